@@ -18,6 +18,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -208,6 +209,17 @@ TEST_F(ActiveBossLooks, WithNoPlayersCountedEveryShareOfThemIsNought) {
   WaitUntilShown(finish);
   // Rank 14 before, 2 now: a climb of twelve places among none.
   EXPECT_EQ(PluginMM::active_boss->addrankrecord.at(ActiveBossControl::GetRecordKey(kSampleActivity, 2)), 0.0F);
+}
+
+/// Points past the last level of the activity's rewards leave the finish's bar no span to fill: it stands full,
+/// without its count.
+TEST_F(ActiveBossLooks, PastTheLastLevelTheFinishsBarStandsFullWithoutItsCount) {
+  SampleAll();
+  SampleFinish(400'000);  // 1,400 held and 1,200 more, past the last level's 1,500
+  const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntilShown(finish);
+  EXPECT_FLOAT_EQ(finish->FindChild<ClipSlider>("item4/jifen_info/progress_bar")->GetValue(), 1.0F);
+  EXPECT_FALSE(finish->FindChild("item4/jifen_info/icon_jifen/text1")->IsActiveSelf());
 }
 
 /// Every object under the node, itself included.
