@@ -12,6 +12,7 @@
 #include "features/role/recovery_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
+#include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
@@ -21,6 +22,7 @@
 #include "resource/update/version_loader_control.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
+#include "ui/framework/anim/ui_anim.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
 #include "util/time/time_utils.h"
@@ -68,6 +70,20 @@ void Panels::SetUp() {
 void Panels::WaitUntilShown(const Ref<IPanel>& panel) {
   WaitUntil(panel.object()->TypeName(), [&] { return Cast<UIEventHandler>(panel)->Visible(); }, 5);
   RunFor(kSettlingSeconds);
+}
+
+void Panels::WaitForTheEntrance(const Ref<IPanel>& panel) {
+  WaitUntilShown(panel);
+  const Weak<SceneObject> root = panel->info()->go;
+  WaitUntil("the entrance's end", [&] {
+    for (const Weak<UIAnim> anim : root->GetComponentsInChildren<UIAnim>()) {
+      if (anim->timing != UIAnimTiming::Show) continue;
+      if (anim->IsUnderWay()) return false;
+      const Weak<ClipPlayer> clips = anim->GetComponent<ClipPlayer>();
+      if (anim->play_clip && clips && clips->IsPlaying(anim->play_clip->name)) return false;
+    }
+    return true;
+  }, 5);
 }
 
 Rect Panels::ScreenRectOf(const Weak<SceneObject>& node) {

@@ -21,6 +21,8 @@ class Panels : public PlayTest {
   void Check(Opener open, std::string_view name);
   /// Waits until it stands still.
   static void WaitUntilShown(const Ref<IPanel>& panel);
+  /// Waits until it stands still and every part of its entrance has played, clips and all.
+  static void WaitForTheEntrance(const Ref<IPanel>& panel);
   /// Where the node's rectangle lies on the screen, in pixels from its lower left, so that a test can tell what covers
   /// what.
   static Rect ScreenRectOf(const Weak<SceneObject>& node);

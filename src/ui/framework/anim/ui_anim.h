@@ -48,6 +48,8 @@ class UIAnim final : public Component, public IFastComp {
   void ClearSoundEffects();
   State state() const { return _state; }
   float time_start() const { return _time_start; }
+  /// Still to start or playing, its clip aside: one that waits on an inactive one never starts.
+  bool IsUnderWay() const;
 
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
@@ -56,7 +58,6 @@ class UIAnim final : public Component, public IFastComp {
 
  private:
   void OnLateUpdate() override;
-  bool IsUnderWay() const;
   void BeginDelay();
   void PrepareClip(Timing now);
   void PrepareFade(Timing now);

@@ -166,13 +166,19 @@ PANEL_ROW(GangBossNewFinishPanel_Killed) {
   KeepNewBoss();
   return GangBossNewFinishPanel::ShowPanel(NewFinish({.star = 12, .hp = 0}, 2, 4));
 }
+// Its parts come in one after another: the picture is of the whole, once the last has come.
 PANEL_ROW(GangBossNewEndRewardPanel) {
   JoinAGuild();
-  return GangBossNewEndRewardPanel::ShowPanel(EndReward({"1", "30311", "3", "0", "2", "2", "3", "3", "1", "4"}));
+  const auto panel =
+      GangBossNewEndRewardPanel::ShowPanel(EndReward({"1", "30311", "3", "0", "2", "2", "3", "3", "1", "4"}));
+  Panels::WaitForTheEntrance(panel);
+  return panel;
 }
 PANEL_ROW(GangBossNewEndRewardPanel_Escaped) {
   JoinAGuild();
-  return GangBossNewEndRewardPanel::ShowPanel(EndReward({"0", "30311", "4", "0", "5", "5", "4", "2"}));
+  const auto panel = GangBossNewEndRewardPanel::ShowPanel(EndReward({"0", "30311", "4", "0", "5", "5", "4", "2"}));
+  Panels::WaitForTheEntrance(panel);
+  return panel;
 }
 PANEL_ROW(GangBossNewBoxRewardPanel) {
   JoinAGuild();
