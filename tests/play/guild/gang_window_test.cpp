@@ -2,12 +2,20 @@
 // the notice and the settings that an officer changes, the applications with the grade asked, the member menus and the
 // hand-over's code, and a guild's card with its arrows.
 
+#include <regex>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
+#include "data/db/tables/gang.h"
+#include "data/defs/gang_defs.h"
+#include "data/defs/social_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/gang.h"
 #include "data/entity/scene.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_model.h"
 #include "features/equip/equip_messages.h"
 #include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_apply_master_panel.h"
@@ -163,19 +171,24 @@ TEST_F(GangWindows, TheRecommendationPopsUpOnceIn36Hours) {
   EXPECT_TRUE(recommend()) << "past 36 hours";
 }
 
-TEST_F(GangWindows, TooLittleGoldOffersTheShopAndATakenNameIsRefused) {
+// The server refuses a short name and a taken one, each with its error, and the founding window stays for another.
+TEST_F(GangWindows, TooLittleGoldOffersTheShopAndAShortOrTakenNameIsRefused) {
   PluginMM::gang->ShowGangPanel();
   WaitForPanel<GangListPanel>();
   Tap("btn_create");
   const Ref<GangCreatePanel> create = WaitForPanel<GangCreatePanel>();
-  TypeInto("input_bar", "Quiet Oaks");
-  Tap(create->FindChild("btn_create"));
-  RunFor(1);
-  EXPECT_TRUE(create->Visible()) << "the server refused the taken name";
+  for (const auto& [name, error] : {std::pair{"Ab", 1602}, std::pair{"Quiet Oaks", 1601}}) {
+    TypeInto("input_bar", name);
+    Tap(create->FindChild("btn_create"));
+    WaitUntil(Format("the refusal of {0}", name), [&] { return BaseMM::notice->LastTip() == Lang::FindError(error); });
+    RunFor(0.3);
+    EXPECT_TRUE(create->Visible()) << name;
+  }
+  EXPECT_FALSE(PluginMM::gang->HasGang());
   PluginMM::character->model->Character->gold = 499;
   Tap(create->FindChild("btn_create"));
   WaitForPanel<CommonMessagePanel>();
-  EXPECT_EQ(sandbox.game.Requests<C2M_GANG_CREATE>().size(), 1) << "nothing is sent without the gold";
+  EXPECT_EQ(sandbox.game.Requests<C2M_GANG_CREATE>().size(), 2) << "nothing is sent without the gold";
 }
 
 TEST_F(GangWindows, TheNoticeGoesOnceAfterAPauseOrAtOnceWhenTheWindowCloses) {
@@ -252,15 +265,45 @@ TEST_F(GangWindows, AFreeChangeOfTheNameGoesInWithTheOtherSettings) {
   WaitUntil("the new name", [] { return model()._gang_info->gang_info->title == "Brine Hold"; });
 }
 
+// A new name asks with its price, a new name and badge with the sum of both; too little gold for it offers the shop
+// and sends nothing.
 TEST_F(GangWindows, APaidChangeAsksWithTheSumAndSendsEverySetting) {
   Found();
   Tap("btn_setup");
   const Ref<GangSetupPanel> setup = WaitForPanel<GangSetupPanel>();
+  WaitUntil("the settings shown", [&] { return setup->Visible(); });
+  RunFor(0.5);  // The badges' list scrolled to the guild's.
   TypeInto("name_input", "Brine Hold");
-  Tap(setup->FindChild("btn_ok"));
-  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
-  EXPECT_EQ(ask->GetText("content"), Lang::GetString("gang_main_chang_flag2", 200)) << "a new name alone";
-  Tap(ask->FindChild("btn_group/btn1"));
+  const auto ask = [&](std::string_view expected) {
+    Tap(setup->FindChild("btn_ok"));
+    const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();
+    WaitUntil("the question shown", [&] { return box->Visible(); });
+    EXPECT_EQ(box->GetText("content"), expected);
+    return box;
+  };
+  const Ref<CommonMessagePanel> name_only = ask(Lang::GetString("gang_main_chang_flag2", 200));
+  name_only->Hide();
+  WaitUntil("the question gone", [] { return UIManager::FindPanel<CommonMessagePanel>() == nullptr; });
+  // The badge beside the guild's, whose row shows.
+  const int32_t other = setup->badge_id == 1 ? 2 : setup->badge_id - 1;
+  const Weak<List> badges = setup->FindChild<List>("info1/scroll_rect/rect_list");
+  const Ref<entity::GangBadge> row =
+      DB::GangBadgeList.Find([&](const Ref<entity::GangBadge>& badge) { return badge->id == other; });
+  ASSERT_TRUE(row);
+  WaitUntil("the badge's toggle", [&] { return badges->FindItemByData(Value(row)) != nullptr; });
+  Tap(badges->FindItemByData(Value(row)));
+  const int32_t gold = PluginMM::character->model->Character->gold;
+  PluginMM::character->model->Character->gold = 299;
+  Tap(ask(Lang::GetString("gang_main_chang_flag3", 300))->FindChild("btn_group/btn1"));
+  WaitUntil("the shop's offer", [] {
+    const Ref<CommonMessagePanel> offer = UIManager::FindPanel<CommonMessagePanel>();
+    return offer && offer->Visible() && offer->GetText("content") == Lang::GetString("charge_moshibuzu");
+  });
+  EXPECT_TRUE(sandbox.game.Requests<C2B_GANG_SET_DATA>().empty());
+  UIManager::FindPanel<CommonMessagePanel>()->Hide();
+  WaitUntil("the offer gone", [] { return UIManager::FindPanel<CommonMessagePanel>() == nullptr; });
+  PluginMM::character->model->Character->gold = gold;
+  Tap(ask(Lang::GetString("gang_main_chang_flag3", 300))->FindChild("btn_group/btn1"));
   WaitUntil("the settings saved", [&] { return !setup->Visible(); });
   const auto sent = sandbox.game.Requests<C2B_GANG_SET_DATA>();
   ASSERT_EQ(sent.size(), 1);
@@ -302,6 +345,64 @@ TEST_F(GangWindows, TheMasterHandsOverOnlyWithTheRightCode) {
   WaitUntil("the hand-over sent", [&] { return !sandbox.game.Requests<C2B_GANG_APPOINT_JOB>().empty(); });
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_APPOINT_JOB>()[0]->gang_job, 4);
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_APPOINT_JOB>()[0]->member_unique_key, "member-99");
+}
+
+/// A world invitation, which the chat's recruit button sends, lowers the free count, and reaches the world's chat with
+/// the guild's link, whose tap applies to that guild.
+TEST_F(GangWindows, AWorldInvitationCarriesTheGuildsLink) {
+  Found();
+  RunFor(1);  // The window's own requests answered.
+  ASSERT_EQ(model()._gang_info->gang_world_free_left.value_or(-1), 3);
+  ASSERT_TRUE(PluginMM::gang->SendGangCmd("Come sail with us", GangDefs::GANG_MSG_TYPE_WORLD));
+  WaitUntil("the answer", [] { return model()._gang_info->gang_world_free_left == 2; });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_notice_sendcmd_ok"));
+  const std::regex link("<link id=(gang_apply_cmd[^ >]*) text=Brine Keep>");
+  std::smatch found;
+  WaitUntil("the post in the world's chat", [&] {
+    for (const Ref<ChatMessageItem>& post :
+         *PluginMM::chat->model->getchatHistory(ChatDefs::CHAT_TYPE_WORLD)->queue_list) {
+      if (post->chat_content.starts_with("Come sail with us") && std::regex_search(post->chat_content, found, link))
+        return true;
+    }
+    return false;
+  });
+  const std::string id = found[1];
+  PluginMM::chat->OnClickChatLink(id);
+  WaitUntil("the application", [&] { return !sandbox.game.Requests<C2B_GANG_JOIN_APPLY>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>()[0]->gang_id, model()._gang_info->gang_info->id);
+}
+
+/// A deputy master may remove a member, yet nobody removes the master: the master's menu offers only the card.
+TEST_F(GangWindows, AnOfficerIsOfferedNoRemovalOfTheMaster) {
+  const Ref<GangMainPanel> main = Found();
+  RunFor(1);  // The window's own requests answered.
+  // The player stands down to deputy, under a master and beside a member, on the client's side.
+  const Repeated<GangMemberData>& members = model()._gang_info->gang_info->arr_member;
+  for (const Ref<GangMemberData>& member : members) {
+    if (member->unique_key == PluginMM::character->model->OwnKey()) member->gang_job = uint8_t{3};
+  }
+  for (const auto& [id, job] : {std::pair{98, 4}, std::pair{99, 1}}) {
+    members->push_back(Make<GangMemberData>([&](auto& m) {
+      m.id = id;
+      m.nick = Format("Player {0}", id);
+      m.unique_key = Format("member-{0}", id);
+      m.gang_job = static_cast<uint8_t>(job);
+    }));
+  }
+  Tap(main->FindChild("tags/gang_member"));
+  const Weak<List> list = main->FindChild<List>("viewstack/gang_member/scroll/content");
+  for (const auto& [at, offered] :
+       {std::pair{members->size() - 2, std::vector<int>{6}}, std::pair{members->size() - 1, std::vector<int>{5, 6}}}) {
+    const Ref<GangMemberData> member = members[at];
+    WaitUntil("the member's row", [&] { return list->FindItemByData(Value(member)) != nullptr; });
+    Tap(list->FindItemByData(Value(member)));
+    const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
+    std::vector<int> entries;
+    for (const Ref<SimpleMenuItem>& item : menu->item_list) entries.push_back(item->data.To<int32_t>());
+    EXPECT_EQ(entries, offered) << *member->nick;
+    menu->Hide();
+    WaitUntil("the menu closed", [] { return UIManager::FindPanel<CommonMenuPanel>() == nullptr; });
+  }
 }
 
 TEST_F(GangWindows, ARemovalOrTheOwnLeavingClosesTheWindow) {

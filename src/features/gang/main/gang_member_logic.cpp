@@ -106,7 +106,8 @@ void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangM
     entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
   } else if (job == GangDefs::JOB_DEPUTY_MASTER || job == GangDefs::JOB_FOLLOWER) {
-    entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
+    // Nobody removes the master, whose menu would offer what the server can only refuse.
+    if (theirs != GangDefs::JOB_MASTER) entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
   } else if (job == GangDefs::JOB_MEMBER) {
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
