@@ -92,6 +92,8 @@ void ForEachOnlineMember(Session& session, const Guild& guild, const std::functi
 
 /// The old boss's state, which follows each member's own guild (handlers/gang/gang_boss.cpp).
 void SendOldBossState(Session& session, Guild& guild);
+/// The new boss's tickets used from the bag: each gives back one attempt of the boss's counter, up to its store.
+void UseGuildBossTickets(Session& session, int32_t count);
 
 inline GuildStanding& GuildStandingOf(Session& session) { return SubjectOf<GuildStanding>(session); }
 

@@ -3,6 +3,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
@@ -26,7 +27,9 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/role/counter_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
@@ -35,6 +38,7 @@
 #include "sandbox/server/guilds.h"
 #include "tests/play/guild/guild_member.h"
 #include "tests/play/play.h"
+#include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -229,18 +233,72 @@ TEST_F(GangBoss, ANewBossBattleDriftsAcrossTheTabOnce) {
   EXPECT_EQ(DriftingLines(window, line), 1);
 }
 
-// A battle that fells the new boss: its result offers no play again, and back in the guild the period's end reward
-// opens, which only its own fetch marks fetched, and a second press closes.
-TEST_F(GangBoss, KillingTheNewBossOpensItsEndRewardOnTheWayBack) {
+// Without an attempt left, the new boss's challenge offers the ticket in the bag, whose use gives an attempt back.
+TEST_F(GangBoss, TheNewBossesTicketGivesAnAttemptBack) {
+  const Ref<GangMainPanel> window = OpenTab("gang_boss2");
+  const auto left = [] {
+    const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(8);
+    return counter ? *counter->now_storeup_count - *counter->count : -1;
+  };
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const Ref<PackCounters::counter> counter = sandbox::AccountOf(session).counters->Get(8);
+    counter->count = *counter->now_storeup_count;
+    session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItems(Array<std::pair<int32_t, int64_t>>{{GangBossViews::kTicket, 1}});
+    change.Send();
+  });
+  WaitUntil("no attempt, and the ticket in the bag",
+            [&] { return left() == 0 && PluginMM::package->model->GetItemNum(GangBossViews::kTicket) == 1; });
+  Tap("bottom/btn_tiaozhan");
+  const Ref<DaojuTipsPanel> use = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("the ticket's use", [&] { return use->Visible(); });
+  Tap(use->FindChild("btn1"));
+  WaitUntil("an attempt back", [&] { return left() == 1; });
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(GangBossViews::kTicket), 0);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+}
+
+// A new boss's result that comes outside its battle, after the scene was left, has no battle to return from: it is
+// kept, and opens nothing over home.
+TEST_F(GangBoss, ANewBossResultOutsideItsBattleOpensNothing) {
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH::kOpcode),
+                            GangBossSamples::NewFinish());
+  RunFor(0.5);
+  EXPECT_NE(PluginMM::gang_bossnew->model->_finish_info, nullptr);
+  EXPECT_FALSE(UIManager::FindPanel<GangBossNewFinishPanel>());
+}
+
+// A won battle's result plays again at once, and the next battle fells the new boss: its result offers no play again,
+// and back on the guild's new boss tab the period's end reward opens, which only its own fetch marks fetched, and a
+// second press closes.
+TEST_F(GangBoss, PlayingAgainUntilTheNewBossFallsOpensItsEndRewardOnTheWayBack) {
+  sandbox.game.RecordRequests();
   OpenTab("gang_boss2");
-  sandbox::GuildOfMember(PluginMM::character->model->OwnKey())->new_boss->hp = 1;
   Challenge("gang_boss2");
-  const Ref<GangBossNewFinishPanel> finish = WaitForPanel<GangBossNewFinishPanel>();
-  WaitUntil("the result shown", [&] { return finish->Visible(); });
+  const Ref<GangBossNewFinishPanel> first = WaitForPanel<GangBossNewFinishPanel>();
+  WaitUntil("the first result shown", [&] { return first->Visible(); });
+  ASSERT_GT(first->finish_data->gang_boss_info->boss_base->hp, 0);
+  sandbox::GuildOfMember(PluginMM::character->model->OwnKey())->new_boss->hp = 1;
+  const size_t entries = sandbox.game.Requests<PackGangBossNew::C2M_GANG_BOSS_NEW_ENTRY>().size();
+  sandbox::SeedFights(1);
+  Tap(first->FindChild("btn_play"));
+  WaitUntil("the entry asked again",
+            [&] { return sandbox.game.Requests<PackGangBossNew::C2M_GANG_BOSS_NEW_ENTRY>().size() == entries + 1; });
+  WaitUntil("the first result gone", [&] { return !first->Visible(); });
+  PlayOnceTheBarShows();
+  WaitUntil("the second result shown", [&] {
+    const Ref<GangBossNewFinishPanel> shown = UIManager::FindPanel<GangBossNewFinishPanel>();
+    return shown && shown != first && shown->Visible();
+  });
+  const Ref<GangBossNewFinishPanel> finish = UIManager::FindPanel<GangBossNewFinishPanel>();
   EXPECT_EQ(finish->finish_data->gang_boss_info->boss_base->hp, 0);
   EXPECT_FALSE(FindNode("btn_play"));
   Tap("btn_return");
   const Ref<GangBossNewEndRewardPanel> reward = WaitForPanel<GangBossNewEndRewardPanel>();
+  const Ref<GangMainPanel> window = UIManager::FindPanel<GangMainPanel>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->tag, "gang_boss2");
   EXPECT_EQ(reward->is_win, 1);
   EXPECT_EQ(reward->reward_info->module_id, 6U);
   // The back key leaves it until the reward is fetched, and so does the fetch of another reward.

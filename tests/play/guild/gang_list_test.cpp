@@ -17,6 +17,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -126,10 +127,26 @@ TEST_F(GangList, APageAddsOnlyNewGuildsAndAnotherPlayersRefusalChangesNothing) {
   RowButton("Salt Wardens", "btn_delete");
 }
 
-TEST_F(GangList, AJoinAtOnceClosesTheList) {
-  Tap(RowButton("Ember Court", "btn_add"));
-  WaitUntil("the list closed", [&] { return !panel->Visible(); });
-  WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+TEST_F(GangList, AJoinAtOnceOrAQuickJoinClosesTheList) {
+  for (const bool quick : {false, true}) {
+    if (quick) {
+      PluginMM::gang->model->SendC2B_GANG_MEMBER_LEAVE();
+      WaitUntil("the guild left", [] { return !PluginMM::gang->HasGang(); });
+      PluginMM::gang->ShowGangPanel();
+      WaitUntil("the list again", [&] { return panel->Visible(); });
+      RunFor(0.5);
+      Tap(panel->FindChild("bottom/btn_box/btn_quick_join"));
+    } else {
+      Tap(RowButton("Ember Court", "btn_add"));
+    }
+    WaitUntil("the list closed", [&] { return !panel->Visible(); });
+    WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+    WaitUntil("the guild's window", [] {
+      const Ref<GangMainPanel> window = UIManager::FindPanel<GangMainPanel>();
+      return window && window->Visible();
+    });
+  }
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_QUICK_JOIN>().size(), 1);
 }
 
 // The master's acceptance comes half a minute after the application: the list closes, the guild's window opens, and

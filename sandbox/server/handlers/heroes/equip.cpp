@@ -15,6 +15,7 @@
 #include "sandbox/server/game/items.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/guilds.h"
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/tasks.h"
 #include "sandbox/server/town.h"
@@ -169,6 +170,7 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
   change.Send();
   if (row->id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, count);
   if (row->id == EquipDefs::FUNCTION_EQUIP_ID_WORLD_BOSS) UseWorldBossTickets(session, count);
+  if (row->id == EquipDefs::FUNCTION_EQUIP_ID_GANG_BOSS) UseGuildBossTickets(session, count);
   UseActiveBossTickets(session, row->id, count);
   session.Send<M2C_CH_EQUIP_USE_EQUIP>();
   if (gifted) session.Send(gifted);

@@ -26,6 +26,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/store.h"
+#include "sandbox/server/guilds.h"
 #include "sandbox/server/world_boss.h"
 
 namespace dravik::sandbox {
@@ -276,6 +277,7 @@ HANDLE(C2M_SHOP_BUY) {
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET) UseChampionshipTickets(session, use);
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, use);
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_WORLD_BOSS) UseWorldBossTickets(session, use);
+  if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_GANG_BOSS) UseGuildBossTickets(session, use);
   UseActiveBossTickets(session, row->equip_id, use);
   if (challenges) AddEventChallenges(session, row->id, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
