@@ -71,6 +71,14 @@ TEST_F(GangList, ARowOffersOneActionAndAnApplicationCanBeWithdrawn) {
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_DELETE_JOIN_APPLY>().size(), 1);
 }
 
+// A row says how its guild takes players.
+TEST_F(GangList, ARowTellsItsGuildsJoinRule) {
+  for (const auto& [title, key] :
+       {std::pair{"Ember Court", "gang_main_join1"}, std::pair{"Salt Wardens", "gang_main_join0"}})
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(RowButton(title, "info5"), "Text")), Lang::GetString(key))
+        << title;
+}
+
 TEST_F(GangList, ASearchShowsItsGuildsUntilTheWayBack) {
   Search("");
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_list_search_tip1"));

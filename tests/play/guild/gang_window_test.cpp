@@ -244,7 +244,7 @@ TEST_F(GangWindows, TheGradeAskedStepsOverGradeOneBothWays) {
 /// With the badge and name free of charge, a new name still goes in with the rest, and the window closes on the
 /// server's word.
 TEST_F(GangWindows, AFreeChangeOfTheNameGoesInWithTheOtherSettings) {
-  Found();
+  const Ref<GangMainPanel> main = Found();
   Push(Make<PackChEquip::M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([](auto& r) {
     r.arr_equip_price = Array{Make<PackLanguagePrice::LanguagePrice>([](auto& p) {
       p.price_key_str = "gang_change_title";
@@ -253,10 +253,18 @@ TEST_F(GangWindows, AFreeChangeOfTheNameGoesInWithTheOtherSettings) {
   }));
   Tap("btn_setup");
   const Ref<GangSetupPanel> setup = WaitForPanel<GangSetupPanel>();
+  WaitUntil("the settings shown", [&] { return setup->Visible(); });
+  // The founded guild takes players at once, and is set to take them by approval.
+  const auto join_rule = [&] { return setup->GetText("info5/input_bar/num_input/text"); };
+  EXPECT_EQ(join_rule(), Lang::GetString("gang_set_jointype0"));
+  Tap(setup->FindChild("info5/btn_addjoin"));
+  EXPECT_EQ(join_rule(), Lang::GetString("gang_set_jointype1"));
   TypeInto("name_input", "Brine Hold");
   Tap(setup->FindChild("btn_ok"));
   WaitUntil("the settings saved", [&] { return !setup->Visible(); });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_set_succ"));
+  WaitUntil("the info tab's join rule",
+            [&] { return main->GetText("viewstack/gang_info/card/info5/Text") == Lang::GetString("gang_main_join0"); });
   const auto sent = sandbox.game.Requests<C2B_GANG_SET_DATA>();
   ASSERT_EQ(sent.size(), 1);
   std::vector<int> types;

@@ -137,7 +137,7 @@ void GangApplyInfoPanel::UpdateGangInfo() {
   mygui_ext::SetText(go_ganginfo, "info4/Text",
                      Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
   mygui_ext::SetText(go_ganginfo, "info5/Text",
-                     Lang::GetString("gang_main_join") + ToText(gang.is_direct_join.value_or(0)));
+                     Lang::GetString(Format("gang_main_join{0}", gang.is_direct_join.value_or(0))));
   if (PluginMM::gang->HasGang()) return ShowAction("");
   ShowAction(gang.is_join == 1 ? "btn_delete" : gang.is_direct_join == 1 ? "btn_add" : "btn_apply");
 }

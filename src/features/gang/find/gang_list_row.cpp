@@ -35,7 +35,8 @@ void FillSummary(const Weak<SceneObject>& item, const Ref<GangSimpleData>& gang)
   const int32_t grade = gang->arena_big_level.value_or(0);
   mygui_ext::SetText(item, "info4/Text",
                      Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
-  mygui_ext::SetText(item, "info5/Text", Lang::GetString("gang_main_join") + ToText(gang->is_direct_join.value_or(0)));
+  mygui_ext::SetText(item, "info5/Text",
+                     Lang::GetString(Format("gang_main_join{0}", gang->is_direct_join.value_or(0))));
 }
 
 }  // namespace dravik::GangListRow

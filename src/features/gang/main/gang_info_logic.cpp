@@ -87,7 +87,7 @@ void GangInfoLogic::UpdateGangInfo() {
   SetText("info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
   const int32_t grade = gang.arena_big_level.value_or(0);
   SetText("info4/Text", Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
-  SetText("info5/Text", Lang::GetString("gang_main_join") + ToText(gang.is_direct_join.value_or(0)));
+  SetText("info5/Text", Lang::GetString(Format("gang_main_join{0}", gang.is_direct_join.value_or(0))));
 
   const int32_t job = Job();
   const int32_t applications = gang.arr_join_apply ? gang.arr_join_apply->size() : 0;

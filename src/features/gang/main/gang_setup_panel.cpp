@@ -94,7 +94,8 @@ void GangSetupPanel::UpdateUI(bool is_show) {
   SetText("info4/input_bar/num_input/text", Lang::GetString("arena_big_level") + ToText(arena_big_level));
   SetUsable(FindChild("info4/input_bar/btn_dellevel"), arena_big_level != 0);
   SetUsable(FindChild("info4/input_bar/btn_addlevel"), arena_big_level != TopGrade());
-  SetText("info5/input_bar/num_input/text", Lang::GetString("gang_set_jointype") + (is_direct_join == 1 ? "0" : "1"));
+  SetText("info5/input_bar/num_input/text",
+          Lang::GetString(is_direct_join == 1 ? "gang_set_jointype0" : "gang_set_jointype1"));
   SetUsable(FindChild("info5/btn_deljoin"), is_direct_join != 1);
   SetUsable(FindChild("info5/btn_addjoin"), is_direct_join != 0);
 }
