@@ -2,15 +2,18 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/task/guide/guide_base.h"
+#include "features/task/guide/guide_manager.h"
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_guide_control.h"
 #include "platform/host/screen.h"
 #include "sandbox/server/story.h"
+#include "tests/play/shapes.h"
 
 namespace dravik {
 
 void GuidesAtHome::SetUp() {
+  TakeThePicturesShape();
   ReachHome();
   WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
   sandbox.game.RecordRequests();
@@ -54,10 +57,19 @@ Ref<task_guide::GuideArrowPanel> WaitForPointer(std::string_view what) {
 
 Ref<task_guide::GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control) {
   Ref<task_guide::GuideArrowPanel> pointer;
-  sandbox::ClientDriver::WaitUntil(Format("the pointer of guide {0} on {1}", guide, control), [&] {
+  const bool pointed = sandbox::ClientDriver::RunUntil([&] {
     pointer = UIManager::FindPanel<task_guide::GuideArrowPanel>();
     return pointer && pointer->Visible() && pointer->target() && pointer->target()->name == control;
-  });
+  }, 60);
+  if (!pointed) {
+    // Why the guide is not chosen, and what plays instead.
+    const task_guide::GuideBase* wanted = task_guide::GuideManager::FindGuide(guide);
+    const task_guide::GuideBase* instead = task_guide::GuideBase::current();
+    throw Error(Format("No pointer of guide {0} on {1}: its last check said \"{2}\"; playing: {3}; pointing at: {4}",
+                       guide, control, wanted ? wanted->last_check_error() : "not declared",
+                       instead ? instead->GetNameDesc() : "none",
+                       pointer && pointer->target() ? pointer->target()->name : "nothing"));
+  }
   const task_guide::GuideBase* playing = task_guide::GuideBase::current();
   EXPECT_TRUE(playing && ToInt(playing->id) == guide) << (playing ? playing->GetNameDesc() : "no guide plays");
   return pointer;

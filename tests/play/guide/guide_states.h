@@ -3,6 +3,7 @@
 // The guides' states that their tests start from, and what the tests read of a guide that plays.
 
 #include "tests/play/play.h"
+#include "tests/play/shapes.h"
 
 namespace dravik {
 
@@ -17,9 +18,14 @@ constexpr int32_t kWorldBossCard = 6;
 constexpr int32_t kTowerCard = 7;
 
 /// The sample player at home, once the guides that home itself plays are done; the server records requests from then.
+/// It draws when DRAVIK_PICTURES asks for pictures, on a 540 x 960 screen or on the one that DRAVIK_PICTURE_SIZE names
+/// ("540x1170", "720x960").
 class GuidesAtHome : public PlayTest {
  public:
+  GuidesAtHome() : PlayTest(DisplayForPictures()) {}
   void SetUp() override;
+  /// Saves the screen as NAME_WIDTHxHEIGHT.png when pictures are wanted.
+  static void Picture(std::string_view name) { PictureOfTheScreen(name); }
 };
 
 /// Counts the guides' windows, pointers and the town's tips, that start to show while it lives.

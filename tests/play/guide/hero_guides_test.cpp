@@ -73,5 +73,22 @@ TEST_F(HeroGuides, TheBreakthroughIsShownFromTheRosterToItsResult) {
   EXPECT_EQ(GuideReports(*this, 91) + GuideReports(*this, 98) + GuideReports(*this, 99), 0) << "kept on the client";
 }
 
+// Once a skill is raised (the mark 97 that the sample player carries), a hero's card tells how the skill now plays, and
+// a tap anywhere ends that lesson, which the server is told of once.
+TEST_F(HeroGuides, ARaisedSkillIsToldOnTheHerosCard) {
+  ForgetGuides(*this, {96});
+  const int32_t ch_hero_id = PluginMM::hero->model->herodic.begin()->first;
+  sandbox::Roads::OpenHeroCard(*this, ch_hero_id);
+  const Ref<GuideArrowPanel> told = ExpectPointer(96, "herocontent");
+  EXPECT_EQ(told->register_info()->dialog_id, "taskguide_task12_05");
+  EXPECT_EQ(told->register_info()->showtype, task_guide::GuideShowType::SHOWTYPE_D);
+  Picture("Guide96");
+  TapBeside();
+  WaitForPointerGone(told);
+  WaitUntil("the report", [&] { return GuideReports(*this, 96) == 1; });
+  RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 96), 1);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -21,6 +21,7 @@
 #include "features/island/island_explore_model.h"
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_task_panel.h"
+#include "features/lineup/pickers/zhenrong_select_equip_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_model.h"
@@ -178,6 +179,42 @@ TEST_F(LaterGuides, TheLineUpsEquipmentLessonPointsAtTheDottedSlot) {
     return child->name == "flag" && child->IsActiveInHierarchy();
   })) << "the slot's dot";
   EXPECT_TRUE(pointer->target()->IsChildOf(editor->FindChild("equiplist")));
+  Picture("Guide100");
+
+  // The slot's pieces: the next lesson points at the first one's button, whose press is reported once.
+  Tap(pointer->target());
+  const Ref<ZhenrongSelectEquipPanel> pieces = WaitForPanel<ZhenrongSelectEquipPanel>();
+  const Ref<GuideArrowPanel> wear = ExpectPointer(101, "btn_equip");
+  EXPECT_EQ(wear->target()->Parent()->name, "right_info");
+  EXPECT_TRUE(wear->target()->IsChildOf(pieces->FindChild("content/list")));
+  Picture("Guide101");
+  Tap(wear->target());
+  WaitUntil("the report", [&] { return GuideReports(*this, 101) == 1; });
+  RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 101), 1);
+  EXPECT_EQ(GuideBase::current(), nullptr) << "neither lesson again";
+}
+
+// The line-up's lesson on scrolls, at the stage before the scrolls' island, on a line-up that carries some: a line from
+// the top that a tap anywhere ends. The lesson waits for stage 103090, which the sample campaign lacks: the current
+// stage stands in.
+TEST_F(LaterGuides, TheLineUpsScrollsAreToldOnALineUpThatCarriesThem) {
+  ForgetGuides(*this, {82, 83});
+  sandbox::Roads::OpenCampaignMap(*this);
+  Tap("pass111010");
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  PluginMM::tollgate->model->curInfo.cur_tollgate_id = 103090;
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  const Ref<GuideArrowPanel> told = ExpectPointer(83, "content");
+  EXPECT_EQ(told->register_info()->dialog_id, "taskguide_task82_1");
+  EXPECT_EQ(told->register_info()->dialog_dir, 1);
+  Picture("Guide83");
+  TapBeside();
+  WaitForPointerGone(told);
+  RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 83), 1);
 }
 
 /// The guild's expeditions tab, once its islands have come.

@@ -4,10 +4,15 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/city.h"
 #include "features/alchemy/house/alchemy_main_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
+#include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/task/guide/guide_base.h"
@@ -17,15 +22,22 @@
 #include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
 #include "features/task/task_messages.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
 
 using task_guide::GuideArrowPanel;
+
+/// The charters that place an alchemy house and an academy.
+constexpr int32_t kAlchemyCharter = 21030025;
+constexpr int32_t kAcademyCharter = 21030027;
+constexpr int32_t kAcademyKind = 27;
 
 class TownGuides : public GuidesAtHome {
  public:
@@ -55,7 +67,69 @@ class TownGuides : public GuidesAtHome {
       return task && task->base_info->id == id;
     });
   }
+
+  /// The bag holds that many of the item, as the server tells a change of it.
+  void SetHeld(int32_t item, int64_t count) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::Account& account = sandbox::AccountOf(session);
+      sandbox::AccountChange change(session, account);
+      const int64_t held = sandbox::CountOf(account, item);
+      if (held < count) change.AddItem(item, count - held);
+      else change.TakeItem(item, held - count);
+      change.Send();
+    });
+    WaitUntil("the bag", [&] { return PluginMM::package->model->GetEquipNumberByID(item) == count; });
+  }
+
+  /// The build list of the town's empty plot.
+  Ref<CityBuildingListPanel> OpenBuildList() {
+    WaitUntil("an open plot", [] { return PluginMM::mainCity->GetEmptyAreaId() != nullptr; }, 10);
+    TapInTown(PluginMM::mainCity->GetEmptyAreaId()->PostionID());
+    const Ref<CityBuildingListPanel> list = WaitForPanel<CityBuildingListPanel>();
+    WaitUntil("the list shown", [&] { return list->Visible(); });
+    return list;
+  }
+
+  /// The pointer shown into the build list, once it points at one of its items.
+  static Ref<GuideArrowPanel> ExpectPointerIntoTheList(int32_t guide, const Ref<CityBuildingListPanel>& list) {
+    Ref<GuideArrowPanel> pointer;
+    WaitUntil(Format("the pointer of guide {0} in the list", guide), [&] {
+      pointer = UIManager::FindPanel<GuideArrowPanel>();
+      return pointer && pointer->Visible() && pointer->target() &&
+             pointer->target()->IsChildOf(list->FindChild("content/building_list"));
+    });
+    const task_guide::GuideBase* playing = task_guide::GuideBase::current();
+    EXPECT_TRUE(playing && ToInt(playing->id) == guide) << (playing ? playing->GetNameDesc() : "no guide plays");
+    return pointer;
+  }
 };
+
+// The alchemy house's charter in the bag: the build list points at the house's item, the last bound to its row.
+TEST_F(TownGuides, TheAlchemyHousesCharterPointsAtItsItemInTheBuildList) {
+  ForgetGuides(*this, {86});
+  OpenTitleTask(41);
+  SetHeld(kAlchemyCharter, 1);
+  const Ref<CityBuildingListPanel> list = OpenBuildList();
+  const Ref<GuideArrowPanel> item = ExpectPointerIntoTheList(86, list);
+  const auto info = mygui_ext::FindData<BuildInfo>(item->target());
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->build_base->id, BuildingsDefs::BUILDINGS_BASE_ID_LIANJIN_HOUSE);
+  Picture("Guide86");
+}
+
+// The academy's lesson points at the academy's item of the build list, with its line.
+TEST_F(TownGuides, TheAcademysLessonPointsAtItsItemInTheBuildList) {
+  ForgetGuides(*this, {231});
+  OpenTitleTask(28);
+  SetHeld(kAcademyCharter, 1);
+  const Ref<CityBuildingListPanel> list = OpenBuildList();
+  const Ref<GuideArrowPanel> item = ExpectPointerIntoTheList(231, list);
+  EXPECT_EQ(item->register_info()->dialog_id, "taskguide_task230_1");
+  const auto info = mygui_ext::FindData<BuildInfo>(item->target());
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->build_base->id, kAcademyKind);
+  Picture("Guide231");
+}
 
 // The overlays of the port's and the harbour's positions point at the lock that a tap opens.
 TEST_F(TownGuides, ThePortAndTheHarbourPointAtTheirPositionsLock) {
@@ -152,6 +226,7 @@ TEST_F(TownGuides, TheAlchemyHousesOverlayPointsAtItsWindow) {
   ForgetGuides(*this, {89});
   OpenTitleTask(60);
   const Ref<GuideArrowPanel> overlay = ExpectPointer(89, "btn_func");
+  Picture("Guide89");
   Tap(overlay->target());
   WaitForPanel<AlchemyMainPanel>();
   WaitForPointerGone(overlay);
