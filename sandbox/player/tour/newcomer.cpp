@@ -5,6 +5,7 @@
 
 #include "features/bag/rune/rune_panels.h"
 #include "features/campaign/map/tollgate_map_panel.h"
+#include "features/gift/gift_panels.h"
 #include "features/role/profile/role_change_name_panel.h"
 #include "features/story/panels/scenario_dialog_log_panel.h"
 #include "features/story/panels/scenario_dialog_panel.h"
@@ -116,6 +117,13 @@ NEWCOMER_STEP(GuideTipPanel) {
     player.Act();
     return false;
   }, 1200);
+  // The summons' own gift opens on the way home, above the main screen and so above the tip, which does not wait for
+  // it: the player closes it, and then reads the tip.
+  while (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>()) {
+    if (!gift->IsShow()) break;
+    driver.Tap(gift->FindChild("btn_exit"));
+    ClientDriver::WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
+  }
   return UIManager::FindPanel<task_guide::GuideTipPanel>();
 }
 

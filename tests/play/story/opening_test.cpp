@@ -15,10 +15,13 @@
 #include "features/hero/hero_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/profile/role_change_name_panel.h"
+#include "features/story/panels/scenario_dialog_log_panel.h"
 #include "features/story/panels/scenario_dialog_panel.h"
 #include "features/story/panels/scenario_skip_panel.h"
 #include "features/story/scenario_control.h"
 #include "features/story/scenario_model.h"
+#include "features/story/triggers/trigger_manager.h"
+#include "features/story/triggers/trigger_runner.h"
 #include "features/summon/summon_messages.h"
 #include "features/task/task_messages.h"
 #include "net/dispatch/network.h"
@@ -29,6 +32,7 @@
 #include "sandbox/server/tasks.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
+#include "tests/play/shapes.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/input/input_field.h"
@@ -44,7 +48,11 @@ constexpr int32_t kSummonTask = 2;
 
 class Opening : public PlayTest {
  public:
-  void SetUp() override { sandbox.newcomer = true; }
+  Opening() : PlayTest(DisplayForPictures()) {}
+  void SetUp() override {
+    sandbox.newcomer = true;
+    TakeThePicturesShape();
+  }
 
   static Ref<ScenarioDialogPanel> Dialog() {
     return PluginMM::scenario ? PluginMM::scenario->GetDialogPanel() : nullptr;
@@ -69,6 +77,7 @@ TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
   WaitUntil("the whole line", [] { return Dialog()->WaitingClick(); });
   const std::string first = Line();
   EXPECT_TRUE(first.starts_with("Long ago the Watch of Dravik")) << first;
+  PictureOfTheScreen("Opening_Narration");
   RunFor(0.5);
   Tap("click_area");
   WaitUntil("the next line", [&] { return Line() != first; });
@@ -88,6 +97,7 @@ TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
 
   // Once the scene is entered, the prompt: watching goes on with a tip.
   TapStoriesUntil("the prompt", [] { return UIManager::FindPanel<ScenarioSkipPanel>() != nullptr; });
+  PictureOfTheScreen("Opening_Prompt");
   Tap("btn1");
   WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("scenario_not_stop"); });
   EXPECT_FALSE(App::save_config->StopTalking);
@@ -107,6 +117,63 @@ TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
   // The championship waits for the first island's first stage.
   EXPECT_FALSE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO));
   EXPECT_EQ(PluginMM::funopen->GetGuankaLimit(OpenFuncDefs::ID_RACE_JINBIAO), 111010);
+}
+
+// The running opening's log holds the narration without a name and the speech with one; at the win the story may not
+// be skipped, and a rune that the server never grants is given up after ten seconds, the story going on without it.
+TEST_F(Opening, TheOpeningsLogHoldsBothKindsOfLineAndItsEndGoesOnWithoutARefusedRune) {
+  Array<int32_t> asked;
+  sandbox.game.On<PackTask::C2M_TASK_CLIENT_FINISH>(
+      [&](sandbox::Session&, Ref<PackTask::C2M_TASK_CLIENT_FINISH> r) { asked.push_back(r->param1); });
+  Boot();
+  TapStoriesUntil("the first speech", [] {
+    return Dialog() && Dialog()->IsPanelActive() && Dialog()->WaitingClick() &&
+           Line() == "The wall is breached. Every blade to the gate!";
+  });
+  PictureOfTheScreen("Opening_Speakers");  // The elder speaks; Brann, mirrored, listens.
+  Tap("btn_log");
+  const Ref<ScenarioDialogLogPanel> log = WaitForPanel<ScenarioDialogLogPanel>();
+  const Weak<SceneObject> rows = log->FindChild("content");
+  const int said = static_cast<int>(Dialog()->DialogLogs().size());
+  ASSERT_GE(said, 2);
+  WaitUntil("a row for each line", [&] { return rows->ChildCount() == said; });
+  for (int row = 0; row < said - 1; ++row) {
+    EXPECT_FALSE(rows->Child(row)->Find("role_name_info")->IsActiveSelf()) << "the narration's row " << row;
+  }
+  EXPECT_EQ(mygui_ext::GetText(rows->Child(0)->Find("desc")),
+            "Long ago the Watch of Dravik kept the border against the night.");
+  EXPECT_TRUE(rows->Child(said - 1)->Find("role_name_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(rows->Child(said - 1)->Find("desc")), "The wall is breached. Every blade to the gate!");
+  PictureOfTheScreen("Opening_Log");
+  PressBack();
+  WaitUntil("the log closed", [&] { return !log->IsShow(); });
+
+  Array<std::string> warnings;
+  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kWarning) warnings.emplace_back(text);
+  });
+  TapStoriesUntil("the prompt", [] { return UIManager::FindPanel<ScenarioSkipPanel>() != nullptr; });
+  Tap("btn1");
+  sandbox::Player player;
+  EXPECT_TRUE(player.PlayBattle().is_win);
+  const auto victory = [] {
+    for (const Ref<scenario::TriggerRunner>& runner : PluginMM::scenario->Manager()->RunnerList()) {
+      if (runner->Id() == "victory") return runner;
+    }
+    return Ref<scenario::TriggerRunner>();
+  };
+  WaitUntil("the win's story", [&] { return victory() && victory()->IsRunning() && Dialog()->IsPanelActive(); });
+  EXPECT_FALSE(FindNode("btn_skip") && FindNode("btn_skip")->IsActiveInHierarchy()) << "the skip offered";
+  PluginMM::scenario->Skip();  // What a press of the skip would ask.
+  EXPECT_EQ(BaseMM::notice->LastTip(), "Can not skip now");
+  EXPECT_TRUE(victory()->IsRunning());
+
+  TapStoriesUntil("the story past its rune", [] { return Line() == "The road to the hills lies open."; });
+  HostLog::RemoveHook(hook);
+  EXPECT_EQ(asked, Array<int32_t>{kStoryRune});
+  EXPECT_FALSE(UIManager::FindPanel<RuneGetPanel>());
+  EXPECT_TRUE(
+      std::ranges::any_of(warnings, [](const std::string& w) { return w.find("GetRune") != std::string::npos; }));
 }
 
 // Switched off at the prompt, the stories stay off: a reconnection enters the opening's battle again without a

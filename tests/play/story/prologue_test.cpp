@@ -5,7 +5,11 @@
 #include "data/defs/task_defs.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/gift/gift_panels.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/main_ui_panel.h"
 #include "features/task/guide/guide_id.h"
+#include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_control.h"
 #include "sandbox/player/player.h"
@@ -13,6 +17,7 @@
 #include "sandbox/server/summons.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/play.h"
+#include "tests/play/shapes.h"
 
 namespace dravik {
 namespace {
@@ -30,7 +35,11 @@ constexpr int kBattles = 10;
 
 class Prologue : public PlayTest {
  public:
-  void SetUp() override { sandbox.newcomer = true; }
+  Prologue() : PlayTest(DisplayForPictures()) {}
+  void SetUp() override {
+    sandbox.newcomer = true;
+    TakeThePicturesShape();
+  }
 
   static int32_t Passed() {
     if (!PluginMM::tollgate) return 0;
@@ -98,7 +107,24 @@ TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsAndGuidesPlaysThePrologueToItsEnd)
     player.Act();
     return false;
   });
-  EXPECT_EQ(UIManager::FindPanel<task_guide::GuideTipPanel>()->langid, "taskguide_task50_0");
+  const Ref<task_guide::GuideTipPanel> tip = UIManager::FindPanel<task_guide::GuideTipPanel>();
+  EXPECT_EQ(tip->langid, "taskguide_task50_0");
+  // The summons' own gift, offered on the way home, stands above the main screen and so above the tip, which does not
+  // wait for it; closed, it leaves the tip to be read.
+  if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->IsShow()) {
+    EXPECT_GT(gift->depth(), tip->depth());
+    PictureOfTheScreen("Prologue_GiftOverTheTownsTip");
+    Tap(gift->FindChild("btn_exit"));
+    WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
+  }
+  EXPECT_TRUE(tip->IsShow());
+  EXPECT_EQ(tip->depth(), PluginMM::mainUI->mainui_panel->depth() + 1);
+  PictureOfTheScreen("GuideTipPanel_TheCollege");
+  // The first island's boss has its story told at home, which the played list then holds, sent back whole.
+  const auto played = sandbox.game.Requests<PackGuides::C2M_CLIENT_DATA_SET>();
+  ASSERT_FALSE(played.empty());
+  EXPECT_TRUE(played.back()->plots->Contains(101050));
+  EXPECT_EQ(*played.front()->plots, Array<int32_t>{101050});
 
   std::string shown;
   for (const GuideId guide : pointed) shown += Format(" {0}", static_cast<int>(guide));
