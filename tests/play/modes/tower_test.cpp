@@ -21,6 +21,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
+#include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -283,6 +284,25 @@ TEST_F(TowerPlay, AtMidnightTheTowerStartsAgainGivesTheFloorReachedItsRewardAndP
   EXPECT_FALSE(tower->reset_level.has_value());
   EXPECT_FALSE(tower->heros_hp);
   EXPECT_EQ(sandbox.game.Requests<C2M_BABAL_AWARD_RESET>().size(), 1);
+}
+
+/// The tower shown with a reset's reward waiting asks for it once: a state that lands before the answer, still naming
+/// the floor reached, asks nothing more, so that a single reward's window opens.
+TEST_F(TowerPlay, AStateThatLandsWhileTheResetsRewardIsAskedForAsksNoSecondTime) {
+  ReachHome();
+  SetTower([](sandbox::Tower& tower) { tower.reset_level = 5; });
+  sandbox.game.SetStalled(true);
+  PluginMM::babel->ShowMain(false);
+  const Ref<BabelPanel> tower = WaitForPanel<BabelPanel>();
+  WaitUntil("the tower shown", [&] { return tower->Visible(); });
+  const auto state = CPBDecode::FromPayload<M2C_BABEL_INFO>(CPBEncode::ToPayload(*model().babel_data));
+  OpcodeMap::DispatchProbuf(ToInt(M2C_BABEL_INFO::kOpcode), state);
+  sandbox.game.SetStalled(false);
+  const Ref<BabelResetPanel> reward = WaitForPanel<BabelResetPanel>();
+  WaitUntil("the reset's reward", [&] { return reward->Visible(); });
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_BABAL_AWARD_RESET>().size(), 1);
+  EXPECT_EQ(UIManager::FindPanel<BabelResetPanel>(), reward);
 }
 
 TEST_F(TowerPlay, PastTheTopNoFloorOpensAndAWonFloorTheTableLacksIsTakenAsALoss) {
