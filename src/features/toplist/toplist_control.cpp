@@ -52,6 +52,7 @@ bool ToplistControl::IsToplistPanelVisable() const {
 }
 
 bool ToplistControl::HasUnFecthReward(int32_t sort_id) const {
+  ++_reward_asks;
   if (!IsOpen(OpenFuncDefs::ID_RANK_REWARD)) return false;
   for (const auto& award : model->RewardsOf(sort_id)) {
     if (award->status.value_or(0) == kClaimable) return true;

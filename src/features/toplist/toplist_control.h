@@ -30,6 +30,8 @@ class ToplistControl : public Control {
   bool HasUnFecthReward(int32_t sort_id) const;
   /// Of the player boards, 201 to 208; the guild board is not asked.
   bool HasUnFecthReward() const;
+  /// The kinds asked whether a reward waits so far, each ask one kind: for the measures of the red dots.
+  int64_t RewardAsks() const { return _reward_asks; }
   /// The title of the main chapter's stage that a campaign board's value names, walking back to it; empty when the
   /// value names no stage.
   static std::string GetTollgateDesc(std::string_view desc);
@@ -37,6 +39,9 @@ class ToplistControl : public Control {
   static bool IsBoardOpen(int32_t sort_id);
 
   const Ref<ToplistModel> model = NewModel<ToplistModel>(this);
+
+ private:
+  mutable int64_t _reward_asks = 0;
 };
 
 }  // namespace dravik

@@ -14,6 +14,7 @@
 #include "features/toplist/toplist_messages.h"
 #include "features/toplist/toplist_reward_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/arena.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -115,6 +116,28 @@ TEST_F(Leaderboards, ATabWhoseBoardHasNotComeShowsTheNoticeAndKeepsTheTitle) {
   WaitUntil("the tower's tab", [&] { return panel->SortID == ToplistControl::kTower; });
   EXPECT_TRUE(panel->FindChild("no_info")->IsActiveSelf());
   EXPECT_EQ(TextOf("titlebox/name"), title);
+
+  // Until the tower's board comes, whose row takes the notice's place.
+  const auto tower = Make<B2C_TOPLIST_GET>([](auto& r) {
+    r.sort_id = ToplistControl::kTower;
+    r.start_rank = 1;
+    r.num = 100;
+    r.my_rank = 0;
+    r.next_up_time = TimeUtils::GetServerTimeSec() + 300;
+    r.total_num = 1;
+    r.unique_key = "";
+    r.toplist = Array{Make<ToplistMember>([](auto& m) {
+      m.gcid = uint64_t{9001};
+      m.rank = uint8_t{1};
+      m.ch_nick = "Hollen Vire";
+      m.desc = "1";
+      m.unique_key = "sample-1";
+    })};
+  });
+  OpcodeMap::DispatchProbuf(ToInt(tower->kOpcode), tower);
+  WaitUntil("the tower's row", [&] { return !panel->FindChild("no_info")->IsActiveSelf(); });
+  EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 1);
+  EXPECT_EQ(TextOf("titlebox/name"), Lang::GetString("toplist_name_babel"));
 }
 
 TEST_F(Leaderboards, ClaimingAllWithoutThePlusCardOffersItAndWithItEachReachedThresholdComesBack) {
@@ -237,6 +260,40 @@ TEST_F(Leaderboards, AClaimedEntryIsRecordedAsFetchedAndOnlyItsOwnClaimChangesIt
   OpcodeMap::DispatchProbuf(ToInt(guilds->kOpcode), guilds);
   EXPECT_TRUE(PluginMM::toplist->HasUnFecthReward(ToplistControl::kGuild));
   EXPECT_FALSE(PluginMM::toplist->HasUnFecthReward());
+}
+
+// The board window's red dots ask each of its tabs' kinds once at a reward event, the shown one for its button; the
+// players' dot asks the kinds in order up to the first that has a reward waiting.
+TEST_F(Leaderboards, EachRewardEventAsksEveryTabsKindOnceWhetherARewardWaits) {
+  const Ref<ToplistDetailPanel> panel = OpenFromHome();
+  const int64_t tabs = panel->SortIds().size();
+  ASSERT_GE(tabs, 2);
+  const ToplistControl& boards = *PluginMM::toplist;
+  for (const bool claimed : {false, true}) {
+    const int64_t before = boards.RewardAsks();
+    if (claimed) {
+      const auto claim = Make<M2C_TOPLIST_GET_AWARD>([](auto& r) {
+        r.sort_id = ToplistControl::kArena;
+        r.cond = 2;
+      });
+      OpcodeMap::DispatchProbuf(ToInt(claim->kOpcode), claim);
+    } else {
+      PushEntries();
+    }
+    EXPECT_EQ(boards.RewardAsks() - before, tabs) << (claimed ? "the claim" : "the entries");
+  }
+  // No kind below the arena's has a reward waiting.
+  for (int32_t sort_id = ToplistControl::kCampaign; sort_id < ToplistControl::kArena; ++sort_id) {
+    const auto none = Make<M2C_TOPLIST_AWARD_LIST>([&](auto& r) {
+      r.sort_id = sort_id;
+      r.data.Ensure();
+    });
+    OpcodeMap::DispatchProbuf(ToInt(none->kOpcode), none);
+  }
+  PushEntries();
+  const int64_t before = boards.RewardAsks();
+  EXPECT_TRUE(boards.HasUnFecthReward());
+  EXPECT_EQ(boards.RewardAsks() - before, ToplistControl::kArena - ToplistControl::kCampaign + 1);
 }
 
 // Another character kept the last one's boards and claims: only a reconnection, the same character, keeps them now.
