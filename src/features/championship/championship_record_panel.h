@@ -14,6 +14,8 @@ class ChampionshipRecordPanel : public MyPanel2 {
  public:
   ChampionshipRecordPanel();
   static Ref<ChampionshipRecordPanel> ShowPanel() { return ShowNew<ChampionshipRecordPanel>(); }
+  const Ref<ChampionshipAttackLogic>& Attacks() const { return _attack; }
+  const Ref<ChampionshipDefenceLogic>& Defences() const { return _defence; }
 
  private:
   void OnShow() override;

@@ -70,6 +70,7 @@ ChampionshipAttackLogic::ChampionshipAttackLogic() : model(PluginMM::championshi
 }
 
 void ChampionshipAttackLogic::OnRefresh() {
+  ++_redraws;
   if (!model->history_info) return;
   const Array<Ref<PKHistory>> attacks = LogsWhere(*model, true);
   SetActive("no_info", attacks.empty());
@@ -103,6 +104,7 @@ ChampionshipDefenceLogic::ChampionshipDefenceLogic() : model(PluginMM::champions
 }
 
 void ChampionshipDefenceLogic::OnRefresh() {
+  ++_redraws;
   if (!model->history_info) return;
   const Ref<ZhenRongDetail> defence = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);

@@ -14,12 +14,16 @@ class ChampionshipAttackLogic : public UILogic {
  public:
   ChampionshipAttackLogic();
 
+  /// The tab's redraws so far: for the measures.
+  int64_t Redraws() const { return _redraws; }
+
  private:
   void OnRefresh() override;
   static void UpdateRecord(Weak<SceneObject> item, Ref<PackChampionships::PKHistory> data);
   void ShowAttacked();
 
   const Ref<ChampionshipModel> model;
+  int64_t _redraws = 0;
 };
 
 /// The record's defence tab: the defence line-up, its standing today and every attack on it, with the day's score bonus
@@ -30,6 +34,8 @@ class ChampionshipDefenceLogic : public UILogic {
 
   /// One attack on the player's defence; the summary's rows, `with_replay` false, have no replay.
   static void UpdateRecord(Weak<SceneObject> item, Ref<PackChampionships::PKHistory> data, bool with_replay);
+  /// The tab's redraws so far: for the measures.
+  int64_t Redraws() const { return _redraws; }
 
  private:
   void OnRefresh() override;
@@ -37,6 +43,7 @@ class ChampionshipDefenceLogic : public UILogic {
   void PlayReplay();
 
   const Ref<ChampionshipModel> model;
+  int64_t _redraws = 0;
 };
 
 }  // namespace dravik

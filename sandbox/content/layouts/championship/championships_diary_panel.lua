@@ -3,7 +3,7 @@
 local function side_row(name, extra)
   return item(name .. "_row", { size = { 940, 170 },
     part("role_head", { name = "head", size = 120, tap = true, at = "left", pos = { 16, 0 } }),
-    text("name", "", { at = "top_left", pos = { 156, -22 }, size = { 400, 44 }, font = "body", color = "gold", align = "left", shrink = true }),
+    text("name", "", { at = "top_left", pos = { 156, -22 }, size = { 380, 44 }, font = "body", color = "gold", align = "left", shrink = true }),
     text("time", "", { at = "bottom_left", pos = { 156, 24 }, size = { 400, 40 }, font = "small", color = "dim", align = "left" }),
     node("result", { at = "right", pos = { -30, 20 }, size = { 200, 110 },
       image("pic_win", "championships/icon_win2", { at = "top", size = 64, active = false }),
@@ -16,7 +16,8 @@ end
 
 local attack_row = side_row("attack")
 local guard_row = side_row("guard", {
-  button("btn_replay", "$championship_replay", { style = "blue", at = "bottom_right", pos = { -250, 12 }, w = 150, h = 56, font = "small", active = false }),
+  -- On the name's line: a held defence's score box takes the line below.
+  button("btn_replay", "$championship_replay", { style = "blue", at = "top_right", pos = { -250, -14 }, w = 150, h = 56, font = "small", active = false }),
   button("score_info", "", { sprite = "well", at = "bottom", pos = { 60, 12 }, size = { 300, 56 }, active = false,
     text("number", "", { at = "left", pos = { 12, 0 }, size = { 110, 48 }, font = "body", color = "gold", align = "left" }),
     text("info", "", { at = "right", pos = { -8, 0 }, size = { 170, 48 }, font = 18, align = "right", shrink = true }),

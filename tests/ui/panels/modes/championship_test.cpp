@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/championship/championship_control.h"
@@ -11,6 +13,7 @@
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/championship/championship_record_panel.h"
+#include "features/championship/championship_record_views.h"
 #include "features/championship/championship_tips_panel.h"
 #include "features/championship/championship_toplist_panel.h"
 #include "features/championship/championship_vs_panel.h"
@@ -21,10 +24,12 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "net/records/reward.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -267,6 +272,33 @@ PANEL_ROW(ChampionshipRecordPanel_Defences) {
   Panels::WaitUntilShown(panel);
   panel->FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(1);
   return panel;
+}
+
+// A log that comes redraws the tab that is open once, and the other not at all: the window goes back to its first tab
+// at each, which draws that tab once if it was not open.
+TEST_F(Panels, ChampionshipRecordPanel_RedrawsTheOpenTabOnceForEachLogThatComes) {
+  SampleSeason(true);
+  SampleHistory();
+  const Ref<ChampionshipRecordPanel> panel = ChampionshipRecordPanel::ShowPanel();
+  WaitUntilShown(panel);
+  const auto redraws = [&] { return std::pair{panel->Attacks()->Redraws(), panel->Defences()->Redraws()}; };
+  const auto log_comes = [] {
+    const auto reply = Make<M2C_CHAMPION_SHIP_GET_HISTORY>([](auto& r) { r.pk_logs = Array<Ref<PKHistory>>{}; });
+    OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
+    sandbox::FrameDriver::Step(3);
+  };
+  for (const bool on_defences : {false, true}) {
+    if (on_defences) {
+      panel->FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(1);
+      sandbox::FrameDriver::Step(3);
+      ASSERT_TRUE(panel->FindChild("viewstack/guard")->IsActiveInHierarchy());
+    }
+    const auto [attacks, defences] = redraws();
+    log_comes();
+    EXPECT_TRUE(panel->FindChild("viewstack/attack")->IsActiveInHierarchy());
+    EXPECT_EQ(panel->Attacks()->Redraws() - attacks, 1) << "the defences open: " << on_defences;
+    EXPECT_EQ(panel->Defences()->Redraws() - defences, on_defences ? 1 : 0) << "the defences open: " << on_defences;
+  }
 }
 
 PANEL_ROW(ChampionshipDaySummaryPanel) {
