@@ -1,6 +1,7 @@
 #include "sandbox/player/frame_driver.h"
 
 #include "platform/host/clock.h"
+#include "platform/host/fixed_step.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "platform/render/picture.h"
@@ -40,6 +41,12 @@ void FrameDriver::Step(int frames) {
     Host::RunFrame();
     after_frame.Invoke();
   }
+}
+
+void FrameDriver::StepOf(double seconds) {
+  Host::SetFixedStep(seconds);
+  const ScopeExit back([] { Host::SetFixedStep(kStep); });
+  Step();
 }
 
 void FrameDriver::RunFor(double seconds) {

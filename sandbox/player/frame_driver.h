@@ -21,6 +21,8 @@ class FrameDriver {
   ~FrameDriver();
 
   static void Step(int frames = 1);
+  /// Runs one frame that lasts that long, as a slow machine's does; the frames after it are of the fixed step again.
+  static void StepOf(double seconds);
   /// Steps until that much unscaled time has passed.
   static void RunFor(double seconds);
   /// Steps until the condition holds; false when it has not after that much unscaled time.

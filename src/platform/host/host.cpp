@@ -1,6 +1,7 @@
 #include "platform/host/host.h"
 
 #include "platform/host/clock.h"
+#include "platform/host/fixed_step.h"
 #include "platform/host/window.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -174,6 +175,7 @@ void Host::Quit(int exit_code) {
 
 bool Host::IsQuitting() { return TheLoop().exit_code.has_value(); }
 void Host::SetHoldForIo(bool hold) { TheLoop().options.hold_for_io = hold; }
+void Host::SetFixedStep(double seconds) { TheLoop().options.fixed_step = seconds; }
 bool Host::HasGraphics() { return Window::HasContext(); }
 bool Host::HasFocus() { return TheLoop().has_focus; }
 bool Host::IsEditor() { return TheLoop().is_editor; }

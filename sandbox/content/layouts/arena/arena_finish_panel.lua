@@ -1,5 +1,6 @@
 -- The end of an arena fight: its title, the class fought from, the score's change as it rises, the rewards of a win
--- or the word of a loss (the rewards revealed one by one), the arena's daily task, and after a loss the re-fight with the count left.
+-- or the word of a loss (the rewards revealed one by one), the arena's daily task, and after a loss the re-fight with
+-- the count left.
 return page { close = "btn_exit", w = 1000,
   node("titles", { size = { 900, 160 },
     text("title_win", "$arena_result_win", { fill = true, font = "huge", color = "gold", outline = true, active = false }),
@@ -18,11 +19,12 @@ return page { close = "btn_exit", w = 1000,
             { path = "", property = "scale.y", keys = { { 0, 0.6 }, { 0.2, 1.3 }, { 0.4, 1 } } } } })) },
           text("Text", "", { fill = true, font = "huge", color = "gold", outline = true, rich = true }) }) }) }),
   }),
-  node("reward", { size = { 940, 300 },
+  -- Four rewards a row from the well's top left, two rows in view; the reveal slides a longer list up a row at a time.
+  node("reward", { size = { 940, 380 },
     image("bg", "well", { fill = true }),
     node("win", { fill = true, active = false,
-      list("list", { view = "rewards", horizontal = true, fill = 20, bg = false, gap = 16,
-        node("entry", { size = { 150, 150 }, part("item_box", { name = "itembox", at = "center" }) }) }) }),
+      list("list", { view = "rewards", columns = 4, cell = { 210, 160 }, align = "top_left", fill = 20, bg = false, gap = 16,
+        node("entry", { size = { 210, 160 }, part("item_box", { name = "itembox", at = "center" }) }) }) }),
     text("no_info", "$arena_result_no_reward", { fill = 20, color = "dim", wrap = true, active = false }),
   }),
   part("daily_task_item", { name = "detail" }),

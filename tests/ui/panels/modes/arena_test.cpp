@@ -1,4 +1,5 @@
 #include <iostream>
+#include <utility>
 
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_daily_reward_panel.h"
@@ -20,9 +21,12 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
 #include "sandbox/player/frame_driver.h"
+#include "tests/support/pixels.h"
 #include "tests/support/timing.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -267,6 +271,58 @@ PANEL_ROW(ArenaFinishPanel) {
   Panels::WaitUntilShown(panel);
   sandbox::FrameDriver::RunFor(2.5);
   return panel;
+}
+
+/// Of the rewards, how many lead the list shown, and whether one is shown behind a hidden one.
+std::pair<int, bool> RevealedOf(const Ref<ArenaFinishPanel>& panel) {
+  if (!panel->Visible()) return {0, false};
+  const Weak<List> rewards = panel->FindChild<List>("reward/win/rewards/list");
+  int lead = 0;
+  bool out_of_turn = false;
+  for (int i = 0; i < rewards->ItemCount(); ++i) {
+    const bool shown = mygui_ext::FindChild(rewards->GetItem(i), "itembox")->IsActiveSelf();
+    out_of_turn = out_of_turn || (shown && lead != i);
+    if (shown) ++lead;
+  }
+  return {lead, out_of_turn};
+}
+
+// Mid-way through the rewards' reveal: honour shown in the well's first place, the others still to come, and the score
+// not risen yet. The picture is taken there, not once the window stands still, as a row's is.
+TEST_F(Panels, ArenaFinishPanel_Revealing) {
+  Push(Finish(true));
+  const Ref<ArenaFinishPanel> panel = ArenaFinishPanel::ShowPanel();
+  ASSERT_TRUE(sandbox::FrameDriver::RunUntil([&] { return RevealedOf(panel).first == 1; }, 3));
+  const Weak<List> rewards = panel->FindChild<List>("reward/win/rewards/list");
+  EXPECT_EQ(rewards->ItemCount(), 3);
+  EXPECT_FALSE(RevealedOf(panel).second);
+  EXPECT_TRUE(mygui_ext::GetText(panel->FindChild("season_info/content/season/jifen_info/Text")).empty());
+  if (WantsPictures()) Screenshot("ArenaFinishPanel_Revealing");
+}
+
+// The reveal waits by time between its rewards, and a slow frame, such as a busy phone's, takes one of its steps: a
+// frame longer than the waits shows one more reward at most, never the rest at once.
+TEST_F(Panels, ArenaFinishPanel_RevealsOneRewardAFrameThoughTheFramesAreSlow) {
+  Push(Finish(true));
+  const Ref<ArenaFinishPanel> panel = ArenaFinishPanel::ShowPanel();
+  // Filled as it shows, and hidden for the reveal, which waits more than half a second first.
+  ASSERT_TRUE(sandbox::FrameDriver::RunUntil([&] { return panel->Visible(); }, 5));
+  const Weak<List> rewards = panel->FindChild<List>("reward/win/rewards/list");
+  const int count = rewards->ItemCount();
+  ASSERT_GE(count, 3);
+  const Weak<SceneObject> score = panel->FindChild("season_info/content/season/jifen_info/Text");
+  int shown = 0;
+  int frames = 0;
+  while (shown < count && frames < 100) {
+    sandbox::FrameDriver::StepOf(0.3);
+    ++frames;
+    const auto [lead, out_of_turn] = RevealedOf(panel);
+    EXPECT_FALSE(out_of_turn) << "frame " << frames;
+    EXPECT_LE(lead - shown, 1) << "frame " << frames;
+    EXPECT_TRUE(lead == count || mygui_ext::GetText(score).empty()) << "the score rose before the rewards";
+    shown = lead;
+  }
+  EXPECT_EQ(shown, count);
 }
 
 /// A lost fight with both of the day's re-fights left.
