@@ -4,6 +4,8 @@
 #include "sandbox/server/arena.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "data/defs/equip_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_finish_panel.h"
@@ -59,6 +62,7 @@
 #include "net/dispatch/network.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
@@ -310,10 +314,23 @@ class ArenaPlay : public PlayTest {
 
 TEST_F(ArenaPlay, TheCarryOverShowsOnceAndThenTheArenasHome) {
   ReachHome();
-  OpenHome();
+  const Ref<ArenaMainPanel> home = OpenHome();
   EXPECT_EQ(TextOf("arena_info/cup_progress/text"), "700/1000");
-  // The lost attack on the base is unread.
+  // The player's class, Bronze, in the middle of the ladder, with the class's bar.
+  const Weak<List> ladder = home->FindChild<List>("arena_info/scroll_rect_arena/content");
+  Weak<SceneObject> own;  // The one class that carries the bar.
+  for (int i = 0; i < ladder->ItemCount(); ++i) {
+    if (mygui_ext::FindChild(ladder->GetItem(i), "process_bar")->IsActiveSelf()) own = ladder->GetItem(i);
+  }
+  ASSERT_TRUE(own);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(own, "level/title/text")), "Bronze");
+  // Bronze is the ladder's first class, so the view shows it as far to the middle as the ladder's start lets it.
+  const Weak<SceneObject> view = home->FindChild("arena_info/scroll_rect_arena");
+  EXPECT_LT(std::abs(CenterOf(own).x - CenterOf(view).x), view->rectTransform()->Size().x / 2);
+  // The lost attack on the base is unread, and the harbour glows.
   EXPECT_TRUE(PluginMM::arena->IsBaseAttacked());
+  const auto glows = home->FindChild("team_info/port_name/harbor")->GetComponentsInChildren<ParticalInstance>();
+  EXPECT_TRUE(std::ranges::any_of(glows, [](const auto& effect) { return effect->res_id == 404266; }));
 }
 
 /// A won attack on the robot: +300, the class of Silver first reached, one ticket used, and the opponent offered again
@@ -354,6 +371,11 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   ASSERT_TRUE(tickets);
   EXPECT_EQ(*tickets->count, 1);
   EXPECT_EQ(*tickets->now_storeup_count, 5);
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto kept = sandbox::AccountOf(session).counters->Get(1);
+    EXPECT_EQ(*kept->count, 1);
+    EXPECT_EQ(*kept->now_storeup_count, 5);
+  });
   const auto renewed = model().arena_info->enemies->Find([&](const auto& enemy) { return enemy->id == rival->id; });
   ASSERT_TRUE(renewed);
   EXPECT_NE(renewed, rival);
@@ -364,6 +386,12 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   // The rewards come hidden, and are revealed one after another in their order before the score rises.
   const Weak<List> rewards = result->FindChild<List>("reward/win/rewards/list");
   ASSERT_GE(rewards->ItemCount(), 2);
+  // Honour first, though the sandbox lists it after the money.
+  const Ref<entity::EquipItem> first =
+      mygui_ext::GetData(mygui_ext::FindChild(rewards->GetItem(0), "itembox")).As<entity::EquipItem>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->equip_id, 21010004);
+  const Weak<SceneObject> score = result->FindChild("season_info/content/season/jifen_info/Text");
   std::vector<int> revealed;  // How many lead the list shown, each time that changes; only a lead is ever shown.
   WaitUntil("every reward revealed", [&] {
     int lead = 0;
@@ -373,12 +401,13 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
       if (shown) ++lead;
     }
     if (revealed.empty() || revealed.back() != lead) revealed.push_back(lead);
-    EXPECT_TRUE(lead == rewards->ItemCount() || TextOf("jifen_info/Text").empty());
+    EXPECT_TRUE(lead == rewards->ItemCount() || mygui_ext::GetText(score).empty()) << "the score rose first";
     return lead == rewards->ItemCount();
   });
-  // A slow frame may take several steps of the reveal at once, so only the start and the growth are sure.
-  EXPECT_EQ(revealed.front(), 0);
-  EXPECT_TRUE(std::is_sorted(revealed.begin(), revealed.end()));
+  // Looked at every frame: none at first, then one more each time.
+  std::vector<int> one_by_one(rewards->ItemCount() + 1);
+  std::iota(one_by_one.begin(), one_by_one.end(), 0);
+  EXPECT_EQ(revealed, one_by_one);
   WaitUntil("the score's rise", [] { return TextOf("jifen_info/Text") == "+300"; });
   Tap("btn_confirm");
   const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();

@@ -3,6 +3,7 @@
 // heroes' edits and log, and the month card's team.
 
 #include <algorithm>
+#include <iostream>
 
 #include "core/module/plugin_mm.h"
 #include "features/gang/main/gang_main_panel.h"
@@ -20,8 +21,10 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_messages.h"
+#include "net/dispatch/opcode_map.h"
 #include "sandbox/player/tour/roads.h"
 #include "tests/play/play.h"
+#include "tests/support/timing.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -158,6 +161,15 @@ TEST_F(IslandPlay, ATaskCountsItsConditionsRefusesARestingLentHeroAndItsTeamCome
   EXPECT_EQ(sent[0]->team_member.size(), 3);
   EXPECT_FALSE(sent[0]->team_member[0]->unique_key);
 
+  // Out, the island counts the team's time down, a second at a time.
+  const auto out = model().ExploreInfo->island_list->Find([](const auto& i) { return i->island_id == kFreeIsland; });
+  const Weak<SceneObject> clock = mygui_ext::FindChild(
+      guild->FindChild<List>("viewstack/gang_expedition/island_list")->FindItemByData(Value(out)), "time_text");
+  WaitUntil("the countdown", [&] { return clock->IsActiveInHierarchy() && !mygui_ext::GetText(clock).empty(); });
+  const std::string first = mygui_ext::GetText(clock);
+  RunFor(1.1);
+  EXPECT_NE(mygui_ext::GetText(clock), first);
+
   // Past its end the watcher asks again, and the island offers the result.
   AdvanceServerClock(Team(1)->explore_expire_time - TimeUtils::GetServerTimeSec() + 1);
   WaitUntil("the team back", [] { return Team(1)->state == 3; }, 10);
@@ -227,6 +239,61 @@ TEST_F(IslandPlay, ThePickersRedrawRefillsItsCardsInPlaceAndKeepsTheRestingMarkW
   ASSERT_NE(card, again.end());
   EXPECT_TRUE(mygui_ext::FindChild(*card, "limit")->IsActiveSelf());
   EXPECT_EQ((*card)->name, Format("heroitem{0}", resting->datail_base->ch_hero_id));
+}
+
+/// `count` heroes on offer, each of another lender, a tenth of them resting.
+void OfferHeroes(int count) {
+  const auto reply = Make<B2C_HELP_HERO_LIST>([&](auto& r) {
+    r.data = Repeated<HelpHeroDetail>::Make();
+    for (int i = 0; i < count; ++i) {
+      r.data->push_back(Make<HelpHeroDetail>([&](auto& d) {
+        d.datail_base = Make<PackHero::HeroDetail>([&](auto& h) {
+          h.hero_id = 10101;
+          h.ch_hero_id = 5000 + i;
+          h.level = 20;
+          h.star_level = 3;
+        });
+        d.name = Format("Lender {0}", i);
+        d.unique_key = Format("lender-{0}", i);
+        d.is_help = 1;
+        if (i % 10 == 0) d.next_use_time = TimeUtils::GetServerTimeSec() + 3600;
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
+}
+
+// Over 300 of the player's own heroes, the picker of the heroes on offer redraws 100 in at most 2.2 times what it
+// takes for 50: each card asks whether its hero rests, by a map on the hero and its lender.
+TEST_F(IslandPlay, ThePickerOfTwiceTheHeroesOnOfferRedrawsInAboutTwiceTheTime) {
+  OpenTab();
+  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([](auto& r) {
+    for (int i = 1; i <= 300; ++i) {
+      r.data.Ensure().push_back(Make<PackHero::HeroDetail>([&](auto& d) {
+        d.ch_hero_id = i;
+        d.hero_id = 10101 + i % 5;
+        d.level = i % 9 + 1;
+        d.star_level = 1;
+        d.fight_capacity = 1000 + i;
+      }));
+    }
+  }));
+  const auto redraw = [&](int offered) {
+    const Ref<IslandExporeTaskPanel> task = ShowNew<IslandExporeTaskPanel>(kFreeIsland, 1);
+    WaitUntil("the task", [&] { return task->Visible(); });
+    RunFor(1);  // After the sandbox's own list of the heroes on offer, which would take the place of these.
+    OfferHeroes(offered);
+    Tap(task->FindChild("hero_item_4"));
+    WaitUntil("the picker", [&] { return task->Picker()->ShowHeroList().size() == static_cast<size_t>(offered); });
+    const double best = BestSeconds(3, [&] { task->Picker()->updateview(); });
+    task->Hide();
+    RunFor(0.2);
+    return best;
+  };
+  const auto [half, whole, ratio] = BestInTurns(3, [&] { return redraw(50); }, [&] { return redraw(100); });
+  std::cout << "picker: " << whole * 1000 << " ms for 100, " << half * 1000 << " ms for 50, least ratio " << ratio
+            << "\n";
+  EXPECT_LE(ratio, 2.2) << whole << " s for 100, " << half << " s for 50";
 }
 
 TEST_F(IslandPlay, TheLentHeroesRefuseASixthKeepTheServersListUntilConfirmedAndCollectTheLogsRewards) {
