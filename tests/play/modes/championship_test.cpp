@@ -21,6 +21,7 @@
 #include "data/entity/mode.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_fail_tip_panel.h"
@@ -28,9 +29,15 @@
 #include "features/championship/championship_intro_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
+#include "features/championship/championship_vs_panel.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
@@ -53,6 +60,7 @@
 #include "sandbox/server/home.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -68,6 +76,13 @@ using namespace PackChampionships;
 /// The stage whose first win opens a newcomer's championship.
 constexpr int32_t kOpeningStage = 111010;
 constexpr int32_t kHomeWithoutTown = 10002;
+
+/// The active nodes under `node` whose names begin so, in the tree's order.
+void CollectActive(const Weak<SceneObject>& node, std::string_view prefix, Array<Weak<SceneObject>>& found) {
+  if (!node->IsActiveSelf()) return;
+  if (node->name.starts_with(prefix)) found.push_back(node);
+  for (const Ref<SceneObject>& child : node->Children()) CollectActive(child, prefix, found);
+}
 
 class ChampionshipPlay : public PlayTest {
  public:
@@ -318,13 +333,82 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   EXPECT_EQ(rules->other_params, SeasonKey());
   EXPECT_EQ(rules->pic_id, "championships/pic_rule_1");
 
-  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE, SeasonKey());
+  // A hero outside the season's colours is refused with its colour; a team of the season's colours, saved, asks first,
+  // and the confirmation sends the defence with the season's key.
+  Weak<SceneObject> outside;
+  WaitUntil("a hero of the second colour in the picker", [&] {
+    Array<Weak<SceneObject>> cards;
+    CollectActive(editor->sceneObject(), "heroitem", cards);
+    for (const Weak<SceneObject>& card : cards) {
+      const Ref<HeroInfo> hero = mygui_ext::GetData(card).As<HeroInfo>();
+      if (hero && hero->base_info() && hero->base_info()->color_sort_id == 2) outside = card;
+    }
+    return outside != nullptr;
+  });
+  // The card carries the mark of its colour; chosen, it is refused.
+  EXPECT_TRUE(mygui_ext::FindChild(outside, "limit/icon_yuansu")->IsActiveInHierarchy());
+  EXPECT_FALSE(editor->ZhenrongView->SelectHeroLogic->OnSelectHero(mygui_ext::GetData(outside).As<HeroInfo>()));
+  WaitUntil("the refusal",
+            [] { return BaseMM::notice->LastTip() == Lang::GetString("zhenrong_tip20", LangUtils::GetHeroColor(2)); });
+  const Ref<HeroInfo> refused = mygui_ext::GetData(outside).As<HeroInfo>();
+  const auto& team = editor->ZhenrongView->CurZhenRong;
+  for (const auto& place : team->heroList) EXPECT_NE(place->ch_hero, refused);
+  // The season's editor offers no auto team: the picker's heroes of the season's colours fill it.
+  EXPECT_FALSE(FindNode("btn_team_auto"));
+  Array<Weak<SceneObject>> cards;
+  CollectActive(editor->sceneObject(), "heroitem", cards);
+  for (const Weak<SceneObject>& card : cards) {
+    const Ref<HeroInfo> hero = mygui_ext::GetData(card).As<HeroInfo>();
+    if (ZhenrongModel::IsValid(editor->ZhenrongView->CurZhenRong)) break;
+    if (hero && rules->color_list.Contains(hero->base_info()->color_sort_id)) {
+      editor->ZhenrongView->SelectHeroLogic->OnSelectHero(hero);
+      RunFor(0.2);
+    }
+  }
+  ASSERT_TRUE(ZhenrongModel::IsValid(editor->ZhenrongView->CurZhenRong));
+  // A camp completed shows its skill over the editor.
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<ZhenyingSkillPanel> skill = As<ZhenyingSkillPanel>(info->panel);
+    if (!skill || !skill->IsShow()) continue;
+    PressBack();
+    WaitUntil("the camp's skill closed", [&] { return !skill->IsShow(); });
+  }
+  for (const auto& place : editor->ZhenrongView->CurZhenRong->heroList) {
+    if (place->ch_hero) EXPECT_TRUE(rules->color_list.Contains(place->ch_hero->base_info()->color_sort_id));
+  }
+  Tap(editor->FindChild("btn1"));
+  const Ref<ChampionshipDefenceTipPanel> tip = WaitForPanel<ChampionshipDefenceTipPanel>();
+  WaitUntil("the defence's confirmation", [&] { return tip->Visible(); });
+  EXPECT_TRUE(sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_CHANGE>().empty());
+  Tap(tip->FindChild("btn2"));
+  WaitUntil("the defence sent", [&] { return !sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_CHANGE>().empty(); });
+  const auto sent = sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_CHANGE>().back();
+  EXPECT_EQ(sent->data->sort_id, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
+  EXPECT_EQ(sent->data->other_param.value_or(""), SeasonKey());
   WaitUntil("the sign-up closed", [&] { return !prepare->IsShow(); });
   EXPECT_TRUE(model().info_data->ch_info);
   // The season's phase for the player signed up.
   const Ref<ChampionshipEnterPanel> enter = WaitForPanel<ChampionshipEnterPanel>();
   WaitUntil("the season's window", [&] { return enter->Visible(); });
   EXPECT_EQ(mygui_ext::GetText(enter->FindChild("bg_bottom/btnlist/ticket/money")), "3/3");
+
+  // The season's attack not saved yet, the versus shows five empty places and no power, and its fight opens the
+  // attack's editor first.
+  Tap(enter->FindChild("btn_tiaozhan"));
+  const Ref<ChampionshipVsPanel> versus = WaitForPanel<ChampionshipVsPanel>();
+  WaitUntil("the versus shown", [&] { return versus->Visible(); });
+  const Weak<List> places = versus->FindChild<List>("state_vs/self/teamcontent/teamlist");
+  ASSERT_EQ(places->ItemCount(), 5);
+  for (int i = 0; i < places->ItemCount(); ++i) {
+    const auto place = mygui_ext::FindData<ZhenRongHeroInfo>(places->GetItem(i));
+    EXPECT_TRUE(!place || !place->ch_hero) << "place " << i;
+  }
+  EXPECT_EQ(mygui_ext::GetText(versus->FindChild("state_vs/self/topinfo/topinfo/power/Text")), "0");
+  Tap(versus->FindChild("btn_fight"));
+  WaitUntil("the attack's editor", [&] {
+    return editor->Visible() && editor->ZhenrongView->Wanfaid == WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK;
+  });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CHAMPION_SHIP_START_PK>().empty());
 }
 
 /// A season that ends while the player is away from the town keeps its reward in the mail, which opens it as the town
