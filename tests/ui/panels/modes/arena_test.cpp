@@ -1,6 +1,7 @@
 #include <iostream>
 #include <utility>
 
+#include "core/module/base_mm.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_daily_reward_panel.h"
 #include "features/arena/arena_finish_panel.h"
@@ -20,12 +21,15 @@
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/pixels.h"
 #include "tests/support/timing.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -201,6 +205,42 @@ PANEL_ROW(ArenaRecordPanel) {
   PushStanding(1, 700);
   PushLog();
   return ArenaRecordPanel::ShowPanel(SilverTower());
+}
+
+// A lost defence once avenged offers its revenge no more: the row's button is grey, and a tap only says so.
+TEST_F(Panels, ArenaRecordPanel_AnAvengedDefenceOffersNoSecondRevenge) {
+  SampleBag({{21010005, 1}});
+  PushStanding(1, 700);
+  PushLog();
+  const Ref<ArenaRecordPanel> record = ArenaRecordPanel::ShowPanel(SilverTower());
+  WaitUntilShown(record);
+  const auto revenge_of = [&] {
+    for (const Ref<SceneObject>& row : record->FindChild("record/scroll/list")->Children()) {
+      const auto log = mygui_ext::FindData<ArenaPkLog>(row);
+      if (log && log->id == 2) return mygui_ext::FindChild(row, "btn_fight");
+    }
+    return Weak<SceneObject>();
+  };
+  const auto grey = [](const Weak<SceneObject>& button) {
+    for (const Weak<Graphic> graphic : button->GetComponentsInChildren<Graphic>(true)) {
+      if (graphic->show_type() != GraphicShowType::Gray) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(revenge_of());
+  EXPECT_FALSE(grey(revenge_of()));
+  Push(Make<M2C_ARENA_CH_LOG_INFO>([](auto& r) {
+    r.last_attacked = 2;
+    r.last_log = 3;
+    r.readed_pklog = 2;
+    r.revenges = Array<int32_t>{2};
+  }));
+  Push(Make<M2C_ARENA_GET_PK_LOG>([](auto& r) { r.pk_logs = SampleLog(); }));
+  RunFor(0.5);
+  ASSERT_TRUE(revenge_of() && revenge_of()->IsActiveSelf());
+  EXPECT_TRUE(grey(revenge_of()));
+  Tap(revenge_of());
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_fanji_hasfuchou"); });
 }
 
 /// The lost defence's report: the player's heroes against the attacker's.
