@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -113,6 +114,7 @@ TEST_F(GangWindows, FoundingOpensTheGuildAsItsMasterWithTwoApplications) {
   EXPECT_LE(sent.badge_id, 9);
   EXPECT_EQ(sent.is_direct_join, 1);
   EXPECT_EQ(sent.arena_big_level, 0);
+  EXPECT_EQ(sent.language_id, BuilderConfig::lang_id) << "the build's language, which the window starts on";
   EXPECT_FALSE(FindOne<GangListPanel>()->Visible()) << "the list closes on the founding";
   EXPECT_EQ(PluginMM::gang->SelfGangJob(), 4);
   WaitUntil("the applications' count", [&] { return main->GetText("btn_invite_list/number/Text") == "2"; });
