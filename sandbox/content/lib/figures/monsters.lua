@@ -160,7 +160,15 @@ end
 local choir_left = recoloured(slime, { ["#8fe6ff"] = "#9ff5d8", ["#2f9bf0"] = "#2fc89a", ["#1c5fd0"] = "#1c8f6a" })
 local choir_right = recoloured(slime, { ["#8fe6ff"] = "#d8c8ff", ["#2f9bf0"] = "#8f6ff0", ["#1c5fd0"] = "#5a3fc0" })
 
+-- The other boss of three, a pack of the hunt: the green alpha in the middle, a russet and a pale wolf beside it.
+local pack_left = recoloured(wolf, {
+  ["#7fcf62"] = "#e8a263", ["#4fa556"] = "#c47a3a", ["#3d9150"] = "#a8622a", ["#2f8048"] = "#8a4c1e", ["#2f7a45"] = "#7c4419",
+})
+local pack_right = recoloured(wolf, {
+  ["#7fcf62"] = "#d6e2ea", ["#4fa556"] = "#a9bccb", ["#3d9150"] = "#8aa0b2", ["#2f8048"] = "#6d8498", ["#2f7a45"] = "#62788c",
+})
+
 return {
   [12101] = imp, [12102] = slime, [12103] = wolf, [12104] = wisp, [12105] = bat, [12201] = king,
-  [21060] = choir_left, [21061] = slime, [21062] = choir_right,
+  [21050] = pack_left, [21051] = wolf, [21052] = pack_right, [21060] = choir_left, [21061] = slime, [21062] = choir_right,
 }

@@ -1,11 +1,8 @@
 #include "features/boss/boss_room.h"
 
-#include "core/module/base_mm.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
-#include "resource/files/cache_manager.h"
 #include "resource/managers/gui_room_image.h"
-#include "resource/update/version_loader_control.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/widget_stage.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -16,16 +13,8 @@ namespace {
 
 class BossRooms : public Panels {
  public:
-  /// The sample's models come with the download that follows the start-up; of the groups of three only 21060 has them.
-  static void WaitForModels() {
-    const auto cached = [] {
-      return CacheManager::IsCached("role/12201.ab") && CacheManager::IsCached("role/12101.ab") &&
-             CacheManager::IsCached("role/21062.ab");
-    };
-    if (cached()) return;
-    BaseMM::versionloader->CheckLostResourceOnBG();
-    WaitUntil("the background download", cached, 60);
-  }
+  /// The sample's models come with the download that follows the start-up.
+  static void WaitForModels() { Panels::WaitForModels({12201, 12101, 21052, 21062}); }
 
   /// The room's nodes under `path` that carry a model, by name.
   Array<std::string> Placed(std::string_view path) const {
@@ -68,7 +57,7 @@ TEST_F(BossRooms, GroupsOfThreeModelsTakeThePlaceOfASingleBossAndStayForTheirOth
   EXPECT_EQ(room.res_id(), 21060) << "the same group";
   room.UpdateRoom(image, 21051);
   EXPECT_EQ(room.res_id(), 21050);
-  EXPECT_TRUE(Placed("21050").empty()) << "models that the content lacks";
+  EXPECT_EQ(Placed("21050"), (Array<std::string>{"21050", "21051", "21052"}));
   room.UpdateRoom(image, 12201);
   EXPECT_EQ(Placed("12201"), Array<std::string>{"12201"});
 
