@@ -162,11 +162,9 @@ void MainCityControl::UpdateEmptyNextOpen(bool update_cloud) {
       _end_spot = "EndSpot03";
     }
     _next_open->SetIsNextOpen(true);
-    if (!_empty_head_panel) _empty_head_panel = ShowNew<CityEmptyHeadPanel>();
-    else _empty_head_panel->Show();
+    if (!_empty_head_panel) _empty_head_panel = New<CityEmptyHeadPanel>();
+    _empty_head_panel->ShowFor(_next_open->TollgateId, _next_open->GetStatus() == CityEmpty::Status::can_open);
     _next_open->SetHeadPanel(_empty_head_panel);
-    _empty_head_panel->TollgateID = _next_open->TollgateId;
-    _empty_head_panel->SetCanOpen(_next_open->GetStatus() == CityEmpty::Status::can_open);
   } else if (_empty_head_panel) {
     _empty_head_panel->PlayHide();
     _empty_head_panel = nullptr;

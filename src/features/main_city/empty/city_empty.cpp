@@ -36,6 +36,12 @@ CityEmptyHeadPanel::CityEmptyHeadPanel()
   ClickOn("btn_open", &CityEmptyHeadPanel::Open);
 }
 
+void CityEmptyHeadPanel::ShowFor(int tollgate_id, bool can_open) {
+  _tollgate_id = tollgate_id;
+  _can_open = can_open;
+  Show();
+}
+
 void CityEmptyHeadPanel::SetCanOpen(bool can_open) {
   _can_open = can_open;
   if (Visible()) UpdateUI();
@@ -52,10 +58,7 @@ void CityEmptyHeadPanel::UpdatePostion() {
 
 void CityEmptyHeadPanel::OnShow() { UpdateUI(); }
 
-void CityEmptyHeadPanel::OnHide() {
-  _can_open = false;
-  ReleaseEffect();
-}
+void CityEmptyHeadPanel::OnHide() { ReleaseEffect(); }
 
 void CityEmptyHeadPanel::UpdateUI() {
   if (_can_open) {
@@ -66,7 +69,7 @@ void CityEmptyHeadPanel::UpdateUI() {
     }
     return;
   }
-  const std::string title = StageTitle(TollgateID);
+  const std::string title = StageTitle(_tollgate_id);
   SetText("Text", title.empty() ? "" : Lang::GetString("period_act_tollgate_limit2", title));
   ReleaseEffect();
 }
@@ -74,8 +77,8 @@ void CityEmptyHeadPanel::UpdateUI() {
 void CityEmptyHeadPanel::ReleaseEffect() { ParticalInstance::ReleaseAndForget(_effect); }
 
 void CityEmptyHeadPanel::Open() {
-  if (_can_open) return PluginMM::mainCity->model->OpenEmptyArea(TollgateID);
-  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(TollgateID);
+  if (_can_open) return PluginMM::mainCity->model->OpenEmptyArea(_tollgate_id);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(_tollgate_id);
   BaseMM::notice->ShowTip(stage ? Lang::GetString("mcity_open_tips", stage->title)
                                 : Lang::GetString("mcity_cannotopen_tips"));
 }

@@ -13,14 +13,13 @@ class CityEmptyHeadPanel : public MyPanel2 {
  public:
   CityEmptyHeadPanel();
 
+  /// Shows the panel over the lot that the stage opens, rebuilt if it is shown.
+  void ShowFor(int tollgate_id, bool can_open);
   void SetCanOpen(bool can_open);
   /// In interface units.
   void SetPostion(Vector2 postion);
   void UpdatePostion();
   bool can_open() const { return _can_open; }
-
-  /// Set before `SetCanOpen`.
-  int TollgateID = 0;
 
  private:
   void OnShow() override;
@@ -30,6 +29,7 @@ class CityEmptyHeadPanel : public MyPanel2 {
   void ReleaseEffect();
 
   Node<SceneObject> _btn{this, "btn_open"};
+  int _tollgate_id = 0;
   bool _can_open = false;
   Weak<ParticalInstance> _effect;
   Vector2 _ui_postion;

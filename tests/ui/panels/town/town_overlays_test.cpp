@@ -29,10 +29,9 @@ PANEL_ROW(CityBuildingHeadPanel) {
 }
 
 PANEL_ROW(CityEmptyHeadPanel) {
-  const auto panel = ShowNew<CityEmptyHeadPanel>();
-  panel->TollgateID = 111050;
+  const auto panel = New<CityEmptyHeadPanel>();
+  panel->ShowFor(111050, false);
   Panels::WaitUntilShown(panel);
-  panel->SetCanOpen(false);
   panel->SetPostion({540, 960});
   return panel;
 }
