@@ -80,6 +80,11 @@ LianjinMainPanel::LianjinMainPanel(LianjinSettings settings, Ref<PackBuildings::
   _money_bar->set_mask(_lianjin.money_mask);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &LianjinMainPanel::HandleAlchemyUpdate);
   RefreshOn(_model->OnRecvUpdate);
+  ClickOn("btn_done", &LianjinMainPanel::FinishResearch);
+  ClickOn("btn_skip", &LianjinMainPanel::SpeedUp);
+  ClickOn("btn_collect", &LianjinMainPanel::Collect);
+  ClickOn("btn_add", &LianjinMainPanel::TapAdd);
+  ClickOn("btn_reduce", &LianjinMainPanel::TapReduce);
 }
 
 int32_t LianjinMainPanel::CalculateNumber(int64_t timems) {
@@ -207,23 +212,37 @@ AlchemyScrollStatus LianjinMainPanel::DrawItem(const Weak<SceneObject>& item, co
   return state;
 }
 
-void LianjinMainPanel::OnClick(const std::string& id) {
-  const auto data = SenderData<Row>();
-  if (!data || !alchemy_info) return;
-  const int32_t position = alchemy_info->position_id;
-  const int32_t base_id = alchemy_info->buildings_base_id.value_or(0);
-  if (id == "btn_done") {
-    _model->SendC2M_LIAN_JIN_HOUSE_YANJIU_DONE(position, base_id, data->equip_id);
-  } else if (id == "btn_skip") {
-    PluginMM::mainCity->ShowSpeedupPanel(alchemy_info, _lianjin.speed_sort);
-  } else if (id == "btn_collect") {
-    const auto& work = alchemy_info->data_lianjin;
-    if (work && work->cd_info) PluginMM::mainCity->model->FetchResource(position, base_id, work->cd_info->cd_id);
-  } else if (id == "btn_add") {
-    ClickAdd(data);
-  } else if (id == "btn_reduce") {
-    ClickReduce(data);
+Ref<LianjinMainPanel::Row> LianjinMainPanel::TappedRow() const { return alchemy_info ? SenderData<Row>() : nullptr; }
+
+void LianjinMainPanel::FinishResearch() {
+  if (const Ref<Row> data = TappedRow()) {
+    _model->SendC2M_LIAN_JIN_HOUSE_YANJIU_DONE(alchemy_info->position_id, alchemy_info->buildings_base_id.value_or(0),
+                                               data->equip_id);
   }
+}
+
+void LianjinMainPanel::SpeedUp() {
+  if (TappedRow()) PluginMM::mainCity->ShowSpeedupPanel(alchemy_info, _lianjin.speed_sort);
+}
+
+void LianjinMainPanel::Collect() {
+  if (!TappedRow()) return;
+  const auto& work = alchemy_info->data_lianjin;
+  if (work && work->cd_info) {
+    PluginMM::mainCity->model->FetchResource(alchemy_info->position_id, alchemy_info->buildings_base_id.value_or(0),
+                                             work->cd_info->cd_id);
+  }
+}
+
+void LianjinMainPanel::TapAdd() {
+  const Ref<Row> data = SenderData<Row>();
+  if (!data) return;
+  OnAddTapped();
+  if (alchemy_info) ClickAdd(data);
+}
+
+void LianjinMainPanel::TapReduce() {
+  if (const Ref<Row> data = TappedRow()) ClickReduce(data);
 }
 
 bool LianjinMainPanel::IgnoresClick() const {

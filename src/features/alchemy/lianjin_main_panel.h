@@ -61,7 +61,6 @@ class LianjinMainPanel : public MyPanel2 {
  protected:
   void OnShow() override;
   void OnRefresh() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
 
   using Row = entity::BuildingsLianJinHouse;
@@ -78,6 +77,15 @@ class LianjinMainPanel : public MyPanel2 {
   virtual void UpdateItem(Weak<SceneObject> item, Ref<Row> data);
   /// The state that the row was drawn in, which the derived panels add to.
   AlchemyScrollStatus DrawItem(const Weak<SceneObject>& item, const Ref<Row>& data);
+  /// The row whose button was tapped, while the building is known; null otherwise.
+  Ref<Row> TappedRow() const;
+  void FinishResearch();
+  void SpeedUp();
+  void Collect();
+  void TapAdd();
+  void TapReduce();
+  /// A tap on a row's add button, before it is counted or ignored as the end of a hold.
+  virtual void OnAddTapped() {}
   void ClickAdd(const Ref<Row>& data);
   void ClickReduce(const Ref<Row>& data);
   /// Counts the click and starts or keeps the routine that sends them.

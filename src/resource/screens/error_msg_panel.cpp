@@ -29,6 +29,7 @@ void ErrorMsgPanel::OnShow() {
   SetText("btns_list/btn2/Text", LocalLang::GetString("btn_ok"));
 }
 
+// By name: a start-up panel has no click routes, and this is its one button.
 void ErrorMsgPanel::OnClick(const std::string& id) {
   if (id == "btn2") OnConfrim();
 }

@@ -9,6 +9,7 @@ namespace dravik {
 
 void LoginSdkPanel::OnShow() { mygui_ext::SetText(FindChild("uid"), LoginSdkModel::GetLastAccount()); }
 
+// By name: a start-up panel has no click routes, and this is its one button.
 void LoginSdkPanel::OnClick(const std::string& id) {
   if (id != "btn_confirm") return;
   const std::string account = mygui_ext::GetText(FindChild("uid"));

@@ -56,7 +56,13 @@ DaxueMainPanel::DaxueMainPanel(const Ref<PackBuildings::BuildingsPositionDetail>
                         .create_done = "daxue_create_done",
                         .intro = "state1/state1",
                         .materials_first = true},
-                       alchemy_info) {}
+                       alchemy_info) {
+  // A cost entry lies inside its row: it is asked for first.
+  ClickOnData<entity::EquipItem>(
+      [](const Ref<entity::EquipItem>& line) { PluginMM::package->ShowTip(line->equip_id); });
+  ClickOn("btn_research", &DaxueMainPanel::Research);
+  ClickOn("btn_create", &DaxueMainPanel::Create);
+}
 
 Ref<DaxueMainPanel> DaxueMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
   return ShowNew<DaxueMainPanel>(alchemy_info);
@@ -145,18 +151,18 @@ void DaxueMainPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem>
   mygui_ext::SetText(item, "number", LangUtils::GetNumStr(data->stack_num));
 }
 
-// A cost entry lies inside its row: it is asked for first.
-void DaxueMainPanel::OnClick(const std::string& id) {
-  if (const auto line = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(line->equip_id);
-  const auto data = SenderData<Row>();
-  if (data && id == "btn_add") {
-    // Before the test of a hold: even a click that is ignored counts for the tutorial.
-    if (_cur_sender) BaseMM::partical->ClearEffect(_cur_sender->sceneObject()->transform());
-    PluginMM::task_guide->model->SendRsyncGuide(kAddGuide);
-  }
-  if (data && id == "btn_research") DaxueResearchPanel::ShowPanel(alchemy_info, data);
-  else if (data && id == "btn_create") DaxueCreatePanel::ShowPanel(alchemy_info, data);
-  else LianjinMainPanel::OnClick(id);
+// Before the test of a hold: even a click that is ignored counts for the tutorial.
+void DaxueMainPanel::OnAddTapped() {
+  if (_cur_sender) BaseMM::partical->ClearEffect(_cur_sender->sceneObject()->transform());
+  PluginMM::task_guide->model->SendRsyncGuide(kAddGuide);
+}
+
+void DaxueMainPanel::Research() {
+  if (const auto data = SenderData<Row>()) DaxueResearchPanel::ShowPanel(alchemy_info, data);
+}
+
+void DaxueMainPanel::Create() {
+  if (const auto data = SenderData<Row>()) DaxueCreatePanel::ShowPanel(alchemy_info, data);
 }
 
 // The short material's sources, with the way back to this daxue.

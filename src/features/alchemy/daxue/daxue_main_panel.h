@@ -27,7 +27,9 @@ class DaxueMainPanel : public LianjinMainPanel {
 
  protected:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void OnAddTapped() override;
+  void Research();
+  void Create();
   Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;
   /// The rows, then the row in work scrolled to the middle, with the tutorial's arrow on its add button.
   void UpdateUI() override;

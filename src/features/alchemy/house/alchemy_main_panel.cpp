@@ -21,7 +21,11 @@ AlchemyMainPanel::AlchemyMainPanel(const Ref<PackBuildings::BuildingsPositionDet
            .decrease_resfull = "alchemy_create_decrease_resfull",
            .decrease_zero = "alchemy_create_decrease_zero",
            .create_done = "alchemy_create_done"},
-          alchemy_info) {}
+          alchemy_info) {
+  ClickOn("builiding_info", &AlchemyMainPanel::ShowRecipe);
+  ClickOn("btn_research", &AlchemyMainPanel::Research);
+  ClickOn("btn_create", &AlchemyMainPanel::Create);
+}
 
 Ref<AlchemyMainPanel> AlchemyMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
   return ShowNew<AlchemyMainPanel>(alchemy_info);
@@ -39,12 +43,16 @@ Array<Ref<entity::BuildingsLianJinHouse>> AlchemyMainPanel::Rows() const {
   return rows;
 }
 
-void AlchemyMainPanel::OnClick(const std::string& id) {
-  const auto data = SenderData<Row>();
-  if (data && id == "builiding_info") AlchemyTipsPanel::ShowPanel(alchemy_info, data);
-  else if (data && id == "btn_research") AlchemyResearchPanel::ShowPanel(alchemy_info, data);
-  else if (data && id == "btn_create") AlchemyCreatePanel::ShowPanel(alchemy_info, data);
-  else LianjinMainPanel::OnClick(id);
+void AlchemyMainPanel::ShowRecipe() {
+  if (const auto data = SenderData<Row>()) AlchemyTipsPanel::ShowPanel(alchemy_info, data);
+}
+
+void AlchemyMainPanel::Research() {
+  if (const auto data = SenderData<Row>()) AlchemyResearchPanel::ShowPanel(alchemy_info, data);
+}
+
+void AlchemyMainPanel::Create() {
+  if (const auto data = SenderData<Row>()) AlchemyCreatePanel::ShowPanel(alchemy_info, data);
 }
 
 // Every need of the count, the short ones among them; its buttons do nothing more.

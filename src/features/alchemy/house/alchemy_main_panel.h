@@ -13,7 +13,9 @@ class AlchemyMainPanel : public LianjinMainPanel {
 
  protected:
   Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;
-  void OnClick(const std::string& id) override;
+  void ShowRecipe();
+  void Research();
+  void Create();
   void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) override;
 };
 

@@ -353,6 +353,7 @@ void CityBuildingHeadInfo::SetSelected(bool selected) {
   UpdateAttrib();
 }
 
+// By name: the overlay is a plain object that borrows its node from the head panel, not a view with click routes.
 void CityBuildingHeadInfo::OnClick(const std::string& id) {
   const auto& city = PluginMM::mainCity;
   const int kind = _building_info->buildings_base_id.value_or(0);
