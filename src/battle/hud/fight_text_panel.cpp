@@ -29,6 +29,7 @@ std::string TemplateName(FightAnimType anim_type) { return ToLower(ToText(anim_t
 FightTextPanel::FightTextPanel()
     : MyPanel2({.tree = "fight_text_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {
   RefreshOn(fight::Battle::EventSkillCameraFocus, &FightTextPanel::OnCameraFocus);
+  RefreshOn(PluginMM::camera->CameraMoveEvent, &FightTextPanel::UpdatePos);
 }
 
 void FightTextPanel::OnInit() {
@@ -40,10 +41,7 @@ void FightTextPanel::OnInit() {
   }
 }
 
-void FightTextPanel::OnShow() { PluginMM::camera->CameraMoveEvent.Add(this, &FightTextPanel::UpdatePos); }
-
 void FightTextPanel::OnHide() {
-  PluginMM::camera->CameraMoveEvent.Remove(this, &FightTextPanel::UpdatePos);
   // The copies are no part of the tree that goes back to the pool.
   for (const std::string& name : _seeds.Keys()) ClearFightText(name);
 }

@@ -30,7 +30,6 @@ class FightTextPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
   void OnHide() override;
   void OnCameraFocus(bool focused);
 

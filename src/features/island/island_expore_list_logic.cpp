@@ -80,28 +80,20 @@ IslandExporeListLogic::IslandExporeListLogic() {
   ClickOn("btn_tansuo", &IslandExporeListLogic::ClickRowsIsland);
   ClickOn("btn_zhuzhan", [] { PluginMM::island->ShowHelpPanel(); });
   ClickOn("itembox", &IslandExporeListLogic::ShowTappedItem);
+  const auto& model = Island();
+  RefreshOn(model->EventInfoUpdate);
+  RefreshOn(model->EventTeamUnlock, &IslandExporeListLogic::OnTeamUnLock);
+  RefreshOn(model->EventSelfHelpListUpdate, &IslandExporeListLogic::OnSelfHelpListUpdate);
 }
 
 void IslandExporeListLogic::OnInit() { _team_list = FindChild<List>("team_list"); }
 
-void IslandExporeListLogic::OnShow() {
-  const auto& model = Island();
-  model->EventInfoUpdate.AddLisenter(this, &IslandExporeListLogic::UpdateUI);
-  model->EventTeamUnlock.AddLisenter(this, &IslandExporeListLogic::OnTeamUnLock);
-  model->EventSelfHelpListUpdate.AddLisenter(this, &IslandExporeListLogic::OnSelfHelpListUpdate);
-  UpdateUI();
-  PluginMM::task_guide->RecvLateUpdate.Invoke();
-}
+// The guide looks again after its wait, by when `OnRefresh` has drawn the list.
+void IslandExporeListLogic::OnShow() { PluginMM::task_guide->RecvLateUpdate.Invoke(); }
 
-void IslandExporeListLogic::OnHide() {
-  ClearEffect();
-  const auto& model = Island();
-  model->EventInfoUpdate.RemoveLisenter(this, &IslandExporeListLogic::UpdateUI);
-  model->EventTeamUnlock.RemoveLisenter(this, &IslandExporeListLogic::OnTeamUnLock);
-  model->EventSelfHelpListUpdate.RemoveLisenter(this, &IslandExporeListLogic::OnSelfHelpListUpdate);
-}
+void IslandExporeListLogic::OnHide() { ClearEffect(); }
 
-void IslandExporeListLogic::UpdateUI() {
+void IslandExporeListLogic::OnRefresh() {
   const Ref<M2C_GET_ISLAND_LIST_INFO> info = Island()->ExploreInfo;
   if (!info) return;
   _max_opened_island = nullptr;
@@ -289,7 +281,7 @@ Routine IslandExporeListLogic::_UnLockTeam(int32_t team_id) {
     mygui_ext::SetActive(item, "lock_pic", false);
     co_yield 200;
   }
-  UpdateUI();
+  OnRefresh();
 }
 
 void IslandExporeListLogic::OnClick(const std::string& id) {

@@ -17,12 +17,12 @@ struct TeamList;
 class IslandExporeListLogic : public UILogic {
  public:
   IslandExporeListLogic();
-  void UpdateUI();
 
  private:
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void ShowTappedItem();
 

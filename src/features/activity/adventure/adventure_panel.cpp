@@ -110,6 +110,7 @@ AdventurePanel::AdventurePanel(Opening opening)
   const Ref<AdventureModel>& model = PluginMM::adventure->model;
   RefreshOn(model->EventGetReward, &AdventurePanel::OnPintRewardGet);
   RefreshOn(model->EventUpdate, &AdventurePanel::OnDataUpdate);
+  RefreshOn(ScaleScreenHandler::EventScaleScreen, &AdventurePanel::OnScaleScreen);
   ClickOn("btn_tips", [] { CommonTipPanel::ShowTip(Lang::GetString("adventure_tips"), TextAnchor::MiddleCenter); });
   ClickOn("btn_go", &AdventurePanel::OnClickGo);
 }
@@ -127,7 +128,6 @@ void AdventurePanel::OnShow() {
   _last_item = nullptr;
   // Pinches reach the map only while it shows.
   sceneObject()->GetOrAddComponent<ScaleScreenHandler>();
-  ScaleScreenHandler::EventScaleScreen.Add(this, &AdventurePanel::OnScaleScreen);
   _time_node->SetActive(false);
   _cloud_effect = BaseMM::partical->PlayLoopEffect(kCloudEffect, _cloud_root->transform());
 
@@ -156,7 +156,6 @@ void AdventurePanel::OnShow() {
 
 void AdventurePanel::OnHide() {
   _alpha_objs.clear();
-  ScaleScreenHandler::EventScaleScreen.Remove(this, &AdventurePanel::OnScaleScreen);
   for (const Weak<SceneObject>& copy : _time_nodes) {
     if (copy) copy->DestroyNow();
   }

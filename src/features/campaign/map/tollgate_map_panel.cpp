@@ -82,6 +82,7 @@ TollgateMapPanel::TollgateMapPanel()
   _big_map1 = AddChild<TollgateBigMap2>("ViewStack/map1");
   _big_map2 = AddChild<TollgateBigMap2>("ViewStack/map2");
   top_right_info = AddChild<TopRightLogic>("topright");
+  RefreshOn(MyPanel2::OnStartHideEvent, &TollgateMapPanel::CheckMainUI);
   const Ref<TollgateModel> model = PluginMM::tollgate->model;
   model->EventMapStatus.AddLisenter(this, &TollgateMapPanel::HandleMapEvent);
   model->EventMapMenuShow.AddLisenter(this, &TollgateMapPanel::HandleMapMenuEvent);
@@ -138,12 +139,9 @@ void TollgateMapPanel::OnInit() {
 
 void TollgateMapPanel::OnShow() {
   set_ignore_hide_ui(SceneSort() == kHomeWithoutTown);
-  MyPanel2::OnStartHideEvent.Add(this, &TollgateMapPanel::CheckMainUI);
   HideChat();
   UpdateUI();
 }
-
-void TollgateMapPanel::OnHide() { MyPanel2::OnStartHideEvent.Remove(this, &TollgateMapPanel::CheckMainUI); }
 
 void TollgateMapPanel::UpdateUI() {
   SetActive("stage_info", false);

@@ -47,7 +47,6 @@ class TollgateMapPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
   void Leave();

@@ -53,6 +53,7 @@ GangWarDetailPanel::GangWarDetailPanel(Ref<B2C_GANG_WAR_VIEW_OCCUPY> data)
     : MyPanel2({.tree = "stronghold_detail_tips"}), data(std::move(data)) {
   ClickOn("head", &GangWarDetailPanel::ShowDefender);
   ClickOn("btn_attack", &GangWarDetailPanel::Attack);
+  RefreshOn(UIBehaviour::BordcastEvent, &GangWarDetailPanel::click_fn);
 }
 
 Ref<GangWarDetailPanel> GangWarDetailPanel::ShowPanel(const Ref<B2C_GANG_WAR_VIEW_OCCUPY>& data) {
@@ -64,13 +65,9 @@ Ref<GangWarDetailPanel> GangWarDetailPanel::ShowPanel(const Ref<B2C_GANG_WAR_VIE
 
 int32_t GangWarDetailPanel::OccupyId() const { return data->occupy_data->occupy_id; }
 
-void GangWarDetailPanel::OnShow() {
-  UIBehaviour::BordcastEvent.Add(this, &GangWarDetailPanel::click_fn);
-  UpdateUI();
-}
+void GangWarDetailPanel::OnShow() { UpdateUI(); }
 
 void GangWarDetailPanel::OnHide() {
-  UIBehaviour::BordcastEvent.Remove(this, &GangWarDetailPanel::click_fn);
   if (GangWarMainPanel::p && GangWarMainPanel::p->IsShow()) GangWarMainPanel::p->ShowMask(false);
 }
 

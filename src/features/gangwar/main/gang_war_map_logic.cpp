@@ -70,15 +70,13 @@ void GangWarMapLogic::OnInit() {
 GangWarMapLogic::GangWarMapLogic() {
   RefreshOn(PluginMM::gangwar->model->RecvOccupyInfo);
   RefreshOn(PluginMM::gangwar->model->RecvViewOccupyInfo, &GangWarMapLogic::HandleRecvViewOccupy);
+  RefreshOn(ScaleScreenHandler::EventScaleScreen, &GangWarMapLogic::OnScaleScreen);
 }
 
 void GangWarMapLogic::OnShow() {
-  ScaleScreenHandler::EventScaleScreen.Add(this, &GangWarMapLogic::OnScaleScreen);
   FindChild<List>("enemy_info")->RemoveAllItems();
   FindChild<List>("player_info")->RemoveAllItems();
 }
-
-void GangWarMapLogic::OnHide() { ScaleScreenHandler::EventScaleScreen.Remove(this, &GangWarMapLogic::OnScaleScreen); }
 
 // Selection
 

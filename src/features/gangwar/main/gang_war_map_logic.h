@@ -58,7 +58,6 @@ class GangWarMapLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnRefresh() override { UpdateUI(); }
   void OnUpdate() override;
   void OnClick(const std::string& id) override;

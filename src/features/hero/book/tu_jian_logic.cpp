@@ -25,7 +25,10 @@ TuJianModel& Book() { return *PluginMM::tujian->model; }
 
 }  // namespace
 
-TuJianLogic::TuJianLogic() = default;
+TuJianLogic::TuJianLogic() {
+  RefreshOn(Book().EventUpdate);
+  RefreshOn(Book().EventTujianUpdate);
+}
 
 void TuJianLogic::ShowHero(int32_t heroid) {
   PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid));
@@ -36,19 +39,9 @@ void TuJianLogic::OnInit() {
   _scroll = FindChild<ScrollRect>("scroll_rect");
 }
 
-void TuJianLogic::OnShow() {
-  _listening = New<Object>();
-  Book().EventUpdate.AddLisenter(_listening, [this] { UpdateUI(); });
-  Book().EventTujianUpdate.AddLisenter(_listening, [this](int32_t picture_id) { OnRewardGet(picture_id); });
-  UpdateUI();
-}
+void TuJianLogic::OnHide() { _to_get_reward.clear(); }
 
-void TuJianLogic::OnHide() {
-  _to_get_reward.clear();
-  _listening = nullptr;
-}
-
-void TuJianLogic::UpdateUI() {
+void TuJianLogic::OnRefresh() {
   _next_fetch = nullptr;
   StopTask("get_reward");
   _to_get_reward.clear();

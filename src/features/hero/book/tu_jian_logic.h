@@ -27,11 +27,9 @@ class TuJianLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override;
   void OnHide() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void UpdateUI();
-  void OnRewardGet(int32_t /*picture_id*/) { UpdateUI(); }
   void UpdateItem(const Weak<SceneObject>& node, const entity::CollectPicture& row);
   void UpdateHero(const Weak<SceneObject>& item, int32_t status, int32_t hero_id, const entity::CollectPicture& row);
   /// The claimable heroes pulse until the page redraws or hides.
@@ -41,7 +39,6 @@ class TuJianLogic : public UILogic {
   Weak<ScrollRect> _scroll;
   Weak<SceneObject> _next_fetch;
   Array<Weak<SceneObject>> _to_get_reward;
-  Ref<Object> _listening;
 };
 
 }  // namespace dravik

@@ -54,6 +54,7 @@ ChargeLogic::ChargeLogic() {
   RefreshOn(Charge().OnMonthUpdate);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
   RefreshOn(PluginMM::lantu->model->OnRecvLantuInfo);
+  RefreshOn(Charge().OnGoogleBillUpdate);
   ClickOn("btn_recharge", &ChargeLogic::Buy);
   ClickOn("jiaobiao3", [] { PluginMM::shop->showMonthTip(); });
   ClickOn("btn_total_reward", &ChargeLogic::ClickTotalReward);
@@ -86,13 +87,7 @@ bool ChargeLogic::IsShown(const entity::VoucherMallBase& row) {
 
 void ChargeLogic::OnInit() { m_itemlist = FindChild<List>("itemlist"); }
 
-void ChargeLogic::OnShow() {
-  // Subscribed on every showing, so that a price that arrives after an earlier hiding still redraws the page.
-  Charge().OnGoogleBillUpdate.Add(this, &ChargeLogic::OnRefresh);
-  Charge().SendGetMonthInfo();
-}
-
-void ChargeLogic::OnHide() { Charge().OnGoogleBillUpdate.Remove(this, &ChargeLogic::OnRefresh); }
+void ChargeLogic::OnShow() { Charge().SendGetMonthInfo(); }
 
 void ChargeLogic::OnRefresh() {
   const Ref<entity::GiftBase> gift = PluginMM::gift->model->GetGiftInfo(kTotalGift);

@@ -24,7 +24,6 @@ class ChargeLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void Buy();

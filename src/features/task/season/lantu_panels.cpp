@@ -151,6 +151,7 @@ void LantuBuyPanel::UpdateUI() {
 
 LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(Dialog("wish_card")) {
   _model = PluginMM::lantu->model;
+  RefreshOn(PluginMM::charge->model->OnGoogleBillUpdate);
   ClickOn("btn_buy", [] { ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]); });
 }
 
@@ -159,16 +160,7 @@ Ref<LantuWishCardPanel> LantuWishCardPanel::ShowPanel() {
   return p;
 }
 
-void LantuWishCardPanel::OnShow() {
-  PluginMM::charge->model->OnGoogleBillUpdate.Add(this, &LantuWishCardPanel::UpdateUI);
-  UpdateUI();
-}
-
-void LantuWishCardPanel::OnHide() {
-  PluginMM::charge->model->OnGoogleBillUpdate.Remove(this, &LantuWishCardPanel::UpdateUI);
-}
-
-void LantuWishCardPanel::UpdateUI() {
+void LantuWishCardPanel::OnRefresh() {
   SetText("Text2", Lang::GetString("lantu_wishcard_title"));
   const Ref<entity::OneInfoBase> rewards =
       DB::OneInfoBaseList.Find([](const auto& row) { return row->title == KEY_LANTU_CHARGE_REWARD; });

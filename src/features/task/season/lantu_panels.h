@@ -73,10 +73,8 @@ class LantuWishCardPanel : public MyPanel2 {
   static inline Ref<LantuWishCardPanel> p;
 
  private:
-  void OnShow() override;
-  void OnHide() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void UpdateUI();
 
   Ref<LantuModel> _model;
 };

@@ -62,11 +62,13 @@ const Ref<Object>& UILogic::ShownListeners() {
 void UILogic::PostShow() {
   g_visible_changed = true;
   UpdateFlags();
+  for (const ShownHook& hook : _shown_hooks.span()) hook.attach();
   OnRefresh();
 }
 
 void UILogic::PostHide() {
   g_visible_changed = true;
+  for (const ShownHook& hook : _shown_hooks.span()) hook.detach();
   StopTasks();
   _StopDelayCall();
 }

@@ -148,6 +148,31 @@ class UILogic : public UILogicFlags {
       }
     });
   }
+  /// The same for a plain `Multicast` (a bill update, a tap, a zoom, another panel's hiding): its listener is added
+  /// at each showing and removed at each hiding, so that the view neither hears it nor is kept alive by it while
+  /// hidden.
+  template <class... Args>
+  void RefreshOn(Multicast<Args...>& event) {
+    RefreshOn(event, &UILogic::OnRefresh);
+  }
+  template <class... Args, class Self, class... Params>
+  void RefreshOn(Multicast<Args...>& event, void (Self::*method)(Params...)) {
+    const Action<Args...> listener(ShownListeners(),
+                                   [logic = Weak<Self>(static_cast<Self*>(this)), method](Args... args) {
+      const Ref<Self> shown = logic.Lock();
+      if (!shown || !shown->Visible()) return;
+      if constexpr (sizeof...(Params) == 0) {
+        (shown.get()->*method)();
+      } else {
+        (shown.get()->*method)(std::forward<Args>(args)...);
+      }
+    });
+    _shown_hooks.push_back({Unowned([&event, listener] {
+      event.Remove(listener);
+      event.Add(listener);
+    }),
+                            Unowned([&event, listener] { event.Remove(listener); })});
+  }
   /// The subtree comes from a UI-tree file.
   bool _is_fast_ui = true;
   /// A subtree that fills a placeholder is built anew each time that is shown.
@@ -189,6 +214,12 @@ class UILogic : public UILogicFlags {
   Weak<UILogic> _parent;
   Array<Ref<UILogic>> _children;
   Ref<Object> _shown_listeners;
+  /// What `RefreshOn` does to a `Multicast` at each showing and hiding.
+  struct ShownHook {
+    Action<> attach;
+    Action<> detach;
+  };
+  Array<ShownHook> _shown_hooks;
 };
 
 }  // namespace dravik

@@ -50,6 +50,7 @@ GuideArrowPanel::GuideArrowPanel(bool is_lock, int32_t depth)
                 .mode = is_lock ? ShowMode::Modal : ShowMode::Effect,
                 .uncheck_show_hide_time = true}) {
   ClickOn("btn_click", &GuideArrowPanel::PressTarget);
+  RefreshOn(MyPanel2::OnStartHideEvent, &GuideArrowPanel::HandleHide);
   ClickOn("dialog1", &GuideArrowPanel::TapDialog);
 }
 
@@ -75,7 +76,6 @@ void GuideArrowPanel::OnInit() {
 }
 
 void GuideArrowPanel::OnShow() {
-  MyPanel2::OnStartHideEvent.Add(this, &GuideArrowPanel::HandleHide);
   UpdateUI();
   switch (_register_info->showtype) {
     case GuideShowType::SHOWTYPE_B:
@@ -90,7 +90,6 @@ void GuideArrowPanel::OnShow() {
 }
 
 void GuideArrowPanel::OnHide() {
-  MyPanel2::OnStartHideEvent.Remove(this, &GuideArrowPanel::HandleHide);
   // A closing by any other way than the copy's press would leave the real control invisible.
   if (_register_info && CopiesTarget(_register_info->showtype)) SetTargetAlpha(1);
 }
