@@ -441,6 +441,40 @@ TEST_F(Panel, ItsRefreshRunsAfterOnShowAndAtEachEventWhileItIsShown) {
   EXPECT_EQ(changed.ListenerCount(), 0);
 }
 
+class TappedPanel : public ProbePanel {
+ public:
+  explicit TappedPanel(Multicast<int>& tapped) : ProbePanel("dialog") {
+    RefreshOn(tapped);
+    RefreshOn(tapped, &TappedPanel::Heard);
+  }
+
+ private:
+  void OnRefresh() override { Note("refresh"); }
+  void Heard(int n) { Note(Format("heard {0}", n)); }
+};
+
+// A plain list of callbacks keeps what it calls and has no pause: the panel's listener is on it only while the panel
+// is shown, once however often it shows.
+TEST_F(Panel, ItsRefreshRunsAtEachCallOfAPlainMulticastOnlyWhileItIsShown) {
+  Multicast<int> tapped;
+  Ref<TappedPanel> panel = New<TappedPanel>(tapped);
+  tapped.Invoke(1);
+  EXPECT_FALSE(tapped);
+  panel->Show();
+  ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+  tapped.Invoke(2);
+  EXPECT_EQ(TakeHooks(), "p.init p.show p.refresh p.refresh p.heard 2");
+  panel->Show();
+  ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+  TakeHooks();
+  tapped.Invoke(3);
+  EXPECT_EQ(TakeHooks(), "p.refresh p.heard 3");
+  panel->Hide();
+  tapped.Invoke(4);
+  EXPECT_EQ(TakeHooks(), "p.hide p.term");
+  EXPECT_FALSE(tapped);
+}
+
 class RefreshedView : public ProbeView {
  public:
   explicit RefreshedView(MyEvent<int>& changed) : ProbeView("page") { RefreshOn(changed); }
