@@ -21,6 +21,7 @@
 #include "data/entity/mode.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_day_summary_panel.h"
 #include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
@@ -392,9 +393,28 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   WaitUntil("the season's window", [&] { return enter->Visible(); });
   EXPECT_EQ(mygui_ext::GetText(enter->FindChild("bg_bottom/btnlist/ticket/money")), "3/3");
 
+  // The season's window shows yesterday's summary on the season's second day, once that day.
+  const Ref<ChampionshipDaySummaryPanel> summary = WaitForPanel<ChampionshipDaySummaryPanel>();
+  WaitUntil("the summary shown", [&] { return summary->Visible(); });
+  Tap(summary->FindChild("btn_exit"));
+  WaitUntil("the summary closed", [&] { return !summary->IsShow(); });
+  PluginMM::championship->ShowChampionshipPanel();
+  RunFor(1);
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<ChampionshipDaySummaryPanel> again = As<ChampionshipDaySummaryPanel>(info->panel);
+    EXPECT_FALSE(again && again->IsShow()) << "a second summary the same day";
+  }
+  Ref<ChampionshipEnterPanel> shown;  // The last opened.
+  WaitUntil("the season's window again", [&] {
+    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+      if (const auto panel = As<ChampionshipEnterPanel>(info->panel); panel && panel->IsShow()) shown = panel;
+    }
+    return shown && shown->Visible();
+  });
+
   // The season's attack not saved yet, the versus shows five empty places and no power, and its fight opens the
   // attack's editor first.
-  Tap(enter->FindChild("btn_tiaozhan"));
+  Tap(shown->FindChild("btn_tiaozhan"));
   const Ref<ChampionshipVsPanel> versus = WaitForPanel<ChampionshipVsPanel>();
   WaitUntil("the versus shown", [&] { return versus->Visible(); });
   const Weak<List> places = versus->FindChild<List>("state_vs/self/teamcontent/teamlist");
