@@ -21,6 +21,8 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
  public:
   explicit PlayTest(HostOptions::Display display = HostOptions::Display::kNone)
       : ClientDriver(TestFolder() / "data", display) {}
+  /// A test of the client on a data folder that an earlier start of it, in another process, may have left.
+  PlayTest(const Files::Path& data_folder, HostOptions::Display display) : ClientDriver(data_folder, display) {}
 
   /// For a test that draws only when its pictures are wanted.
   static HostOptions::Display DisplayForPictures() {
