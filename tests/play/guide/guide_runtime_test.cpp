@@ -16,6 +16,7 @@
 #include "features/task/guide/guide_steps.h"
 #include "features/task/guide/panels/arrow_tip_panel.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/canvas/canvas_group.h"
@@ -176,6 +177,21 @@ TEST_F(GuideRuntime, APointerOnAStillControlCostsItsFramesNoAllocation) {
   Step(20);
   // None a frame: what little home's own timers may make in twenty frames is far below one a frame.
   EXPECT_LE(AllocationsSoFar() - before, 2);
+}
+
+// The guides are checked at every request, which a window may make at each frame: a guide that cannot start says why
+// only in the editor, and the current task is found without sorting a list already in order.
+TEST_F(GuideRuntime, AGuideThatCannotStartIsCheckedWithoutAllocating) {
+  if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
+  ASSERT_TRUE(PluginMM::task->model->GetCurTask()) << "the sample player has a task";
+  g_first_valid = true;
+  // Bound to a task that is not the current one.
+  GuideGroup& guide =
+      Declare(GuideId::TaskGuide_VitShort_190_3, 99999, "", &FirstValid, {Arrow("CommonMessagePanel", B("btn1"))});
+  EXPECT_FALSE(guide.Check());
+  const int64_t before = AllocationsSoFar();
+  for (int i = 0; i < 100; ++i) EXPECT_FALSE(guide.Check());
+  EXPECT_EQ(AllocationsSoFar() - before, 0);
 }
 
 TEST_F(GuideRuntime, GuidesKeptLocallyOrBoundToATaskNeverReport) {

@@ -76,7 +76,7 @@ bool GuideBase::Check(bool /*log*/) {
   }
   const TaskGuideModel& progress = *PluginMM::task_guide->model;
   if (progress.IsGuideComplete(ToInt(id)) && !can_repeat) {
-    SetCheckError("call CheckTask failed, IsGuideComplete :{0}", GetGuideName(ToInt(id)));
+    if (RecordsCheckErrors()) SetCheckError("call CheckTask failed, IsGuideComplete :{0}", GetGuideName(ToInt(id)));
     return false;
   }
   if (condition_id != 0 && !progress.IsGuideComplete(condition_id)) return false;
@@ -195,8 +195,10 @@ bool GuideBase::IsMaskMatch(uint32_t mask) const {
   return (root->_flags & mask) != 0;
 }
 
+bool GuideBase::RecordsCheckErrors() { return Host::IsEditor(); }
+
 void GuideBase::SetCheckError(std::string_view text) {
-  if (!Host::IsEditor()) return;
+  if (!RecordsCheckErrors()) return;
   std::string line = GetNameDesc() + std::string(text);
   _last_check_error = _last_check_error.empty() ? std::move(line) : _last_check_error + "; " + line;
 }

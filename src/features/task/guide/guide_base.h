@@ -116,11 +116,14 @@ class GuideBase : public Object {
   void SetComplete_Error(bool can_retry);
   /// Ends in its first step.
   Routine OnError(std::string msg, bool can_retry);
+  /// Whether a failed check is written down, which only the developer's setting asks for. The guides are checked every
+  /// frame, so that elsewhere a check must not so much as format its reason.
+  static bool RecordsCheckErrors();
   /// Kept only where the developer's setting is on.
   void SetCheckError(std::string_view text);
   template <class... Args>
   void SetCheckError(std::string_view format, const Args&... args) {
-    SetCheckError(std::string_view(Format(format, args...)));
+    if (RecordsCheckErrors()) SetCheckError(std::string_view(Format(format, args...)));
   }
   void Trace(std::string_view text) const;
   template <class... Args>

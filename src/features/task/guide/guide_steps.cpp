@@ -151,8 +151,10 @@ bool ArrowClickGuide::OnCheck() {
   if (!panel) return false;
   const Ref<UILogic> logic = FindGuideLogic(panel);
   if (!logic || !logic->Visible()) {
-    SetCheckError("OnCheck, no logic, logic:{0}, pv:{1}, plv:{2}", logic ? logic->ToString() : "null", panel->Visible(),
-                  panel->LocalVisible());
+    if (RecordsCheckErrors()) {
+      SetCheckError("OnCheck, no logic, logic:{0}, pv:{1}, plv:{2}", logic ? logic->ToString() : "null",
+                    panel->Visible(), panel->LocalVisible());
+    }
     return false;
   }
   if (!ignorescene && !IsGuideScene(false)) return false;

@@ -146,8 +146,16 @@ Routine TaskModel::FlyCoin(Ref<PackTask::M2C_PEERAGE_FETCH_TASK_REWARD> data) {
 
 Ref<ChTask> TaskModel::GetCurTask() {
   if (curtask_list.empty()) return nullptr;
-  curtask_list.Sort(
-      [](const Ref<ChTask>& a, const Ref<ChTask>& b) { return a->base_info->order_by < b->base_info->order_by; });
+  // The guides ask at every frame, and the list is mostly in order already: a stable sort of it would change nothing,
+  // and allocates.
+  const auto before = [](const Ref<ChTask>& a, const Ref<ChTask>& b) {
+    return a->base_info->order_by < b->base_info->order_by;
+  };
+  for (int i = 1; i < curtask_list.size(); ++i) {
+    if (!before(curtask_list[i], curtask_list[i - 1])) continue;
+    curtask_list.Sort(before);
+    break;
+  }
   return curtask_list.Find([](const Ref<ChTask>& task) { return task->status != TASK_OVER_STATUS; });
 }
 
