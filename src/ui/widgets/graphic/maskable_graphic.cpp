@@ -76,8 +76,11 @@ void MaskableGraphic::UpdateVisible() {
 
 void MaskableGraphic::OnVisibleChanged() {
   if (_visible) return SetGraphicDirty();
-  // Fades and tints outlast the culling.
   CanvasRenderer& renderer = canvasRenderer();
+  // A graphic that its mask culls is still in use, and shows again as its list scrolls or a reel turns: it keeps the
+  // room of its mesh, so that it allocates nothing when it is drawn again.
+  if (_cull && IsActive()) return renderer.ClearMesh();
+  // Fades and tints outlast the culling.
   const Color tint = renderer.color;
   renderer.Clear();
   renderer.color = tint;
