@@ -126,6 +126,14 @@ void ParticalManager::ReleaseAndForget(Weak<ParticalInstance>& instance) {
 }
 
 void ParticalManager::ClearEffect(const Weak<Transform>& parent) {
+  // An effect plays as a child of its parent, so that a parent without one has nothing to take back. Most calls find
+  // none, as a list's rows clear their cells before they play on them again, and each would walk every playing effect.
+  if (parent && !parent->sceneObject()->Children().Any([&](const Ref<SceneObject>& child) {
+    const Weak<ParticalInstance> instance = child->GetComponent<ParticalInstance>();
+    return instance && instance->parent.get() == parent.get();
+  })) {
+    return;
+  }
   ReleaseWhere(_normal, [&](const ParticalInstance& instance) { return instance.parent.get() == parent.get(); });
 }
 

@@ -119,6 +119,9 @@ void LantuRewardLogic::UpdateUI(bool is_show) {
   if (!_model->_lantu_info) return;
   taskend = false;
   const auto rows = SuitRows();
+  // Each row's states need the first level not reached: a search of the level table for every row would grow with the
+  // square of the levels.
+  _bound_unreached = FirstUnreached(rows);
   FindChild<List>(kList)->UpdateItems(rows, {this, &LantuRewardLogic::UpdateReward});
   const bool bought = Bought();
   SetText("title_right/text", Lang::GetString(bought ? "lantu_reward_tag2" : "lantu_reward_tag1"));
@@ -130,7 +133,7 @@ void LantuRewardLogic::UpdateUI(bool is_show) {
 
 void LantuRewardLogic::UpdateReward(Weak<SceneObject> item, Ref<entity::LantuVisionBase> data) {
   const VisionInfo& vision = *_model->_lantu_info->vision;
-  const int32_t unreached = FirstUnreached(SuitRows());
+  const int32_t unreached = _bound_unreached;
   const bool bought = vision.is_vision_buy.value_or(0) == 1;
   mygui_ext::SetData(item, Value(data));
   item->name = Format("target{0}", data->level);

@@ -57,6 +57,8 @@ class LantuRewardLogic : public UILogic {
   float item_height = 0;
   float content_height = 0;
   float padding_top = 0;
+  /// `FirstUnreached` of the rows that the update binds, worked out once for all of them.
+  int32_t _bound_unreached = 0;
 };
 
 }  // namespace dravik
