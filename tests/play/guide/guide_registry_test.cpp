@@ -7,6 +7,7 @@
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_manager.h"
 #include "features/task/guide/guide_steps.h"
+#include "resource/lang/lang.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -119,6 +120,21 @@ TEST_F(GuideRegistry, EachStepPointsAtItsWindowsControlAsDeclared) {
   EXPECT_EQ(town->building_base_id, 27);
   EXPECT_EQ(town->area_id, 16);
   EXPECT_TRUE(town->hideeffect);
+}
+
+// A line that the content lacks shows as its key in braces, over the very control it should explain.
+TEST_F(GuideRegistry, EveryLineThatAStepTellsHasItsText) {
+  for (const Ref<GuideBase>& guide : GuideBase::all_list()) {
+    for (const Ref<GuideBase>& step : static_cast<GuideGroup&>(*guide).GetSubGuideBases()) {
+      if (const auto* town = dynamic_cast<MainCityClickGuide*>(step.object())) {
+        if (!town->langid.empty()) EXPECT_TRUE(Lang::Contains(town->langid)) << town->langid;
+      } else if (const auto* arrow = dynamic_cast<ArrowClickGuide*>(step.object())) {
+        for (const auto& info : arrow->register_list()) {
+          if (!info->dialog_id.empty()) EXPECT_TRUE(Lang::Contains(info->dialog_id)) << info->dialog_id;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(GuideRegistry, TheSamplePlayerMeetsNoneOfTheFirstStagesGuides) {

@@ -8,11 +8,14 @@
 #include "features/gift/gift_panels.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
+#include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/scenario_control.h"
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_control.h"
 #include "sandbox/player/player.h"
+#include "sandbox/player/story_taps.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/summons.h"
 #include "sandbox/server/tasks.h"
@@ -109,6 +112,11 @@ TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsAndGuidesPlaysThePrologueToItsEnd)
   });
   const Ref<task_guide::GuideTipPanel> tip = UIManager::FindPanel<task_guide::GuideTipPanel>();
   EXPECT_EQ(tip->langid, "taskguide_task50_0");
+  // The tip shows while the last island's story is told at home, whose dialog stands above it; it is read after.
+  sandbox::TapStoriesOnUntil("the stories told", [] {
+    const Ref<ScenarioDialogPanel> dialog = PluginMM::scenario->GetDialogPanel();
+    return !(dialog && dialog->IsPanelActive());
+  });
   // The summons' own gift, offered on the way home, stands above the main screen and so above the tip, which does not
   // wait for it; closed, it leaves the tip to be read.
   if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->IsShow()) {
