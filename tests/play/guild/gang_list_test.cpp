@@ -1,6 +1,6 @@
 // The guild list as a guildless player uses it against the sandbox: its pages, the row's one action, a search and the
-// way back, a join at once, which closes it, an application that the master accepts later, and a join that the
-// guild's grade refuses.
+// way back, a join at once, which closes it, an application that the master accepts later or refuses, and a join
+// that the guild's grade refuses.
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -170,6 +170,26 @@ TEST_F(GangList, AnAcceptedApplicationOpensTheGuildWithADot) {
   EXPECT_TRUE(window->Visible());
   EXPECT_EQ(PluginMM::gang->model->_gang_info->gang_info->id, 7001);
   EXPECT_TRUE(UILogic::HasFlag("BottomLogic/gang"));
+}
+
+// Tidebreakers' master turns every application down half a minute after it: the row offers the application again,
+// and the player stays without a guild, on the list.
+TEST_F(GangList, ARefusedApplicationOffersTheApplicationAgain) {
+  Tap(RowButton("Tidebreakers", "btn_apply"));
+  RowButton("Tidebreakers", "btn_delete");
+  int refusals = 0;
+  const Ref<Object> listener = New<Object>();
+  PluginMM::gang->model->RecvRefuseApply.AddLisenter(listener, [&](const Ref<B2C_GANG_REFUSE_APPLY>& refusal) {
+    EXPECT_EQ(*refusal->gang_title, "Tidebreakers");
+    ++refusals;
+  });
+  AdvanceServerClock(31);
+  WaitUntil("the refusal", [&] { return refusals > 0; });
+  RowButton("Tidebreakers", "btn_apply");
+  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(PluginMM::gang->HasGang());
+  EXPECT_TRUE(panel->Visible());
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>().size(), 1);
 }
 
 // A guild whose arena grade is above the player's answers the join with no success, and its card opens instead.
