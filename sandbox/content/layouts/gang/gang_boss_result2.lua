@@ -13,6 +13,14 @@ local function fact(name, item_name, caption)
     }),
   })
 end
+-- A row that is there only when it holds: its caption is the whole fact, with nothing to tell beside it.
+local function flag(name, item_name, caption)
+  return node(name, { size = { 440, 70 },
+    node(item_name, { fill = true, with = { anim() },
+      text("Text1", caption, { fill = true, align = "left", font = "small", color = "gold" }),
+    }),
+  })
+end
 
 return dialog { close = false, w = 1000, atlases = { "gang_boss_result" },
   node("part4", { size = { 940, 110 },
@@ -37,9 +45,9 @@ return dialog { close = false, w = 1000, atlases = { "gang_boss_result" },
       column("part5", { gap = 4,
         fact("info1", "item1", "$gangboss_result_boss_star"),
         fact("info2", "item2", ""),
-        fact("info3", "item3", "$gangboss_result_rare"),
+        flag("info3", "item3", "$gangboss_result_rare"),
         fact("info4", "item4", "$gangboss_result_outcome"),
-        fact("info5", "item5", "$gangboss_result_new_join"),
+        flag("info5", "item5", "$gangboss_result_new_join"),
       }),
     }),
   },
