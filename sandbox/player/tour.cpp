@@ -76,6 +76,11 @@ std::set<std::string, std::less<>>& UnsoakedSteps() {
   return steps;
 }
 
+std::map<std::string, std::function<bool(ClientDriver&, int64_t)>, std::less<>>& BetweenTheRounds() {
+  static std::map<std::string, std::function<bool(ClientDriver&, int64_t)>, std::less<>> acts;
+  return acts;
+}
+
 std::map<std::string, std::string, std::less<>>& Reasons() {
   static std::map<std::string, std::string, std::less<>> reasons;
   return reasons;
@@ -235,7 +240,7 @@ void CloseBackToHome(const Optional<Ref<MyPanel2>>& panel, const Array<Ref<MyPan
       Close(top ? top : left.back());
       ClientDriver::RunFor(kOpenedByCloseSeconds);
     }
-    ClientDriver::WaitUntil(Format("home, after {0}", panel ? ClassNameOf(**panel) : "a new day"),
+    ClientDriver::WaitUntil(Format("home, after {0}", panel ? ClassNameOf(**panel) : "the clock's move"),
                             ClientDriver::IsHome);
     ClientDriver::RunFor(kHomeSettleSeconds);
     if (in_the_way().empty()) break;
@@ -347,6 +352,15 @@ bool Tour::FirstRoundOnly(Array<std::string_view> steps) {
   return true;
 }
 
+bool Tour::BetweenRounds(std::string_view name, std::function<bool(ClientDriver& driver, int64_t round_seconds)> act) {
+  BetweenTheRounds()[std::string(name)] = std::move(act);
+  return true;
+}
+
+Array<Ref<MyPanel2>> Tour::ShownWindows() { return dravik::sandbox::ShownWindows(); }
+
+void Tour::CloseBackTo(const Array<Ref<MyPanel2>>& before) { CloseBackToHome(std::nullopt, before, {}); }
+
 bool Tour::NotSoaked(Array<std::string_view> steps) {
   for (const std::string_view step : steps) UnsoakedSteps().emplace(step);
   return true;
@@ -435,8 +449,15 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
   // The windows' lines are not kept: a record growing with every round would count against the memory.
   std::ostream windows(nullptr);
   int64_t round_seconds = 0;
+  const int64_t first_day = TimeUtils::GetServerTimeSec() / kDay;
   while (result.rounds == 0 || wall() < minutes * 60) {
-    if (result.rounds > 0) TurnTheDayIfDue(driver, round_seconds);
+    if (result.rounds > 0) {
+      const Array<Ref<MyPanel2>> before = ShownWindows();
+      bool acted = false;
+      for (const auto& [name, act] : BetweenTheRounds()) acted = act(driver, round_seconds) || acted;
+      if (acted) CloseBackTo(before);
+      TurnTheDayIfDue(driver, round_seconds);
+    }
     const double began = wall();
     const int64_t server_began = TimeUtils::GetServerTimeSec();
     Array<std::string> opened;
@@ -449,8 +470,11 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
       const int difference = now.ObjectCount() - result.early->ObjectCount();
       change = Format(" ({0}{1} since round {2})", difference > 0 ? "+" : "", difference, kEarlyRounds);
     }
-    out << Format("round {0}: {1} windows in {2:f0} s; live objects {3}{4}, resident {5:f1} MB, heap in use {6:f1} MB",
-                  result.rounds, opened.size(), wall() - began, now.ObjectCount(), change, now.resident_mb, now.heap_mb)
+    out << Format(
+               "round {0}: {1} windows in {2:f0} s; live objects {3}{4}, resident {5:f1} MB, heap in use {6:f1} MB; "
+               "the server's day {7}",
+               result.rounds, opened.size(), wall() - began, now.ObjectCount(), change, now.resident_mb, now.heap_mb,
+               TimeUtils::GetServerTimeSec() / kDay - first_day + 1)
         << std::endl;
     if (result.rounds == kEarlyRounds) result.early = now;
     result.last = now;

@@ -72,6 +72,18 @@ bool FirstRoundOnly(Array<std::string_view> steps);
 /// not show again. Returns true.
 bool NotSoaked(Array<std::string_view> steps);
 
+/// What a soak does between two rounds, before the day turns, for a mode whose cycle ends by the server's clock: given
+/// the server's seconds that the last round took, it moves the clock past an end that the next round would meet
+/// half-way and takes what the end brings, as a player would, and tells whether it did anything; the soak then closes
+/// what is left open back to home. They run in the order of their names. Returns true.
+bool BetweenRounds(std::string_view name, std::function<bool(ClientDriver& driver, int64_t round_seconds)> act);
+
+/// The windows shown now, the topmost last.
+Array<Ref<MyPanel2>> ShownWindows();
+/// Closes what came up over `before`, the windows shown earlier, the topmost first, as after a step, and waits for
+/// home.
+void CloseBackTo(const Array<Ref<MyPanel2>>& before);
+
 /// The names of the steps of a soak's first round, or of each round after it, in their order. Throws `UsageError` when
 /// the soak's lists name a step that the tour lacks.
 Array<std::string> SoakStepNames(bool first_round);

@@ -139,4 +139,36 @@ TOUR_STEP(GangWarResultPanel) {
   return driver.WaitForPanel<GangWarResultPanel>();
 }
 
+// A soak's rounds meet the war's cycles one after another. The fight stage's end mails the cycle's result, which the
+// town shows at once over whatever a step has open, and which, closed by its exit rather than collected, shows again
+// at every return to the town: when the end would fall within the next round, the clock moves past it between the
+// rounds, and the result is collected by its own button, as a player would.
+[[maybe_unused]] const bool kWarEndsBetweenRounds =
+    Tour::BetweenRounds("the guild war's end", [](ClientDriver& driver, int64_t round_seconds) {
+  bool moved = false;
+  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
+  if (war && war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT) {
+    const int64_t left = int64_t{war->time} - TimeUtils::GetServerTimeSec();
+    if (left > 2 * round_seconds) return false;
+    // A cycle that the player took no part in mails nothing.
+    constexpr double kMailSeconds = 3;
+    if (left >= 0) {
+      driver.AdvanceServerClock(left + 1);
+      moved = true;
+      (void)ClientDriver::RunUntil([] { return PluginMM::gangwar->GetEndReward() != nullptr; }, kMailSeconds);
+    }
+  }
+  if (!PluginMM::gangwar->GetEndReward()) return moved;
+  Ref<GangWarResultPanel> result = GangWarResultPanel::p.Lock();
+  if (!result || !result->IsShow()) {
+    driver.Tap("gang");
+    result = driver.WaitForPanel<GangWarResultPanel>();
+  }
+  ClientDriver::WaitUntil("the war's result shown", [&] { return result->Visible(); });
+  driver.Tap(result->FindChild("btn_leave"));
+  ClientDriver::WaitUntil("the war's result collected",
+                          [&] { return !result->IsShow() && !PluginMM::gangwar->GetEndReward(); });
+  return true;
+});
+
 }  // namespace dravik::sandbox

@@ -288,4 +288,35 @@ TOUR_STEP(ChampionshipEndRewardPanel) {
   return ended;
 }
 
+// A soak's rounds may outlast a season. Its end mails the season's reward, which the town shows at once over whatever
+// a step has open, and its rest days shut the season's window until the next season, which asks for a sign-up again:
+// when the end would fall within the next round, the clock moves past it between the rounds, the reward is claimed,
+// the clock moves on to the next season's start, and the player signs up again, as one who plays on would.
+[[maybe_unused]] const bool kSeasonEndsBetweenRounds =
+    Tour::BetweenRounds("the championship's season", [](ClientDriver& driver, int64_t round_seconds) {
+  const ChampionshipModel& model = *PluginMM::championship->model;
+  if (!model.global_info || !model.global_info->active || !model.info_data || !model.info_data->ch_info) return false;
+  const int32_t ended_at = model.global_info->active->end_time;
+  const int64_t left = int64_t{ended_at} - TimeUtils::GetServerTimeSec();
+  if (left > 2 * round_seconds) return false;
+  const Array<Ref<MyPanel2>> home = Tour::ShownWindows();
+  if (left >= 0) driver.AdvanceServerClock(left + 1);
+  driver.WaitUntil("the season's reward", [] { return PluginMM::championship->GetEndReward() != nullptr; });
+  const Ref<ChampionshipEndRewardPanel> reward = driver.WaitForPanel<ChampionshipEndRewardPanel>();
+  driver.WaitUntil("the season's end shown", [&] { return reward->Visible(); });
+  Roads::CloseWindowsOver(driver, reward);
+  driver.Tap(reward->FindChild("btn_leave"));
+  driver.WaitUntil("the season's reward claimed", [] { return !PluginMM::championship->GetEndReward(); });
+  driver.WaitUntil("the next season", [&] {
+    return model.global_info && model.global_info->active && model.global_info->active->start_time > ended_at;
+  });
+  driver.AdvanceServerClock(model.global_info->active->start_time - TimeUtils::GetServerTimeSec() + 1);
+  // What the reward and the move's days opened over home goes before the sign-up's taps.
+  Tour::CloseBackTo(home);
+  const Ref<ChampionshipDefenceTipPanel> tip = SaveDefence(driver);
+  driver.Tap(tip->FindChild("btn2"));
+  driver.WaitForPanel<ChampionshipEnterPanel>();
+  return true;
+});
+
 }  // namespace dravik::sandbox
