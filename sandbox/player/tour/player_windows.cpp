@@ -1,22 +1,18 @@
 // The common windows of players and defeats, and the common layers and dialogs that no road of the game opens.
 
 #include "battle/dialogs/fail_tips_panel.h"
-#include "features/campaign/map/tollgate_big_map2.h"
-#include "features/campaign/map/tollgate_map_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/fade/screen_fades.h"
 #include "ui/common/fail/fight_fail_panel.h"
-#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {
 namespace {
 
-/// The first island of the main line, which has hard stages and which the campaign has passed by the time the tour's
-/// console has moved it on.
-constexpr int32_t kFirstIsland = 10111;
 /// A seed on which the careless player loses the campaign's next stage.
 constexpr uint32_t kLosingSeed = 10;
 
@@ -43,20 +39,7 @@ TOUR_STEP(FightFailPanel) {
 
 /// The map's switch to the hard stages of an island that the campaign has passed fades the screen to black and back.
 TOUR_STEP(HardStagesFade) {
-  driver.Tap("risk");
-  driver.Tap("wanfa_1");
-  const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
-  const auto view = [&] { return map->_big_map1.Lock(); };
-  const auto settled = [&] { return view() && view()->canClick && !view()->isexpanding; };
-  ClientDriver::WaitUntil("the map's island", [&] { return settled() && view()->isexpand; });
-  // The map opens on the current island: back to the world, and then the first island.
-  driver.Tap("btn_leave");
-  ClientDriver::WaitUntil("the map's world", [&] { return settled() && !view()->isexpand; });
-  const Weak<SceneObject> slot = view()->FindSlot(kFirstIsland);
-  if (!slot) throw Error(Format("The map shows no island {0}", kFirstIsland));
-  driver.Tap(mygui_ext::FindChild(slot, "btn_chapter"));
-  ClientDriver::WaitUntil("the first island",
-                          [&] { return settled() && view()->isexpand && map->choose_chapter_id == kFirstIsland; });
+  Roads::OpenCampaignMap(driver);
   driver.Tap("btn_exchange");
   const Ref<BlackScreenPanel> fade = driver.WaitForPanel<BlackScreenPanel>();
   ClientDriver::WaitUntil("the fade shown", [&] { return fade->Visible(); });

@@ -5,6 +5,7 @@
 #include "data/entity/mode.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
+#include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/gang/find/gang_list_panel.h"
@@ -31,6 +32,38 @@ namespace {
 
 /// The hall ignores taps on its entries for half a second after it shows.
 constexpr double kHallWait = 0.6;
+/// The first island of the main line, which has hard stages and which the campaign has passed by the time the tour's
+/// console has moved it on.
+constexpr int32_t kFirstIsland = 10111;
+constexpr int32_t kNormalStages = 1;
+
+/// The map opens on the island and the stages last looked at, which a soak's earlier round leaves on the first island's
+/// hard stages or on another island: back to the first island's normal stages, by the taps a player would make.
+void ShowFirstIslandsNormalStages(ClientDriver& driver, const Ref<TollgateMapPanel>& map) {
+  // It shows the first stage at once when it opens there.
+  constexpr double kOpeningSeconds = 3;
+  const auto shows_first_stage = [] {
+    const Weak<SceneObject> stage = ClientDriver::FindNode(kFirstStage);
+    return stage && UIManager::IsCanInput(stage);
+  };
+  if (ClientDriver::RunUntil(shows_first_stage, kOpeningSeconds)) return;
+  const auto view = [&] { return map->_big_map1.Lock(); };
+  const auto settled = [&] { return view() && view()->canClick && !view()->isexpanding; };
+  ClientDriver::WaitUntil("the map's island", [&] { return settled() && view()->isexpand; });
+  if (map->choose_chapter_id != kFirstIsland) {
+    driver.Tap("btn_leave");
+    ClientDriver::WaitUntil("the map's world", [&] { return settled() && !view()->isexpand; });
+    const Weak<SceneObject> slot = view()->FindSlot(kFirstIsland);
+    if (!slot) throw Error(Format("The map shows no island {0}", kFirstIsland));
+    driver.Tap(mygui_ext::FindChild(slot, "btn_chapter"));
+    ClientDriver::WaitUntil("the first island",
+                            [&] { return settled() && view()->isexpand && map->choose_chapter_id == kFirstIsland; });
+  }
+  if (map->difficulty != kNormalStages) {
+    driver.Tap("btn_exchange");
+    ClientDriver::WaitUntil("the normal stages", [&] { return settled() && map->difficulty == kNormalStages; });
+  }
+}
 
 }  // namespace
 
@@ -38,6 +71,7 @@ Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver) {
   driver.Tap("risk");
   driver.Tap("wanfa_1");
   const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
+  ShowFirstIslandsNormalStages(driver, map);
   driver.WaitForNode(kFirstStage);
   return map;
 }
