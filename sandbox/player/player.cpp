@@ -3,11 +3,17 @@
 #include "battle/board/pluzzles_utility.h"
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_objects.h"
+#include "battle/screen/bars/item_targets.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/view/hero_fighter_appear.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/skill.h"
+#include "data/entity/equip.h"
+#include "data/entity/skill.h"
 #include "features/story/scenario_control.h"
 #include "features/story/triggers/trigger_manager.h"
 #include "features/story/triggers/trigger_runner.h"
@@ -19,6 +25,7 @@
 #include "platform/scene/scene_object.h"
 #include "sandbox/player/move_choice.h"
 #include "sandbox/player/story_taps.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -28,6 +35,15 @@ constexpr double kPatience = 180;
 constexpr int kMostRounds = 500;
 /// A dialog needs a moment to open, and another to close.
 constexpr double kReadingTime = 0.5;
+/// A sensible player keeps its scrolls for now and then: one in every few battles, once the fight is under way.
+constexpr int kBattlesAScroll = 4;
+constexpr int kScrollRound = 3;
+constexpr int kScrollSlots = 4;
+/// The battles begun by the players of this process, each step of a tour having a player of its own.
+int& BattlesBegun() {
+  static int count = 0;
+  return count;
+}
 /// What lets the game go on: a message's first answer, a reconnection, a retry.
 constexpr std::string_view kOnwardButtons[] = {"btn_group/btn1", "btn_ok", "btns_list/btn2"};
 
@@ -114,7 +130,7 @@ Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
 
 void Player::Act() {
   if (IsBoardWaiting()) {
-    if (!CastSkill()) Move();
+    if (!CastSkill() && !UseScroll()) Move();
   } else if (!FollowStory() && !FollowLesson() && !FollowGuide() && !FollowRoad() && !AnswerDialog()) {
     ClientDriver::Step();
   }
@@ -144,6 +160,7 @@ void Player::PlayMove() {
 Player::Outcome Player::PlayBattle() {
   ActUntil("a battle", [] { return OpenScreen() != nullptr; });
   _last_cast_round.clear();
+  _scroll_due = ++BattlesBegun() % kBattlesAScroll == 0;
   const Weak<fight::Battle> battle = CurrentBattle();
   while (battle && !battle->IsEnd && battle->Round < kMostRounds) PlayMove();
   if (!battle || !battle->IsEnd) throw Error("The battle was never decided");
@@ -255,6 +272,36 @@ bool Player::CastSkill() {
   if (!ready) return false;
   _last_cast_round.Set(ready->id, battle->Round);
   ClientDriver::Click(ClientDriver::CenterOf(ready->HeroAppear()->GetCenterUIObj()));
+  ClientDriver::RunFor(kReadingTime);
+  return true;
+}
+
+bool Player::UseScroll() {
+  const Weak<fight::Battle> battle = CurrentBattle();
+  if (_style == Style::kCareless || !_scroll_due || battle->IsFightStudy || battle->Round < kScrollRound) return false;
+  _scroll_due = false;
+  const Ref<FightPanel> panel = OpenScreen();
+  Weak<SceneObject> slot;
+  for (int index = 1; index <= kScrollSlots && !slot; ++index) {
+    const Weak<SceneObject> each = panel->FindChild(Format("item{0}", index));
+    const auto item =
+        each && each->IsActiveInHierarchy() ? mygui_ext::GetData(each).Cast<PackFight::equip_info>() : nullptr;
+    if (item && item->equip_id >= 1 && item->equip_num >= 1) slot = each;
+  }
+  if (!slot) return false;
+  const int32_t scroll = mygui_ext::GetData(slot).Cast<PackFight::equip_info>()->equip_id;
+  ClientDriver::Click(ClientDriver::CenterOf(slot));
+  ClientDriver::RunFor(kReadingTime);
+  if (!panel->IsWaitingUseEquipChoose()) return true;
+  // An enemy's marker, else a hero whom the scroll would help; with neither, a second tap on the slot puts it away.
+  Weak<SceneObject> target = panel->FindChild("targte_choose_1");
+  if (!target || !target->IsActiveSelf()) {
+    const entity::SkillDetail& skill = *DB::SkillDetailMap[DB::EquipBaseDic[scroll]->function_value1];
+    const Ref<fight::Fighter> hero = battle->SelfFighters().Find(
+        [&](const Ref<fight::Fighter>& each) { return !each->IsDead() && CanUseEquipSkill(*each, skill); });
+    target = hero ? hero->HeroAppear()->GetCenterUIObj() : slot;
+  }
+  ClientDriver::Click(ClientDriver::CenterOf(target));
   ClientDriver::RunFor(kReadingTime);
   return true;
 }

@@ -52,6 +52,8 @@ class Player {
   bool FollowRoad();
   bool AnswerDialog();
   bool CastSkill();
+  /// Now and then, a scroll that the battle carries, on a target that it may take.
+  bool UseScroll();
   void Move();
 
   Style _style;
@@ -60,6 +62,8 @@ class Player {
   Weak<MyPanel2> _cover;
   /// A skill that the game refuses is not asked for again in the same round.
   OrderedMap<int32_t, int> _last_cast_round;
+  /// This battle is one in which a scroll is used, and none has been yet.
+  bool _scroll_due = false;
   Optional<double> _lesson_read_at;
 };
 
