@@ -48,6 +48,8 @@ constexpr int32_t kRefightsADay = 2;
 constexpr int32_t kRivalsOnOffer = 3;
 constexpr int32_t kWin = 1;
 constexpr int32_t kLoss = 2;
+/// The newest fights of a player's log that the arena keeps, the oldest going first.
+constexpr int kLogsKept = 50;
 /// The roster's players that attacked the new player's base, and what the lost attack took.
 constexpr int32_t kSampleSilverLost = 1500;
 constexpr int32_t kSampleScoreLost = 50;
@@ -401,6 +403,7 @@ FIGHT_FINISH(Arena) {
     log.random = log.id * 7919;
     log.replay_id = SubjectOf<Fight>(session).replay_id;
   }));
+  while (ladder.logs->size() > kLogsKept) ladder.logs->RemoveAt(0);
 
   enemy->timestamp = static_cast<int32_t>(ServerTimeSec());
   session.Send(Make<M2C_ARENA_ENEMY_INFO_UPDATE>([&](auto& r) { r.enemy = enemy; }));

@@ -174,6 +174,12 @@ void SendCounters(Session& session, Array<Ref<PackCounters::counter>> counters) 
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = std::move(counters); }));
 }
 
+/// The newest fights of a player's season log are kept, the oldest going first.
+void KeepNewestLogs(ChampionshipStanding& standing) {
+  constexpr int kLogsKept = 50;
+  while (standing.logs->size() > kLogsKept) standing.logs->RemoveAt(0);
+}
+
 /// Two of the roster's attacks on the player's defence, one of them held, fought before the settlement.
 void SettleDay(Session& session, ChampionshipStanding& standing, int32_t settled_at) {
   ChampionChInfo& info = *standing.ch_info;
@@ -193,6 +199,7 @@ void SettleDay(Session& session, ChampionshipStanding& standing, int32_t settled
       r.attacked_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = held ? kHeldScore : 0; });
     }));
   }
+  KeepNewestLogs(standing);
   const int32_t bonus = kHeldScore * kSettledRate / 100;
   info.score = info.score + bonus;
   info.all->defence_score = info.all->defence_score + bonus;
@@ -321,6 +328,7 @@ void Finish(Session& session, bool won) {
     r.attacker_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = won ? kWinScore + kHardScore : 0; });
     r.replay_id = *SubjectOf<Fight>(session).replay_id;
   }));
+  KeepNewestLogs(standing);
   standing.rival = standing.rival + 1;
   Rank(standing);
   session.Send(Make<M2C_CHAMPION_SHIP_BATTLE_FINISH>([&](auto& r) {

@@ -1,7 +1,10 @@
 // The voice messages: the game server gives the voice server's address, and the voice server keeps each upload under
-// the id "{gcid}_{seq}_{seconds}" for anybody to download. Its store is shared by both servers' threads.
+// the id "{gcid}_{seq}_{seconds}" for anybody to download, the newest few hundred of them. Its store is shared by both
+// servers' threads.
 
 #include "sandbox/server/voice.h"
+
+#include <deque>
 
 #include "features/chat/voice/voice_chat_messages.h"
 #include "net/opcodes/chat.h"
@@ -14,9 +17,14 @@ using namespace PackVoiceChat;
 
 namespace {
 
+/// The newest uploads kept, as a server keeps its voices for a while: far more than the chat's kept lines name.
+constexpr size_t kVoicesKept = 200;
+
 struct VoiceStore {
   std::mutex mutex;
   std::map<std::string, Bytes> voices;
+  /// The ids in the order of their uploads, the oldest first.
+  std::deque<std::string> uploads;
 };
 
 VoiceStore& Voices() {
@@ -37,8 +45,13 @@ void ServeVoice(GameServer& game, const GameServer& voice) {
 HANDLE(C2V_VOICE_CHAT_DATA) {
   const std::string voice_id = Format("{0}_{1}_{2}", *request->gcid, *request->seq, *request->seconds);
   {
-    const std::scoped_lock lock(Voices().mutex);
-    Voices().voices[voice_id] = *request->voiceData;
+    VoiceStore& store = Voices();
+    const std::scoped_lock lock(store.mutex);
+    if (store.voices.insert_or_assign(voice_id, *request->voiceData).second) store.uploads.push_back(voice_id);
+    if (store.uploads.size() > kVoicesKept) {
+      store.voices.erase(store.uploads.front());
+      store.uploads.pop_front();
+    }
   }
   session.Send(Make<V2C_VOICE_CHAT_DATA>([&](auto& r) {
     r.gcid = request->gcid;
