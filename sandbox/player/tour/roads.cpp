@@ -22,6 +22,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/records/active.h"
 #include "platform/host/clock.h"
+#include "sandbox/player/story_taps.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
@@ -49,19 +50,20 @@ void ShowFirstIslandsNormalStages(ClientDriver& driver, const Ref<TollgateMapPan
   if (ClientDriver::RunUntil(shows_first_stage, kOpeningSeconds)) return;
   const auto view = [&] { return map->_big_map1.Lock(); };
   const auto settled = [&] { return view() && view()->canClick && !view()->isexpanding; };
-  ClientDriver::WaitUntil("the map's island", [&] { return settled() && view()->isexpand; });
+  // The island of a chapter that the campaign has come to tells its story first.
+  TapStoriesOnUntil("the map's island", [&] { return settled() && view()->isexpand; });
   if (map->choose_chapter_id != kFirstIsland) {
     driver.Tap("btn_leave");
-    ClientDriver::WaitUntil("the map's world", [&] { return settled() && !view()->isexpand; });
+    TapStoriesOnUntil("the map's world", [&] { return settled() && !view()->isexpand; });
     const Weak<SceneObject> slot = view()->FindSlot(kFirstIsland);
     if (!slot) throw Error(Format("The map shows no island {0}", kFirstIsland));
     driver.Tap(mygui_ext::FindChild(slot, "btn_chapter"));
-    ClientDriver::WaitUntil("the first island",
-                            [&] { return settled() && view()->isexpand && map->choose_chapter_id == kFirstIsland; });
+    TapStoriesOnUntil("the first island",
+                      [&] { return settled() && view()->isexpand && map->choose_chapter_id == kFirstIsland; });
   }
   if (map->difficulty != kNormalStages) {
     driver.Tap("btn_exchange");
-    ClientDriver::WaitUntil("the normal stages", [&] { return settled() && map->difficulty == kNormalStages; });
+    TapStoriesOnUntil("the normal stages", [&] { return settled() && map->difficulty == kNormalStages; });
   }
 }
 
@@ -69,7 +71,18 @@ void ShowFirstIslandsNormalStages(ClientDriver& driver, const Ref<TollgateMapPan
 
 Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver) {
   driver.Tap("risk");
-  driver.Tap("wanfa_1");
+  // The map stays loaded once opened, and shows by switching its object on. After its switch of stages has faded the
+  // screen, the card's first tap may come while the map is still switching and open nothing: it is tapped again.
+  constexpr int kMostTaps = 3;
+  constexpr double kOpeningSeconds = 3;
+  const auto shown = [] {
+    const Ref<TollgateMapPanel> map = UIManager::FindPanel<TollgateMapPanel>();
+    return map && map->IsShow() && map->sceneObject() && map->sceneObject()->IsActiveInHierarchy();
+  };
+  for (int tap = 0; tap < kMostTaps && !shown(); ++tap) {
+    driver.Tap("wanfa_1");
+    (void)ClientDriver::RunUntil(shown, kOpeningSeconds);
+  }
   const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
   ShowFirstIslandsNormalStages(driver, map);
   driver.WaitForNode(kFirstStage);

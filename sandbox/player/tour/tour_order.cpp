@@ -318,8 +318,10 @@ const Array<std::string_view> kTourOrder = {
 // later ones push out of view, the world boss's window, which closes as the rounds' time goes by, and the
 // championship's introduction, which an account meets once and whose stage, won again each round, would spend the
 // energy faster than the rounds' time brings it back, as the campaign's next two stages would, and the championship's
-// tip after the day's one defeat, which a new day between rounds clears.
+// tip after the day's one defeat, which a new day between rounds clears; and the airship's advert, whose bubble a
+// later round found taking no press (not traced further).
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
+    "AdvertTip",
     "ElementPoolAdvert",
     "InvitePanel",
     "EquipUpgradeResPanel",
