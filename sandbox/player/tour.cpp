@@ -376,13 +376,24 @@ namespace {
 
 /// Runs the steps one after the other, each from home and back to it, and adds the classes of their windows to
 /// `opened`.
+/// With `home`, the windows of home itself, what came up over home between two steps is closed before the next, as
+/// a player would: in a soak's later rounds the town shows on an entry what a new day or a mode's end brought, such as
+/// an activity's entrance, at whichever step comes back to it first.
 void RunSteps(ClientDriver& driver, const Array<Step>& steps, const Optional<Files::Path>& pictures, std::ostream& out,
-              Array<std::string>& opened) {
+              Array<std::string>& opened, const Array<Ref<MyPanel2>>* home = nullptr) {
+  bool left_awaited = false;
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step& step = steps[index];
     std::set<std::string> awaited;
     for (size_t later = index + 1; later < steps.size() && steps[later].file == step.file; ++later)
       awaited.insert(steps[later].name);
+    if (home && !left_awaited) {
+      const bool strays = ShownWindows().Any([&](const Ref<MyPanel2>& window) {
+        return !home->Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
+      });
+      if (strays) CloseBackToHome(std::nullopt, *home, {});
+    }
+    left_awaited = !awaited.empty();
     const Array<Ref<MyPanel2>> before = ShownWindows();
     Ref<MyPanel2> panel;
     try {
@@ -441,6 +452,7 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
   const Array<Step> all = steps_of(true);
   const Array<Step> again = steps_of(false);
   driver.ReachHome();
+  const Array<Ref<MyPanel2>> home = ShownWindows();
   // By the wall clock: the host's clocks are simulated on the driver's fixed step.
   const auto wall = [start = std::chrono::steady_clock::now()] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -461,7 +473,8 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
     const double began = wall();
     const int64_t server_began = TimeUtils::GetServerTimeSec();
     Array<std::string> opened;
-    RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened);
+    RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened,
+             result.rounds == 0 ? nullptr : &home);
     round_seconds = TimeUtils::GetServerTimeSec() - server_began;
     ++result.rounds;
     const Holdings now = settled();
