@@ -8,8 +8,8 @@ local function group(name, count)
   if count == 1 then
     -- "img_skel" shows the boss's model in its room for a stage that shows it so; "img" its picture otherwise.
     return node(name, { fill = true, active = false,
-      picture("img", { at = "center", pos = { 0, 50 }, size = 400 }),
-      picture("img_skel", { at = "center", pos = { 0, 20 }, size = { 520, 460 }, active = false }),
+      picture("img", { at = "center", pos = { 0, 40 }, size = 340 }),
+      picture("img_skel", { at = "center", pos = { 0, 16 }, size = { 440, 390 }, active = false }),
       node("btn_monster", { fill = true, tap = true }),
     })
   end
@@ -25,9 +25,11 @@ end
 local elements = {}
 for index = 1, 5 do elements[index] = image("item_" .. index, "common/icon_element" .. index, { size = 56 }) end
 
-return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
+-- It stands below the map's strip of the open island's stage, whose bar and count it would cover, and above the map's
+-- way back to the islands.
+return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980, pos = { 0, -96 },
   column("stage_name", { text("title", { font = "heading", color = "gold" }) }),
-  node("enemy", { size = { 900, 520 },
+  node("enemy", { size = { 900, 420 },
     picture("bg", { fill = true, color = "#1d1e48" }),
     group("oneenemy", 1), group("twoenemy", 2), group("threeenemy", 3),
     row("chengjiu_info", { at = "bottom", pos = { 0, 16 }, gap = 14, bg = "well", pad = { 20, 10 },
@@ -43,7 +45,7 @@ return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
   },
   column("content", { gap = 10,
     text("rewards_title", "$tollgate_enter_rewards", { font = "small", color = "dim" }),
-    node("rewards", { size = { 900, 250 },
+    node("rewards", { size = { 900, 210 },
       list("list", { horizontal = true, gap = 12, fill = true, align = "top_left",
         column("reward", { gap = 4, w = 150,
           part("item_box", { name = "itembox2x" }),

@@ -150,6 +150,14 @@ PANEL_ROW(TollgateEnterPanel) {
   Role();
   return TollgateEnterPanel::ShowPanel(111010);
 }
+// Over the map's open island, as a tap on a stage opens it: the map's strips and bars lie under the window.
+PANEL_ROW(TollgateEnterPanel_OverTheMap) {
+  Progress(111030);
+  Role();
+  // The map stays loaded once opened, as the town keeps it.
+  if (!UIManager::FindPanel<TollgateMapPanel>()) OpenMap(true);
+  return TollgateEnterPanel::ShowPanel(111030);
+}
 PANEL_ROW(TollgateEnterPanel_Passed) {
   Progress(111030);
   Role();
