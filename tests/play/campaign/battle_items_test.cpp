@@ -15,6 +15,8 @@
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/boss/world/world_boss_control.h"
+#include "features/boss/world/world_boss_model.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "net/dispatch/network.h"
@@ -29,9 +31,10 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStage = 111010;
-constexpr int32_t kFlame = 21010401;  ///< Strikes one enemy; in the sample line-up's first slot, three of it.
-constexpr int32_t kTides = 21010402;  ///< Heals every hero; in the second slot.
-constexpr int32_t kNoTarget = 1054;   ///< The engine's answer to a use that it refuses.
+constexpr int32_t kFlame = 21010401;    ///< Strikes one enemy; in the sample line-up's first slot, three of it.
+constexpr int32_t kTides = 21010402;    ///< Heals every hero; in the second slot.
+constexpr int32_t kNoTarget = 1054;     ///< The engine's answer to a use that it refuses.
+constexpr int32_t kCampaignLineUp = 1;  ///< The line-up that carries the scrolls.
 
 class BattleItems : public PlayTest {
  public:
@@ -88,6 +91,18 @@ class BattleItems : public PlayTest {
     return items;
   }
 
+  /// The battle at each screen shape, as "BattleItems_{name}_{width}x{height}", back at the first shape after.
+  void SavePictures(std::string_view name) {
+    if (!WantsPictures()) return;
+    for (const auto& [width, height] : kScreenShapes) {
+      Screen::SetResolution(width, height);
+      RunFor(0.5);
+      SavePicture(CaptureFrame(), Format("BattleItems_{0}{1}x{2}", name, width, height));
+    }
+    Screen::SetResolution(kScreenShapes[0].first, kScreenShapes[0].second);
+    RunFor(0.5);
+  }
+
   /// The uses that the server was told of.
   int UsesAnswered() const { return static_cast<int>(sandbox.game.Requests<PackFight::C2M_FIGHT_USE_SKILL>().size()); }
 
@@ -105,15 +120,7 @@ TEST_F(BattleItems, AScrollUsedOnAnEnemyStrikesItAndTheNextBattleCarriesTheRest)
   EXPECT_EQ(CountShown(2), "X3");
   EXPECT_EQ(CountShown(3), "");
   EXPECT_TRUE(panel->FindChild("item_group")->IsActiveInHierarchy());
-  if (WantsPictures()) {
-    for (const auto& [width, height] : kScreenShapes) {
-      Screen::SetResolution(width, height);
-      RunFor(0.5);
-      SavePicture(CaptureFrame(), Format("BattleItems_{0}x{1}", width, height));
-    }
-    Screen::SetResolution(kScreenShapes[0].first, kScreenShapes[0].second);
-    RunFor(0.5);
-  }
+  SavePictures("");
 
   Tap(Slot(1));
   WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
@@ -203,6 +210,19 @@ TEST_F(BattleItems, OnlyAnAllowedUseOfACarriedScrollSpendsOneAndOnlyOnce) {
   EXPECT_EQ(HeldByTheServer(kTides), 3);
   EXPECT_EQ(HeldByTheServer(kNotCarried), not_carried);
   WaitUntil("the bag", [&] { return Held(kFlame) == 2; });
+}
+
+// The world boss's battle carries the line-up's scrolls as a stage's does, each slot with its count.
+TEST_F(BattleItems, TheWorldBossesBattleCarriesTheLineUpsScrolls) {
+  EnterWith(3, 2);
+  PluginMM::world_boss->model->SendC2B_WORLD_BOSS_ENTRY(kCampaignLineUp);
+  WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  panel = UIManager::FindPanel<FightPanel>();
+  WaitUntil("the player's turn", [&] { return panel->CanDrag() && !panel->IsChangingGrid(); });
+  EXPECT_EQ(CountShown(1), "X3");
+  EXPECT_EQ(CountShown(2), "X2");
+  EXPECT_EQ(CountShown(3), "");
+  SavePictures("WorldBoss_");
 }
 
 }  // namespace
