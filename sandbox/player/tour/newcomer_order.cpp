@@ -19,6 +19,13 @@ const Array<std::string_view> kNewcomerOrder = {
     "TaskTipPanel",
     // The first island's boss passed, home and the town's guide to the college.
     "GuideTipPanel",
+    // The college built on the open plot and sped up, a training in it, and the academy's first course.
+    "CityBuildingListPanel",
+    "CityBuildingHeadPanel",
+    "HeroSelectPanel",
+    "HeroInfoPanel",
+    "DaxueMainPanel",
+    "MainUIPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::NewcomerOrder(kNewcomerOrder);

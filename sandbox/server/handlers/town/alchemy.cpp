@@ -33,12 +33,24 @@ struct Scrolls : IPBData {
   static void Seed(Session& session, Scrolls& scrolls);
 };
 
-void Scrolls::Seed(Session& /*session*/, Scrolls& scrolls) {
+/// The academy's first recipe, which a newcomer's title task has it craft before any research.
+Recipe FirstAcademyRecipe() {
+  Recipe first;
+  for (const Recipe& row : SampleRows<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse")) {
+    if (row->buildings_base_id != BuildingsDefs::BUILDINGS_BASE_ID_DAXUE || row->buildings_level > 1) continue;
+    if (!first || row->order_by < first->order_by) first = row;
+  }
+  return first;
+}
+
+void Scrolls::Seed(Session& session, Scrolls& scrolls) {
   auto recipes = SampleRows<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse");
   recipes.Sort([](const Recipe& a, const Recipe& b) { return a->equip_id < b->equip_id; });
+  const Recipe known = IsNewcomer(session) ? FirstAcademyRecipe() : nullptr;
   auto& status = scrolls.status.Ensure();
   for (const Recipe& row : recipes) {
-    const bool researched = row->yanjiu_cost_silver == 0 && row->yanjiu_cost_iron == 0 && row->yanjiu_need_cd == 0;
+    const bool researched =
+        row == known || (row->yanjiu_cost_silver == 0 && row->yanjiu_cost_iron == 0 && row->yanjiu_need_cd == 0);
     status.Set(row->equip_id, researched ? JUANZHOU_STATUS_CAN_BUILD : JUANZHOU_STATUS_HAS_LOCK);
   }
 }

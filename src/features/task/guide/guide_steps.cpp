@@ -181,7 +181,9 @@ void ArrowClickGuide::ShowTownPosition() {
     return;
   }
   if (needselect) {
-    town.SelectBuilding(area_id, true);
+    // Touched again, the selected building would send the camera to where it stands, whose arrival asks the guides
+    // to choose again: a guide that is stopped at every choice would start over without end.
+    if (town.GetCurrentSelectBuildingBaseID() != area_id) town.SelectBuilding(area_id, true);
   } else {
     town.CameraMoveTo(area_id);
   }

@@ -1,0 +1,190 @@
+// A newcomer's college and academy, as the title tasks after the first island lead there: home from the island's boss
+// with what its first clear and its task gave, the town's guide asks for a college on the open plot; the plot's list
+// offers it, its build is sped up free, its training is shown on the tutorial's hero, and the academy's first course
+// is made. Each guide's pointer is followed by a tap on the control that it names, and the title tasks move with them.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/defs/city_defs.h"
+#include "data/entity/activities/task.h"
+#include "data/entity/city.h"
+#include "data/entity/tollgate.h"
+#include "features/alchemy/daxue/daxue_main_panel.h"
+#include "features/alchemy/daxue/daxue_order_panels.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/roster/hero_select_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
+#include "features/main_city/panels/city_building_list_panel.h"
+#include "features/task/guide/guide_base.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/task_control.h"
+#include "features/task/task_messages.h"
+#include "net/records/character.h"
+#include "sandbox/server/campaign.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/story.h"
+#include "sandbox/server/tasks.h"
+#include "startup/loader/base_loader_control.h"
+#include "tests/play/guide/guide_states.h"
+#include "tests/play/play.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik {
+namespace {
+
+using task_guide::GuideArrowPanel;
+
+/// The first island's boss, whose first clear gives the college's charter; its title task is the last before the
+/// college's.
+constexpr int32_t kIslandsBoss = 101050;
+constexpr int32_t kBossTask = 5;
+/// The title tasks of the college's build, a training there and a course made in the academy.
+constexpr int32_t kBuildTask = 6;
+constexpr int32_t kTrainTask = 7;
+constexpr int32_t kCourseTask = 8;
+/// The newcomer's open plot, and where its academy stands.
+constexpr int kPlot = 13;
+
+class CollegeGuides : public PlayTest {
+ public:
+  CollegeGuides() : PlayTest(DisplayForPictures()) {}
+
+  /// A newcomer home from the first island's boss: the stage passed with the rewards of its first clear, the title
+  /// tasks up to the boss's claimed with theirs, the boss's story told. It is seeded while the opening's battle waits,
+  /// and a reconnection brings the client home to it.
+  void SetUp() override {
+    sandbox.newcomer = true;
+    Boot();
+    WaitUntil("the opening's battle", [&] {
+      bool under_way = false;
+      sandbox.game.ForEachSession([&](sandbox::Session& session) {
+        under_way = sandbox::SubjectOf<sandbox::Campaign>(session).tollgate_id != 0;
+      });
+      return under_way;
+    });
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      sandbox::Campaign& campaign = sandbox::SubjectOf<sandbox::Campaign>(session);
+      sandbox::EndStageBattle(campaign);
+      campaign.pass_tollgate_id = kIslandsBoss;
+      sandbox::Account& account = sandbox::AccountOf(session);
+      account.character->max_tollgate_id = kIslandsBoss;
+      sandbox::AccountChange change(session, account);
+      change.AddItems(sandbox::FindSampleRow<entity::TollgateBase>("TollgateBase", [](const auto& stage) {
+        return stage->id == kIslandsBoss;
+      })->first_reward_equips_list);
+      for (const Ref<PackTask::Task>& task : *sandbox::SubjectOf<sandbox::Titles>(session).tasks) {
+        if (task->id > kBossTask) continue;
+        change.AddItems(sandbox::FindSampleRow<entity::TaskBase>("TaskBase", [&](const auto& row) {
+          return row->id == task->id;
+        })->rewards);
+        task->value = task->target;
+        task->status = TaskModel::TASK_OVER_STATUS;
+      }
+      change.Send();
+      sandbox::SubjectOf<sandbox::PlayedStories>(session).plots = Array<int32_t>{101010, kIslandsBoss};
+    });
+    BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+    ReachHome();
+  }
+
+  static int32_t TaskStatus(int32_t id) {
+    const Ref<ChTask> task = PluginMM::task->model->GetChTask(id);
+    return task ? task->status : -1;
+  }
+  static int32_t CurrentTask() {
+    const Ref<ChTask> task = PluginMM::task->model->GetCurTask();
+    return task ? int32_t{task->base_info->id} : 0;
+  }
+  static Ref<PackBuildings::BuildingsPositionDetail> College() {
+    for (const auto& [position, detail] : PluginMM::mainCity->model->BuildingDict) {
+      if (detail && detail->buildings_base_id.value_or(0) == BuildingsDefs::BUILDINGS_BASE_ID_TRAINING) return detail;
+    }
+    return nullptr;
+  }
+
+  /// The guide's pointer on its control, pictured, and the control tapped once the pointer has faded in.
+  Ref<GuideArrowPanel> Follow(int32_t guide, std::string_view control) {
+    const Ref<GuideArrowPanel> pointer = ExpectPointer(guide, control);
+    RunFor(0.5);
+    if (WantsPictures()) Screenshot(Format("college_guide_{0}_{1}", guide, control));
+    Tap(pointer->target());
+    return pointer;
+  }
+};
+
+TEST_F(CollegeGuides, TheCollegeIsBuiltTrainedInAndTheAcademysCourseMadeGuideByGuide) {
+  ASSERT_EQ(CurrentTask(), kBuildTask);
+  ASSERT_EQ(College(), nullptr);
+
+  // The town's guide asks for the college and lights the open plot, whose list offers it.
+  WaitUntil("the town's guide", [] {
+    const Ref<task_guide::GuideTipPanel> tip = UIManager::FindPanel<task_guide::GuideTipPanel>();
+    return tip && tip->IsShow() && tip->langid == "taskguide_task50_0";
+  });
+  RunFor(0.5);
+  if (WantsPictures()) Screenshot("college_guide_50");
+  TapInTown(kPlot);
+  const Ref<CityBuildingListPanel> list = WaitForPanel<CityBuildingListPanel>();
+  const Ref<GuideArrowPanel> row = WaitForPointer("the college's row");
+  EXPECT_EQ(ToInt(task_guide::GuideBase::current()->id), 51);
+  const Ref<BuildInfo> offered = mygui_ext::GetData(row->target()).As<BuildInfo>();
+  ASSERT_TRUE(offered) << row->target()->name;
+  EXPECT_EQ(offered->build_base->id, BuildingsDefs::BUILDINGS_BASE_ID_TRAINING);
+  EXPECT_TRUE(row->target()->IsChildOf(list->FindChild("content/building_list")));
+  RunFor(0.5);
+  if (WantsPictures()) Screenshot("college_guide_51");
+  Tap(row->target());
+
+  // Built in the free last minutes: the speed-up's pointer on the college's overlay finishes it.
+  WaitUntil("the build",
+            [] { return College() && College()->status == BuildingsDefs::BUILDINGS_POSITION_STATUS_BUILDING; });
+  EXPECT_EQ(*College()->position_id, kPlot);
+  const Ref<GuideArrowPanel> free = Follow(52, "btn_free");
+  EXPECT_EQ(free->target()->Parent()->Parent()->Parent()->name.rfind(Format("node_pos{0}_", kPlot), 0), 0);
+  WaitUntil("the college standing", [] { return College()->status == BuildingsDefs::BUILDINGS_POSITION_STATUS_FREE; });
+  WaitUntil("the build's task claimed", [] { return TaskStatus(kBuildTask) == TaskModel::TASK_OVER_STATUS; });
+  EXPECT_EQ(CurrentTask(), kTrainTask);
+
+  // Its training: the college's button, the tutorial's hero, and the training of its level.
+  // The college's button, which the guide selects the college to show: once shown, its pointer stays.
+  {
+    ExpectPointer(55, "btn_func");
+    const GuideWindowsShown shown;
+    RunFor(3);
+    EXPECT_LE(shown.count(), 1) << "started over at each choice";
+  }
+  Follow(55, "btn_func");
+  const Ref<HeroSelectPanel> picker = WaitForPanel<HeroSelectPanel>();
+  Follow(56, "heroitem3");  // The tutorial hero, the newcomer's third.
+  WaitForPanel<HeroInfoPanel>();
+  Follow(56, "btn_up");
+  WaitUntil("the training's task claimed", [] { return TaskStatus(kTrainTask) == TaskModel::TASK_OVER_STATUS; });
+  EXPECT_EQ(CurrentTask(), kCourseTask);
+  Follow(57, "btn_exit");
+  Follow(58, "btn_exit");
+  WaitUntil("the picker closed", [&] { return !picker->IsShow(); });
+
+  // The academy: its button, its first course, its words on the course and its close button.
+  Follow(60, "btn_func");
+  const Ref<DaxueMainPanel> academy = WaitForPanel<DaxueMainPanel>();
+  Follow(61, "btn_create");
+  WaitForPanel<DaxueCreatePanel>();
+  Tap("btn_forge");  // One unit, as the window offers.
+  WaitUntil("the course's task claimed", [] { return TaskStatus(kCourseTask) == TaskModel::TASK_OVER_STATUS; });
+  ExpectPointer(63, "content");
+  RunFor(0.5);
+  if (WantsPictures()) Screenshot("college_guide_63");
+  TapBeside();
+  Follow(65, "btn_exit");
+  WaitUntil("the academy closed", [&] { return !academy->IsShow(); });
+  // Home, the next title task's guide points at the campaign.
+  EXPECT_EQ(CurrentTask(), kCourseTask + 1);
+  ExpectPointer(64, "risk");
+  if (WantsPictures()) Screenshot("college_guide_64");
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,44 @@
+// The shipped tables agree with each other where a screen reads one through another.
+
+#include "data/entity/city.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/store/summon.h"
+#include "data/entity/tollgate.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "tests/support/test.h"
+
+namespace dravik::sandbox {
+namespace {
+
+// A summon pool's card shows its hero's level as the hero's level table has it, which ends at the quality's cap.
+TEST(SandboxContent, APoolsCardsShowLevelsThatTheirQualityReaches) {
+  const auto& qualities = SampleRows<entity::HeroQualityBase>("HeroQualityBase");
+  const auto& levels = SampleRows<entity::HeroUpLevelBase>("HeroUpLevelBase");
+  for (const Ref<entity::HeroPoolHeros>& card : SampleRows<entity::HeroPoolHeros>("HeroPoolHeros")) {
+    const auto quality = qualities.Find([&](const auto& row) { return row->quality == card->quality; });
+    ASSERT_TRUE(quality) << "card " << card->id;
+    EXPECT_LE(card->level, quality->max_level) << "card " << card->id;
+    EXPECT_TRUE(levels.Any([&](const auto& row) { return row->level == card->level && row->quality == card->quality; }))
+        << "card " << card->id;
+  }
+}
+
+// The college is placed by its charter, an item of the bag, which the first clear of the stage that unlocks the
+// college gives.
+TEST(SandboxContent, TheStageThatUnlocksTheCollegeGivesItsCharter) {
+  const auto college =
+      FindSampleRow<entity::BuildingsBase>("BuildingsBase", [](const auto& kind) { return kind->id == 26; });
+  ASSERT_TRUE(college);
+  EXPECT_TRUE(FindSampleRow<entity::EquipDJBase>("EquipDJBase",
+                                                 [&](const auto& item) { return item->id == college->equip_id; }));
+  const auto stage =
+      FindSampleRow<entity::TollgateBase>("TollgateBase", [](const auto& row) { return row->building_base_id == 26; });
+  ASSERT_TRUE(stage);
+  bool gives = false;
+  for (const Value& entry : stage->first_reward_equips_list) gives |= entry[0].To<int32_t>() == college->equip_id;
+  EXPECT_TRUE(gives) << stage->id;
+}
+
+}  // namespace
+}  // namespace dravik::sandbox
