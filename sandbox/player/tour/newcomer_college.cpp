@@ -4,6 +4,7 @@
 
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
+#include "features/gift/gift_panels.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "features/main_city/panels/city_building_list_panel.h"
@@ -57,8 +58,14 @@ Ref<Panel> Shown() {
 
 }  // namespace
 
-// The plot that the town's guide lights opens its list, where the next guide points at the college.
+// The plot that the town's guide lights opens its list, where the next guide points at the college. The gift that the
+// first won stages offer may stand over the town by then, and is closed first.
 NEWCOMER_STEP(CityBuildingListPanel) {
+  ClientDriver::RunFor(kFadeIn);
+  if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->IsShow()) {
+    driver.PressBack();
+    ClientDriver::WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
+  }
   ClientDriver::TapInTown(kOpenPlot);
   const Ref<CityBuildingListPanel> list = Shown<CityBuildingListPanel>();
   PointerOf(51);
@@ -73,9 +80,10 @@ NEWCOMER_STEP(CityBuildingHeadPanel) {
 }
 
 // Standing, the college opens its training from its button, and the picker's guide points at the tutorial's hero.
+// The button's guide of the higher id comes first: 55, whose words ask to go in, while the college's overlay shows.
 NEWCOMER_STEP(HeroSelectPanel) {
   Follow(52);
-  Follow(53);
+  Follow(55);
   const Ref<HeroSelectPanel> picker = Shown<HeroSelectPanel>();
   PointerOf(56);
   return picker;
