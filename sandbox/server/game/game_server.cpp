@@ -258,6 +258,13 @@ Array<Request> GameServer::Requests(OpCodes_C2S opcode) const {
   return _recorded->Where([&](const Request& request) { return request.opcode == opcode; });
 }
 
+Array<OpCodes_C2S> GameServer::RequestOpcodes() const {
+  const std::lock_guard lock(_mutex);
+  Array<OpCodes_C2S> opcodes;
+  for (const Request& request : *_recorded) opcodes.push_back(request.opcode);
+  return opcodes;
+}
+
 bool GameServer::IsSettledWith(const Net::GameSocket& client) const {
   const std::lock_guard lock(_mutex);
   // What is due by the driver's clock is pushed before its next frame.

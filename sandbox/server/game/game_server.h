@@ -55,6 +55,8 @@ class GameServer {
   bool IsRecording() const;
   /// The recorded requests of one opcode, oldest first.
   Array<Request> Requests(OpCodes_C2S opcode) const;
+  /// The opcodes of all recorded requests, oldest first: the order in which requests of several kinds arrived.
+  Array<OpCodes_C2S> RequestOpcodes() const;
   template <ClientMessage Message>
   Array<Ref<Message>> Requests() const {
     Array<Ref<Message>> records;

@@ -22,6 +22,7 @@
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/zhenrong.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -95,12 +96,19 @@ TEST_F(TowerPlay, AWonFloorMovesOnTiresTheTeamAndOpensTheNextFloorsLineUp) {
   sandbox::SeedFights(1);
   OpenTower();
   Tap("btn_enter");
-  WaitForPanel<ZhenrongPanel>();
+  // An edited line-up, which the fight button saves.
+  WaitForPanel<ZhenrongPanel>()->ZhenrongView->set_ChangeFlag(true);
   Tap("btn2");
   WaitUntil("the tower's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
   const auto entries = sandbox.game.Requests<C2M_BABEL_ENTRY>();
   ASSERT_EQ(entries.size(), 1);
   EXPECT_EQ(*entries[0]->level, 1);
+  // The entry carries no line-up: the server fights the one that the editor saved before it.
+  const Array<OpCodes_C2S> sent = sandbox.game.RequestOpcodes();
+  const int entry = sent.IndexOf(C2M_BABEL_ENTRY::kOpcode);
+  const int saved = sent.IndexOf(C2S::C2M_ZHENRONG_CHANGE);
+  EXPECT_GE(saved, 0);
+  EXPECT_LT(saved, entry);
   EXPECT_TRUE(sandbox::Player().PlayBattle().is_win);
 
   const Ref<BabelResPanel> result = WaitForPanel<BabelResPanel>();
