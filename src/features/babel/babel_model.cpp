@@ -148,8 +148,7 @@ void BabelModel::FightGoNext() {
 void BabelModel::checkResetAward() {
   if (!babel_data || !babel_data->reset_level.has_value()) return;
   const Ref<entity::BabelBase> floor = DB::BabelBaseMap.Find(*babel_data->reset_level);
-  // One request until its answer: a state that lands meanwhile would otherwise stack a second reward's window.
-  if (!floor || floor->id == 1 || _reset_asked) return;
+  if (!floor || floor->id == 1) return;
   _reset_asked = true;
   SendGetResetAward();
 }
@@ -166,7 +165,9 @@ void BabelModel::RecvFightInfo(const Ref<M2C_BABEL_BATTLE_INFO>& reply) {
 void BabelModel::RecvInfo(const Ref<M2C_BABEL_INFO>& reply) {
   babel_data = reply;
   const Ref<BabelPanel> panel = FindOne<BabelPanel>();
-  if (panel && panel->Visible()) checkResetAward();
+  // Each showing asks, but a state that lands before the answer would stack a second reward's window. An ask that
+  // is never answered then holds back only the states of this showing: the next showing asks again.
+  if (panel && panel->Visible() && !_reset_asked) checkResetAward();
   DataUpdate.Invoke();
 }
 

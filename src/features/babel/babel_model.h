@@ -51,7 +51,8 @@ class BabelModel : public Model {
   void ShowZhenrong(int32_t babellevel);
   /// After a won floor or the reset prompt: the next floor's line-up over the tower, or its offers.
   void FightGoNext();
-  /// Asks for the reward of a reset while the state names one.
+  /// Asks for the reward of a reset while the state names one, at each showing of the tower; a state that lands while
+  /// the tower is shown asks only when no ask waits for its answer.
   void checkResetAward();
 
   Weak<BabelControl> control;

@@ -313,6 +313,24 @@ TEST_F(TowerPlay, AStateThatLandsWhileTheResetsRewardIsAskedForAsksNoSecondTime)
   EXPECT_EQ(UIManager::FindPanel<BabelResetPanel>(), reward);
 }
 
+/// An ask for the reset's reward that the server never answers holds back no later showing of the tower, which asks
+/// again while the state still names the reward.
+TEST_F(TowerPlay, AResetsRewardAskedForAndNeverAnsweredIsAskedForAgainAtTheNextShowing) {
+  ReachHome();
+  SetTower([](sandbox::Tower& tower) { tower.reset_level = 5; });
+  sandbox.game.On<C2M_BABAL_AWARD_RESET>([](sandbox::Session&, auto) {});
+  PluginMM::babel->ShowMain(false);
+  const Ref<BabelPanel> tower = WaitForPanel<BabelPanel>();
+  WaitUntil("the tower shown", [&] { return tower->Visible(); });
+  WaitUntil("the reward asked for", [&] { return sandbox.game.Requests<C2M_BABAL_AWARD_RESET>().size() == 1; });
+  tower->Hide();
+  WaitUntil("the tower hidden", [&] { return !tower->IsShow(); });
+  PluginMM::babel->ShowMain(false);
+  WaitUntil("the tower shown again", [&] { return tower->Visible(); });
+  WaitUntil("the reward asked for again", [&] { return sandbox.game.Requests<C2M_BABAL_AWARD_RESET>().size() == 2; });
+  EXPECT_FALSE(UIManager::FindPanel<BabelResetPanel>());
+}
+
 TEST_F(TowerPlay, PastTheTopNoFloorOpensAndAWonFloorTheTableLacksIsTakenAsALoss) {
   ReachHome();
   SetTower([](sandbox::Tower& tower) {
