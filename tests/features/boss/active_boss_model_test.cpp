@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "base/system/files.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/activities/activity.h"
@@ -8,6 +10,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/folders.h"
 #include "tests/support/test.h"
+#include "tests/support/timing.h"
 
 namespace dravik {
 namespace {
@@ -134,6 +137,31 @@ TEST_F(ActiveBoss, TheBoardLastLeftIsKeptInAFileAndAnEmptyBoardLeavesTheOldOne) 
   const ExpectedErrors errors;
   EXPECT_TRUE(model->GetOldTopList(kActivity, 2)->rank_list.empty());
   EXPECT_TRUE(errors.Has("GetOldTopList fail error"));
+}
+
+TEST_F(ActiveBoss, TheBoardsFileOfAThousandRowsIsWrittenAndReadInAboutTwiceTheTimeOfFiveHundred) {
+  // Difficulty 1 holds 500 rows, 2 a thousand, each under its own file.
+  for (const int32_t difficulty : {1, 2}) {
+    const auto board = Board(difficulty, {});
+    for (int i = 0; i < 500 * difficulty; ++i) {
+      board->rank_list->rank_list_info->rank_list->push_back(Make<pointRankData>([&](auto& e) {
+        e.rank_id = i + 1;
+        e.unique_key = Format("player_{0}", i);
+      }));
+    }
+    Receive(board);
+  }
+  const auto round_trip = [&](int32_t difficulty) {
+    return [this, difficulty] {
+      return BestSeconds(5, [&] {
+        model->SaveOldTopList(kActivity, difficulty);
+        EXPECT_EQ(model->GetOldTopList(kActivity, difficulty)->rank_list->size(), 500 * difficulty);
+      });
+    };
+  };
+  const auto [half, whole, ratio] = BestInTurns(5, round_trip(1), round_trip(2));
+  std::cout << "board file: " << whole * 1000 << " ms for 1000, " << half * 1000 << " ms for 500\n";
+  EXPECT_LE(ratio, 2.2) << whole << " s for 1000, " << half << " s for 500";
 }
 
 TEST(ActiveBossControl, RanksAreNamedToTenAndGradesHaveTheirBackgroundsAndLetters) {
