@@ -288,6 +288,11 @@ void ClientDriver::AdvanceServerClock(int64_t seconds) {
             kLongestCatchUpSeconds);
 }
 
+void ClientDriver::StartTheServersDayAt(int32_t seconds_after_midnight) {
+  const int32_t now = ServerTimeSec() % kDay;
+  sandbox.game.AdvanceServerClock((seconds_after_midnight - now + kDay) % kDay);
+}
+
 bool ClientDriver::IsHome() {
   return PluginMM::scene && PluginMM::scene->IsSceneLoaded() && !PluginMM::scene->InFightScene;
 }

@@ -37,6 +37,10 @@ class ClientDriver : public FrameDriver {
   /// (`GameServer::AdvanceServerClock`), and runs until the client has taken the new time from the server's answer, to
   /// within a second: for a window that shows only after a day, a wait or a season's end.
   void AdvanceServerClock(int64_t seconds);
+  /// Before the client starts: moves the sandbox's clock on to the next time of day that many seconds after its
+  /// midnight, so that a long run meets the days' turns and the periods that end at midnight at the same steps,
+  /// whatever the hour it is started at.
+  void StartTheServersDayAt(int32_t seconds_after_midnight);
   /// Boots if need be, and runs until the sandbox has been told of this start-up phase since the last such wait.
   void WaitForPhase(std::string_view phase);
 

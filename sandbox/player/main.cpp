@@ -266,6 +266,7 @@ bool Play(const Options& options, const Files::Path& data) {
     client.sandbox.game.KeepPlayersIn(data / "sandbox_players.db");
     Errands::CheckAnswered(client, answered);
   }
+  if (options.tour || soaks) client.StartTheServersDayAt(Tour::kStartOfTheDay);
   client.Boot();
   if (options.outages > 0) MakeOutages(options.outages, mischief, player);
   int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;

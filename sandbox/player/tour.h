@@ -28,6 +28,11 @@ using TourRoad = std::function<Ref<MyPanel2>(ClientDriver& driver)>;
 
 namespace Tour {
 
+/// The time of the server's day, in seconds after its midnight, at which a tour or a soak starts: far from the
+/// midnight that ends the guild boss's period and turns the day, so that the steps that move the clock meet the same
+/// days whatever the hour of the run.
+inline constexpr int32_t kStartOfTheDay = 8 * 60 * 60;
+
 /// Returns true, to initialise a variable with.
 bool Add(std::string_view file, std::string_view name, TourRoad road);
 /// How a window of that class closes, where neither a button of its own nor the back key closes it, such as an
