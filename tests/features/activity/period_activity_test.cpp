@@ -135,11 +135,16 @@ TEST_F(PeriodActivity, TheRedDotsFindEachFunctionByOneLookUpWhateverTheRowsOfThe
   const int64_t before = activities->DetailLookups();
   (void)activities->GetAcitveDetail(1, 1);
   EXPECT_EQ(activities->DetailLookups(), before + 1);
-  const double small = RedDotSeconds(*activities);
-  ManyFunctions(200);
-  const double large = RedDotSeconds(*activities);
-  EXPECT_LE(large, 1.2 * small) << large << " s for 2,000 rows, " << small << " s for 200";
-  std::cout << "red dots: " << small * 1e6 / 200 << " us a round for 200 rows, " << large * 1e6 / 200
+  // The two tables in turns: what the machine does meanwhile falls on both alike.
+  const InTurns turns = BestInTurns(5, [&] {
+    ManyFunctions(20);
+    return RedDotSeconds(*activities);
+  }, [&] {
+    ManyFunctions(200);
+    return RedDotSeconds(*activities);
+  });
+  EXPECT_LE(turns.ratio, 1.2) << turns.second << " s for 2,000 rows, " << turns.first << " s for 200";
+  std::cout << "red dots: " << turns.first * 1e6 / 200 << " us a round for 200 rows, " << turns.second * 1e6 / 200
             << " us for 2,000\n";
 }
 
