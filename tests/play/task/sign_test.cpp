@@ -2,6 +2,8 @@
 // midnight and open once the window's countdown has run out; the month's calendar signed on its login day, and by
 // taps with its missed days made up; and the questionnaire's setting, whose address reads back whole.
 
+#include <ctime>
+
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -47,6 +49,12 @@ class SignIn : public PlayTest {
  public:
   void SetUp() override {
     sandbox.game.RecordRequests();
+    // The calendar's days to make up are those of the month before the login: on a month's first days there are
+    // none, so the sandbox's month starts here on its fifth day at least.
+    const std::time_t now = sandbox::ServerTimeSec();
+    std::tm date{};
+    gmtime_r(&now, &date);
+    if (date.tm_mday < 5) sandbox.game.AdvanceServerClock(int64_t{5 - date.tm_mday} * 86400);
     ReachHome();
     WaitUntil("the sign-in's days", [] { return Model().signdic.contains(101); });
   }
@@ -159,7 +167,8 @@ TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDia
   if (missed().size() < 2) {  // Early in a month: three days on, two of them missed.
     AdvanceServerClock(3 * 86400);
     Model().SendGetDaySignInfo();
-    WaitUntil("two missed days", [&] { return missed().size() >= 2; });
+    // The day's turn clears the calendar until its new reply.
+    WaitUntil("two missed days", [&] { return Model().daysignInfo && missed().size() >= 2; });
   }
   const Ref<M2C_DAILYSIGN_GET_INFO> info = Model().daysignInfo;
   const int32_t today = info->login_day[info->login_day.size() - 1];
