@@ -23,6 +23,7 @@
 #include "features/shop/charge/charge_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/server/sample_lenders.h"
 #include "tests/play/play.h"
 #include "tests/support/timing.h"
 #include "ui/common/common_equip_list_info_panel.h"
@@ -243,23 +244,7 @@ TEST_F(IslandPlay, ThePickersRedrawRefillsItsCardsInPlaceAndKeepsTheRestingMarkW
 
 /// `count` heroes on offer, each of another lender, a tenth of them resting.
 void OfferHeroes(int count) {
-  const auto reply = Make<B2C_HELP_HERO_LIST>([&](auto& r) {
-    r.data = Repeated<HelpHeroDetail>::Make();
-    for (int i = 0; i < count; ++i) {
-      r.data->push_back(Make<HelpHeroDetail>([&](auto& d) {
-        d.datail_base = Make<PackHero::HeroDetail>([&](auto& h) {
-          h.hero_id = 10101;
-          h.ch_hero_id = 5000 + i;
-          h.level = 20;
-          h.star_level = 3;
-        });
-        d.name = Format("Lender {0}", i);
-        d.unique_key = Format("lender-{0}", i);
-        d.is_help = 1;
-        if (i % 10 == 0) d.next_use_time = TimeUtils::GetServerTimeSec() + 3600;
-      }));
-    }
-  });
+  const auto reply = sandbox::SampleLenders(count);
   OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
 }
 
