@@ -35,6 +35,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/game/error_rows.h"
 #include "sandbox/server/guilds.h"
 #include "tests/play/guild/guild_member.h"
 #include "tests/play/play.h"
@@ -202,6 +203,74 @@ TEST_F(GangBoss, TheOldBossesBoardOpensFromTheStateOrAsksForAllOfIt) {
     EXPECT_EQ(sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_TOPLIST>().size(), c.asked) << c.in_state;
     board->Hide();
     RunFor(0.3);
+  }
+}
+
+// Either boss takes a challenge until its end time, that second included, when the guild window still offers it; a
+// second later the server turns it away and no battle starts.
+TEST_F(GangBoss, EitherBossTakesAChallengeAtItsLastSecond) {
+  sandbox.game.RecordRequests();
+  const Ref<sandbox::Guild> guild = sandbox::GuildOfMember(PluginMM::character->model->OwnKey());
+  struct Case {
+    std::string_view tab;
+    int32_t after_the_end;
+    bool takes_it;
+  };
+  const Case cases[] = {
+      {"gang_boss", 1, false}, {"gang_boss2", 1, false}, {"gang_boss", 0, true}, {"gang_boss2", 0, true}};
+  for (const Case& c : cases) {
+    const std::string name = Format("{0} {1} s after the end", c.tab, c.after_the_end);
+    OpenTab(c.tab);
+    const int32_t end = sandbox::ServerTimeSec() + 60;
+    const bool old_boss = c.tab == "gang_boss";
+    // The new end goes out as the server's state, which a period that the case before ran out needs for a challenge.
+    if (old_boss) {
+      guild->old_boss->end_time = end;
+      sandbox.game.ForEachSession([&](sandbox::Session& session) { sandbox::SendOldBossState(session, *guild); });
+    } else {
+      guild->new_boss->end_time = end;
+      PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(true);
+    }
+    WaitUntil("the state with its end", [&] {
+      return (old_boss ? PluginMM::gang_boss->model->_boss_info->boss_base->end_time
+                       : PluginMM::gang_bossnew->model->_boss_info->boss_base->end_time) == end;
+    });
+    RunFor(0.3);
+    Tap("bottom/btn_tiaozhan");
+    const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+    WaitUntil("the editor shown", [&] { return editor->Visible(); });
+    // From the start of a second, so that the frames up to the entry stay within the one aimed at.
+    const int32_t second = sandbox::ServerTimeSec();
+    WaitUntil("a new second", [&] { return sandbox::ServerTimeSec() != second; });
+    AdvanceServerClock(end + c.after_the_end - sandbox::ServerTimeSec());
+    const auto entries = [&] {
+      return old_boss ? sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_ENTRY>().size()
+                      : sandbox.game.Requests<PackGangBossNew::C2M_GANG_BOSS_NEW_ENTRY>().size();
+    };
+    const size_t before = entries();
+    sandbox::SeedFights(1);
+    Tap(editor->FindChild("btn1"));
+    WaitUntil("the entry", [&] { return entries() == before + 1; });
+    ASSERT_EQ(sandbox::ServerTimeSec(), end + c.after_the_end) << name << ": the entry came within the second";
+    RunFor(0.2);
+    int32_t fighting = 0;
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { fighting = sandbox::GuildStandingOf(session).fighting; });
+    EXPECT_EQ(fighting, c.takes_it ? (old_boss ? 6 : 15) : 0) << name << ": the sort of the battle under way";
+    if (!c.takes_it) {
+      EXPECT_EQ(BaseMM::notice->LastTip(), NoticeControl::GetServerString(ToInt(sandbox::ErrorRow::GuildBossClosed)))
+          << name;
+      editor->Hide();
+      if (const Ref<GangMainPanel> window = UIManager::FindPanel<GangMainPanel>()) window->Hide();
+      RunFor(0.5);
+      continue;
+    }
+    PlayOnceTheBarShows();
+    if (old_boss) WaitForPanel<GangFinishPanel>();
+    else WaitForPanel<GangBossNewFinishPanel>();
+    Tap("btn_return");
+    WaitForPanel<GangMainPanel>()->Hide();
+    RunFor(0.5);
   }
 }
 

@@ -68,6 +68,9 @@ std::string OwnKey(Session& session) {
 
 int32_t EndOfToday() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 
+/// A boss takes challenges until its end time, that second included, as the guild window offers them.
+bool IsOver(int32_t end_time) { return ServerTimeSec() > end_time; }
+
 Old::GangBossBase& OldBossOf(Guild& guild) {
   if (!guild.old_boss) {
     guild.old_boss = Make<Old::GangBossBase>([](auto& b) {
@@ -372,7 +375,7 @@ HANDLE(C2B_GANG_BOSS_ENTRY) {
   if (!guild) return;
   const Old::GangBossBase& boss = OldBossOf(*guild);
   GuildStanding& standing = GuildStandingOf(session);
-  if (boss.hp == 0 || ServerTimeSec() >= boss.end_time)
+  if (boss.hp == 0 || IsOver(boss.end_time))
     return Refuse(session, ErrorRow::GuildBossClosed, "the old boss after its end");
   if (standing.old_boss_times < 1) {
     if (request->use_equip.value_or(0) != 1)
@@ -417,7 +420,7 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
   const Ref<Guild> guild = OwnGuild(session, "the new boss of no guild");
   if (!guild) return;
   const New_::GangBossBase& boss = NewBossOf(*guild);
-  if (boss.hp == 0 || ServerTimeSec() >= boss.end_time)
+  if (boss.hp == 0 || IsOver(boss.end_time))
     return Refuse(session, ErrorRow::GuildBossClosed, "the new boss after its period");
   const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(kCounterGangBoss);
   if (!counter || counter->now_storeup_count - counter->count < 1)
