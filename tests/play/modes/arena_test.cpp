@@ -40,9 +40,11 @@
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/gift/gift_panels.h"
 #include "features/hero/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -66,8 +68,10 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/game/players.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/modes/home_without_town.h"
+#include "tests/play/modes/rival_match.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -75,6 +79,7 @@
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -604,6 +609,17 @@ TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
   Tap(tips->FindChild("btn_exit"));
   WaitUntil("the report gone", [&] { return !tips->IsShow(); });
 
+  // The lost defence's attacker is stronger than the account's heroes: the attack line-up takes its strength.
+  const auto attacker = std::ranges::find_if(sandbox::OtherPlayers(), [&](const sandbox::OtherPlayer& player) {
+    return player.account.character->nick.value_or("") == *log->attacker_info->nick;
+  });
+  ASSERT_NE(attacker, sandbox::OtherPlayers().end());
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
+  ASSERT_TRUE(lineup);
+  rival_match::MatchLineupTo(sandbox, lineup->id, *attacker, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
   Tap(mygui_ext::FindChild(lost, "btn_fight"));
   const Ref<ArenaVsPanel> revenge = WaitForPanel<ArenaVsPanel>();
   WaitUntil("the revenge's versus page", [&] { return revenge->page_status() == ArenaVsPanel::kVersusPage; });
@@ -618,6 +634,51 @@ TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
   ASSERT_TRUE(attack->fanji);
   EXPECT_EQ(*attack->fanji->id, *log->id);
   EXPECT_EQ(*attack->fanji->md5, *log->md5);
+
+  // Won by play, the revenge is over: back through the finish and the town, the record greys the avenged defence's
+  // revenge, and a tap on it only says so.
+  WaitUntil("the revenge's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+  WaitUntil("the finish", [] {
+    const Ref<ArenaFinishPanel> finish = Shown<ArenaFinishPanel>();
+    return finish && finish->Visible();
+  });
+  Tap("btn_confirm");
+  WaitForPanel<ArenaFirstRewardPanel>();
+  WaitUntil("the town's arena", [] {
+    const Ref<ArenaVsPanel> opponents = Shown<ArenaVsPanel>();
+    return Shown<ArenaFirstRewardPanel>() && opponents && opponents->Visible();
+  });
+  EXPECT_TRUE(model().arena_log_base->revenges->Contains(*log->id));
+  // The town's return may offer a gift over the arena first; the player closes it.
+  RunFor(1);
+  if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->Visible()) {
+    PressBack();
+    WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
+  }
+  Tap(Shown<ArenaFirstRewardPanel>()->FindChild("btn_ok"));
+  Tap(Shown<ArenaVsPanel>()->FindChild("btn_exit"));
+  WaitUntil("the arena's home", [] { return !Shown<ArenaVsPanel>() && Shown<ArenaMainPanel>(); });
+  RunFor(1);
+  Tap("harbor");
+  Ref<ArenaRecordPanel> again;
+  WaitUntil("the record again", [&] {
+    again = Shown<ArenaRecordPanel>();
+    return again && again->Visible() && IsShown("record");
+  });
+  RunFor(1);
+  const Weak<SceneObject> avenged = LostDefenceRow(again);
+  ASSERT_TRUE(avenged);
+  const Weak<SceneObject> button = mygui_ext::FindChild(avenged, "btn_fight");
+  ASSERT_TRUE(button->IsActiveInHierarchy());
+  for (const Weak<Graphic> graphic : button->GetComponentsInChildren<Graphic>(true)) {
+    EXPECT_EQ(graphic->show_type(), GraphicShowType::Gray) << graphic->sceneObject()->name;
+  }
+  Tap(button);
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_fanji_hasfuchou"); });
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_GET_TARGET_ARENA_INFO>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_START_PK>().size(), 1);
 }
 
 /// The tower's collection: at the most silver the player may keep it only says so; where the tower's silver would
@@ -681,7 +742,7 @@ TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
 }
 
 /// The defence's editor tries the defence against the arena's attack line-up: not with four heroes, and with five as
-/// a test battle of the defence's mode.
+/// a test battle of the defence's mode, which leads home to the arena and the editor again.
 TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
   const Ref<FightVsPanel> test = OpenTheDefencesTest();
   EXPECT_EQ(test->wanfa_id, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
@@ -706,6 +767,32 @@ TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
   EXPECT_EQ(*request->attack_zhenrong_id, attack->id);
   EXPECT_EQ(*request->defence_zhenrong_id, test->defence_detail->id);
   EXPECT_EQ(PluginMM::pvp_test->model->WanfaID, test->defence_detail->sort_id);
+  const int32_t defence = test->defence_detail->id;
+
+  // Won in the test's own scene, the battle is left by the box that its end shows, for home, where the arena and the
+  // defence's editor open again.
+  WaitUntil("the test battle", [] {
+    return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded() &&
+           PluginMM::scene->model->SceneBase->id == SceneDefs::SCENE_ID_PVP_TEST;
+  });
+  ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+  Ref<CommonMessagePanel> leave;
+  WaitUntil("the leave box", [&] {
+    leave = Shown<CommonMessagePanel>();
+    return leave && leave->Visible() &&
+           mygui_ext::GetText(leave->FindChild("content")) == Lang::GetString("gangboss_finish_end");
+  });
+  Tap(leave->FindChild("btn_group/btn1"));
+  WaitUntil("home", [] { return IsHome(); }, 60);
+  EXPECT_NE(PluginMM::scene->model->SceneBase->id, SceneDefs::SCENE_ID_PVP_TEST);
+  WaitUntil("the arena and the attack's editor", [] {
+    const Ref<ArenaMainPanel> arena = Shown<ArenaMainPanel>();
+    const Ref<ZhenrongPanel> editor = Shown<ZhenrongPanel>();
+    return arena && arena->Visible() && editor && editor->Visible();
+  });
+  const Ref<ZhenrongPanel> editor = Shown<ZhenrongPanel>();
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+  EXPECT_EQ(editor->ZhenrongView->CurZhenRong->id, defence);
 }
 
 /// The test's attackers are a strip of the line-ups: a short swipe of a card snaps back to its line-up, a long one
