@@ -31,6 +31,7 @@
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/championship/championship_vs_panel.h"
+#include "features/gift/gift_panels.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
@@ -52,6 +53,7 @@
 #include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
@@ -60,12 +62,15 @@
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/home.h"
 #include "tests/play/campaign/stage_play.h"
+#include "tests/play/modes/rival_match.h"
 #include "tests/play/play.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -429,6 +434,113 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
     return editor->Visible() && editor->ZhenrongView->Wanfaid == WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK;
   });
   EXPECT_TRUE(sandbox.game.Requests<C2M_CHAMPION_SHIP_START_PK>().empty());
+}
+
+/// A fight won by taps from the season's window: its result shows the win and its score, and reveals its rewards, none
+/// here; the town's return opens the window again, whose chest of one win, reached, glows, and gives its items at a tap
+/// and then stands open.
+TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  SignUp();
+  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK, SeasonKey());
+  WaitUntil("the attack saved", [] {
+    const auto attack = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK,
+                                                               WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK);
+    return attack && attack->other_param == SeasonKey();
+  });
+  // The day's rival is stronger than the account's heroes: the attack takes its strength.
+  const auto rival = std::ranges::find_if(sandbox::OtherPlayers(), [](const sandbox::OtherPlayer& player) {
+    return player.Key() == *model().info_data->enemy->unique_key;
+  });
+  ASSERT_NE(rival, sandbox::OtherPlayers().end());
+  rival_match::MatchLineupTo(
+      sandbox,
+      PluginMM::zhenrong
+          ->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK)
+          ->id,
+      *rival, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
+  PluginMM::championship->ShowChampionshipPanel();
+  const Ref<ChampionshipDaySummaryPanel> summary = WaitForPanel<ChampionshipDaySummaryPanel>();
+  WaitUntil("the summary shown", [&] { return summary->Visible(); });
+  Tap(summary->FindChild("btn_exit"));
+  const Ref<ChampionshipEnterPanel> enter = WaitForPanel<ChampionshipEnterPanel>();
+  WaitUntil("the season's window", [&] { return enter->Visible() && !summary->IsShow(); });
+
+  Tap(enter->FindChild("btn_tiaozhan"));
+  const Ref<ChampionshipVsPanel> versus = WaitForPanel<ChampionshipVsPanel>();
+  WaitUntil("the versus shown", [&] { return versus->Visible(); });
+  sandbox::SeedFights(1);
+  RunFor(0.5);
+  Tap(versus->FindChild("btn_fight"));
+  WaitUntil("the championship's battle", [] {
+    return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded() &&
+           PluginMM::scene->model->SceneBase->id == SceneDefs::SCENE_ID_CHAMPION_SHIP;
+  });
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHAMPION_SHIP_START_PK>().size(), 1);
+  ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+
+  const Ref<ChampionshipFinishPanel> result = WaitForPanel<ChampionshipFinishPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  EXPECT_TRUE(result->FindChild("title_win")->IsActiveSelf());
+  EXPECT_FALSE(result->FindChild("title_lose")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(result->FindChild("item_result/result_info/info1/Text2")), "20");
+  EXPECT_EQ(mygui_ext::GetText(result->FindChild("item_result/result_info/info2/Text2")), "10");
+  EXPECT_EQ(mygui_ext::GetText(result->FindChild("item_result/result_info/score/score")), "30");
+  EXPECT_TRUE(result->FindChild("content")->IsActiveSelf());
+  EXPECT_FALSE(result->FindChild("defeated_info")->IsActiveSelf());
+  // The sandbox's win carries no items: the reveal runs over an empty list.
+  const Weak<List> rewards = result->FindChild<List>("content/rewards/list");
+  EXPECT_EQ(rewards->ItemCount(), model().finish_info->equips.size());
+  RunFor(1);
+  Tap(result->FindChild("btn_ok"));
+  WaitUntil("home", [] { return IsHome(); });
+
+  Ref<ChampionshipEnterPanel> again;  // The last opened.
+  WaitUntil("the season's window again", [&] {
+    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+      if (const auto panel = As<ChampionshipEnterPanel>(info->panel); panel && panel->IsShow()) again = panel;
+    }
+    return again && again->Visible() && model().info_data->ch_info->today->attacking_times == 1;
+  });
+  // The town's return may offer a gift over the window first; the player closes it.
+  RunFor(1);
+  if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->Visible()) {
+    PressBack();
+    WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
+  }
+  const Weak<List> chests = again->FindChild<List>("reward_info/scroll_rect_reward/content");
+  ASSERT_EQ(chests->ItemCount(), 3);
+  const auto glows = [](const Weak<SceneObject>& chest) {
+    const auto effects = mygui_ext::FindChild(chest, "icon")->GetComponentsInChildren<ParticalInstance>();
+    return std::ranges::any_of(effects,
+                               [](const auto& effect) { return effect->res_id == ParticalDef::ID_LANTU_REWARD; });
+  };
+  const auto icon = [](const Weak<SceneObject>& chest) {
+    return mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(chest, "icon"));
+  };
+  // One win reaches the first chest only.
+  for (int i = 0; i < chests->ItemCount(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(mygui_ext::FindChild(chests->GetItem(i), "kedu/on")->IsActiveSelf(), i == 0);
+    EXPECT_EQ(glows(chests->GetItem(i)), i == 0);
+    EXPECT_EQ(icon(chests->GetItem(i)), "icon_chest1");
+  }
+  Tap(chests->GetItem(0));
+  const Ref<CommonRewardPanel> items = WaitForPanel<CommonRewardPanel>();
+  WaitUntil("the chest's items", [&] { return items->Visible(); });
+  const auto claims = sandbox.game.Requests<C2M_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>();
+  ASSERT_EQ(claims.size(), 1);
+  EXPECT_EQ(claims[0]->win_times, 1);
+  EXPECT_EQ(items->setup.title, Lang::GetString("championship_reward_times", 1));
+  EXPECT_EQ(items->setup.equiplist->size(), 2);
+  EXPECT_EQ(model().info_data->ch_info->today->today_rewarded.Copy(), Array<int32_t>{1});
+  Tap(items->FindChild("btn_ok"));
+  WaitUntil("the items closed", [&] { return !items->IsShow(); });
+  EXPECT_EQ(icon(chests->GetItem(0)), "icon_chest2");
+  EXPECT_FALSE(glows(chests->GetItem(0)));
 }
 
 /// A season that ends while the player is away from the town keeps its reward in the mail, which opens it as the town
