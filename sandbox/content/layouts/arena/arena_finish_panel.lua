@@ -20,10 +20,12 @@ return page { close = "btn_exit", w = 1000,
           text("Text", "", { fill = true, font = "huge", color = "gold", outline = true, rich = true }) }) }) }),
   }),
   -- Four rewards a row from the well's top left, two rows in view; the reveal slides a longer list up a row at a time.
-  node("reward", { size = { 940, 380 },
+  -- A reward pops in half as large again and from higher up: the room above the first row and beside the outer
+  -- columns keeps it within the well's mask.
+  node("reward", { size = { 940, 470 },
     image("bg", "well", { fill = true }),
     node("win", { fill = true, active = false,
-      list("list", { view = "rewards", columns = 4, cell = { 210, 160 }, align = "top_left", fill = 20, bg = false, gap = 16,
+      list("list", { view = "rewards", columns = 4, cell = { 210, 160 }, align = "top_left", fill = 20, bg = false, gap = 14, pad = { 9, 90, 9, 0 },
         node("entry", { size = { 210, 160 }, part("item_box", { name = "itembox", at = "center" }) }) }) }),
     text("no_info", "$arena_result_no_reward", { fill = 20, color = "dim", wrap = true, active = false }),
   }),
