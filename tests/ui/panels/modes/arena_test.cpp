@@ -340,6 +340,31 @@ TEST_F(Panels, ArenaFinishPanel_Revealing) {
   if (WantsPictures()) Screenshot("ArenaFinishPanel_Revealing");
 }
 
+// A reward pops in half as large again and from higher up, and lands in its place: looked at in short frames from the
+// first to the last, every reward shown lies within the well's mask, those of the first row and the outer columns too.
+TEST_F(Panels, ArenaFinishPanel_APoppingRewardStaysWithinTheWell) {
+  Push(Finish(true));
+  const Ref<ArenaFinishPanel> panel = ArenaFinishPanel::ShowPanel();
+  ASSERT_TRUE(sandbox::FrameDriver::RunUntil([&] { return panel->Visible(); }, 5));
+  const Weak<List> rewards = panel->FindChild<List>("reward/win/rewards/list");
+  const Rect well = ScreenRectOf(panel->FindChild("reward/win/rewards"));
+  int popping = 0;  // Frames that caught a reward larger than it lands.
+  for (int frame = 0; frame < 400 && RevealedOf(panel).first < rewards->ItemCount(); ++frame) {
+    sandbox::FrameDriver::StepOf(0.01);
+    for (int i = 0; i < rewards->ItemCount(); ++i) {
+      const Weak<SceneObject> box = mygui_ext::FindChild(rewards->GetItem(i), "itembox");
+      if (!box->IsActiveSelf()) continue;
+      const Rect drawn = ScreenRectOf(box);
+      if (drawn.width > ScreenRectOf(rewards->GetItem(i)).width) ++popping;
+      EXPECT_TRUE(drawn.xMin() >= well.xMin() && drawn.xMax() <= well.xMax() && drawn.yMin() >= well.yMin() &&
+                  drawn.yMax() <= well.yMax())
+          << "reward " << i << " at frame " << frame;
+    }
+  }
+  EXPECT_EQ(RevealedOf(panel).first, rewards->ItemCount());
+  EXPECT_GT(popping, 0) << "no frame caught a reward popping";
+}
+
 // The reveal waits by time between its rewards, and a slow frame, such as a busy phone's, takes one of its steps: a
 // frame longer than the waits shows one more reward at most, never the rest at once.
 TEST_F(Panels, ArenaFinishPanel_RevealsOneRewardAFrameThoughTheFramesAreSlow) {
