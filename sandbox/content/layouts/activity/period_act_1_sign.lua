@@ -10,8 +10,8 @@ local function day(n)
       image("shadow", "common/bg_item2", { fill = true, active = false }) }),
     image("sign", "glow", { at = "center", size = 120, color = "#7ddc6ac0", active = false,
       text("Text", "$sign_claimed", { fill = true, font = "small", outline = true, shrink = true }) }),
-    image("icon_buqian", "round", { at = "top_right", size = 48, color = "#e88a1c", active = false,
-      text("Text", "$sign_make_up", { fill = true, font = 14, outline = true, shrink = true }) }),
+    image("icon_buqian", "round", { at = "center", size = { 140, 44 }, color = "#e88a1cd8", active = false,
+      text("Text", "$sign_make_up", { fill = { 8, 0 }, font = "small", outline = true, shrink = true }) }),
   })
 end
 
@@ -25,7 +25,7 @@ return dialog { title = "$period_act_sign_title", close = "btn_exit",
   text("desc_text", "", { w = 760, wrap = true, color = "dim", font = "small" }),
   node("signbox", { size = { 760, 480 }, calendar(7), calendar(14) }),
   row("times", { gap = 10,
-    image("icon_clock", "round", { size = 40, color = "gold" }),
+    image("icon_clock", "clock", { size = 40 }),
     text("Text", "", { w = 640, font = "small", color = "gold" }),
   }),
 }

@@ -3,9 +3,10 @@
 local elements = {}
 for index = 1, 5 do elements[index] = image("item_" .. index, "common/icon_element" .. index, { size = 56 }) end
 
-local reward = item("reward", { size = { 150, 170 },
+-- The box stands below the cell's top by the height that its quality mark rises above it.
+local reward = item("reward", { size = { 150, 190 },
   image("shadow", "common/bg_item2", { at = "bottom", size = { 130, 40 } }),
-  part("item_box", { name = "itembox3x", at = "top" }),
+  part("item_box", { name = "itembox3x", at = "top", pos = { 0, -16 } }),
 })
 
 local hero = item("head_hero", { size = { 96, 96 }, bg = "common2/hero_head1", pad = 0,
@@ -33,7 +34,7 @@ return dialog { title = "$adventure_stage_title", close = "btn_exit", w = 980,
   },
   column { gap = 8,
     text("rewards_title", "$tollgate_enter_rewards", { font = "small", color = "dim" }),
-    list("reward_list", { horizontal = true, gap = 12, w = 900, h = 180, reward }),
+    list("reward_list", { horizontal = true, gap = 12, w = 900, h = 200, reward }),
   },
   part("adventure_condition", { name = "buff_info" }),
   column { gap = 8,

@@ -1,4 +1,4 @@
--- A sign-in activity's window: the featured reward above, with the hero that it gives and the time until it can be
+-- A sign-in activity's window: the featured reward above, with the hero that it gives, the time until it can be
 -- claimed, and eight days below, the page that holds the current day.
 local function day(k)
   return node("signitem" .. k, { size = { 150, 216 }, tap = true,
@@ -26,8 +26,9 @@ return dialog { title = "$sign_title", close = "btn_exit", w = 740,
       text("label", "$sign_speed", { font = "small", color = "dim" }), text("Text", "", { font = "small" }) }),
     text("desc_text", "", { at = "right", pos = { -20, -90 }, size = { 320, 80 }, font = "small", wrap = true, active = false }),
     picture("desc_pic", { at = "bottom_right", pos = { -20, 20 }, size = 100, active = false }),
-    row("times", { at = "bottom", pos = { 0, 14 }, gap = 8,
-      image("icon_clock", "clock", { size = 36 }), text("Text", "", { font = "small", color = "gold", outline = true }) }),
   }),
+  -- Below the featured reward, clear of its drawing.
+  row("times", { gap = 8,
+    image("icon_clock", "clock", { size = 36 }), text("Text", "", { font = "small", color = "gold", outline = true }) }),
   grid("signlist", { columns = 4, cell = { 150, 216 }, gap = 12, table.unpack(days) }),
 }
