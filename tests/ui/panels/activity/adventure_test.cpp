@@ -114,7 +114,7 @@ PANEL_ROW(AdventureEnterPanel_NoBoard) {
   return ShowOne<AdventureEnterPanel>(kMap, kFestival, 6);
 }
 
-/// The second stage cleared in 1 minute 12 seconds, with three rewards.
+/// The second stage cleared in 1 minute 12 seconds, with three rewards, once they have all been revealed.
 PANEL_ROW(AdventureResultPanel) {
   ListTheFestival();
   const auto item = [](int id, int count) {
@@ -134,7 +134,10 @@ PANEL_ROW(AdventureResultPanel) {
       a.point_id = 3;
     });
   });
-  return ShowNew<AdventureResultPanel>();
+  const Ref<AdventureResultPanel> panel = ShowNew<AdventureResultPanel>();
+  Panels::WaitUntilShown(panel);
+  PlayTest::RunFor(1);
+  return panel;
 }
 
 // A point of the table that the map's layout lacks is told, and the map draws the points it has.

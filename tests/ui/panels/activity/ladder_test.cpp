@@ -112,12 +112,18 @@ PANEL_ROW(ActiveTollgateMainPanel) { return OpenLadder("tiaozhan", 1); }
 PANEL_ROW(ActiveTollgateMainPanel_Ranking) { return OpenLadder("toplist", 2); }
 PANEL_ROW(ActiveTollgateMainPanel_Rewards) { return OpenLadder("reward", 1); }
 
-/// A won fight that scored 900, a new best.
+/// A fight that scored 900, a new best, with the stage's rewards.
 void FinishALadderFight(bool win, int history) {
+  const auto item = [](int id, int count) {
+    return Make<PackChItemPackage::ItemPackageAdd>([&](auto& r) {
+      r.equip_id = id;
+      r.equip_num = count;
+    });
+  };
   PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
     r.is_win = win;
     r.tollgate_id = 601011;
-    r.reward_equips_ex = Array<Ref<PackChItemPackage::ItemPackageAdd>>();
+    r.reward_equips_ex = Array{item(21010119, 20), item(21010115, 2)};
     r.activity_tollgate_finish = Make<PackTollgate::ActivityTollgateFinishInfo>([&](auto& f) {
       f.hurt_score = 400;
       f.time_score = 300;
@@ -135,7 +141,11 @@ void FinishALadderFight(bool win, int history) {
 
 PANEL_ROW(ActiveTollgateFinishPanel) {
   FinishALadderFight(true, 899);
-  return ActiveTollgateFinishPanel::ShowPanel(kFestival);
+  const Ref<ActiveTollgateFinishPanel> panel = ActiveTollgateFinishPanel::ShowPanel(kFestival);
+  // The rewards pop in after the score's animation.
+  Panels::WaitUntilShown(panel);
+  PlayTest::RunFor(1.6);
+  return panel;
 }
 PANEL_ROW(ActiveTollgateFinishPanel_Lost) {
   FinishALadderFight(false, 900);

@@ -146,6 +146,7 @@ PANEL_ROW(ActivityPanel) {
 }
 
 PANEL_ROW(ActivityPanel_Exchange) {
+  ListTheFestival(-kHour);
   ActivityPanel::selectID = ActivityPanel::EquipExchange;
   return ShowNew<ActivityPanel>();
 }

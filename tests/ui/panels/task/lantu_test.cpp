@@ -1,9 +1,11 @@
 // The season track's windows over a season like the sample's: 950 stars, level 9 claimed, one round card done.
 
 #include "core/module/plugin_mm.h"
+#include "features/equip/equip_messages.h"
 #include "features/task/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
+#include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "util/time/time_utils.h"
@@ -76,8 +78,16 @@ PANEL_ROW(LantuMainPanel_Closing) {
   PluginMM::lantu->model->_lantu_info->end_time = TimeUtils::GetServerTimeSec() - 10;
   return LantuMainPanel::ShowPanel();
 }
+/// At the sandbox's price of 150 diamonds for 100 stars.
 PANEL_ROW(LantuBuyPanel) {
   HoldSeason(20);
+  const auto prices = Make<PackChEquip::M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([](auto& r) {
+    r.arr_equip_price = Array{Make<PackLanguagePrice::LanguagePrice>([](auto& price) {
+      price.price_key_str = "lantu_star";
+      price.price_value = 150;
+    })};
+  });
+  OpcodeMap::DispatchProbuf(ToInt(PackChEquip::M2C_CH_EQUIP_GET_LANGUAGE_PRICE::kOpcode), prices);
   return LantuBuyPanel::ShowPanel();
 }
 PANEL_ROW(LantuWishCardPanel) {

@@ -44,7 +44,7 @@ PANEL_ROW(TaskPanel_NoTitle) {
   return ShowTasks();
 }
 PANEL_ROW(TaskPanel_Raisable) {
-  HoldTitle(2, {Task(20011, 2), Task(20012, 3)});
+  HoldTitle(2, {Task(20011, 2), Task(20012, 3, 3, 3)});
   return ShowTasks();
 }
 PANEL_ROW(TaskPanel_Highest) {
