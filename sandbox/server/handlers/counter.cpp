@@ -1,5 +1,8 @@
-// The usage counters, kept in the account. Each names its next refresh at the next midnight of the server.
+// The usage counters, kept in the account. Each counts the uses of one day: it names its next refresh at the next
+// midnight of the server, where the day's turn starts its count again, and the client, which asks for the new day's
+// data at its first look after midnight, is given them then.
 
+#include "net/records/character_messages.h"
 #include "net/records/counters.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -7,6 +10,7 @@
 namespace dravik::sandbox {
 
 using namespace PackCounters;
+using PackCharacter::C2M_CHARACTERS_GET_OVERDAY_DATA;
 
 namespace {
 
@@ -21,9 +25,11 @@ Array<Ref<counter>> CountersOf(Account& account) {
   return list;
 }
 
-void PushCounters(Session& session) {
+/// Every counter and sub-counter, as the reply or the update of that record.
+template <class Record>
+void SendAllCounters(Session& session) {
   Account& account = AccountOf(session);
-  session.Send(Make<M2C_COUNTER_GET_COUNTER>([&](auto& r) {
+  session.Send(Make<Record>([&](auto& r) {
     r.counters = CountersOf(account);
     r.sub_counters = account.sub_counters;
   }));
@@ -31,9 +37,19 @@ void PushCounters(Session& session) {
 
 }  // namespace
 
-LOGIN_STEP(Counters) { PushCounters(session); }
+LOGIN_STEP(Counters) { SendAllCounters<M2C_COUNTER_GET_COUNTER>(session); }
 
-HANDLE(C2M_COUNTER_GET_COUNTER) { PushCounters(session); }
+// Every use of the day is there again, the sub-counters' too; a new player starts with its own.
+ON_NEW_DAY(Counters) {
+  Account& account = AccountOf(session);
+  for (const auto& [id, entry] : account.counters) entry->count = 0;
+  for (const Ref<SubCounter>& entry : account.sub_counters) entry->count = 0;
+}
+
+/// The new day's counters, after the turn that the request found (`TurnTheDay` runs before every request).
+HANDLE(C2M_CHARACTERS_GET_OVERDAY_DATA) { SendAllCounters<M2C_COUNTER_UPDATE>(session); }
+
+HANDLE(C2M_COUNTER_GET_COUNTER) { SendAllCounters<M2C_COUNTER_GET_COUNTER>(session); }
 
 HANDLE(C2B_COUNTER_GET_COUNTER) {
   session.Send(Make<B2C_COUNTER_GET_COUNTER>([&](auto& r) { r.counters = CountersOf(AccountOf(session)); }));

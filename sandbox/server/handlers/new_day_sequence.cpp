@@ -9,6 +9,7 @@ namespace dravik::sandbox {
 namespace {
 
 const Array<std::string_view> kNewDaySequence = {
+    "Counters",         // The usage counters' day, which the client asks for at its first look after midnight.
     "ShopDailyLimits",  // The market's counts by the day, and the merchant's refreshes.
     "ShopWeeklyLimits", "ShopMonthlyLimits",
     "GiftDailyLimits",  // The packs' counts, which the client asks for again at its day change.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -62,6 +63,7 @@
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network.h"
+#include "net/records/character_messages.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
@@ -588,6 +590,37 @@ TEST_F(ArenaPlay, WithoutATicketTheAttackSellsOneOrUsesTheBagsOne) {
   EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA), 0);
   EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().size(), 1);
   EXPECT_TRUE(sandbox.game.Requests<C2M_ARENA_START_PK>().empty());
+}
+
+/// The day's attacks come back at midnight: the opponents' window, which reads its tickets as it counts down to their
+/// refresh, asks once for the new day's data at its first look after midnight, and shows the sandbox's answer, the
+/// counters after the day's turn.
+TEST_F(ArenaPlay, TheDaysTurnGivesTheDaysAttacksBack) {
+  // The counters tell a later day by the day of the year, which a new year starts again: the test's midnight is not
+  // the year's last.
+  const std::time_t tomorrow = sandbox::ServerTimeSec() + sandbox::kDay;
+  std::tm date{};
+  gmtime_r(&tomorrow, &date);
+  if (date.tm_yday == 0) sandbox.game.AdvanceServerClock(sandbox::kDay);
+  ReachHome();
+  OpenOpponents();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto tickets = sandbox::AccountOf(session).counters->Get(1);
+    tickets->count = tickets->now_storeup_count;
+    session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
+  });
+  WaitUntil("the day's attacks used", [] { return TextOf("btnlist/ticket/money") == "#5790/5"; });
+  Array<std::string> unanswered;
+  const int hook = HostLog::AddHook([&](LogLevel, std::string_view line) {
+    if (line.find("no handler") != std::string_view::npos) unanswered.emplace_back(line);
+  });
+  AdvanceServerClock(sandbox::kDay - sandbox::ServerTimeSec() % sandbox::kDay + 60);
+  WaitUntil("the new day's attacks", [] { return TextOf("btnlist/ticket/money") == "#5795/5"; });
+  RunFor(0.5);
+  HostLog::RemoveHook(hook);
+  EXPECT_EQ(sandbox.game.Requests<PackCharacter::C2M_CHARACTERS_GET_OVERDAY_DATA>().size(), 1);
+  EXPECT_THAT(unanswered, testing::IsEmpty());
+  EXPECT_EQ(TextOf("btnlist/btn_fight/Text"), Lang::GetString("arena_main_tickets_ok"));
 }
 
 /// The watch tower's record: the unread lost defence's losses, its report, its revenge against the attacker's
