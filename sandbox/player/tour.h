@@ -28,9 +28,9 @@ using TourRoad = std::function<Ref<MyPanel2>(ClientDriver& driver)>;
 
 namespace Tour {
 
-/// The time of the server's day, in seconds after its midnight, at which a tour or a soak starts: far from the
-/// midnight that ends the guild boss's period and turns the day, so that the steps that move the clock meet the same
-/// days whatever the hour of the run.
+/// The time of the server's day, in seconds after its midnight, at which a tour, a soak or a play test starts: far from
+/// the midnight that ends the guild boss's period and turns the day, so that the steps that move the clock meet the
+/// same days whatever the hour of the run.
 inline constexpr int32_t kStartOfTheDay = 8 * 60 * 60;
 
 /// Returns true, to initialise a variable with.

@@ -5,9 +5,14 @@
 #include "core/module/plugin_mm.h"
 #include "features/role/profile/role_info_panel.h"
 #include "features/role/system/account_bind_panel.h"
+#include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
 
 namespace dravik {
+
+PlayTest::PlayTest(const Files::Path& data_folder, HostOptions::Display display) : ClientDriver(data_folder, display) {
+  StartTheServersDayAt(sandbox::Tour::kStartOfTheDay);
+}
 
 Ref<RoleInfoPanel> PlayTest::OpenRoleInfo() {
   Tap("head/head");

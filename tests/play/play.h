@@ -11,7 +11,9 @@ namespace dravik {
 
 class RoleInfoPanel;
 
-/// A test of the whole client, which starts from an empty data folder.
+/// A test of the whole client, which starts from an empty data folder, at eight in the morning of the sandbox's day
+/// (`Tour::kStartOfTheDay`, as the tour starts), so that no test meets the midnight that turns the day and ends the
+/// periods of the day whatever the hour it is run at. A test that wants another day moves the clock on from there.
 ///
 ///     TEST_F(PlayTest, RenamesALineUp) {
 ///       EnterGame();
@@ -20,9 +22,9 @@ class RoleInfoPanel;
 class PlayTest : public testing::Test, public sandbox::ClientDriver {
  public:
   explicit PlayTest(HostOptions::Display display = HostOptions::Display::kNone)
-      : ClientDriver(TestFolder() / "data", display) {}
+      : PlayTest(TestFolder() / "data", display) {}
   /// A test of the client on a data folder that an earlier start of it, in another process, may have left.
-  PlayTest(const Files::Path& data_folder, HostOptions::Display display) : ClientDriver(data_folder, display) {}
+  PlayTest(const Files::Path& data_folder, HostOptions::Display display);
 
   /// For a test that draws only when its pictures are wanted.
   static HostOptions::Display DisplayForPictures() {

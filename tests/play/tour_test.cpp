@@ -20,7 +20,6 @@ TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReas
   first_entry_offers = true;
   sandbox.grant_gm = true;  // As the unattended player's tour has it, for the console's windows.
   sandbox::SeedSummonsForTour();
-  StartTheServersDayAt(sandbox::Tour::kStartOfTheDay);
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
   std::ostringstream out;
