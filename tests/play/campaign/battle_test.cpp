@@ -7,6 +7,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/control/panels/fight_result_panel.h"
+#include "battle/control/panels/scene_capture_panel.h"
 #include "battle/dialogs/fight_guide_panel.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
@@ -455,6 +456,25 @@ TEST_F(BattlePlay, TheItemSlotsStandClearOfTheEnemies) {
             << "slot " << slot << " under " << enemy->OwningObject().Path();
       }
     }
+  }
+}
+
+// The field reaches down under the board's top edge on every screen, the window resized during the battle too: the
+// scene and its still picture are laid out again for the new shape, the picture taken as tall as it is shown.
+TEST_F(BattlePlay, TheFieldMeetsTheBoardOnEveryShapeThatTheScreenTakes) {
+  Start(WithWaves(1));
+  WaitForTurn();
+  const Weak<SceneObject> board = panel->FindChild("board");
+  const Weak<RawImage> picture = UIManager::FindPanel<SceneCapturePanel>()->FindChild<RawImage>("capture");
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    RunFor(0.5);
+    WaitUntil("the still field", [&] { return picture->sceneObject()->IsActiveInHierarchy() && picture->texture(); });
+    const Rect field = ScreenRect(*picture->sceneObject());
+    EXPECT_NEAR(field.yMax(), height, 1);
+    EXPECT_LE(field.yMin(), ScreenRect(*board).yMax());
+    EXPECT_NEAR(picture->texture()->size().y, field.height, 1);
   }
 }
 

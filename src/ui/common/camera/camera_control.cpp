@@ -108,6 +108,7 @@ void CameraControl::InitBattleCamera() {
   _render_rt = CurrentScene()->render_rt != 0;
   _main_camera->near_clip = 1;
   _main_camera->culling_mask = ObjLayerMask::Camera_Scene;
+  _scene_viewport = _main_camera->viewport;
   FitViewport();
   BuildRig();
   BuildFighterCameras();
@@ -122,9 +123,10 @@ void CameraControl::InitBattleCamera() {
 // The scene reaches from above the board to the top. On a tall screen the board moves up by half the extra height.
 void CameraControl::FitViewport() {
   const Vector2 screen = Screen::Size();
+  _laid_out_for = screen;
   const float design_height = screen.x * kDesignSize.y / kDesignSize.x;
   const bool is_tall = screen.y > design_height;
-  Rect& viewport = _main_camera->viewport;
+  Rect& viewport = _main_camera->viewport = _scene_viewport;
   if (is_tall) viewport.y = ((screen.y - design_height) / 2 + design_height * viewport.y) / screen.y;
   viewport.height = 1 - viewport.y;
   _main_camera_render_size = {is_tall ? screen.x : screen.y / kDesignSize.y * kDesignSize.x,
@@ -153,17 +155,32 @@ void CameraControl::BuildRig() {
 void CameraControl::BuildFighterCameras() {
   _camera_obj = CameraUtils::CreateChildCamera(_main_camera, "obj_camera", ObjLayer::Default, CAMERA_OBJ_DEPTH,
                                                ObjLayerMask::Camera_Obj_Normal);
-  const float narrowness = ScreenNarrowness();
-  _camera_obj->field_of_view = 22 + 3 * narrowness;
   _camera_obj->near_clip = 10;
   _camera_obj->far_clip = PluginMM::scene->InTrainScene() ? 1000 : 120;
-  _camera_obj->transform()->SetLocalPosition({0, 0.8F * narrowness, 0});
 
   _camera_highlight = CameraUtils::CreateChildCamera(_camera_obj, "hight_light_camera", ObjLayer::Default,
                                                      CAMERA_HIGHLIGHT_DEPTH, ObjLayerMask::Camera_HightLight_FadeBlack);
   _camera_highlight->far_clip = 80;
   _camera_highlight->sceneObject()->SetParent(Main, Keep::kWorld);
   _camera_highlight->sceneObject()->SetActive(false);
+  FitFighterCameras();
+}
+
+void CameraControl::FitFighterCameras() {
+  const float narrowness = ScreenNarrowness();
+  for (const Weak<Camera>& camera : {_camera_obj, _camera_highlight}) {
+    camera->viewport = _scene_camera_rect_back;
+    camera->field_of_view = 22 + 3 * narrowness;
+    camera->transform()->SetLocalPosition({0, 0.8F * narrowness, 0});
+  }
+}
+
+void CameraControl::FollowTheScreensSize() {
+  if (!_main_camera || Screen::Size() == _laid_out_for) return;
+  DoCapture(false);
+  FitViewport();
+  FitFighterCameras();
+  MakeCaptureTexture();
 }
 
 void CameraControl::InitCameraForRefight() {

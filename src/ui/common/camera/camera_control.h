@@ -75,9 +75,17 @@ class CameraControl : public Control {
   void SwitchUICameras(bool in_battle);
   void InitTownCamera();
   void InitBattleCamera();
+  /// Fits the scene's own viewport to the screen, for the scene, the fighters' cameras and the capture.
   void FitViewport();
   void BuildFighterCameras();
+  /// The fighters' cameras' viewport, field of view and height by the screen's shape.
+  void FitFighterCameras();
   void BuildRig();
+  /// The capture's texture, of the size of the scene's viewport.
+  void MakeCaptureTexture();
+  /// Lays the battle's cameras out again when the screen is no longer of the size that they were laid out for, as a
+  /// window resized during a battle is: the scene and its picture would keep the old shape's height.
+  void FollowTheScreensSize();
 
   Weak<Camera> _main_camera;
   Weak<Camera> _camera_obj;
@@ -99,6 +107,10 @@ class CameraControl : public Control {
   /// In pixels.
   Vector2 _main_camera_render_size;
   Rect _scene_camera_rect_back;
+  /// The battle scene's viewport as the scene has it, before it was fitted to the screen.
+  Rect _scene_viewport;
+  /// The screen's size, in pixels, that the battle's cameras are laid out for.
+  Vector2 _laid_out_for;
   Ref<RenderTexture> _screen_shoot_rt;
 };
 

@@ -31,6 +31,7 @@ Routine CameraControl::CheckCameraCapture() {
     const bool moves =
         root_anim->IsPlaying() || (follows_shakes && (main_anim->IsPlaying() || shock_anim->IsPlaying()));
     Main->SetActive(true);
+    FollowTheScreensSize();
     CaptureScreen(!moves && focus->Reseted() && EnableCapture && !_render_rt);
     co_yield 0;
   }
@@ -43,9 +44,13 @@ Routine CameraControl::PrepareCapturePanel() {
 
 void CameraControl::ShowCapturePanel() {
   if (const Ref<SceneCapturePanel> panel = FindOne<SceneCapturePanel>()) panel->SetInFight(true);
+  MakeCaptureTexture();
+}
+
+void CameraControl::MakeCaptureTexture() {
   const int width = TruncToInt(_main_camera_render_size.x);
   const int height = TruncToInt(_main_camera_render_size.y);
-  // The next scene may have another viewport.
+  // The next scene may have another viewport, and a resized screen another size.
   if (_screen_shoot_rt && _screen_shoot_rt->size() == Vector2(width, height)) return;
   DoCapture(false);
   _screen_shoot_rt = RenderTextureUtils::Create("Screenshot", width, height, true, 1, false);
