@@ -5,6 +5,7 @@
 #include "battle/director/battle.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
+#include "battle/hud/enemy_head_info_panel.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
 #include "battle/screen/fight_panel.h"
@@ -15,6 +16,7 @@
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/world_boss_control.h"
 #include "features/boss/world/world_boss_model.h"
 #include "features/campaign/tollgate_control.h"
@@ -91,13 +93,16 @@ class BattleItems : public PlayTest {
     return items;
   }
 
-  /// The battle at each screen shape, as "BattleItems_{name}_{width}x{height}", back at the first shape after.
-  void SavePictures(std::string_view name) {
-    if (!WantsPictures()) return;
+  /// The battle at each screen shape, as "BattleItems_{name}_{width}x{height}" when pictures are wanted, with `check`
+  /// run at each; back at the first shape after.
+  void AtEveryShape(std::string_view name, const std::function<void()>& check = {}) {
+    if (!WantsPictures() && !check) return;
     for (const auto& [width, height] : kScreenShapes) {
+      SCOPED_TRACE(Format("{0}x{1}", width, height));
       Screen::SetResolution(width, height);
       RunFor(0.5);
-      SavePicture(CaptureFrame(), Format("BattleItems_{0}{1}x{2}", name, width, height));
+      if (check) check();
+      if (WantsPictures()) SavePicture(CaptureFrame(), Format("BattleItems_{0}{1}x{2}", name, width, height));
     }
     Screen::SetResolution(kScreenShapes[0].first, kScreenShapes[0].second);
     RunFor(0.5);
@@ -120,7 +125,7 @@ TEST_F(BattleItems, AScrollUsedOnAnEnemyStrikesItAndTheNextBattleCarriesTheRest)
   EXPECT_EQ(CountShown(2), "X3");
   EXPECT_EQ(CountShown(3), "");
   EXPECT_TRUE(panel->FindChild("item_group")->IsActiveInHierarchy());
-  SavePictures("");
+  AtEveryShape("");
 
   Tap(Slot(1));
   WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
@@ -212,7 +217,8 @@ TEST_F(BattleItems, OnlyAnAllowedUseOfACarriedScrollSpendsOneAndOnlyOnce) {
   WaitUntil("the bag", [&] { return Held(kFlame) == 2; });
 }
 
-// The world boss's battle carries the line-up's scrolls as a stage's does, each slot with its count.
+// The world boss's battle carries the line-up's scrolls as a stage's does, each slot with its count, and the slots
+// stand clear of the boss's bar and of the bar of its health shared by every player, on every screen.
 TEST_F(BattleItems, TheWorldBossesBattleCarriesTheLineUpsScrolls) {
   EnterWith(3, 2);
   PluginMM::world_boss->model->SendC2B_WORLD_BOSS_ENTRY(kCampaignLineUp);
@@ -222,7 +228,16 @@ TEST_F(BattleItems, TheWorldBossesBattleCarriesTheLineUpsScrolls) {
   EXPECT_EQ(CountShown(1), "X3");
   EXPECT_EQ(CountShown(2), "X2");
   EXPECT_EQ(CountShown(3), "");
-  SavePictures("WorldBoss_");
+  const Weak<SceneObject> boss_bar = UIManager::FindPanel<BossHeadInfoPanel>()->FindChild("item");
+  const Weak<SceneObject> shared_bar = UIManager::FindPanel<WorldBossFightHpPanel>()->FindChild("progress_bar");
+  ASSERT_TRUE(boss_bar->IsActiveInHierarchy() && shared_bar->IsActiveInHierarchy());
+  AtEveryShape("WorldBoss_", [&] {
+    for (int slot = 1; slot <= 4; ++slot) {
+      for (const Weak<SceneObject>& bar : {boss_bar, shared_bar}) {
+        EXPECT_FALSE(ScreenRect(*Slot(slot)).Overlaps(ScreenRect(*bar))) << "slot " << slot << " over " << bar->name;
+      }
+    }
+  });
 }
 
 }  // namespace

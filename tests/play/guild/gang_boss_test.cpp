@@ -1,6 +1,8 @@
 // The guild's bosses as a member plays them against the sandbox: the old boss's tab and a won battle back on its tab,
 // and the new boss's tab, its battles until the boss falls, and the end reward that the guild window then opens.
 
+#include "battle/hud/enemy_head_info_panel.h"
+#include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/daoju_tips_panel.h"
@@ -31,6 +33,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
 #include "net/records/reward.h"
+#include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -39,6 +42,7 @@
 #include "sandbox/server/guilds.h"
 #include "tests/play/guild/guild_member.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -51,6 +55,8 @@ namespace {
 
 class GangBoss : public GuildMemberTest {
  protected:
+  GangBoss() : GuildMemberTest(DisplayForPictures()) {}
+
   Ref<GangMainPanel> OpenTab(std::string_view tab) {
     PluginMM::gang->ShowGangMainPanel(tab);
     const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
@@ -300,6 +306,38 @@ TEST_F(GangBoss, ANewBossBattleDriftsAcrossTheTabOnce) {
   // Two more requests while the line still drifts.
   RunFor(7);
   EXPECT_EQ(DriftingLines(window, line), 1);
+}
+
+// In the new boss's battle the bar of its health and the boss's own bar stand clear of the battle's scroll slots, on
+// every screen.
+TEST_F(GangBoss, TheNewBossesBarsStandClearOfTheBattlesScrollsOnEveryScreen) {
+  OpenTab("gang_boss2");
+  Tap("bottom/btn_tiaozhan");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  Tap(editor->FindChild("btn1"));
+  WaitUntil("the boss's bar over the battle", [] {
+    const auto bar = PluginMM::gang_bossnew->hp_panel;
+    return bar && bar->Visible() && UIManager::FindPanel<FightPanel>() && UIManager::FindPanel<FightPanel>()->CanDrag();
+  });
+  const Ref<FightPanel> battle = UIManager::FindPanel<FightPanel>();
+  ASSERT_TRUE(battle->FindChild("item_group")->IsActiveInHierarchy());
+  const Weak<SceneObject> boss_bar = UIManager::FindPanel<BossHeadInfoPanel>()->FindChild("item");
+  const Weak<SceneObject> health = PluginMM::gang_bossnew->hp_panel->FindChild("progress_bar");
+  ASSERT_TRUE(boss_bar->IsActiveInHierarchy());
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    RunFor(0.5);
+    for (int slot = 1; slot <= 4; ++slot) {
+      const Rect place = ScreenRect(*battle->FindChild(Format("item_group/item{0}", slot)));
+      for (const Weak<SceneObject>& bar : {boss_bar, health}) {
+        EXPECT_FALSE(place.Overlaps(ScreenRect(*bar))) << "slot " << slot << " over " << bar->name;
+      }
+    }
+    EXPECT_FALSE(ScreenRect(*boss_bar).Overlaps(ScreenRect(*health)));
+    if (WantsPictures()) SavePicture(CaptureFrame(), Format("GangBoss_NewBossBattle_{0}x{1}", width, height));
+  }
 }
 
 // Without an attempt left, the new boss's challenge offers the ticket in the bag, whose use gives an attempt back.

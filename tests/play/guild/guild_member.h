@@ -10,6 +10,8 @@ namespace dravik {
 /// A player in the game who has just joined "Ember Court", a sample guild that takes players at once.
 class GuildMemberTest : public PlayTest {
  protected:
+  using PlayTest::PlayTest;
+
   static constexpr int32_t kEmberCourt = 7002;
 
   void SetUp() override {
