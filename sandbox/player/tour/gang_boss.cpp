@@ -1,7 +1,7 @@
 // The guild's two bosses from the guild window of a member: the old boss's details, next star, ranking and a battle
 // with its result; the new boss's advice and the heroes that counter it, its ranking, its chests and what one holds,
-// a battle with its result, and a second that fells the boss and opens the period's reward. Each battle's boss bar is
-// awaited before it is played. A player without a guild joins Ember Court from the list first.
+// a battle with its result, whose play again starts a second that fells the boss and opens the period's reward. Each
+// battle's boss bar is awaited before it is played. A player without a guild joins Ember Court from the list first.
 
 #include "core/module/plugin_mm.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
@@ -147,22 +147,36 @@ TOUR_STEP(GangBossNewBoxTipPanel) {
   return driver.WaitForPanel<GangBossNewBoxTipPanel>();
 }
 
+// A won battle's result offers another while the period is open: its "btn_play" enters the second, which fells the boss
+// that the first left at 40 %, and whose result offers none.
 TOUR_STEP(GangBossNewFinishPanel) {
   Challenge(driver, "gang_boss2");
   driver.WaitForPanel<GangBossNewHpPanel>();
   Player(Player::Style::kSensible).PlayBattle();
-  return driver.WaitForPanel<GangBossNewFinishPanel>();
-}
-
-// The second won battle fells the boss, which the first left at 40 %: its result offers no play again, and back in
-// the guild the period's reward opens. Its "btn_ok" fetches the reward, and then closes it.
-TOUR_STEP(GangBossNewEndRewardPanel) {
-  Challenge(driver, "gang_boss2");
+  const Ref<GangBossNewFinishPanel> first = driver.WaitForPanel<GangBossNewFinishPanel>();
+  Weak<SceneObject> again;
+  ClientDriver::WaitUntil("the result's play again", [&] {
+    again = first->Visible() ? first->FindChild("btn_play", true, false) : nullptr;
+    return again != nullptr;
+  });
+  SeedFights(1);
+  driver.Tap(again);
+  ClientDriver::WaitUntil("the first result gone", [&] { return !first->IsShow(); });
   driver.WaitForPanel<GangBossNewHpPanel>();
   Player(Player::Style::kSensible).PlayBattle();
-  const Ref<GangBossNewFinishPanel> finish = driver.WaitForPanel<GangBossNewFinishPanel>();
-  ClientDriver::WaitUntil("the result shown", [&] { return finish->Visible(); });
-  driver.Tap(finish->FindChild("btn_return"));
+  Ref<GangBossNewFinishPanel> second;
+  ClientDriver::WaitUntil("the second result shown", [&] {
+    second = UIManager::FindPanel<GangBossNewFinishPanel>();
+    return second && second != first && second->Visible();
+  });
+  return second;
+}
+
+// The period's reward, which the guild window offers until it is fetched: on the way back from the second battle, or
+// once the window opens again when the way home closed the guild under it. Its "btn_ok" fetches the reward, and then
+// closes it.
+TOUR_STEP(GangBossNewEndRewardPanel) {
+  if (!UIManager::FindPanel<GangBossNewEndRewardPanel>()) driver.Tap("gang");
   return driver.WaitForPanel<GangBossNewEndRewardPanel>();
 }
 TOUR_CLOSES_BY(GangBossNewEndRewardPanel, "btn_ok");
