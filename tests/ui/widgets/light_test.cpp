@@ -119,6 +119,39 @@ TEST_F(Light, ItemsFollowTheirElementsAndKeepTheirOwnTextures) {
   EXPECT_FALSE(list->FindItemByData(1));
 }
 
+// Each picture is drawn through a copy of the material that holds it: the copy is shared while something draws the
+// picture, and goes with it once nothing does, or every picture loaded again would stay for good.
+TEST_F(Light, APictureThatNothingDrawsGoesWithItsMaterial) {
+  const auto graphic = Add<LightGraphic>("graphic");
+  const auto other = Add<LightGraphic>("other");
+  const auto show = [](const Weak<LightGraphic>& shown, const Ref<Texture>& picture) {
+    shown->UpdateUI([](IUIRoot& ui, const Ref<Texture>& texture) { LightUIUtils::SetRawImage(ui, "picture", texture); },
+                    picture);
+  };
+  graphic->prefab = other->prefab = cell;
+  Weak<Texture> first;
+  Weak<Material> drawn_with;
+  {
+    const Ref<Texture> picture = New<ImageTexture>(1, 1);
+    first = picture;
+    show(graphic, picture);
+    show(other, picture);
+    Step();
+  }
+  drawn_with = graphic->canvasRenderer().GetMaterial(1);
+  ASSERT_TRUE(drawn_with);
+  EXPECT_EQ(drawn_with->main_texture, first);
+  EXPECT_EQ(other->canvasRenderer().GetMaterial(1), drawn_with);
+
+  show(graphic, New<ImageTexture>(1, 1));
+  Step();
+  EXPECT_TRUE(first) << "the other graphic still draws it";
+  show(other, New<ImageTexture>(1, 1));
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(drawn_with);
+}
+
 TEST_F(Light, ClicksSelectItemsOrPressTheirButtons) {
   Bind(cards);
   EXPECT_EQ(ClickAt({150, 350}), "list.PreChange list.Change item 1.Click");

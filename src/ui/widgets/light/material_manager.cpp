@@ -7,10 +7,12 @@ constexpr std::string_view kSampleAddProperty = "_TextureSampleAdd2";
 /// So many new materials are made between two sweeps.
 constexpr int kSweepInterval = 100;
 
+/// The renderers that draw with a copy hold it, and the copy holds its texture: the record holds neither, so that a
+/// texture that nothing else draws goes with its copy, and a texture loaded again gets a new copy.
 struct RenderRecord {
   Weak<Texture> texture;
   Weak<Material> converted;
-  Ref<Material> render;
+  Weak<Material> render;
 };
 
 OrderedMap<Ref<Material>, Ref<Material>> g_converted;
@@ -20,7 +22,7 @@ int g_remove_count = 0;
 void RemoveExpiredMaterials() {
   if (g_remove_count++ < kSweepInterval) return;
   g_remove_count = 0;
-  g_records.RemoveIf([](const RenderRecord& record) { return !record.texture || !record.converted; });
+  g_records.RemoveIf([](const RenderRecord& record) { return !record.texture || !record.converted || !record.render; });
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ Ref<Material> ConvertMaterial(const Ref<Material>& raw, bool is_text) {
 
 Ref<Material> GetRenderMaterial(const Ref<Texture>& texture, const Ref<Material>& converted) {
   for (const RenderRecord& record : g_records.span()) {
-    if (record.texture == texture && record.converted == converted) return record.render;
+    if (record.texture == texture && record.converted == converted && record.render) return record.render.Lock();
   }
   // A mask's material is copied too: it belongs to the seed, so all items would show the texture that was set last.
   Ref<Material> render = converted->Copy();
