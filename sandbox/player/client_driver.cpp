@@ -183,7 +183,7 @@ std::string TownCameraPlace() {
 /// Drags the town until the building's place is reachable, and gives its place. Each drag moves the town by the
 /// building's distance from the middle of the screen, from wherever the town takes it, and the town follows most of
 /// the way; one that brings the building hardly nearer means the camera can go no further that way.
-Vector2 BringIntoReach(int position, bool (*reachable)(int, Vector2) = TapReaches) {
+Vector2 BringIntoReach(int position, const std::function<bool(int, Vector2)>& reachable = TapReaches) {
   const Vector2 middle = Screen::Size() * 0.5F;
   Optional<float> before;
   for (int drag = 0;; ++drag) {
@@ -390,6 +390,13 @@ Vector2 ClientDriver::ReachInTown(int position) { return BringIntoReach(position
 
 void ClientDriver::ShowInTown(int position) {
   BringIntoReach(position, [](int, Vector2 point) { return IsUnderTheOverlays(point); });
+}
+
+void ClientDriver::ShowInTown(int position, std::string_view overlay) {
+  BringIntoReach(position, [&](int, Vector2 point) {
+    const Weak<SceneObject> node = FindNode(overlay);
+    return IsUnderTheOverlays(point) && node && UIManager::IsCanInput(node);
+  });
 }
 
 void ClientDriver::HoldInTown(int position) {

@@ -82,6 +82,9 @@ class ClientDriver : public FrameDriver {
   /// Drags the town until the building lies clear of the bars, or under no more than the town's own overlays, such as
   /// the bubble that floats over it, so that those can be tapped by name.
   static void ShowInTown(int position);
+  /// Drags the town further, until that overlay of the building takes a press too: it floats above the building, where
+  /// the bars at the screen's edges can cover it.
+  static void ShowInTown(int position, std::string_view overlay);
 
   Sandbox sandbox;
   /// Overrides of "device.ini", for `Boot`.

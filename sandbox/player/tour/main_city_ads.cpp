@@ -7,10 +7,12 @@ namespace dravik::sandbox {
 
 constexpr int kAirship = 6;
 
-// Its advert's bubble floats over it, and takes the tap.
+// Its advert's bubble floats over it, and takes the tap; the icons down the screen's right edge, which grow in number
+// as the account does, can cover it where the airship alone would be in view.
 TOUR_STEP(AdvertTip) {
-  driver.ShowInTown(kAirship);
-  driver.Tap("ads_head_panel/node1/btn");
+  constexpr std::string_view kBubble = "ads_head_panel/node1/btn";
+  driver.ShowInTown(kAirship, kBubble);
+  driver.Tap(kBubble);
   return driver.WaitForPanel<AdsRewardTipsPanel>();
 }
 
