@@ -49,6 +49,8 @@ void OfferHeroes(int count) {
 /// rests: twice the heroes should cost at most 2.2 times as much.
 void PickerRedraw(benchmark::State& state, bool offered) {
   const int own = static_cast<int>(state.range(0));
+  // Logged in first: a roster pushed before the client's start finds no one to take it.
+  HomeClient();
   GiveRoster(own);
   OpenExpeditions();
   const Ref<IslandExporeTaskPanel> task = ShowNew<IslandExporeTaskPanel>(kFreeIsland, kIdleTeam);
@@ -79,6 +81,7 @@ BENCHMARK(OwnHeroesPicker)->Arg(150)->Arg(300)->Iterations(30)->Unit(benchmark::
 /// "ratio" is the median of 100 over the median of 50.
 void OfferedHeroesPickerInTurns(benchmark::State& state) {
   constexpr int kFew = 50;
+  HomeClient();
   GiveRoster(3 * 2 * kFew);
   OpenExpeditions();
   Timings few;
