@@ -44,5 +44,11 @@ PANEL_ROW(RoleInfoPanel_ChengjiuStages) {
   return window;
 }
 
+// The window's pages stood 1,440 units high whatever the screen: on a taller one the achievements stopped at three
+// quarters of its height, above an empty band.
+TEST_F(Panels, RoleInfoPanel_AchievementsReachTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenRoleInfoPanel_Chengjiu, "scroll_rect_normal"), 0.05F);
+}
+
 }  // namespace
 }  // namespace dravik
