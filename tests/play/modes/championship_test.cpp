@@ -43,6 +43,7 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
+#include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
@@ -55,6 +56,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
 #include "sandbox/player/player.h"
+#include "startup/ads/ads_control.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
@@ -248,6 +250,29 @@ TEST_F(ChampionshipPlay, TheDefeatTipsTicketIsBoughtForItsPriceAndClearsTheDefea
   const Ref<PackShop::C2M_SHOP_BUY> buy = sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().back();
   EXPECT_EQ(buy->equip_id, EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET);
   EXPECT_EQ(buy->use_num, 1);
+}
+
+// With the day's one defeat used, the defeat tip offers the advert; watched, it gives the defeats back and the tip
+// closes.
+TEST_F(ChampionshipPlay, TheDefeatTipsAdvertClearsTheDefeats) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 1;
+  });
+  PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 1;
+  WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::jingbiao_time); });
+  const Ref<ChampionshipFailTipPanel> tip = ChampionshipFailTipPanel::ShowPanel();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_TRUE(tip->FindChild("btns/btn_ads")->IsActiveSelf());
+  EXPECT_FALSE(tip->FindChild("tip")->IsActiveSelf());
+  Tap(tip->FindChild("btns/btn_ads"));
+  WaitUntil("the defeats cleared",
+            [] { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count == 0; });
+  WaitUntil("the tip closed", [&] { return !tip->IsShow(); });
+  const auto resets = sandbox.game.Requests<PackCounters::C2M_COUNTER_AD_RESET_TIMES>();
+  ASSERT_EQ(resets.size(), 1);
+  EXPECT_EQ(resets[0]->base_id, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
 }
 
 TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMailsItsReward) {
