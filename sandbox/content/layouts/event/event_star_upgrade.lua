@@ -8,5 +8,5 @@ return dialog { title = "$event_star_up_title", close = "btn_exit", w = 900, atl
   text("desc_text ", "", { w = 820, rich = true, font = "small" }),
   node("reward_list", { size = { 820, 170 },
     list("content", { horizontal = true, scroll = false, gap = 10, fill = true, part("item_box", { name = "itembox" }) }) }),
-  button("btn_next", "$event_star_chances", { w = 320 }),
+  button("btn_next", "$event_star_chances", { w = 420 }),
 }
