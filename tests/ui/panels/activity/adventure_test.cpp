@@ -32,7 +32,10 @@ constexpr int kMap = 1;
 constexpr int kHour = 3600;
 
 void ListTheFestival() {
-  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) {
+    role.vit = 60;
+    role.max_vit = 60;
+  });
   const int now = TimeUtils::GetServerTimeSec();
   PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
     r.active_id = kFestival;

@@ -18,7 +18,10 @@ constexpr int kStarGroupEvent = 8;
 /// An offer of a raid, the star group's first trial and the star-sign trial, running `left` seconds more, each with
 /// its challenges and the raid's first stage passed.
 void Offer(int left) {
-  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) {
+    role.vit = 60;
+    role.max_vit = 60;
+  });
   const auto data = New<EventData>();
   data->timeout = TimeUtils::GetServerTimeSec() + left;
   int slot = 0;

@@ -32,7 +32,10 @@ constexpr int kHour = 3600;
 /// The festival, listed as starting `start_in` seconds from now and running a week, for a player with the stamina of a
 /// ladder fight.
 void ListTheFestival(int start_in) {
-  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) {
+    role.vit = 60;
+    role.max_vit = 60;
+  });
   const int now = TimeUtils::GetServerTimeSec();
   PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
     r.active_id = kFestival;
