@@ -3,8 +3,8 @@
 local function reward_cell()
   return node("reward", { size = 130, tap = true,
     part("item_box", { name = "itembox", fill = true, tap = false }),
-    node("beilv", { at = "bottom_left", size = { 56, 30 }, image("bg", "round", { fill = true, color = "#140f24c0" }),
-      text("Text", "", { fill = true, font = 16, color = "gold", outline = true }) }),
+    node("beilv", { at = "bottom_left", size = { 64, 36 }, image("bg", "round", { fill = true, color = "#140f24c0" }),
+      text("Text", "", { fill = true, font = "small", color = "gold", outline = true, shrink = true }) }),
   })
 end
 
