@@ -21,6 +21,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/host.h"
+#include "platform/host/screen.h"
 #include "sandbox/server/story.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
@@ -147,21 +148,33 @@ TEST_F(GuideRuntime, AChoiceSpendsARepeatableGuidesFreePassOnItsFirstCheck) {
   EXPECT_FALSE(guide.completed()) << "the free pass cleared its completion";
 }
 
-TEST_F(GuideRuntime, APressedPointerReportsItsGroupAtOnceAndTheGroupGoesOn) {
+// A press on a group's earlier step leaves the guide open, so that the choices made meanwhile keep it playing; the
+// group reports itself once its last step has run.
+TEST_F(GuideRuntime, APressedPointerLeavesItsGroupsReportToTheGroupsEnd) {
   ShowBox();
   g_first_valid = true;
-  Declare(GuideId::TaskGuide_VitShort_190_3, 0, "", &FirstValid,
-          {Arrow("CommonMessagePanel", B("btn1")), Arrow("CommonMessagePanel", D("content"))});
+  const GuideGroup& group = Declare(GuideId::TaskGuide_VitShort_190_3, 0, "", &FirstValid,
+                                    {Arrow("CommonMessagePanel", B("btn1")), Arrow("MainUIPanel", D("bottom_info"))});
   Choose();
-  const Weak<SceneObject> pointer = WaitForNode("TaskGuide_VitShort_190_3");
+  WaitForNode("TaskGuide_VitShort_190_3");
   Tap("btn1");
+  WaitUntil("the second step's line", [] {
+    const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
+    return pointer && pointer->Visible() && pointer->target() && pointer->target()->name == "bottom_info";
+  });
+  Choose();
+  RunFor(0.5);
+  EXPECT_EQ(GuideBase::current(), &group) << "the choices after the first press keep it playing: " << Playing();
+  EXPECT_FALSE(Reported().Contains(192));
+  EXPECT_FALSE(PluginMM::task_guide->model->IsGuideComplete(192));
+
+  Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});  // Any press ends it.
   WaitUntil("the report", [this] { return Reported().Contains(192); });
   EXPECT_EQ(Reported().IndexOf(192), Reported().size() - 1);
   EXPECT_TRUE(PluginMM::task_guide->model->IsGuideComplete(192)) << "the held list takes it at once";
-  WaitUntil("the second step's pointer", [] {
-    const auto group = dynamic_cast<GuideGroup*>(GuideBase::current());
-    return group && group->current_step() && group->current_step()->child_index == 1;
-  });
+  RunFor(0.5);
+  EXPECT_EQ(Reported().Where([](int32_t id) { return id == 192; }).size(), 1);
+  EXPECT_EQ(GuideBase::current(), nullptr) << Playing();
 }
 
 TEST_F(GuideRuntime, APointerOnAStillControlCostsItsFramesNoAllocation) {

@@ -121,8 +121,8 @@ TEST_F(LaterGuides, TheTowersLessonTellsTwiceAndThenPointsAtTheFirstFloor) {
 
 // The hard stages' lesson points at the map's switch of difficulty, which hides on the current island: there it waits,
 // with no pointer shown and closed again at every choice. On an island before the current one it points at the
-// switch, whose copy's press changes the path and is the lesson's, reported once; the lesson is then over, and not
-// chosen again.
+// switch, whose copy's press changes the path; its second line then tells of the hard stages, and the lesson is
+// reported once, over and not chosen again.
 TEST_F(LaterGuides, TheHardStagesLessonWaitsForTheSwitchOfDifficultyToShow) {
   ForgetGuides(*this, {81});
   MyPlayerPrefs::SetInt("prefight_tollgateid", 103100);  // Kept before the stage whose first win brings the lesson.
@@ -142,13 +142,25 @@ TEST_F(LaterGuides, TheHardStagesLessonWaitsForTheSwitchOfDifficultyToShow) {
   const Ref<GuideArrowPanel> told = ExpectPointer(81, "btn_exchange");
   EXPECT_EQ(told->register_info()->showtype, task_guide::GuideShowType::SHOWTYPE_C);
   const int32_t shown_path = map->difficulty;  // A passed island opens on its hard stages.
+  Picture("Guide81_1");
   Tap(told->FindChild("select_area/btn_click"));
   WaitForPointerGone(told);
   WaitUntil("the other path", [&] { return map->difficulty != shown_path; });
+
+  // Its second line, on the same switch, which a tap anywhere ends; the lesson is reported once, at its end.
+  const Ref<GuideArrowPanel> second = ExpectPointer(81, "btn_exchange");
+  EXPECT_EQ(second->register_info()->showtype, task_guide::GuideShowType::SHOWTYPE_D);
+  EXPECT_EQ(second->register_info()->dialog_id, "taskguide_task9_02");
+  EXPECT_EQ(GuideReports(*this, 81), 0);
+  RunFor(0.5);
+  Picture("Guide81_2");
+  TapBeside();
+  WaitForPointerGone(second);
   WaitUntil("the report", [&] { return GuideReports(*this, 81) == 1; });
+  EXPECT_NE(map->difficulty, shown_path) << "the tap reached nothing";
   RunFor(3);
   EXPECT_EQ(GuideReports(*this, 81), 1);
-  EXPECT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown.count(), 2);
   EXPECT_EQ(GuideBase::current(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
+#include "features/task/guide/guide_group.h"
 #include "features/task/guide/guide_helper.h"
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
@@ -289,8 +290,16 @@ void ArrowClickGuide::AfterPointer(const RegisterClickInfo& info) {
   if (!can_repeat && !hasclick && info.showtype != GuideShowType::SHOWTYPE_D) SetComplete_Error(true);
 }
 
+// A press reports the whole guide, so that a window which the press opens and which ends the guide leaves it done. A
+// press on an earlier step of a group leaves the report to the group's end: reported at once, the guide would count as
+// done at the next choice and stop before its later steps.
 void ArrowClickGuide::LeaveStep() {
-  if (hasclick && !ignorecancel) SetComplete_Remote();
+  if (hasclick && !ignorecancel && IsLastStep()) SetComplete_Remote();
+}
+
+bool ArrowClickGuide::IsLastStep() const {
+  const auto* steps = parent ? dynamic_cast<const GuideGroup*>(parent.get()) : nullptr;
+  return !steps || steps->GetSubGuideBases().empty() || steps->GetSubGuideBases().back().get() == this;
 }
 
 // The town step.

@@ -92,6 +92,8 @@ class ArrowClickGuide final : public GuideBase {
   Routine Point(Ref<RegisterClickInfo> info, Weak<SceneObject> target);
   void AfterPointer(const RegisterClickInfo& info);
   void LeaveStep();
+  /// No later step of its group follows it.
+  bool IsLastStep() const;
 
   Ref<MyPanel2> _panel;
   Ref<UILogic> _logic;
