@@ -273,6 +273,21 @@ TEST_F(LaterGuides, AFullExpeditionTeamPointsAtItsStart) {
   WaitUntil("the report", [&] { return GuideReports(*this, 282) == 1; });
 }
 
+// After the lesson on an expedition's start, the page points at the lent heroes' button, whose tap opens their window.
+TEST_F(LaterGuides, TheExpeditionsPagePointsAtTheLentHeroesAfterTheStartsLesson) {
+  ForgetGuides(*this, {283});
+  OpenExpeditions(*this);
+  const Ref<GuideArrowPanel> lent = ExpectPointer(283, "btn_zhuzhan");
+  EXPECT_EQ(lent->target()->Parent()->name, "bottom");
+  EXPECT_TRUE(lent->target()->IsActiveInHierarchy()) << "the shown page's button";
+  EXPECT_EQ(lent->register_info()->dialog_id, "taskguide_task280_3");
+  RunFor(0.5);
+  Picture("Guide283");
+  Tap(lent->target());
+  WaitForPanel<IslandExporeHelpPanel>();
+  WaitUntil("the report", [&] { return GuideReports(*this, 283) == 1; });
+}
+
 // The lent heroes' window points at its first place without a hero.
 TEST_F(LaterGuides, TheLentHeroesWindowPointsAtItsFirstEmptyPlace) {
   ForgetGuides(*this, {284});

@@ -71,9 +71,10 @@ return page { title = "$gang_main_title", close = "btn_exit", atlases = { "commo
   node("viewstack", { w = "wide", grow = true, with = { component("ViewStack", { toggleGroup = ref "tags" }) },
     info_page,
     member_page,
+    -- Before the bosses' pages, whose "bottom" would else come first to a search of the whole window.
+    part("gang_expedition_page", { name = "gang_expedition", fill = true, active = false }),
     part("gang_boss_page", { name = "gang_boss", fill = true, active = false }),
     part("gang_boss2_page", { name = "gang_boss2", fill = true, active = false }),
-    part("gang_expedition_page", { name = "gang_expedition", fill = true, active = false }),
     part("gang_pvp_page", { name = "gang_pvp", fill = true, active = false }),
   }),
   node("bottom_info", { w = "wide", h = 110,

@@ -47,7 +47,10 @@ return node(o.name or "gang_expedition", placement, { atlases = { "gang_expediti
     text("team_title", "$island_teams", { size = { 1000, 50 }, font = "body", color = "gold", align = "left" }),
     node("team_info", { size = { 1040, 240 }, with = { plays(part "team_shake") },
       list("team_list", { horizontal = true, scroll = false, gap = 16, at = "center", h = 230, team }) }),
-    button("btn_zhuzhan", "$island_lent_heroes", { w = 360, style = "blue",
-      image("red_dot", "round", { at = "top_right", size = 32, color = "red", active = false }) }),
   },
+  -- Below the teams, a child of the page itself, as the guides' "bottom/btn_zhuzhan" names it.
+  node("bottom", { at = "top", pos = { 0, -922 }, size = { 1040, 110 },
+    button("btn_zhuzhan", "$island_lent_heroes", { at = "center", w = 360, style = "blue",
+      image("red_dot", "round", { at = "top_right", size = 32, color = "red", active = false }) }),
+  }),
 })
