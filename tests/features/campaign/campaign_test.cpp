@@ -126,7 +126,7 @@ TEST_F(Campaign, StagesAreOpenAndPassedByChapterAndOrder) {
   EXPECT_EQ(Control().CalulateFightedEasyChapter(), 3);  // The prologue's two islands and 10111.
   EXPECT_EQ(Control().CalulateFightedHardChapter(), 4);  // 10100, 10101, 10112 and 10113 have no hard stage.
 
-  Progress(113080, {111510, 111520});
+  Progress(113080, {111510, 104030, 111520});
   EXPECT_TRUE(Control().CheckTollgateOpen(113080));
   EXPECT_EQ(Control().CalulateFightedEasyChapter(), 5);
   EXPECT_EQ(Control().CalulateFightedHardChapter(), 5);

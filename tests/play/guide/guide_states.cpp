@@ -1,13 +1,17 @@
 #include "tests/play/guide/guide_states.h"
 
 #include "core/module/plugin_mm.h"
+#include "data/entity/activities/task.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_manager.h"
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
+#include "features/task/task_messages.h"
 #include "platform/host/screen.h"
 #include "sandbox/server/story.h"
+#include "sandbox/server/tasks.h"
 #include "tests/play/shapes.h"
 
 namespace dravik {
@@ -31,6 +35,26 @@ GuideWindowsShown::GuideWindowsShown() : _watch(New<Watch>()) {
 }
 GuideWindowsShown::~GuideWindowsShown() { MyPanel2::OnStartShowEvent.Remove(_watch.get(), &Watch::OnShow); }
 int GuideWindowsShown::count() const { return _watch->shown; }
+
+void OpenTitleTask(sandbox::ClientDriver& driver, int32_t id) {
+  driver.sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Titles& titles = sandbox::SubjectOf<sandbox::Titles>(session);
+    titles.tasks = Array{Make<PackTask::Task>([&](auto& r) {
+      r.id = id;
+      r.value = 0;
+      r.target = 1;
+      r.status = 0;
+    })};
+    session.Send(Make<PackTask::M2C_PEERAGE_INFO>([&](auto& r) {
+      r.peerage_id = titles.peerage_id;
+      r.tasks = titles.tasks.Copy();
+    }));
+  });
+  sandbox::ClientDriver::WaitUntil("the task open", [&] {
+    const Ref<ChTask> task = PluginMM::task->model->GetCurTask();
+    return task && task->base_info->id == id;
+  });
+}
 
 void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> ids) {
   driver.sandbox.game.ForEachSession([&](sandbox::Session& session) {

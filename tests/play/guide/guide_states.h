@@ -43,6 +43,9 @@ class GuideWindowsShown {
   Ref<Watch> _watch;
 };
 
+/// The player's title has that one task, open, as the title that brings it would.
+void OpenTitleTask(sandbox::ClientDriver& driver, int32_t id);
+
 /// The server forgets those guides and sends its list again, which the client has taken on return.
 void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> ids);
 

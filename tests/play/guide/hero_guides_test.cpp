@@ -3,12 +3,15 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/hero.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_panel.h"
+#include "features/hero/skill/hero_skill_up_panel.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/guide/register_click_info.h"
@@ -26,17 +29,20 @@ using task_guide::GuideArrowPanel;
 
 constexpr int32_t kTutorialHero = 11343;
 constexpr int32_t kBreakthroughLevel = 10;
+/// The tome from which the tutorial's hero learns its skill's next level.
+constexpr int32_t kTutorialTome = 21010406;
 
 class HeroGuides : public GuidesAtHome {
  public:
-  /// The tutorial's hero joins the player at the level that waits for its first breakthrough; its instance id.
-  int32_t JoinTutorialHero() {
+  /// The tutorial's hero joins the player, by default at the level that waits for its first breakthrough; its instance
+  /// id.
+  int32_t JoinTutorialHero(int32_t level = kBreakthroughLevel) {
     int32_t ch_hero_id = 0;
     sandbox.game.ForEachSession([&](sandbox::Session& session) {
       const auto base = sandbox::FindSampleRow<entity::HeroBase>(
           "HeroBase", [](const auto& row) { return row->id == kTutorialHero; });
       const Ref<PackHero::HeroDetail> hero = sandbox::JoinHero(sandbox::AccountOf(session), kTutorialHero, base);
-      hero->level = kBreakthroughLevel;
+      hero->level = level;
       ch_hero_id = hero->ch_hero_id;
       session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
         r.data = Array{hero};
@@ -71,6 +77,38 @@ TEST_F(HeroGuides, TheBreakthroughIsShownFromTheRosterToItsResult) {
   TapBeside();
   WaitUntil("the report", [&] { return GuideReports(*this, 93) == 1; });
   EXPECT_EQ(GuideReports(*this, 91) + GuideReports(*this, 98) + GuideReports(*this, 99), 0) << "kept on the client";
+}
+
+// Before its first breakthrough, with its tome in the bag, the tutorial's hero is pointed at in the roster and its card
+// at the skill's button, which opens the skill's window; the raise made there marks the lesson learnt, once.
+TEST_F(HeroGuides, TheTutorialHerosSkillIsLedToFromTheRosterToItsRaise) {
+  ForgetGuides(*this, {94, 95, 97});
+  const int32_t ch_hero_id = JoinTutorialHero(5);
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::AccountChange change(session, account);
+    change.AddItem(kTutorialTome, 1);
+    change.Send();
+  });
+  WaitUntil("the tome", [] { return PluginMM::package->model->GetEquipNumberByID(kTutorialTome) == 1; });
+  sandbox::Roads::OpenRoster(*this);
+  const Ref<GuideArrowPanel> row = ExpectPointer(94, Format("heroitem{0}", ch_hero_id));
+  EXPECT_EQ(row->register_info()->dialog_id, "taskguide_task12_04");
+  RunFor(0.5);
+  Picture("Guide94");
+  Tap(row->target());
+  WaitForPanel<HeroInfoPanel>();
+  const Ref<GuideArrowPanel> skill = ExpectPointer(95, "btn_skill");
+  EXPECT_TRUE(skill->target()->IsChildOf(WaitForPanel<HeroInfoPanel>()->FindChild("bottom_info")));
+  RunFor(0.5);
+  Picture("Guide95");
+  Tap(skill->target());
+  const Ref<HeroSkillUpPanel> raise = WaitForPanel<HeroSkillUpPanel>();
+  WaitUntil("the window shown", [&] { return raise->Visible(); });
+  Tap(raise->FindChild("btn_add"));
+  Tap(raise->FindChild("btn_sure"));
+  WaitUntil("the lesson learnt", [&] { return GuideReports(*this, 97) == 1; });
+  EXPECT_EQ(GuideReports(*this, 94) + GuideReports(*this, 95), 0) << "kept on the client";
 }
 
 // Once a skill is raised (the mark 97 that the sample player carries), a hero's card tells how the skill now plays, and

@@ -2,14 +2,21 @@
 // window opened from home, and its pointer on the declared control.
 
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/item.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_model.h"
 #include "features/babel/panels/babel_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
@@ -23,7 +30,9 @@
 #include "features/island/island_expore_task_panel.h"
 #include "features/lineup/pickers/zhenrong_select_equip_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
+#include "features/lineup/pickers/zhenrong_select_juanzhou_panel.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/building/city_building.h"
@@ -40,6 +49,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
@@ -164,6 +174,52 @@ TEST_F(LaterGuides, TheHardStagesLessonWaitsForTheSwitchOfDifficultyToShow) {
   EXPECT_EQ(GuideBase::current(), nullptr);
 }
 
+// At the title task of fighting a stage again, the entry of a won hard stage tells of the automatic fight in a line
+// that a tap anywhere ends, and then points at its button; the guide, bound to its task, stays on the client.
+TEST_F(LaterGuides, AWonStagesEntryTellsOfTheAutomaticFightAndPointsAtIt) {
+  constexpr int32_t kWonHardStage = 104030;
+  ForgetGuides(*this, {270});
+  OpenTitleTask(*this, 49);
+  const Ref<TollgateMapPanel> map = sandbox::Roads::OpenCampaignMap(*this);
+  // The first island passed, and the hard stage won: the sample campaign stops short of it.
+  const auto progress = Make<PackTollgate::M2C_TOLLGATE_INFO>([](auto& r) {
+    r.pass_tollgate_id = 111080;
+    r.passed_hard_tollgates = Array<int32_t>{111510, kWonHardStage};
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(progress->kOpcode), progress);
+  ASSERT_TRUE(PluginMM::tollgate->CheckTollgateFighted(kWonHardStage));
+  Tap("btn_leave");
+  const Weak<TollgateBigMap2> view = map->_big_map1;
+  WaitUntil("the world view", [&] { return !view->isexpand && view->canMove; });
+  Tap(view->FindSlot(10111)->Find("body/chapterbase/btn_chapter"));
+  WaitUntil("the island", [&] { return map->choose_chapter_id == 10111 && view->isexpand; });
+  if (map->difficulty != 2) Tap("btn_exchange");
+  Tap(WaitForNode(Format("pass{0}", kWonHardStage)));
+  const Ref<TollgateEnterPanel> entry = WaitForPanel<TollgateEnterPanel>();
+  EXPECT_EQ(entry->tollgate_id, kWonHardStage);
+  const Ref<GuideArrowPanel> told = ExpectPointer(270, "content");
+  EXPECT_EQ(told->register_info()->dialog_id, "taskguide_task270");
+  RunFor(0.5);
+  Picture("Guide270_1");
+  TapBeside();
+  WaitForPointerGone(told);
+  const Ref<GuideArrowPanel> sweep = ExpectPointer(270, "btn_sweep_group");
+  EXPECT_TRUE(sweep->target()->IsChildOf(entry->FindChild("bg_bottom/btns")));
+  RunFor(0.5);
+  Picture("Guide270_2");
+  // The press falls on the button inside the group: the sweep's window opens, and the pointer, its effect put away,
+  // waits for the entry to close.
+  Tap(sweep->target());
+  const Ref<TollgateAutoFightPanel> sweeps = WaitForPanel<TollgateAutoFightPanel>();
+  Tap(sweeps->FindChild("btn_exit"));
+  WaitUntil("the sweep's window closed", [&] { return !sweeps->IsShow(); });
+  Tap(entry->FindChild("btn_exit"));
+  WaitForPointerGone(sweep);
+  RunFor(1);
+  EXPECT_EQ(task_guide::GuideBase::current(), nullptr);
+  EXPECT_EQ(GuideReports(*this, 270), 0);
+}
+
 // The line-up's lesson on equipment, once no team wears a piece: the first slot that a free piece fits carries its dot,
 // at which the lesson points.
 TEST_F(LaterGuides, TheLineUpsEquipmentLessonPointsAtTheDottedSlot) {
@@ -205,6 +261,60 @@ TEST_F(LaterGuides, TheLineUpsEquipmentLessonPointsAtTheDottedSlot) {
   RunFor(1);
   EXPECT_EQ(GuideReports(*this, 101), 1);
   EXPECT_EQ(GuideBase::current(), nullptr) << "neither lesson again";
+}
+
+// The line-up's lesson on scrolls, before its line-up carries any and with one in the bag: the first scroll slot, and
+// in the scrolls that it offers, the one that the lesson names. The lesson waits for stage 103090, which the sample
+// campaign lacks: the current stage stands in.
+TEST_F(LaterGuides, TheLineUpsScrollsLessonLeadsFromTheFirstSlotToTheNamedScroll) {
+  constexpr int32_t kNamedScroll = 21020004;
+  ForgetGuides(*this, {82});
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    for (const auto& lineup : account.lineups) {
+      for (const auto& scroll : lineup->juanzhou_equips) {
+        scroll->equip_id = 0;
+        scroll->equip_num = 0;
+      }
+    }
+    session.Send(Make<PackZhenRong::M2C_ZHENRONG_LIST>([&](auto& r) {
+      r.data = account.lineups;
+      r.defense_zhenrong = account.defense_zhenrong;
+      r.attack_zhenrong = account.attack_zhenrong;
+    }));
+    sandbox::AccountChange change(session, account);
+    change.AddItem(kNamedScroll, 2);
+    change.Send();
+  });
+  WaitUntil("the scroll in the bag", [] { return PluginMM::package->model->GetEquipNumberByID(kNamedScroll) == 2; });
+  // Scrolls are put in by themselves from a later stage on: before it, the line-up's slots stay as they are.
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_YAOSHUI_ZIDONG)->is_open = false;
+  sandbox::Roads::OpenCampaignMap(*this);
+  Tap("pass111010");
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  PluginMM::tollgate->model->curInfo.cur_tollgate_id = 103090;
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  const Ref<GuideArrowPanel> slot = ExpectPointer(82, "juanzhouitem1");
+  EXPECT_EQ(slot->register_info()->dialog_id, "taskguide_task10_01");
+  RunFor(0.5);
+  Picture("Guide82_1");
+  Tap(slot->target());
+  WaitForPanel<ZhenrongSelectJuanzhouPanel>();
+  Ref<GuideArrowPanel> named;
+  WaitUntil("the pointer at the named scroll", [&] {
+    named = UIManager::FindPanel<GuideArrowPanel>();
+    return named && named->Visible() && named->target() && named->register_info()->dialog_id == "taskguide_task10_02";
+  });
+  EXPECT_EQ(named->register_info()->dialog_id, "taskguide_task10_02");
+  const Ref<entity::EquipItem> entry = mygui_ext::GetData(named->target()).As<entity::EquipItem>();
+  ASSERT_TRUE(entry) << named->target()->name;
+  EXPECT_EQ(entry->equip_id, kNamedScroll);
+  RunFor(0.5);
+  Picture("Guide82_2");
+  Tap(named->target());
+  WaitUntil("the report", [&] { return GuideReports(*this, 82) == 1; });
 }
 
 // The line-up's lesson on scrolls, at the stage before the scrolls' island, on a line-up that carries some: a line from

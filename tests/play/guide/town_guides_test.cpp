@@ -6,6 +6,7 @@
 #include "data/entity/activities/task.h"
 #include "data/entity/city.h"
 #include "features/alchemy/house/alchemy_main_panel.h"
+#include "features/alchemy/house/alchemy_order_panels.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/main_city/building/city_building.h"
@@ -47,26 +48,7 @@ class TownGuides : public GuidesAtHome {
     return pointer && pointer->IsShow() && pointer->target() && pointer->target()->IsChildOf(window->sceneObject());
   }
 
-  /// The player's title has that one task, open, as the title that brings it would.
-  void OpenTitleTask(int32_t id) {
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      sandbox::Titles& titles = sandbox::SubjectOf<sandbox::Titles>(session);
-      titles.tasks = Array{Make<PackTask::Task>([&](auto& r) {
-        r.id = id;
-        r.value = 0;
-        r.target = 1;
-        r.status = 0;
-      })};
-      session.Send(Make<PackTask::M2C_PEERAGE_INFO>([&](auto& r) {
-        r.peerage_id = titles.peerage_id;
-        r.tasks = titles.tasks.Copy();
-      }));
-    });
-    WaitUntil("the task open", [&] {
-      const Ref<ChTask> task = PluginMM::task->model->GetCurTask();
-      return task && task->base_info->id == id;
-    });
-  }
+  void OpenTitleTask(int32_t id) { dravik::OpenTitleTask(*this, id); }
 
   /// The bag holds that many of the item, as the server tells a change of it.
   void SetHeld(int32_t item, int64_t count) {
@@ -232,6 +214,25 @@ TEST_F(TownGuides, TheAlchemyHousesOverlayPointsAtItsWindow) {
   WaitForPointerGone(overlay);
   RunFor(1);
   EXPECT_EQ(GuideReports(*this, 89), 0);
+}
+
+// Opened by that pointer, the alchemy house's window points at the crafting of its first scroll, whose tap opens the
+// order; both guides stay on the client.
+TEST_F(TownGuides, TheAlchemyHousesWindowPointsAtTheCraftingOfItsFirstScroll) {
+  ForgetGuides(*this, {89, 90});
+  OpenTitleTask(60);
+  Tap(ExpectPointer(89, "btn_func")->target());
+  WaitForPanel<AlchemyMainPanel>();
+  const Ref<GuideArrowPanel> craft = ExpectPointer(90, "btn_create");
+  EXPECT_EQ(craft->target()->Parent()->Parent()->name, "item_21020001");
+  EXPECT_EQ(craft->register_info()->dialog_id, "taskguide_task11_01");
+  RunFor(0.5);
+  Picture("Guide90");
+  Tap(craft->target());
+  WaitForPanel<AlchemyCreatePanel>();
+  WaitForPointerGone(craft);
+  RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 89) + GuideReports(*this, 90), 0);
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ class AlchemyWindows : public TownPlay {
 
 TEST_F(AlchemyWindows, AResearchRunsFromItsRowThroughTheSpeedUpToItsClaim) {
   const auto house = OpenHouse();
-  // Level 3: the four recipes of levels 1 to 3, and the next two dimmed with their level.
-  EXPECT_EQ(house->FindChild<List>("content/building_list")->ItemCount(), 6);
+  // Level 3: the five recipes of levels 1 to 3, and the next two dimmed with their level.
+  EXPECT_EQ(house->FindChild<List>("content/building_list")->ItemCount(), 7);
   EXPECT_TRUE(Shows(21012105, "black_color"));
   EXPECT_EQ(TextOf(Row(21012106, "btnlist/text")), Lang::GetString("alchemy_lock_level", 5));
   EXPECT_FALSE(Shows(21012104, "black_color"));

@@ -28,6 +28,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/task/task_guide_control.h"
 #include "net/records/reward.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
@@ -174,6 +175,8 @@ void TollgateEnterPanel::UpdateUI() {
   UpdateAddition();
   SetActive("btn_tiaozhan", false);
   PluginMM::mainCity->StopMainCitySound();
+  // The guides look again at the window now drawn: the automatic fight's lesson waits for a won stage's entry.
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
 }
 
 void TollgateEnterPanel::UpdateEnemies(const entity::TollgateBase& stage,

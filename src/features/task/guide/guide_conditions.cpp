@@ -5,11 +5,11 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/city.h"
 #include "data/entity/city.h"
+#include "data/entity/item.h"
 #include "features/activity/event/event_panels.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/babel/babel_control.h"
-#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
@@ -58,6 +58,8 @@ namespace dravik::task_guide::GuideManager {
 namespace {
 
 constexpr int32_t kTutorialHero = 11343;
+/// The scroll that the line-up's lesson on scrolls has the player take.
+constexpr int32_t kGuidedScroll = 21020004;
 constexpr int32_t kCollege = 26;
 constexpr int32_t kDaxue = 27;
 constexpr int32_t kAlchemyHouse = 25;
@@ -626,10 +628,11 @@ Value GetScrollNode() {
   if (!panel || !panel->IsShow()) return std::string();
   const Weak<List> list = panel->FindChild<List>("scroll/list", false, false);
   if (!list) return std::string();
+  // The picker binds each item to its entry of the bag.
   for (int i = 0; i < list->ItemCount(); ++i) {
     const Weak<SceneObject> item = list->GetItem(i);
-    const Ref<ItemBoxInfo> info = item ? mygui_ext::GetData(item).As<ItemBoxInfo>() : nullptr;
-    if (info && info->baseinfo && info->baseinfo->id == 21020004) return "scroll/list/" + item->name;
+    const Ref<entity::EquipItem> entry = item ? mygui_ext::GetData(item).As<entity::EquipItem>() : nullptr;
+    if (entry && entry->equip_id == kGuidedScroll) return "scroll/list/" + item->name;
   }
   return std::string();
 }
