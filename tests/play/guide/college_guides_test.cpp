@@ -13,15 +13,20 @@
 #include "features/alchemy/daxue/daxue_order_panels.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
+#include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
 #include "features/main_city/panels/city_building_list_panel.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/guide/register_click_info.h"
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
 #include "net/records/character.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/sample_tables.h"
@@ -45,8 +50,10 @@ constexpr int32_t kBossTask = 5;
 constexpr int32_t kBuildTask = 6;
 constexpr int32_t kTrainTask = 7;
 constexpr int32_t kCourseTask = 8;
-/// The newcomer's open plot, and where its academy stands.
+/// The newcomer's open plot.
 constexpr int kPlot = 13;
+/// Where its academy stands.
+constexpr int kAcademyPlot = 22;
 
 class CollegeGuides : public PlayTest {
  public:
@@ -105,6 +112,26 @@ class CollegeGuides : public PlayTest {
     return nullptr;
   }
 
+  /// The standing building of the town that lies furthest from the college, along the camera's way.
+  static int FarFromTheCollege() {
+    const float college = PluginMM::mainCity->GetCityBuilding(kPlot)->transform()->Position().z;
+    int far = 0;
+    float distance = 0;
+    for (const auto& [position, detail] : PluginMM::mainCity->model->BuildingDict) {
+      const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
+      if (!building || !detail || detail->status.value_or(0) <= BuildingsDefs::BUILDINGS_POSITION_STATUS_HAS_OPEN ||
+          position == MainCityControl::kAirship) {
+        continue;
+      }
+      const float away = std::abs(building->transform()->Position().z - college);
+      if (away > distance) {
+        far = position;
+        distance = away;
+      }
+    }
+    return far;
+  }
+
   /// The guide's pointer on its control, pictured, and the control tapped once the pointer has faded in.
   Ref<GuideArrowPanel> Follow(int32_t guide, std::string_view control) {
     const Ref<GuideArrowPanel> pointer = ExpectPointer(guide, control);
@@ -148,6 +175,25 @@ TEST_F(CollegeGuides, TheCollegeIsBuiltTrainedInAndTheAcademysCourseMadeGuideByG
   WaitUntil("the build's task claimed", [] { return TaskStatus(kBuildTask) == TaskModel::TASK_OVER_STATUS; });
   EXPECT_EQ(CurrentTask(), kTrainTask);
 
+  // The town looked at far from the college, whose overlay then hides: the standing college's guide selects it, and
+  // the training's guide then points at its button.
+  TapInTown(FarFromTheCollege());
+  WaitUntil("the college's overlay hidden", [] { return !PluginMM::mainCity->GetBuildHeadInfoObj(kPlot); });
+  bool college_chosen = false;
+  bool college_pictured = !WantsPictures();
+  const bool selected = RunUntil([&] {
+    const task_guide::GuideBase* playing = task_guide::GuideBase::current();
+    const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
+    college_chosen |= playing && ToInt(playing->id) == 53;
+    if (!college_pictured && pointer && pointer->Visible() && ToInt(pointer->guideid) == 53) {
+      college_pictured = true;
+      Screenshot("college_guide_53");
+    }
+    return college_chosen && pointer && pointer->Visible() && pointer->target() && ToInt(pointer->guideid) == 55;
+  }, 30);
+  ASSERT_TRUE(selected) << (college_chosen ? "no pointer of the training's guide" : "the college's guide not chosen");
+  EXPECT_EQ(College()->position_id, kPlot);
+
   // Its training: the college's button, the tutorial's hero, and the training of its level.
   // The college's button, which the guide selects the college to show: once shown, its pointer stays.
   {
@@ -184,6 +230,31 @@ TEST_F(CollegeGuides, TheCollegeIsBuiltTrainedInAndTheAcademysCourseMadeGuideByG
   EXPECT_EQ(CurrentTask(), kCourseTask + 1);
   ExpectPointer(64, "risk");
   if (WantsPictures()) Screenshot("college_guide_64");
+
+  // The course's hero, collected from the academy's bubble once made: with its cards put away, the academy's window
+  // tells how its work goes on while the player plays, in a line that a tap anywhere ends.
+  AdvanceServerClock(60);
+  ShowInTown(kAcademyPlot);
+  Weak<SceneObject> bubble;
+  WaitUntil("the academy's bubble", [&] {
+    bubble = PluginMM::mainCity->GetCityBuilding(kAcademyPlot)->GetHeadIconObject();
+    return bubble && bubble->IsActiveInHierarchy();
+  });
+  Tap(bubble);
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  RunFor(1.5);
+  Tap("btn_skip");
+  const Ref<HeroSummonResultListPanel> heroes = WaitForPanel<HeroSummonResultListPanel>();
+  WaitUntil("the get button", [&] { return heroes->Visible() && heroes->FindChild("btn_get")->IsActiveInHierarchy(); });
+  Tap("btn_get");
+  sandbox.game.RecordRequests();
+  sandbox::Roads::OpenBuilding<DaxueMainPanel>(*this, kAcademyPlot);
+  const Ref<GuideArrowPanel> told = ExpectPointer(62, "content");
+  EXPECT_EQ(told->register_info()->dialog_id, "taskguide_task60_2");
+  RunFor(0.5);
+  if (WantsPictures()) Screenshot("college_guide_62");
+  TapBeside();
+  WaitUntil("the report", [&] { return GuideReports(*this, 62) == 1; });
 }
 
 }  // namespace

@@ -17,16 +17,21 @@
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/task/guide/guide_base.h"
+#include "features/task/guide/guide_group.h"
 #include "features/task/guide/guide_manager.h"
+#include "features/task/guide/guide_steps.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/guide/register_click_info.h"
 #include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
 #include "features/task/task_messages.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/game/town_work.h"
 #include "sandbox/server/tasks.h"
+#include "sandbox/server/town.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
@@ -39,6 +44,9 @@ using task_guide::GuideArrowPanel;
 constexpr int32_t kAlchemyCharter = 21030025;
 constexpr int32_t kAcademyCharter = 21030027;
 constexpr int32_t kAcademyKind = 27;
+/// The sample town's academy, and its one open plot.
+constexpr int kAcademyPlot = 22;
+constexpr int kOpenPlot = 16;
 
 class TownGuides : public GuidesAtHome {
  public:
@@ -111,6 +119,49 @@ TEST_F(TownGuides, TheAcademysLessonPointsAtItsItemInTheBuildList) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->build_base->id, kAcademyKind);
   Picture("Guide231");
+}
+
+// A town without an academy, at the title task that asks for one: the guide shows the open plot, without a tip or a
+// light, and waits there; the plot's build list then points at the academy, whose build ends the wait.
+TEST_F(TownGuides, TheAcademysTownStepShowsTheOpenPlotUntilAnAcademyStands) {
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const Ref<PackBuildings::BuildingsPositionDetail> plot = sandbox::BuildingAt(session, kAcademyPlot);
+    plot->buildings_base_id.reset();
+    plot->buildings_level.reset();
+    plot->data_lianjin = nullptr;
+    plot->status = BuildingsDefs::BUILDINGS_POSITION_STATUS_HAS_OPEN;
+    sandbox::SendTown(session);
+  });
+  WaitUntil("no academy", [] { return !PluginMM::mainCity->GetCityBuildingByBaseId(kAcademyKind); });
+  ForgetGuides(*this, {230, 231});
+  OpenTitleTask(28);
+  WaitUntil("the academy's town step", [] {
+    const task_guide::GuideBase* playing = task_guide::GuideBase::current();
+    return playing && ToInt(playing->id) == 230;
+  });
+  const auto& group = dynamic_cast<const task_guide::GuideGroup&>(*task_guide::GuideBase::current());
+  const auto& step = dynamic_cast<const task_guide::MainCityClickGuide&>(*group.GetSubGuideBases()[0]);
+  WaitUntil("the plot shown", [&] { return step.building != nullptr; });
+  EXPECT_EQ(step.area_id, kOpenPlot);
+  EXPECT_EQ(step.building->PostionID(), kOpenPlot);
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<task_guide::GuideTipPanel>());
+  EXPECT_FALSE(UIManager::FindPanel<GuideArrowPanel>());
+  Picture("Guide230");
+
+  SetHeld(kAcademyCharter, 1);
+  AdvanceServerClock(31 * 60);  // Past the mine field's upgrade, which keeps the one building team busy.
+  TapInTown(kOpenPlot);
+  const Ref<CityBuildingListPanel> list = WaitForPanel<CityBuildingListPanel>();
+  const Ref<GuideArrowPanel> item = ExpectPointerIntoTheList(231, list);
+  Tap(item->target());
+  // The sample's purse falls short of the academy's price: the rest is paid in gold.
+  Tap(WaitForPanel<CommonMessagePanel>()->FindChild("btn1"));
+  WaitUntil("the academy's build", [] { return PluginMM::mainCity->GetCityBuildingByBaseId(kAcademyKind) != nullptr; });
+  EXPECT_EQ(PluginMM::mainCity->GetCityBuildingByBaseId(kAcademyKind)->PostionID(), kOpenPlot);
+  RunFor(1);
+  const task_guide::GuideBase* playing = task_guide::GuideBase::current();
+  EXPECT_FALSE(playing && ToInt(playing->id) == 230) << "an academy stands";
 }
 
 // The overlays of the port's and the harbour's positions point at the lock that a tap opens.
