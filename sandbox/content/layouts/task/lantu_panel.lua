@@ -24,7 +24,7 @@ local function card(name, w, h)
     text("text4", "", { at = "bottom", pos = { 0, 40 }, size = { w - 24, 60 }, font = "small", color = "green", wrap = true,
       active = false }),
     bar("exp_bar", "", { at = "bottom", pos = { 0, 16 }, size = { w - 28, 32 }, fill_name = "slider",
-      text("percent", "", { fill = true, font = 18, outline = true }),
+      text("percent", "", { fill = true, font = "small", outline = true, shrink = true }),
     }),
     button("btn_get_reward", "", { at = "bottom", pos = { 0, 48 }, size = { w - 30, 64 }, style = "green", active = false,
       text("price", "", { fill = true, font = "small", rich = true, outline = true }),
