@@ -357,6 +357,9 @@ TEST_F(WorldBossPlay, TheBoardsAskTheTenthDamageAsAnEmptyObjectAndTheRankRiseTit
   WaitUntil("the rank rise shown", [&] { return rise->Visible(); });
   ASSERT_EQ(*model()._boss_info->star, 3);
   EXPECT_EQ(rise->GetText("title/Text"), Lang::GetString("world_boss_rise_star", "#595#595#595#595"));
+  // The window asks as it opens, and the ask may reach the server a frame after the window stands.
+  WaitUntil("the rank rise's own ask",
+            [&] { return sandbox.game.Requests(C2B_WORLD_BOSS_GET_TEN_SCORE::kOpcode).size() >= 2; });
   EXPECT_EQ(sandbox.game.Requests(C2B_WORLD_BOSS_GET_TEN_SCORE::kOpcode).size(), 2);
 }
 
