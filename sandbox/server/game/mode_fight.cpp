@@ -55,8 +55,9 @@ DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_MODE_FIGHT_RECORDS);
 namespace dravik::sandbox {
 namespace {
 
-/// The set-up's finish rule that ends the battle after `fin_param` rounds.
+/// The set-up's finish rules that end the battle after `fin_param` rounds, and besides at `end_time`.
 constexpr int32_t kRoundLimit = 3;
+constexpr int32_t kRoundLimitAndDeadline = 4;
 
 /// The ended battles' recordings by id, for any player to watch: the replay server, which is the voice server, has a
 /// thread and sessions of its own.
@@ -193,8 +194,9 @@ FightSetUp StartModeFight(Session& session, ModeFight fight) {
                                        : SampleFight(fight.seed, fight.line_up, fight.enemy, fight.waves);
   if (!fight.items.empty()) set_up->juanzhous = fight.items;
   if (fight.rounds > 0) {
-    set_up->fin_type = kRoundLimit;
+    set_up->fin_type = fight.deadline > 0 ? kRoundLimitAndDeadline : kRoundLimit;
     set_up->fin_param = fight.rounds;
+    if (fight.deadline > 0) set_up->end_time = fight.deadline;
   }
   BeginFight(session, fight.mode, fight.scene, set_up);
   Fight& under_way = SubjectOf<Fight>(session);

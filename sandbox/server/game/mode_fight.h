@@ -54,6 +54,9 @@ struct ModeFight {
   int32_t boss = 0;
   /// The battle ends after that round, as the bosses' battles do; 0 sets no limit.
   int32_t rounds = 0;
+  /// With `rounds`, the server's second at which the boss's time is up: a battle still under way then ends lost at the
+  /// start of its next round, and its last ten seconds count down. 0 sets no such end.
+  int32_t deadline = 0;
   /// A loss may be undone by a revive, which the mode offers: its finish tells the client so, and the mode's step
   /// keeps the battle on. Any other lost battle is over when it is answered, and the client offers nothing.
   bool revives = false;

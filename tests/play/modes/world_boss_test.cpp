@@ -4,6 +4,8 @@
 #include "sandbox/server/world_boss.h"
 
 #include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/protocol/fight_messages.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -27,6 +29,7 @@
 #include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "net/wire/bin_byte_buf_reader.h"
+#include "platform/host/clock.h"
 #include "platform/scene/scene.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
@@ -36,6 +39,7 @@
 #include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/effects/count_down_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -199,6 +203,39 @@ TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithIts
   RunFor(0.3);
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
   EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size(), 1);
+}
+
+TEST_F(WorldBossPlay, ABattleBegunLateCountsDownTheWindowsLastTenSecondsAndEndsLostWithTheWindow) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  const int32_t end = *model()._boss_info->end_time;
+  AdvanceServerClock(end - 30 - TimeUtils::GetServerTimeSec());
+  Attack();
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  EXPECT_EQ(battle->FinType, fight::FinishRule::kRoundLimitAndDeadline);
+  EXPECT_EQ(battle->FinEndTime_INBOSS, end);
+  WaitUntil("the battle's clock", [&] { return battle->EndTime != 0; });
+  const float seconds_left = battle->EndTime - HostClock::Time();
+  EXPECT_GT(seconds_left, 10);
+  EXPECT_LT(seconds_left, 30);
+  EXPECT_FALSE(UIManager::FindPanel<CountDownPanel>());
+
+  // The board waits for the first move meanwhile.
+  const Ref<CountDownPanel> count_down = WaitForPanel<CountDownPanel>();
+  EXPECT_LE(battle->EndTime - HostClock::Time(), 10);
+  EXPECT_NEAR(count_down->Expire, battle->EndTime, 0.1);
+  EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty());
+
+  // The window's end finishes the battle, with no move made.
+  const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
+  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  const auto finishes = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
+  ASSERT_EQ(finishes.size(), 1);
+  EXPECT_FALSE(*finishes[0]->is_win);
+  EXPECT_GE(TimeUtils::GetServerTimeSec(), end);
+  Tap("btn_return");
+  WaitUntil("the count-down gone with the battle", [&] { return !count_down->IsShow(); });
 }
 
 TEST_F(WorldBossPlay, TheShownScreenAsksForTheLinesEveryThreeSecondsAndTheClosedOneNever) {

@@ -1,7 +1,7 @@
 // The world boss: one boss for the whole server, open for fights two hours from the sandbox's start, then resting an
-// hour before the next boss, a star higher after a kill. The board ranks the roster's stand-in damages with the
-// player's, graded by the boss's star and colour; a rival's line comes every nine seconds; at the window's end every
-// player who struck gets the grade's reward in the mailbox.
+// hour before the next boss, a star higher after a kill; a battle still under way when the window closes ends there.
+// The board ranks the roster's stand-in damages with the player's, graded by the boss's star and colour; a rival's line
+// comes every nine seconds; at the window's end every player who struck gets the grade's reward in the mailbox.
 
 #include "sandbox/server/world_boss.h"
 
@@ -289,6 +289,7 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
                                .seed = TakeFightSeed(),
                                .boss = boss_id,
                                .rounds = kRounds,
+                               .deadline = EndOf(boss),
                                .send = [](Session& player, const FightSetUp& fight) {
     SendEntry(player, kScene);
     player.Send(Make<M2C_WORLD_BOSS_BATTLE_INFO>([&](auto& r) { r.fight_info = fight; }));
