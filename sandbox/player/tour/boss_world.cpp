@@ -1,6 +1,7 @@
 // The world boss from the game-mode hub: its screen, the boss's tips, the grades and the next star's, the slayers, and
 // one battle with its bar and its finish; and, after every other step, a late blow that fells the worn-down boss, so
-// that once its window has ended the screen tells the boss's new star and then the day's reward.
+// that once its window has ended the screen tells the boss's new star and then the day's reward; then, in the next
+// window, a battle begun just before its end, whose last ten seconds count down.
 
 #include "core/module/plugin_mm.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
@@ -16,6 +17,7 @@
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/effects/count_down_panel.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
@@ -26,6 +28,9 @@ constexpr int32_t kWorldBossCard = 6;
 /// How long before the window's end the late blow comes: by then the roster's blows have left the boss its last point,
 /// and the battle ends well within the window.
 constexpr int32_t kLateBlowSeconds = 600;
+/// How long before the window's end the last battle is entered: long enough for the battle to begin, and short enough
+/// that its last ten seconds come while the board waits for the first move.
+constexpr int32_t kLastBattleSeconds = 30;
 
 Ref<WorldBossMainPanel> OpenWorldBoss(ClientDriver& driver) {
   const auto panel = Roads::OpenHubCard<WorldBossMainPanel>(driver, kWorldBossCard);
@@ -33,6 +38,13 @@ Ref<WorldBossMainPanel> OpenWorldBoss(ClientDriver& driver) {
     return PluginMM::world_boss->model->_boss_info && PluginMM::world_boss->model->_toplist_info;
   });
   return panel;
+}
+
+/// The window of that class, once it stands on the screen; null before.
+template <class Window>
+Ref<Window> Shown() {
+  const Ref<Window> window = UIManager::FindPanel<Window>();
+  return window && window->Visible() ? window : nullptr;
 }
 
 /// Into the boss's battle by the editor's fight button, which stays open beneath it.
@@ -116,6 +128,40 @@ TOUR_STEP(WorldBossDailyReward) {
   OpenWorldBoss(driver);
   driver.Tap(driver.WaitForPanel<WorldBossLevelUpPanel>()->FindChild("btn_next"));
   return driver.WaitForPanel<WorldBossDailyReward>();
+}
+
+/// The next window's boss, fought from half a minute before the window's end: the battle counts its last ten seconds
+/// down, and the window's end then finishes it, lost.
+TOUR_STEP(CountDownPanel) {
+  const WorldBossModel& model = *PluginMM::world_boss->model;
+  const Array<Ref<MyPanel2>> home = Tour::ShownWindows();
+  driver.AdvanceServerClock(*model._boss_info->next_time - TimeUtils::GetServerTimeSec() + 1);
+  OpenWorldBoss(driver);
+  // The last window's reward, which the steps before only looked at, is taken as the screen offers it: through the
+  // new star's window, where it shows.
+  WorldBossControl& control = *PluginMM::world_boss;
+  if (control.GetWorldBossDailyReward()) {
+    driver.WaitUntil("the new star or the day's reward",
+                     [] { return Shown<WorldBossLevelUpPanel>() || Shown<WorldBossDailyReward>(); });
+    if (const Ref<WorldBossLevelUpPanel> star = Shown<WorldBossLevelUpPanel>()) driver.Tap(star->FindChild("btn_next"));
+    driver.Tap(driver.WaitForPanel<WorldBossDailyReward>()->FindChild("btn_get"));
+    driver.WaitUntil("the day's reward taken", [&] { return !control.GetWorldBossDailyReward(); });
+  }
+  driver.WaitUntil("the next window's boss",
+                   [&] { return *model._boss_info->end_time > TimeUtils::GetServerTimeSec(); });
+  const int32_t end = *model._boss_info->end_time;
+  Tour::CloseBackTo(home);
+  driver.AdvanceServerClock(end - kLastBattleSeconds - TimeUtils::GetServerTimeSec());
+  EnterBattle(driver);
+  return driver.WaitForPanel<CountDownPanel>();
+}
+
+/// The count-down lasts as long as its battle, which the window's end finishes.
+TOUR_CLOSE(CountDownPanel) {
+  const Ref<WorldBossFinishPanel> finish = ClientDriver::WaitForPanel<WorldBossFinishPanel>();
+  ClientDriver::WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  ClientDriver::Tap(finish->FindChild("btn_return"));
+  ClientDriver::WaitUntil("the battle left", [] { return !Shown<CountDownPanel>(); });
 }
 
 TOUR_NOT_REACHED(WorldBossRewardPanel, "the grades' rewards of every colour, which no window opens");

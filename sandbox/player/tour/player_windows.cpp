@@ -55,9 +55,6 @@ TOUR_CLOSE(BlackScreenPanel) {
 TOUR_NOT_REACHED(WhiteScreenPanel,
                  "only a story's white fade shows it, as the prologue's second battle opens, which the sample player "
                  "has passed: seen on the newcomer's road (--tour --newcomer)");
-TOUR_NOT_REACHED(
-    CountDownPanel,
-    "shows in the last ten seconds of a battle with a time limit, and no battle of the game's modes has one");
 TOUR_NOT_REACHED(CommonMenuPanel2, "no window of the game asks through it; only its developer aid shows it");
 TOUR_NOT_REACHED(CommonNumberPanel, "no window of the game asks for a count through it");
 

@@ -293,9 +293,11 @@ const Array<std::string_view> kTourOrder = {
     // The first island's hard stages, which the move past it offers.
     "HardStagesFade",
     // What the sandbox's clock brings, after every other step: the world boss felled late in its window, whose end
-    // brings its new star and the day's reward; the tower's reset at the next midnight.
+    // brings its new star and the day's reward, and the next window's last seconds over a battle; the tower's reset at
+    // the next midnight.
     "WorldBossLevelUpPanel",
     "WorldBossDailyReward",
+    "CountDownPanel",
     "BabelResetPanel",
     // The guild war's cycle, whose fight stage ends a day after it began: its result in the town.
     "GangWarResultPanel",
@@ -309,8 +311,8 @@ const Array<std::string_view> kTourOrder = {
 
 // A soak leaves out the moves of the clock, which end the festival, the seasons and the war that the other steps need.
 [[maybe_unused]] const bool kNotSoaked =
-    Tour::NotSoaked({"WorldBossLevelUpPanel", "WorldBossDailyReward", "BabelResetPanel", "GangWarResultPanel",
-                     "ChampionshipEndRewardPanel", "ActiveBossResultPanel"});
+    Tour::NotSoaked({"WorldBossLevelUpPanel", "WorldBossDailyReward", "CountDownPanel", "BabelResetPanel",
+                     "GangWarResultPanel", "ChampionshipEndRewardPanel", "ActiveBossResultPanel"});
 
 // What a soak takes in its first round only: what the town shows on the first arrival, first rewards and first wins,
 // what the rounds' purchases, summons, claims and foundings use up or change for good, the campaign's first island,
