@@ -139,12 +139,32 @@ TOUR_STEP(GangWarResultPanel) {
   return driver.WaitForPanel<GangWarResultPanel>();
 }
 
+namespace {
+
+/// The cycle's rest, which follows the fight stage for an hour, shuts the war window until the next cycle's
+/// applications: the guild window, opened again from home, asks for the war's state, and the clock moves on to them.
+void MovePastTheRest(ClientDriver& driver, const Array<Ref<MyPanel2>>& home) {
+  Tour::CloseBackTo(home);
+  driver.Tap("gang");
+  driver.WaitForPanel<GangMainPanel>();
+  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
+  ClientDriver::WaitUntil("the war's state after the fight stage",
+                          [&] { return war && war->stage != GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT; });
+  if (war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_REST) {
+    driver.AdvanceServerClock(int64_t{war->time} - TimeUtils::GetServerTimeSec() + 1);
+  }
+}
+
+}  // namespace
+
 // A soak's rounds meet the war's cycles one after another. The fight stage's end mails the cycle's result, which the
 // town shows at once over whatever a step has open, and which, closed by its exit rather than collected, shows again
 // at every return to the town: when the end would fall within the next round, the clock moves past it between the
-// rounds, and the result is collected by its own button, as a player would.
+// rounds, the result is collected by its own button, as a player would, and the clock moves past the rest that
+// follows, in which the rounds' war steps would find no war window.
 [[maybe_unused]] const bool kWarEndsBetweenRounds =
     Tour::BetweenRounds("the guild war's end", [](ClientDriver& driver, int64_t round_seconds) {
+  const Array<Ref<MyPanel2>> home = Tour::ShownWindows();
   bool moved = false;
   const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
   if (war && war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT) {
@@ -154,21 +174,24 @@ TOUR_STEP(GangWarResultPanel) {
     constexpr double kMailSeconds = 3;
     if (left >= 0) {
       driver.AdvanceServerClock(left + 1);
-      moved = true;
       (void)ClientDriver::RunUntil([] { return PluginMM::gangwar->GetEndReward() != nullptr; }, kMailSeconds);
     }
+    moved = true;
   }
-  if (!PluginMM::gangwar->GetEndReward()) return moved;
-  Ref<GangWarResultPanel> result = GangWarResultPanel::p.Lock();
-  if (!result || !result->IsShow()) {
-    driver.Tap("gang");
-    result = driver.WaitForPanel<GangWarResultPanel>();
+  if (PluginMM::gangwar->GetEndReward()) {
+    Ref<GangWarResultPanel> result = GangWarResultPanel::p.Lock();
+    if (!result || !result->IsShow()) {
+      driver.Tap("gang");
+      result = driver.WaitForPanel<GangWarResultPanel>();
+    }
+    ClientDriver::WaitUntil("the war's result shown", [&] { return result->Visible(); });
+    driver.Tap(result->FindChild("btn_leave"));
+    ClientDriver::WaitUntil("the war's result collected",
+                            [&] { return !result->IsShow() && !PluginMM::gangwar->GetEndReward(); });
+    moved = true;
   }
-  ClientDriver::WaitUntil("the war's result shown", [&] { return result->Visible(); });
-  driver.Tap(result->FindChild("btn_leave"));
-  ClientDriver::WaitUntil("the war's result collected",
-                          [&] { return !result->IsShow() && !PluginMM::gangwar->GetEndReward(); });
-  return true;
+  if (moved) MovePastTheRest(driver, home);
+  return moved;
 });
 
 }  // namespace dravik::sandbox
