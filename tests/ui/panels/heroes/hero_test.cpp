@@ -479,36 +479,43 @@ CardBlock CardBlockOf(const HeroInfoPanel& info) {
           ScreenRect(*info.FindChild("btn_left")).center().y};
 }
 
-// The card and its paging buttons stand in the middle of the room between the screen's top and the bottom row, in every
-// mode: on a tall screen the card stood where it does on 9:16, and the extra room lay as an empty band under its box.
-// On 9:16 and 3:4 they stand where they stood before the room was shared.
+// The card and its paging buttons stand in the middle of the room between the screen's top and the bottom row on 9:16,
+// in every mode, and the row keeps its distance under the card on every shape: a taller screen's extra room is shared
+// above the card and below the row. Hung from the top, on 9:19.5 the card stood where it does on 9:16 over an empty
+// band; standing at the screen's foot, the row then lay 171 px under the card.
 TEST_F(HeroLooks, TheCardStandsInTheMiddleOfTheRoomAboveTheBottomRow) {
+  float row_gap = 0;
+  float extra = 0;
   for (const auto& [width, height] : kScreenShapes) {
     const std::string shape = Format("{0}x{1}", width, height);
     SCOPED_TRACE(shape);
     Screen::SetResolution(width, height);
     std::map<int32_t, CardBlock> blocks;
-    float row_top = 0;
+    Rect row;
     for (const int32_t mode : {HeroInfoPanel::Panel_type_Info, HeroInfoPanel::Panel_type_up}) {
       const auto info = Cast<HeroInfoPanel>(InfoPanel(2, mode));
       WaitUntilShown(info);
       blocks[mode] = CardBlockOf(*info);
-      if (mode == HeroInfoPanel::Panel_type_Info) row_top = ScreenRect(*info->FindChild("bottom_buttons")).yMax();
+      if (mode == HeroInfoPanel::Panel_type_Info) row = ScreenRect(*info->FindChild("bottom_buttons"));
       info->Hide();
       Step(2);
     }
     const CardBlock& card = blocks[HeroInfoPanel::Panel_type_Info];
     const float above = static_cast<float>(height) - card.top;
-    const float below = card.bottom - row_top;
-    EXPECT_NEAR(above, below, 3) << "the room above the card and the room below it";
+    const float below = card.bottom - row.yMax();
+    if (width == 540 && height == 960) {
+      EXPECT_NEAR(above, below, 3) << "the room above the card and the room below it";
+      EXPECT_NEAR(card.top, 895, 2);
+      EXPECT_NEAR(card.bottom, 155, 2);
+      row_gap = below;
+      extra = above - row.yMin();
+    }
+    EXPECT_NEAR(below, row_gap, 2) << "the row's distance under the card";
+    EXPECT_NEAR(above - row.yMin(), extra, 3) << "the room above the card against the room below the row";
     EXPECT_NEAR(card.top - card.paging, 295, 2) << "the paging buttons' depth under the card's top";
     const CardBlock& growth = blocks[HeroInfoPanel::Panel_type_up];
     EXPECT_NEAR(growth.top, card.top, 1) << "the level-up card's top against the information card's";
     EXPECT_NEAR(growth.bottom, card.bottom, 1) << "the level-up box's bottom against the information box's";
-    if (height == 960) {
-      EXPECT_NEAR(card.top, 895, 2);
-      EXPECT_NEAR(card.bottom, 155, 2);
-    }
   }
 }
 
