@@ -96,12 +96,15 @@ struct AdventureMapBench {
     OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_LIST::kOpcode), ListOf(200));
     const Weak<RectTransform> root = panel->_map_scale->rectTransform();
     float rate = 0;
-    const AllocationCounter allocations(state);
-    for (auto _ : state) {
-      rate = rate >= 1 ? 0 : rate + 0.01F;
-      panel->SetLineWidths(0.025F + 0.025F * rate, 0.01F + 0.01F * rate);
-      panel->SetScale(panel->_map_scale_from + (1 - panel->_map_scale_from) * rate, false);
-      root->SetAnchoredPosition({100 * rate, -100 * rate});
+    {
+      // Only the zoom's frames: the window's hide and the frames after it are no part of them.
+      const AllocationCounter allocations(state);
+      for (auto _ : state) {
+        rate = rate >= 1 ? 0 : rate + 0.01F;
+        panel->SetLineWidths(0.025F + 0.025F * rate, 0.01F + 0.01F * rate);
+        panel->SetScale(panel->_map_scale_from + (1 - panel->_map_scale_from) * rate, false);
+        root->SetAnchoredPosition({100 * rate, -100 * rate});
+      }
     }
     panel->Hide();
     ClientDriver::Step(5);
