@@ -67,7 +67,7 @@ void EventPanel::OnShow() {
   roll_ani_start = false;
   mygui_ext::SetActive(m_resPanel, false);
   m_timeout = false;
-  mygui_ext::SetDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kTimeStepSeconds);
+  mygui_ext::WriteDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kTimeStepSeconds);
   InitRollView();
   m_tipindex = 0;
 }
@@ -170,22 +170,24 @@ void EventPanel::updateResPanel() {
   }
 }
 
-std::string EventPanel::UpdateEventTime(Weak<Text> text, Value /*data*/) {
+// Written in place of the label's text, which it keeps, so that the seconds counting down allocate nothing.
+void EventPanel::UpdateEventTime(std::string& out, Weak<Text> text, Value /*data*/) {
+  out.clear();
   const Ref<EventData>& data = m_model->event_data;
-  if (!data) return {};
-  const std::string left = EventTollgateUtils::UpdateEventTime(text, data);
+  if (!data) return;
+  EventTollgateUtils::WriteEventTime(out, data);
   const Weak<SceneObject> clock = mygui_ext::FindChild(text->sceneObject()->ParentObject(), "icon_clock");
-  if (left.empty()) {
+  if (out.empty()) {
     // The offer has run out while the window shows: it draws the free roll once.
     if (!m_timeout && !data->events.empty()) {
       m_timeout = true;
       updateview();
     }
     mygui_ext::SetActive(clock, false);
-    return Lang::GetString("event_tip7");
+    out = Lang::GetString("event_tip7");
+    return;
   }
   mygui_ext::SetActive(clock, true);
-  return left;
 }
 
 void EventPanel::GoToFight() {

@@ -43,7 +43,7 @@ class EventPanel : public MyPanel2 {
   void updateReward();
   void NextTalkTip();
   void updateResPanel();
-  std::string UpdateEventTime(Weak<Text> text, Value data);
+  void UpdateEventTime(std::string& out, Weak<Text> text, Value data);
   void ChangeResp();
   Routine RollEffect();
   Routine _sendCoin();

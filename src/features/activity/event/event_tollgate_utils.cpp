@@ -59,10 +59,20 @@ std::string GetEventStarDesc(int percent) {
 }
 
 std::string UpdateEventTime(const Weak<Text>& /*text*/, const Ref<EventData>& data) {
-  if (!data || data->timeout <= 0) return {};
+  std::string text;
+  WriteEventTime(text, data);
+  return text;
+}
+
+void WriteEventTime(std::string& out, const Ref<EventData>& data) {
+  out.clear();
+  if (!data || data->timeout <= 0) return;
   const int left = data->timeout - TimeUtils::GetServerTimeSec();
-  if (left < 0) return {};
-  return Lang::GetString("event_tip1", LangUtils::GetTimeStr(left));
+  if (left < 0) return;
+  // The duration's own text is kept between writes too; the countdowns run on the main thread.
+  static std::string duration;
+  LangUtils::WriteTimeStr(duration, left);
+  Lang::AppendString(out, "event_tip1", duration);
 }
 
 Array<Ref<ItemBoxInfo>> GetTollgateDropItem(const entity::TollgateBase& tollgateinfo, int max) {

@@ -27,6 +27,9 @@ void UpdateStar(const Weak<SceneObject>& itemgo, int star);
 std::string GetEventStarDesc(int percent);
 /// The time left of the running offer, or "".
 std::string UpdateEventTime(const Weak<Text>& text, const Ref<EventData>& data);
+/// `UpdateEventTime` in place of `out`'s text, for a label that counts down: a text within `out`'s room allocates
+/// nothing.
+void WriteEventTime(std::string& out, const Ref<EventData>& data);
 /// A stage that is claimed rather than fought.
 bool IsAwardTogglate(const entity::TollgateBase& baseinfo);
 /// The items of the stage's drop packs, at most `max`.

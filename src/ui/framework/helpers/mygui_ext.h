@@ -14,6 +14,8 @@ class ToggleGroup;
 struct UIEventData;
 
 using GetDynTextHandler = Callback<std::string(Weak<Text> text, Value data)>;
+/// Writes the label's text in place of `out`'s, a string that the label keeps between writes.
+using WriteDynTextHandler = Callback<void(std::string& out, Weak<Text> text, Value data)>;
 
 /// What screens do to their nodes, by name. `id` is searched below the node as `FindChild` does. A node or widget that
 /// is missing is logged, and nothing changes.
@@ -99,6 +101,9 @@ void SetTextAndStyle(const AnyNode& node, std::string_view id, const FormatArg& 
 Weak<Text> AddText(const AnyNode& node, std::string_view text, int font_size, int color_id, TextAnchor alignment);
 /// The label takes the handler's answer in the next update, and then every `time_wait` seconds while it is shown.
 void SetDynText(const AnyNode& text, GetDynTextHandler handler, Value data = {}, float time_wait = 1);
+/// `SetDynText` for a handler that writes the text: a countdown whose text stays within the room it had allocates
+/// nothing.
+void WriteDynText(const AnyNode& text, WriteDynTextHandler handler, Value data = {}, float time_wait = 1);
 void SetChildsTextColor(const AnyNode& node, const Color& color);
 void SetChildsStyle(const AnyNode& node, int color_id);
 void SetChildsColor(const AnyNode& node, const Color& color);

@@ -13,22 +13,34 @@ class DynTextBehaviour final : public Component {
   void Start(GetDynTextHandler handler, Value data, float time_wait) {
     _text = GetComponent<Text>();
     _handler = std::move(handler);
+    _writer = nullptr;
     _data = std::move(data);
     _time_wait = time_wait;
     _time_next = 0;
+  }
+  void Start(WriteDynTextHandler writer, Value data, float time_wait) {
+    Start(GetDynTextHandler(), std::move(data), time_wait);
+    _writer = std::move(writer);
   }
 
  private:
   void OnUpdate() override {
     if (!_text || !_text->IsActiveAndEnabled() || AppTime::time < _time_next) return;
     _time_next = AppTime::time + _time_wait;
+    if (_writer) {
+      _writer(_written, _text, _data);
+      // The handler may have closed the panel.
+      if (_text) _text->set_text(_written);
+      return;
+    }
     const std::string text = _handler(_text, _data);
-    // The handler may have closed the panel.
     if (_text) _text->set_text(text);
   }
 
   Weak<Text> _text;
   GetDynTextHandler _handler;
+  WriteDynTextHandler _writer;
+  std::string _written;
   Value _data;
   float _time_wait = 0;
   float _time_next = 0;
@@ -115,6 +127,10 @@ Weak<Text> AddText(const AnyNode& node, std::string_view text, int font_size, in
 }
 
 void SetDynText(const AnyNode& text, GetDynTextHandler handler, Value data, float time_wait) {
+  text->GetOrAddComponent<DynTextBehaviour>()->Start(std::move(handler), std::move(data), time_wait);
+}
+
+void WriteDynText(const AnyNode& text, WriteDynTextHandler handler, Value data, float time_wait) {
   text->GetOrAddComponent<DynTextBehaviour>()->Start(std::move(handler), std::move(data), time_wait);
 }
 
