@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/home_client.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
 #include "data/entity/activities/activity.h"
 #include "features/activity/event/event_panels.h"
 #include "features/activity/event/roll_comp.h"
 #include "features/activity/event_control.h"
+#include "resource/loading/download_item_manager.h"
+#include "resource/update/version_loader_control.h"
 #include "sandbox/player/client_driver.h"
 #include "tests/support/allocations.h"
 #include "util/convert/convert_utils.h"
@@ -55,6 +58,11 @@ void EventReelSpin(benchmark::State& state) {
   ClientDriver::WaitUntil("the window", [&] { return window->Visible(); });
   // The window's own list request would answer with the sandbox's offer: the test's stays.
   client.Step(10);
+  // The files that the background download fetches in the first seconds after login, and the models it brings, are
+  // written and loaded meanwhile: a player who waits at the window sees none of that in its frames.
+  ClientDriver::WaitUntil("the downloads", [] {
+    return !BaseMM::versionloader->IsDownloadingInBackground() && DownloadItemManager::LoadingCount() == 0;
+  });
   OfferTheLastRows();
   const Array<Weak<RollComp>>& reels = window->Reels();
   Timings timings;

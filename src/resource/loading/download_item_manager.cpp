@@ -26,6 +26,8 @@ void DownloadItemManager::OnSpeedChanged() { g_list_dirty = true; }
 
 bool DownloadItemManager::CanLoadAsync() { return !std::exchange(g_has_load_async, true); }
 
+int DownloadItemManager::LoadingCount() { return g_loading_list.size(); }
+
 void DownloadItemManager::OnUpdate() {
   g_has_load_async = false;
   if (std::exchange(g_list_dirty, false)) {

@@ -14,6 +14,8 @@ class DownloadItemManager : public Component {
   static void OnSpeedChanged();
   /// True for the first who asks in a frame: one bundle file is opened a frame.
   static bool CanLoadAsync();
+  /// The items still loading.
+  static int LoadingCount();
 
   static inline Weak<DownloadItemManager> instance;
   /// The most items that are stepped in a frame.

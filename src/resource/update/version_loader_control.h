@@ -41,6 +41,8 @@ class VersionLoaderControl : public Control {
   /// Starts the background download afresh.
   void CheckLostResourceOnBG();
   void StopBGTask() { _check_bg_task->Stop(); }
+  /// Whether the background download still fetches missing files.
+  bool IsDownloadingInBackground() const { return _check_bg_task->IsRunning(); }
 
   void OnRestart() override { _all_role_bg_loaded = _all_scene_bg_loaded = _all_other_bg_loaded = false; }
 
