@@ -27,6 +27,9 @@ constexpr float kTouching = 1;
 
 void RollComp::SetUp(Array<Value> items) {
   m_listGo = mygui_ext::FindChild(sceneObject(), "content");
+  // Each rebuild frees every row and adds the rows of the new range: kept, a row comes back with its meshes, and one
+  // that comes back just outside the frame does not take their room again as it turns into view.
+  ListOf()->KeepFreedItems(_kept_rows);
   realstartIndex = 0;
   realEndindex = show_num - 1;
   for (Value& item : items) _data_list.push_back(std::move(item));

@@ -3,6 +3,7 @@
 #include "base/base.h"
 #include "platform/scene/component.h"
 #include "platform/scene/spatial.h"
+#include "ui/widgets/list/kept_items.h"
 
 namespace dravik {
 
@@ -77,6 +78,8 @@ class RollComp final : public Component {
   float Step() const;
 
   int _rebuilds = 0;
+  /// The rows that a rebuild frees, kept for the rows it adds.
+  const Ref<KeptItems> _kept_rows = New<KeptItems>();
 };
 
 }  // namespace dravik

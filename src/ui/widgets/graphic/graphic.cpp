@@ -55,7 +55,15 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
   UnregisterFromCanvas();
-  ClearRenderer();
+  // As `CanvasRenderer::Clear` does, but a hidden graphic keeps the room of its mesh, so that a row that a list frees
+  // and takes again, or a node shown again, draws without allocating. Freed to its pool, or drawn again far shorter,
+  // it gives the room back.
+  if (_renderer) {
+    _renderer->ClearMesh();
+    _renderer->set_material_count(0);
+    _renderer->texture = nullptr;
+    _renderer->color = Color::White();
+  }
   UIBehaviour::OnDisable();
 }
 

@@ -80,10 +80,10 @@ void MaskableGraphic::OnVisibleChanged() {
   // A graphic that its mask culls is still in use, and shows again as its list scrolls or a reel turns: it keeps the
   // room of its mesh, so that it allocates nothing when it is drawn again.
   if (_cull && IsActive()) return renderer.ClearMesh();
-  // Fades and tints outlast the culling.
-  const Color tint = renderer.color;
-  renderer.Clear();
-  renderer.color = tint;
+  // Fades and tints outlast the culling; a hidden graphic keeps its mesh's room, as `Graphic::OnDisable` leaves it.
+  renderer.ClearMesh();
+  renderer.set_material_count(0);
+  renderer.texture = nullptr;
 }
 
 }  // namespace dravik
