@@ -29,8 +29,9 @@ local function card(name, w, h)
     button("btn_get_reward", "", { at = "bottom", pos = { 0, 48 }, size = { w - 30, 64 }, style = "green", active = false,
       text("price", "", { fill = true, font = "small", rich = true, outline = true }),
     }),
-    -- The stars a claim gave, over all else and below the centre, where the flown stars' own count rises from.
-    text("text3", "", { at = "center", pos = { 0, -80 }, size = { w, 80 }, font = "huge", color = "gold", outline = true,
+    -- The stars a claim gave, over all else on the card's lower band: the count of the stars that fly from the card
+    -- shows at its middle and rises from there, a line clear of this one.
+    text("text3", "", { at = "center", pos = { 0, -120 }, size = { w, 80 }, font = "huge", color = "gold", outline = true,
       active = false }),
   })
 end

@@ -5,8 +5,13 @@
 #include "features/task/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
+#include "features/task/season/lantu_tiaozhan_logic.h"
 #include "net/dispatch/opcode_map.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_chain.h"
+#include "ui/text/text.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "util/time/time_utils.h"
 
@@ -68,6 +73,39 @@ PANEL_ROW(LantuMainPanel_CardTurning) {
   // The window's settling before the picture falls within the card's pause on its back, from 0.3 s to 0.7 s.
   PluginMM::lantu->model->OnRecvReward.Invoke(6011);
   return window;
+}
+// A claim's stars show twice as its card turns: on the card, mirrored, and as the count of those that fly from the
+// card's middle. The card's lay just below the middle, where the flown count rises from, and the two read as one.
+TEST_F(Panels, LantuMainPanel_TheTurningCardsGainStaysClearOfTheFlownCount) {
+  HoldSeason(20);
+  const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
+  WaitUntilShown(window);
+  PluginMM::lantu->model->OnRecvReward.Invoke(6011);
+  const Weak<SceneObject> card = window->tiaozhan()->_card_list.Find([](const Weak<SceneObject>& item) {
+    const Ref<LantuTask> task = item ? mygui_ext::FindData<LantuTask>(item) : nullptr;
+    return task && task->id == 6011;
+  });
+  ASSERT_TRUE(card);
+  Text& gain = *mygui_ext::FindChild<Text>(card, "text3");
+  const auto upright = [](const Rect& rect) {
+    return Rect::FromMinMax(glm::min(rect.min(), rect.max()), glm::max(rect.min(), rect.max()));
+  };
+  int together = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step(1);
+    // The season's own fly layer, beside the town's: the count that shows.
+    Weak<Text> count;
+    for (const Weak<Text> label : UIChain::PanelRoot()->sceneObject()->GetComponentsInChildren<Text>()) {
+      if (label->sceneObject()->name == "add_num" && label->IsActiveAndEnabled()) count = label;
+    }
+    if (!gain.IsActiveAndEnabled() || !count) continue;
+    ++together;
+    // A line's height apart at the least, so that the two read as two.
+    const Rect flown = upright(DrawnRect(*count));
+    const Rect around{flown.x, flown.y - flown.height, flown.width, 3 * flown.height};
+    EXPECT_FALSE(upright(DrawnRect(gain)).Overlaps(around)) << "frame " << frame;
+  }
+  EXPECT_GT(together, 5) << "both show while the card is on its back";
 }
 /// Four days before the end, the wish card bought: the bottom bar presses on to the next showcased reward.
 PANEL_ROW(LantuMainPanel_Rewards) { return OnRewardTab(4, 1); }
