@@ -1,6 +1,8 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_model.h"
 #include "features/main_ui/exit_button_panel.h"
 #include "features/main_ui/head_get_panel.h"
 #include "features/main_ui/main_ui_control.h"
@@ -59,6 +61,25 @@ TEST_F(Panels, MainUIPanel_TheChatStripKeepsANameOfTwoWordsWhole) {
 // The energy's countdown wrapped onto two lines under its value, at a size that no one could read.
 TEST_F(Panels, MainUIPanel_TheEnergysCountdownReadsOnOneLine) {
   ExpectTheEnergysCountdownReads(OpenMainUIPanel, "MainUIPanel");
+}
+// A second team granted: its glow shows in the middle of the main screen, flies to the team's slot on the left and
+// goes.
+TEST_F(Panels, MainUIPanel_SecondTeamFlight) {
+  const auto panel = Cast<MainUIPanel>(OpenMainUIPanel());
+  WaitUntilShown(panel);
+  PluginMM::mainCity->model->EventGetSecondTeam.Invoke();
+  RunFor(0.3);
+  const Weak<SceneObject> glow = panel->sceneObject()->Find("effect_404232");
+  ASSERT_TRUE(glow && glow->IsActiveInHierarchy());
+  const Vector3 start = glow->transform()->Position();
+  if (WantsPictures()) Screenshot("MainUIPanel_SecondTeamFlight");
+  RunFor(0.45);
+  ASSERT_TRUE(glow);
+  EXPECT_NE(glow->transform()->Position(), start) << "on its way to the slot";
+  if (WantsPictures()) Screenshot("MainUIPanel_SecondTeamFlight_Moving");
+  RunFor(0.6);
+  const Weak<SceneObject> after = panel->sceneObject()->Find("effect_404232");
+  EXPECT_FALSE(after && after->IsActiveInHierarchy()) << "released once it has landed";
 }
 PANEL_ROW(ExitButtonPanel) { return ShowNew<ExitButtonPanel>(); }
 
