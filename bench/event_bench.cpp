@@ -81,11 +81,14 @@ void EventReelSpin(benchmark::State& state) {
       const int64_t allocs = AllocationsSoFar();
       const auto start = ThreadCpuTime();
       ClientDriver::Step(1);
-      timings.Add(ThreadCpuTime() - start);
+      const auto spent = ThreadCpuTime() - start;
+      // Taken before the timings' own list grows.
+      const int64_t allocated = AllocationsSoFar() - allocs;
+      timings.Add(spent);
       int frame_end = 0;
       for (const auto& reel : reels) frame_end += reel->RebuildCount();
       if (frame_end == frame_start) {
-        allocs_between += AllocationsSoFar() - allocs;
+        allocs_between += allocated;
         ++frames_between;
       }
     }
