@@ -97,11 +97,15 @@ void CityBuildingHeadInfo::UpdateBuildingInfo(Detail detail) {
 }
 
 void CityBuildingHeadInfo::Show() {
-  PluginMM::mailbox->EventMailReadFlagUpdate.AddLisenter(this, kOnMail);
-  PluginMM::mailbox->model->EventUpdate.AddLisenter(this, kOnMailSort);
-  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
-  PluginMM::zhenrong->model->OnZhenrongUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
-  PluginMM::mainCity->model->EventBuildingTeamUpdate.AddLisenter(this, &CityBuildingHeadInfo::UpdateUI);
+  // A head shows and hides as the camera's target passes its building: added and removed each time, the listeners
+  // copied their events' lists at every pass.
+  if (!std::exchange(_listening, true)) {
+    PluginMM::mailbox->EventMailReadFlagUpdate.AddLisenter(this, kOnMail);
+    PluginMM::mailbox->model->EventUpdate.AddLisenter(this, kOnMailSort);
+    PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
+    PluginMM::zhenrong->model->OnZhenrongUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
+    PluginMM::mainCity->model->EventBuildingTeamUpdate.AddLisenter(this, &CityBuildingHeadInfo::UpdateUI);
+  }
   _visible = true;
   _panel_node = PluginMM::mainCity->GetHeadPanelNode();
   if (!_panel_node) return;
@@ -116,11 +120,6 @@ void CityBuildingHeadInfo::Show() {
 
 void CityBuildingHeadInfo::Hide() {
   StopAllTask();
-  PluginMM::mailbox->EventMailReadFlagUpdate.RemoveLisenter(this, kOnMail);
-  PluginMM::mailbox->model->EventUpdate.RemoveLisenter(this, kOnMailSort);
-  PluginMM::package->model->OnRecvPackageUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
-  PluginMM::zhenrong->model->OnZhenrongUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
-  PluginMM::mainCity->model->EventBuildingTeamUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::UpdateUI);
   _visible = false;
   if (_panel_node) {
     _panel_node->InitButtonData(nullptr);

@@ -80,6 +80,8 @@ class CityBuildingHeadInfo : public Object {
   Weak<CityBuilding> _building;
   Detail _building_info;
   bool _visible = false;
+  /// Its listeners are added at the first show and stay: each handler does nothing while the head is hidden.
+  bool _listening = false;
   bool _is_selected = false;
   /// Stepped by the building's late update while visible.
   std::unique_ptr<TaskGroup> _tasks;
