@@ -2,6 +2,7 @@
 // midnight of the server, where the day's turn starts its count again, and the client, which asks for the new day's
 // data at its first look after midnight, is given them then.
 
+#include "data/defs/character_defs.h"
 #include "net/records/character_messages.h"
 #include "net/records/counters.h"
 #include "sandbox/server/game/account.h"
@@ -35,6 +36,13 @@ void SendAllCounters(Session& session) {
   }));
 }
 
+/// The counter of the day's adverts that a counter's reset spends, or 0 when its adverts are not counted.
+int32_t AdvertsOf(int32_t base_id) {
+  return base_id == CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL
+             ? CounterDefs::COUNTER_BASE_ID_AD_CHAMPION_SHIP_RESET_FAIL_TIMES
+             : 0;
+}
+
 }  // namespace
 
 LOGIN_STEP(Counters) { SendAllCounters<M2C_COUNTER_GET_COUNTER>(session); }
@@ -55,14 +63,23 @@ HANDLE(C2B_COUNTER_GET_COUNTER) {
   session.Send(Make<B2C_COUNTER_GET_COUNTER>([&](auto& r) { r.counters = CountersOf(AccountOf(session)); }));
 }
 
-/// A watched advert gives the counter's uses back.
+/// A watched advert gives the counter's uses back, spending one of the day's adverts for it where they are counted.
 HANDLE(C2M_COUNTER_AD_RESET_TIMES) {
   Account& account = AccountOf(session);
   const Ref<PackCounters::counter> found = account.counters->Get(request->base_id);
   if (!found) return Refuse(session, Format("a reset of counter {0}", request->base_id));
+  Array<Ref<counter>> changed{found};
+  if (const int32_t adverts_id = AdvertsOf(request->base_id)) {
+    const Ref<counter> adverts = account.counters->Get(adverts_id);
+    if (!adverts || adverts->count >= adverts->now_storeup_count) {
+      return Refuse(session, Format("a reset of counter {0} with no advert left", request->base_id));
+    }
+    adverts->count = adverts->count + 1;
+    changed.push_back(adverts);
+  }
   session.Send(Echo<M2C_COUNTER_AD_RESET_TIMES>(request));
   found->count = 0;
-  session.Send(Make<M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{found}; }));
+  session.Send(Make<M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = std::move(changed); }));
 }
 
 }  // namespace dravik::sandbox

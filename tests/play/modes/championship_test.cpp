@@ -18,7 +18,10 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/item.h"
 #include "data/entity/mode.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_day_summary_panel.h"
@@ -84,6 +87,8 @@ using namespace PackChampionships;
 /// The stage whose first win opens a newcomer's championship.
 constexpr int32_t kOpeningStage = 111010;
 constexpr int32_t kHomeWithoutTown = 10002;
+/// The silver that a won attack gives, as an item that adds to the character's.
+constexpr int32_t kSilverItem = 21011505;
 
 /// The active nodes under `node` whose names begin so, in the tree's order.
 void CollectActive(const Weak<SceneObject>& node, std::string_view prefix, Array<Weak<SceneObject>>& found) {
@@ -275,6 +280,57 @@ TEST_F(ChampionshipPlay, TheDefeatTipsAdvertClearsTheDefeats) {
   EXPECT_EQ(resets[0]->base_id, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
 }
 
+// Each advert that gives the defeats back spends one of the day's three; with none left the defeat tip says so in place
+// of its advert, the server refuses another, and the day's turn gives them back.
+TEST_F(ChampionshipPlay, TheDaysAdvertsRunOutThenTheDefeatTipSaysSoUntilTheNextDay) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  const auto defeats = [] { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL); };
+  const auto adverts = [] {
+    return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_AD_CHAMPION_SHIP_RESET_FAIL_TIMES);
+  };
+  const auto lose_once = [&] {
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 1;
+    });
+    defeats()->count = 1;
+  };
+  ASSERT_TRUE(adverts());
+  const int32_t allowed = adverts()->now_storeup_count;
+  ASSERT_EQ(allowed, 3);
+  for (int32_t watched = 1; watched <= allowed; ++watched) {
+    SCOPED_TRACE(watched);
+    lose_once();
+    WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::jingbiao_time); });
+    const Ref<ChampionshipFailTipPanel> tip = ChampionshipFailTipPanel::ShowPanel();
+    WaitUntil("the tip", [&] { return tip->Visible(); });
+    ASSERT_TRUE(tip->FindChild("btns/btn_ads")->IsActiveSelf());
+    Tap(tip->FindChild("btns/btn_ads"));
+    WaitUntil("the defeats cleared", [&] { return defeats()->count == 0 && !tip->IsShow(); });
+    EXPECT_EQ(adverts()->count, watched);
+  }
+
+  lose_once();
+  RunFor(1);
+  EXPECT_FALSE(PluginMM::mainCity->CanPlayAds(AdsViewType::jingbiao_time));
+  const Ref<ChampionshipFailTipPanel> tip = ChampionshipFailTipPanel::ShowPanel();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_FALSE(tip->FindChild("btns/btn_ads")->IsActiveSelf());
+  EXPECT_TRUE(tip->FindChild("tip")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(tip->FindChild("tip")), "No advert is ready now: a ticket resets the defeats too.");
+  PluginMM::conter->model->SendC2M_COUNTER_AD_RESET_TIMES(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
+  RunFor(1);
+  EXPECT_EQ(defeats()->count, 1);
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    EXPECT_EQ(sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count, 1);
+  });
+
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  WaitUntil("the day's adverts again", [&] { return adverts()->count == 0; });
+  lose_once();
+  WaitUntil("the advert offered again", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::jingbiao_time); });
+}
+
 TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMailsItsReward) {
   EnterSeason();
   SignUp();
@@ -461,9 +517,9 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   EXPECT_TRUE(sandbox.game.Requests<C2M_CHAMPION_SHIP_START_PK>().empty());
 }
 
-/// A fight won by taps from the season's window: its result shows the win and its score, and reveals its rewards, none
-/// here; the town's return opens the window again, whose chest of one win, reached, glows, and gives its items at a tap
-/// and then stands open.
+/// A fight won by taps from the season's window: its result shows the win and its score, and reveals its rewards, which
+/// the purse and the bag hold; the town's return opens the window again, whose chest of one win, reached, glows, and
+/// gives its items at a tap and then stands open.
 TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
   ReachHome();
   WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
@@ -499,6 +555,8 @@ TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
   WaitUntil("the versus shown", [&] { return versus->Visible(); });
   sandbox::SeedFights(1);
   RunFor(0.5);
+  const int32_t silver = PluginMM::character->model->Character->silver;
+  const int64_t honour = PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_HONOR);
   Tap(versus->FindChild("btn_fight"));
   WaitUntil("the championship's battle", [] {
     return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded() &&
@@ -516,10 +574,24 @@ TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
   EXPECT_EQ(mygui_ext::GetText(result->FindChild("item_result/result_info/score/score")), "30");
   EXPECT_TRUE(result->FindChild("content")->IsActiveSelf());
   EXPECT_FALSE(result->FindChild("defeated_info")->IsActiveSelf());
-  // The sandbox's win carries no items: the reveal runs over an empty list.
+  // The win's silver and honour, hidden until the reveal shows them one by one, and already in the purse and the bag.
   const Weak<List> rewards = result->FindChild<List>("content/rewards/list");
-  EXPECT_EQ(rewards->ItemCount(), model().finish_info->equips.size());
-  RunFor(1);
+  ASSERT_EQ(rewards->ItemCount(), 2);
+  const auto revealed = [&](int index) {
+    return mygui_ext::FindChild(rewards->GetItem(index), "itembox3x")->IsActiveSelf();
+  };
+  EXPECT_FALSE(revealed(1));
+  WaitUntil("the rewards revealed", [&] { return revealed(0) && revealed(1); });
+  Array<std::pair<int32_t, int32_t>> shown;
+  for (int i = 0; i < rewards->ItemCount(); ++i) {
+    const auto item =
+        mygui_ext::GetData(mygui_ext::FindChild(rewards->GetItem(i), "itembox3x")).As<entity::EquipItem>();
+    ASSERT_TRUE(item) << "reward " << i;
+    shown.push_back({item->equip_id, item->stack_num});
+  }
+  EXPECT_EQ(shown, (Array<std::pair<int32_t, int32_t>>{{kSilverItem, 1000}, {EquipDefs::FUNCTION_EQUIP_ID_HONOR, 10}}));
+  EXPECT_EQ(PluginMM::character->model->Character->silver, silver + 1000);
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_HONOR), honour + 10);
   Tap(result->FindChild("btn_ok"));
   WaitUntil("home", [] { return IsHome(); });
 

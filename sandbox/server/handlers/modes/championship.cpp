@@ -9,6 +9,7 @@
 #include "core/scene/scene_messages.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/mode.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
@@ -45,6 +46,9 @@ constexpr int32_t kSettledGrade = 3;
 constexpr uint32_t kChampionshipModule = 20;
 constexpr uint32_t kSeasonRewardTitle = 7105;
 const Array<int32_t> kRules = {1, 2, 3};
+constexpr int32_t kSilverItem = 21011505;  ///< The item of silver that adds to the character's, as the chests give it.
+/// What a won attack gives, silver and honour: less than the day's first chest.
+const Array<std::pair<int32_t, int64_t>> kWinRewards = {{kSilverItem, 1000}, {EquipDefs::FUNCTION_EQUIP_ID_HONOR, 10}};
 
 int32_t NextMidnight() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 std::string SeasonKey(const ChampionshipStanding& standing) { return std::to_string(standing.start_time); }
@@ -308,6 +312,9 @@ void Finish(Session& session, bool won) {
   if (won) {
     info.score = info.score + kWinScore + kHardScore;
     info.all->attack_score = info.all->attack_score + kWinScore + kHardScore;
+    AccountChange change(session, AccountOf(session));
+    change.AddItems(kWinRewards);
+    change.Send();
   } else {
     today.attacking_fail_times = today.attacking_fail_times.value_or(0) + 1;
     info.all->attacking_fail_times = info.all->attacking_fail_times.value_or(0) + 1;
@@ -338,6 +345,14 @@ void Finish(Session& session, bool won) {
     r.rank = *info.rank;
     r.total = *info.player_num;
     r.equips = Array<Ref<PackChEquip::gift_equip>>{};
+    if (won) {
+      for (const auto& [id, count] : kWinRewards) {
+        r.equips->push_back(Make<PackChEquip::gift_equip>([&](auto& g) {
+          g.equip_id = id;
+          g.equip_num = static_cast<int32_t>(count);
+        }));
+      }
+    }
     r.rank_up = false;
   }));
 }
