@@ -5,6 +5,8 @@
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "data/entity/tollgate.h"
+#include "features/hero/hero_messages.h"
+#include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "tests/support/test.h"
 
@@ -21,6 +23,22 @@ TEST(SandboxContent, APoolsCardsShowLevelsThatTheirQualityReaches) {
     EXPECT_LE(card->level, quality->max_level) << "card " << card->id;
     EXPECT_TRUE(levels.Any([&](const auto& row) { return row->level == card->level && row->quality == card->quality; }))
         << "card " << card->id;
+  }
+}
+
+// The other players' heroes are shown on boards, line-ups and profiles with their levels as the level table has them,
+// so none stands past its quality's last row.
+TEST(SandboxContent, TheOtherPlayersHeroesHaveLevelsThatTheirQualityReaches) {
+  const auto& levels = SampleRows<entity::HeroUpLevelBase>("HeroUpLevelBase");
+  const auto& heroes = SampleRows<entity::HeroBase>("HeroBase");
+  for (const OtherPlayer& player : OtherPlayers()) {
+    for (const Ref<PackHero::HeroDetail>& hero : *player.account.heroes) {
+      const auto base = heroes.Find([&](const auto& row) { return row->id == hero->hero_id; });
+      ASSERT_TRUE(base) << player.Key() << " " << hero->hero_id;
+      const int32_t level = hero->level.value_or(1);
+      EXPECT_TRUE(levels.Any([&](const auto& row) { return row->level == level && row->quality == base->quality; }))
+          << player.Key() << "'s hero " << hero->ch_hero_id << " at " << level;
+    }
   }
 }
 
