@@ -3,12 +3,10 @@
 // offers it, its build is sped up free, its training is shown on the tutorial's hero, and the academy's first course
 // is made. Each guide's pointer is followed by a tap on the control that it names, and the title tasks move with them.
 
-#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/city.h"
-#include "data/entity/tollgate.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
 #include "features/hero/card/hero_info_panel.h"
@@ -25,14 +23,7 @@
 #include "features/task/guide/register_click_info.h"
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
-#include "net/records/character.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/campaign.h"
-#include "sandbox/server/game/account.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/story.h"
-#include "sandbox/server/tasks.h"
-#include "startup/loader/base_loader_control.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -60,41 +51,10 @@ class CollegeGuides : public PlayTest {
   CollegeGuides() : PlayTest(DisplayForPictures()) {}
 
   /// A newcomer home from the first island's boss: the stage passed with the rewards of its first clear, the title
-  /// tasks up to the boss's claimed with theirs, the boss's story told. It is seeded while the opening's battle waits,
-  /// and a reconnection brings the client home to it.
+  /// tasks up to the boss's claimed with theirs, the boss's story told.
   void SetUp() override {
-    sandbox.newcomer = true;
-    Boot();
-    WaitUntil("the opening's battle", [&] {
-      bool under_way = false;
-      sandbox.game.ForEachSession([&](sandbox::Session& session) {
-        under_way = sandbox::SubjectOf<sandbox::Campaign>(session).tollgate_id != 0;
-      });
-      return under_way;
-    });
-    sandbox.game.ForEachSession([](sandbox::Session& session) {
-      sandbox::Campaign& campaign = sandbox::SubjectOf<sandbox::Campaign>(session);
-      sandbox::EndStageBattle(campaign);
-      campaign.pass_tollgate_id = kIslandsBoss;
-      sandbox::Account& account = sandbox::AccountOf(session);
-      account.character->max_tollgate_id = kIslandsBoss;
-      sandbox::AccountChange change(session, account);
-      change.AddItems(sandbox::FindSampleRow<entity::TollgateBase>("TollgateBase", [](const auto& stage) {
-        return stage->id == kIslandsBoss;
-      })->first_reward_equips_list);
-      for (const Ref<PackTask::Task>& task : *sandbox::SubjectOf<sandbox::Titles>(session).tasks) {
-        if (task->id > kBossTask) continue;
-        change.AddItems(sandbox::FindSampleRow<entity::TaskBase>("TaskBase", [&](const auto& row) {
-          return row->id == task->id;
-        })->rewards);
-        task->value = task->target;
-        task->status = TaskModel::TASK_OVER_STATUS;
-      }
-      change.Send();
-      sandbox::SubjectOf<sandbox::PlayedStories>(session).plots = Array<int32_t>{101010, kIslandsBoss};
-    });
-    BaseMM::base_loader->Restart(RestartType::Reconnect, false);
-    ReachHome();
+    TakeThePicturesShape();
+    ReachNewcomerHome(*this, kIslandsBoss, kBossTask);
   }
 
   static int32_t TaskStatus(int32_t id) {

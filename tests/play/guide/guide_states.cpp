@@ -1,7 +1,9 @@
 #include "tests/play/guide/guide_states.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/tollgate.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_manager.h"
 #include "features/task/guide/guide_messages.h"
@@ -9,12 +11,24 @@
 #include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
 #include "features/task/task_messages.h"
+#include "net/records/character.h"
 #include "platform/host/screen.h"
+#include "sandbox/server/campaign.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/story.h"
 #include "sandbox/server/tasks.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/shapes.h"
 
 namespace dravik {
+namespace {
+
+/// The opening's stage and the first island's boss, whose stories are told at their ends.
+constexpr int32_t kOpeningStage = 101010;
+constexpr int32_t kFirstIslandsBoss = 101050;
+
+}  // namespace
 
 void GuidesAtHome::SetUp() {
   TakeThePicturesShape();
@@ -54,6 +68,45 @@ void OpenTitleTask(sandbox::ClientDriver& driver, int32_t id) {
     const Ref<ChTask> task = PluginMM::task->model->GetCurTask();
     return task && task->base_info->id == id;
   });
+}
+
+void ReachNewcomerHome(sandbox::ClientDriver& driver, int32_t passed, int32_t last_task,
+                       const std::function<void(sandbox::Session&)>& also) {
+  driver.sandbox.newcomer = true;
+  driver.Boot();
+  sandbox::ClientDriver::WaitUntil("the opening's battle", [&] {
+    bool under_way = false;
+    driver.sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      under_way = sandbox::SubjectOf<sandbox::Campaign>(session).tollgate_id != 0;
+    });
+    return under_way;
+  });
+  driver.sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Campaign& campaign = sandbox::SubjectOf<sandbox::Campaign>(session);
+    sandbox::EndStageBattle(campaign);
+    campaign.pass_tollgate_id = passed;
+    sandbox::Account& account = sandbox::AccountOf(session);
+    account.character->max_tollgate_id = passed;
+    sandbox::AccountChange change(session, account);
+    change.AddItems(sandbox::FindSampleRow<entity::TollgateBase>("TollgateBase", [&](const auto& stage) {
+      return stage->id == passed;
+    })->first_reward_equips_list);
+    for (const Ref<PackTask::Task>& task : *sandbox::SubjectOf<sandbox::Titles>(session).tasks) {
+      if (task->id > last_task) continue;
+      change.AddItems(sandbox::FindSampleRow<entity::TaskBase>("TaskBase", [&](const auto& row) {
+        return row->id == task->id;
+      })->rewards);
+      task->value = task->target;
+      task->status = TaskModel::TASK_OVER_STATUS;
+    }
+    change.Send();
+    Array<int32_t> told{kOpeningStage};
+    if (passed >= kFirstIslandsBoss) told.push_back(kFirstIslandsBoss);
+    sandbox::SubjectOf<sandbox::PlayedStories>(session).plots = told;
+    if (also) also(session);
+  });
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  driver.ReachHome();
 }
 
 void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> ids) {

@@ -2,10 +2,16 @@
 
 // The guides' states that their tests start from, and what the tests read of a guide that plays.
 
+#include <functional>
+
 #include "tests/play/play.h"
 #include "tests/play/shapes.h"
 
 namespace dravik {
+
+namespace sandbox {
+class Session;
+}  // namespace sandbox
 
 namespace task_guide {
 class GuideArrowPanel;
@@ -45,6 +51,13 @@ class GuideWindowsShown {
 
 /// The player's title has that one task, open, as the title that brings it would.
 void OpenTitleTask(sandbox::ClientDriver& driver, int32_t id);
+
+/// A newcomer home from that stage, passed with the rewards of its first clear, with the title tasks up to that one
+/// claimed with theirs and the opening's story told, and the first island's boss's once it has fallen. It boots, is
+/// seeded while the opening's battle waits, with whatever else the test adds to it, and a reconnection brings the
+/// client home to it.
+void ReachNewcomerHome(sandbox::ClientDriver& driver, int32_t passed, int32_t last_task,
+                       const std::function<void(sandbox::Session&)>& also = {});
 
 /// The server forgets those guides and sends its list again, which the client has taken on return.
 void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> ids);

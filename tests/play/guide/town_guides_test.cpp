@@ -204,12 +204,14 @@ void RaiseTheTownHall(PlayTest& test) {
   const Ref<GuideArrowPanel> overlay = ExpectPointer(150, "btn_upgrade");
   EXPECT_EQ(overlay->register_info()->dialog_id, "taskguide_task150_1");
   test.RunFor(0.5);  // The pointer's fade-in.
+  PictureOfTheScreen("Guide150_Overlay");
   test.Tap(overlay->target());
   const Ref<CityBuildingUpgradePanel> window = test.WaitForPanel<CityBuildingUpgradePanel>();
   test.WaitUntil("the raise's own button", [&] { return TownGuides::PointsInto(window); });
   const Ref<GuideArrowPanel> raise = ExpectPointer(150, "btn_upgrade");
   EXPECT_EQ(raise->target()->Parent()->name, "bottom");
   test.RunFor(0.5);
+  PictureOfTheScreen("Guide150_Raise");
   test.Tap(raise->target());
 }
 
@@ -235,6 +237,7 @@ TEST_F(TownGuides, TheTownHallsRaiseLeadsThroughItsWindowToItsFreeSpeedUp) {
   EXPECT_EQ(free->register_info()->dialog_id, "taskguide_task150_2");
   EXPECT_EQ(free->target()->Parent()->Parent()->Parent()->name, "node_pos1_base1") << "the town hall's overlay";
   EXPECT_TRUE(free->target()->IsActiveInHierarchy());
+  Picture("Guide150_Free");
 }
 
 // A raise that cannot start, the one team busy on the mine, leaves the free speed-up hidden: the last step waits for

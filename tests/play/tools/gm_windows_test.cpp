@@ -136,6 +136,8 @@ TEST_F(GMWindows, WithoutTheRightNoGestureOpensEitherWindow) {
 
   // The debug panel of a build whose configuration alone asks for it offers the console, which stays shut.
   GMDebugPanel::Create();
+  RunFor(0.2);
+  if (WantsPictures()) Screenshot("GMWindows_DebugMinimised");
   GuiFinger::Click("max");
   GuiFinger::Click("gm");
   RunFor(0.5);
@@ -199,6 +201,8 @@ class GMWindowsLook : public GMWindows {
 
 TEST_F(GMWindowsLook, BothWindowsFitEachScreen) {
   GMDebugPanel::Create();
+  RunFor(0.2);
+  if (WantsPictures()) Screenshot("GMWindows_DebugMinimised");
   GuiFinger::Click("max");
   PluginMM::gm->ShowGMPanel();
   for (const auto& [width, height] : kScreenShapes) {
