@@ -203,21 +203,21 @@ TEST_F(LaterGuides, AWonStagesEntryTellsOfTheAutomaticFightAndPointsAtIt) {
   Picture("Guide270_1");
   TapBeside();
   WaitForPointerGone(told);
-  const Ref<GuideArrowPanel> sweep = ExpectPointer(270, "btn_sweep_group");
+  const Ref<GuideArrowPanel> sweep = ExpectPointer(270, "btn_sweep");
+  EXPECT_EQ(sweep->target()->Parent()->name, "btn_sweep_group");
   EXPECT_TRUE(sweep->target()->IsChildOf(entry->FindChild("bg_bottom/btns")));
   RunFor(0.5);
   Picture("Guide270_2");
-  // The press falls on the button inside the group: the sweep's window opens, and the pointer, its effect put away,
-  // waits for the entry to close.
-  Tap(sweep->target());
+  // The player presses the sweep button: its window opens, and the pointer ends with the press, the entry still open.
+  Tap(entry->FindChild("btns/btn_sweep"));
   const Ref<TollgateAutoFightPanel> sweeps = WaitForPanel<TollgateAutoFightPanel>();
-  Tap(sweeps->FindChild("btn_exit"));
-  WaitUntil("the sweep's window closed", [&] { return !sweeps->IsShow(); });
-  Tap(entry->FindChild("btn_exit"));
   WaitForPointerGone(sweep);
+  EXPECT_TRUE(entry->IsShow());
   RunFor(1);
   EXPECT_EQ(task_guide::GuideBase::current(), nullptr);
-  EXPECT_EQ(GuideReports(*this, 270), 0);
+  EXPECT_EQ(GuideReports(*this, 270), 0) << "a guide kept on the client only";
+  Tap(sweeps->FindChild("btn_exit"));
+  WaitUntil("the sweep's window closed", [&] { return !sweeps->IsShow(); });
 }
 
 // The line-up's lesson on equipment, once no team wears a piece: the first slot that a free piece fits carries its dot,

@@ -229,7 +229,8 @@ void DeclareLaterFeatures() {
                  "h 1000 lock")});
   Declare(G::TaskGuide_Tollgate_AutoFight_270, 49, "RS", &CheckTaskGuide_Tollgate_AutoFight_270,
           {Arrow("TollgateEnterPanel", D("content").Dialog("taskguide_task270").Npc(), "h 1000"),
-           Arrow("TollgateEnterPanel", B("bg_bottom/btns/btn_sweep_group"), "h 1000")});
+           // The pointer's press is the press of the control itself: the group only holds the button that takes it.
+           Arrow("TollgateEnterPanel", B("bg_bottom/btns/btn_sweep_group/btn_sweep"), "h 1000")});
   Declare(G::TaskGuide_Explore_280_0, 0, "", &CheckTaskGuide_Explore_280_0,
           {Arrow("GangMainPanel",
                  B("viewstack/gang_expedition/scroll_island/island_list/#/btn_tansuo")
