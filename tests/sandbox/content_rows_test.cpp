@@ -1,8 +1,10 @@
 // The shipped tables agree with each other where a screen reads one through another.
 
+#include "data/defs/equip_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "data/entity/skill.h"
 #include "data/entity/store/summon.h"
 #include "data/entity/tollgate.h"
 #include "features/hero/hero_messages.h"
@@ -56,6 +58,20 @@ TEST(SandboxContent, TheStageThatUnlocksTheCollegeGivesItsCharter) {
   bool gives = false;
   for (const Value& entry : stage->first_reward_equips_list) gives |= entry[0].To<int32_t>() == college->equip_id;
   EXPECT_TRUE(gives) << stage->id;
+}
+
+// A tome is cast in battle as the skill that it names, so that skill must exist: the fight screen reads it as soon as
+// the tome is used.
+TEST(SandboxContent, EveryTomeNamesASkillThatExists) {
+  const auto& skills = SampleRows<entity::SkillDetail>("SkillDetail");
+  int tomes = 0;
+  for (const Ref<entity::EquipDJBase>& item : SampleRows<entity::EquipDJBase>("EquipDJBase")) {
+    if (item->function_type != EquipDefs::FUNCTION_EQUIP_TYPE_HERO_SKILL) continue;
+    ++tomes;
+    EXPECT_TRUE(skills.Any([&](const auto& skill) { return skill->id == item->function_value1; }))
+        << "tome " << item->id << " names skill " << item->function_value1;
+  }
+  EXPECT_GT(tomes, 0);
 }
 
 }  // namespace
