@@ -6,7 +6,11 @@
 #include "features/activity/event_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -94,6 +98,21 @@ PANEL_ROW(EventUpgradePanel) {
   Offer(2 * 24 * kHour);
   PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 70));
   return ShowNew<EventUpgradePanel>(Stars(1, 30), DB::EventBaseMap[kStarGroupEvent]);
+}
+
+// The title names the event, which makes it long: it stays on one line of its ribbon on every screen, where it broke
+// into two small lines.
+TEST_F(Panels, EventUpgradePanel_KeepsItsTitleOnOneLineOfItsRibbon) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenEventUpgradePanel());
+    WaitUntilShown(panel);
+    Text& title = *panel->FindChild<Text>("title/Text");
+    EXPECT_EQ(title.LineLayout().AlignedLines().size(), 1) << width << "x" << height;
+    EXPECT_TRUE(LiesWithin(DrawnRect(title), ScreenRect(*panel->FindChild("title")))) << width << "x" << height;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 PANEL_ROW(EventUseCoinPanel) {
