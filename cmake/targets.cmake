@@ -11,6 +11,40 @@ endfunction()
 
 set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
+# DRAVIK_PCH_CODE compiles the inline functions and templates of a precompiled header once, into an object of its own
+# that every program linking the header's users takes in, instead of again in each file that includes it; those files
+# then emit only their own code. An optimising build would lose the inlining of that code, so the dev preset alone
+# sets it.
+option(DRAVIK_PCH_CODE "Compile a precompiled header's inline code once" OFF)
+set(pch_code_flags ${CMAKE_CXX_FLAGS})
+separate_arguments(pch_code_flags UNIX_COMMAND "${pch_code_flags}")
+# The object holds every inline function of the standard library's headers, used or not, and one of them calls a
+# private member that the library's shared object does not export: its reference is made weak, as nothing calls it.
+set(pch_code_unexported _ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE)
+list(TRANSFORM pch_code_unexported PREPEND --weaken-symbol=)
+
+# The object of TARGET's precompiled header's code, once TARGET builds its header with it; LINKER the target that takes
+# it into every program that links it.
+function(dravik_pch_code target linker)
+  if(NOT DRAVIK_PCH_CODE)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -fpch-codegen)
+  set(folder ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir)
+  get_directory_property(options COMPILE_OPTIONS)
+  list(FILTER options EXCLUDE REGEX "^SHELL:")
+  add_custom_command(
+    OUTPUT ${folder}/cmake_pch_code.o
+    COMMAND ${CMAKE_CXX_COMPILER} ${pch_code_flags} ${options} -c ${folder}/cmake_pch.hxx.pch -o
+            ${folder}/cmake_pch_code.o
+    COMMAND ${CMAKE_OBJCOPY} ${pch_code_unexported} ${folder}/cmake_pch_code.o
+    DEPENDS ${folder}/cmake_pch.hxx.pch
+    COMMENT "Compiling the code of ${target}'s precompiled header")
+  add_custom_target(${target}_code DEPENDS ${folder}/cmake_pch_code.o)
+  add_dependencies(${linker} ${target}_code)
+  target_link_libraries(${linker} INTERFACE ${folder}/cmake_pch_code.o)
+endfunction()
+
 # A precompiled header built once for the targets that name it, with the include paths of what it LINKS.
 function(dravik_precompiled name)
   cmake_parse_arguments(arg "" "" "HEADERS;LINKS" ${ARGN})
