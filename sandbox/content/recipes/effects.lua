@@ -208,7 +208,7 @@ effect({ 404064, 404088, 404149, 404240, 404249, 404292, 404294 }, ui(looks.rays
 -- A reward cell to claim, which its window scales by 1.5: twinkles within the cell, clear of its neighbours and over
 -- the item rather than hiding it.
 effect(404162, ui(looks.twinkle(GOLD), 90))
-effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
+effect({ 404070, 404071, 404103, 404109, 404425 }, ui(looks.halo(GOLD), 150))
 -- The tower: a twinkle about the arrow to the next floors, and rays over the tower while they open.
 effect(404153, ui(looks.twinkle(GOLD), 120))
 effect(404143, ui(looks.rays(GOLD)))
@@ -241,6 +241,8 @@ end
 effect(404344, ui(join(beside(looks.motes(GOLD, 0.4, 1.8, 10), -0.75), beside(looks.motes(GOLD, 0.4, 1.8, 10), 0.75)), 430))
 -- A gift offer's glow on its window: motes rising up both sides of the frame, clear of the pack's items in the middle.
 effect(404346, ui(join(beside(looks.motes(GOLD, 0.2, 3.6, 10), -2.25), beside(looks.motes(GOLD, 0.2, 3.6, 10), 2.25)), 200))
+-- The chosen arena opponent: motes rising up both ends of its row, clear of its heroes and their levels.
+effect(404347, ui(join(beside(looks.motes(GOLD, 0.15, 1.7, 10), -2.35), beside(looks.motes(GOLD, 0.15, 1.7, 10), 2.35)), 200))
 -- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
 effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
 effect(404423, ui(looks.halo(GOLD), 150))

@@ -16,7 +16,8 @@ local defender = node("heroitem", { size = { 180, 260 }, tap = true,
   part("tupo_level_box", { name = "tupolevelbox", at = "bottom" }),
 })
 
-return dialog { title = "$arena_main_title", close = "btn_exit", w = 1040, atlases = { "hero_zhenrong" },
+-- It keeps its place of a 9:16 screen, from the top: centred on a taller one, its ribbon lay across the hub's tip line.
+return dialog { title = "$arena_main_title", close = "btn_exit", w = 1040, at = "top", pos = { 0, -200 }, atlases = { "hero_zhenrong" },
   part("money_bar"),
   node("arena_info", { size = { 1000, 640 },
     image("bg", "well", { fill = true }),
@@ -29,9 +30,9 @@ return dialog { title = "$arena_main_title", close = "btn_exit", w = 1040, atlas
     button("btn_return", "$arena_main_return", { at = "top_right", pos = { -20, -390 }, style = "blue", w = 200 }),
     part("daily_task_item", { name = "detail", at = "bottom_left", pos = { 30, 20 } }),
     row("shops", { at = "bottom_right", pos = { -24, 30 }, gap = 16,
-      button("btn_help", "$arena_main_help", { style = "blue", w = 170 }),
-      button("btn_toplist", "$arena_main_toplist", { style = "blue", w = 170 }),
-      button("btn_arena_shop", "$arena_main_shop", { style = "blue", w = 170 }),
+      button("btn_help", "$arena_main_help", { style = "blue", w = 230 }),
+      button("btn_toplist", "$arena_main_toplist", { style = "blue", w = 230 }),
+      button("btn_arena_shop", "$arena_main_shop", { style = "blue", w = 230 }),
     }),
   }),
   node("team_info", { size = { 1000, 420 },
