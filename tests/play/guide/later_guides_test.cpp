@@ -68,6 +68,15 @@ constexpr int kAcademy = 22;
 
 class LaterGuides : public GuidesAtHome {};
 
+/// The line-up of the campaign's first stage, through its entry.
+Ref<ZhenrongPanel> OpenFirstStagesLineUp(sandbox::ClientDriver& driver) {
+  sandbox::Roads::OpenCampaignMap(driver);
+  driver.Tap("pass111010");
+  driver.WaitForPanel<TollgateEnterPanel>();
+  driver.Tap("btn_enter");
+  return driver.WaitForPanel<ZhenrongPanel>();
+}
+
 TEST_F(LaterGuides, TheGuildListsLessonEndsOnAnyTapAndIsReportedOnce) {
   ForgetGuides(*this, {160});
   sandbox.game.RecordRequests();
@@ -234,11 +243,7 @@ TEST_F(LaterGuides, TheLineUpsEquipmentLessonPointsAtTheDottedSlot) {
     }
     return true;
   });
-  sandbox::Roads::OpenCampaignMap(*this);
-  Tap("pass111010");
-  WaitForPanel<TollgateEnterPanel>();
-  Tap("btn_enter");
-  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  const Ref<ZhenrongPanel> editor = OpenFirstStagesLineUp(*this);
   // The lesson waits for a stage past 105019, which the sample campaign lacks: the number passed stands in.
   PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id = 111010;
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
@@ -289,11 +294,7 @@ TEST_F(LaterGuides, TheLineUpsScrollsLessonLeadsFromTheFirstSlotToTheNamedScroll
   WaitUntil("the scroll in the bag", [] { return PluginMM::package->model->GetEquipNumberByID(kNamedScroll) == 2; });
   // Scrolls are put in by themselves from a later stage on: before it, the line-up's slots stay as they are.
   PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_YAOSHUI_ZIDONG)->is_open = false;
-  sandbox::Roads::OpenCampaignMap(*this);
-  Tap("pass111010");
-  WaitForPanel<TollgateEnterPanel>();
-  Tap("btn_enter");
-  WaitForPanel<ZhenrongPanel>();
+  OpenFirstStagesLineUp(*this);
   PluginMM::tollgate->model->curInfo.cur_tollgate_id = 103090;
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
   const Ref<GuideArrowPanel> slot = ExpectPointer(82, "juanzhouitem1");
@@ -322,11 +323,7 @@ TEST_F(LaterGuides, TheLineUpsScrollsLessonLeadsFromTheFirstSlotToTheNamedScroll
 // stage stands in.
 TEST_F(LaterGuides, TheLineUpsScrollsAreToldOnALineUpThatCarriesThem) {
   ForgetGuides(*this, {82, 83});
-  sandbox::Roads::OpenCampaignMap(*this);
-  Tap("pass111010");
-  WaitForPanel<TollgateEnterPanel>();
-  Tap("btn_enter");
-  WaitForPanel<ZhenrongPanel>();
+  OpenFirstStagesLineUp(*this);
   PluginMM::tollgate->model->curInfo.cur_tollgate_id = 103090;
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
   const Ref<GuideArrowPanel> told = ExpectPointer(83, "content");
