@@ -25,6 +25,8 @@
 #include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
 #include "features/task/task_messages.h"
+#include "platform/host/screen.h"
+#include "platform/scene/rect_transform.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/tasks.h"
@@ -33,6 +35,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -197,6 +200,37 @@ TEST_F(TownGuides, TheAlchemyHousesTownStepEndsAtOnceWhereItStands) {
   EXPECT_FALSE(UIManager::FindPanel<task_guide::GuideTipPanel>());
   RunFor(1);
   EXPECT_EQ(GuideReports(*this, 85), 0);
+}
+
+/// The pointer's rectangle of one of its nodes, or of its control, on the pointer's own screen.
+Rect OnPointersScreen(const Ref<GuideArrowPanel>& pointer, const Weak<SceneObject>& node) {
+  const Bounds box =
+      rect_ext::CalculateRelativeRectTransformBounds(*pointer->sceneObject()->transform(), *node->rectTransform());
+  return Rect::FromMinMax(box.min(), box.max());
+}
+
+// The town hall's overlay lies where the dialog's height puts the dialog on some screens: the dialog moves beside its
+// button, on the screen, at each shape, so that the button it asks for is seen and pressed.
+TEST_F(TownGuides, TheTownHallsDialogLeavesItsButtonInViewOnEachShape) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{720, 960}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    ForgetGuides(*this, {150});
+    OpenTitleTask(15);
+    static_cast<void>(ExpectPointer(150, "btn_upgrade"));
+    RunFor(1);  // The camera's glide to the town hall.
+    const Ref<GuideArrowPanel> pointer = ExpectPointer(150, "btn_upgrade");
+    const Rect dialog = OnPointersScreen(pointer, pointer->sceneObject()->Find("dialog1"));
+    const Rect button = OnPointersScreen(pointer, pointer->target());
+    const Rect screen = pointer->sceneObject()->rectTransform()->LocalRect();
+    EXPECT_FALSE(dialog.Overlaps(button))
+        << Format("dialog {0},{1} {2}x{3}, button {4},{5} {6}x{7}", dialog.x, dialog.y, dialog.width, dialog.height,
+                  button.x, button.y, button.width, button.height);
+    EXPECT_TRUE(screen.Contains(dialog.min()) && screen.Contains(dialog.max() - Vector2(1)));
+    Picture("Guide150_Dialog");
+    OpenTitleTask(23);  // Another task: the guide ends, for the next shape's.
+    WaitForPointerGone(pointer);
+  }
 }
 
 /// The town hall's raise up to its upgrade window's button, pressed.

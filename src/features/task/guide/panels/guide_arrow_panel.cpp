@@ -30,6 +30,8 @@ constexpr int32_t kTypeCHoleDelayMs = 500;
 /// The darkening's shader takes the hole's centre in 0..1 of a 4096 units square around the screen's centre.
 constexpr float kHoleSpace = 4096;
 constexpr float kHoleSeconds = 1;
+/// Between the dialog and the control it was moved off.
+constexpr float kDialogGap = 16;
 // The two characters with pictures of their own.
 constexpr std::string_view kNpcDrawn = "11308";
 constexpr std::string_view kNpcPlain = "21010107";
@@ -163,6 +165,8 @@ void GuideArrowPanel::UpdateUI() {
           break;
         default: break;
       }
+      _dialog_home = dialog->AnchoredPosition();
+      if (KeepsDialogOffTarget()) KeepDialogOffTarget();
     }
     mygui_ext::SetText(_dialog1, "item/text", Lang::GetString(info.dialog_id));
     if (info.res_id == kNpcDrawn) {
@@ -182,6 +186,38 @@ void GuideArrowPanel::UpdateUI() {
   _bg->SetActive(false);
 }
 
+bool GuideArrowPanel::KeepsDialogOffTarget() const {
+  return _height != 0 && _register_info->showtype != GuideShowType::SHOWTYPE_D && _dialog1->IsActiveSelf();
+}
+
+void GuideArrowPanel::KeepDialogOffTarget() const {
+  const Weak<RectTransform> target = _target ? _target->rectTransform() : nullptr;
+  const Weak<RectTransform> dialog = _dialog1->rectTransform();
+  const Weak<RectTransform> screen = _root->rectTransform();
+  if (!target || !screen) return;
+  // From where the height puts it, so that a control that moves away gets the dialog back there.
+  const Vector2 now = dialog->AnchoredPosition();
+  const Bounds box = rect_ext::CalculateRelativeRectTransformBounds(*_root->transform(), *target);
+  Bounds own = rect_ext::CalculateRelativeRectTransformBounds(*_root->transform(), *dialog);
+  own.center.y += _dialog_home.y - now.y;
+  float shift = 0;
+  const bool covers =
+      own.min().x < box.max().x && box.min().x < own.max().x && own.min().y < box.max().y && box.min().y < own.max().y;
+  if (covers) {
+    // The nearer side of the control that the whole dialog fits on, above before below.
+    const Rect area = screen->LocalRect();
+    const float up = box.max().y + kDialogGap - own.min().y;
+    const float down = box.min().y - kDialogGap - own.max().y;
+    const bool fits_up = own.max().y + up <= area.yMax();
+    const bool fits_down = own.min().y + down >= area.yMin();
+    // A control too tall to leave room on either side keeps the dialog where its height puts it.
+    if (fits_up && (!fits_down || up <= -down)) shift = up;
+    else if (fits_down) shift = down;
+  }
+  const Vector2 wanted = _dialog_home + Vector2(0, shift);
+  if (wanted != now) dialog->SetAnchoredPosition(wanted);
+}
+
 void GuideArrowPanel::OnUpdate() {
   if (!_target || !_target->IsActiveInHierarchy()) return ChangeNode(false);
   const GuideShowType type = _register_info->showtype;
@@ -196,6 +232,7 @@ void GuideArrowPanel::OnUpdate() {
   if (!rect) return;
   const Bounds box = rect_ext::CalculateRelativeRectTransformBounds(*_root->transform(), *rect);
   _effect->transform()->SetLocalPosition({box.center.x, box.center.y, 0});
+  if (KeepsDialogOffTarget()) KeepDialogOffTarget();
 }
 
 void GuideArrowPanel::ChangeNode(bool show) {

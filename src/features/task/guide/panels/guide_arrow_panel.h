@@ -56,6 +56,10 @@ class GuideArrowPanel final : public MyPanel2 {
   void PlayPointerEffect();
   void HandleHide(const Ref<MyPanel2>& panel);
   void PlaceOnTarget(const Weak<SceneObject>& node) const;
+  /// A dialog that its height puts over the control goes beside it, so that the control it asks for stays in view; a
+  /// dialog on the control (no height) and the dialog of a pointer that any press ends stay where they are.
+  bool KeepsDialogOffTarget() const;
+  void KeepDialogOffTarget() const;
   void MakeCopyOfTarget();
   void SetTargetAlpha(float alpha) const;
   Routine _StartShowTypeA();
@@ -73,6 +77,8 @@ class GuideArrowPanel final : public MyPanel2 {
   Weak<SceneObject> _root;
   Ref<IPanel> _target_panel;
   int32_t _height = 0;
+  /// Where the height puts the dialog.
+  Vector2 _dialog_home{};
 };
 
 /// A guide dialog without a target, which the town steps show while they point at a building.
