@@ -356,6 +356,30 @@ TEST_F(BattlePlay, TheBubbleLessonHoldsTheBoardUntilATapAndComesOnce) {
   EXPECT_FALSE(guide->IsShow());
 }
 
+// Under automatic play the lesson, which comes once, holds the turn until its tap as it does by hand, and the automatic
+// play goes on after it without another tap.
+TEST_F(BattlePlay, TheBubbleLessonUnderAutomaticPlayTakesItsTapAndTheAutomaticPlayGoesOn) {
+  const auto set_up = WithBubbles();
+  EnterGame();
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  Start(set_up);
+  Player().ReachBoard();
+  panel->StartAutoFight();
+  PluginMM::fight->SetTeachedPaoPaoItem(false);  // The next turn's start meets the bubbles untaught.
+  WaitUntil("the lesson's page", [&] { return panel->WaitingGuideClick; }, 30);
+  const int before_tap = moves;
+  RunFor(2);
+  EXPECT_EQ(moves, before_tap) << "a move under the lesson's page";
+  EXPECT_TRUE(panel->IsAuto());
+  const Ref<FightGuidePanel> guide = WaitForPanel<FightGuidePanel>();
+  Click(CenterOf(BoardView::ObjectOf(panel->Board()->model->Item(2, 3))));
+  WaitUntil("the lesson's end", [&] { return !battle->IsFightStudy && !guide->IsShow(); });
+  EXPECT_TRUE(PluginMM::fight->TeachedPaoPaoItem());
+  EXPECT_TRUE(panel->IsAuto());
+  WaitUntil("the automatic play's next move", [&] { return moves > before_tap || battle->IsEnd; }, 30);
+  EXPECT_GT(moves, before_tap);
+}
+
 TEST_F(BattlePlay, LeavingInMidLessonLeavesTheNextBattleFree) {
   EnterGame();
   PluginMM::fight->SetTeachedPaoPaoItem(false);

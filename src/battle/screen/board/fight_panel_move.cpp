@@ -54,7 +54,8 @@ Routine FightPanel::_WaitingAction() {
   else if (!_board->HasLock()) co_yield kHintDelay;
 
   if (_is_auto_playing) {
-    while (IsPlayingStartEffect) co_yield 0;
+    // A lesson of the turn's start locks the board for the player, and the automatic play waits for its end too.
+    while (IsPlayingStartEffect || (_battle && _battle->IsFightStudy)) co_yield 0;
     if (TakeFoundMove()) SetTrimatchPhrase(TrimatchPhrase::action_animate);
     co_return;
   }
