@@ -162,6 +162,35 @@ TEST_F(StoryScripts, ATriggerThatFollowsItselfEndsOnceAndClosesTheDialog) {
   EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
 }
 
+TEST_F(StoryScripts, ARunningTriggerIsNeitherStartedAgainByItsEventNorByARunWhichWarns) {
+  Run("1,Trigger,id=turn\n2,FightTurn,turn=3\n4,ShowText,text=First.\n4,ShowText,text=Second.\n");
+  PluginMM::scenario->Manager()->FireEvent_FightTurn(3);
+  WaitUntil("the first line", [] { return Dialog()->WaitingClick() && Line() == "First."; });
+  RunFor(0.5);
+  Tap("click_area");
+  WaitUntil("the second line", [] { return Dialog()->WaitingClick() && Line() == "Second."; });
+  Array<std::string> warnings;
+  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kWarning) warnings.emplace_back(text);
+  });
+  PluginMM::scenario->Manager()->FireEvent_FightTurn(3);
+  Step(5);
+  EXPECT_TRUE(warnings.empty()) << "a running trigger is not offered its event";
+  Runner("turn")->Run();
+  Step(5);
+  HostLog::RemoveHook(hook);
+  EXPECT_TRUE(Running("turn"));
+  EXPECT_EQ(Line(), "Second.") << "started again from its first line";
+  EXPECT_TRUE(Dialog()->WaitingClick());
+  EXPECT_TRUE(std::ranges::any_of(
+      warnings, [](const std::string& w) { return w.find("trigger turn is running already") != std::string::npos; }));
+  RunFor(0.5);
+  Tap("click_area");
+  WaitUntil("its one end", [] { return !Running("turn"); });
+  Step(5);
+  EXPECT_FALSE(Running("turn"));
+}
+
 TEST_F(StoryScripts, ASkipIsRefusedWhileAStoryThatMayNotBeSkippedRunsAndTheTownKeepsNoSkip) {
   Run("1,Trigger,id=locked\n2,TriggerTest\n4,SetSkip,skip=0\n4,SetNpcRes,npc1=1001\n4,NpcTalk,npc_id=1001,text=Listen."
       "\n");
