@@ -50,6 +50,7 @@
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/events/event_data.h"
 #include "ui/widgets/image/image.h"
 
@@ -132,6 +133,44 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
     const int64_t before = Graphics::DrawCallCount();
     Screenshot("Town");
     EXPECT_LE(Graphics::DrawCallCount() - before, 60);
+  }
+}
+
+// The next lot's overlay floats above its lot, beneath the main screen: at the default view the first lot lies beyond
+// the left edge, under the head bar and the task chests, and a drag toward it, as far as the camera goes, brings the
+// stage to clear into the open at each shape of the screen, clear of the main screen's buttons.
+TEST_F(Town, TheNextLotsStageIsReadWhereTheTownIsDraggedTowardIt) {
+  EnterTown();
+  const Ref<MyPanel2> overlay = UIManager::FindPanel("CityEmptyHeadPanel");
+  ASSERT_TRUE(overlay);
+  const Weak<SceneObject> text = overlay->FindChild("Text");
+  const Weak<SceneObject> button = overlay->FindChild("btn_open");
+  EXPECT_EQ(mygui_ext::GetText(text), "Clear Driftwood Landing to open");
+  EXPECT_FALSE(LiesWithin(ScreenRect(*text), WholeScreen())) << "the default view";
+  const Ref<MyPanel2> main_screen = UIManager::FindPanel("MainUIPanel");
+  // Whether a button or picture of the main screen lies over any part of the line as drawn.
+  const auto covered = [&] {
+    const Rect drawn = DrawnRect(*text->GetComponent<Text>());
+    for (const float x : {0.1F, 0.5F, 0.9F}) {
+      for (const float y : {0.2F, 0.5F, 0.8F}) {
+        const Weak<SceneObject> hit = UIManager::HitTest(drawn.min() + drawn.size() * Vector2(x, y));
+        if (hit && hit->IsChildOf(main_screen->sceneObject())) return true;
+      }
+    }
+    return false;
+  };
+  const Weak<SceneObject> head = UIManager::HitTest(ScreenRect(*main_screen->FindChild("head")).center());
+  ASSERT_TRUE(head && head->IsChildOf(main_screen->sceneObject())) << "the hit test finds the main screen's head";
+  Drag({300, -300}, 20);
+  RunFor(1);
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    RunFor(0.5);
+    EXPECT_TRUE(LiesWithin(DrawnRect(*text->GetComponent<Text>()), WholeScreen()));
+    EXPECT_FALSE(covered());
+    EXPECT_TRUE(UIManager::IsCanInput(button));
+    if (WantsPictures()) Screenshot(Format("Town_NextLot_{0}x{1}", width, height));
   }
 }
 
