@@ -93,6 +93,17 @@ TEST(TriggerFiles, CommentsAndRowsOfNoKindAreLeftOut) {
   EXPECT_EQ(actions[0]->GetInt("npc_id", 0), 5);
 }
 
+TEST(TriggerFiles, AColumnNamedWithARemarkFillsItsArgument) {
+  const Ref<TriggerBundle> bundle = New<TriggerBundle>(
+      "A file of the designers'\ncmd_type,cmd,arg1__speaker,arg2__line\n1,Trigger,id=a\n2,SceneEnter\n"
+      "4,NpcTalk,npc_id=7,text=Hold.\n");
+  ASSERT_EQ(bundle->RunnerList.size(), 1);
+  const Array<Ref<TriggerBase>>& actions = bundle->RunnerList[0]->Block()->event_block->act_block->cmd_list;
+  ASSERT_EQ(actions.size(), 1);
+  EXPECT_EQ(actions[0]->arg1, "npc_id=7");
+  EXPECT_EQ(actions[0]->GetText(), "Hold.");
+}
+
 TEST(TriggerFiles, UnnamedTriggersAreNumberedInFileOrder) {
   const Ref<TriggerBundle> bundle = Bundle(
       "1,Trigger\n2,SceneEnter\n"

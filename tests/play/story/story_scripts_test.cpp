@@ -74,6 +74,25 @@ TEST_F(StoryScripts, ALineIsTypedATapCompletesItAndTheNextTapGoesOn) {
   EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
 }
 
+// A player without a name yet is "???"; other braces are the line's own, and each letter of many bytes comes whole.
+TEST_F(StoryScripts, ALineIsTypedByWholeLettersWithTheNamelessAsQuestionMarks) {
+  PluginMM::character->model->Character->nick = "";
+  Run("1,Trigger,id=talk\n2,TriggerTest\n4,ShowText,\"text=Ça va, {0}? {1} ☂ été.\"\n");
+  bool whole = true;
+  int shown = 0;
+  const bool typed = RunUntil([&] {
+    const std::string line = Line();
+    // A letter cut short ends in a lead byte or a continuation byte that lacks its lead.
+    if (ValidUtf8(line) != line || line.find("\uFFFD") != std::string::npos) whole = false;
+    shown += line.empty() ? 0 : 1;
+    return Dialog()->WaitingClick();
+  }, 5);
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(whole);
+  EXPECT_GT(shown, 3) << "typed letter by letter";
+  EXPECT_EQ(Line(), "Ça va, ???? {1} ☂ été.");
+}
+
 TEST_F(StoryScripts, ALineThatWaitsForATapCostsItsFramesNoAllocation) {
   if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
   Run("1,Trigger,id=talk\n2,TriggerTest\n4,SetNpcRes,npc1=1001,npc2=1002|r\n4,NpcTalk,npc_id=1001,text=Wait for me.\n");
