@@ -3,6 +3,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
+#include "features/gift/offers/offer_panels.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
@@ -96,6 +97,25 @@ TEST_F(GuideRuntime, TheHighestValidGuideStartsAndKeepsPlayingWhileItStaysValid)
   g_second_valid = false;
   Choose();
   EXPECT_EQ(ToInt(GuideBase::current()->id), 192) << "once it fails its check, the highest valid one starts";
+}
+
+// The first purchase's window, which the first island opens once, holds every pointer until it is closed, even on a
+// window shown over it.
+TEST_F(GuideRuntime, TheFirstPurchasesWindowHoldsEveryPointerUntilItCloses) {
+  const Ref<FirstChargePanel2> offer = ShowNew<FirstChargePanel2>();
+  WaitUntil("the offer", [&] { return offer->Visible(); });
+  ShowBox();
+  g_first_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "R S", &FirstValid, B("btn1"));
+  Choose();
+  RunFor(2.5);  // The group's wait for its step.
+  EXPECT_FALSE(UIManager::FindPanel<GuideArrowPanel>());
+  offer->Hide();
+  Choose();
+  WaitUntil("the pointer", [] {
+    const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
+    return pointer && pointer->Visible();
+  });
 }
 
 /// The choices made since the trace was last cleared.
