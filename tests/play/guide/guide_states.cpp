@@ -152,6 +152,22 @@ Ref<task_guide::GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view c
   return pointer;
 }
 
+Ref<task_guide::GuideArrowPanel> ExpectPointerOf(int32_t guide) {
+  Ref<task_guide::GuideArrowPanel> pointer;
+  const bool pointed = sandbox::ClientDriver::RunUntil([&] {
+    pointer = UIManager::FindPanel<task_guide::GuideArrowPanel>();
+    return pointer && pointer->Visible() && pointer->target() && ToInt(pointer->guideid) == guide;
+  }, 60);
+  if (!pointed) {
+    const task_guide::GuideBase* wanted = task_guide::GuideManager::FindGuide(guide);
+    const task_guide::GuideBase* instead = task_guide::GuideBase::current();
+    throw Error(Format("No pointer of guide {0}: its last check said \"{1}\"; playing: {2}", guide,
+                       wanted ? wanted->last_check_error() : "not declared",
+                       instead ? instead->GetNameDesc() : "none"));
+  }
+  return pointer;
+}
+
 int GuideReports(sandbox::ClientDriver& driver, int32_t guide) {
   int reports = 0;
   for (const auto& report : driver.sandbox.game.Requests<PackGuides::C2M_GUIDES_RSYNC_GUIDE>()) {

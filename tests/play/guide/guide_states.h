@@ -68,6 +68,9 @@ Ref<task_guide::GuideArrowPanel> WaitForPointer(std::string_view what);
 /// The pointer of that guide, once it points at a control of that name; an earlier step's pointer is waited out.
 Ref<task_guide::GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control);
 
+/// The pointer of that guide, once it points at a control, whatever its name: one that a list names by its data.
+Ref<task_guide::GuideArrowPanel> ExpectPointerOf(int32_t guide);
+
 /// How often the client has told the server that the guide is done, since the server began recording requests.
 int GuideReports(sandbox::ClientDriver& driver, int32_t guide);
 

@@ -16,18 +16,28 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/hero_summon_model.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
+#include "features/summon/screens/hero_summon_panel.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "sandbox/player/story_taps.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/summons.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "tests/play/shapes.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 namespace {
 
 using task_guide::GuideArrowPanel;
+
+/// A hero of a higher quality and more fighting power than any of the tutorial's, and the weakest of those.
+constexpr int32_t kBetterHero = 11408;
+constexpr int32_t kWeakestHero = 10104;
 
 class RoadGuides : public PlayTest {
  public:
@@ -56,6 +66,22 @@ class RoadGuides : public PlayTest {
         })};
       }));
     }
+  }
+
+  /// A hero of that id joins the roster, outside every line-up.
+  static void JoinRoster(sandbox::Session& session, int32_t id) {
+    const auto base =
+        sandbox::FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == id; });
+    sandbox::JoinHero(sandbox::AccountOf(session), id, base);
+  }
+
+  /// The pointer of that guide, pictured once it has faded in, and its control tapped.
+  Ref<GuideArrowPanel> FollowGuide(int32_t guide) {
+    const Ref<GuideArrowPanel> pointer = ExpectPointerOf(guide);
+    RunFor(0.5);
+    PictureOfTheScreen(Format("Guide{0}", guide));
+    Tap(pointer->target());
+    return pointer;
   }
 
   /// Home's "risk" and the hub's campaign card, until the map has opened the current island, its story told.
@@ -110,6 +136,84 @@ TEST_F(RoadGuides, AFullLineUpOfFiveHeroesPointsAtTheFightAndTakesNoOtherTap) {
   EXPECT_FALSE(lineup->FindChild("select_heros")->IsActiveInHierarchy()) << "a tap beside the fight button";
   Tap(pointer->target());
   WaitUntil("the fight asked", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+}
+
+// With a sixth hero beside the five of the full line-up, the fight button is pointed at by the lesson of a roster other
+// than the tutorial's five.
+TEST_F(RoadGuides, AFullLineUpOfOtherThanFiveHeroesStillPointsAtTheFight) {
+  Reach(101021, 2, [](sandbox::Session& session) {
+    SummonedIntoTheLineup(session);
+    JoinRoster(session, kBetterHero);
+  });
+  ASSERT_EQ(PluginMM::hero->model->herodic.size(), 6);
+  OpenTheMap();
+  Follow(13, "text");
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
+  const Ref<GuideArrowPanel> pointer = ExpectPointer(43, "btn2");
+  PictureOfTheScreen("Guide43");
+  EXPECT_TRUE(pointer->target()->IsChildOf(lineup->FindChild("content/bg_bottom/buttonlist")));
+  sandbox.game.RecordRequests();
+  Tap(pointer->target());
+  WaitUntil("the fight asked", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+}
+
+// Two summons made and pool 1's free one back: the map's summon icon, the list's first pool and its one summon are
+// pointed at in turn, and the summon made with the free draw ends the lesson.
+TEST_F(RoadGuides, TheFreeSummonsReturnIsLedToFromTheMap) {
+  Reach(101030, 3, [](sandbox::Session& session) {
+    SummonedIntoTheLineup(session);
+    sandbox::SummonsOf(session).total = 2;
+  });
+  ASSERT_TRUE(PluginMM::hero_summon->CanFreeSummon(1));
+  ASSERT_EQ(PluginMM::hero_summon->model->GetTotalSummonTimes(), 2);
+  OpenTheMap();
+  Follow(120, "summon");
+  WaitForPanel<HeroSummonListPanel>();
+  const Ref<GuideArrowPanel> pool = ExpectPointer(122, "activity_list_item_1");
+  RunFor(0.5);
+  PictureOfTheScreen("Guide122");
+  Tap(pool->target());
+  const Ref<HeroSummonPanel> summons = WaitForPanel<HeroSummonPanel>();
+  EXPECT_EQ(summons->PoolID, 1);
+  Follow(121, "button_one");
+  WaitUntil("the summon made", [] { return PluginMM::hero_summon->model->GetTotalSummonTimes() == 3; });
+  EXPECT_FALSE(PluginMM::hero_summon->CanFreeSummon(1));
+}
+
+// A better hero beside the full line-up of the second island's stages: the edit button, the line-up's weakest hero,
+// the better one and the confirm are pointed at in turn, and the line-up then holds the better hero.
+TEST_F(RoadGuides, ABetterHeroIsLedIntoTheLineUp) {
+  Reach(101030, 3, [](sandbox::Session& session) {
+    SummonedIntoTheLineup(session);
+    JoinRoster(session, kBetterHero);
+  });
+  OpenTheMap();
+  Follow(14, "text");
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
+  Follow(130, "btn_edit");
+  WaitUntil("the picker", [&] { return lineup->FindChild("select_heros")->IsActiveInHierarchy(); });
+  // The weakest of the five leaves the line-up, and the better hero takes its place.
+  const Ref<GuideArrowPanel> weakest = ExpectPointerOf(131);
+  const Ref<ZhenRongHeroInfo> left = mygui_ext::FindData<ZhenRongHeroInfo>(weakest->target());
+  ASSERT_TRUE(left && left->ch_hero) << weakest->target()->Path();
+  EXPECT_EQ(left->ch_hero->heroid(), kWeakestHero);
+  FollowGuide(131);
+  const Ref<GuideArrowPanel> better = FollowGuide(132);
+  EXPECT_EQ(better->target()->name,
+            Format("heroitem{0}", PluginMM::hero->model->GetHeroinfoByHeroid(kBetterHero)->ch_heroid()));
+  EXPECT_TRUE(better->target()->IsChildOf(lineup->FindChild("select_heros")));
+  FollowGuide(133);
+  WaitUntil("the picker closed", [&] { return !lineup->FindChild("select_heros")->IsActiveInHierarchy(); });
+  const auto& places = *lineup->ZhenrongView->CurZhenRong->heroList;
+  const auto holds = [&](int32_t id) {
+    return places.Find([&](const auto& p) { return p->ch_hero && p->ch_hero->heroid() == id; }) != nullptr;
+  };
+  EXPECT_TRUE(holds(kBetterHero));
+  EXPECT_FALSE(holds(kWeakestHero));
 }
 
 }  // namespace

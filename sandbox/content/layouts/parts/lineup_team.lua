@@ -1,8 +1,11 @@
 -- One line-up of the strip that swipes in the line-up windows, 1000 x 300: five positions, each an empty place to fill
 -- or a hero's card with the marks of its camp, its leader, a quality limit and a level-up waiting. part "lineup_team"
+-- The cards stand side by side, centred, as the team's own children: the tutorial finds a position among them.
+local CARD, GAP = 180, 10
+local first = (1000 - 5 * CARD - 4 * GAP) // 2
 local positions = {}
 for index = 0, 4 do
-  positions[#positions + 1] = node("heroitem" .. index, { size = { 180, 220 }, tap = true,
+  positions[#positions + 1] = node("heroitem" .. index, { size = { CARD, 220 }, at = "left", pos = { first + index * (CARD + GAP), 0 }, tap = true,
     image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false, text("Text", "$zhenrong_add_hero", { at = "bottom", pos = { 0, 12 }, font = "small" }) }),
     part("hero_item", { name = "hero", tap = false, at = "center" }),
     image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
@@ -22,5 +25,5 @@ end
 
 return node("team", { size = { 1000, 300 },
   image("bg", "well", { fill = true }),
-  row { at = "center", gap = 10, positions },
+  positions,
 })
