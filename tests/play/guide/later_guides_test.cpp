@@ -1,6 +1,7 @@
 // The guides of the later features, each on the state that it waits for: its guide forgotten by the server, its
 // window opened from home, and its pointer on the declared control.
 
+#include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
@@ -22,8 +23,11 @@
 #include "features/campaign/tollgate_model.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_select_panel.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_explore_model.h"
 #include "features/island/island_expore_help_panel.h"
@@ -48,11 +52,14 @@
 #include "features/task/task_guide_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/settings/my_player_prefs.h"
@@ -65,6 +72,9 @@ using task_guide::GuideBase;
 
 /// The academy's position in the sample town.
 constexpr int kAcademy = 22;
+
+/// A seed on which the careless player loses the campaign's next stage.
+constexpr uint32_t kLosingSeed = 10;
 
 class LaterGuides : public GuidesAtHome {};
 
@@ -445,6 +455,42 @@ TEST_F(LaterGuides, TheSeasonTracksRewardsAreShownTabThenNormalThenAdvanced) {
   EXPECT_EQ(advanced->register_info()->dialog_id, "taskguide_task250_4");
   Click(CenterOf(mygui_ext::FindChild(advanced->target(), "bottombox")));
   WaitUntil("the report", [&] { return GuideReports(*this, 253) == 1; });
+}
+
+// The campaign's next stage lost while the college is idle: the defeat's advice to train is pointed at, and its press,
+// which reports the lesson, leads home to the college's choice of hero, whose first is pointed at in turn.
+TEST_F(LaterGuides, ALostStagesDefeatLeadsToTheCollegesFirstHero) {
+  ForgetGuides(*this, {110, 111});
+  ASSERT_TRUE(PluginMM::mainCity->HasIdleCollege());
+  sandbox.game.RecordRequests();
+  sandbox::SeedFights(kLosingSeed);
+  sandbox::Player player(sandbox::Player::Style::kCareless);
+  player.ReachBattle();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_FALSE(player.PlayBattle().is_win);
+  // A revive is offered first, while the player has the diamonds, and declined.
+  WaitUntil("the defeat",
+            [] { return UIManager::FindPanel<FailTipsPanel>() || UIManager::FindPanel<CommonMessagePanel>(); });
+  if (const Ref<CommonMessagePanel> revive = UIManager::FindPanel<CommonMessagePanel>())
+    Tap(revive->FindChild("btn_no"));
+  const Ref<FailTipsPanel> defeat = WaitForPanel<FailTipsPanel>();
+  const Ref<GuideArrowPanel> advice = ExpectPointer(110, "btn_upgrade");
+  EXPECT_TRUE(advice->target()->IsChildOf(defeat->FindChild("list")));
+  RunFor(0.5);
+  Picture("Guide110");
+  Tap(advice->target());
+  WaitUntil("the report", [&] { return GuideReports(*this, 110) == 1; });
+
+  const Ref<HeroSelectPanel> picker = WaitForPanel<HeroSelectPanel>();
+  WaitUntil("the heroes listed", [&] { return !picker->HeroDataList().empty(); });
+  const Ref<GuideArrowPanel> first = ExpectPointer(111, Format("heroitem{0}", picker->HeroDataList()[0]->ch_heroid()));
+  EXPECT_TRUE(first->target()->IsChildOf(picker->FindChild("content/herobox/herocontent/herolist")));
+  RunFor(0.5);
+  Picture("Guide111");
+  Tap(first->target());
+  WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the report", [&] { return GuideReports(*this, 111) == 1; });
+  EXPECT_EQ(GuideReports(*this, 110), 1);
 }
 
 }  // namespace
