@@ -32,8 +32,15 @@ constexpr int32_t kFragmentSort = 2108;
 
 /// The character's amount that the item of diamonds, silver or iron stands for, or null for an item that the bag
 /// holds, a pouch of silver to use among them: the money bars read the character, so diamonds or silver given as items
-/// went into the bag, where nothing showed them.
+/// went into the bag, where nothing showed them. The money's own ids name the character's amounts whatever their rows'
+/// function, as the client reads them.
 const char* MoneyOf(int32_t equip_id) {
+  switch (equip_id) {
+    case EquipDefs::FUNCTION_EQUIP_ID_GOLD: return "gold";
+    case EquipDefs::FUNCTION_EQUIP_ID_SILVER: return "silver";
+    case EquipDefs::FUNCTION_EQUIP_ID_IRON: return "iron";
+    default: break;
+  }
   const auto row =
       FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& item) { return item->id == equip_id; });
   switch (row && row->is_use == 0 ? row->function_type : 0) {

@@ -26,6 +26,7 @@
 #include "data/defs/equip_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
@@ -353,6 +354,9 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   const Ref<ZhenRongDetail> lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
   ASSERT_TRUE(lineup);
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  const int64_t silver = role->silver;
+  const int64_t iron = role->iron;
   sandbox::SeedFights(1);
   PluginMM::arena->_enterscene_zhenrong = lineup;
   PluginMM::arena->_enterscene_enemy = rival;
@@ -370,6 +374,17 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   EXPECT_EQ(finish.new_dt->score - finish.old_dt->score, 300);
   EXPECT_TRUE(finish.is_first_reach_lv.value_or(false));
   EXPECT_FALSE(finish.refight);
+  // The win's silver and iron are the character's, which the money bars show, and none of them lies in the bag.
+  const auto won = [&](int32_t item) {
+    const auto entry = finish.equips->Find([&](const auto& e) { return static_cast<int32_t>(*e->equip_id) == item; });
+    return entry ? int64_t{*entry->num} : 0;
+  };
+  EXPECT_EQ(won(EquipDefs::FUNCTION_EQUIP_ID_SILVER), 2000);
+  EXPECT_GT(won(EquipDefs::FUNCTION_EQUIP_ID_IRON), 0);
+  EXPECT_EQ(role->silver - silver, 2000);
+  EXPECT_EQ(role->iron - iron, won(EquipDefs::FUNCTION_EQUIP_ID_IRON));
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_SILVER), 0);
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_IRON), 0);
   const Ref<sandbox::ArenaStanding> standing = Standing();
   EXPECT_EQ(*standing->score, 1000);
   EXPECT_EQ(*standing->arena_level, 2);
