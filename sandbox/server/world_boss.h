@@ -8,9 +8,8 @@ namespace dravik::sandbox {
 /// The player's damage to the world boss in its window.
 struct WorldBossDamage : IPBData {
   RECORD(WorldBossDamage);
-  FIELD(1, Required<int32_t>, window);   ///< Of the boss that it was dealt to; -1 before the first.
-  FIELD(2, Required<int32_t>, harm);     ///< In that window.
-  FIELD(3, Required<int64_t>, boss_hp);  ///< The boss's health in the battle under way, a win's damage.
+  FIELD(1, Required<int32_t>, window);  ///< Of the boss that it was dealt to; -1 before the first.
+  FIELD(2, Required<int32_t>, harm);    ///< In that window.
 
   static void Seed(Session& session, WorldBossDamage& damage);
 };

@@ -6,8 +6,11 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
+#include "battle/protocol/fight_unit.h"
+#include "data/defs/battle_defs.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "sandbox/content_folder.h"
 #include "sandbox/server/fights.h"
@@ -118,7 +121,57 @@ void Publish(uint32_t pid, std::string_view kind, const FightRecording& recordin
   }
 }
 
+/// The steps of a recorded answer, in the order that they happened.
+Array<Ref<PackFight::FightUnit>> UnitsOf(const RecordedMessage& message) {
+  using namespace PackFight;
+  Array<Ref<FightUnit>> units;
+  const auto add = [&](const Ref<FightUnit>& unit) {
+    if (unit) units.push_back(unit);
+  };
+  switch (static_cast<OpCodes_S2C>(*message.opcode)) {
+    case S2C::M2C_FIGHT_OP_FIN: {
+      const auto turn = CPBDecode::FromPayload<M2C_FIGHT_OP_FIN>(*message.payload);
+      for (const Ref<FightUnit>& unit : turn->my_use_skill) add(unit);
+      add(turn->my_after);
+      add(turn->enemy_before);
+      for (const Ref<FightUnit>& unit : turn->enemy_use_skill) add(unit);
+      add(turn->enemy_after);
+      add(turn->my_before);
+      break;
+    }
+    case S2C::M2C_FIGHT_CHECK: add(CPBDecode::FromPayload<M2C_FIGHT_CHECK>(*message.payload)->op_unit); break;
+    case S2C::M2C_FIGHT_USE_SKILL:
+      add(CPBDecode::FromPayload<M2C_FIGHT_USE_SKILL>(*message.payload)->fight_result);
+      break;
+    default: break;
+  }
+  return units;
+}
+
 }  // namespace
+
+int64_t HarmDealt(Session& session) {
+  const FightRecording& recording = SubjectOf<FightRecording>(session);
+  if (!recording.set_up) return 0;
+  // Every answer carries each fighter's health as it then stands; the enemies are the set-up's others than the
+  // player's heroes.
+  std::map<int32_t, int64_t> health;
+  for (const Ref<PackFight::FightObject>& fighter : recording.set_up->objs) {
+    if (fighter->obj_type != FightDefs::OBJ_TYPE_MY_HERO) health[fighter->id] = fighter->hp;
+  }
+  int64_t dealt = 0;
+  for (const Ref<RecordedMessage>& message : recording.messages) {
+    for (const Ref<PackFight::FightUnit>& unit : UnitsOf(*message)) {
+      for (const Ref<PackFight::FightObjectUpdate>& update : unit->objs_update) {
+        const auto found = health.find(update->id);
+        if (found == health.end() || !update->hp) continue;
+        dealt += std::max<int64_t>(0, found->second - *update->hp);
+        found->second = *update->hp;
+      }
+    }
+  }
+  return dealt;
+}
 
 void OfferReplays(std::string_view kind) {
   ReplayStore& store = Replays();

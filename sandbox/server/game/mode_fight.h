@@ -93,6 +93,10 @@ bool RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, con
 /// Records the answer to the battle's finish, and keeps the recording of a kind that offers replays for anyone to watch
 /// under its `replay_id`, while it is among its account's latest.
 void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer);
+/// What the enemies of the player's battle under way, or of the last one, have lost of their health, as the answers
+/// that the client's engine reported tell it: each enemy's every fall from one answer to the next, which is the damage
+/// that the battle showed. 0 without a recording.
+int64_t HarmDealt(Session& session);
 /// The text of an ended battle's recording, as the client plays it: "scene|opcode*hex|...", the set-up first and the
 /// finish last; empty for an id of none. Any server's thread may ask.
 std::string ReplayText(std::string_view replay_id);

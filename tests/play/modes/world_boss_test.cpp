@@ -5,6 +5,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/engine/lua_manager.h"
 #include "battle/protocol/fight_messages.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -42,6 +43,7 @@
 #include "ui/common/effects/count_down_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -129,6 +131,54 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
   EXPECT_EQ(TextOf("bottom/number/money"), "#6152/3");
   // The reopened window asks for the boss again, whose answer may follow the window.
   WaitUntil("the boss hurt", [&] { return *model()._boss_info->hp < hp_before; });
+}
+
+/// A battle left after a few moves: the result and the boss's page count what the battle showed it dealing, not a
+/// share of the boss's health.
+TEST_F(WorldBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  Attack();
+  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
+  ASSERT_TRUE(hud);
+  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
+  sandbox::Player player;
+  for (int move = 0; move < 3; ++move) player.PlayMove();
+  player.ReachBoard();
+  const int64_t shown = Parse<int64_t>(hud->GetText("progress_bar/turn_info/player_info"));
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(shown, BaseMM::lua->GetTotalHarm());
+
+  Tap("btn_exit");
+  Tap(WaitForNode("tn_exit_game"));
+  const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
+  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  const auto finishes = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
+  ASSERT_EQ(finishes.size(), 1);
+  EXPECT_FALSE(*finishes[0]->is_win);
+  EXPECT_EQ(*model()._finish_info->harm, shown);
+  EXPECT_TRUE(finish->GetText("item2/times").starts_with(Lang::GetString("world_boss_finish_harm", shown)));
+
+  Tap("btn_return");
+  const Ref<WorldBossMainPanel> page = WaitForPanel<WorldBossMainPanel>();
+  const std::string& nick = PluginMM::character->model->Character->nick;
+  const auto own_row = [&]() -> Ref<HarmTopllist> {
+    const Ref<B2C_WORLD_BOSS_TOPLIST>& board = model()._toplist_info;
+    if (!board || !board->toplist) return nullptr;
+    return board->toplist->Find([&](const auto& row) { return *row->nick == nick; });
+  };
+  WaitUntil("the page's board with the player", [&] { return page->Visible() && own_row(); });
+  EXPECT_EQ(*model()._toplist_info->harm, shown);
+  const Weak<List> rows = page->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  bool drawn = false;
+  for (int i = 0; i < rows->ItemCount(); ++i) {
+    if (mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(i), "Text1")) != nick) continue;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(i), "Text2")),
+              Lang::GetString("world_boss_rank_harm", shown));
+    drawn = true;
+  }
+  EXPECT_TRUE(drawn);
 }
 
 /// The screen's room shows the boss's model, once the download after the start-up has brought it.

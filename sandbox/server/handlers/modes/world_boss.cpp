@@ -228,7 +228,6 @@ void ScheduleWindowReward(Session& session, const Boss& boss) {
 void WorldBossDamage::Seed(Session& /*session*/, WorldBossDamage& damage) {
   damage.window = -1;
   damage.harm = 0;
-  damage.boss_hp = 0;
 }
 
 void SetWorldBossHp(int64_t hp) { TheBoss().hp = std::clamp<int64_t>(hp, 0, TheBoss().max_hp); }
@@ -281,24 +280,18 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
   const int32_t boss_id = BossIdOf(boss);
-  const FightSetUp set_up =
-      StartModeFight(session, {.scene = kScene,
-                               .mode = "WorldBoss",
-                               .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
-                               .items = ItemsOf(account, lineup),
-                               .seed = TakeFightSeed(),
-                               .boss = boss_id,
-                               .rounds = kRounds,
-                               .deadline = EndOf(boss),
-                               .send = [](Session& player, const FightSetUp& fight) {
+  StartModeFight(session, {.scene = kScene,
+                           .mode = "WorldBoss",
+                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .items = ItemsOf(account, lineup),
+                           .seed = TakeFightSeed(),
+                           .boss = boss_id,
+                           .rounds = kRounds,
+                           .deadline = EndOf(boss),
+                           .send = [](Session& player, const FightSetUp& fight) {
     SendEntry(player, kScene);
     player.Send(Make<M2C_WORLD_BOSS_BATTLE_INFO>([&](auto& r) { r.fight_info = fight; }));
   }});
-  WorldBossDamage& own = DamageOf(session, boss);
-  own.boss_hp = 0;
-  for (const Ref<PackFight::FightObject>& fighter : set_up->objs) {
-    if (fighter->is_boss.value_or(false)) own.boss_hp = *fighter->hp;
-  }
   session.Send(Make<M2C_WORLD_BOSS_HP_UPDATE>([&](auto& r) {
     r.max_hp = boss.max_hp;
     r.hp = boss.hp;
@@ -310,8 +303,8 @@ FIGHT_FINISH(WorldBoss) {
   Boss& boss = TheBoss();
   AddRivalLines(boss);
   WorldBossDamage& own = DamageOf(session, boss);
-  const int64_t dealt = *request->is_win ? *own.boss_hp : *own.boss_hp / 2;
-  const int64_t harm = std::min(dealt, boss.hp);
+  // What the battle dealt, won, lost or left, as the battle's own count showed it.
+  const int64_t harm = std::min(HarmDealt(session), boss.hp);
   const bool first_blow = own.harm == 0;
   own.harm = static_cast<int32_t>(std::min<int64_t>(int64_t{own.harm} + harm, std::numeric_limits<int32_t>::max()));
   boss.hp -= harm;
