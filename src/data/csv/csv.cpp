@@ -185,8 +185,32 @@ Ref<Record> FillRecord(const Bindings& bindings, const Cells& cells, const Recor
 }
 
 Rows Deserialize(std::string_view text, const RecordType& type, const ParseLineDelegate& build_row) {
-  const Array<Cells> rows = PaseAll(text);
-  return BuildRows(rows.size(), [&](int index) -> const Cells& { return rows[index]; }, type, build_row);
+  // Row by row into one set of cells: a table of every row's cells, built and freed, doubled the text's memory.
+  RowReader reader(text, RowReader::Breaks::kEndRows);
+  Cells cells;
+  const auto next_row = [&] {
+    while (!reader.AtEnd()) {
+      reader.ReadRow(cells);
+      if (!cells.empty()) return true;
+    }
+    return false;
+  };
+  Rows rows;
+  for (int line = 0; line < kFirstDataLine; ++line) {
+    if (!next_row()) return rows;
+  }
+  const Cells header = std::move(cells);
+  cells.clear();
+  Optional<Bindings> bindings;
+  while (next_row()) {
+    if (build_row) {
+      rows.push_back(build_row(cells));
+      continue;
+    }
+    if (!bindings) bindings = ParseHeader(type, header);
+    rows.push_back(ParseObj(*bindings, cells, type));
+  }
+  return rows;
 }
 
 Rows Deserialize(const Lines& lines, const RecordType& type, const ParseLineDelegate& build_row) {
