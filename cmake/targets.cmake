@@ -18,19 +18,24 @@ file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 option(DRAVIK_PCH_CODE "Compile a precompiled header's inline code once" OFF)
 set(pch_code_flags ${CMAKE_CXX_FLAGS})
 separate_arguments(pch_code_flags UNIX_COMMAND "${pch_code_flags}")
-# The object holds every inline function of the standard library's headers, used or not, and one of them calls a
-# private member that the library's shared object does not export: its reference is made weak, as nothing calls it.
-set(pch_code_unexported _ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE)
+# The object holds every inline function of its headers, used or not. One of the standard library's calls a private
+# member that the library's shared object does not export, and two of the test library's print the UTF-8 texts that
+# its archive, built for an older standard, has no functions for: their references are made weak, as nothing calls them.
+set(pch_code_unexported
+    _ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE _ZN7testing8internal7PrintToEPKDuPSo
+    _ZN7testing8internal15PrintU8StringToERKNSt7__cxx1112basic_stringIDuSt11char_traitsIDuESaIDuEEEPSo)
 list(TRANSFORM pch_code_unexported PREPEND --weaken-symbol=)
 
 # The object of TARGET's precompiled header's code, once TARGET builds its header with it; LINKER the target that takes
-# it into every program that links it.
+# it into every program that links it, or TARGET itself, a program that builds its own header.
 function(dravik_pch_code target linker)
   if(NOT DRAVIK_PCH_CODE)
     return()
   endif()
-  target_compile_options(${target} PRIVATE -fpch-codegen)
   set(folder ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir)
+  # Only the header's own compile takes the flag, so that the target's files compile as before.
+  set_source_files_properties(${folder}/cmake_pch.hxx.cxx TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS
+                                                                                         -fpch-codegen)
   get_directory_property(options COMPILE_OPTIONS)
   list(FILTER options EXCLUDE REGEX "^SHELL:")
   add_custom_command(
@@ -41,8 +46,14 @@ function(dravik_pch_code target linker)
     DEPENDS ${folder}/cmake_pch.hxx.pch
     COMMENT "Compiling the code of ${target}'s precompiled header")
   add_custom_target(${target}_code DEPENDS ${folder}/cmake_pch_code.o)
-  add_dependencies(${linker} ${target}_code)
-  target_link_libraries(${linker} INTERFACE ${folder}/cmake_pch_code.o)
+  if(linker STREQUAL target)
+    # The program's files wait for its header, so the program cannot wait for the code's target: its link takes the
+    # object by its path, which the link then waits for alone.
+    target_link_libraries(${target} PRIVATE ${folder}/cmake_pch_code.o)
+  else()
+    add_dependencies(${linker} ${target}_code)
+    target_link_libraries(${linker} INTERFACE ${folder}/cmake_pch_code.o)
+  endif()
 endfunction()
 
 # A precompiled header built once for the targets that name it, with the include paths of what it LINKS.
