@@ -46,12 +46,11 @@ function(dravik_pch_code target linker)
     DEPENDS ${folder}/cmake_pch.hxx.pch
     COMMENT "Compiling the code of ${target}'s precompiled header")
   add_custom_target(${target}_code DEPENDS ${folder}/cmake_pch_code.o)
+  # A link takes the object by its path, so only the links wait for it: the files that include the header compile
+  # beside it, and a program that builds its own header can take it too.
   if(linker STREQUAL target)
-    # The program's files wait for its header, so the program cannot wait for the code's target: its link takes the
-    # object by its path, which the link then waits for alone.
     target_link_libraries(${target} PRIVATE ${folder}/cmake_pch_code.o)
   else()
-    add_dependencies(${linker} ${target}_code)
     target_link_libraries(${linker} INTERFACE ${folder}/cmake_pch_code.o)
   endif()
 endfunction()
