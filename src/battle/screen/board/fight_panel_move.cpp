@@ -54,8 +54,9 @@ Routine FightPanel::_WaitingAction() {
   else if (!_board->HasLock()) co_yield kHintDelay;
 
   if (_is_auto_playing) {
-    // A lesson of the turn's start locks the board for the player, and the automatic play waits for its end too.
-    while (IsPlayingStartEffect || (_battle && _battle->IsFightStudy)) co_yield 0;
+    // A lesson that holds the board locked for the player holds the automatic play's move too, until it frees the
+    // board or ends; one that waits for a move frees the board, which the automatic play then makes.
+    while (IsPlayingStartEffect || (StopAction_FightGuide && _battle && _battle->IsFightStudy)) co_yield 0;
     if (TakeFoundMove()) SetTrimatchPhrase(TrimatchPhrase::action_animate);
     co_return;
   }
