@@ -18,9 +18,12 @@
 #include "features/main_city/main_city_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/title/task_panels.h"
 #include "sandbox/player/story_taps.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/sample_tables.h"
@@ -82,6 +85,17 @@ class RoadGuides : public PlayTest {
     PictureOfTheScreen(Format("Guide{0}", guide));
     Tap(pointer->target());
     return pointer;
+  }
+
+  /// A drawn hero's cards skipped and the list of results taken by its get button.
+  static void TakeTheDraw() {
+    WaitForPanel<HeroSummmonFanpaiPanel>();
+    RunFor(1.2);
+    Tap("btn_skip");
+    const auto list = WaitForPanel<HeroSummonResultListPanel>();
+    WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+    Tap("btn_get");
+    WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
   }
 
   /// Home's "risk" and the hub's campaign card, until the map has opened the current island, its story told.
@@ -214,6 +228,41 @@ TEST_F(RoadGuides, ABetterHeroIsLedIntoTheLineUp) {
   };
   EXPECT_TRUE(holds(kBetterHero));
   EXPECT_FALSE(holds(kWeakestHero));
+}
+
+// The chest's task of two summons, from its tip: the hall's first pool and its free summon, out of it, the second pool
+// and its summon, and the last line, which any tap ends; of them only that line is reported.
+TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
+  Reach(101020, 1);
+  ASSERT_EQ(PluginMM::hero->model->herodic.size(), 3);
+  OpenTheMap();
+  Follow(30, "text");
+  WaitForPanel<TaskTipPanel>();
+  sandbox.game.RecordRequests();
+  FollowGuide(31);
+  WaitForPanel<HeroSummonListPanel>();
+  FollowGuide(35);
+  const Ref<HeroSummonPanel> summons = WaitForPanel<HeroSummonPanel>();
+  EXPECT_EQ(summons->PoolID, 1);
+  FollowGuide(32);
+  TakeTheDraw();
+  ASSERT_EQ(PluginMM::hero->model->herodic.size(), 4);
+  FollowGuide(37);
+  WaitUntil("the hall", [&] { return !summons->IsShow(); });
+  const Ref<GuideArrowPanel> altar = FollowGuide(36);
+  EXPECT_EQ(altar->target()->name, "activity_list_item_2");
+  WaitUntil("the second pool", [&] { return summons->IsShow() && summons->PoolID == 2; });
+  FollowGuide(33);
+  TakeTheDraw();
+  ASSERT_EQ(PluginMM::hero->model->herodic.size(), 5);
+  const Ref<GuideArrowPanel> told = ExpectPointer(34, "button_one");
+  RunFor(0.5);
+  PictureOfTheScreen("Guide34");
+  TapBeside();
+  WaitForPointerGone(told);
+  WaitUntil("the report", [&] { return GuideReports(*this, 34) == 1; });
+  RunFor(1);
+  for (const int32_t guide : {30, 31, 32, 33, 35, 36, 37}) EXPECT_EQ(GuideReports(*this, guide), 0) << guide;
 }
 
 }  // namespace
