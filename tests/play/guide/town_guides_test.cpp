@@ -33,6 +33,7 @@
 #include "sandbox/server/town.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
@@ -212,7 +213,7 @@ Rect OnPointersScreen(const Ref<GuideArrowPanel>& pointer, const Weak<SceneObjec
 // The town hall's overlay lies where the dialog's height puts the dialog on some screens: the dialog moves beside its
 // button, on the screen, at each shape, so that the button it asks for is seen and pressed.
 TEST_F(TownGuides, TheTownHallsDialogLeavesItsButtonInViewOnEachShape) {
-  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{720, 960}}) {
+  for (const auto& [width, height] : kScreenShapes) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     Screen::SetResolution(width, height);
     ForgetGuides(*this, {150});
