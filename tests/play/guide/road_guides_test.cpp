@@ -6,6 +6,8 @@
 #include "data/entity/hero.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/riskway/riskway_control.h"
+#include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
@@ -31,6 +33,7 @@
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "tests/play/shapes.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
@@ -263,6 +266,29 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   WaitUntil("the report", [&] { return GuideReports(*this, 34) == 1; });
   RunFor(1);
   for (const int32_t guide : {30, 31, 32, 33, 35, 36, 37}) EXPECT_EQ(GuideReports(*this, guide), 0) << guide;
+}
+
+// Past the first stage of the second island, the journey's timed reward: the map's journey icon, the reward's button,
+// the reward's window and a last line on the button, which any tap ends; the reward's fetch marks the lesson done.
+TEST_F(RoadGuides, TheJourneysTimedRewardIsLedToFromTheMap) {
+  Reach(101070, 9);
+  OpenTheMap();
+  ASSERT_TRUE(PluginMM::riskway->HasReddot());
+  sandbox.game.RecordRequests();
+  Follow(240, "riskway");
+  WaitForPanel<RiskwayPanel>();
+  FollowGuide(241);
+  const Ref<CommonRewardPanel> reward = WaitForPanel<CommonRewardPanel>();
+  FollowGuide(242);
+  WaitUntil("the reward taken", [&] { return !reward->IsShow(); });
+  const Ref<GuideArrowPanel> told = ExpectPointer(243, "btn_time_reward");
+  RunFor(0.5);
+  PictureOfTheScreen("Guide243");
+  TapBeside();
+  WaitForPointerGone(told);
+  WaitUntil("the report", [&] { return GuideReports(*this, 243) == 1; });
+  EXPECT_EQ(GuideReports(*this, 244), 1);
+  EXPECT_EQ(GuideReports(*this, 240), 0);
 }
 
 }  // namespace
