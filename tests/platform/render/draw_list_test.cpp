@@ -188,5 +188,30 @@ TEST_F(DrawListTest, AViewThatKeepsWhatDidNotChangeDrawsAsOnePlacedFromNothing) 
   EXPECT_LT(placed_kept, placed_afresh / 2) << "most frames kept most pieces";
 }
 
+// A list keeps its room from view to view, and through a short burst of far more, but not that of a far larger view
+// once it has drawn less for a while, such as a long list closed: it gives it back, once, and then keeps its own.
+TEST_F(DrawListTest, AListGivesBackTheRoomOfAFarLargerViewOnceItDrawsLessForAWhile) {
+  Pieces pieces(13);
+  std::vector<std::unique_ptr<Quad>> many, few;
+  for (int i = 0; i < 6000; ++i) many.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+  for (int i = 0; i < 20; ++i) few.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+  DrawList list, afresh;
+  Draw(list, many);
+  const size_t large = list.RoomBytes();
+  for (int frame = 0; frame < 10; ++frame) Draw(list, few);
+  EXPECT_EQ(list.RoomBytes(), large);
+
+  for (int frame = 0; frame < 150; ++frame) ASSERT_EQ(Draw(list, few), Draw(afresh, few, false)) << "frame " << frame;
+  const size_t small = list.RoomBytes();
+  EXPECT_LT(small, large / 8);
+  // A still view then places nothing and keeps its room.
+  const int64_t placed = DrawList::PlacedCount();
+  for (int frame = 0; frame < 150; ++frame) Draw(list, few);
+  EXPECT_EQ(DrawList::PlacedCount() - placed, 0);
+  EXPECT_EQ(list.RoomBytes(), small);
+
+  EXPECT_EQ(Draw(list, many), Draw(afresh, many, false));
+}
+
 }  // namespace
 }  // namespace dravik

@@ -13,6 +13,10 @@ constexpr int kMaxLookBack = 24;
 /// starts afresh: a few texts changed from frame to frame then seldom place the whole view.
 constexpr size_t kSpareVertices = 2048;
 constexpr size_t kSpareIndices = 3072;
+constexpr size_t kSparePieces = 256;
+/// How many times in a row a list keeps far more room than it uses before it gives that back, so that a burst of
+/// particles now and then is not grown for again each time.
+constexpr int kOversizedTimes = 120;
 
 std::atomic<uint64_t> g_stamps = 0;
 int64_t g_placed = 0;
@@ -73,6 +77,15 @@ bool MaterialDrawsFromCopy(const Material& material) {
          material.GetTextureTransform(kMainTextureProperty) == Vector4(1, 1, 0, 0);
 }
 
+/// Empties it, and gives back its room beyond `room` elements when it holds more than four times as much.
+template <class T>
+void Fit(std::vector<T>& list, size_t room) {
+  list.clear();
+  if (list.capacity() <= 4 * room) return;
+  std::vector<T>().swap(list);
+  list.reserve(room);
+}
+
 bool CoordinatesWithin(std::span<const Gpu::ClipVertex> vertices) {
   return std::ranges::all_of(vertices, [](const Gpu::ClipVertex& vertex) {
     return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
@@ -95,6 +108,15 @@ Gpu::ClipVertex* DrawList::ClipVertices::Grow(size_t count) {
     _capacity = capacity;
   }
   return _data + std::exchange(_size, _size + count);
+}
+
+void DrawList::ClipVertices::Fit(size_t room) {
+  _size = 0;
+  if (_capacity <= 4 * room) return;
+  std::allocator<Gpu::ClipVertex> allocator;
+  allocator.deallocate(_data, _capacity);
+  _data = allocator.allocate(room);
+  _capacity = room;
 }
 
 template <bool kTinted, bool kAffine>
@@ -130,16 +152,33 @@ void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewpo
   _viewport = viewport;
   const bool worn = _vertices.size() > 2 * _live_vertices + kSpareVertices ||
                     _piece_indices.size() > 2 * _live_indices + kSpareIndices;
-  _keeping = g_keeping && _flushed && !worn && view_projection == _flushed_view_projection &&
-             viewport == _flushed_viewport && _replacement.get() == _flushed_replacement;
+  _oversized_times = Oversized() ? _oversized_times + 1 : 0;
+  _keeping = g_keeping && _flushed && !worn && _oversized_times <= kOversizedTimes &&
+             view_projection == _flushed_view_projection && viewport == _flushed_viewport &&
+             _replacement.get() == _flushed_replacement;
   _flushed = false;
   if (!_keeping) Restart();
   _given = 0;
   _changed = !_keeping;
 }
 
+bool DrawList::Oversized() const {
+  return _vertices.capacity() > 4 * (2 * _live_vertices + kSpareVertices) ||
+         _piece_indices.capacity() > 4 * (2 * _live_indices + kSpareIndices) ||
+         _placed.capacity() > 4 * std::max(_placed.size(), kSparePieces);
+}
+
 void DrawList::Restart() {
   _keeping = false;
+  if (_oversized_times > kOversizedTimes) {
+    // Room for twice what the last time drew and the spare is what a view keeps using; what a far larger view grew,
+    // such as a long list since closed, is given back.
+    _vertices.Fit(2 * _live_vertices + kSpareVertices);
+    Fit(_piece_indices, 2 * _live_indices + kSpareIndices);
+    Fit(_placed, std::max(_placed.size(), kSparePieces));
+    Fit(_indices, std::max(_live_indices, kSpareIndices));
+    _oversized_times = 0;
+  }
   _vertices.Shrink(0);
   _placed.clear();
   _piece_indices.clear();
@@ -426,6 +465,11 @@ void DrawList::Record(std::span<const Batch> batches) const {
     drawn.index_counts.push_back(batch.index_count);
   }
   for (const uint32_t index : _indices) drawn.vertices.push_back(_vertices.span()[index]);
+}
+
+size_t DrawList::RoomBytes() const {
+  return _vertices.capacity() * sizeof(Gpu::ClipVertex) + (_indices.capacity() + _piece_indices.capacity()) * 4 +
+         _placed.capacity() * sizeof(Placed) + _batches.capacity() * sizeof(Batch);
 }
 
 int64_t DrawList::AllDrawCalls() { return g_all_draw_calls; }

@@ -65,6 +65,9 @@ class DrawList {
   /// The pixels that a rectangle in the xy plane of a local space covers.
   Rect ToPixels(const Rect& rect, const Matrix4& local_to_world) const;
 
+  /// The bytes that its lists keep room for.
+  size_t RoomBytes() const;
+
  private:
   /// What a piece was given, by which a later one is known to be the same.
   struct Given {
@@ -174,7 +177,10 @@ class DrawList {
     /// The first of `count` vertices more.
     Gpu::ClipVertex* Grow(size_t count);
     void Shrink(size_t size) { _size = size; }
+    /// Empties it, and gives back its room beyond `room` vertices when it holds more than four times as much.
+    void Fit(size_t room);
     size_t size() const { return _size; }
+    size_t capacity() const { return _capacity; }
     std::span<Gpu::ClipVertex> span() const { return {_data, _size}; }
 
    private:
@@ -192,6 +198,9 @@ class DrawList {
   /// Projects the piece and writes its vertices and indices after all that the list holds; a piece off the scissor
   /// takes none.
   void Place(Placed& placed, const Piece& piece, const Gpu::PixelBox& scissor);
+  /// Whether its lists keep far more room than the last time used, which a time afresh gives back when it has done so
+  /// for a while.
+  bool Oversized() const;
   /// Drops what the list holds, for a time that places every piece.
   void Restart();
   /// Puts every piece into its batch, in order.
@@ -223,6 +232,8 @@ class DrawList {
   /// The pieces given since `Begin`, and whether any of them was placed again.
   int32_t _given = 0;
   bool _changed = false;
+  /// How many times in a row it began with far more room than the last time used.
+  int _oversized_times = 0;
   /// What the kept pieces' vertices and indices take; the rest are those of pieces placed again since.
   size_t _live_vertices = 0;
   size_t _live_indices = 0;
