@@ -3,8 +3,12 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 #include "net/records/gift_equip.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -115,6 +119,58 @@ PANEL_ROW(WorldBossKillerPanel) {
     })};
   });
   return WorldBossKillerPanel::ShowPanel();
+}
+
+// The damage lines drift across their strip over the boss, each lane taking a new line once the last has gone 800
+// units on: a line starts whole at the strip's right edge, where it began beyond it and ran off the window's edge, and
+// where a line longer than those 800 units, as the sandbox's longest names make, met the next one of its lane.
+TEST_F(Panels, WorldBossMainPanel_TheDamageLinesStartWithinTheWindowAndKeepApart) {
+  Panels::WaitForModels({12201});
+  const Ref<B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
+  SampleWorldBossBoard();
+  boss->harms = Array<Ref<WorldBossHarm>>();
+  for (int i = 0; i < 12; ++i) {
+    boss->harms->push_back(Make<WorldBossHarm>([&](auto& h) {
+      h.harm = 1'234'567 + i;
+      h.nick = i % 2 ? "Ysolde Brightwater" : "Garrick Ashfield";
+      h.type = i % 3;
+    }));
+  }
+  constexpr double kFrame = 0.1;
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+    WaitUntilShown(panel);
+    const Rect window = ScreenRect(*panel->FindChild("monster_info"));
+    const Rect strip = ScreenRect(*panel->FindChild("monster_info/chat_box"));
+    EXPECT_TRUE(LiesWithin(strip, window)) << shape;
+    const Weak<List> list = panel->FindChild<List>("monster_info/chat_box/list");
+    std::vector<bool> was_drifting(list->ItemCount());
+    int started = 0;
+    // Long enough for every line to start and the first ones to cross.
+    for (int frame = 0; frame < 30 / kFrame; ++frame) {
+      RunFor(kFrame);
+      std::vector<Rect> shown;
+      for (int i = 0; i < list->ItemCount(); ++i) {
+        const Weak<SceneObject> line = list->GetItem(i);
+        const bool drifting = line->IsActiveSelf();
+        const Rect drawn = drifting ? DrawnRect(*line->GetComponent<Text>()) : Rect{};
+        if (drifting && !was_drifting[i]) {
+          ++started;
+          EXPECT_TRUE(LiesWithin(drawn, strip)) << shape << " " << mygui_ext::GetText(line);
+        }
+        was_drifting[i] = drifting;
+        if (!drifting || drawn.xMax() <= strip.xMin()) continue;
+        for (const Rect& other : shown) EXPECT_FALSE(drawn.Overlaps(other)) << shape << " " << mygui_ext::GetText(line);
+        shown.push_back(drawn);
+      }
+      if (WantsPictures() && frame == 50) Screenshot(Format("WorldBossMainPanel_DamageLines_{0}", shape));
+    }
+    EXPECT_GE(started, 10) << shape;
+    panel->Hide();
+    RunFor(0.2);
+  }
 }
 
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
