@@ -444,11 +444,15 @@ do
 end
 
 -- The anchors of the positions, on the ground facing the camera. The mailbox and the storehouse flank the main road
--- near the middle, clear of the main screen's bars at the sides.
+-- near the middle, clear of the main screen's bars at the sides. The town is seen first from the default spot, or from
+-- the watch tower when the base was attacked: the buildings about each stand where their labels keep between the bars
+-- on every screen's shape, and the others lie beyond the screen's sides or beyond the depth at which labels show. So
+-- the watch tower stands at the left, under the first lot's cloud, the summoning altar far right behind the town hall,
+-- and the plots that the market and the sheds take at the front left.
 local ANCHORS = {
-  b_1 = { 305, 455 }, b_2 = { 289, 388 }, b_3 = { 309, 384 }, b_5 = { 262, 455 }, b_7 = { 294.8, 428.06 },
-  b_8 = { 232, 484 }, b_9 = { 338, 512 }, b_10 = { 165, 415 }, b_17 = { 344, 334 },
-  w_0 = { 271, 347 }, w_1 = { 252, 362 }, w_2 = { 228, 376 }, w_3 = { 212, 404 }, w_4 = { 238, 424 }, w_5 = { 205, 452 },
+  b_1 = { 305, 455 }, b_2 = { 289, 388 }, b_3 = { 309, 384 }, b_5 = { 335, 468 }, b_7 = { 294.8, 428.06 },
+  b_8 = { 200, 484 }, b_9 = { 338, 512 }, b_10 = { 165, 415 }, b_17 = { 344, 334 },
+  w_0 = { 222, 350 }, w_1 = { 206, 334 }, w_2 = { 228, 376 }, w_3 = { 212, 404 }, w_4 = { 196, 388 }, w_5 = { 207, 436 },
   w_6 = { 190, 360 }, w_7 = { 176, 478 }, w_8 = { 198, 504 }, w_9 = { 172, 345 }, w_10 = { 172, 440 },
   w_11 = { 302, 352 },
 }

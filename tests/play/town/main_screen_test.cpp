@@ -17,6 +17,7 @@
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building_team_status.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
+#include "features/main_city/empty/city_empty.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
@@ -76,6 +77,7 @@ class Listed : public MyPanel2 {
 
 class MainScreen : public PlayTest {
  public:
+  MainScreen() : PlayTest(DisplayForPictures()) {}
   void SetUp() override {
     EnterGame();
     const auto row = New<entity::SceneBase>(*DB::SceneBaseMap[kBattleScene]);
@@ -540,7 +542,7 @@ TEST_F(MainScreen, TheSecondTeamsTimeTipCountsDownAndClosesOnceItsTimeHasPassed)
   EXPECT_FALSE(tip->IsShow());
 }
 
-// The building teams leave the titles of the buildings that a new player first sees clear, the ore shed's at the
+// The building teams leave the titles of the buildings that a new player first sees clear, the watch tower's at the
 // left of a 3:4 screen among them.
 TEST_F(MainScreen, TheBuildingTeamsLeaveTheTitlesOfTheTownInSight) {
   GoToTown(MainUIMode::MainCity);
@@ -566,7 +568,7 @@ TEST_F(MainScreen, TheBuildingTeamsLeaveTheTitlesOfTheTownInSight) {
       seen.push_back(title->text());
       for (const Rect& team : teams) EXPECT_FALSE(drawn.Overlaps(team)) << title->text() << " at " << screen;
     }
-    if (width == 720) EXPECT_THAT(seen, testing::Contains("-Ore Shed-"));
+    if (width == 720) EXPECT_THAT(seen, testing::Contains("-Watch Tower-"));
   }
 }
 
@@ -764,6 +766,83 @@ TEST_F(MainScreen, EachBuildingsTitleComesClearOfTheIconsWithinTheCamerasBounds)
     ASSERT_TRUE(seen_clear.contains("-Harbour-")) << width << "x" << tall;
     for (const auto& [title, clear] : seen_clear) EXPECT_TRUE(clear) << title << " at " << width << "x" << tall;
   }
+}
+
+/// What the main screen covers of the town: the pictures, captions and countdowns of its bars' icons, and the head, the
+/// money bar, the strips at the foot and the bottom bar.
+Array<std::pair<std::string, Rect>> CoveredByTheBars(const MainUIPanel& screen) {
+  Array<std::pair<std::string, Rect>> covered = ShownIconParts(screen);
+  for (const char* part : {"top/head", "top/money_bar", "building_team/arrow", "bottom_info/tasklist",
+                           "bottom_info/chat_info", "bottom/bg1"}) {
+    const Weak<SceneObject> node = screen.FindChild(part);
+    if (node->IsActiveInHierarchy()) covered.push_back({part, ScreenRect(*node)});
+  }
+  return covered;
+}
+
+/// What the town shows of each building and of the next lot to open, with what it belongs to: the titles, levels and
+/// marks, the bubbles and the selected building's buttons, and the lot's stage and its button.
+Array<std::pair<std::string, Rect>> TheTownsLabels(MainCityControl& town) {
+  Array<std::pair<std::string, Rect>> labels;
+  const auto add = [&](const std::string& owner, const Weak<SceneObject>& node) {
+    if (!node || !node->IsActiveInHierarchy()) return;
+    const Weak<Text> text = node->GetComponent<Text>();
+    if (text && text->text().empty()) return;
+    labels.push_back({owner + "/" + node->name, text ? DrawnRect(*text) : ScreenRect(*node)});
+  };
+  for (const auto& [position, detail] : town.model->BuildingDict) {
+    const Weak<CityBuilding> building = town.GetCityBuilding(position);
+    const Weak<SceneObject> head = building ? building->GetHeadObj() : nullptr;
+    if (!head) continue;
+    const std::string owner = Format("building {0}", position);
+    for (const char* part : {"title", "level", "can_levelup", "collect", "btn_free"}) {
+      add(owner, mygui_ext::FindChild(head, part));
+    }
+    const Weak<SceneObject> buttons = mygui_ext::FindChild(head, "buttons");
+    for (int i = 0; buttons->IsActiveInHierarchy() && i < buttons->transform()->ChildCount(); ++i) {
+      const Weak<Transform> line = buttons->transform()->Child(i);
+      for (int j = 0; j < line->ChildCount(); ++j) add(owner, &line->Child(j)->OwningObject());
+    }
+  }
+  if (const auto lot = UIManager::FindPanel<CityEmptyHeadPanel>(); lot && lot->IsShow()) {
+    for (const char* part : {"Text", "btn_open"}) add("the next lot", mygui_ext::FindChild(lot->sceneObject(), part));
+  }
+  return labels;
+}
+
+/// In the view that the player arrives at, each label of the town that shows lies whole on the screen and clear of
+/// the main screen's bars, on every screen.
+void ExpectTheTownsLabelsWholeAndClearOfTheBars(MainScreen& test, const std::string& view) {
+  test.GoToTown(MainUIMode::MainCity);
+  // The camera glides to where the town sends it.
+  MainScreen::RunFor(1.5);
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    MainScreen::RunFor(1);
+    const std::string screen = Format("{0}x{1} {2}", width, height, view);
+    if (WantsPictures()) PlayTest::Screenshot(Format("MainScreen_Arrival_{0}x{1}_{2}", width, height, view));
+    const auto labels = TheTownsLabels(*PluginMM::mainCity);
+    ASSERT_TRUE(labels.Any([](const auto& label) { return label.first.ends_with("/title"); })) << screen;
+    const auto bars = CoveredByTheBars(*MainScreen::Screen());
+    for (const auto& [label, rect] : labels) {
+      if (!rect.Overlaps(WholeScreen())) continue;
+      EXPECT_TRUE(WholeOnScreen(rect)) << label << " cut at " << screen;
+      for (const auto& [bar, part] : bars)
+        EXPECT_FALSE(rect.Overlaps(part)) << label << " under " << bar << " at " << screen;
+    }
+  }
+}
+
+// The sample's unread attack on the base brings the player to the watch tower, selected.
+TEST_F(MainScreen, AtTheArrivalViewTheTownsLabelsLieWholeAndClearOfTheBars) {
+  ExpectTheTownsLabelsWholeAndClearOfTheBars(*this, "attacked");
+}
+TEST_F(MainScreen, AtTheArrivalViewWithoutAnAttackTheTownsLabelsLieWholeAndClearOfTheBars) {
+  const auto& log = PluginMM::arena->model->arena_log_base;
+  WaitUntil("the arena's log", [&] { return log != nullptr; });
+  PluginMM::arena->model->SendC2M_ARENA_MARK_READED(log->last_attacked);
+  WaitUntil("the attack read", [] { return !PluginMM::arena->IsBaseAttacked(); });
+  ExpectTheTownsLabelsWholeAndClearOfTheBars(*this, "calm");
 }
 
 // The sign-in's calendar page shows the server's day of the month, and the next one after the server's midnight.
