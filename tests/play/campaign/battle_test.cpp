@@ -11,9 +11,11 @@
 #include "battle/dialogs/fight_guide_panel.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
+#include "battle/hud/enemy_head_info_panel.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
 #include "battle/replay/fight_replay_control.h"
+#include "battle/view/enemy_fighter_appear.h"
 #include "battle/view/hero_fighter_appear.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
@@ -25,6 +27,8 @@
 #include "data/defs/battle_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/json/json_decoder.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network_control.h"
 #include "net/opcodes/fight.h"
@@ -448,6 +452,50 @@ Rect OnTheField(SkeletonRenderer& model) {
     high = glm::max(high, pixel);
   }
   return Rect::FromMinMax(low, high);
+}
+
+/// The enemies' heads that show an energy bar, and those that show one where it can fill: a living enemy with a skill,
+/// whose energy readies it.
+std::pair<int, int> EnergyBarsShownAndWanted(const fight::Battle& battle) {
+  const Weak<SceneObject> heads = UIManager::FindPanel<EnemyHeadInfoPanel>()->sceneObject();
+  int shown = 0, wanted = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const Weak<SceneObject> head = mygui_ext::FindChild(heads, Format("head_node{0}", i));
+    if (head->IsActiveInHierarchy() && mygui_ext::FindChild(head, "bg_mp")->IsActiveInHierarchy()) ++shown;
+  }
+  for (const Ref<fight::Fighter>& fighter : battle.AllFighters()) {
+    const auto view = fighter->is_hero ? nullptr : fighter->EnemyAppear();
+    if (view && view->HasHeadInfoNode() && !fighter->IsDead() && fighter->skill_id != 0) ++wanted;
+  }
+  return {shown, wanted};
+}
+
+// In the island boss's stage, an enemy's head shows an energy bar only where the enemy has a skill for its energy to
+// ready: the ordinary enemies, whose energy never rises, showed an empty dark bar under their health all the battle
+// long; the boss of the last wave keeps its own, on every screen.
+TEST_F(BattlePlay, AnEnemysEnergyBarShowsOnlyWhereItsEnergyReadiesASkill) {
+  constexpr int32_t kIslandBossStage = 111080;
+  EnterGame();
+  PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(kIslandBossStage, 1, 0, false);
+  WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  panel = UIManager::FindPanel<FightPanel>();
+  battle = PluginMM::fight->Battle();
+  WaitForTurn();
+  const auto at_every_shape = [&](std::string_view wave, int wanted) {
+    for (const auto& [width, height] : kScreenShapes) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", wave, width, height));
+      Screen::SetResolution(width, height);
+      RunFor(0.5);
+      if (WantsPictures()) SavePicture(CaptureFrame(), Format("EnemyHeads_{0}_{1}x{2}", wave, width, height));
+      EXPECT_EQ(EnergyBarsShownAndWanted(*battle), std::pair(wanted, wanted));
+    }
+    Screen::SetResolution(kScreenShapes[0].first, kScreenShapes[0].second);
+  };
+  at_every_shape("FirstWave", 0);
+  PlayUntil("the boss's wave", [&] {
+    return EnergyBarsShownAndWanted(*battle).second > 0 && panel->CanDrag() && !panel->IsChangingGrid();
+  });
+  at_every_shape("BossWave", 1);
 }
 
 // The battle items' slots stand clear of the enemies on every screen: above the board's right end, the nearer enemies
