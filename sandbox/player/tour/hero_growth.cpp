@@ -151,6 +151,8 @@ TOUR_STEP(SkillSelectPanel) {
   driver.Tap(card(kOren));
   driver.WaitForPanel<ZhenyingSkillPanel>();
   driver.PressBack();
+  // The picker holds its taps to one in 200 ms, and the camp skill's page may come and go within that of Oren's.
+  ClientDriver::RunFor(0.5);
   driver.Tap("btn_surechange");
   return driver.WaitForPanel<SkillSelectPanel>();
 }
