@@ -3,6 +3,8 @@
 // guide's pointer is pictured on the control that it names, and a tap there reaches the control.
 
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "data/entity/hero.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -27,9 +29,12 @@
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/title/task_panels.h"
 #include "sandbox/player/story_taps.h"
+#include "sandbox/server/campaign.h"
+#include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/summons.h"
+#include "sandbox/server/town.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "tests/play/shapes.h"
@@ -130,6 +135,23 @@ class RoadGuides : public PlayTest {
 TEST_F(RoadGuides, TheSecondIslandsFirstStageIsPointedAtOnTheMap) {
   Reach(101050, 8);
   OpenTheMap();
+  const Ref<GuideArrowPanel> pointer = Follow(16, "text");
+  EXPECT_EQ(pointer->target()->Parent()->Parent()->name, "pass101060");
+  WaitForPanel<TollgateEnterPanel>();
+}
+
+// The same from the home without the town, where the map is the screen: the pointer shows there too.
+TEST_F(RoadGuides, TheHomeWithoutTheTownPointsAtTheNextStageToo) {
+  constexpr int32_t kHomeWithoutTown = 10002;
+  Reach(101050, 8);
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::SendTown(session);
+    sandbox::SendEntry(session, kHomeWithoutTown);
+    sandbox::SendCampaignProgress(session);
+  });
+  sandbox::TapStoriesOnUntil("the map as home", [] {
+    return PluginMM::scene->model->SceneID == kHomeWithoutTown && PluginMM::mainCity->IsTollgatePanelIslandShow();
+  });
   const Ref<GuideArrowPanel> pointer = Follow(16, "text");
   EXPECT_EQ(pointer->target()->Parent()->Parent()->name, "pass101060");
   WaitForPanel<TollgateEnterPanel>();
@@ -265,6 +287,7 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   WaitForPointerGone(told);
   WaitUntil("the report", [&] { return GuideReports(*this, 34) == 1; });
   RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 34), 1) << "once";
   for (const int32_t guide : {30, 31, 32, 33, 35, 36, 37}) EXPECT_EQ(GuideReports(*this, guide), 0) << guide;
 }
 

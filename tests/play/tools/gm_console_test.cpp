@@ -4,8 +4,14 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
 #include "features/main_ui/stat/stat_panel.h"
 #include "features/role/character_control.h"
+#include "features/task/task_control.h"
+#include "features/task/task_guide_control.h"
 #include "net/records/sys_info.h"
 #include "platform/scene/scene.h"
 #include "tests/play/tools/gm_windows.h"
@@ -41,6 +47,37 @@ TEST_F(GMConsole, AServerCommandChangesWhatItNamesAndItsAnswerShowsAsATip) {
   EXPECT_EQ(Gold(), gold + 100);
   EXPECT_EQ(Sent(), (Array<std::string>{"./ch_attrib gold 100", "./nothing here", "Setguide 5", " guideshow",
                                         "./ch_attrib gold -999999"}));
+}
+
+// The sandbox's other stand-ins each change what they name on the client: a hero joins, the progress moves, a title
+// task is done, the guides are forgotten.
+TEST_F(GMConsole, TheOtherServerCommandsAddAHeroSetTheProgressFinishATaskAndForgetTheGuides) {
+  constexpr int32_t kHero = 11343;
+  constexpr int32_t kStage = 111030;
+  constexpr int32_t kTask = 20001;
+  ASSERT_FALSE(PluginMM::hero->model->HasHeroByheroid(kHero));
+  ASSERT_EQ(PluginMM::task->model->GetChTask(kTask)->status, TaskModel::TASK_NOT_DO_STATUS);
+  ASSERT_TRUE(PluginMM::task_guide->model->IsGuideComplete(12));
+  const struct {
+    std::string line;
+    std::function<bool()> changed;
+  } commands[] = {
+      {"./hero_add 11343 1 1", [&] { return PluginMM::hero->model->HasHeroByheroid(kHero); }},
+      {"./tollgate_set 111030", [&] { return PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id == kStage; }},
+      {"./task_finish 20001",
+       [&] { return PluginMM::task->model->GetChTask(kTask)->status != TaskModel::TASK_NOT_DO_STATUS; }},
+      {"guide_del", [] { return !PluginMM::task_guide->model->IsGuideComplete(12); }},
+  };
+  for (const auto& command : commands) {
+    PluginMM::gm->RunLocalGM(command.line);
+    WaitForTip("done: " + command.line);
+    WaitUntil(command.line, command.changed);
+  }
+  // What none of them names: no such hero, no such task, a stage that is no number.
+  for (const std::string line : {"./hero_add 99999 1 1", "./task_finish 99999", "./tollgate_set next"}) {
+    PluginMM::gm->RunLocalGM(line);
+    WaitForTip("failed: " + line);
+  }
 }
 
 TEST_F(GMConsole, ALocalCommandIsNeverSentAndAFreshStartIsFiveCommandsInOrder) {
