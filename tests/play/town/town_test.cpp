@@ -146,7 +146,13 @@ TEST_F(Town, TheNextLotsStageIsReadWhereTheTownIsDraggedTowardIt) {
   const Weak<SceneObject> text = overlay->FindChild("Text");
   const Weak<SceneObject> button = overlay->FindChild("btn_open");
   EXPECT_EQ(mygui_ext::GetText(text), "Clear Driftwood Landing to open");
+  // The player arrives at the watch tower, which the sample's attack on the base brings the camera to.
+  const Vector3 arrival = Rig().target->Position();
+  Rig().target->SetPosition(Scene::FindObject("DefaultSpot")->transform()->Position());
+  Step(2);
   EXPECT_FALSE(LiesWithin(ScreenRect(*text), WholeScreen())) << "the default view";
+  Rig().target->SetPosition(arrival);
+  Step(2);
   const Ref<MyPanel2> main_screen = UIManager::FindPanel("MainUIPanel");
   // Whether a button or picture of the main screen lies over any part of the line as drawn.
   const auto covered = [&] {
