@@ -30,15 +30,16 @@ namespace {
 /// The fragments' sort of items.
 constexpr int32_t kFragmentSort = 2108;
 
-/// The character's amount that the item of diamonds, silver or iron stands for, or null for an item that the bag
-/// holds, a pouch of silver to use among them: the money bars read the character, so diamonds or silver given as items
-/// went into the bag, where nothing showed them. The money's own ids name the character's amounts whatever their rows'
-/// function, as the client reads them.
+/// The character's amount that the item of diamonds, silver, iron or honour stands for, or null for an item that the
+/// bag holds, a pouch of silver to use among them: the money bars and the prices read the character, so money given as
+/// items went into the bag, where nothing showed or spent it. The money's own ids name the character's amounts whatever
+/// their rows' function, as the client reads them.
 const char* MoneyOf(int32_t equip_id) {
   switch (equip_id) {
     case EquipDefs::FUNCTION_EQUIP_ID_GOLD: return "gold";
     case EquipDefs::FUNCTION_EQUIP_ID_SILVER: return "silver";
     case EquipDefs::FUNCTION_EQUIP_ID_IRON: return "iron";
+    case EquipDefs::FUNCTION_EQUIP_ID_HONOR: return "honor";
     default: break;
   }
   const auto row =
@@ -47,6 +48,7 @@ const char* MoneyOf(int32_t equip_id) {
     case EquipDefs::FUNCTION_EQUIP_TYPE_GOLD: return "gold";
     case EquipDefs::FUNCTION_EQUIP_TYPE_SILVER: return "silver";
     case EquipDefs::FUNCTION_EQUIP_TYPE_IRON: return "iron";
+    case EquipDefs::FUNCTION_EQUIP_TYPE_HONOR: return "honor";
     default: return nullptr;
   }
 }

@@ -21,6 +21,7 @@
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/mode.h"
+#include "data/db/tables/summon.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
@@ -29,6 +30,7 @@
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
+#include "data/entity/store/summon.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_finish_panel.h"
 #include "features/arena/arena_first_reward_panel.h"
@@ -58,6 +60,9 @@
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
 #include "features/shop/shop_messages.h"
+#include "features/summon/equip_summon_control.h"
+#include "features/summon/equip_summon_messages.h"
+#include "features/summon/equip_summon_model.h"
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
@@ -77,8 +82,10 @@
 #include "tests/play/modes/rival_match.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
@@ -96,6 +103,19 @@ constexpr uint32_t kLosingSeed = 3;
 constexpr int32_t kFirstTitle = 1;
 /// The first title's "Win 2 arena battles", whose way is the arena.
 constexpr int32_t kArenaTask = 20013;
+/// The honour that a won attack brings, and the forge whose draw honour pays for.
+constexpr int32_t kHonourOfWin = 20;
+constexpr int32_t kForge = 1;
+/// The refusal of a draw for want of honour.
+constexpr int32_t kTooLittleHonour = 4606;
+
+/// A window that shows the money bar, for its honour.
+class HonourBar : public MyPanel2 {
+ public:
+  HonourBar() : MyPanel2({.tree = "common_sub_views"}) {}
+
+  const Ref<MoneyBarLogic> money = AddChild<MoneyBarLogic>("money_bar");
+};
 
 class ArenaPlay : public PlayTest {
  public:
@@ -186,6 +206,28 @@ class ArenaPlay : public PlayTest {
     // The log asked for at the showing comes, and lists the rows again.
     RunFor(1);
     return record;
+  }
+
+  /// An attack on the robot with the arena's attack line-up, won by the sensible player on seed 1; the robot attacked,
+  /// or null when the arena offers none.
+  Ref<ArenaEnemy> WinAgainstTheRobot() {
+    PluginMM::fight->SetTeachedPaoPaoItem(true);
+    PluginMM::fight->SetTeachedAddHpItem(true);
+    WaitUntil("the arena's record", [] { return model().arena_info != nullptr; });
+    const Ref<ArenaEnemy> rival =
+        model().arena_info->enemies->Find([](const auto& enemy) { return enemy->is_robot == 1; });
+    const Ref<ZhenRongDetail> lineup =
+        PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
+    EXPECT_TRUE(lineup);
+    if (!rival || !lineup) return nullptr;
+    sandbox::SeedFights(1);
+    PluginMM::arena->_enterscene_zhenrong = lineup;
+    PluginMM::arena->_enterscene_enemy = rival;
+    model().SendC2M_ARENA_START_PK(rival->id, rival->timestamp, PluginMM::zhenrong->model->GetZhenrongSendData(lineup),
+                                   nullptr, false);
+    WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+    EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+    return rival;
   }
 
   /// The log's row of the lost defence.
@@ -345,28 +387,16 @@ TEST_F(ArenaPlay, TheCarryOverShowsOnceAndThenTheArenasHome) {
 /// with a new timestamp.
 TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   ReachHome();
-  PluginMM::fight->SetTeachedPaoPaoItem(true);
-  PluginMM::fight->SetTeachedAddHpItem(true);
   WaitUntil("the arena's record", [] { return model().arena_info != nullptr; });
-  const Ref<ArenaEnemy> rival =
-      model().arena_info->enemies->Find([](const auto& enemy) { return enemy->is_robot == 1; });
-  ASSERT_TRUE(rival);
-  const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
-  ASSERT_TRUE(lineup);
   const Ref<entity::Character>& role = PluginMM::character->model->Character;
   const int64_t silver = role->silver;
   const int64_t iron = role->iron;
-  sandbox::SeedFights(1);
-  PluginMM::arena->_enterscene_zhenrong = lineup;
-  PluginMM::arena->_enterscene_enemy = rival;
-  model().SendC2M_ARENA_START_PK(rival->id, rival->timestamp, PluginMM::zhenrong->model->GetZhenrongSendData(lineup),
-                                 nullptr, false);
-  WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  const Ref<ArenaEnemy> rival = WinAgainstTheRobot();
+  ASSERT_TRUE(rival);
   const auto attacks = sandbox.game.Requests<C2M_ARENA_START_PK>();
   ASSERT_EQ(attacks.size(), 1);
-  EXPECT_EQ(*attacks[0]->zhenrong_id, lineup->id);
-  EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+  EXPECT_EQ(*attacks[0]->zhenrong_id,
+            PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA)->id);
 
   WaitUntil("the finish", [] { return model().arena_finish_info != nullptr; });
   const auto& finish = *model().arena_finish_info;
@@ -438,6 +468,57 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   // Silver reached for the first time shows its reward.
   WaitForPanel<ArenaFirstRewardPanel>();
   WaitUntil("the first reward", [] { return TextOf("level/title/text") == "Silver"; });
+}
+
+/// The honour that a win brings is the character's: the honour bar rises by it, and the forge's draw paid in honour,
+/// refused while the honour fell short, is paid with it; none of it lies in the bag.
+TEST_F(ArenaPlay, AWinsHonourRaisesTheHonourBarAndPaysForTheForgesHonourDraw) {
+  ReachHome();
+  WaitUntil("the pools", [] { return PluginMM::equip_summon->model->SummonPoolList != nullptr; });
+  const int32_t price = DB::EquipPoolMap[kForge]->honor_num_for_1;
+  ASSERT_GT(price, kHonourOfWin);
+  // The honour held falls short of a draw by the win's honour.
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddMoney("honor", price - kHonourOfWin);
+    change.Send();
+  });
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  WaitUntil("the honour held", [&] { return role->honor == price - kHonourOfWin; });
+  const auto honour_bar = [] {
+    const Ref<HonourBar> bar = ShowNew<HonourBar>();
+    WaitUntil("the honour bar", [&] { return bar->Visible(); });
+    bar->money->set_mask(MoneyMask::Honor);
+    const Weak<SceneObject> entry = mygui_ext::FindChild(bar->sceneObject(), "honor_item");
+    EXPECT_TRUE(entry->IsActiveSelf());
+    const std::string shown = mygui_ext::GetText(mygui_ext::FindChild(entry, "Text"));
+    bar->Hide();
+    return shown;
+  };
+  EXPECT_EQ(honour_bar(), ToText(price - kHonourOfWin));
+  EquipSummonModel& forge = *PluginMM::equip_summon->model;
+  forge.SummonOne(kForge, false, false, true);
+  WaitUntil("the draw refused", [] { return BaseMM::notice->LastTip() == Lang::FindError(kTooLittleHonour); });
+
+  ASSERT_TRUE(WinAgainstTheRobot());
+  WaitUntil("the finish", [] { return model().arena_finish_info != nullptr; });
+  const auto won = model().arena_finish_info->equips->Find(
+      [](const auto& entry) { return static_cast<int32_t>(*entry->equip_id) == EquipDefs::FUNCTION_EQUIP_ID_HONOR; });
+  ASSERT_TRUE(won);
+  EXPECT_EQ(*won->num, kHonourOfWin);
+  WaitUntil("the honour won", [&] { return role->honor == price; });
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_HONOR), 0);
+  Tap(WaitForPanel<ArenaFinishPanel>()->FindChild("btn_confirm"));
+  const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
+  WaitUntil("the arena again", [&] { return home->Visible(); });
+  EXPECT_EQ(honour_bar(), ToText(price));
+
+  bool drawn = false;
+  forge.EventSummonOneHero.AddLisenter(Unowned([&](Ref<PackGetEquip::M2C_GET_EQUIP_ONE_EQUIP>) { drawn = true; }));
+  forge.SummonOne(kForge, false, false, true);
+  WaitUntil("the draw paid in honour", [&] { return drawn && role->honor == 0; });
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { EXPECT_EQ(*sandbox::AccountOf(session).character->honor, 0); });
 }
 
 /// The opponents by taps: the first preselected while the attack line-up is the stronger, else the second; its

@@ -556,7 +556,7 @@ TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
   sandbox::SeedFights(1);
   RunFor(0.5);
   const int32_t silver = PluginMM::character->model->Character->silver;
-  const int64_t honour = PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_HONOR);
+  const int32_t honour = PluginMM::character->model->Character->honor;
   Tap(versus->FindChild("btn_fight"));
   WaitUntil("the championship's battle", [] {
     return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded() &&
@@ -574,7 +574,8 @@ TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
   EXPECT_EQ(mygui_ext::GetText(result->FindChild("item_result/result_info/score/score")), "30");
   EXPECT_TRUE(result->FindChild("content")->IsActiveSelf());
   EXPECT_FALSE(result->FindChild("defeated_info")->IsActiveSelf());
-  // The win's silver and honour, hidden until the reveal shows them one by one, and already in the purse and the bag.
+  // The win's silver and honour, hidden until the reveal shows them one by one, and already the character's, which the
+  // money bars read: none of them lies in the bag.
   const Weak<List> rewards = result->FindChild<List>("content/rewards/list");
   ASSERT_EQ(rewards->ItemCount(), 2);
   const auto revealed = [&](int index) {
@@ -591,7 +592,8 @@ TEST_F(ChampionshipPlay, AWinByTapsShowsItsResultAndOpensTheChestOfOneWin) {
   }
   EXPECT_EQ(shown, (Array<std::pair<int32_t, int32_t>>{{kSilverItem, 1000}, {EquipDefs::FUNCTION_EQUIP_ID_HONOR, 10}}));
   EXPECT_EQ(PluginMM::character->model->Character->silver, silver + 1000);
-  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_HONOR), honour + 10);
+  EXPECT_EQ(PluginMM::character->model->Character->honor, honour + 10);
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_HONOR), 0);
   Tap(result->FindChild("btn_ok"));
   WaitUntil("home", [] { return IsHome(); });
 
