@@ -5,6 +5,9 @@
 #include "sandbox/server/active_boss.h"
 
 #include "battle/control/fight_control.h"
+#include "battle/engine/lua_manager.h"
+#include "battle/protocol/fight_messages.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "features/activity/period/period_activity_enter_panel.h"
@@ -89,8 +92,8 @@ class ActiveBossPlay : public PlayTest {
     return panel;
   }
 
-  /// The challenge, the editor and its fight button, into the boss's battle, and the battle played to its finish.
-  void FightToTheFinish() {
+  /// The challenge, the editor and its fight button, into the boss's battle.
+  void EnterTheFight() {
     Tap("btn_tiaozhan");
     const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
     WaitUntil("the editor shown", [&] { return editor->Visible(); });
@@ -112,6 +115,11 @@ class ActiveBossPlay : public PlayTest {
     Tap(editor->FindChild("btn1"));
     WaitUntil("the attack", [&] { return sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size() == entries + 1; });
     WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  }
+
+  /// Into the boss's battle, and the battle played to its finish.
+  void FightToTheFinish() {
+    EnterTheFight();
     sandbox::Player().PlayBattle();
   }
 };
@@ -156,6 +164,47 @@ TEST_F(ActiveBossPlay, AKillingFightScoresItsLinesAndBonusAndTheFightAgainPasses
   Tap("btn_confirm");
   WaitUntil("the second attack", [&] { return sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size() == 2; });
   EXPECT_EQ(sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>().size(), boards + 1);
+}
+
+/// A battle left after a few moves: the finish counts the damage that the battle showed, not a share of the boss's
+/// health, and its points for damage follow from it.
+TEST_F(ActiveBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
+  ReachTheFestival();
+  sandbox::SeedFights(1);
+  OpenBoss();
+  EnterTheFight();
+  const Ref<ActiveBossHpPanel> hud = PluginMM::active_boss->_fight_hp_panel;
+  ASSERT_TRUE(hud);
+  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
+  sandbox::Player player;
+  for (int move = 0; move < 3; ++move) player.PlayMove();
+  player.ReachBoard();
+  const int64_t shown = Parse<int64_t>(hud->GetText("progress_bar/turn_info/player_info"));
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(shown, BaseMM::lua->GetTotalHarm());
+
+  Tap("btn_exit");
+  Tap(WaitForNode("tn_exit_game"));
+  const Ref<ActiveBossFinishPanel> finish = WaitForPanel<ActiveBossFinishPanel>();
+  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  const auto finishes = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
+  ASSERT_EQ(finishes.size(), 1);
+  EXPECT_FALSE(*finishes[0]->is_win);
+  const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> result = model().FindFinish(kFestival);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result->harm, shown);
+  EXPECT_EQ(*result->active_result->harm_point, shown / 100);
+  const Weak<List> lines = finish->FindChild<List>("item1/info_list");
+  bool drawn = false;
+  for (int i = 0; i < lines->ItemCount(); ++i) {
+    if (mygui_ext::GetText(mygui_ext::FindChild(lines->GetItem(i), "Text1")) !=
+        Lang::GetString("period_act_boss_finish_4", shown)) {
+      continue;
+    }
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(lines->GetItem(i), "Text2")), ToText(shown / 100));
+    drawn = true;
+  }
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBringsItsReward) {
@@ -321,11 +370,15 @@ TEST_F(ActiveBossPlay, TheFinishRollsItsTotalThroughTheBonusAndItsBarAcrossEachL
   EXPECT_NEAR(bar->GetValue(), 0.6F, 0.01F);
 }
 
-/// A fight that climbs the board: its rows, reopened, show the player's rise by the places passed.
+/// A fight that climbs the board: its rows, reopened, show the player's rise by the places passed. The first
+/// difficulty's board is climbed, whose lowest stand-ins two fights' damage passes.
 TEST_F(ActiveBossPlay, TheBoardReopenedAfterAClimbShowsThePlayersRise) {
   ReachTheFestival();
   sandbox::SeedFights(1);
-  const int32_t difficulty = OpenBoss()->difficulty;
+  const Ref<ActiveBossMainPanel> panel = OpenBoss();
+  Tap("level1");
+  WaitUntil("the first board", [&] { return panel->difficulty == 1 && model().FindTopList(kFestival, 1); });
+  const int32_t difficulty = 1;
   const auto own_rank = [&](int32_t at_least_points) {
     WaitUntil("the fight's points ranked", [&] {
       const Ref<pointRatioRankData> ranked = PluginMM::active_boss->GetRankInfo(kFestival, difficulty);

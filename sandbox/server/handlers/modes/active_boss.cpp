@@ -7,7 +7,6 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
-#include "battle/protocol/fight_objects.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -127,14 +126,12 @@ struct ActiveBossStanding : IPBData {
   FIELD(1, IntHash<int32_t>, points);     ///< By activity × 10 + difficulty.
   FIELD(2, Repeated<int32_t>, rewarded);  ///< The activities whose end reward was given.
   FIELD(3, Required<int32_t>, fought);    ///< The key of the fight under way; 0 between fights.
-  FIELD(4, Required<int64_t>, boss_hp);   ///< The fought boss's health in its set-up, a win's damage.
   FIELD(5, Repeated<int32_t>, line_up);   ///< The heroes of the fight under way, for the bonus.
 
   static void Seed(Session& /*session*/, ActiveBossStanding& standing) {
     standing.points.Ensure();
     standing.rewarded.Ensure();
     standing.fought = 0;
-    standing.boss_hp = 0;
     standing.line_up.Ensure();
   }
 };
@@ -369,23 +366,19 @@ HANDLE(C2M_WORLD_BOSS_ACTIVE_ENTRY) {
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
   const Array<Ref<PackHero::HeroDetail>> heroes =
       lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
-  const FightSetUp set_up = StartModeFight(session, {.scene = kScene,
-                                                     .mode = "ActiveBoss",
-                                                     .line_up = heroes,
-                                                     .items = ItemsOf(account, lineup),
-                                                     .seed = TakeFightSeed(),
-                                                     .boss = kBosses[difficulty - 1],
-                                                     .rounds = kRounds,
-                                                     .send = [](Session& player, const FightSetUp& fight) {
+  StartModeFight(session, {.scene = kScene,
+                           .mode = "ActiveBoss",
+                           .line_up = heroes,
+                           .items = ItemsOf(account, lineup),
+                           .seed = TakeFightSeed(),
+                           .boss = kBosses[difficulty - 1],
+                           .rounds = kRounds,
+                           .send = [](Session& player, const FightSetUp& fight) {
     SendEntry(player, kScene);
     player.Send(Make<M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO>([&](auto& r) { r.fight_info = fight; }));
   }});
   ActiveBossStanding& standing = SubjectOf<ActiveBossStanding>(session);
   standing.fought = KeyOf(active_id, difficulty);
-  standing.boss_hp = 0;
-  for (const Ref<PackFight::FightObject>& fighter : set_up->objs) {
-    if (fighter->is_boss.value_or(false)) standing.boss_hp = *fighter->hp;
-  }
   standing.line_up = Array<int32_t>();
   for (const Ref<PackHero::HeroDetail>& hero : heroes) standing.line_up->push_back(hero->hero_id);
   session.Send(Make<M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>([&](auto& r) {
@@ -407,8 +400,8 @@ FIGHT_FINISH(ActiveBoss) {
   Boss& boss = BossOf(active_id, difficulty);
   AddRivalLines(boss);
   const bool win = *request->is_win;
-  const int64_t dealt = win ? *standing.boss_hp : *standing.boss_hp / 2;
-  const int64_t harm = std::min(dealt, boss.hp);
+  // What the battle dealt, won, lost or left, as the battle's own count showed it.
+  const int64_t harm = std::min(HarmDealt(session), boss.hp);
   boss.hp -= harm;
   const bool killed = boss.hp == 0 && harm > 0;
   Account& account = AccountOf(session);
