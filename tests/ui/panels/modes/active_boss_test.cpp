@@ -197,6 +197,24 @@ TEST_F(ActiveBossLooks, TheRankTipsMarkerClimbsFromCAndEndsOnTheGradeHeld) {
   EXPECT_EQ(mygui_ext::GetText(text), ActiveBossControl::GetRankStr(14, 40));
 }
 
+/// A player without a grade, as before the first points, ends the rank tip's climb with the rank's text and no grade's
+/// picture, where the grade's empty name drew a blank square.
+TEST_F(ActiveBossLooks, WithoutAGradeTheRankTipsMarkerEndsWithoutAPicture) {
+  SampleAll();
+  PluginMM::active_boss->GetRankInfo(kSampleActivity, 2)->rank_mark = 0;
+  const Ref<ActiveBossTopListTipPanel> tip = ActiveBossTopListTipPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntil("the tip shown", [&] { return tip->Visible(); });
+  const Weak<SceneObject> marker = tip->FindChild("ranking_info/img_toplist_info/progress_bar/item");
+  const Weak<SceneObject> text = mygui_ext::FindChild(marker, "content/text");
+  // The climb keeps the device's clock.
+  for (int wait = 0; wait < 100 && !text->IsActiveSelf(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RunFor(0.05);
+  }
+  ASSERT_TRUE(text->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(marker, "content/icon")->IsActiveSelf());
+}
+
 /// A reply that counts no ranked players gives every share of them as nought: the rank's text, and the climb that the
 /// finish keeps for the day's tip.
 TEST_F(ActiveBossLooks, WithNoPlayersCountedEveryShareOfThemIsNought) {

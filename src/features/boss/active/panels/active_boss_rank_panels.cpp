@@ -80,6 +80,7 @@ Routine ActiveBossScale::Climb(Weak<SceneObject> root, int32_t rank, int32_t tot
   const float x = marker->rectTransform()->AnchoredPosition().x;
   marker->rectTransform()->SetAnchoredPosition({x, -height});
   mygui_ext::SetActive(marker, "content/text", false);
+  mygui_ext::SetActive(marker, "content/icon", true);
   mygui_ext::SetSprite(marker, "content/icon", AtlasNameUtils::GetWorldBossEvaluate(1));
   const float start = AppTime::realtimeSinceStartup;
   int32_t shown = 1;
@@ -99,6 +100,8 @@ Routine ActiveBossScale::Climb(Weak<SceneObject> root, int32_t rank, int32_t tot
   mygui_ext::SetActive(marker, "content/text", true);
   mygui_ext::SetText(marker, "content/text", ActiveBossControl::GetRankStr(rank, total));
   mygui_ext::SetSprite(marker, "content/icon", AtlasNameUtils::GetWorldBossEvaluate(grade));
+  // A player without a grade yet, as before any points, has no grade's picture: a blank square would stand there.
+  mygui_ext::SetActive(marker, "content/icon", grade != 0);
   if (on_end) on_end();
 }
 
