@@ -2,11 +2,12 @@
 -- shows on a card the parts that its mode's state needs.
 local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options) end
 
-local stars = { size = { 320, 40 }, at = "bottom", label("star10x", "★×10", { at = "left", color = "gold" }) }
+-- Right of the boss's head, under its health: the card's countdown runs along the card's foot, under both.
+local stars = { size = { 320, 40 }, at = "left", pos = { 190, -30 }, label("star10x", "★×10", { at = "left", color = "gold" }) }
 for index = 1, 10 do stars[#stars + 1] = label("icon" .. index, "★", { at = "left", pos = { 28 * index, 0 }, color = "gold" }) end
 
 local function health()
-  return node("progress_bar", { at = "bottom", pos = { 0, 44 }, size = { 320, 36 },
+  return node("progress_bar", { at = "left", pos = { 190, 36 }, size = { 320, 36 },
     image("track", "bar_track", { fill = true }),
     image("slider", "bar_red", { fill = 5, fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
     label("percent", "", { fill = true, font = 22 }),
@@ -28,7 +29,7 @@ local card = node("wanfa_item", { size = { 1000, 312 }, tap = true,
   }),
   label("text_stage_open", "", { at = "bottom", pos = { 0, 20 } }),
   image("arena_reward", "btn_help", { at = "top_left", pos = { 24, -24 }, size = 72, tap = true }),
-  node("times", { at = "bottom_left", pos = { 36, 22 }, size = { 420, 48 }, label("Text", "", { fill = true, align = "left", shrink = true }) }),
+  node("times", { at = "bottom_left", pos = { 36, 22 }, size = { 540, 48 }, label("Text", "", { fill = true, align = "left", shrink = true }) }),
   node("arena_info", { at = "left", pos = { 48, 10 }, size = { 520, 150 },
     picture("level", { at = "left", size = 120 }),
     label("arena_title", "", { at = "top_left", pos = { 140, -10 }, w = 360, align = "left", color = "gold" }),
@@ -40,11 +41,12 @@ local card = node("wanfa_item", { size = { 1000, 312 }, tap = true,
   }),
   image("reddot", "flag_red_dot", { at = "top_right", pos = { -12, -12 }, size = 64, label("text", "", { fill = true }) }),
   image("reddot2", "flag_red_dot2", { at = "top_right", pos = { -84, -12 }, size = 48 }),
-  node("boss_info", { at = "left", pos = { 40, 0 }, size = { 360, 280 },
-    image("boss_head", "cell", { at = "top", size = 150 }),
-    picture("raw_head", { at = "top", size = 150 }),
-    picture("raw_head2", { at = "top", size = 150 }),
-    node("boss", { at = "top", size = 150, image("boss_head", "cell", { fill = true }), picture("raw_head", { fill = true }) }),
+  -- The world boss's head first, so that the guild boss's, in the same place, draws over its frame.
+  node("boss_info", { at = "left", pos = { 40, 0 }, size = { 520, 280 },
+    node("boss", { at = "left", size = 150, image("boss_head", "cell", { fill = true }), picture("raw_head", { fill = true }) }),
+    image("boss_head", "cell", { at = "left", size = 150 }),
+    picture("raw_head", { at = "left", size = 150 }),
+    picture("raw_head2", { at = "left", size = 150 }),
     health(),
     node("star_group", stars),
   }),

@@ -5,6 +5,9 @@
 #include "features/role/character_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "tests/support/screen_rects.h"
+#include "tests/ui/panels/guild/gang_boss_samples.h"
+#include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/raw_image.h"
@@ -47,6 +50,28 @@ TEST_F(Panels, WanfaMainPanel_TheGuildBossCardOfAPlayerInNoGuildShowsTheShield) 
   EXPECT_TRUE(shield->IsActiveInHierarchy());
   EXPECT_TRUE(shield->GetComponent<RawImage>()->texture());
   EXPECT_FALSE(mygui_ext::FindChild(panel->FindChild("wanfa_1"), "img_wanfa_event")->IsActiveSelf());
+}
+
+// The guild boss's card in a guild showed an empty frame for a head, the world boss's drawn over it, and its countdown
+// ran through the boss's health and stars: the head stands over the frame, and the countdown clear of both.
+TEST_F(Panels, WanfaMainPanel_TheGuildBossCardShowsItsHeadAndACountdownClearOfTheBar) {
+  GangBossSamples::JoinAGuild();
+  OwnGuildSample::Join(1);
+  GangBossSamples::KeepNewBoss();
+  const auto panel = Cast<WanfaMainPanel>(WanfaMainPanel::ShowPanel(0));
+  WaitUntilShown(panel);
+  const Weak<SceneObject> card = panel->FindChild("wanfa_3");
+  ASSERT_TRUE(card);
+  const Weak<SceneObject> info = mygui_ext::FindChild(card, "boss_info");
+  const Weak<SceneObject> head =
+      mygui_ext::FindChild(info, mygui_ext::FindChild(info, "raw_head")->IsActiveSelf() ? "raw_head" : "raw_head2");
+  ASSERT_TRUE(head->IsActiveInHierarchy());
+  EXPECT_GT(head->transform()->SiblingIndex(), mygui_ext::FindChild(info, "boss")->transform()->SiblingIndex());
+  const Weak<SceneObject> times = mygui_ext::FindChild(card, "times");
+  ASSERT_TRUE(times->IsActiveInHierarchy());
+  for (const char* part : {"progress_bar", "star_group"}) {
+    EXPECT_FALSE(ScreenRect(*mygui_ext::FindChild(info, part)).Overlaps(ScreenRect(*times))) << part;
+  }
 }
 
 }  // namespace
