@@ -34,6 +34,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/input/common_input_panel.h"
@@ -171,6 +172,40 @@ TEST_F(GangWindows, TheRecommendationPopsUpOnceIn36Hours) {
   EXPECT_FALSE(recommend()) << "before 36 hours";
   AdvanceServerClock(20);
   EXPECT_TRUE(recommend()) << "past 36 hours";
+}
+
+// A client whose clock runs a second behind the server's, as after a time request with a slow round trip, still gets
+// the recommendation that the first list brings, and 36 hours on the one that the hub asks for.
+TEST_F(GangWindows, TheRecommendationComesToAClientWhoseClockIsBehind) {
+  ReachHome();
+  const auto open_hub = [] {
+    Tap("risk");
+    WaitUntil("the hub", [] { return WanfaMainPanel::IsPanelVisable(); });
+  };
+  const auto close_popup = [] {
+    const Ref<GangJoinShowPanel> popup = WaitForPanel<GangJoinShowPanel>();
+    WaitUntil("the recommendation shown", [&] { return popup->Visible(); });
+    EXPECT_EQ(popup->GetText("gang_name/Text"), "Ember Court");
+    popup->Hide();
+    RunFor(0.5);
+  };
+  open_hub();
+  Tap("btn_exit");
+  WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
+  constexpr int64_t kBehindMs = 1'100;
+  sandbox::MoveServerClockOn(kBehindMs);
+  Tap("gang");
+  WaitUntil("the first page of guilds", [] {
+    const Ref<GangListPanel> list = UIManager::FindPanel<GangListPanel>();
+    return list && list->gang_list && !list->gang_list->arr_gang->empty();
+  });
+  close_popup();
+  UIManager::HidePanel<GangListPanel>();
+  AdvanceServerClock(129'600 + 10);
+  sandbox::MoveServerClockOn(kBehindMs);
+  open_hub();
+  close_popup();
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_JOIN_GANG_SHOW>().size(), 1);
 }
 
 // The server refuses a short name and a taken one, each with its error, and the founding window stays for another.

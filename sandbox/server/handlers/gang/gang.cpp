@@ -33,6 +33,8 @@ constexpr int64_t kFoundingPrice = 500;
 constexpr int64_t kAcceptAfterMs = 30'000;
 constexpr std::string_view kRefusingGuild = "Tidebreakers";
 constexpr std::string_view kRecommendedGuild = "Ember Court";
+/// How long ago a recommendation became due: an hour, far more than any round trip.
+constexpr int32_t kRecommendedSince = 3600;
 constexpr int32_t kPlayersArenaGrade = 1;  ///< Until the arena keeps one.
 constexpr uint8_t kGuildChat = 2;
 constexpr uint8_t kWorldChat = 1;
@@ -94,6 +96,29 @@ Ref<GangSimpleData> RowOf(Session& session, const GangData& data) {
     ConvertUtils::CopyProbufFields(data, s);
     s.is_join = static_cast<uint8_t>(std::ranges::any_of(
         data.arr_join_apply, [&](const Ref<JoinApply>& apply) { return apply->unique_key == key; }));
+  });
+}
+
+Ref<Guild> RecommendedGuild() {
+  for (const Ref<Guild>& guild : ServerGuilds().guilds) {
+    if (guild->data->title.value_or("") == kRecommendedGuild) return guild;
+  }
+  return nullptr;
+}
+
+/// A recommendation due at once, or without a guild none. The client tests its time against its own estimate of the
+/// server's clock, once, as the record comes, and that estimate runs behind by up to half the round trip of its last
+/// time request: a time a second back, in whole seconds, failed that test whenever the server's second had only begun,
+/// and the popup never came.
+Ref<B2C_GET_JOIN_GANG_SHOW> RecommendationOf(const Ref<Guild>& guild) {
+  return Make<B2C_GET_JOIN_GANG_SHOW>([&](auto& r) {
+    r.show_join_time = ServerTimeSec() - kRecommendedSince;
+    r.time_interval = 0;
+    if (!guild) return;
+    r.gang_id = guild->data->id;
+    r.badge_id = guild->data->badge_id;
+    r.title = guild->data->title;
+    r.master_unique_key = guild->data->arr_member[0]->unique_key;
   });
 }
 
@@ -220,18 +245,7 @@ HANDLE(C2B_GANG_GET_GANG_LIST) {
   session.Send(reply);
   GuildStanding& standing = GuildStandingOf(session);
   if (GuildOfMember(key) || std::exchange(standing.recommended, true)) return;
-  for (const Ref<Guild>& guild : ServerGuilds().guilds) {
-    if (guild->data->title.value_or("") != kRecommendedGuild) continue;
-    session.Send(Make<B2C_GET_JOIN_GANG_SHOW>([&](auto& r) {
-      // Due at once: the client shows it only once its time has passed.
-      r.show_join_time = ServerTimeSec() - 1;
-      r.gang_id = guild->data->id;
-      r.badge_id = guild->data->badge_id;
-      r.title = guild->data->title;
-      r.master_unique_key = guild->data->arr_member[0]->unique_key;
-      r.time_interval = 0;
-    }));
-  }
+  if (const Ref<Guild> guild = RecommendedGuild()) session.Send(RecommendationOf(guild));
 }
 
 HANDLE(C2B_GANG_SIMPLE_INFO) {
@@ -583,20 +597,9 @@ HANDLE(C2M_GANG_CREATE) {
   session.Send(Make<B2C_GANG_CREATE>([&](auto& r) { r.gang_id = data->id; }));
 }
 
+// The hub asks once the last recommendation is due and its interval has passed, so the answer is due at once too.
 HANDLE(C2M_GET_JOIN_GANG_SHOW) {
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
-  session.Send(Make<B2C_GET_JOIN_GANG_SHOW>([&](auto& r) {
-    r.show_join_time = ServerTimeSec();
-    r.time_interval = 0;
-    if (guild) return;
-    for (const Ref<Guild>& each : ServerGuilds().guilds) {
-      if (each->data->title.value_or("") != kRecommendedGuild) continue;
-      r.gang_id = each->data->id;
-      r.badge_id = each->data->badge_id;
-      r.title = each->data->title;
-      r.master_unique_key = each->data->arr_member[0]->unique_key;
-    }
-  }));
+  session.Send(RecommendationOf(GuildOfMember(OwnKey(session)) ? nullptr : RecommendedGuild()));
 }
 
 }  // namespace dravik::sandbox
