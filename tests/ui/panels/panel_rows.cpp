@@ -1,6 +1,7 @@
 #include "tests/ui/panels/panel_rows.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -99,6 +100,25 @@ float Panels::GapBelowOnATallScreen(Opener open, std::string_view list) {
   const Ref<IPanel> panel = open();
   WaitUntilShown(panel);
   return ScreenRectOf(FindNode(list)).yMin() / static_cast<float>(Screen::Height());
+}
+
+void Panels::ExpectItFillsTheScreenToItsFoot(Opener open, std::string_view list, std::string_view foot) {
+  std::optional<std::pair<float, float>> on_the_first;
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<MyPanel2> panel = Cast<MyPanel2>(open());
+    WaitUntilShown(panel);
+    const Rect buttons = ScreenRectOf(panel->FindChild(foot));
+    const float above_foot = buttons.yMin();
+    const float under_list = ScreenRectOf(panel->FindChild(list)).yMin() - buttons.yMax();
+    if (!on_the_first) on_the_first = {above_foot, under_list};
+    EXPECT_NEAR(above_foot, on_the_first->first, 2) << "the buttons above the screen's foot";
+    EXPECT_NEAR(under_list, on_the_first->second, 2) << "the room between the list and the buttons";
+    EXPECT_LT(above_foot, 0.05F * static_cast<float>(height));
+    panel->Hide();
+    RunFor(0.5);
+  }
 }
 
 void Panels::Check(Opener open, std::string_view name) {

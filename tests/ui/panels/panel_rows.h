@@ -29,6 +29,10 @@ class Panels : public PlayTest {
   /// On a 9:19.5 screen, the share of the screen's height between the window's list, a node of that name, and the
   /// screen's lower edge: a list of a fixed height stops half-way down a tall screen.
   static float GapBelowOnATallScreen(Opener open, std::string_view list);
+  /// On each screen, the window's buttons at its foot, the node `foot`, stand as far above the screen's lower edge as
+  /// on 9:16 and near it, and its list, the node `list`, reaches down to them as on 9:16: a window of a fixed height
+  /// leaves an empty band under it on a taller screen.
+  void ExpectItFillsTheScreenToItsFoot(Opener open, std::string_view list, std::string_view foot);
   /// On each screen, with the energy below its most and its next point 59 minutes 59 seconds away, the longest
   /// countdown in minutes: the countdown of the window's money bar reads on one line as large as the energy's value,
   /// on the screen and clear of the bar's other entries and of the window's nodes named.

@@ -25,7 +25,9 @@ local entry = item { size = { 940, 130 }, tap = true,
 }
 
 return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "common2", "gang", "hero_star_icon" },
-  node("monster_info", { size = { 1000, 1180 },
+  -- The window takes the height that the page leaves above the tickets and the attack, and its damage board all of it
+  -- under the health bar, so that the board reaches down to the buttons at the foot of any screen.
+  node("monster_info", { w = 1000, grow = true,
     picture("bg", "bg_12201", { fill = true }),
     -- The boss's models stand in the room, drawn here.
     picture("raw_img", { at = "top", pos = { 0, -90 }, size = { 760, 620 }, active = false }),
@@ -41,7 +43,7 @@ return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "co
       image("pic", "common/icon_element1", { at = "left", pos = { -24, 0 }, size = 72 }),
       label("Text", "", { fill = true, font = "body" }),
     }),
-    node("jisha_info", { at = "bottom", pos = { 0, 10 }, size = { 960, 380 },
+    node("jisha_info", { fill = { 20, 790, 20, 10 },
       node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 8, entry }) }),
       text("no_info", "", { fill = true, color = "dim", active = false }),
     }),

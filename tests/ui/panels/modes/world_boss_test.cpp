@@ -173,6 +173,12 @@ TEST_F(Panels, WorldBossMainPanel_TheDamageLinesStartWithinTheWindowAndKeepApart
   }
 }
 
+// The damage board reaches down to the tickets and the attack at the screen's foot on every screen: the window was as
+// tall as on 9:16, so that a taller screen left an empty band under the buttons.
+TEST_F(Panels, WorldBossMainPanel_TheBoardReachesTheButtonsAtTheFoot) {
+  ExpectItFillsTheScreenToItsFoot(OpenWorldBossMainPanel, "monster_info/jisha_info/scroll_rect_info", "bottom");
+}
+
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
 // million would have built a million items.
 TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
