@@ -67,9 +67,10 @@ return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena"
     row("power", { gap = 8, image("icon", "hero_card/icon_pmw", { size = 40 }), text("Text", "", { font = "heading", color = "gold" }) }),
     row("arena_points", { gap = 8, text("icon", "#578", { font = "heading", rich = true }), text("text_points", "", { font = "heading", color = "gold" }) }),
   }),
-  node("state_select", { size = { 1020, 1240 },
+  -- Either page takes the height between the money bar and the buttons, which stand at the screen's foot.
+  node("state_select", { w = 1020, grow = true,
     list("content", { view = "select_view", select = true, gap = 16, fill = true, enemy_row }) }),
-  column("state_vs", { w = 1040, gap = 24, active = false,
+  column("state_vs", { w = 1040, grow = true, gap = 24, active = false,
     with = { plays(clip("enter", { tracks = { { path = "", property = "scale", keys = { { 0, { 0.9, 0.9, 1 } }, { 0.3, { 1, 1, 1 } } } } } })) },
     node("effect", { size = { 10, 10 } }),
     column("self", { gap = 12,

@@ -441,4 +441,10 @@ PANEL_ROW(ArenaVsPanel_Versus) {
   return ArenaVsPanel::ShowVsPanel(enemies[0], nullptr, true);
 }
 
+// The opponents reach down to the tickets and the fight at the screen's foot on every screen: their list was as tall
+// as on 9:16, so that a taller screen left an empty band under the buttons.
+TEST_F(Panels, ArenaVsPanel_TheOpponentsReachTheButtonsAtTheFoot) {
+  ExpectItFillsTheScreenToItsFoot(OpenArenaVsPanel, "state_select", "btnlist");
+}
+
 }  // namespace dravik
