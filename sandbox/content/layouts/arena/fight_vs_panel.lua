@@ -13,7 +13,8 @@ return page { title = "$fight_vs_title", close = "btn_exit", atlases = { "arena"
   part("money_bar"),
   node("state_select", { size = { 10, 10 }, active = false,
     list("content", { select = true, scroll = false, node("row", { size = { 10, 10 }, image("bg", "well", { fill = true }) }) }) }),
-  column("state_vs", { w = 1040, gap = 24,
+  -- It takes the height above the test's button, which stands at the screen's foot.
+  column("state_vs", { w = 1040, grow = true, gap = 24,
     with = { plays(clip("enter", { tracks = { { path = "", property = "scale", keys = { { 0, { 0.9, 0.9, 1 } }, { 0.3, { 1, 1, 1 } } } } } })) },
     node("effect", { size = { 10, 10 } }),
     column("self", { gap = 12,

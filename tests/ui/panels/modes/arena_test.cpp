@@ -258,6 +258,12 @@ PANEL_ROW(FightVsPanel) {
   return FightVsPanel::ShowVsPanel(PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1), 18);
 }
 
+// The test's button stands at the screen's foot on every screen: the page kept its content's height, so that the button
+// hung under the defence, 287 px above the foot of a 9:16 screen and 497 px above that of a 9:19.5 one.
+TEST_F(Panels, FightVsPanel_TheTestStandsAtTheFoot) {
+  ExpectItFillsTheScreenToItsFoot(OpenFightVsPanel, "state_vs", "btn_fight");
+}
+
 PANEL_ROW(ArenaHelpPanel) {
   PushStanding(2, 1260);
   return ArenaHelpPanel::ShowPanel(0);
