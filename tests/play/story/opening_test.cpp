@@ -138,12 +138,13 @@ TEST_F(Opening, TheOpeningsLogHoldsBothKindsOfLineAndItsEndGoesOnWithoutARefused
   ASSERT_GE(said, 2);
   WaitUntil("a row for each line", [&] { return rows->ChildCount() == said; });
   for (int row = 0; row < said - 1; ++row) {
-    EXPECT_FALSE(rows->Child(row)->Find("role_name_info")->IsActiveSelf()) << "the narration's row " << row;
+    EXPECT_FALSE(rows->Child(row)->Find("line/role_name_info")->IsActiveSelf()) << "the narration's row " << row;
   }
-  EXPECT_EQ(mygui_ext::GetText(rows->Child(0)->Find("desc")),
+  EXPECT_EQ(mygui_ext::GetText(rows->Child(0)->Find("line/desc")),
             "Long ago the Watch of Dravik kept the border against the night.");
-  EXPECT_TRUE(rows->Child(said - 1)->Find("role_name_info")->IsActiveSelf());
-  EXPECT_EQ(mygui_ext::GetText(rows->Child(said - 1)->Find("desc")), "The wall is breached. Every blade to the gate!");
+  EXPECT_TRUE(rows->Child(said - 1)->Find("line/role_name_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(rows->Child(said - 1)->Find("line/desc")),
+            "The wall is breached. Every blade to the gate!");
   PictureOfTheScreen("Opening_Log");
   PressBack();
   WaitUntil("the log closed", [&] { return !log->IsShow(); });

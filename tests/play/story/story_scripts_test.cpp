@@ -129,9 +129,9 @@ TEST_F(StoryScripts, TheLogListsNarrationWithoutANameAndSpeechWithOne) {
   EXPECT_EQ(Dialog()->DialogLogs()[1]->nick, "Brann");
   const Weak<SceneObject> list = log->FindChild("content");
   WaitUntil("both rows", [&] { return list->ChildCount() == 2; });
-  EXPECT_FALSE(list->Child(0)->Find("role_name_info")->IsActiveSelf());
-  EXPECT_TRUE(list->Child(1)->Find("role_name_info")->IsActiveSelf());
-  EXPECT_EQ(mygui_ext::GetText(list->Child(1)->Find("desc")), "To the wall.");
+  EXPECT_FALSE(list->Child(0)->Find("line/role_name_info")->IsActiveSelf());
+  EXPECT_TRUE(list->Child(1)->Find("line/role_name_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(list->Child(1)->Find("line/desc")), "To the wall.");
 }
 
 TEST_F(StoryScripts, EventsStartIdleTriggersByTheirArgumentsAndAChainFollowsItsTrigger) {

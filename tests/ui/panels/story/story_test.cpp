@@ -8,6 +8,8 @@
 #include "features/story/triggers/trigger_bundle.h"
 #include "features/story/triggers/trigger_runner.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -70,6 +72,28 @@ PANEL_ROW(ScenarioDialogLogPanel) {
   logs->push_back(New<ScenarioDialogLog>("Corvin", "The wall is breached. Every blade to the gate!"));
   logs->push_back(New<ScenarioDialogLog>("Brann", "Elder, there is someone on the road. A stranger."));
   return ScenarioDialogLogPanel::ShowLog(logs);
+}
+
+// A narration row kept an empty band over its text where a speaker's name would stand: its line starts that much
+// higher in its row than a speaker's line, which starts below the name.
+TEST_F(Panels, ScenarioDialogLogPanel_NarrationStartsAtTheTopOfItsRow) {
+  const auto panel = Cast<ScenarioDialogLogPanel>(OpenScenarioDialogLogPanel());
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild("content")->GetComponent<List>();
+  ASSERT_EQ(list->ItemCount(), 3);
+  const auto part = [&](int row, std::string_view name) { return mygui_ext::FindChild(list->GetItem(row), name); };
+  // How far below the top of its row the line's text starts.
+  const auto text_drop = [&](int row) {
+    return ScreenRectOf(list->GetItem(row)).yMax() - ScreenRectOf(part(row, "desc")).yMax();
+  };
+
+  const Rect name = ScreenRectOf(part(1, "role_name_info"));
+  const Rect spoken = ScreenRectOf(part(1, "desc"));
+  EXPECT_LE(spoken.yMax(), name.yMin() + 1) << "a speaker's line starts below the name";
+  EXPECT_FALSE(part(0, "role_name_info")->IsActiveSelf());
+  EXPECT_LE(text_drop(0) + name.height, text_drop(1) + 1) << "the narration's line takes the band of the name";
+  EXPECT_GE(text_drop(0), 0) << "and stays within its row";
+  EXPECT_EQ(mygui_ext::GetText(part(0, "desc")), "Long ago the Watch of Dravik kept the border against the night.");
 }
 
 PANEL_ROW(ScenarioSkipPanel) { return ShowNew<ScenarioSkipPanel>(); }
