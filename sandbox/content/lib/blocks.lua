@@ -7,10 +7,11 @@ local blocks = {}
 local Model = {}
 Model.__index = Model
 
--- `scale` sizes every part about the origin.
-function blocks.model(scale)
+-- `scale` sizes every part about the origin; `drop` then lowers the whole model by that many world units, for a model
+-- that hangs below an anchor standing above the ground.
+function blocks.model(scale, drop)
   return setmetatable({ positions = {}, uvs = {}, colors = {}, indices = {}, low = { math.huge, math.huge, math.huge },
-    high = { -math.huge, -math.huge, -math.huge }, scale = scale or 1 }, Model)
+    high = { -math.huge, -math.huge, -math.huge }, scale = scale or 1, drop = drop or 0 }, Model)
 end
 
 local function sub(a, b) return { a[1] - b[1], a[2] - b[2], a[3] - b[3] } end
@@ -20,7 +21,7 @@ local function dot(a, b) return a[1] * b[1] + a[2] * b[2] + a[3] * b[3] end
 -- A region of the texture: { u0, v0, u1, v1 }.
 function Model:vertex(position, uv, color)
   local n = #self.positions
-  position = { position[1] * self.scale, position[2] * self.scale, position[3] * self.scale }
+  position = { position[1] * self.scale, position[2] * self.scale - self.drop, position[3] * self.scale }
   self.positions[n + 1] = position
   self.uvs[n + 1] = uv
   self.colors[n + 1] = color

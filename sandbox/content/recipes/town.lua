@@ -9,6 +9,9 @@ local patch, spot, line, shade, glow = draw.patch, draw.spot, draw.line, draw.sh
 
 local RES_ID = "550004"
 local GROUND = 137.3
+-- The town hall's anchor stands this far above the ground and its model hangs down to it, so that the hall's title,
+-- which floats 19 below the anchor, stands at the hall's foot rather than on the statue in front of it.
+local HALL_LIFT = 15
 local TOWN_LAYER = 20
 -- The ground's rectangle.
 local LEFT, RIGHT, NEAR, FAR = 150, 350, 320, 530
@@ -249,9 +252,9 @@ local function university(m, level)
   m:tower(0, 14.4 + level, 0, 1.2, 1.4, R.slate, CORAL, 8, 0)
 end
 
--- A kind's make, scale and top level.
+-- A kind's make, scale and top level, and how far the model hangs below its anchor.
 local KINDS = {
-  [1] = { town_hall, 0.9, 6 }, [2] = { mailbox, 1.4, 1 }, [3] = { storehouse, 1.4, 1 }, [4] = { altar, 1.4, 1 },
+  [1] = { town_hall, 0.9, 6, HALL_LIFT }, [2] = { mailbox, 1.4, 1 }, [3] = { storehouse, 1.4, 1 }, [4] = { altar, 1.4, 1 },
   [6] = { airship, 1.4, 1 }, [7] = { statue, 1.4, 3 }, [8] = { watch_tower, 1.4, 3 }, [9] = { harbour, 1.4, 3 },
   [21] = { market, 1.4, 5 }, [22] = { vault, 1.4, 5 }, [23] = { mine, 1.4, 5 }, [24] = { ore_shed, 1.4, 5 },
   [25] = { alchemy_house, 1.3, 4 }, [26] = { college, 1.3, 3 }, [27] = { university, 1.3, 3 },
@@ -284,9 +287,9 @@ end
 local building_assets = { art.texture("town_parts", parts()) }
 
 local template_names = {}
-local function template(name, make, scale)
+local function template(name, make, scale, drop)
   template_names[#template_names + 1] = tonumber(name)
-  local m = blocks.model(scale)
+  local m = blocks.model(scale, drop)
   make(m)
   local components = {
     { component = "MeshRenderer", materials = { { shader_name = "Scene/Solid", main_texture = "town_parts" } }, mesh = m:mesh() },
@@ -297,11 +300,11 @@ end
 
 -- A template by kind and level; a level without its own falls back to the kind's "…7".
 for kind, entry in pairs(KINDS) do
-  local make, scale, top = entry[1], entry[2], entry[3]
+  local make, scale, top, drop = entry[1], entry[2], entry[3], entry[4]
   for level = 1, math.min(top, 3) do
-    template(tostring(610000 + kind * 10 + level), function(m) make(m, level) end, scale)
+    template(tostring(610000 + kind * 10 + level), function(m) make(m, level) end, scale, drop)
   end
-  template(tostring(610000 + kind * 10 + 7), function(m) make(m, math.min(top, 4)) end, scale)
+  template(tostring(610000 + kind * 10 + 7), function(m) make(m, math.min(top, 4)) end, scale, drop)
 end
 template("602099", plot, 1.3)
 template("617001", lighthouse, 1.2)
@@ -443,14 +446,14 @@ do
   })
 end
 
--- The anchors of the positions, on the ground facing the camera. The mailbox and the storehouse flank the main road
+-- The anchors of the positions, on the ground facing the camera (the town hall's above it). The mailbox and the storehouse flank the main road
 -- near the middle, clear of the main screen's bars at the sides. The town is seen first from the default spot, or from
 -- the watch tower when the base was attacked: the buildings about each stand where their labels keep between the bars
 -- on every screen's shape, and the others lie beyond the screen's sides or beyond the depth at which labels show. So
 -- the watch tower stands at the left, under the first lot's cloud, the summoning altar far right behind the town hall,
 -- and the plots that the market and the sheds take at the front left.
 local ANCHORS = {
-  b_1 = { 305, 455 }, b_2 = { 289, 388 }, b_3 = { 309, 384 }, b_5 = { 335, 468 }, b_7 = { 294.8, 428.06 },
+  b_1 = { 305, 455, HALL_LIFT }, b_2 = { 289, 388 }, b_3 = { 309, 384 }, b_5 = { 335, 468 }, b_7 = { 294.8, 428.06 },
   b_8 = { 200, 484 }, b_9 = { 338, 512 }, b_10 = { 165, 415 }, b_17 = { 344, 334 },
   w_0 = { 222, 350 }, w_1 = { 206, 334 }, w_2 = { 228, 376 }, w_3 = { 212, 404 }, w_4 = { 196, 388 }, w_5 = { 207, 436 },
   w_6 = { 190, 360 }, w_7 = { 176, 478 }, w_8 = { 198, 504 }, w_9 = { 172, 345 }, w_10 = { 172, 440 },
@@ -461,7 +464,7 @@ for name in pairs(ANCHORS) do names[#names + 1] = name end
 table.sort(names)
 for _, name in ipairs(names) do
   local xz = ANCHORS[name]
-  children[#children + 1] = { name = name, layer = TOWN_LAYER, position = { xz[1], GROUND, xz[2] },
+  children[#children + 1] = { name = name, layer = TOWN_LAYER, position = { xz[1], GROUND + (xz[3] or 0), xz[2] },
     components = { { component = "BuildingPostionInfo" } } }
 end
 -- The airship floats over the town and sways.

@@ -39,6 +39,7 @@
 #include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
+#include "platform/scene/physics.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/home.h"
@@ -843,6 +844,53 @@ TEST_F(MainScreen, AtTheArrivalViewWithoutAnAttackTheTownsLabelsLieWholeAndClear
   PluginMM::arena->model->SendC2M_ARENA_MARK_READED(log->last_attacked);
   WaitUntil("the attack read", [] { return !PluginMM::arena->IsBaseAttacked(); });
   ExpectTheTownsLabelsWholeAndClearOfTheBars(*this, "calm");
+}
+
+/// Where a building's model lies on the screen: the rectangle around its box's corners.
+Rect ModelOnScreen(int position) {
+  const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
+  const Bounds box = building->transform()->Child(0)->sceneObject()->GetComponent<BoxCollider>()->WorldBounds();
+  const Weak<Camera> camera = Camera::Main();
+  Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 point((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
+                        (corner & 4 ? box.max() : box.min()).z);
+    const Vector2 pixel = WorldToScreenPoint(camera, point);
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  return Rect::FromMinMax(min, max);
+}
+
+/// How far a point lies outside a rectangle; zero within it.
+float DistanceOutside(Vector2 point, const Rect& rect) {
+  return glm::length(glm::max(glm::max(rect.min() - point, point - rect.max()), Vector2(0)));
+}
+
+// The town hall's title stands on the hall, not on the statue in front of it, where it read as the statue's name.
+TEST_F(MainScreen, TheTownHallsTitleStandsOnTheHallApartFromTheStatue) {
+  constexpr int kHall = 1, kStatue = 7;
+  GoToTown(MainUIMode::MainCity);
+  RunFor(1.5);
+  // The camera looks between the two.
+  LockViewCameraController& rig = TownCamera();
+  const Vector3 hall_at = PluginMM::mainCity->GetCityBuilding(kHall)->transform()->Position();
+  const Vector3 statue_at = PluginMM::mainCity->GetCityBuilding(kStatue)->transform()->Position();
+  rig.target->SetPosition({(hall_at.x + statue_at.x) / 2, rig.target->Position().y, (hall_at.z + statue_at.z) / 2});
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    if (WantsPictures()) Screenshot(Format("MainScreen_TownHall_{0}", screen));
+    const Weak<Text> title =
+        mygui_ext::FindChild<Text>(PluginMM::mainCity->GetCityBuilding(kHall)->GetHeadObj(), "title");
+    ASSERT_TRUE(title && title->IsActiveAndEnabled()) << screen;
+    EXPECT_EQ(title->text(), "-Town Hall-");
+    ASSERT_TRUE(WholeOnScreen(DrawnRect(*title))) << screen;
+    const Vector2 centre = DrawnRect(*title).center();
+    const Rect hall = ModelOnScreen(kHall), statue = ModelOnScreen(kStatue);
+    EXPECT_LT(DistanceOutside(centre, hall), DistanceOutside(centre, statue)) << screen;
+  }
 }
 
 // The sign-in's calendar page shows the server's day of the month, and the next one after the server's midnight.
