@@ -3,6 +3,7 @@
 // the list no longer holds; the arena task's reward rows turned by the arrows.
 
 #include "core/module/plugin_mm.h"
+#include "data/entity/activities/task.h"
 #include "data/entity/character.h"
 #include "features/role/character_control.h"
 #include "features/task/daily/daily_task_control.h"
@@ -15,6 +16,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/text/text_owner.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -37,6 +39,14 @@ class DailyTasks : public PlayTest {
   static DailyTaskInfo& Slot2() { return *Model().tasklist[1]; }
   static Weak<SceneObject> SkipMark() { return mygui_ext::FindChild(WaitForNode(kDoneSlot), "box/speed"); }
   static int32_t Gold() { return PluginMM::character->model->Character->gold; }
+  /// The active texts at or below `node` that read `text`.
+  static int ShownCount(const Weak<SceneObject>& node, const std::string& text) {
+    if (!node || !node->IsActiveInHierarchy()) return 0;
+    const Weak<ITextOwner> owner = AnyNode(node).Get<ITextOwner>();
+    int count = owner && owner->text() == text ? 1 : 0;
+    for (int i = 0; i < node->ChildCount(); ++i) count += ShownCount(node->Child(i), text);
+    return count;
+  }
 
   /// The second slot's done task claimed, and its rewards dismissed by the back key.
   void ClaimTheDoneTask() {
@@ -75,6 +85,11 @@ TEST_F(DailyTasks, AClaimCoolsItsSlotAndASkipForGoldDealsTheNextTask) {
   Tap(std::string(kDoneSlot) + "/box");
   const auto skip = WaitForPanel<DailyTaskCdPanel>();
   EXPECT_EQ(mygui_ext::GetText(skip->FindChild("content")), Format(Lang::GetString("daily_task_tip2"), 4));
+  DailyTaskInfo& task = *skip->taskinfo;
+  ASSERT_NE(task.id, task.rare_id);
+  const std::string toward_special =
+      Format(Lang::GetString("daily_task_tip1"), task.next_rare_mom - task.next_rare_son, task.baseinfo()->title);
+  EXPECT_EQ(ShownCount(skip->sceneObject(), toward_special), 1) << "the way to the special task is told once";
   Tap("btn_ok");
   WaitUntil("the next task", [] { return Slot2().status == DailyTaskModel::STATUS_RUNNING; });
   WaitUntil("the skip window's close", [&] { return !skip->IsShow(); });

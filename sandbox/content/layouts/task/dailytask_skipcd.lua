@@ -1,6 +1,7 @@
 -- The skip of a daily task's cool-down: its price in gold, and the progress toward the special task.
+-- The line toward the special task has one node, inside its section: the window writes it twice by the same name, so a
+-- second "tips" outside would show the line twice, and without the section it would speak of a task not on offer.
 return dialog { title = "$daily_task_skip_title", close = "btn_exit", w = 760,
-  text("tips", "", { font = "small", wrap = true, w = 680 }),
   text("content", "", { font = "heading", wrap = true, w = 680 }),
   column("special_mission", { gap = 8,
     text("tips", "", { font = "small", color = "dim", wrap = true, w = 680 }),
