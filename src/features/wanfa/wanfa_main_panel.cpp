@@ -273,6 +273,14 @@ void WanfaMainPanel::UpdateTollgate(const Weak<SceneObject>& card) {
   const Ref<entity::Character>& role = PluginMM::character->model->Character;
   const int32_t vit = role ? role->vit : 0;
   const TollgateCurInfo& current = PluginMM::tollgate->model->curInfo;
+  // The stage the campaign goes on with, beside the card's picture.
+  const Ref<entity::TollgateBase> next = DB::TollgateBaseMap.Find(current.cur_tollgate_id);
+  if (current.tollgate_all_pass || next) {
+    mygui_ext::SetActive(card, "info", true);
+    mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "info/Text1"),
+                                current.tollgate_all_pass ? Lang::GetString("wanfa_tollgate_all_pass")
+                                                          : Lang::GetString("wanfa_tollgate_next", next->title));
+  }
   if (vit < 1 || current.cur_tollgate_id < 1 || current.tollgate_all_pass) return;
   if (!DB::TollgateBaseMap.HasKey(current.cur_tollgate_id)) return;
   Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[current.cur_tollgate_id];

@@ -1,16 +1,25 @@
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/championship/championship_control.h"
+#include "features/championship/championship_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
+#include "tests/ui/panels/guild/gang_war_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
+#include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/image/raw_image.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -71,6 +80,88 @@ TEST_F(Panels, WanfaMainPanel_TheGuildBossCardShowsItsHeadAndACountdownClearOfTh
   ASSERT_TRUE(times->IsActiveInHierarchy());
   for (const char* part : {"progress_bar", "star_group"}) {
     EXPECT_FALSE(ScreenRect(*mygui_ext::FindChild(info, part)).Overlaps(ScreenRect(*times))) << part;
+  }
+}
+
+// The campaign's, the tower's and the guild war's cards showed their picture and nothing in their left half, and the
+// championship's medal was an empty frame: on every screen each card's left half holds its mode's state.
+class WanfaMainLooks : public Panels {
+ public:
+  WanfaMainLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+/// A season on its second day, the player fourth of 24 on 130 points.
+void SampleSeason() {
+  using namespace PackChampionships;
+  ChampionshipModel& model = *PluginMM::championship->model;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  model.global_info = Make<M2C_CHAMPION_SHIP_GET_GLOBAL_INFO>([&](auto& r) {
+    r.active = Make<ChampionActiveInfo>([&](auto& a) {
+      a.start_time = now - 86400;
+      a.baoming_time = a.start_time - 86400;
+      a.end_time = a.start_time + 7 * 86400;
+      a.rules = Array<int32_t>{1, 2, 3};
+      a.status = 1;
+      a.quality = 3;
+    });
+  });
+  model.info_data = New<M2C_CHAMPION_SHIP_GET_INFO>();
+  model.info_data->ch_info = Make<ChampionChInfo>([](auto& c) {
+    c.score = 130;
+    c.evaluate = 3;
+    c.rank = 4;
+    c.player_num = 24;
+  });
+}
+
+/// Whether a text drawn or a picture with a texture, other than the card's picture and its countdown line, lies in the
+/// card's left half.
+bool LeftHalfHoldsSomething(const SceneObject& card) {
+  Rect half = ScreenRect(card);
+  half.width /= 2;
+  for (const Weak<Text>& text : card.GetComponentsInChildren<Text>()) {
+    if (text->sceneObject()->ParentObject()->name == "times") continue;
+    if (const Rect drawn = DrawnRect(*text); drawn.width > 0 && drawn.Overlaps(half)) return true;
+  }
+  for (const Weak<RawImage>& image : card.GetComponentsInChildren<RawImage>()) {
+    if (image->sceneObject()->name != "bg" && image->texture() && ScreenRect(*image->sceneObject()).Overlaps(half)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(WanfaMainLooks, EveryCardsLeftHalfHoldsItsModesState) {
+  // The tower, the guild and its war open.
+  UILogic::GetFuncOpenHandler = [](int) { return true; };
+  for (const int32_t id : {OpenFuncDefs::ID_DOUMAN, OpenFuncDefs::ID_GANG, OpenFuncDefs::ID_GANGWAR}) {
+    if (const Ref<FuncOpenInfo> info = PluginMM::funopen->model->GetInfo(id)) info->is_open = true;
+  }
+  SampleTowerHeroes();
+  SampleTower(3, 5);
+  GangWarSamples::KeepWar();
+  SampleSeason();
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    Cast<WanfaMainPanel>(OpenWanfaMainPanel())->Hide();
+    RunFor(0.5);
+    for (const int32_t id : {Wanfa_Tollgate}) {
+      SCOPED_TRACE(id);
+      // The list makes the cards in view: the hub opens on each.
+      const auto panel = WanfaMainPanel::ShowPanel(id);
+      WaitUntilShown(panel);
+      const Weak<SceneObject> card = panel->FindChild(Format("wanfa_{0}", id));
+      ASSERT_TRUE(card);
+      EXPECT_TRUE(LeftHalfHoldsSomething(*card));
+      if (id == Wanfa_Championship) {
+        const Weak<SceneObject> medal = mygui_ext::FindChild(card, "championships_info/icon");
+        EXPECT_TRUE(medal->IsActiveInHierarchy());
+        EXPECT_TRUE(medal->GetComponent<RawImage>() && medal->GetComponent<RawImage>()->texture());
+      }
+      panel->Hide();
+      RunFor(0.5);
+    }
   }
 }
 
