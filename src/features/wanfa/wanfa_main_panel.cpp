@@ -517,6 +517,16 @@ void WanfaMainPanel::updateBabel(const Weak<SceneObject>& card) {
   mygui_ext::SetActive(card, "times", available);
   mygui_ext::SetDynText(mygui_ext::FindChild(card, "times/Text"), &WanfaMainPanel::UpdateBabelTime, {}, 0.5F);
   if (!available) return mygui_ext::SetActive(card, "reddot", false);
+  // The floor to climb and the highest reached, beside the card's picture.
+  const Ref<entity::BabelBase> floor = DB::BabelBaseMap.Find(babel.babel_data->level);
+  const Ref<entity::BabelBase> best = DB::BabelBaseMap.Find(babel.babel_data->max_level);
+  mygui_ext::SetActive(card, "info", true);
+  mygui_ext::SetTextAndActive(
+      mygui_ext::FindChild(card, "info/Text1"),
+      floor ? Lang::GetString("wanfa_babel_floor", floor->layer, floor->name) : Lang::GetString("wanfa_babel_all"));
+  if (best)
+    mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "info/Text2"),
+                                Lang::GetString("wanfa_babel_best", best->layer));
   int ready = 0;
   for (const auto& [id, hero] : PluginMM::hero->model->herodic) {
     if (hero->hero_level() >= kBabelLevel && babel.GetHeroHp(hero) > 0) ++ready;
