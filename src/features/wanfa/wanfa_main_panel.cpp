@@ -585,6 +585,20 @@ void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
   mygui_ext::SetActive(card, "reddot", numbered);
   if (numbered) mygui_ext::SetText(card, "reddot/text", badge.number);
   mygui_ext::SetActive(card, "reddot2", badge.dot);
+  // Where the war stands for the player's guild, beside the card's picture.
+  mygui_ext::SetActive(card, "info", true);
+  const bool war = info->open == 1 && info->stage >= 1;
+  mygui_ext::SetTextAndActive(
+      mygui_ext::FindChild(card, "info/Text1"),
+      Lang::GetString(war ? Format("gangwar_wanfa_stage_{0}", info->stage) : "gangwar_wanfa_closed"));
+  if (war && info->stage == 1) {
+    mygui_ext::SetTextAndActive(
+        mygui_ext::FindChild(card, "info/Text2"),
+        Lang::GetString(info->is_apply == 1 ? "gangwar_wanfa_applied" : "gangwar_wanfa_not_applied"));
+  } else if (war && info->stage == 2) {
+    mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "info/Text2"),
+                                Lang::GetString("gangwar_wanfa_attacks", info->attack_num));
+  }
   if (info->stage < 1) return;
   mygui_ext::SetActive(card, "times", true);
   StartTask("_UpdateGangWarTime", _UpdateGangWarTime(mygui_ext::FindChild(card, "times"), info->time, info->stage));
