@@ -21,5 +21,8 @@ end
 -- The guild boss's card of a player in no guild: the guild's shield, which invites to join one.
 pictures.img_wanfa_event = art.svg(200, 200, '<circle cx="100" cy="100" r="92" fill="#25132b" stroke="#f4e6c0" '
   .. 'stroke-width="6"/>' .. art.glyph("🛡️", 100, 100, 120))
+-- The championship card's medal, beside its score and rank.
+pictures.img_wanfa_championship = art.svg(200, 200, '<circle cx="100" cy="100" r="92" fill="#332c13" stroke="#f4e6c0" '
+  .. 'stroke-width="6"/>' .. art.glyph("🏅", 100, 100, 120))
 for index, emoji in ipairs { "🔥", "👑" } do pictures["risk_pic" .. index] = art.emoji(emoji, 150) end
 return pictures

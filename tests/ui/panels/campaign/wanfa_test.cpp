@@ -146,7 +146,7 @@ TEST_F(WanfaMainLooks, EveryCardsLeftHalfHoldsItsModesState) {
     Screen::SetResolution(width, height);
     Cast<WanfaMainPanel>(OpenWanfaMainPanel())->Hide();
     RunFor(0.5);
-    for (const int32_t id : {Wanfa_Tollgate, Wanfa_babel, Wanfa_Gangwar}) {
+    for (const int32_t id : {Wanfa_Tollgate, Wanfa_babel, Wanfa_Championship, Wanfa_Gangwar}) {
       SCOPED_TRACE(id);
       // The list makes the cards in view: the hub opens on each.
       const auto panel = WanfaMainPanel::ShowPanel(id);
