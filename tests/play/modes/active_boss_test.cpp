@@ -236,9 +236,9 @@ TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBring
   const auto& thresholds = stars->FindChild("item_list")->Children();
   ASSERT_EQ(thresholds.size(), 3);
   EXPECT_EQ(stars->GetText("player_info/Text1"), Format("#612{0}", *own->value));
-  // 4000, 1500 and 300 from the top: the highest reached shows the player's head and points in place of its own.
-  const int32_t scores[] = {4000, 1500, 300};
-  const int highest = *own->value >= 4000 ? 0 : *own->value >= 1500 ? 1 : 2;
+  // 4000, 700 and 300 from the top: the highest reached shows the player's head and points in place of its own.
+  const int32_t scores[] = {4000, 700, 300};
+  const int highest = *own->value >= 4000 ? 0 : *own->value >= 700 ? 1 : 2;
   ASSERT_GE(*own->value, 300) << "any first fight earns a star";
   for (int row = 0; row < 3; ++row) {
     const Weak<SceneObject> head = mygui_ext::FindChild(thresholds[row], "head_hero");
