@@ -1,5 +1,7 @@
 #include "data/csv/csv.h"
 
+#include <utility>
+
 #include "core/log/log.h"
 
 namespace dravik::CSV {
@@ -199,8 +201,7 @@ Rows Deserialize(std::string_view text, const RecordType& type, const ParseLineD
   for (int line = 0; line < kFirstDataLine; ++line) {
     if (!next_row()) return rows;
   }
-  const Cells header = std::move(cells);
-  cells.clear();
+  const Cells header = std::exchange(cells, Cells());
   Optional<Bindings> bindings;
   while (next_row()) {
     if (build_row) {
