@@ -106,6 +106,20 @@ class RoadGuides : public PlayTest {
     WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
   }
 
+  /// The third stage's line-up by the map's pointer of guide 13 and the stage's entry, and the guide `id` pointing at
+  /// its fight button among the editor's bottom buttons, pictured.
+  std::pair<Ref<ZhenrongPanel>, Ref<GuideArrowPanel>> TheThirdStagesLineUpPointingAtItsFight(int id) {
+    OpenTheMap();
+    Follow(13, "text");
+    WaitForPanel<TollgateEnterPanel>();
+    Tap("btn_enter");
+    const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
+    const Ref<GuideArrowPanel> pointer = ExpectPointer(id, "btn2");
+    PictureOfTheScreen(Format("Guide{0}", id));
+    EXPECT_TRUE(pointer->target()->IsChildOf(lineup->FindChild("content/bg_bottom/buttonlist")));
+    return {lineup, pointer};
+  }
+
   /// Home's "risk" and the hub's campaign card, until the map has opened the current island, its story told.
   void OpenTheMap() {
     Tap("risk");
@@ -161,14 +175,7 @@ TEST_F(RoadGuides, TheHomeWithoutTheTownPointsAtTheNextStageToo) {
 TEST_F(RoadGuides, AFullLineUpOfFiveHeroesPointsAtTheFightAndTakesNoOtherTap) {
   Reach(101021, 2, &SummonedIntoTheLineup);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 5);
-  OpenTheMap();
-  Follow(13, "text");
-  WaitForPanel<TollgateEnterPanel>();
-  Tap("btn_enter");
-  const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
-  const Ref<GuideArrowPanel> pointer = ExpectPointer(21, "btn2");
-  PictureOfTheScreen("Guide21");
-  EXPECT_TRUE(pointer->target()->IsChildOf(lineup->FindChild("content/bg_bottom/buttonlist")));
+  const auto [lineup, pointer] = TheThirdStagesLineUpPointingAtItsFight(21);
   sandbox.game.RecordRequests();
   Click(CenterOf(lineup->FindChild("btn_edit")));
   RunFor(0.5);
@@ -185,14 +192,7 @@ TEST_F(RoadGuides, AFullLineUpOfOtherThanFiveHeroesStillPointsAtTheFight) {
     JoinRoster(session, kBetterHero);
   });
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 6);
-  OpenTheMap();
-  Follow(13, "text");
-  WaitForPanel<TollgateEnterPanel>();
-  Tap("btn_enter");
-  const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
-  const Ref<GuideArrowPanel> pointer = ExpectPointer(43, "btn2");
-  PictureOfTheScreen("Guide43");
-  EXPECT_TRUE(pointer->target()->IsChildOf(lineup->FindChild("content/bg_bottom/buttonlist")));
+  const auto [lineup, pointer] = TheThirdStagesLineUpPointingAtItsFight(43);
   sandbox.game.RecordRequests();
   Tap(pointer->target());
   WaitUntil("the fight asked", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });

@@ -41,6 +41,7 @@
 #include "sandbox/server/activities.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "ui/common/reward/common_reward_panel.h"
@@ -175,21 +176,8 @@ TEST_F(ActiveBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
   EnterTheFight();
   const Ref<ActiveBossHpPanel> hud = PluginMM::active_boss->_fight_hp_panel;
   ASSERT_TRUE(hud);
-  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
-  sandbox::Player player;
-  for (int move = 0; move < 3; ++move) player.PlayMove();
-  player.ReachBoard();
-  const int64_t shown = Parse<int64_t>(hud->GetText("progress_bar/turn_info/player_info"));
-  ASSERT_GT(shown, 0);
-  EXPECT_EQ(shown, BaseMM::lua->GetTotalHarm());
-
-  Tap("btn_exit");
-  Tap(WaitForNode("tn_exit_game"));
+  const int64_t shown = LeaveTheBattleAfterMoves<ActiveBossFinishPanel>(*this, hud, 3);
   const Ref<ActiveBossFinishPanel> finish = WaitForPanel<ActiveBossFinishPanel>();
-  WaitUntil("the finish shown", [&] { return finish->Visible(); });
-  const auto finishes = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
-  ASSERT_EQ(finishes.size(), 1);
-  EXPECT_FALSE(*finishes[0]->is_win);
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> result = model().FindFinish(kFestival);
   ASSERT_TRUE(result);
   EXPECT_EQ(*result->harm, shown);

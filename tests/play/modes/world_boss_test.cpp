@@ -38,6 +38,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/effects/count_down_panel.h"
@@ -142,21 +143,8 @@ TEST_F(WorldBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
   Attack();
   const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
   ASSERT_TRUE(hud);
-  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
-  sandbox::Player player;
-  for (int move = 0; move < 3; ++move) player.PlayMove();
-  player.ReachBoard();
-  const int64_t shown = Parse<int64_t>(hud->GetText("progress_bar/turn_info/player_info"));
-  ASSERT_GT(shown, 0);
-  EXPECT_EQ(shown, BaseMM::lua->GetTotalHarm());
-
-  Tap("btn_exit");
-  Tap(WaitForNode("tn_exit_game"));
+  const int64_t shown = LeaveTheBattleAfterMoves<WorldBossFinishPanel>(*this, hud, 3);
   const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
-  WaitUntil("the finish shown", [&] { return finish->Visible(); });
-  const auto finishes = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
-  ASSERT_EQ(finishes.size(), 1);
-  EXPECT_FALSE(*finishes[0]->is_win);
   EXPECT_EQ(*model()._finish_info->harm, shown);
   EXPECT_TRUE(finish->GetText("item2/times").starts_with(Lang::GetString("world_boss_finish_harm", shown)));
 
