@@ -162,14 +162,15 @@ TEST_F(IslandPlay, ATaskCountsItsConditionsRefusesARestingLentHeroAndItsTeamCome
   EXPECT_EQ(sent[0]->team_member.size(), 3);
   EXPECT_FALSE(sent[0]->team_member[0]->unique_key);
 
-  // Out, the island counts the team's time down, a second at a time.
+  // Out, the island counts the team's time down. Its text counts whole minutes, and the first read may come a second
+  // or so after the start, so only a minute's jump of the server's clock shows the count move.
   const auto out = model().ExploreInfo->island_list->Find([](const auto& i) { return i->island_id == kFreeIsland; });
   const Weak<SceneObject> clock = mygui_ext::FindChild(
       guild->FindChild<List>("viewstack/gang_expedition/island_list")->FindItemByData(Value(out)), "time_text");
   WaitUntil("the countdown", [&] { return clock->IsActiveInHierarchy() && !mygui_ext::GetText(clock).empty(); });
   const std::string first = mygui_ext::GetText(clock);
-  RunFor(1.1);
-  EXPECT_NE(mygui_ext::GetText(clock), first);
+  AdvanceServerClock(61);
+  WaitUntil("the countdown a minute on", [&] { return mygui_ext::GetText(clock) != first; });
 
   // Past its end the watcher asks again, and the island offers the result.
   AdvanceServerClock(Team(1)->explore_expire_time - TimeUtils::GetServerTimeSec() + 1);
