@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <cctype>
+
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/hero.h"
+#include "features/hero/hero_info.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -28,6 +35,27 @@ PANEL_ROW(SignPanelNew) { return SignPanel(0, true); }
 PANEL_ROW(SignPanelNew_AHeroDayWaits) { return SignPanel(2, false); }
 /// The second page, all claimed.
 PANEL_ROW(SignPanelNew_AllClaimed) { return SignPanel(10, false); }
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Day 3's line said "A fire hero joins you" beside the skill of its hero, who is dark: the line names no element but
+// the featured hero's own.
+TEST_F(Panels, SignPanelNew_TheFeaturedHerosLineNamesItsOwnElement) {
+  const Ref<SignPanelNew> panel = SignPanel(2, false);
+  WaitUntilShown(panel);
+  const Ref<HeroInfo> hero = mygui_ext::FindData<HeroInfo>(panel->FindChild("skill_info/skillbox"));
+  ASSERT_TRUE(hero);
+  const std::string line = Lower(mygui_ext::GetText(panel->FindChild("desc_text")));
+  ASSERT_FALSE(line.empty());
+  const int32_t own = hero->base_info()->color_sort_id;
+  for (int32_t color = 1; color <= 5; ++color) {
+    const std::string element = Lower(LangUtils::GetElementName(color));
+    EXPECT_EQ(line.find(element + " hero") != std::string::npos, color == own) << element << ": " << line;
+  }
+}
 
 }  // namespace
 }  // namespace dravik
