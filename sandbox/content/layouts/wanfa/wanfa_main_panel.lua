@@ -2,9 +2,10 @@
 -- shows on a card the parts that its mode's state needs.
 local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options) end
 
--- Right of the boss's head, under its health: the card's countdown runs along the card's foot, under both.
-local stars = { size = { 320, 40 }, at = "left", pos = { 190, -30 }, label("star10x", "★×10", { at = "left", color = "gold" }) }
-for index = 1, 10 do stars[#stars + 1] = label("icon" .. index, "★", { at = "left", pos = { 28 * index, 0 }, color = "gold" }) end
+-- Right of the boss's head, under its health: the card's countdown runs along the card's foot, under both. The code
+-- shows the stars that the boss has, the ten-star mark first and the single stars after it; none until a boss came.
+local stars = { at = "left", pos = { 190, -30 }, h = 40, gap = 2, label("star10x", "★×10", { w = 84, color = "gold", active = false }) }
+for index = 1, 10 do stars[#stars + 1] = label("icon" .. index, "★", { w = 26, color = "gold", active = false }) end
 
 local function health()
   return node("progress_bar", { at = "left", pos = { 190, 36 }, size = { 320, 36 },
@@ -41,14 +42,15 @@ local card = node("wanfa_item", { size = { 1000, 312 }, tap = true,
   }),
   image("reddot", "flag_red_dot", { at = "top_right", pos = { -12, -12 }, size = 64, label("text", "", { fill = true }) }),
   image("reddot2", "flag_red_dot2", { at = "top_right", pos = { -84, -12 }, size = 48 }),
-  -- The world boss's head first, so that the guild boss's, in the same place, draws over its frame.
+  -- The world boss's head first, so that the guild boss's, in the same place, draws over it. The frames of both are
+  -- hidden until a card's code shows its own.
   node("boss_info", { at = "left", pos = { 40, 0 }, size = { 520, 280 },
-    node("boss", { at = "left", size = 150, image("boss_head", "cell", { fill = true }), picture("raw_head", { fill = true }) }),
+    node("boss", { at = "left", size = 150, image("boss_head", "cell", { fill = true, active = false }), picture("raw_head", { fill = true }) }),
     image("boss_head", "cell", { at = "left", size = 150 }),
     picture("raw_head", { at = "left", size = 150 }),
     picture("raw_head2", { at = "left", size = 150 }),
     health(),
-    node("star_group", stars),
+    row("star_group", stars),
   }),
   picture("img_wanfa_event", "img_wanfa_event", { at = "left", pos = { 40, 0 }, size = 200, active = false }),
   node("event_info", { at = "bottom_left", pos = { 40, 80 }, size = { 380, 120 },

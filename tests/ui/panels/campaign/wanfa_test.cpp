@@ -18,6 +18,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "util/time/time_utils.h"
 
@@ -81,6 +82,45 @@ TEST_F(Panels, WanfaMainPanel_TheGuildBossCardShowsItsHeadAndACountdownClearOfTh
   for (const char* part : {"progress_bar", "star_group"}) {
     EXPECT_FALSE(ScreenRect(*mygui_ext::FindChild(info, part)).Overlaps(ScreenRect(*times))) << part;
   }
+}
+
+// The guild boss's card in a guild, before its boss's state came, showed an empty frame for a head and "★×10" over ten
+// single stars; and a boss of 13 stars drew its ten-star mark over its three single stars.
+TEST_F(Panels, WanfaMainPanel_TheGuildBossCardShowsNoEmptyHeadAndItsStarsApart) {
+  GangBossSamples::JoinAGuild();
+  OwnGuildSample::Join(1);
+  const auto stars_of = [](const Ref<MyPanel2>& panel) {
+    const Weak<SceneObject> info = mygui_ext::FindChild(panel->FindChild("wanfa_3"), "boss_info");
+    EXPECT_TRUE(info && info->IsActiveInHierarchy());
+    std::vector<Rect> shown;
+    for (const Weak<Text>& star : mygui_ext::FindChild(info, "star_group")->GetComponentsInChildren<Text>()) {
+      if (star->sceneObject()->IsActiveInHierarchy()) shown.push_back(DrawnRect(*star));
+    }
+    return std::pair{info, shown};
+  };
+  {
+    const auto panel = Cast<WanfaMainPanel>(WanfaMainPanel::ShowPanel(0));
+    WaitUntilShown(panel);
+    const auto [info, shown] = stars_of(panel);
+    EXPECT_TRUE(shown.empty()) << shown.size();
+    // Nothing but the empty health bar.
+    for (const Weak<Image>& image : info->GetComponentsInChildren<Image>()) {
+      const SceneObject& node = *image->sceneObject();
+      EXPECT_FALSE(node.IsActiveInHierarchy() && node.ParentObject()->name != "progress_bar") << node.name;
+    }
+    for (const Weak<RawImage>& picture : info->GetComponentsInChildren<RawImage>()) {
+      EXPECT_FALSE(picture->sceneObject()->IsActiveInHierarchy() && picture->texture()) << picture->sceneObject()->name;
+    }
+    panel->Hide();
+    RunFor(0.5);
+  }
+  GangBossSamples::KeepNewBoss({.star = 13});
+  const auto panel = Cast<WanfaMainPanel>(WanfaMainPanel::ShowPanel(0));
+  WaitUntilShown(panel);
+  const auto [info, shown] = stars_of(panel);
+  // The mark, then the three stars.
+  ASSERT_EQ(shown.size(), 4U);
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_FALSE(shown[0].Overlaps(shown[i])) << "the mark over star " << i;
 }
 
 // The campaign's, the tower's and the guild war's cards showed their picture and nothing in their left half, and the
