@@ -28,7 +28,11 @@ return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "co
   -- The window takes the height that the page leaves above the tickets and the attack, and its damage board all of it
   -- under the health bar, so that the board reaches down to the buttons at the foot of any screen.
   node("monster_info", { w = 1000, grow = true,
-    picture("bg", "bg_12201", { fill = true }),
+    -- The boss's backdrop covers the window at its own shape, 500 x 590, whatever the screen's height, cut at the
+    -- window's edges: stretched to the window, its halo drew as an oval.
+    node("backdrop", { fill = true, with = { component "RectMask2D" },
+      picture("bg", "bg_12201", { with = { component("AspectRatioFitter", { aspectMode = "EnvelopeParent", aspectRatio = 500 / 590 }) } }),
+    }),
     -- The boss's models stand in the room, drawn here.
     picture("raw_img", { at = "top", pos = { 0, -90 }, size = { 760, 620 }, active = false }),
     text("boss_name", "", { at = "top", pos = { 0, -16 }, font = "title", color = "gold", outline = true }),

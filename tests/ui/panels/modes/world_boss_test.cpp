@@ -9,6 +9,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -177,6 +178,28 @@ TEST_F(Panels, WorldBossMainPanel_TheDamageLinesStartWithinTheWindowAndKeepApart
 // tall as on 9:16, so that a taller screen left an empty band under the buttons.
 TEST_F(Panels, WorldBossMainPanel_TheBoardReachesTheButtonsAtTheFoot) {
   ExpectItFillsTheScreenToItsFoot(OpenWorldBossMainPanel, "monster_info/jisha_info/scroll_rect_info", "bottom");
+}
+
+// The boss's backdrop was stretched to the window, whose height follows the screen's, so that its halo drew as an
+// oval: on every screen it keeps its picture's shape and still covers the whole window.
+TEST_F(Panels, WorldBossMainPanel_TheBackdropKeepsItsShapeAndCoversTheWindow) {
+  SampleWorldBoss();
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+    WaitUntilShown(panel);
+    const Weak<RawImage> backdrop = panel->FindChild<RawImage>("monster_info/bg");
+    ASSERT_TRUE(backdrop && backdrop->texture()) << shape;
+    const Rect drawn = ScreenRect(*backdrop->sceneObject());
+    const float picture =
+        static_cast<float>(backdrop->texture()->width()) / static_cast<float>(backdrop->texture()->height());
+    EXPECT_NEAR(drawn.width / drawn.height, picture, 0.01F) << shape;
+    EXPECT_TRUE(LiesWithin(ScreenRect(*panel->FindChild("monster_info")), drawn)) << shape;
+    if (WantsPictures()) Screenshot(Format("WorldBossMainPanel_Backdrop_{0}", shape));
+    panel->Hide();
+    RunFor(0.2);
+  }
 }
 
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
