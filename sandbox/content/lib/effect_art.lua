@@ -48,7 +48,7 @@ end
 
 for name, emoji in pairs {
   tomb = "🪦", seed = "🌱", sleep = "💤", shield = "🛡️", coin = "🪙", purse = "💰", gem = "💎", gift = "🎁", crown = "👑",
-  sun = "☀️", moon = "🌙",
+  sun = "☀️", moon = "🌙", swords = "⚔️", skull = "💀", flag = "🏁",
 } do
   pictures[name] = art.emoji(emoji, SIDE, { pixels_per_unit = SIDE })
 end

@@ -256,14 +256,18 @@ effect(404450, ui(looks.twinkle(GOLD), CELL))
 effect(404447, ui(looks.blast(GOLD)))
 templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(looks.twinkle(GOLD), 40),
   components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.008, start_color = GOLD, end_color = GOLD } } } }
--- The adventure map: a point's own glow, the twinkle of an open point, the glows of a done point (the elite stages'
--- and big boxes' larger), the clouds that drift over the map, and the lines between points, whose child "Line" the
--- map stretches from a point to the next: gold from a done point, a pale one from the others. The map sets their
--- widths in world units, 0.01 to 0.05, which the lines take at three tenths.
-effect(404354, ui(looks.halo(GRAY), 120))
+-- The adventure map: what a point is, while it waits, by its row's effect (a stage's swords, an elite stage's skull, a
+-- small box's gift and a big box's purse: the map hides the point's own icon), the twinkle of an open point, the flag
+-- of a done point (the elite stages' and big boxes' larger), the clouds that drift over the map, and the lines between
+-- points, whose child "Line" the map stretches from a point to the next: gold from a done point, a pale one from the
+-- others. The map sets their widths in world units, 0.01 to 0.05, which the lines take at three tenths.
+effect(404356, ui(looks.token("swords", ICE), 150))
+effect(404357, ui(looks.token("skull", RED), 170))
+effect(404358, ui(looks.token("gift", GREEN), 140))
+effect(404359, ui(looks.token("purse", GOLD), 170))
 effect(404321, ui(looks.twinkle(GOLD), 130))
-effect(404351, ui(looks.glow(GREEN), 130))
-effect(404352, ui(looks.glow(GOLD), 170))
+effect(404351, ui(looks.token("flag", GREEN), 140))
+effect(404352, ui(looks.token("flag", GOLD), 170))
 -- The clouds: a few soft, faint puffs drifting slowly up the screen, a fifth to a third of its width each.
 effect(404325, ui({ { name = "glow", components = { { component = "ParticleEmitter", sprites = { "fx_glow" },
   materials = { "Alpha" }, color = WHITE, loop = true, prewarm = true, rate = 0.8, shape = "Box", box = { 4, 6, 0 },

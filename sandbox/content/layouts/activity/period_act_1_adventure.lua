@@ -1,5 +1,6 @@
 -- A period activity's adventure map in the first style: the map of points over its clouds, each point with its
--- state, its box's mark, its first clearer's head and its countdown; the boxes taken, the adventure's countdown, and
+-- state (its row's effect shows what it is: the code hides its "icon"), its box's mark, its first clearer's head and
+-- its countdown; the boxes taken, the adventure's countdown, and
 -- the buttons to the point to play next and to the rules. The map is 2400 x 3600 and opens whole at 0.42.
 local MAP_W, MAP_H = 2400, 3600
 
@@ -30,9 +31,8 @@ return screen {
   node("cloud", { fill = true }),
   node("map_scale", { at = "center", size = { MAP_W, MAP_H }, scale = 0.42,
     image("map", "white", { fill = true, color = "#2b5a48", solid = true, with = { component "DragEventHandler" },
-      image("river", "white", { at = "center", pos = { 200, 0 }, size = { 260, MAP_H }, rotation = 12, color = "#2f6f8f" }),
-      image("hills", "round", { at = "center", pos = { -500, 900 }, size = { 900, 700 }, color = "#36704f" }),
-      image("wood", "round", { at = "center", pos = { 650, -1000 }, size = { 800, 900 }, color = "#24503c" }),
+      -- Its meadows, river, woods and hills, clear of the points.
+      picture("ground", "adventure_map1", { fill = true }),
       node("default_point", { at = "center", pos = { -1000, -1500 }, size = 10 }),
       node("default_point2", { at = "center", pos = { 1000, 1500 }, size = 10 }),
       points,

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
 #include "data/entity/activities/activity.h"
@@ -19,7 +22,9 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
 #include "net/records/character.h"
+#include "platform/render/renderers/sprite_renderer.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/image/raw_image.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -141,6 +146,36 @@ PANEL_ROW(AdventureResultPanel) {
   Panels::WaitUntilShown(panel);
   PlayTest::RunFor(1);
   return panel;
+}
+
+// The map was bare: the map hides a point's own icon and shows its row's effect, and every row named one faint ring,
+// so that a stage, an elite stage and a box looked alike and a locked point all but vanished. Each point shows a
+// picture, one for each kind and one for those done, over the map's ground.
+TEST_F(Panels, AdventurePanel_EachPointShowsWhatItIs) {
+  const Ref<AdventurePanel> map = ShowTheMap(true);
+  Panels::WaitUntilShown(map);
+  const Weak<RawImage> ground = map->FindChild<RawImage>("map_scale/map/ground");
+  EXPECT_TRUE(ground && ground->texture());
+  // By the point's kind, 0 for a done one: the pictures that its points show.
+  std::map<int, std::set<std::string>> shown;
+  for (const Ref<entity::Adventure>& row : DB::AdventureList) {
+    if (row->parent_sort_id != kMap) continue;
+    const Weak<SceneObject> point = map->FindChild(Format("map_scale/map/point_{0}", row->point_id));
+    std::string pictures;
+    for (const Weak<SpriteRenderer>& picture : point->GetComponentsInChildren<SpriteRenderer>()) {
+      if (picture->sceneObject()->IsActiveInHierarchy() && picture->sprite) pictures += picture->sprite->name + " ";
+    }
+    EXPECT_FALSE(pictures.empty()) << "point " << row->point_id;
+    const bool done = PluginMM::adventure->model->GetPointData(kMap, row->point_id)->status == POINT_STATUS_DONE;
+    shown[done ? 0 : row->point_type].insert(pictures);
+  }
+  ASSERT_EQ(shown.size(), 5U);
+  std::set<std::string> every;
+  for (const auto& [kind, pictures] : shown) {
+    EXPECT_EQ(pictures.size(), 1U) << "kind " << kind;
+    every.insert(pictures.begin(), pictures.end());
+  }
+  EXPECT_EQ(every.size(), shown.size());
 }
 
 // A point of the table that the map's layout lacks is told, and the map draws the points it has.
