@@ -92,7 +92,7 @@ TEST_F(GangBoss, TheOldBossTabOpensItsDetails) {
 }
 
 // A won battle in the old boss's scene deals its share, counts a challenge and the total score, and leaves back to
-// the guild on the old boss's tab.
+// the guild on the old boss's tab by the result's button, which the back key does not do.
 TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
   OpenTab("gang_boss");
   const int32_t times = PluginMM::gang_boss->model->_boss_info->times;
@@ -103,6 +103,10 @@ TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
   EXPECT_LT(state.boss_base->hp, state.boss_base->max_hp);
   EXPECT_THAT(TextOf("point_info1"),
               testing::HasSubstr(ToText(finish->finish_data->harm_score + finish->finish_data->kill_score)));
+  // The back key leaves the old boss's result open: only its button leaves the battle.
+  PressBack();
+  RunFor(0.5);
+  EXPECT_TRUE(finish->Visible());
   Tap("btn_return");
   const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
   EXPECT_EQ(window->tag, "gang_boss");
@@ -300,7 +304,8 @@ TEST_F(GangBoss, ANewBossBattleDriftsAcrossTheTabOnce) {
   WaitUntil("the result shown", [&] { return finish->Visible(); });
   const std::string line = Lang::GetString("world_boss_harm_info0", PluginMM::character->model->Character->nick,
                                            int64_t{finish->finish_data->harm});
-  Tap("btn_return");
+  // The back key leaves the new boss's battle, as the result's button does.
+  PressBack();
   const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
   WaitUntil("the line drifting", [&] { return window->tag == "gang_boss2" && DriftingLines(window, line) == 1; });
   // Two more requests while the line still drifts.
