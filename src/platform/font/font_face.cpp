@@ -3,6 +3,8 @@
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include "platform/host/resident_memory.h"
+
 namespace dravik {
 namespace {
 
@@ -40,8 +42,11 @@ FontFace::FontFace(ByteView file) {
   if (FT_New_Memory_Face(Library(), file.data(), std::ssize(file), 0, &_face) != 0) throw FormatError("Not a font");
 }
 
-FontFace::FontFace(const char* path) {
-  if (FT_New_Face(Library(), path, 0, &_face) != 0) throw FormatError(Format("{0} is not a font", path));
+FontFace::FontFace(const char* path) : _file(std::make_unique<MappedFile>(path)) {
+  const ByteView bytes = _file->Bytes();
+  if (FT_New_Memory_Face(Library(), bytes.data(), std::ssize(bytes), 0, &_face) != 0) {
+    throw FormatError(Format("{0} is not a font", path));
+  }
 }
 
 FontFace::~FontFace() { FT_Done_Face(_face); }

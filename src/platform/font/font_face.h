@@ -6,6 +6,8 @@ struct FT_FaceRec_;
 
 namespace dravik {
 
+class MappedFile;
+
 /// A glyph's coverage, top row first. The pixels are valid until its face draws the next one.
 struct GlyphImage {
   float advance = 0;
@@ -23,6 +25,8 @@ class FontFace {
  public:
   /// `file` must outlive the face. Throws `FormatError`.
   explicit FontFace(ByteView file);
+  /// The file is mapped, so that what it reads of the file goes back to the system's file cache with the program's
+  /// code (`ResidentMemory`). Throws `IoError` and `FormatError`.
   explicit FontFace(const char* path);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -38,6 +42,7 @@ class FontFace {
   GlyphImage Draw(char32_t character, int pixel_size, FontStyle style);
 
  private:
+  std::unique_ptr<MappedFile> _file;
   FT_FaceRec_* _face = nullptr;
   int _pixel_size = 0;
 };

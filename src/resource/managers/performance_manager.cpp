@@ -11,6 +11,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/device.h"
 #include "platform/host/host.h"
+#include "platform/host/resident_memory.h"
 #include "platform/host/screen.h"
 #include "resource/cache/cache.h"
 #include "resource/cache/object_cache.h"
@@ -100,6 +101,8 @@ void PerformanceManager::SetInGuiMode(bool gui_mode) {
 void PerformanceManager::UnloadAndGC() {
   ObjectCache::ClearCacheAll();
   Device::TrimHeap();
+  // What the start and the last scene read of the program and the fonts; the next scene reads what it needs again.
+  ResidentMemory::ReleaseFilePages();
 }
 
 void PerformanceManager::OnLowMemory() {
