@@ -1,45 +1,26 @@
 // The event stages from the game-mode hub's card: the slot machine, an event's stages from its card, the roll coin's
 // confirmation while the offer runs, and a won stage of the star group, whose rise the town then tells.
 
-#include "core/module/plugin_mm.h"
-#include "data/db/tables/mode.h"
-#include "data/entity/mode.h"
 #include "features/activity/event/event_panels.h"
 #include "features/activity/event_control.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
-#include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
 namespace {
 
-constexpr int32_t kEventCard = 5;
 constexpr uint32_t kWinningSeed = 1;
 /// The star group's first trial stands in the second slot of the first offer.
 constexpr int kStarGroupSlot = 2;
 constexpr int32_t kStarGroupStage = 208010;
 
-Ref<EventPanel> OpenTheSlotMachine(ClientDriver& driver) {
-  driver.Tap("risk");
-  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
-  driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
-  hub->FindChild<List>("scroll_rect_info/list")
-      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kEventCard; }), true, false);
-  ClientDriver::RunFor(0.2);
-  driver.Tap("wanfa_5");
-  const Ref<EventPanel> machine = driver.WaitForPanel<EventPanel>();
-  driver.WaitUntil("the offer drawn",
-                   [&] { return machine->Visible() && machine->FindChild("result_tips")->IsActiveSelf(); });
-  return machine;
-}
-
 Ref<EventEnterPanel> OpenTheEvent(ClientDriver& driver, int slot) {
-  const Ref<EventPanel> machine = OpenTheSlotMachine(driver);
+  const Ref<EventPanel> machine = Roads::OpenSlotMachine(driver);
   driver.Tap(machine->FindChild(Format("result_tips/card_list/card{0}/btn_go_fight", slot)));
   const Ref<EventEnterPanel> event = driver.WaitForPanel<EventEnterPanel>();
   driver.WaitUntil("the stages listed", [&] { return event->Visible(); });
@@ -48,12 +29,12 @@ Ref<EventEnterPanel> OpenTheEvent(ClientDriver& driver, int slot) {
 
 }  // namespace
 
-TOUR_STEP(EventPanel) { return OpenTheSlotMachine(driver); }
+TOUR_STEP(EventPanel) { return Roads::OpenSlotMachine(driver); }
 
 TOUR_STEP(EventEnterPanel) { return OpenTheEvent(driver, 1); }
 
 TOUR_STEP(EventUseCoinPanel) {
-  OpenTheSlotMachine(driver);
+  Roads::OpenSlotMachine(driver);
   driver.Tap("btn_go");
   return driver.WaitForPanel<EventUseCoinPanel>();
 }

@@ -3,6 +3,8 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
+#include "features/activity/event/event_panels.h"
+#include "features/activity/event_control.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
 #include "features/campaign/map/tollgate_big_map2.h"
@@ -98,6 +100,19 @@ Ref<MyPanel2> OpenHubCard(ClientDriver& driver, int32_t card) {
   ClientDriver::RunFor(0.2);
   driver.Tap(Format("wanfa_{0}", card));
   return hub;
+}
+
+Ref<EventPanel> OpenSlotMachine(ClientDriver& driver) {
+  constexpr int32_t kEventCard = 5;
+  const Ref<EventPanel> machine = OpenHubCard<EventPanel>(driver, kEventCard);
+  const EventModel& events = *PluginMM::event_tollgate->model;
+  ClientDriver::WaitUntil("the offer", [&] { return events.event_data != nullptr; });
+  if (events.CanRollEvent()) driver.Tap(machine->FindChild("btn_go"));
+  // The cards take no tap while the reels spin, nor for a second after they have stopped.
+  ClientDriver::WaitUntil("the offer drawn", [&] {
+    return machine->Visible() && !machine->IsRolling() && machine->FindChild("result_tips")->IsActiveSelf();
+  });
+  return machine;
 }
 
 Ref<GangMainPanel> OpenGuildTab(ClientDriver& driver, std::string_view tab) {

@@ -5,6 +5,7 @@
 #include "sandbox/player/client_driver.h"
 
 namespace dravik {
+class EventPanel;
 class GangMainPanel;
 class PeriodActivityEnterPanel;
 class ZhenrongPanel;
@@ -42,6 +43,9 @@ Ref<Panel> OpenHubCard(ClientDriver& driver, int32_t card) {
   ClientDriver::WaitUntil("the mode's window shown", [&] { return panel->Visible(); });
   return panel;
 }
+/// The slot machine from the hub's event card, once its cards take taps: an offer that has run out is rolled anew
+/// first, for free, as a player would, since its cards show only while an offer runs.
+Ref<EventPanel> OpenSlotMachine(ClientDriver& driver);
 /// The passed first stage, through the map's question whether to fight the current stage instead: its entry.
 Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver);
 

@@ -32,6 +32,8 @@
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
+#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/price.h"
@@ -73,11 +75,8 @@ class EventsPlay : public PlayTest {
   }
 
   Ref<EventPanel> OpenTheSlotMachine() {
-    OpenTheHub();
-    Tap("wanfa_5");
-    const Ref<EventPanel> machine = WaitForPanel<EventPanel>();
-    WaitUntil("the cards", [&] { return machine->Visible() && machine->FindChild("result_tips")->IsActiveSelf(); });
-    return machine;
+    ReachHome();
+    return sandbox::Roads::OpenSlotMachine(*this);
   }
 
   Ref<EventEnterPanel> OpenTheEvent(int slot) {
@@ -146,6 +145,25 @@ TEST_F(EventsPlay, AnExpiredOfferSaysSoAndRollsFree) {
   WaitUntil("the new offer's cards", [&] { return machine->FindChild("result_tips")->IsActiveSelf(); }, 10);
   EXPECT_TRUE(Events().CanEnter());
   EXPECT_EQ(Held(kRollCoin), 1) << "the free roll spends no coin";
+}
+
+// An offer that has run out while no window showed it, such as over the days of a long run, shows no cards until it
+// is rolled anew: the road rolls it for free, and its cards then lead on.
+TEST_F(EventsPlay, TheRoadRollsAnOfferThatRanOutAwayFromTheMachineBeforeItsCards) {
+  EnterGame();
+  ReachHome();
+  const Array<Ref<MyPanel2>> home = sandbox::Tour::ShownWindows();
+  OpenTheHub();
+  AdvanceServerClock(Events().event_data->timeout - TimeUtils::GetServerTimeSec() + 1);
+  sandbox::Tour::CloseBackTo(home);
+  ASSERT_TRUE(Events().CanRollEvent());
+  sandbox.game.RecordRequests();
+  const Ref<EventPanel> machine = OpenTheSlotMachine();
+  EXPECT_EQ(sandbox.game.Requests<PackEvent::C2M_EVENT_CHANGE>().size(), 1);
+  EXPECT_TRUE(Events().CanEnter());
+  EXPECT_EQ(Held(kRollCoin), 1) << "the free roll spends no coin";
+  Tap(machine->FindChild("result_tips/card_list/card1/btn_go_fight"));
+  WaitForPanel<EventEnterPanel>();
 }
 
 TEST_F(EventsPlay, ChallengesComeForTickets) {
