@@ -359,12 +359,13 @@ PANEL_ROW(ActiveGiftCalenderPanel) {
 // off the device, the device's today is a past or a coming day of the calendar.
 TEST_F(Panels, ActiveGiftCalenderPanel_ADaysTapReadsTheServersDate) {
   constexpr int64_t kThreeDaysMs = 3LL * 24 * kHour * 1000;
-  // The sandbox keeps the device's time until then.
-  const DateTime device = TimeUtils::GetServerTimeAsDateTime().Date();
-  ASSERT_EQ(device, DateTime::UtcNow().Date());
+  // The server's clock is set off the device's own, since the sandbox's day starts at a fixed hour that may lie
+  // in the device's next day.
+  const DateTime now = DateTime::UtcNow();
+  const DateTime device = now.Date();
   const bool ahead = device.Day() <= 20;  // Both days in one month.
-  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(),
-                           TimeUtils::GetServerTimeMs() + (ahead ? kThreeDaysMs : -kThreeDaysMs), 0);
+  const int64_t device_ms = (now - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), device_ms + (ahead ? kThreeDaysMs : -kThreeDaysMs), 0);
   Step(2);
   const auto panel = New<ActiveGiftCalenderPanel>(kHarvest);
   panel->Show();
