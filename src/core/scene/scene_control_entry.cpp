@@ -32,6 +32,7 @@
 #include "net/dispatch/network_control.h"
 #include "net/status/connecting_tips_panel.h"
 #include "platform/host/clock.h"
+#include "platform/host/resident_memory.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/performance_manager.h"
@@ -171,6 +172,8 @@ Routine SceneControl::DoFirstEnterScene() {
   LeaveLastScene();
   co_yield Task::Call(Unload(std::exchange(_fight, {})));
   co_yield Task::Call(Unload(std::exchange(_preload, {})));
+  // What the start read of the program and its libraries to come this far goes before the town is read on top of it.
+  ResidentMemory::ReleaseFilePages();
   co_yield Task::Call(LoadMcity(town->res_id));
 
   PluginMM::camera->InitMcityCamera();
