@@ -24,7 +24,7 @@ constexpr int kFramesBeforeCameraStarts = 3;
 
 // The fighters of a row take turns in five depths, so that neighbours do not cover each other.
 constexpr int kStaggerDepths = 5;
-constexpr float kStaggerStep = 0.3F;
+constexpr float kWaveStaggerStep = 0.3F;
 
 Weak<ClipPlayer> CameraClips() {
   const Weak<SceneObject> root = PluginMM::camera->CameraRoot;
@@ -173,7 +173,7 @@ Vector3 Battle::GetGroundPostion(FieldPosition pos, int body_size, int column_of
   const Vector3 position = _ground.CellPosition(pos, body_size, column_offset);
   if (fighter_index <= 0 || IsPVP) return position;
   const int depth = fighter_index % kStaggerDepths - kStaggerDepths / 2;
-  return position + Normalized(_ground.ground_forward) * (static_cast<float>(depth) * kStaggerStep);
+  return position + Normalized(_ground.ground_forward) * (static_cast<float>(depth) * kWaveStaggerStep);
 }
 
 Vector3 Battle::GetGroundPostion(const Fighter& fighter) const {

@@ -9,7 +9,7 @@
 namespace dravik::fight {
 namespace {
 
-enum Page { kBossEnergy = 19, kMiss = 23, kBossCountdown = 31, kWeakPoint = 32, kRoundsLeft = 33, kRebound = 34 };
+enum EnemyPage { kBossEnergy = 19, kMiss = 23, kBossCountdown = 31, kWeakPoint = 32, kRoundsLeft = 33, kRebound = 34 };
 
 // The enemies that the lessons' stages have.
 constexpr int32_t kBossId = 6;

@@ -15,7 +15,7 @@
 namespace dravik::fight {
 namespace {
 
-enum Page { kTapEnemy = 20, kTargetMark = 21, kUseItem = 24, kAutoPlay = 27, kSpeedUp = 28 };
+enum SkillPage { kTapEnemy = 20, kTargetMark = 21, kUseItem = 24, kAutoPlay = 27, kSpeedUp = 28 };
 
 constexpr int32_t kRingEffect = 404124;
 constexpr int32_t kEnemyArrowEffect = 405035;

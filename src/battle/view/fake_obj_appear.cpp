@@ -14,7 +14,7 @@ namespace dravik::fight {
 namespace {
 
 constexpr int32_t kDefaultBodySize = 3;
-constexpr float kZSpacing = -0.002F;
+constexpr float kFakeZSpacing = -0.002F;
 /// By the id that stands for them; the female version has the next number.
 constexpr std::array<int32_t, 2> kPlayerModels{11101, 12101};
 
@@ -49,7 +49,7 @@ void FakeObjAppear::OnRoleBunldeLoad(const Ref<RoleBundle>& bundle) {
   if (bundle && _figure.Build(bundle, this, _res_id, _aoi_id, _art_config->GetZoomScale(_body_size))) {
     ExtraScale = _art_config->GetExtraScale(_body_size);
     if (_figure.material) _figure.material->SetFloat("_ZWrite", 0);
-    _figure.StartAnimation("idle", kZSpacing, _res_id);
+    _figure.StartAnimation("idle", kFakeZSpacing, _res_id);
     if (const Weak<BoxCollider> box = _figure.model->GetComponent<BoxCollider>()) box->set_enabled(false);
   }
   IsDone = true;

@@ -34,13 +34,13 @@ using mygui_ext::FindChild, mygui_ext::SetActive, mygui_ext::SetRawImage, mygui_
 
 constexpr int32_t kRevealEffect = 404095;
 constexpr int32_t kSkillQueueEffect = 404127;
-constexpr int32_t kNightEffect = 405042;
-constexpr int32_t kDayEffect = 405043;
-constexpr int32_t kSleepEffect = 405044;
-constexpr int32_t kSeedAttackEffect = 409071;
-constexpr int32_t kImmunityEffect = 409105;
-constexpr int32_t kReliveEffect = 412131;
-constexpr int32_t kTombstoneEffect = 412135;
+constexpr int32_t kHeroNightEffect = 405042;
+constexpr int32_t kHeroDayEffect = 405043;
+constexpr int32_t kHeroSleepEffect = 405044;
+constexpr int32_t kHeroSeedAttackEffect = 409071;
+constexpr int32_t kHeroImmunityEffect = 409105;
+constexpr int32_t kHeroReliveEffect = 412131;
+constexpr int32_t kHeroTombstoneEffect = 412135;
 
 /// The first battle, whose lesson fills the energy of the hero in the middle itself.
 constexpr int32_t kOpeningScene = 301001;
@@ -161,21 +161,21 @@ void HeroFighterAppear::OnNotice(FighterNotice notice, const Value& param) {
     case FighterNotice::UpdateBuffer: return UpdateBuffer();
     case FighterNotice::UpdateRetinue: return UpdateRetinue();
     case FighterNotice::UpdateAoDing: return CheakAoDingSeed();
-    case FighterNotice::OnAoDingAttack: return PlayBodyEffect(kSeedAttackEffect);
+    case FighterNotice::OnAoDingAttack: return PlayBodyEffect(kHeroSeedAttackEffect);
     case FighterNotice::OnRelive:
       _mubei_effect.Release();
-      PlayBodyEffect(kReliveEffect);
+      PlayBodyEffect(kHeroReliveEffect);
       SetDieGray(false);
       return UpdateMP();
     case FighterNotice::LangWaiPo_day:
-      _langwaipo_sleep_effect.Play(kSleepEffect, _ui_root);
-      return ShowRound(PlayEffect(kDayEffect, _ui_root), param.To<int32_t>(), kDayRounds);
+      _langwaipo_sleep_effect.Play(kHeroSleepEffect, _ui_root);
+      return ShowRound(PlayEffect(kHeroDayEffect, _ui_root), param.To<int32_t>(), kDayRounds);
     case FighterNotice::LangWaiPo_night:
       _langwaipo_sleep_effect.Release();
-      return ShowRound(PlayEffect(kNightEffect, _ui_root), param.To<int32_t>(), kNightRounds);
+      return ShowRound(PlayEffect(kHeroNightEffect, _ui_root), param.To<int32_t>(), kNightRounds);
     case FighterNotice::BufferMianYi:
       if (!param.To<bool>()) return _mianyi_effect.Release();
-      _mianyi_effect.Play(kImmunityEffect, _ui_root);
+      _mianyi_effect.Play(kHeroImmunityEffect, _ui_root);
       return;
     default: return;
   }
@@ -243,7 +243,7 @@ void HeroFighterAppear::SetDieGray(bool die) {
 void HeroFighterAppear::PlayDieEffect() {
   if (!_ui_root) return;
   for (HeldEffect* effect : {&_langwaipo_sleep_effect, &_mianyi_effect, &_zoushu_effect}) effect->Release();
-  if (fighter->HasReliveBuffer()) _mubei_effect.Play(kTombstoneEffect, _ui_root);
+  if (fighter->HasReliveBuffer()) _mubei_effect.Play(kHeroTombstoneEffect, _ui_root);
   BaseMM::sound->PlayUISound(SoundDef::ID_HERO_DIE);
   UpdateBuffer();
   SetDieGray(true);

@@ -10,7 +10,7 @@ namespace dravik::fight {
 namespace {
 
 constexpr int32_t kEnergyMarkEffect = 404277;
-constexpr int32_t kSeedEffect = 409059;
+constexpr int32_t kBufferSeedEffect = 409059;
 constexpr int kMaxIcons = 5;
 
 }  // namespace
@@ -39,7 +39,7 @@ void HeroFighterAppear::OnInitBufferItem(Weak<SceneObject> item, Ref<FighterBuff
 
 void HeroFighterAppear::CheakAoDingSeed() {
   if (!CarriesSeed()) return _aoding_seed.Close("409059_scale");
-  _aoding_seed.Play(kSeedEffect, _ui_root, {}, PluginMM::fight->PanelCanvas());
+  _aoding_seed.Play(kBufferSeedEffect, _ui_root, {}, PluginMM::fight->PanelCanvas());
 }
 
 void HeroFighterAppear::UpdateRetinue() {

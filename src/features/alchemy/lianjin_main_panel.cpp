@@ -44,7 +44,7 @@ constexpr std::string_view kHoldTask = "HoldButton";
 constexpr std::array<std::string_view, 6> kButtons = {"text",     "btn_research", "btn_create",
                                                       "btn_skip", "btn_done",     "btn_collect"};
 
-const entity::Character& Purse() { return *PluginMM::character->model->Character; }
+const entity::Character& MainPurse() { return *PluginMM::character->model->Character; }
 
 std::string CollectTask(const entity::BuildingsLianJinHouse& data) {
   return Format("TimeCollected_{0}", data.equip_id);
@@ -258,7 +258,7 @@ int32_t LianjinMainPanel::ShortMaterial(const Row& data, int32_t count) {
 
 // The price is what `count` units lack, each resource rounded up on its own.
 bool LianjinMainPanel::OfferGoldFor(const Ref<Row>& data, int32_t count) {
-  const entity::Character& purse = Purse();
+  const entity::Character& purse = MainPurse();
   const int64_t silver_need = int64_t{data->zhizao_cost_silver} * count;
   const int64_t iron_need = int64_t{data->zhizao_cost_iron} * count;
   const auto offer = AlchemyGoldOffer::For(data->zhizao_cost_silver != 0 ? silver_need - purse.silver : 0,
@@ -294,7 +294,7 @@ void LianjinMainPanel::AskReduce(const Ref<Row>& data, const std::string& text) 
 
 void LianjinMainPanel::ClickReduce(const Ref<Row>& data) {
   if (IgnoresClick()) return;
-  const entity::Character& purse = Purse();
+  const entity::Character& purse = MainPurse();
   const bool iron_full = StoreFull(purse.iron, data->zhizao_cost_iron, click_now_num, purse.max_iron);
   const bool silver_full = StoreFull(purse.silver, data->zhizao_cost_silver, click_now_num, purse.max_silver);
   if (iron_full || silver_full) return AskReduce(data, ResFullText(iron_full));
@@ -414,7 +414,7 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
         to_zero = true;
       }
       shown = left + change;
-      const entity::Character& purse = Purse();
+      const entity::Character& purse = MainPurse();
       iron_full = StoreFull(purse.iron, data->zhizao_cost_iron, change, purse.max_iron);
       silver_full = StoreFull(purse.silver, data->zhizao_cost_silver, change, purse.max_silver);
       if (shown == 1) to_zero = true;

@@ -27,7 +27,7 @@ constexpr std::string_view kCostShortDialog = "alchemy_cost_short";
 
 const char* LineColor(int64_t held, int64_t need) { return held < need ? "red1" : "green1"; }
 
-int32_t ClampToInt(int64_t value) {
+int32_t OrderClampToInt(int64_t value) {
   return static_cast<int32_t>(Clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
@@ -52,7 +52,7 @@ Array<Ref<entity::EquipItem>> LianjinOrderPanel::PriceLines(int64_t silver, int6
   const auto add = [&](int32_t id, int64_t amount) {
     lines.push_back(Make<entity::EquipItem>([&](auto& line) {
       line.equip_id = id;
-      line.stack_num = ClampToInt(amount);
+      line.stack_num = OrderClampToInt(amount);
     }));
   };
   if (silver > 0) add(kSilverItem, silver);
@@ -63,7 +63,7 @@ Array<Ref<entity::EquipItem>> LianjinOrderPanel::PriceLines(int64_t silver, int6
 
 Array<Ref<entity::EquipItem>> LianjinOrderPanel::CraftLines(const entity::BuildingsLianJinHouse& data, int32_t num) {
   auto materials = AlchemyControl::Materials(data);
-  for (auto& [id, count] : materials) count = ClampToInt(int64_t{count} * num);
+  for (auto& [id, count] : materials) count = OrderClampToInt(int64_t{count} * num);
   return PriceLines(int64_t{data.zhizao_cost_silver} * num, int64_t{data.zhizao_cost_iron} * num, materials);
 }
 

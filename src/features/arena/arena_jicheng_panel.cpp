@@ -14,7 +14,7 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kCarryOverNotice = 1;
+constexpr int32_t kJichengCarryOverNotice = 1;
 constexpr int kOfferDelayMs = 2000;
 constexpr int kLevelPauseMs = 500;
 constexpr float kClimbSeconds = 1.0F;
@@ -45,7 +45,7 @@ void ArenaJichengPanel::HandleRecvNoticeRead(int32_t id) {
 }
 
 void ArenaJichengPanel::OnShow() {
-  if (const auto notice = Notices().GetNoticeBySortId(kCarryOverNotice)) {
+  if (const auto notice = Notices().GetNoticeBySortId(kJichengCarryOverNotice)) {
     Notices().SendC2M_NOTICE_QUEUE_READ(notice->id);
     const auto& params = *notice->msg_params;
     const auto param = [&](int i) { return i < params.size() ? ConvertUtils::ToInt(params[i]) : 0; };

@@ -36,13 +36,13 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kMoneyMask = 71;  // Gold, silver, iron and course.
-constexpr int32_t kArenaTask = 9;
+constexpr int32_t kMainArenaTask = 9;
 constexpr int32_t kHarborEffect = 404266;
 constexpr int32_t kArenaBase = 8;
 constexpr std::string_view kEditFlag = "ArenaMainPanel/team_info/btn_edit";
 constexpr std::string_view kLevels = "arena_info/scroll_rect_arena/content";
 
-ArenaModel& Arena() { return *PluginMM::arena->model; }
+ArenaModel& MainArena() { return *PluginMM::arena->model; }
 
 }  // namespace
 
@@ -50,8 +50,8 @@ ArenaMainPanel::ArenaMainPanel() : MyPanel2({.tree = "arena_enter_panel", .mode 
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(kMoneyMask);
   RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &ArenaMainPanel::UpdateArenaZhenrong);
-  RefreshOn(Arena().OnRecvArenaLogList, &ArenaMainPanel::UpdateHarbor);
-  RefreshOn(Arena().OnRecvLogInfo, &ArenaMainPanel::UpdateHarbor);
+  RefreshOn(MainArena().OnRecvArenaLogList, &ArenaMainPanel::UpdateHarbor);
+  RefreshOn(MainArena().OnRecvLogInfo, &ArenaMainPanel::UpdateHarbor);
   RefreshOn(PluginMM::dailytask->model->OnDataUpdate, &ArenaMainPanel::UpdateTaskInfo);
   RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &ArenaMainPanel::HandleGetSpeedResp);
   ClickOn("btn_check", [] { PluginMM::arena->ShowArenaVsPanel(); });
@@ -87,7 +87,7 @@ void ArenaMainPanel::UpdateUI() {
   DB::ArenaLevelList.Sort([](const auto& a, const auto& b) { return a->id < b->id; });
   _levels = Array<Ref<entity::ArenaLevel>>(DB::ArenaLevelList);
   FindChild<List>(kLevels)->UpdateItems(_levels, {this, &ArenaMainPanel::UpdateLevel});
-  const auto& arena = Arena().arena_info->arena;
+  const auto& arena = MainArena().arena_info->arena;
   _own = _levels.FindIndex([&](const auto& row) { return row->id == arena->arena_level; });
   if (_own < 0) {
     return Log::LogError(Format("id {0} level {1} not exist", *arena->id, *arena->arena_level));
@@ -103,7 +103,7 @@ void ArenaMainPanel::UpdateUI() {
 
 void ArenaMainPanel::UpdateLevel(Weak<SceneObject> item, Ref<entity::ArenaLevel> data) {
   PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(item, "level"), data, true, false);
-  const auto& arena = Arena().arena_info->arena;
+  const auto& arena = MainArena().arena_info->arena;
   const bool own = data->id == arena->arena_level;
   mygui_ext::SetActive(item, "process_bar", own);
   if (!own) return;
@@ -114,7 +114,7 @@ void ArenaMainPanel::UpdateLevel(Weak<SceneObject> item, Ref<entity::ArenaLevel>
 
 void ArenaMainPanel::UpdateProgressBar(const Ref<entity::ArenaLevel>& data) {
   SetText("arena_info/cup_progress/text",
-          Format("{0}/{1}", *Arena().arena_info->arena->score, ArenaControl::GetLevelMaxScore(data->id)));
+          Format("{0}/{1}", *MainArena().arena_info->arena->score, ArenaControl::GetLevelMaxScore(data->id)));
 }
 
 void ArenaMainPanel::ShowLevel(int index) {
@@ -127,7 +127,7 @@ void ArenaMainPanel::ShowLevel(int index) {
 }
 
 void ArenaMainPanel::UpdateTaskInfo() {
-  const Ref<DailyTaskInfo> task = PluginMM::dailytask->model->GetTaskInfo(kArenaTask);
+  const Ref<DailyTaskInfo> task = PluginMM::dailytask->model->GetTaskInfo(kMainArenaTask);
   SetActive("arena_info/detail", task != nullptr);
   if (!task) return;
   DailyTaskLogic::updateTaskItem(FindChild("arena_info/detail"), task);

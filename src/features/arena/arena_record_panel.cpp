@@ -36,7 +36,7 @@ namespace {
 using namespace PackArena;
 using Detail = Ref<PackBuildings::BuildingsPositionDetail>;
 
-constexpr int32_t kMoneyMask = 6;  // Silver and iron.
+constexpr int32_t kRecordMoneyMask = 6;  // Silver and iron.
 constexpr int32_t kSilverTower = 8;
 constexpr int32_t kAttackerWon = 1;
 constexpr int32_t kBonusPercentPerRune = 5;
@@ -44,12 +44,12 @@ constexpr int kRepeatMs = 1000;
 constexpr int kCoolDownStepMs = 50;
 constexpr std::string_view kCollect = "btn_collect";
 
-ArenaModel& Arena() { return *PluginMM::arena->model; }
+ArenaModel& ArenaOfRecords() { return *PluginMM::arena->model; }
 
 int32_t Now() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
 
 int32_t OwnArenaId() {
-  const auto& info = Arena().arena_info;
+  const auto& info = ArenaOfRecords().arena_info;
   return info && info->arena ? *info->arena->id : 0;
 }
 
@@ -57,9 +57,9 @@ int32_t OwnArenaId() {
 
 ArenaRecordPanel::ArenaRecordPanel() : MyPanel2({.tree = "arena_record_panel", .mode = ShowMode::Modal}) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
-  _money_bar->set_mask(kMoneyMask);
-  RefreshOn(Arena().OnRecvArenaLogList);
-  RefreshOn(Arena().OnRecvGetTargetArenaInfo, &ArenaRecordPanel::HandleGetTargetArenaInfo);
+  _money_bar->set_mask(kRecordMoneyMask);
+  RefreshOn(ArenaOfRecords().OnRecvArenaLogList);
+  RefreshOn(ArenaOfRecords().OnRecvGetTargetArenaInfo, &ArenaRecordPanel::HandleGetTargetArenaInfo);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::HandleBuildinfoUpdate);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::OnBuildInfoUpdate);
   ClickOn("btn_exit", &ArenaRecordPanel::Exit);
@@ -77,15 +77,15 @@ Ref<ArenaRecordPanel> ArenaRecordPanel::ShowPanel(Detail building_info) {
 void ArenaRecordPanel::OnInit() { _res_icon = FindChild("gold_process_bar/icon"); }
 
 void ArenaRecordPanel::OnShow() {
-  Arena().SendC2M_ARENA_GET_PK_LOG(0);
+  ArenaOfRecords().SendC2M_ARENA_GET_PK_LOG(0);
   StartTask("RepeatUpdate", _RepeatUpdate());
 }
 
 void ArenaRecordPanel::OnHide() { _incd = false; }
 
 void ArenaRecordPanel::OnRefresh() {
-  const auto& log = Arena().arena_log_list;
-  const bool listed = log && log->pk_logs && !log->pk_logs->empty() && Arena().arena_info;
+  const auto& log = ArenaOfRecords().arena_log_list;
+  const bool listed = log && log->pk_logs && !log->pk_logs->empty() && ArenaOfRecords().arena_info;
   SetActive("record", listed);
   if (listed) {
     FindChild<List>("record/scroll/list")
@@ -102,8 +102,8 @@ void ArenaRecordPanel::OnRefresh() {
 }
 
 std::string ArenaRecordPanel::LossesText() const {
-  const auto& log = Arena().arena_log_list;
-  const auto& base = Arena().arena_log_base;
+  const auto& log = ArenaOfRecords().arena_log_list;
+  const auto& base = ArenaOfRecords().arena_log_base;
   if (!log || !log->pk_logs || !base) return "";
   const int32_t own = OwnArenaId();
   int32_t silver = 0;
@@ -148,7 +148,7 @@ void ArenaRecordPanel::UpdateTowerInfo() {
   mygui_ext::FindChild<ClipSlider>(earnings, "mine_process_bar/slider_bar")
       ->SetValues(0, share(iron, tower->reward2_max));
   mygui_ext::SetText(earnings, "mine_process_bar/text", Format("{0}/{1}", iron, *tower->reward2_max));
-  if (!Arena().arena_log_list) return;
+  if (!ArenaOfRecords().arena_log_list) return;
   const Weak<SceneObject> port = mygui_ext::FindChild(content, "port_info");
   const bool attacked = PluginMM::arena->IsBaseAttacked();
   mygui_ext::SetActive(port, "state_lose", attacked);
@@ -265,16 +265,16 @@ void ArenaRecordPanel::ShowOpponent() {
 void ArenaRecordPanel::Revenge() {
   const auto record = SenderData<ArenaPkLog>();
   if (!record) return;
-  const auto& base = Arena().arena_log_base;
+  const auto& base = ArenaOfRecords().arena_log_base;
   if (base && base->revenges && base->revenges->Contains(record->id)) {
     return BaseMM::notice->ShowTip(Lang::GetString("arena_fanji_hasfuchou"));
   }
   _log_id = record->id;
-  Arena().SendC2M_ARENA_GET_TARGET_ARENA_INFO(record->attacker_id);
+  ArenaOfRecords().SendC2M_ARENA_GET_TARGET_ARENA_INFO(record->attacker_id);
 }
 
 void ArenaRecordPanel::HandleGetTargetArenaInfo(Ref<ArenaEnemy> data) {
-  const auto& log = Arena().arena_log_list;
+  const auto& log = ArenaOfRecords().arena_log_list;
   const auto record =
       log && log->pk_logs ? log->pk_logs->Find([&](const auto& entry) { return entry->id == _log_id; }) : nullptr;
   if (!record) return Log::LogError(Format("return data arena_id {0} not found in loglit", *data->id));
@@ -289,8 +289,9 @@ void ArenaRecordPanel::HandleGetTargetArenaInfo(Ref<ArenaEnemy> data) {
 }
 
 void ArenaRecordPanel::Exit() {
-  const auto& base = Arena().arena_log_base;
-  if (base && base->last_attacked != base->readed_pklog) Arena().SendC2M_ARENA_MARK_READED(base->last_attacked);
+  const auto& base = ArenaOfRecords().arena_log_base;
+  if (base && base->last_attacked != base->readed_pklog)
+    ArenaOfRecords().SendC2M_ARENA_MARK_READED(base->last_attacked);
   PlayHide();
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using namespace PackArena;
 
-constexpr int32_t kMoneyMask = 2;  // Silver.
+constexpr int32_t kRecordTipsMoneyMask = 2;  // Silver.
 constexpr int32_t kVersusEffect = 404073;
 
 void UpdateHero(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
@@ -40,7 +40,7 @@ void UpdateHero(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
 ArenaRecordTipsPanel::ArenaRecordTipsPanel(Ref<ArenaPkLog> data)
     : MyPanel2({.tree = "arena_record_tips_panel", .mode = ShowMode::Modal}), data(std::move(data)) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
-  _money_bar->set_mask(kMoneyMask);
+  _money_bar->set_mask(kRecordTipsMoneyMask);
 }
 
 Ref<ArenaRecordTipsPanel> ArenaRecordTipsPanel::ShowPanel(const Ref<ArenaPkLog>& data) {

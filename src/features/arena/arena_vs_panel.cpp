@@ -60,13 +60,13 @@ namespace {
 
 using namespace PackArena;
 
-constexpr int32_t kMoneyMask = 71;  // Gold, silver, iron and course.
-constexpr int32_t kTicketCounter = 1;
+constexpr int32_t kVsMoneyMask = 71;  // Gold, silver, iron and course.
+constexpr int32_t kVsTicketCounter = 1;
 constexpr int32_t kTicketItem = 21010005;
 constexpr int32_t kRefreshItem = 21010545;
 constexpr int32_t kTicketShop = 1;
 constexpr int32_t kSelectEffect = 404347;
-constexpr int32_t kVersusEffect = 404073;
+constexpr int32_t kVsVersusEffect = 404073;
 constexpr int32_t kAttackMode = WanFaDefs::WANFA_SORT_ID_ARENA;
 constexpr int32_t kDefenceMode = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE;
 constexpr int kPositions = 5;
@@ -85,19 +85,19 @@ constexpr std::string_view kTabs = "state_vs/self/zhenrong_info/zhenrong_selectt
 constexpr std::string_view kOwnPower = "state_vs/self/topinfo/power";
 constexpr std::string_view kReplaceFlag = "ArenaVsPanel/state_vs/self/topinfo/btn_replace";
 
-ArenaModel& Arena() { return *PluginMM::arena->model; }
+ArenaModel& VsArena() { return *PluginMM::arena->model; }
 
 Ref<ZhenRongDetail> AttackLineup() {
   return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kAttackMode);
 }
 
-Ref<PackCounters::counter> Tickets() { return PluginMM::conter->GetCounter(kTicketCounter); }
+Ref<PackCounters::counter> Tickets() { return PluginMM::conter->GetCounter(kVsTicketCounter); }
 
 int32_t TicketsLeft(const Ref<PackCounters::counter>& tickets) {
   return tickets ? tickets->now_storeup_count - tickets->count : 0;
 }
 
-int32_t Now() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
+int32_t VsNow() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
 
 bool Stronger(const Ref<ZhenRongDetail>& lineup, const Ref<ArenaEnemy>& enemy) {
   return lineup &&
@@ -114,13 +114,13 @@ ArenaVsPanel::ArenaVsPanel(Ref<ArenaEnemy> enemy, Ref<FanjiInfo> fanji, bool isr
       _fanji_data(std::move(fanji)),
       _isrefight(isrefight) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
-  _money_bar->set_mask(kMoneyMask);
+  _money_bar->set_mask(kVsMoneyMask);
   const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
   RefreshOn(lineups->OnZhenrongUpdate, &ArenaVsPanel::UpdateVsZhenrong);
   RefreshOn(lineups->OnWanfaZhenrongUpdate, &ArenaVsPanel::UpdateVsZhenrong);
   RefreshOn(PluginMM::shop->model->OnDataUpdate, &ArenaVsPanel::UpdateCounter);
-  RefreshOn(Arena().OnRecvArenaInfo, &ArenaVsPanel::UpdateArenaSelect);
-  RefreshOn(Arena().OnRecvArenaUpdate, &ArenaVsPanel::UpdateArenaVsEnemy);
+  RefreshOn(VsArena().OnRecvArenaInfo, &ArenaVsPanel::UpdateArenaSelect);
+  RefreshOn(VsArena().OnRecvArenaUpdate, &ArenaVsPanel::UpdateArenaVsEnemy);
   ClickOn("btn_exit", &ArenaVsPanel::Exit);
   ClickOn("btn_fight", &ArenaVsPanel::ChooseEnemy);
   ClickOn("btn_change", &ArenaVsPanel::ChangeEnemies);
@@ -148,7 +148,7 @@ void ArenaVsPanel::OnShow() {
   const Ref<PackCounters::counter> tickets = Tickets();
   if (!tickets) return;
   SetActive(kTicketTime, false);
-  if (tickets->update_sec && Now() < *tickets->update_sec) {
+  if (tickets->update_sec && VsNow() < *tickets->update_sec) {
     SetActive(kTicketTime, true);
     StartTask("UpdateArenaUpdate", _UpdateArenaUpdate(FindChild(kTicketTime)));
   }
@@ -167,7 +167,7 @@ void ArenaVsPanel::UpdateVsZhenrong() {
 
 void ArenaVsPanel::UpdateArenaSelect() {
   if (!LocalVisible()) return;
-  const auto& info = Arena().arena_info;
+  const auto& info = VsArena().arena_info;
   if (!info || !info->enemies || info->enemies->empty()) return Log::LogError("_arena_info enemy count 0");
   _enemy_data = nullptr;
   SetActive("player_pow_info", true);
@@ -194,7 +194,7 @@ void ArenaVsPanel::UpdateArenaSelect() {
 void ArenaVsPanel::UpdateTopInfo() {
   const Ref<ZhenRongDetail> attack = AttackLineup();
   SetText("player_pow_info/power/Text", attack ? attack->fight_capacity : 0);
-  SetText("player_pow_info/arena_points/text_points", Arena().arena_info->arena->score);
+  SetText("player_pow_info/arena_points/text_points", VsArena().arena_info->arena->score);
 }
 
 void ArenaVsPanel::DrawEnemyTop(const Weak<SceneObject>& node, const Ref<ArenaEnemy>& enemy) {
@@ -271,7 +271,7 @@ void ArenaVsPanel::MarkSelectedRows() {
 
 void ArenaVsPanel::SelectRow(int32_t enemy_id, bool scroll) {
   const Weak<List> rows = FindChild<List>(kRows);
-  const auto& enemies = *Arena().arena_info->enemies;
+  const auto& enemies = *VsArena().arena_info->enemies;
   const auto enemy = enemies.Find([&](const auto& e) { return e->id == enemy_id; });
   if (!enemy) return;
   rows->SelectItemByData(Value(enemy), true, true);
@@ -313,7 +313,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   } else {
     UILogic::RemoveFlag(kReplaceFlag);
   }
-  mygui_ext::SetText(top, "arena_points/text_points", Arena().arena_info->arena->score);
+  mygui_ext::SetText(top, "arena_points/text_points", VsArena().arena_info->arena->score);
 
   FindChild<List>(kCarousel)->UpdateItems(_teams, {this, &ArenaVsPanel::UpdateZhenrong});
   MoveCarousel(current, false);
@@ -331,7 +331,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   if (need_anim) {
     PlayAnim("state_vs");
     BaseMM::partical->ClearEffect(FindChild("state_vs/effect")->transform());
-    BaseMM::partical->PlayLoopEffect(kVersusEffect, FindChild("state_vs/effect")->transform());
+    BaseMM::partical->PlayLoopEffect(kVsVersusEffect, FindChild("state_vs/effect")->transform());
   }
 }
 
@@ -455,9 +455,9 @@ void ArenaVsPanel::CheckFullCallback() {
   if (!tickets || tickets->count >= tickets->now_storeup_count) return OfferTickets();
   PluginMM::arena->_enterscene_zhenrong = _cur_zhenrong;
   PluginMM::arena->_enterscene_enemy = _enemy_data;
-  Arena().SendC2M_ARENA_START_PK(_enemy_data->id, _enemy_data->timestamp,
-                                 PluginMM::zhenrong->model->GetZhenrongSendData(_cur_zhenrong), _fanji_data,
-                                 _isrefight);
+  VsArena().SendC2M_ARENA_START_PK(_enemy_data->id, _enemy_data->timestamp,
+                                   PluginMM::zhenrong->model->GetZhenrongSendData(_cur_zhenrong), _fanji_data,
+                                   _isrefight);
 }
 
 void ArenaVsPanel::UpdateCounter() {
@@ -467,7 +467,7 @@ void ArenaVsPanel::UpdateCounter() {
   SetText("btnlist/ticket/money", Format("#579{0}/{1}", left, tickets ? *tickets->now_storeup_count : 0));
   SetText("btnlist/btn_fight/Text", Lang::GetString(left > 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
   SetActive(kTicketTime, false);
-  if (tickets && tickets->update_sec && Now() < *tickets->update_sec) {
+  if (tickets && tickets->update_sec && VsNow() < *tickets->update_sec) {
     SetActive(kTicketTime, true);
     StartTask("_UpdateCounterTime", _UpdateCounterTime(FindChild(kTicketTime)));
   }
@@ -485,11 +485,11 @@ Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
       SetText("btnlist/ticket/money", Format("#579{0}/{1}", shown_tickets, *tickets->now_storeup_count));
     }
     const int32_t due = tickets->update_sec.value_or(0);
-    if (Now() >= due) {
+    if (VsNow() >= due) {
       go_time->SetActive(false);
       co_return;
     }
-    if (const int32_t left = due - Now(); left != shown_left) {
+    if (const int32_t left = due - VsNow(); left != shown_left) {
       shown_left = left;
       mygui_ext::SetText(go_time, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
     }
@@ -502,7 +502,7 @@ Routine ArenaVsPanel::_UpdateArenaUpdate(Weak<SceneObject> arena_go) {
   while (true) {
     const Ref<PackCounters::counter> tickets = Tickets();
     if (!tickets || tickets->count <= 0) co_return;
-    if (const int32_t left = tickets->update_sec.value_or(0) - Now(); left != shown_left) {
+    if (const int32_t left = tickets->update_sec.value_or(0) - VsNow(); left != shown_left) {
       shown_left = left;
       mygui_ext::SetText(arena_go, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
     }
@@ -514,7 +514,7 @@ void ArenaVsPanel::ShowTicketTip() {
   const Ref<PackCounters::counter> tickets = Tickets();
   const int32_t due = tickets ? tickets->update_sec.value_or(0) : 0;
   const auto tip = CommonTipPanel2::ShowTip(
-      Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - Now())), FindChild(kTicket));
+      Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - VsNow())), FindChild(kTicket));
   PlayClick();
   StartTask("ticket_timedown", _Ticket_TimeDown(tip));
 }
@@ -527,7 +527,7 @@ Routine ArenaVsPanel::_Ticket_TimeDown(Weak<MyPanel2> tip) {
     if (!shown || !shown->LocalVisible()) co_return;
     const Ref<PackCounters::counter> tickets = Tickets();
     const int32_t due = tickets ? tickets->update_sec.value_or(0) : 0;
-    shown->set_text(Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - Now())));
+    shown->set_text(Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - VsNow())));
     shown->updateview();
   }
 }

@@ -34,13 +34,13 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kMoneyMask = 3;  // Gold and silver.
-constexpr int32_t kVersusEffect = 404073;
-constexpr int kPositions = 5;
+constexpr int32_t kFightMoneyMask = 3;  // Gold and silver.
+constexpr int32_t kFightVersusEffect = 404073;
+constexpr int kFightPositions = 5;
 constexpr std::string_view kTop = "state_vs/self/topinfo";
 constexpr std::string_view kStripView = "state_vs/self/teamcontent";
 constexpr std::string_view kStrip = "state_vs/self/teamcontent/teamlist";
-constexpr std::string_view kTabs = "state_vs/self/zhenrong_info/zhenrong_selecttab";
+constexpr std::string_view kFightTabs = "state_vs/self/zhenrong_info/zhenrong_selecttab";
 
 }  // namespace
 
@@ -49,7 +49,7 @@ FightVsPanel::FightVsPanel(Ref<ZhenRongDetail> defence_detail, int32_t wanfa_id)
       wanfa_id(wanfa_id),
       defence_detail(std::move(defence_detail)) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
-  _money_bar->set_mask(kMoneyMask);
+  _money_bar->set_mask(kFightMoneyMask);
   ClickOn("btn_fight", &FightVsPanel::Fight);
 }
 
@@ -74,7 +74,7 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
   _cur_zhenrong =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
   const int current = _cur_zhenrong ? _teams.FindIndex([&](const auto& t) { return t->id == _cur_zhenrong->id; }) : -1;
-  LineupCarousel::FillTabs(FindChild<List>(kTabs), _teams, current);
+  LineupCarousel::FillTabs(FindChild<List>(kFightTabs), _teams, current);
 
   const Weak<SceneObject> top = FindChild(kTop);
   if (PluginMM::gang->HasGang()) {
@@ -104,7 +104,7 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
     PlayAnim("state_vs");
     const Weak<SceneObject> effect = FindChild("state_vs/effect");
     BaseMM::partical->ClearEffect(effect->transform());
-    BaseMM::partical->PlayLoopEffect(kVersusEffect, effect->transform());
+    BaseMM::partical->PlayLoopEffect(kFightVersusEffect, effect->transform());
   }
 }
 
@@ -117,7 +117,7 @@ void FightVsPanel::UpdatePower() {
 void FightVsPanel::UpdateZhenrong(Weak<SceneObject> item, Ref<ZhenRongDetail> data) {
   mygui_ext::SetData(item, data);
   item->name = Format("item teamitem{0}", _teams.IndexOf(data));
-  for (int position = 0; position < kPositions; ++position) {
+  for (int position = 0; position < kFightPositions; ++position) {
     const Weak<SceneObject> slot = mygui_ext::FindChild(item, Format("heroitem{0}", position));
     slot->SetActive(position < data->heroList.size());
     if (position >= data->heroList.size()) continue;
@@ -140,7 +140,7 @@ void FightVsPanel::MoveStrip(int index, bool animate) {
 }
 
 void FightVsPanel::UpdateZhenrongChange() {
-  const Ref<ZhenRongDetail> team = FindChild<List>(kTabs)->GetFirstSelectedData().As<ZhenRongDetail>();
+  const Ref<ZhenRongDetail> team = FindChild<List>(kFightTabs)->GetFirstSelectedData().As<ZhenRongDetail>();
   if (!team) return;
   _cur_zhenrong = team;
   MoveStrip(_teams.IndexOf(team), true);
@@ -174,7 +174,7 @@ void FightVsPanel::OnEndDrag(const std::string& id) {
   if (!team) return;
   const int chosen = LineupCarousel::SwipedIndexOf(FindChild<List>(kStrip), _teams, team, *_cur_event_data->drag_data);
   MoveStrip(chosen, true);
-  LineupCarousel::LightTab(FindChild<List>(kTabs), chosen);
+  LineupCarousel::LightTab(FindChild<List>(kFightTabs), chosen);
   _cur_zhenrong = _teams[chosen];
   UpdatePower();
 }
@@ -183,7 +183,7 @@ void FightVsPanel::Fight() {
   if (!_cur_zhenrong) return;
   const int heroes = static_cast<int>(std::ranges::count_if(
       *_cur_zhenrong->heroList, [](const auto& place) { return place->ch_hero && place->ch_hero->heroid() > 0; }));
-  if (heroes < kPositions) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_fightvs"));
+  if (heroes < kFightPositions) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_fightvs"));
   // The test battle is of the defender's mode, which the server judges.
   PluginMM::pvp_test->model->TestPVP(_cur_zhenrong->id, defence_detail->id, defence_detail->sort_id);
 }

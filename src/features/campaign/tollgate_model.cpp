@@ -26,10 +26,11 @@ namespace {
 using namespace PackTollgate;
 using namespace TollgateDefs;
 
-constexpr int32_t kNormal = 1;
+constexpr int32_t kModelNormal = 1;
 
 bool IsNormalLine(const entity::TollgateBase& stage, int32_t chapter_id) {
-  return stage.chapter_id == chapter_id && stage.parent_sort_id == PARENT_SORT_ID_LINE && stage.difficulty == kNormal;
+  return stage.chapter_id == chapter_id && stage.parent_sort_id == PARENT_SORT_ID_LINE &&
+         stage.difficulty == kModelNormal;
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void TollgateModel::ON_M2C_TOLLGATE_INFO(const Ref<M2C_TOLLGATE_INFO>& info) {
   const int32_t passed = info->pass_tollgate_id;
   if (passed != 0) {
     const auto next = DB::TollgateBaseList.Find(
-        [&](const auto& stage) { return stage->pre_tollgate_id == passed && stage->difficulty == kNormal; });
+        [&](const auto& stage) { return stage->pre_tollgate_id == passed && stage->difficulty == kModelNormal; });
     curInfo.tollgate_all_pass = !next;
     curInfo.cur_tollgate_id = next ? next->id : -1;
     curInfo.cur_chapter_id = next ? next->chapter_id : -1;

@@ -50,7 +50,7 @@ constexpr int kSettlementDelayMs = 1000;
 constexpr int32_t kDayWinChests = 2;
 constexpr int32_t kPreview = 2;
 constexpr int32_t kPreviewGot = 3;
-constexpr int32_t kOkButton = 2;
+constexpr int32_t kEnterOkButton = 2;
 
 int32_t WinsToday(const TodayInfo& today) {
   return today.attacking_times.value_or(0) - today.attacking_fail_times.value_or(0);
@@ -223,7 +223,7 @@ void ChampionshipEnterPanel::HandleRecvTimesReward(Ref<M2C_CHAMPION_SHIP_FETCH_D
   CommonRewardPanel::ShowPanel({.title = Lang::GetString("championship_reward_times", data->win_times),
                                 .buttonstr = Lang::GetString("championship_result_get"),
                                 .equiplist = items,
-                                .get_status = kOkButton});
+                                .get_status = kEnterOkButton});
 }
 
 /// A ticket and a defeat still allowed open the versus; a ticket alone, the reset of the defeats.

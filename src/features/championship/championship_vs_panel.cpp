@@ -42,15 +42,15 @@ namespace {
 
 using namespace PackChampionships;
 
-constexpr int32_t kGoldAndSilver = 3;
-constexpr int32_t kTicketStepMs = 300;
+constexpr int32_t kVsGoldAndSilver = 3;
+constexpr int32_t kVsTicketStepMs = 300;
 constexpr int32_t kPlaces = 5;
 
 /// The time to the next ticket, "(01:02:05)" or "(02:05)", written only when its second changes; hidden once passed.
 Routine _UpdateTicketTime(Weak<SceneObject> go_text, int32_t end_time) {
   co_yield Task::Call(Countdown::Run(go_text, end_time, [](std::string& out, int64_t left) {
     out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(left), left > 3600);
-  }, kTicketStepMs));
+  }, kVsTicketStepMs));
   if (go_text) go_text->SetActive(false);
 }
 
@@ -64,7 +64,7 @@ ChampionshipVsPanel::ChampionshipVsPanel()
     : MyPanel2({.tree = "championships_vs_panel", .background = BackgroundMode::SolidColor, .closes_on = {"btn2"}}),
       _model(PluginMM::championship->model) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
-  _money_bar->set_mask(kGoldAndSilver);
+  _money_bar->set_mask(kVsGoldAndSilver);
   RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &ChampionshipVsPanel::UpdateSelfZhenrong);
   ClickOn("btn_fight", &ChampionshipVsPanel::Fight);
   ClickOn("player_head", &ChampionshipVsPanel::ShowEnemyPlayer);

@@ -34,7 +34,7 @@ constexpr int32_t kClaimableEffect = 404295;
 constexpr int32_t kMostRewardedFriends = 10;
 constexpr std::string_view kRewardRow = "invite_reward_item";
 
-int32_t RoleLevel() { return PluginMM::character->model->Character->level; }
+int32_t InviterLevel() { return PluginMM::character->model->Character->level; }
 
 ChargeModel& Charge() { return *PluginMM::charge->model; }
 
@@ -77,7 +77,7 @@ void InviteFriendLogic::OnRefresh() {
   const M2C_GET_FRIEND_INVITE& info = *m_model->friend_inviteinfo;
   mygui_ext::SetActive(m_invitego, false);
   mygui_ext::SetActive(m_beinvitego, false);
-  if (RoleLevel() < FriendModel::kInviteLevel || (info.be_invite == 1 && info.be_invite_award == 0)) {
+  if (InviterLevel() < FriendModel::kInviteLevel || (info.be_invite == 1 && info.be_invite_award == 0)) {
     mygui_ext::SetActive(m_beinvitego, true);
     updateBeInvite();
   } else {
@@ -114,7 +114,7 @@ void InviteFriendLogic::updateBeInvite() {
   FillItems(reward, conf.values, false);
   SetActive("btn_get", true);
   SetText("btn_get/Text", Lang::GetString(info.be_invite_award == 1 ? "share_tip14" : "share_tip13"));
-  rect_ext::SetButtonGray(FindChild("btn_get"), info.be_invite_award == 1 || RoleLevel() < conf.value);
+  rect_ext::SetButtonGray(FindChild("btn_get"), info.be_invite_award == 1 || InviterLevel() < conf.value);
 }
 
 void InviteFriendLogic::updateInvite() {

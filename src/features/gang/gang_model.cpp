@@ -22,8 +22,8 @@ using namespace PackGang;
 
 namespace {
 
-constexpr uint8_t kCmdToGuild = 1;
-constexpr uint8_t kCmdToWorld = 2;
+constexpr uint8_t kModelCmdToGuild = 1;
+constexpr uint8_t kModelCmdToWorld = 2;
 
 template <class... Args>
 void ShowTip(std::string_view key, const Args&... args) {
@@ -287,8 +287,8 @@ void GangModel::RecvB2C_GANG_CMD(const Ref<B2C_GANG_CMD>& data) {
 
 void GangModel::RecvB2C_GANG_CMD_FREE_LEFT(const Ref<B2C_GANG_CMD_FREE_LEFT>& data) {
   if (_gang_info) {
-    if (data->cd_type == kCmdToWorld) _gang_info->gang_world_free_left = data->free_left;
-    if (data->cd_type == kCmdToGuild) _gang_info->gang_cmd_free_left = data->free_left;
+    if (data->cd_type == kModelCmdToWorld) _gang_info->gang_world_free_left = data->free_left;
+    if (data->cd_type == kModelCmdToGuild) _gang_info->gang_cmd_free_left = data->free_left;
   }
   RecvGangCMDFreeLeft.Invoke(data);
 }

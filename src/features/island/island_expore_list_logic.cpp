@@ -38,18 +38,18 @@ using namespace IslandExploreDefs;
 
 namespace {
 
-constexpr int32_t kLocked = 0;
-constexpr int32_t kIdle = 1;
-constexpr int32_t kExploring = 2;
-constexpr int32_t kFinished = 3;
+constexpr int32_t kListLocked = 0;
+constexpr int32_t kListIdle = 1;
+constexpr int32_t kListExploring = 2;
+constexpr int32_t kListFinished = 3;
 constexpr int32_t kTeamGlow = 404148;
 constexpr int32_t kUnlockBurst = 404298;
 constexpr float kUnlockBurstSeconds = 3;
-constexpr int32_t kFullHelpSet = 5;
+constexpr int32_t kListFullHelpSet = 5;
 
-const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
+const Ref<IslandExploreModel>& ListIsland() { return PluginMM::island->model; }
 
-void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
+void ListShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
 /// The first of a list, absent or not, that passes the test.
 template <class List>
@@ -80,7 +80,7 @@ IslandExporeListLogic::IslandExporeListLogic() {
   ClickOn("btn_tansuo", &IslandExporeListLogic::ClickRowsIsland);
   ClickOn("btn_zhuzhan", [] { PluginMM::island->ShowHelpPanel(); });
   ClickOn("itembox", &IslandExporeListLogic::ShowTappedItem);
-  const auto& model = Island();
+  const auto& model = ListIsland();
   RefreshOn(model->EventInfoUpdate);
   RefreshOn(model->EventTeamUnlock, &IslandExporeListLogic::OnTeamUnLock);
   RefreshOn(model->EventSelfHelpListUpdate, &IslandExporeListLogic::OnSelfHelpListUpdate);
@@ -94,7 +94,7 @@ void IslandExporeListLogic::OnShow() { PluginMM::task_guide->RecvLateUpdate.Invo
 void IslandExporeListLogic::OnHide() { ClearEffect(); }
 
 void IslandExporeListLogic::OnRefresh() {
-  const Ref<M2C_GET_ISLAND_LIST_INFO> info = Island()->ExploreInfo;
+  const Ref<M2C_GET_ISLAND_LIST_INFO> info = ListIsland()->ExploreInfo;
   if (!info) return;
   _max_opened_island = nullptr;
   Array<Ref<IslandList>> islands;
@@ -116,7 +116,7 @@ void IslandExporeListLogic::OnRefresh() {
   bool point_team_shown = false;
   for (const auto& team : info->team_list) {
     const auto row = DB::IslandExploreTeamMap.Find(team->team_id);
-    if (row && row->type == ISLAND_TEAM_ID_FOR_POINT && team->state == kLocked) {
+    if (row && row->type == ISLAND_TEAM_ID_FOR_POINT && team->state == kListLocked) {
       if (point_team_shown) continue;
       point_team_shown = true;
     }
@@ -163,13 +163,13 @@ void IslandExporeListLogic::UpdateIslandItem(Weak<SceneObject> item, Ref<IslandL
         if (task) {
           mygui_ext::SetText(time_text, Lang::GetString("explore_time_info", LangUtils::GetTimeStr(task->time)));
         }
-      } else if (const auto team = TeamOf(*Island()->ExploreInfo, island->team_id)) {
-        if (team->state == kExploring) {
+      } else if (const auto team = TeamOf(*ListIsland()->ExploreInfo, island->team_id)) {
+        if (team->state == kListExploring) {
           mygui_ext::SetActive(item, "state_tansuo", true);
           mygui_ext::SetTextAndStyle(time_text, "", ToInt(TextStyleId::gold2));
           time_text->SetActive(true);
           StartTask(Format("island_task_{0}", island->island_id), CountTime(time_text, team->explore_expire_time));
-        } else if (team->state == kFinished) {
+        } else if (team->state == kListFinished) {
           mygui_ext::SetActive(item, "btn_reward", true);
           mygui_ext::SetTextAndStyle(time_text, Lang::GetString("explore_end"), ToInt(TextStyleId::gold2));
           finished = true;
@@ -202,21 +202,21 @@ void IslandExporeListLogic::UpdateTeamItem(Weak<SceneObject> item, Ref<TeamList>
   };
   bool red_dot = false;
   switch (team->state) {
-    case kExploring:
+    case kListExploring:
       show({"pic_expedition"});
       SetHead(item, team->hero_id);
       break;
-    case kFinished:
+    case kListFinished:
       show({});
       SetHead(item, team->hero_id);
       PlayLoop(item);
       break;
-    case kIdle:
+    case kListIdle:
       show({"add_pic"});
       SetHead(item, 0);
-      red_dot = HasFreeIsland(*Island()->ExploreInfo);
+      red_dot = HasFreeIsland(*ListIsland()->ExploreInfo);
       break;
-    case kLocked: SetUnlockTeam(item, *team); break;
+    case kListLocked: SetUnlockTeam(item, *team); break;
     default: break;
   }
   mygui_ext::SetActive(item, "red_dot", red_dot);
@@ -236,7 +236,7 @@ void IslandExporeListLogic::SetUnlockTeam(const Weak<SceneObject>& item, const T
   mygui_ext::SetActive(item, "yueka_pic", false);
   mygui_ext::SetActive(item, "lock_pic", true);
   mygui_ext::SetActive(item, "progress_bar", true);
-  const int32_t points = Island()->ExploreInfo->explore_point;
+  const int32_t points = ListIsland()->ExploreInfo->explore_point;
   mygui_ext::SetText(item, "progress_bar/number", Format("{0}/{1}", points, row->points));
   // Uncapped, so that the bar runs past its end once the points pass the price; no price at all counts as reached.
   const float reached = row->points > 0 ? static_cast<float>(points) / static_cast<float>(row->points) : 1.0F;
@@ -257,8 +257,8 @@ void IslandExporeListLogic::ClearEffect() {
 }
 
 void IslandExporeListLogic::OnSelfHelpListUpdate() {
-  const auto& lent = Island()->SelfHelpList;
-  const bool dot = !lent || lent.size() < kFullHelpSet || PluginMM::island->HasUnFetchLog();
+  const auto& lent = ListIsland()->SelfHelpList;
+  const bool dot = !lent || lent.size() < kListFullHelpSet || PluginMM::island->HasUnFetchLog();
   SetActive("btn_zhuzhan/red_dot", dot);
 }
 
@@ -269,7 +269,7 @@ void IslandExporeListLogic::OnTeamUnLock(int32_t team_id) {
 Routine IslandExporeListLogic::_UnLockTeam(int32_t team_id) {
   Weak<SceneObject> item;
   try {
-    const auto team = TeamOf(*Island()->ExploreInfo, team_id);
+    const auto team = TeamOf(*ListIsland()->ExploreInfo, team_id);
     if (team) item = _team_list->FindItemByData(Value(team));
     if (item) BaseMM::partical->PlayOnceEffect(kUnlockBurst, item->transform(), {}, kUnlockBurstSeconds);
   } catch (const std::exception& error) {
@@ -296,42 +296,42 @@ void IslandExporeListLogic::ShowTappedItem() {
 void IslandExporeListLogic::ClickRowsIsland() { ClickIsland(SenderData<IslandList>()); }
 
 void IslandExporeListLogic::ClickIsland(const Ref<IslandList>& island) {
-  const Ref<M2C_GET_ISLAND_LIST_INFO> info = Island()->ExploreInfo;
+  const Ref<M2C_GET_ISLAND_LIST_INFO> info = ListIsland()->ExploreInfo;
   if (!island || !info) return;
-  if (island->unlock != 1) return ShowTip("explore_is_unlock");
+  if (island->unlock != 1) return ListShowTip("explore_is_unlock");
   if (island->team_id == 0) {
-    const auto idle = FirstOf(info->team_list, [](const auto& t) { return t->state == kIdle; });
+    const auto idle = FirstOf(info->team_list, [](const auto& t) { return t->state == kListIdle; });
     if (idle) return PluginMM::island->ShowTaskPanel(island->island_id, idle->team_id);
-    ShowTip("explore_no_team");
+    ListShowTip("explore_no_team");
     if (FindChild("team_info", false, false)) PlayAnim("team_info", "tanxian_team_shake");
     return;
   }
   const auto team = TeamOf(*info, island->team_id);
   if (!team) return;
-  if (team->state == kFinished) return Island()->GetResult(team->team_id);
-  ShowTip("explore_pls_wait");
+  if (team->state == kListFinished) return ListIsland()->GetResult(team->team_id);
+  ListShowTip("explore_pls_wait");
 }
 
 void IslandExporeListLogic::ClickTeam(const Ref<TeamList>& team) {
-  const Ref<M2C_GET_ISLAND_LIST_INFO> info = Island()->ExploreInfo;
+  const Ref<M2C_GET_ISLAND_LIST_INFO> info = ListIsland()->ExploreInfo;
   if (!team || !info) return;
   switch (team->state) {
-    case kIdle: {
+    case kListIdle: {
       for (int i = info->island_list.size() - 1; i >= 0; --i) {
         const auto& island = info->island_list[i];
         if (island->unlock == 1 && island->team_id == 0) {
           return PluginMM::island->ShowTaskPanel(island->island_id, team->team_id);
         }
       }
-      return ShowTip("explore_no_island");
+      return ListShowTip("explore_no_island");
     }
-    case kExploring: return ShowTip("explore_is_busy");
-    case kFinished: return Island()->GetResult(team->team_id);
-    case kLocked: {
+    case kListExploring: return ListShowTip("explore_is_busy");
+    case kListFinished: return ListIsland()->GetResult(team->team_id);
+    case kListLocked: {
       const auto row = DB::IslandExploreTeamMap[team->team_id];
       if (row->type == ISLAND_TEAM_ID_FOR_POINT) {
-        if (info->explore_point >= row->points) return Island()->UnLockTeam(row->id);
-        return ShowTip("explore_team_is_unlock");
+        if (info->explore_point >= row->points) return ListIsland()->UnLockTeam(row->id);
+        return ListShowTip("explore_team_is_unlock");
       }
       if (row->type == ISLAND_TEAM_ID_FOR_PLUS) ShowNew<IslandYuekaTipsPanel>(team->team_id);
       return;

@@ -24,9 +24,9 @@ using namespace IslandExploreDefs;
 namespace {
 
 constexpr int32_t kLikeGlow = 404297;
-constexpr int kPlaces = 4;
+constexpr int kResultPlaces = 4;
 
-const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
+const Ref<IslandExploreModel>& ResultIsland() { return PluginMM::island->model; }
 
 }  // namespace
 
@@ -44,28 +44,28 @@ void IslandExporeResultPanel::OnShow() {
 void IslandExporeResultPanel::OnHide() {
   if (_effect) BaseMM::partical->ReleaseAndForget(_effect);
   _effect = nullptr;
-  Island()->EventLikeUpdate.RemoveLisenter(this, &IslandExporeResultPanel::OnLike);
+  ResultIsland()->EventLikeUpdate.RemoveLisenter(this, &IslandExporeResultPanel::OnLike);
 }
 
 void IslandExporeResultPanel::UpdateUI() {
-  Island()->EventLikeUpdate.RemoveLisenter(this, &IslandExporeResultPanel::OnLike);
-  Island()->EventLikeUpdate.AddLisenter(this, &IslandExporeResultPanel::OnLike);
+  ResultIsland()->EventLikeUpdate.RemoveLisenter(this, &IslandExporeResultPanel::OnLike);
+  ResultIsland()->EventLikeUpdate.AddLisenter(this, &IslandExporeResultPanel::OnLike);
   _liked = false;
   const bool normal = Result->award_type == ISLAND_AWARD_ID_FOR_NORMAL;
   SetText("title/Text", Lang::GetString(normal ? "explore_normal_result" : "explore_perfect_result"));
   SetActive("icon_prefect", !normal);
   FindChild<List>("equip_list")->UpdateItems(Result->award_equip, {this, &IslandExporeResultPanel::UpdateReward});
   const auto& heroes = Result->hero_datail;
-  for (int i = 0; i < kPlaces; ++i) {
+  for (int i = 0; i < kResultPlaces; ++i) {
     const Weak<SceneObject> place = FindChild(Format("hero_item{0}", i + 1));
     place->SetActive(i < heroes.size());
     if (i >= heroes.size()) continue;
     const auto hero = PluginMM::hero->model->GetHeroinfoFromServer(heroes[i]->datail_base);
     HeroUtils::updateHeroItem(mygui_ext::FindChild(place, "hero_box"), hero);
   }
-  const bool with_help = heroes.size() == kPlaces;
+  const bool with_help = heroes.size() == kResultPlaces;
   if (with_help) {
-    const auto& help = heroes[kPlaces - 1];
+    const auto& help = heroes[kResultPlaces - 1];
     SetText("help_name", help->is_help == 1 ? *help->name : std::string());
     SetActive("btn_zan", true);
     UpdateIsLike(Result->like == 1);
@@ -104,11 +104,11 @@ void IslandExporeResultPanel::OnLike(int32_t team_id) {
 }
 
 void IslandExporeResultPanel::Like() {
-  if (!_liked) Island()->GiveLike(Result->team_id);
+  if (!_liked) ResultIsland()->GiveLike(Result->team_id);
 }
 
 void IslandExporeResultPanel::Collect() {
-  Island()->GetExploreReward(Result->team_id);
+  ResultIsland()->GetExploreReward(Result->team_id);
   Hide();
 }
 

@@ -42,9 +42,9 @@ constexpr int kOwnPlaces = 3;
 constexpr int kHelpPlace = 3;
 constexpr std::string_view kPlacePrefix = "hero_item_";
 
-const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
+const Ref<IslandExploreModel>& TaskIsland() { return PluginMM::island->model; }
 
-void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
+void TaskShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
 /// The guides look again at the window after each click it handles.
 void TellGuides() { PluginMM::task_guide->RecvLateUpdate.Invoke(); }
@@ -69,7 +69,7 @@ IslandExporeTaskPanel::IslandExporeTaskPanel(int32_t island_id, int32_t team_id)
   ClickOn("btn_help", &IslandExporeTaskPanel::ShowConditionHelp);
   ClickOn("condition_item_1", &IslandExporeTaskPanel::ShowColourNeeded);
   ClickOn("condition_item_2", &IslandExporeTaskPanel::ShowCampNeeded);
-  RefreshOn(Island()->EventStartExploreUpdate, &IslandExporeTaskPanel::OnServerStartExplore);
+  RefreshOn(TaskIsland()->EventStartExploreUpdate, &IslandExporeTaskPanel::OnServerStartExplore);
   ClickOn("condition_item_3", &IslandExporeTaskPanel::ShowLevelNeeded);
 }
 
@@ -84,7 +84,7 @@ void IslandExporeTaskPanel::OnShow() {
 
 void IslandExporeTaskPanel::UpdateUI() {
   _init_reward = false;
-  const auto info = Island()->ExploreInfo;
+  const auto info = TaskIsland()->ExploreInfo;
   Ref<TeamList> team;
   Ref<IslandList> island;
   if (info) {
@@ -111,7 +111,7 @@ void IslandExporeTaskPanel::UpdateUI() {
     } else {
       _help_heros.clear();
       _offered_until.clear();
-      for (const auto& offered : Island()->HelpHeroList) {
+      for (const auto& offered : TaskIsland()->HelpHeroList) {
         _offered_until[{offered->datail_base->ch_hero_id, offered->unique_key}] = offered->next_use_time.value_or(0);
         const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoFromServer(offered->datail_base);
         hero->is_other = true;
@@ -225,7 +225,7 @@ bool IslandExporeTaskPanel::OnSelectHeroChange(const Ref<HeroInfo>& hero) {
       return true;
     }
     if (help.ch_hero_id != 0) {
-      ShowTip("explore_full_team2");
+      TaskShowTip("explore_full_team2");
       return false;
     }
     if (int64_t left = 0; IsHeroBusy(hero, left)) {
@@ -248,7 +248,7 @@ bool IslandExporeTaskPanel::OnSelectHeroChange(const Ref<HeroInfo>& hero) {
     UpdateSelectedHeroList();
     return true;
   }
-  ShowTip("explore_full_team1");
+  TaskShowTip("explore_full_team1");
   if (_heros[kHelpPlace].ch_hero_id == 0) {
     try {
       PlayAnim("hero_item_4/content", "tanxian_team_shake");
@@ -289,7 +289,7 @@ void IslandExporeTaskPanel::OnClick(const std::string& id) {
   if (id.starts_with(kPlacePrefix)) {
     const bool was_open = _hero_mode;
     const bool help = id == "hero_item_4";
-    if (help && Island()->HelpHeroList.empty()) return ShowTip("explore_no_help_hero");
+    if (help && TaskIsland()->HelpHeroList.empty()) return TaskShowTip("explore_no_help_hero");
     _hero_mode = true;
     _select_self = !help;
     UpdateUI();
@@ -310,7 +310,7 @@ void IslandExporeTaskPanel::Expedite() {
   const bool short_team = std::any_of(_heros.begin(), _heros.begin() + kOwnPlaces,
                                       [](const SelectHeroInfo& p) { return p.ch_hero_id == 0; });
   if (short_team) {
-    ShowTip("explore_not_enough_member");
+    TaskShowTip("explore_not_enough_member");
     if (FindChild("team_info", false, false)) PlayAnim("team_info", "tanxian_team_shake");
   } else if (_achive_conditon) {
     DoExpore();
@@ -323,7 +323,7 @@ void IslandExporeTaskPanel::Expedite() {
 
 void IslandExporeTaskPanel::ShowColourNeeded() {
   const int32_t colour = _tally.color ? _tally.color->value : 0;
-  if (colour > 0) ShowTip(Format("explore_need_color_{0}", colour));
+  if (colour > 0) TaskShowTip(Format("explore_need_color_{0}", colour));
   TellGuides();
 }
 
@@ -371,7 +371,7 @@ void IslandExporeTaskPanel::DoExpore() {
       m.unique_key = help.unqiue_key;
     }));
   }
-  Island()->StartExplore(IslandID, TeamID, members);
+  TaskIsland()->StartExplore(IslandID, TeamID, members);
 }
 
 void IslandExporeTaskPanel::OnServerStartExplore(int32_t error_id) {

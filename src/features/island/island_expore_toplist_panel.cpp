@@ -19,18 +19,18 @@ using namespace PackIslandExplore;
 
 namespace {
 
-const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
+const Ref<IslandExploreModel>& ToplistIsland() { return PluginMM::island->model; }
 
 }  // namespace
 
 IslandExporeToplistPanel::IslandExporeToplistPanel()
     : MyPanel2({.tree = "zhuzhan_toplist_panel", .background = BackgroundMode::SolidColor}) {
-  RefreshOn(Island()->EventToplistUpdate);
+  RefreshOn(ToplistIsland()->EventToplistUpdate);
 }
 
 void IslandExporeToplistPanel::OnRefresh() {
   const Weak<List> list = FindChild<List>("content");
-  const auto& board = Island()->Toplist;
+  const auto& board = ToplistIsland()->Toplist;
   SetActive("no_info", board.empty());
   if (board.empty()) return list->RemoveAllItems();
   list->UpdateItems(board, {this, &IslandExporeToplistPanel::UpdateItem});

@@ -9,7 +9,7 @@ namespace {
 
 using namespace IslandExploreDefs;
 
-constexpr int kHelpPlace = 3;
+constexpr int kTallyHelpPlace = 3;
 
 Optional<IslandCondition> ReadCondition(const entity::IslandExploreTask& task, std::string_view key) {
   Optional<IslandCondition> found;
@@ -50,7 +50,7 @@ IslandTally TallyIslandTask(const entity::IslandExploreTask& task, const std::ar
   }
   tally.percent = tally.condition_percent + ISLAND_EXPLORE_TASK_PERCENT_SS_HERO_ADD * tally.ss_num +
                   ISLAND_EXPLORE_TASK_PERCENT_S_HERO_ADD * tally.s_num;
-  if (places[kHelpPlace].base) tally.percent += ISLAND_EXPLORE_TASK_PERCENT_HELP_HERO_ADD;
+  if (places[kTallyHelpPlace].base) tally.percent += ISLAND_EXPLORE_TASK_PERCENT_HELP_HERO_ADD;
   return tally;
 }
 

@@ -15,7 +15,7 @@
 namespace dravik {
 
 namespace {
-constexpr int kDelayMs = 200;
+constexpr int kLineupDelayMs = 200;
 }  // namespace
 
 ZhenrongPanel::ZhenrongPanel() : MyPanel2(Dialog("zhenrong")), ZhenrongView(AddChild<ZhenrongLogic>("content")) {
@@ -36,11 +36,11 @@ void ZhenrongPanel::OnInit() { ZhenrongView->SetZhenrongData(std::nullopt); }
 void ZhenrongPanel::updateteam() {
   ZhenrongView->set_ChangeFlag(false);
   ZhenrongView->SetZhenrongData(std::nullopt);
-  DelayCall(kDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
+  DelayCall(kLineupDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
 }
 
 void ZhenrongPanel::PackageUpdate() {
-  DelayCall(kDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
+  DelayCall(kLineupDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
 }
 
 void ZhenrongPanel::updateHero(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> nowinfo) {
@@ -51,7 +51,7 @@ void ZhenrongPanel::updateHero(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<
       }
     }
   }
-  DelayCall(kDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
+  DelayCall(kLineupDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
 }
 
 void ZhenrongPanel::OnUpdate() { SetActive("btn_exit", !ZhenrongView->changeHeroShow()); }

@@ -7,7 +7,7 @@
 namespace dravik {
 
 namespace {
-constexpr int kColours = 5;
+constexpr int kPowerColours = 5;
 constexpr int kValueStyle = 301;
 }  // namespace
 
@@ -22,7 +22,7 @@ Ref<ZhenrongPowerPanel> ZhenrongPowerPanel::ShowZhanliPanel(const Ref<ZhenRongDe
 void ZhenrongPowerPanel::OnRefresh() {
   SetText("total_power/value1", zhenronginfo->fight_capacity);
   SetText("tips", Lang::GetString("zhenrong_tip27"));
-  for (int c = 1; c <= kColours; ++c) {
+  for (int c = 1; c <= kPowerColours; ++c) {
     SetText(Format("content_list/zhanliitem{0}/value1", c),
             TextStyleUtils::FormatColor(ZhenrongUtils::getZhuZiZhenrongFight(zhenronginfo, c), kValueStyle));
   }

@@ -28,16 +28,16 @@ namespace {
 
 constexpr int32_t kClaimableEffect = 404163;
 constexpr int32_t kUnreached = 0;
-constexpr int32_t kClaimable = 1;
+constexpr int32_t kRewardClaimable = 1;
 
-ToplistModel& Boards() { return *PluginMM::toplist->model; }
+ToplistModel& RewardBoards() { return *PluginMM::toplist->model; }
 
 }  // namespace
 
 int32_t ToplistRewardPanel::RewardItem::Status() const { return server_data->status.value_or(kUnreached); }
 
 ToplistRewardPanel::ToplistRewardPanel() : MyPanel2(Dialog("reward_tips")) {
-  RefreshOn(Boards().EventRewardUpdate, &ToplistRewardPanel::OnRewardUpdate);
+  RefreshOn(RewardBoards().EventRewardUpdate, &ToplistRewardPanel::OnRewardUpdate);
   ClickOn("btn_all_get", &ToplistRewardPanel::FetchAll);
 }
 
@@ -66,7 +66,7 @@ void ToplistRewardPanel::UpdateUI() {
   ClearEffect();
   _rewards.clear();
   std::map<int32_t, Ref<ToplistAward>> by_cond;
-  for (const Ref<ToplistAward>& award : Boards().RewardsOf(SortID)) by_cond[award->cond] = award;
+  for (const Ref<ToplistAward>& award : RewardBoards().RewardsOf(SortID)) by_cond[award->cond] = award;
   Ref<RewardItem> first_unreached;
   for (const Ref<entity::RewardConf>& row : DB::RewardConfList) {
     if (row->sort_id != SortID) continue;
@@ -104,7 +104,7 @@ void ToplistRewardPanel::OnInitItem(Weak<SceneObject> row, Ref<RewardItem> item)
   }
   const Weak<SceneObject> itembox = mygui_ext::FindChild(row, "itembox");
   ItemUtils::UpdateItemBoxBase(itembox, box);
-  if (item->Status() == kClaimable) {
+  if (item->Status() == kRewardClaimable) {
     if (!_next_fecth) _next_fecth = item;
     if (const Weak<ParticalInstance> effect =
             BaseMM::partical->PlayLoopEffect(kClaimableEffect, itembox->transform())) {
@@ -128,11 +128,11 @@ Routine ToplistRewardPanel::_MoveToSelection(Weak<SceneObject> go) {
 void ToplistRewardPanel::OnClick(const std::string& id) {
   if (!id.starts_with("item")) return;
   const Ref<RewardItem> item = SenderData<RewardItem>();
-  if (item && item->Status() == kClaimable) Boards().FetchReward(SortID, item->base_reward->cond);
+  if (item && item->Status() == kRewardClaimable) RewardBoards().FetchReward(SortID, item->base_reward->cond);
 }
 
 void ToplistRewardPanel::FetchAll() {
-  if (PluginMM::charge->model->isPlusCardValid()) return Boards().FetchRewardAll(SortID);
+  if (PluginMM::charge->model->isPlusCardValid()) return RewardBoards().FetchRewardAll(SortID);
   CommonMessagePanel::ShowYesNo("", Lang::GetString("toplist_yj_tips"), [] { ShowNew<MonthTip2Panel>(); });
 }
 

@@ -54,7 +54,7 @@ int StateEffect(int point_type, int status, int point_effect_id) {
   switch (status) {
     case POINT_STATUS_DISABLE:
     case POINT_STATUS_ENABLE: return point_effect_id;
-    case POINT_STATUS_DONE:
+    case AdventureDefs::POINT_STATUS_DONE:
       return point_type == POINT_TYPE_NORMAL_TOLLGATE || point_type == POINT_TYPE_SMALL_BOX ? kDoneEffect
                                                                                             : kDoneEliteEffect;
     default: return 0;
@@ -204,7 +204,7 @@ void AdventurePanel::UpdatePoint(const Weak<SceneObject>& item, const Row& row, 
   PointEntity& entity = _ponit_dict[row->id];
   entity.Redrawing();
   const int status = StatusOf(server);
-  mygui_ext::SetActive(item, "icon_rewrad", IsBox(row->point_type) && status != POINT_STATUS_DONE);
+  mygui_ext::SetActive(item, "icon_rewrad", IsBox(row->point_type) && status != AdventureDefs::POINT_STATUS_DONE);
   _last_item = item;
   mygui_ext::SetData(item, server ? Value(server) : Value());
 
@@ -247,13 +247,13 @@ void AdventurePanel::UpdatePoint(const Weak<SceneObject>& item, const Row& row, 
 
 void AdventurePanel::DrawLines(PointEntity& entity, const Weak<SceneObject>& item, const Row& row,
                                const Server& server) {
-  const bool done = StatusOf(server) == POINT_STATUS_DONE;
+  const bool done = StatusOf(server) == AdventureDefs::POINT_STATUS_DONE;
   for (const int prev_id : row->prev_ids) {
     const Weak<SceneObject> from = ObjectOf(prev_id);
     if (!from) continue;
     const auto prev_row = _csv_data_list.find(prev_id);
     const bool prev_done =
-        prev_row != _csv_data_list.end() && StatusOf(ServerOf(prev_row->second)) == POINT_STATUS_DONE;
+        prev_row != _csv_data_list.end() && StatusOf(ServerOf(prev_row->second)) == AdventureDefs::POINT_STATUS_DONE;
     const Weak<ParticalInstance> effect = entity.Play(done ? kDoneLineEffect : row->line_effect_id, from);
     const Weak<LineRenderer> renderer = Line(effect, from, item);
     if (!renderer) continue;
@@ -291,7 +291,7 @@ void AdventurePanel::UpdateBox() {
   for (const auto& [point_id, row] : _csv_data_list) {
     if (!IsBox(row->point_type)) continue;
     ++total;
-    if (StatusOf(ServerOf(row)) == POINT_STATUS_DONE) ++done;
+    if (StatusOf(ServerOf(row)) == AdventureDefs::POINT_STATUS_DONE) ++done;
   }
   SetText("stage_info/Text", Format("{0}/{1}", done, total));
   // A map without boxes shows its bar empty.
@@ -374,7 +374,8 @@ void AdventurePanel::ShowPointPanel(Server server) {
       [&](const Row& each) { return each->parent_sort_id == ParentSortID && each->point_id == server->point_id; });
   if (!row) return;
   if (!IsBox(row->point_type)) {
-    if (server->status <= POINT_STATUS_DONE) PluginMM::adventure->ShowEnterPanel(server, ParentSortID, ActivityID);
+    if (server->status <= AdventureDefs::POINT_STATUS_DONE)
+      PluginMM::adventure->ShowEnterPanel(server, ParentSortID, ActivityID);
     return;
   }
   const auto items = SharedArray<Ref<entity::EquipItem>>::Make();
@@ -403,7 +404,7 @@ void AdventurePanel::ShowPointPanel(Server server) {
       HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_ADVENTURE,
                                         Unowned([setup] { CommonRewardPanel::ShowPanel(setup); }));
       return;
-    case POINT_STATUS_DONE:
+    case AdventureDefs::POINT_STATUS_DONE:
       setup.buttonstr = Lang::GetString("tollgate_reward_hasget");
       setup.get_status = CommonRewardPanel::kClaimed;
       CommonRewardPanel::ShowPanel(std::move(setup));

@@ -48,7 +48,7 @@ namespace {
 
 constexpr int32_t kTicket = 21010342;
 constexpr int kCampaignMode = 2;
-constexpr int kStarSignEventType = 5;
+constexpr int kEnterStarSignEventType = 5;
 constexpr float kTimeStepSeconds = 0.5F;
 constexpr Color kShortColor{0.97265625F, 0.33984375F, 0.33984375F};
 constexpr Color kLockTint{0, 0, 0, 0.48828125F};
@@ -127,7 +127,7 @@ void EventEnterPanel::updateview() {
 void EventEnterPanel::DrawRule(const entity::EventBase& row) {
   SetActive("title2", false);
   SetActive("star_title", false);
-  if (row.event_type == kStarSignEventType) {
+  if (row.event_type == kEnterStarSignEventType) {
     SetActive("star_title", true);
     const Ref<List> stars = FindChild<List>("star_title/list").Lock();
     stars->RemoveAllItems();
@@ -328,7 +328,7 @@ void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage) {
     view->Showvit = true;
     view->Check_valid = true;
     view->tollgateid = stage->tollgate_id;
-    if (row->event_type == kStarSignEventType) {
+    if (row->event_type == kEnterStarSignEventType) {
       const auto rules = New<EventStarZhenrongData>();
       if (row->limit_start) {
         for (const Value& sign : *row->limit_start) rules->starlist.push_back(sign.To<int32_t>());

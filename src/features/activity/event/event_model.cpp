@@ -43,7 +43,7 @@ constexpr int kSlots = 3;
 constexpr int kFirstChallengeEntry = 30;
 /// Every drop of a stage, for the rewards of an event.
 constexpr int kAllDrops = 99;
-constexpr int kCampaignMode = 2;
+constexpr int kEventCampaignMode = 2;
 
 bool IsOpen() { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_EVENT); }
 
@@ -168,7 +168,7 @@ bool EventModel::CanRollEvent() const {
 int EventModel::GetRedflagTollgateNum() const {
   if (!event_data) return 0;
   const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kCampaignMode);
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kEventCampaignMode);
   if (!lineup) return 0;
   const int power = lineup->fight_capacity;
   int beatable = 0;

@@ -30,19 +30,19 @@ namespace dravik {
 
 namespace {
 
-constexpr int kSlots = 3;
+constexpr int kEventSlots = 3;
 constexpr int32_t kRollCoin = 21010116;
 constexpr int32_t kMoneyMask = 9;  ///< Gold and energy.
 constexpr int32_t kFreeRollEffect = 404133;
-constexpr float kTimeStepSeconds = 0.5F;
+constexpr float kEventStepSeconds = 0.5F;
 constexpr int kReelGapMs = 500;
 constexpr int kResultMs = 1000;
 constexpr int kCoinWaitMs = 1000;
 constexpr int kTalkTips = 6;
 /// What the reels show while no offer holds events.
-constexpr int32_t kIdleRows[kSlots] = {6, 7, 12};
+constexpr int32_t kIdleRows[kEventSlots] = {6, 7, 12};
 /// The developer keys that pass the events of the three slots.
-constexpr Key kPassKeys[kSlots] = {Key{'a'}, Key{'b'}, Key{'c'}};
+constexpr Key kPassKeys[kEventSlots] = {Key{'a'}, Key{'b'}, Key{'c'}};
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void EventPanel::OnShow() {
   roll_ani_start = false;
   mygui_ext::SetActive(m_resPanel, false);
   m_timeout = false;
-  mygui_ext::WriteDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kTimeStepSeconds);
+  mygui_ext::WriteDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kEventStepSeconds);
   InitRollView();
   m_tipindex = 0;
 }
@@ -77,7 +77,7 @@ void EventPanel::InitRollView() {
   m_rollitemlist.clear();
   const Array<Ref<entity::EventBase>> rows(DB::EventBaseList.begin(), DB::EventBaseList.end());
   const Weak<SceneObject> lottery = FindChild("lottery");
-  for (int n = 1; n <= kSlots; ++n) {
+  for (int n = 1; n <= kEventSlots; ++n) {
     m_alllist.push_back(rows);
     const Weak<SceneObject> frame = mygui_ext::FindChild(lottery, Format("rect_info{0}", n));
     const Weak<RollComp> reel = frame->GetOrAddComponent<RollComp>();
@@ -108,7 +108,7 @@ void EventPanel::updateview() {
 void EventPanel::updateLottery() {
   canRollFlag = m_model->CanRollEvent();
   const bool offered = !m_model->event_data->events.empty();
-  for (int n = 1; n <= kSlots; ++n) {
+  for (int n = 1; n <= kEventSlots; ++n) {
     Ref<entity::EventBase> target;
     if (!offered) target = DB::EventBaseMap[kIdleRows[n - 1]];
     else if (const Ref<EventDetail> slot = SlotOf(n)) target = slot->baseinfo();
@@ -153,7 +153,7 @@ void EventPanel::updateResPanel() {
   const bool enterable = m_model->CanEnter();
   mygui_ext::SetActive(m_resPanel, enterable);
   if (!enterable) return;
-  for (int n = 1; n <= m_model->event_data->events.size() && n <= kSlots; ++n) {
+  for (int n = 1; n <= m_model->event_data->events.size() && n <= kEventSlots; ++n) {
     const Ref<EventDetail> slot = SlotOf(n);
     const Ref<entity::EventBase> row = slot->baseinfo();
     const Weak<SceneObject> card = mygui_ext::FindChild(m_resPanel, Format("card{0}", n));
@@ -257,7 +257,7 @@ Routine EventPanel::RollEffect() {
   roll_ani_start = true;
   udpateBtnGo();
   BaseMM::sound->PlayUISound("slot_spin");
-  for (int n = 1; n <= kSlots; ++n) {
+  for (int n = 1; n <= kEventSlots; ++n) {
     if (const Ref<EventDetail> slot = SlotOf(n)) m_rollitemlist[n - 1]->MoveToItem(Value(slot->baseinfo()), true);
     co_yield kReelGapMs;
   }
@@ -277,7 +277,7 @@ Routine EventPanel::_sendCoin() {
 
 void EventPanel::OnUpdate() {
   if (!GMControl::IsAllowed()) return;
-  for (int n = 1; n <= kSlots; ++n) {
+  for (int n = 1; n <= kEventSlots; ++n) {
     const Ref<EventDetail> slot = SlotOf(n);
     if (slot && Input::WasPressed(kPassKeys[n - 1])) {
       PluginMM::gm->model->SendGMCommand(Format("./event_pass {0}", slot->id));

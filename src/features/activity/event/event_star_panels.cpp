@@ -21,9 +21,9 @@ namespace {
 
 /// The coin window counts down once the offer ends within the hour.
 constexpr int kCountdownFrom = 3600;
-constexpr float kTimeStepSeconds = 0.5F;
+constexpr float kStarStepSeconds = 0.5F;
 
-EventModel& Events() { return *PluginMM::event_tollgate->model; }
+EventModel& StarEvents() { return *PluginMM::event_tollgate->model; }
 
 /// The events of the row's star group, in table order.
 Array<Ref<entity::EventBase>> GroupOf(const entity::EventBase& row) {
@@ -54,13 +54,13 @@ EventStarTipPanel::EventStarTipPanel(Ref<entity::EventBase> baseinfo, bool showc
     : MyPanel2(Dialog("event_star_tip", {.closes_on = {CompId::OUTSIDE, "btn_sure"}})),
       baseinfo(std::move(baseinfo)),
       ShowChange(showchange) {
-  RefreshOn(Events().OnDataUpdate);
-  RefreshOn(Events().OnStarChange);
+  RefreshOn(StarEvents().OnDataUpdate);
+  RefreshOn(StarEvents().OnStarChange);
   ClickOn("itembox2x", &EventStarTipPanel::ShowTappedItem);
 }
 
 void EventStarTipPanel::OnRefresh() {
-  starinfo = Events().GetStarInfo(baseinfo->star_group_id);
+  starinfo = StarEvents().GetStarInfo(baseinfo->star_group_id);
   const Array<Ref<entity::EventBase>> rows = GroupOf(*baseinfo);
   if (!rows.empty()) SetText("titlebox/Text", rows[0]->title);
   FindChild<List>("content")->UpdateItems(rows, {this, &EventStarTipPanel::updateItemg});
@@ -98,7 +98,7 @@ EventUpgradePanelNew::EventUpgradePanelNew(Ref<EventStarInfo> last_starinfo, Ref
 
 void EventUpgradePanelNew::OnShow() {
   EventTollgateUtils::updateEventItem(FindChild("event_item"), baseinfo, true);
-  const Ref<EventStarInfo> info = Events().GetStarInfo(baseinfo->star_group_id);
+  const Ref<EventStarInfo> info = StarEvents().GetStarInfo(baseinfo->star_group_id);
   SetText("text1/text", Lang::GetString("event_starpanel2", info->Get_nextStar(), baseinfo->desc));
 }
 
@@ -112,7 +112,7 @@ EventUpgradePanel::EventUpgradePanel(Ref<EventStarInfo> last_starinfo, Ref<entit
 
 void EventUpgradePanel::OnShow() {
   const Array<Ref<entity::EventBase>> rows = GroupOf(*baseinfo);
-  m_nowstarInfo = Events().GetStarInfo(baseinfo->star_group_id);
+  m_nowstarInfo = StarEvents().GetStarInfo(baseinfo->star_group_id);
   if (!rows.empty()) SetText("title/Text", Lang::GetString("event_starpanel1", rows[0]->title));
   const int upstar = m_nowstarInfo->Get_nextStar();
   SetText("tips", Lang::GetString("event_starpanel2", upstar));
@@ -146,8 +146,8 @@ void EventUpgradePanel::OnClick(const std::string& id) {
 EventUseCoinPanel::EventUseCoinPanel(Action<> okFun)
     : MyPanel2(Dialog("event_coin_ues_tips", {.closes_on = {CompId::OUTSIDE, "btn_no"}})),
       OnOkCallback(std::move(okFun)) {
-  RefreshOn(Events().OnChangeResp);
-  RefreshOn(Events().OnDataUpdate);
+  RefreshOn(StarEvents().OnChangeResp);
+  RefreshOn(StarEvents().OnDataUpdate);
   ClickOn("btn_ok", &EventUseCoinPanel::Confirm);
 }
 
@@ -156,16 +156,16 @@ Ref<EventUseCoinPanel> EventUseCoinPanel::showpanel(Action<> okFun) {
 }
 
 void EventUseCoinPanel::OnRefresh() {
-  const Ref<EventData>& data = Events().event_data;
+  const Ref<EventData>& data = StarEvents().event_data;
   const int left = data ? data->timeout - TimeUtils::GetServerTimeSec() : kCountdownFrom + 1;
   const bool soon = left <= kCountdownFrom;
   SetActive("info", soon);
-  if (soon) mygui_ext::SetDynText(FindChild("info/Text"), {this, &EventUseCoinPanel::TimeLeft}, {}, kTimeStepSeconds);
+  if (soon) mygui_ext::SetDynText(FindChild("info/Text"), {this, &EventUseCoinPanel::TimeLeft}, {}, kStarStepSeconds);
   SetText("title", Lang::GetString("event_tip21", EventData::GetNeedCoinNum()));
 }
 
 std::string EventUseCoinPanel::TimeLeft(Weak<Text> /*text*/, Value /*data*/) {
-  const Ref<EventData>& data = Events().event_data;
+  const Ref<EventData>& data = StarEvents().event_data;
   const int left = data ? std::max(0, data->timeout - TimeUtils::GetServerTimeSec()) : 0;
   return Lang::GetString("event_tip22", LangUtils::GetTimeStr(left));
 }

@@ -30,7 +30,7 @@ using namespace ActivitySignDefs;
 namespace {
 
 constexpr int32_t kToSignEffect = 404251;
-constexpr float kTimeStepSeconds = 0.5F;
+constexpr float kSignStepSeconds = 0.5F;
 constexpr int kDaySeconds = 24 * 3600;
 
 Ref<ItemBoxInfo> FirstReward(const entity::ActivitySign& row) {
@@ -90,7 +90,7 @@ void ActivitySignPanel::updateview() {
   const bool last_day_begun = !rows.empty() && rows.back()->SignDatetime() <= TimeUtils::GetServerTimeAsDateTime();
   SetActive("times", !last_day_begun);
   if (!last_day_begun)
-    mygui_ext::SetDynText(FindChild("times/Text"), {this, &ActivitySignPanel::UpdateTime}, {}, kTimeStepSeconds);
+    mygui_ext::SetDynText(FindChild("times/Text"), {this, &ActivitySignPanel::UpdateTime}, {}, kSignStepSeconds);
 }
 
 bool ActivitySignPanel::updateItem(const Weak<SceneObject>& item, const Ref<entity::ActivitySign>& row, int day) {

@@ -39,7 +39,7 @@ constexpr int kMaxPointsWithAchievement = 1200;
 constexpr int kMaxPoints = 1000;
 constexpr int kStars = 5;
 constexpr int kLockStepMs = 500;
-constexpr int kSecondsPerMinute = 60;
+constexpr int kTollgateSecondsPerMinute = 60;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
@@ -127,7 +127,7 @@ void PeriodActTollgatePanel::UpdateSummonEquipProgress() {
   int achieved = 0;
   for (const Value& entry : EntriesOf(row->active_params)) {
     const int id = StageOf(entry);
-    _tollgate_time[id] = activity->start_time + (OffsetOf(entry) + row->start_time) * kSecondsPerMinute;
+    _tollgate_time[id] = activity->start_time + (OffsetOf(entry) + row->start_time) * kTollgateSecondsPerMinute;
     const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[id];
     if (!stage) continue;
     const Ref<PackTollgate::ActiveTollgate> record =

@@ -49,7 +49,7 @@ constexpr int kRedText = 201;
 constexpr int kLastDay = 24 * 3600;
 constexpr int kPreviewStepMs = 500;
 
-PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
+PeriodActivityControl& EnterActivities() { return *PluginMM::period_activity; }
 
 void Tip(const std::string& text) { BaseMM::notice->ShowTip(text); }
 
@@ -64,7 +64,7 @@ PeriodActivityEnterPanel::PeriodActivityEnterPanel(int active_id, int style_id)
   RefreshOn(PluginMM::active_tollgate->model->RecvGetReward, &PeriodActivityEnterPanel::UpdateTiaozhanRewardDot);
   RefreshOn(PluginMM::active_tollgate->model->RecvTollgateList, &PeriodActivityEnterPanel::UpdateTiaozhanRewardDot);
   RefreshOn(PluginMM::active_boss->updateRedFlag, &PeriodActivityEnterPanel::UpdateBossDot);
-  RefreshOn(Activities().model->EventTollgateUpdate, &PeriodActivityEnterPanel::UpdateTollgateDot);
+  RefreshOn(EnterActivities().model->EventTollgateUpdate, &PeriodActivityEnterPanel::UpdateTollgateDot);
   RefreshOn(PluginMM::adventure->model->EventUpdate, &PeriodActivityEnterPanel::UpdateAdventureDot);
   ClickOn("activity_tiaozhan",
           {this, [this] { PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "tiaozhan", 1); }});
@@ -89,7 +89,7 @@ bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
 }
 
 void PeriodActivityEnterPanel::OnShow() {
-  const SharedArray<Ref<PackActive::ActiveList>>& list = Activities().model->ActiveList;
+  const SharedArray<Ref<PackActive::ActiveList>>& list = EnterActivities().model->ActiveList;
   const Ref<PackActive::ActiveList> entry =
       list ? list->Find([&](const auto& e) { return e->active_id == ActiveID; }) : nullptr;
   if (!entry) {
@@ -108,13 +108,13 @@ void PeriodActivityEnterPanel::OnShow() {
     StartTask("count_down", CountDown(entry));
   } else {
     SetActive("tips_yugao", false);
-    if (Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_BOSS)) {
+    if (EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_BOSS)) {
       for (int difficult = 1; difficult <= 3; ++difficult) {
         PluginMM::active_boss->model->SendC2B_GET_SCORE_RANK_INFO_NEW(ActiveID, difficult);
       }
     }
     const Ref<entity::ActiveEntraceFunction> adventure =
-        Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE);
+        EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE);
     if (adventure && adventure->param > 0) PluginMM::adventure->model->GetAdventureInfo(adventure->param);
     StartTask("count_down", CountDown(entry));
     UpdateAllDots();
@@ -133,7 +133,7 @@ void PeriodActivityEnterPanel::SetDot(std::string_view button, bool on, float of
 
 void PeriodActivityEnterPanel::UpdateSignDot() {
   SetDot("activity_sign", PluginMM::activity_sign->model->haveRedFlag(ActiveID) &&
-                              !Activities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
+                              !EnterActivities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
 }
 
 void PeriodActivityEnterPanel::UpdateRewardDot() {
@@ -146,18 +146,18 @@ void PeriodActivityEnterPanel::UpdateTiaozhanRewardDot() {
 }
 
 void PeriodActivityEnterPanel::UpdateBossDot() {
-  SetDot("activity_boss", PluginMM::active_boss->hasBossRedFlag(ActiveID) >= 1 && !Activities().IsActiveEnd(ActiveID) &&
-                              !IsTollgateLimit());
+  SetDot("activity_boss", PluginMM::active_boss->hasBossRedFlag(ActiveID) >= 1 &&
+                              !EnterActivities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
 }
 
 void PeriodActivityEnterPanel::UpdateTollgateDot() {
-  SetDot("activity_tollgate",
-         Activities().HasTollgteRedDot(ActiveID) && !Activities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
+  SetDot("activity_tollgate", EnterActivities().HasTollgteRedDot(ActiveID) &&
+                                  !EnterActivities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
 }
 
 void PeriodActivityEnterPanel::UpdateTiaozhanDot() {
   SetDot("activity_tiaozhan", PluginMM::active_tollgate->CheckTiaozhanRedflag(ActiveID) &&
-                                  !Activities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
+                                  !EnterActivities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
 }
 
 void PeriodActivityEnterPanel::UpdateAdventureDot() {
@@ -204,9 +204,9 @@ Routine PeriodActivityEnterPanel::CountDown(Ref<PackActive::ActiveList> entry) {
 void PeriodActivityEnterPanel::UpdateSummon() {
   try {
     const Weak<SceneObject> summon = FindChild("activity_summon");
-    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
+    const Ref<entity::ActiveEntraceFunction> row = EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
     if (!summon || !row) return;
-    if (!Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO)) {
+    if (!EnterActivities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO)) {
       SetActive("activity_summon/red_dot", false);
       SetActive("activity_summon/progress_bar", false);
       return;
@@ -251,20 +251,21 @@ void PeriodActivityEnterPanel::OnClick(const std::string& id) {
 }
 
 void PeriodActivityEnterPanel::OpenSign() {
-  if (Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_SIGN)) return Tip(Lang::GetString("period_act_hdgq"));
+  if (EnterActivities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_SIGN))
+    return Tip(Lang::GetString("period_act_hdgq"));
   PluginMM::activity_sign->ShowPanel(ActiveID);
 }
 
 void PeriodActivityEnterPanel::OpenStages() {
-  if (Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_TOLLGATE)) {
+  if (EnterActivities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_TOLLGATE)) {
     return Tip(Lang::GetString("period_act_hdgq"));
   }
-  Activities().ShowTollgatePanel(ActiveID);
+  EnterActivities().ShowTollgatePanel(ActiveID);
 }
 
 void PeriodActivityEnterPanel::OpenLadderRanking() {
   int left = 0;
-  if (!Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_CHALLENGE, left)) {
+  if (!EnterActivities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_CHALLENGE, left)) {
     return TipNotStarted("period_act_swks2", left, true);
   }
   PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "toplist", 1);
@@ -272,17 +273,17 @@ void PeriodActivityEnterPanel::OpenLadderRanking() {
 
 void PeriodActivityEnterPanel::OpenSummon() {
   int left = 0;
-  if (!Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO, left)) {
+  if (!EnterActivities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO, left)) {
     return TipNotStarted("period_act_swks_summon", left, false);
   }
   PluginMM::hero_summon->ShowSummonListPanel();
-  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
+  const Ref<entity::ActiveEntraceFunction> row = EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
   if (row->param > 0) PluginMM::hero_summon->ShowSummonPanel(row->param);
 }
 
 void PeriodActivityEnterPanel::OpenAdventure() {
   int left = 0;
-  Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE, left);
+  EnterActivities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE, left);
   PluginMM::adventure->ShowAdventurePanel(ActiveID, left, true);
 }
 

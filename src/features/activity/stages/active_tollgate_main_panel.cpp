@@ -60,7 +60,7 @@ constexpr int kTimeStepMs = 300;
 constexpr std::string_view kCountdownKeys[] = {"", "period_act_hdkq", "period_act_hdjs", "period_act_ljjs"};
 
 ActiveTollgateControl& Ladder() { return *PluginMM::active_tollgate; }
-PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
+PeriodActivityControl& MainActivities() { return *PluginMM::period_activity; }
 
 void Tip(const std::string& text) { BaseMM::notice->ShowTip(text, false, false, 0); }
 
@@ -107,7 +107,7 @@ ActiveTollgateMainPanel::ActiveTollgateMainPanel(int active_id, std::string tag,
 }
 
 void ActiveTollgateMainPanel::ShowColourTip() {
-  if (const auto ladder = Activities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
+  if (const auto ladder = MainActivities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
     CommonTipPanel2::ShowTip(ladder->color_tips, FindChild("title/color_icon"));
   }
 }
@@ -144,7 +144,7 @@ void ActiveTollgateMainPanel::UpdateUI() {
   if (!lists || lists->empty()) return;
   tiaozhan_info = _model->GetTollgateList(active_id, difficult);
   if (!tiaozhan_info) return Log::LogError("tiaozhaninfo empty fail");
-  if (const auto ladder = Activities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
+  if (const auto ladder = MainActivities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
     SetSprite("title/color_icon", AtlasNameUtils::GetMonsterIcon(ladder->color_sort_id));
   }
   FindChild<ToggleGroup>("bottom/menu_group")->SelectItemById("btn_" + tag);
@@ -213,15 +213,15 @@ Routine ActiveTollgateMainPanel::UpdateScoreChange(int new_rate, int old_rate, i
 void ActiveTollgateMainPanel::UpdateTime() {
   int start = 0;
   int end = 0;
-  Activities().GetActiveFuncTimeInfo(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE, start, end);
-  const auto& activities = Activities().model->ActiveList;
+  MainActivities().GetActiveFuncTimeInfo(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE, start, end);
+  const auto& activities = MainActivities().model->ActiveList;
   const Ref<PackActive::ActiveList> activity =
       activities ? activities->Find([&](const auto& entry) { return entry->active_id == active_id; }) : nullptr;
   const int left_time = activity ? activity->left_time.value_or(0) : 0;
   StopTask("_UpdateTime");
   const int now = TimeUtils::GetServerTimeSec();
   int left_to_start = 0;
-  if (Activities().IsActiveFuncStart(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE, left_to_start)) {
+  if (MainActivities().IsActiveFuncStart(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE, left_to_start)) {
     if (now < end) {
       StartTask("_UpdateTime", _UpdateTime(end, 2));
     } else if (now < left_time) {
@@ -408,10 +408,10 @@ void ActiveTollgateMainPanel::TapStage(const Ref<TollgateItem>& stage) {
     const Ref<entity::TollgateBase> needed = DB::TollgateBaseMap.Find(activity->pass_tollgate_id);
     return Tip(Lang::GetString("tollgate_pactive_limit", needed ? needed->title : "", activity->title));
   }
-  if (Activities().IsActiveFuncEnd(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
+  if (MainActivities().IsActiveFuncEnd(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
     return Tip(Lang::GetString("period_act_hdgq"));
   }
-  if (Activities().IsActiveFuncStart(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
+  if (MainActivities().IsActiveFuncStart(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
     if (stage->status == TollgateItem::STATUS_LOCKED) return Tip(Lang::GetString("period_act_tollgate_lock"));
     return EnterStage(stage);
   }

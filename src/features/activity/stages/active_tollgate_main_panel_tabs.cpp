@@ -33,7 +33,7 @@ using ActiveDefs::ACTiVE_SORT_ID_FOR_CHALLENGE;
 
 namespace {
 
-ActiveTollgateControl& Ladder() { return *PluginMM::active_tollgate; }
+ActiveTollgateControl& TabsLadder() { return *PluginMM::active_tollgate; }
 
 Array<Ref<entity::EquipItem>> ItemsOf(const ValueList& pairs) {
   Array<Ref<entity::EquipItem>> items;
@@ -239,7 +239,7 @@ Routine ActiveTollgateMainPanel::_UpdateItems() {
   const Weak<SceneObject> target = _reward_data ? list->FindItemByData(Value(_reward_data)) : list->GetFirstItem();
   if (scroll && target) scroll->MoveToTarget(target, true, true);
   for (int level = 1; level <= 3; ++level) {
-    if (Ladder().CheckTongguanRewardRedflag(active_id, level) || Ladder().CheckRankReddot(active_id, level)) {
+    if (TabsLadder().CheckTongguanRewardRedflag(active_id, level) || TabsLadder().CheckRankReddot(active_id, level)) {
       UILogic::AddFlag(Format("ActiveTollgateMainPanel/tap_group/level{0}", level), -10, -10);
     }
   }

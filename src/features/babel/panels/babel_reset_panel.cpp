@@ -12,7 +12,7 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kRevealed = 8;
+constexpr int32_t kResetRevealed = 8;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void BabelResetPanel::OnShow() {
   SetActive("rewards", has_items);
   if (!has_items) return;
   _list->UpdateItems(options.equiplist, &BabelResetPanel::UpdateReward);
-  StartTask("PlayListAnim", TollgateControl::_PlayListAnim(_list.get(), false, kRevealed));
+  StartTask("PlayListAnim", TollgateControl::_PlayListAnim(_list.get(), false, kResetRevealed));
 }
 
 void BabelResetPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {

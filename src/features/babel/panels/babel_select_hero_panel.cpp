@@ -45,7 +45,7 @@ void SetChosen(HeroInfo& info, bool chosen) { info.data = New<BabelChosen>(chose
 
 Weak<BabelSelectHeroPanel> g_open;
 
-BabelModel& Tower() { return *PluginMM::babel->model; }
+BabelModel& SelectTower() { return *PluginMM::babel->model; }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void BabelSelectHeroPanel::ScrollToTop() {
 
 bool BabelSelectHeroPanel::Ignore(const Ref<HeroInfo>& hero) const {
   if (!hero->ch_info || hero->ch_info->star_level < 1) return true;
-  const int64_t hp = Tower().GetHeroHp(hero);
+  const int64_t hp = SelectTower().GetHeroHp(hero);
   if (*restoreinfo->type == BabelDefs::RESTORE_TYPE_RELIVE) return hp > 0;
   return hp <= 0 || hp >= hero->ch_info->attrs->max_hp;
 }
@@ -90,7 +90,7 @@ float BabelSelectHeroPanel::AddedHp(const HeroInfo& info) const {
 }
 
 void BabelSelectHeroPanel::updateview() {
-  const auto& babel = Tower().babel_data;
+  const auto& babel = SelectTower().babel_data;
   m_curbabelInfo = babel ? DB::BabelBaseMap.Find(babel->level) : nullptr;
   SetText("buff_info/value", BabelUtils::GetEffectString(*restoreinfo));
   m_heroDatalist.clear();
@@ -126,7 +126,7 @@ void BabelSelectHeroPanel::UpdateHero(Weak<SceneObject> item, Ref<HeroInfo> info
   item->name = Format("{0}{1}", kHeroPrefix, info->ch_heroid());
   mygui_ext::SetData(item, info);
   hp->SetActive(true);
-  const int64_t current = Tower().GetHeroHp(info);
+  const int64_t current = SelectTower().GetHeroHp(info);
   if (*restoreinfo->target_num < 0) {
     // The offer takes every listed hero, chosen and fixed.
     SetChosen(*info, true);
@@ -160,7 +160,7 @@ void BabelSelectHeroPanel::ChooseOrGiveUp(const Weak<SceneObject>& item, const R
   }
   SetChosen(*info, choose);
   mygui_ext::SetActive(item, "select", choose);
-  rect_ext::SetGrayAll(item, !choose && Tower().GetHeroHp(info) == 0, true, false);
+  rect_ext::SetGrayAll(item, !choose && SelectTower().GetHeroHp(info) == 0, true, false);
   StartTask(kCollegeEffect,
             BabelUtils::_addExpEffect(mygui_ext::FindChild(item, "hp_info"), info, AddedHp(*info), choose));
 }
@@ -176,10 +176,10 @@ void BabelSelectHeroPanel::OnChange(const std::string& id) {
 }
 
 void BabelSelectHeroPanel::Confirm() {
-  const auto& babel = Tower().babel_data;
+  const auto& babel = SelectTower().babel_data;
   const int32_t level = babel ? *babel->level : 0;
   const int32_t wanted = *restoreinfo->target_num;
-  if (wanted < 1) return Tower().SendEnterReward(level, {}, *restoreinfo->index);
+  if (wanted < 1) return SelectTower().SendEnterReward(level, {}, *restoreinfo->index);
   if (ChosenCount() < wanted && OwnedCount() >= wanted) {
     return BaseMM::notice->ShowTip(Lang::GetString("babel_tip12"));
   }
@@ -187,7 +187,7 @@ void BabelSelectHeroPanel::Confirm() {
   for (const auto& hero : m_heroDatalist) {
     if (IsChosen(*hero)) chosen.push_back(hero->ch_heroid());
   }
-  Tower().SendEnterReward(level, std::move(chosen), *restoreinfo->index);
+  SelectTower().SendEnterReward(level, std::move(chosen), *restoreinfo->index);
 }
 
 void BabelSelectHeroPanel::OnHold(const std::string& id, bool is_start) {

@@ -18,7 +18,7 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kMainRunes = 1;
+constexpr int32_t kPanelMainRunes = 1;
 constexpr int kLines = 5;
 constexpr int32_t kEffectNormal = 404081;
 constexpr int32_t kEffectBig = 404082;
@@ -33,7 +33,7 @@ void PlayNamed(const Weak<SceneObject>& node, std::string_view clip) {
   if (const Weak<ClipPlayer> player = node ? node->GetComponent<ClipPlayer>() : nullptr) player->Play(clip);
 }
 
-bool IsMainRune(const entity::RuneBase& rune) { return rune.sort_id == kMainRunes; }
+bool IsMainRune(const entity::RuneBase& rune) { return rune.sort_id == kPanelMainRunes; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void RuneAddPanel::OnShow() {
     lines.push_back(New<RuneAddItem>());
     lines.back()->pos = pos;
   }
-  for (const Ref<entity::RuneBase>& rune : RuneModel::GetRuneList(kMainRunes)) {
+  for (const Ref<entity::RuneBase>& rune : RuneModel::GetRuneList(kPanelMainRunes)) {
     if (rune->pos_id < 1 || rune->pos_id > kLines || rune->order_by < 1 || rune->order_by > 3) continue;
     RuneAddItem& line = *lines[rune->pos_id - 1];
     line.addText = rune->effect_desc;
@@ -118,7 +118,7 @@ void RuneShowTipPanel::OnShow() {
     SetText("title2/Text", Lang::GetString("rune_tip7", rune ? rune->title : ""));
     SetText("desc/content", rune ? rune->desc : "");
   }
-  m_big_runelist = RuneModel::GetRuneList(kMainRunes);
+  m_big_runelist = RuneModel::GetRuneList(kPanelMainRunes);
   const Weak<SceneObject> list = FindChild("runelist");
   for (int i = 0; i < m_big_runelist.size(); ++i) {
     const Weak<SceneObject> slot = Slot(list, i);
@@ -145,7 +145,7 @@ void RuneGetPanel::OnShow() {
   const Weak<SceneObject> item = FindChild("runeitem");
   RuneUtils::UpdateRuneItem(item, info);
   mygui_ext::SetText(item, "desc", info->desc);
-  m_big_runelist = RuneModel::GetRuneList(kMainRunes);
+  m_big_runelist = RuneModel::GetRuneList(kPanelMainRunes);
   runeindex = m_big_runelist.IndexOf(info);
   const Weak<SceneObject> list = FindChild("big/runelist");
   for (int i = 0; i < m_big_runelist.size(); ++i) {

@@ -38,11 +38,11 @@ namespace {
 
 using namespace TollgateDefs;
 
-constexpr int32_t kNormal = 1;
-constexpr int32_t kScenarioStage = 103100;
+constexpr int32_t kPathNormal = 1;
+constexpr int32_t kPathScenarioStage = 103100;
 constexpr int32_t kLotStage = 101100;
 constexpr int32_t kRuneTask = 107;
-constexpr int32_t kFirstChapter = 10101;
+constexpr int32_t kPathFirstChapter = 10101;
 constexpr int kRollWaitMs = 1500;
 constexpr float kUnlockSeconds = 0.7F;
 /// The guides that the conquest marks done: the scenario stage's, and the next chapter's by its id.
@@ -122,8 +122,8 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
   if (!_sel_go) return;
   Array<Ref<entity::TollgateBase>> stages = DB::TollgateBaseList.Where(
       [&](const auto& stage) { return stage->chapter_id == chapter_id && stage->difficulty == difficulty; });
-  const std::string shown = difficulty == kNormal ? "normal" : "hard";
-  const std::string other = difficulty == kNormal ? "hard" : "normal";
+  const std::string shown = difficulty == kPathNormal ? "normal" : "hard";
+  const std::string other = difficulty == kPathNormal ? "hard" : "normal";
   const Weak<SceneObject> list_go = mygui_ext::FindChild(_sel_go, "content/tollgatelist/" + shown, false, false);
   const Weak<SceneObject> line = mygui_ext::FindChild(_sel_go, "content/line/" + shown, false, false);
   if (list_go) list_go->SetActive(true);
@@ -144,7 +144,7 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
   if (_model->tollgateendconquer) {
     Ref<entity::TollgateBase> last;
     for (const auto& stage : stages) {
-      if (stage->difficulty == kNormal && (!last || stage->order_by > last->order_by)) last = stage;
+      if (stage->difficulty == kPathNormal && (!last || stage->order_by > last->order_by)) last = stage;
     }
     if (last && _model->CheckEndTollgate(last->id)) _end_stage = last->id;
   }
@@ -166,7 +166,7 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
   const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
   const int32_t current_order = current ? current->order_by : 0;
   for (int k = 0; k < line->ChildCount(); ++k) {
-    const bool coloured = all_coloured || (difficulty == kNormal && k + 1 < current_order);
+    const bool coloured = all_coloured || (difficulty == kPathNormal && k + 1 < current_order);
     rect_ext::SetGrayAll(line->Child(k), !coloured, true, false);
   }
 }
@@ -211,7 +211,7 @@ void TollgateBigMap2::UpdateTollgate(const Weak<SceneObject>& item, const Ref<en
   };
 
   if (s.achieve_id >= 1) {
-    mygui_ext::SetSprite(item, "stage/bg", s.difficulty == kNormal ? "tollgate/bg_stage5" : "tollgate/bg_stage5b");
+    mygui_ext::SetSprite(item, "stage/bg", s.difficulty == kPathNormal ? "tollgate/bg_stage5" : "tollgate/bg_stage5b");
     mygui_ext::SetActive(item, "stage/text", false);
     ++tollgate_index;
     lock("tollgate/pic_lock2");
@@ -343,7 +343,7 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
     PlayClip(icon, "stage");
   }
   co_yield 1000;
-  if (tollgate_id == kScenarioStage && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_TOLLGATE_HARD)) {
+  if (tollgate_id == kPathScenarioStage && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_TOLLGATE_HARD)) {
     PluginMM::task_guide->model->SendRsyncGuide(kConquestGuide);
     SetActive("btn_leave", true);
     canClick = true;
@@ -353,7 +353,7 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
   const int32_t c = DB::TollgateBaseMap[tollgate_id]->chapter_id;
   const int32_t n = c + 1;
   if (!DB::TollgateChapterBaseList.Any([&](const auto& row) { return row->id == n; })) {
-    UpdateTollgateList(c, kNormal);
+    UpdateTollgateList(c, kPathNormal);
     SetActive("btn_leave", true);
     canClick = true;
     co_return;
@@ -370,7 +370,7 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
     if (!slot->name.starts_with("chapter")) continue;
     const int32_t id =
         static_cast<int32_t>(std::strtol(slot->name.c_str() + std::string_view("chapter").size(), nullptr, 10));
-    if (id < kFirstChapter) {
+    if (id < kPathFirstChapter) {
       slot->SetActive(false);
     } else if (id > c) {
       mygui_ext::SetActive(slot, "chapterbase", false);
@@ -417,7 +417,7 @@ Routine TollgateBigMap2::_Tollgate3_10End() {
   canMove = false;
   canClick = false;
   _model->prefight_tollgateid = 0;
-  const Ref<entity::TollgateBase> scenario = DB::TollgateBaseMap.Find(kScenarioStage);
+  const Ref<entity::TollgateBase> scenario = DB::TollgateBaseMap.Find(kPathScenarioStage);
   const int32_t n = scenario ? scenario->chapter_id + 1 : 0;
   const Weak<SceneObject> slot = FindSlot(n);
   _model->EventMapStatus.Invoke(0, 0, 0, false);

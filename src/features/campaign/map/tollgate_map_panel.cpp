@@ -44,8 +44,8 @@ namespace {
 
 using namespace OpenFuncDefs;
 
-constexpr int kStars = 5;
-constexpr int kHomeWithoutTown = 5;
+constexpr int kMapStars = 5;
+constexpr int kMapHomeWithoutTown = 5;
 constexpr int64_t kReplayGapMs = 1000;
 /// Silver, iron, energy and the course's points.
 constexpr int32_t kMoneyMask = 78;
@@ -138,7 +138,7 @@ void TollgateMapPanel::OnInit() {
 }
 
 void TollgateMapPanel::OnShow() {
-  set_ignore_hide_ui(SceneSort() == kHomeWithoutTown);
+  set_ignore_hide_ui(SceneSort() == kMapHomeWithoutTown);
   HideChat();
   UpdateUI();
 }
@@ -231,7 +231,7 @@ void TollgateMapPanel::ShowChapterStrip() {
 
   const Array<int32_t> flags = control.GetAchiveCnt(choose_chapter_id, difficulty);
   const Weak<SceneObject> starbox = FindChild("stage_info/starbox");
-  for (int i = 1; i <= kStars; ++i) {
+  for (int i = 1; i <= kMapStars; ++i) {
     const Weak<SceneObject> star = mygui_ext::FindChild(starbox, Format("star{0}", i));
     if (!star) continue;
     star->SetActive(flags.size() >= i);

@@ -34,12 +34,12 @@ namespace {
 
 using namespace TollgateDefs;
 
-constexpr int kShowDelayMs = 700;
+constexpr int kRewardShowDelayMs = 700;
 constexpr int kAchieveDelayMs = 100;
 constexpr int32_t kRevealed = 8;
 constexpr int32_t kAchieveEffect = 404114;
-constexpr float kEffectSeconds = 3;
-constexpr int32_t kRateSort = 4;
+constexpr float kRewardEffectSeconds = 3;
+constexpr int32_t kRewardRateSort = 4;
 
 Ref<entity::TollgateBase> StageOf(int32_t id) { return DB::TollgateBaseMap.Find(id); }
 
@@ -107,7 +107,7 @@ int32_t TollgatePassRewardPanel::compEquip(const Ref<entity::EquipItem>& a, cons
 }
 
 Routine TollgatePassRewardPanel::_UpdatePanel() {
-  co_yield kShowDelayMs;
+  co_yield kRewardShowDelayMs;
   co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/list"), true, kRevealed));
   co_yield kAchieveDelayMs;
   co_yield Task::Call(_UpdateChengjiu());
@@ -115,7 +115,7 @@ Routine TollgatePassRewardPanel::_UpdatePanel() {
   _UpdateAdditionItem(FindChild<List>("content/list"));
   const auto stage = StageOf(finish_info->tollgate_id);
   if (finish_info->is_first.value_or(false) && stage && stage->show_rate == 1) {
-    PluginMM::system->CheckShowRatePanel(kRateSort);
+    PluginMM::system->CheckShowRatePanel(kRewardRateSort);
   }
 }
 
@@ -137,7 +137,7 @@ void TollgatePassRewardPanel::_UpdateAdditionItem(const Weak<List>& list) {
     mygui_ext::SetActive(badge, true);
     mygui_ext::SetText(badge, "Text", Format("+{0:F0}%", *rate->value * 100));
     if (const Weak<ClipPlayer> player = badge->GetComponent<ClipPlayer>()) player->Play();
-    BaseMM::partical->PlayOnceEffect(ParticalDef::ID_TOLLGATE_ADDITION, badge->transform(), {}, kEffectSeconds);
+    BaseMM::partical->PlayOnceEffect(ParticalDef::ID_TOLLGATE_ADDITION, badge->transform(), {}, kRewardEffectSeconds);
   }
 }
 
@@ -148,7 +148,7 @@ Routine TollgatePassRewardPanel::_UpdateChengjiu() {
   if (finish_info->achieve_id.value_or(0) >= 1) {
     TollgateUtils::UpdateAchiveResult(row, stage->achieve_id, stage->id, true);
     PlayAnim("chengjiu_info");
-    BaseMM::partical->PlayOnceEffect(kAchieveEffect, row->transform(), {}, kEffectSeconds);
+    BaseMM::partical->PlayOnceEffect(kAchieveEffect, row->transform(), {}, kRewardEffectSeconds);
   } else if (active_id >= 1 && PluginMM::period_activity->IsAchieveGot(active_id, stage->id)) {
     SetActive("chengjiu_info", false);
   } else if (info && info->achieves && !info->achieves->Contains(stage->id) && stage->achieve_id >= 1) {

@@ -47,9 +47,9 @@ namespace {
 
 constexpr int kMaxTimes = 3;
 constexpr int kRowsShown = 5;
-constexpr int kStep = 500;
+constexpr int kLogicStep = 500;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int32_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
 const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_boss_info; }
 
@@ -67,7 +67,7 @@ void GangBossLogic::UpdateGangBoss() {
   const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
-  const int32_t now = Now();
+  const int32_t now = LogicNow();
   const Weak<SceneObject> monster = FindChild("monster_info");
 
   SetActive("toplist_info/info_list", true);
@@ -147,13 +147,13 @@ void GangBossLogic::StartCountdown(const Weak<SceneObject>& go_monster, int32_t 
 }
 
 Routine GangBossLogic::_UpdateRemainTime(Weak<SceneObject> go_monster, int32_t end_time, bool is_next) {
-  while (Now() <= end_time) {
+  while (LogicNow() <= end_time) {
     mygui_ext::SetText(
         go_monster, "times_info/Text",
         GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
-    co_yield kStep;
+    co_yield kLogicStep;
   }
-  co_yield kStep;
+  co_yield kLogicStep;
   // The next boss's state comes from the server; the end of the current one is drawn here.
   if (!is_next) OnRefresh();
 }

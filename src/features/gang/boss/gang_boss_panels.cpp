@@ -39,7 +39,7 @@ using namespace PackGangBoss;
 
 namespace {
 
-const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_boss_info; }
+const Ref<B2C_GANG_BOSS_INFO>& PanelBossInfo() { return PluginMM::gang_boss->model->_boss_info; }
 
 int32_t Decimal(const Value& value) { return Value(value.ToString()).To<int32_t>(); }
 
@@ -66,7 +66,7 @@ void GangBossInfoPanel::OnClick(const std::string& /*id*/) {
 }
 
 void GangBossInfoPanel::UpdateUI() {
-  if (!BossInfo()) return;
+  if (!PanelBossInfo()) return;
   const std::string page = _tags->GetSelectedItemId();
   if (page == "btn_boss_info") UpdateBossInfo();
   if (page == "btn_reward_info") UpdateRewardInfo();
@@ -76,7 +76,7 @@ void GangBossInfoPanel::UpdateBossInfo() {
   mygui_ext::SetActive(_bossinfo, true);
   mygui_ext::SetActive(_rewardinfo, false);
   mygui_ext::FindChild<List>(_bossinfo, "scroll/content")
-      ->UpdateItems(BossInfo()->monsters, {this, &GangBossInfoPanel::UpdateGangBoss});
+      ->UpdateItems(PanelBossInfo()->monsters, {this, &GangBossInfoPanel::UpdateGangBoss});
 }
 
 void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo> data) {
@@ -132,7 +132,7 @@ void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo>
 void GangBossInfoPanel::UpdateRewardInfo() {
   mygui_ext::SetActive(_bossinfo, false);
   mygui_ext::SetActive(_rewardinfo, true);
-  const int32_t star = BossInfo()->boss_base->star;
+  const int32_t star = PanelBossInfo()->boss_base->star;
   Array<Ref<entity::GangBossReward>> rows;
   for (const Ref<entity::GangBossReward>& row : DB::GangBossRewardList) {
     if (row->star != star) continue;
@@ -171,7 +171,7 @@ GangBossEditPanel::GangBossEditPanel() : MyPanel2(Dialog("gang_boss_level_edit")
 void GangBossEditPanel::OnShow() { UpdateUI(); }
 
 void GangBossEditPanel::UpdateUI() {
-  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo();
   if (!info) return;
   SetText("content/Text1", Lang::GetString("gangboss_edit_star", info->boss_base->max_star));
   cur_star = info->boss_base->next_star;
@@ -179,14 +179,14 @@ void GangBossEditPanel::UpdateUI() {
 }
 
 void GangBossEditPanel::DrawStar() {
-  const int32_t max_star = BossInfo()->boss_base->max_star;
+  const int32_t max_star = PanelBossInfo()->boss_base->max_star;
   SetText("input_bar/num_input/text", Format("{0}#595", cur_star));
   rect_ext::SetGrayAll(FindChild("btn_add"), cur_star == max_star);
   rect_ext::SetGrayAll(FindChild("btn_del"), cur_star == 1);
 }
 
 void GangBossEditPanel::RaiseStar() {
-  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo();
   if (!info) return;
   if (cur_star >= info->boss_base->max_star) {
     return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_maxstar", cur_star));
@@ -196,14 +196,14 @@ void GangBossEditPanel::RaiseStar() {
 }
 
 void GangBossEditPanel::LowerStar() {
-  if (!BossInfo()) return;
+  if (!PanelBossInfo()) return;
   if (cur_star <= 1) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_minstar"));
   --cur_star;
   DrawStar();
 }
 
 void GangBossEditPanel::Confirm() {
-  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo();
   if (!info) return;
   const int32_t job = PluginMM::gang->SelfGangJob();
   if (job != GangDefs::JOB_DEPUTY_MASTER && job != GangDefs::JOB_MASTER)
@@ -216,7 +216,7 @@ GangBossToplistPanel::GangBossToplistPanel(Ref<B2C_GANG_BOSS_TOPLIST> topinfo)
     : MyPanel2(Dialog("gang_boss_toplist")), topinfo(std::move(topinfo)), _model(PluginMM::gang->model) {}
 
 void GangBossToplistPanel::OnShow() {
-  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo();
   const Repeated<gangBossToplistItem> rows = topinfo ? topinfo->toplist : info ? info->toplist : nullptr;
   // The new boss's ranking shares the tree: its empty mark stays out of this one.
   if (const Weak<SceneObject> none = FindChild("no_info", false, false)) mygui_ext::SetActive(none, false);

@@ -61,13 +61,13 @@ using namespace PackGangBossNew;
 
 namespace {
 
-constexpr int kStars = 10;
+constexpr int kLogicStars = 10;
 constexpr int32_t kHour = 3600;
 // The steps of the period's and of the attempts' countdowns.
 constexpr int32_t kTimeStepMs = 100;
 constexpr int32_t kRefillStepMs = 200;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int32_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
 /// The time to the attempts' next refill, with its hours only past an hour.
 void WriteRefill(std::string& out, int64_t seconds) {
@@ -164,10 +164,10 @@ void GangBossNewLogic::UpdateBossInfo() {
   }
 
   const Weak<SceneObject> stars = mygui_ext::FindChild(monster, "starbox");
-  mygui_ext::SetActive(stars, "star10x", boss->star >= kStars);
+  mygui_ext::SetActive(stars, "star10x", boss->star >= kLogicStars);
   const int32_t star = boss->star;
-  const int32_t shown = star > kStars - 1 ? star - kStars : star;
-  for (int i = 1; i <= kStars; ++i) mygui_ext::SetActive(stars, Format("star{0}", i), i <= shown);
+  const int32_t shown = star > kLogicStars - 1 ? star - kLogicStars : star;
+  for (int i = 1; i <= kLogicStars; ++i) mygui_ext::SetActive(stars, Format("star{0}", i), i <= shown);
 
   const Weak<SceneObject> hp = mygui_ext::FindChild(monster, "boss_hp_progress");
   mygui_ext::SetSprite(hp, "bar", AtlasNameUtils::GetMonsterBar(boss->color));
@@ -183,7 +183,7 @@ void GangBossNewLogic::UpdateRoom(const Ref<entity::MonsterBase>& bossbase) {
 void GangBossNewLogic::UpdateTime(const GangBossBase& boss) {
   const Weak<SceneObject> monster = FindChild("monster_info");
   const Weak<SceneObject> text = mygui_ext::FindChild(monster, "jisha_player/Text");
-  const int32_t now = Now();
+  const int32_t now = LogicNow();
   mygui_ext::SetActive(monster, "state_kill", false);
   mygui_ext::SetActive(monster, "state_time_up", false);
   mygui_ext::SetActive(monster, "state_isfirst", boss.is_first.value_or(0) == 1);
@@ -253,7 +253,7 @@ void GangBossNewLogic::UpdateBottom() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
-  const int32_t now = Now();
+  const int32_t now = LogicNow();
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), boss.is_first.value_or(0) == 1 || boss.end_time < now, true,
                        false);
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
@@ -280,7 +280,7 @@ Routine GangBossNewLogic::_UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_
 Routine GangBossNewLogic::_UpdateHistory() {
   while (true) {
     const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
-    if (!info || info->boss_base->end_time < Now()) co_return;
+    if (!info || info->boss_base->end_time < LogicNow()) co_return;
     _bossmodel->SendC2B_GANG_BOSS_NEW_PK_HISTORY();
     co_yield 3000;
   }
@@ -319,7 +319,7 @@ void GangBossNewLogic::ShowRareItem() {
 
 void GangBossNewLogic::Challenge() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
-  if (!info || info->boss_base->is_first.value_or(0) == 1 || Now() > info->boss_base->end_time) return;
+  if (!info || info->boss_base->is_first.value_or(0) == 1 || LogicNow() > info->boss_base->end_time) return;
   HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossNewLogic::HandleTiaozhan});
 }
 

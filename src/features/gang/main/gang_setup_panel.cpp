@@ -27,7 +27,7 @@ using entity::GangBadge;
 
 namespace {
 
-constexpr uint16_t kChangeBadge = 2;
+constexpr uint16_t kSetupChangeBadge = 2;
 constexpr uint16_t kChangeDirectJoin = 3;
 constexpr uint16_t kChangeGrade = 4;
 constexpr uint16_t kChangeTitle = 5;
@@ -142,7 +142,7 @@ void GangSetupPanel::Save() {
   if (price < 1) {
     // A change that costs nothing still goes in, in its place among the others.
     Array<Ref<GangSetData>> settings;
-    if (new_badge) settings.push_back(Setting(kChangeBadge, ToText(badge)));
+    if (new_badge) settings.push_back(Setting(kSetupChangeBadge, ToText(badge)));
     settings.push_back(Setting(kChangeDirectJoin, ToText(is_direct_join)));
     settings.push_back(Setting(kChangeGrade, ToText(arena_big_level)));
     if (new_title) settings.push_back(Setting(kChangeTitle, title));
@@ -151,7 +151,7 @@ void GangSetupPanel::Save() {
   }
   const int32_t which = new_badge && new_title ? 3 : new_title ? 2 : 1;
   const Array<Ref<GangSetData>> settings{
-      Setting(kChangeBadge, ToText(badge)), Setting(kChangeDirectJoin, ToText(is_direct_join)),
+      Setting(kSetupChangeBadge, ToText(badge)), Setting(kChangeDirectJoin, ToText(is_direct_join)),
       Setting(kChangeGrade, ToText(arena_big_level)), Setting(kChangeTitle, title), Setting(kChangeLanguage, LangId())};
   ConfirmPaidChange(Lang::GetString(Format("gang_main_chang_flag{0}", which), price), price,
                     Unowned([settings] { PluginMM::gang->model->SendC2B_GANG_SET_DATA(settings); }));

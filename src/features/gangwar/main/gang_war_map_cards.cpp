@@ -31,7 +31,7 @@ namespace {
 constexpr int32_t kRowCards = 5;
 constexpr int32_t kHeroSlots = 5;
 constexpr int32_t kFullHp = 10000;
-constexpr int32_t kPkFree = 1;
+constexpr int32_t kCardPkFree = 1;
 constexpr int32_t kPkAttacked = 2;
 constexpr int32_t kPkDead = 3;
 constexpr int32_t kFcStyle = 302;
@@ -194,13 +194,13 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
     mygui_ext::SetActive(card, "state_fighting", true);
     mygui_ext::SetText(card, "state_fighting/name", data->attack_name.value_or(""));
     mygui_ext::SetActive(dead, false);
-  } else if (data->type == kPkFree) {
+  } else if (data->type == kCardPkFree) {
     mygui_ext::SetActive(card, "state_fighting", false);
     mygui_ext::SetActive(dead, false);
   }
   rect_ext::SetGrayAll(mygui_ext::FindChild(body, "head/img"), data->type == kPkDead, true, false);
 
-  const bool locked = data->type == kPkFree && data->pre_attack_status.value_or(0) == 1;
+  const bool locked = data->type == kCardPkFree && data->pre_attack_status.value_or(0) == 1;
   mygui_ext::SetActive(card, "state_checking", locked);
   if (locked) mygui_ext::SetText(card, "state_checking/name", data->pre_attack_name.value_or(""));
 }

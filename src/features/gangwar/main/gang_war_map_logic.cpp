@@ -35,7 +35,7 @@ using namespace PackGangWar;
 
 namespace {
 
-constexpr int32_t kPkAttacked = 2;
+constexpr int32_t kMapPkAttacked = 2;
 constexpr float kBurstSeconds = 0.5F;
 constexpr float kPinchStep = 0.2F;
 constexpr float kZeroSquared = 1e-10F;
@@ -83,7 +83,7 @@ void GangWarMapLogic::OnShow() {
 void GangWarMapLogic::OnClick(const std::string& id) {
   const Ref<OccupyInfo> data = SenderData<OccupyInfo>();
   if (!data || IsMovingByClick) return;
-  if (data->type == kPkAttacked || LockedByOther(*data)) {
+  if (data->type == kMapPkAttacked || LockedByOther(*data)) {
     return BaseMM::notice->ShowTip(Lang::GetString("gangwar_map_attacking"));
   }
   vDirect = {0, 0};

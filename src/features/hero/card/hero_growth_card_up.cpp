@@ -32,7 +32,7 @@ namespace {
 constexpr std::string_view kRowPrefix = "upitem";
 constexpr int32_t kFruitTypes = 3;
 /// One pass of a button per this many milliseconds.
-constexpr int32_t kClickGapMs = 300;
+constexpr int32_t kUpClickGapMs = 300;
 /// The hold repeats a use this often.
 constexpr int32_t kRepeatMs = 250;
 
@@ -132,7 +132,7 @@ bool HeroGrowthCard::upFunction() {
 void HeroGrowthCard::OnClickUp() {
   const auto button = mygui_ext::FindChild<Button>(m_upboxGo, "btn_up", false, false);
   if (button && button->HasHold()) return;
-  if (TimeUtils::CheckFreq("btn_levelup", kClickGapMs)) upFunction();
+  if (TimeUtils::CheckFreq("btn_levelup", kUpClickGapMs)) upFunction();
 }
 
 void HeroGrowthCard::onUpbtnHoldChange() {
@@ -149,7 +149,7 @@ Routine HeroGrowthCard::_QuickUp() {
 }
 
 void HeroGrowthCard::OnClickLevelup() {
-  if (!TimeUtils::CheckFreq("btn_levelupone", kClickGapMs)) return;
+  if (!TimeUtils::CheckFreq("btn_levelupone", kUpClickGapMs)) return;
   const int32_t item = CollegeUtils::GetFruitEquipId(m_select_fruit_type);
   const int64_t uses = HeroUpLogic::getNeedUpNum(m_collegeinfo, m_heroinfo, m_select_fruit_type);
   const int64_t per_use = m_collegeinfo ? m_collegeinfo->getCostItemNum(m_select_fruit_type) : 0;

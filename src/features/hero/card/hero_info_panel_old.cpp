@@ -31,9 +31,9 @@ namespace dravik {
 
 namespace {
 
-constexpr int32_t kSkillUpEffect = 404426;
-constexpr float kSkillUpSeconds = 3;
-constexpr int32_t kPreviewParticles = 20;
+constexpr int32_t kOldSkillUpEffect = 404426;
+constexpr float kOldSkillUpSeconds = 3;
+constexpr int32_t kOldPreviewParticles = 20;
 constexpr float kSkillPanelWidth = 1000;
 constexpr float kSkillPanelHeight = 284;
 /// Seconds of real time that the skill panel takes to open or close.
@@ -266,12 +266,12 @@ bool HeroInfoPanel_old::OnPressBack() {
 }
 
 void HeroInfoPanel_old::OnUpdate() {
-  if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) skillupdateResp(kPreviewParticles);
+  if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) skillupdateResp(kOldPreviewParticles);
 }
 
 void HeroInfoPanel_old::skillupdateResp(int32_t /*usenum*/) {
   if (!IsShow()) return;
-  BaseMM::partical->PlayOnceEffect(kSkillUpEffect, sceneObject()->transform(), {}, kSkillUpSeconds);
+  BaseMM::partical->PlayOnceEffect(kOldSkillUpEffect, sceneObject()->transform(), {}, kOldSkillUpSeconds);
 }
 
 }  // namespace dravik

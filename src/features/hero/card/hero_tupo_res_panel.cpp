@@ -25,7 +25,7 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kBadgeBurst = 404449;
-constexpr float kRollSeconds = 0.5F;
+constexpr float kTupoRollSeconds = 0.5F;
 constexpr int32_t kMaterialBoxes = 3;
 /// The hero of the developer's previews.
 constexpr int32_t kPreviewHero = 11401;
@@ -150,13 +150,13 @@ Routine HeroTupoResPanel::_ShowEffect() {
   mygui_ext::SetActive(m_tupolevelgo, Format("item{0}", step), true, false);
   co_yield 500;
   if (m_totalSkillnum >= 0 && m_addskillnum > 0) {
-    StartTask("skillpointchange", EffectUtils::ChangeNum(FindChild("money_bar/Text"), kRollSeconds,
+    StartTask("skillpointchange", EffectUtils::ChangeNum(FindChild("money_bar/Text"), kTupoRollSeconds,
                                                          static_cast<int32_t>(m_totalSkillnum - m_addskillnum),
                                                          static_cast<int32_t>(m_totalSkillnum), "{0}"));
     co_yield 500;
   }
   StartTask("numchange5",
-            EffectUtils::ChangeNum(FindChild("power_info/value"), kRollSeconds, Before()->ch_info->fight_capacity,
+            EffectUtils::ChangeNum(FindChild("power_info/value"), kTupoRollSeconds, Before()->ch_info->fight_capacity,
                                    now_info->ch_info->fight_capacity, "{0}"));
   co_yield 800;
   co_yield 2000;

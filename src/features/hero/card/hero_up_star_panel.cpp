@@ -24,7 +24,7 @@ namespace dravik {
 
 namespace {
 
-constexpr float kRollSeconds = 0.5F;
+constexpr float kUpStarRollSeconds = 0.5F;
 /// The stars light one after the other, each by its show animation, within the first part of the show.
 constexpr int32_t kStarsShowMs = 5000;
 constexpr std::string_view kHeldStarClip = "star_show2";
@@ -131,7 +131,7 @@ Routine HeroUpStarPanel::_ShowEffect() {
   const Ref<entity::Effects> before = HeroGrowthCard::AttrsOf(old_info);
   const Ref<entity::Effects> after = HeroGrowthCard::AttrsOf(now_info);
   const auto roll = [&](std::string_view task, std::string_view path, int64_t from, int64_t to) {
-    StartTask(task, EffectUtils::ChangeNum(FindChild(path), kRollSeconds, static_cast<int32_t>(from),
+    StartTask(task, EffectUtils::ChangeNum(FindChild(path), kUpStarRollSeconds, static_cast<int32_t>(from),
                                            static_cast<int32_t>(to), "{0}"));
   };
   roll("numchange1", "attribox/act_info/value", before->attack, after->attack);
@@ -145,7 +145,7 @@ Routine HeroUpStarPanel::_ShowEffect() {
       if (!line) break;
       line->SetActive(true);
       StartTask(Format("numchange{0}", index + 3),
-                EffectUtils::ChangeTextNum(line, kRollSeconds,
+                EffectUtils::ChangeTextNum(line, kUpStarRollSeconds,
                                            fight::FightUtils::GetBufferTips(DB::BufferBaseMap[id.To<int32_t>()], 1)));
     }
   }

@@ -24,8 +24,8 @@ namespace dravik {
 
 namespace {
 
-constexpr std::string_view kTabPrefix = "tap_";
-constexpr std::string_view kCardPrefix = "heroitem";
+constexpr std::string_view kSelectTabPrefix = "tap_";
+constexpr std::string_view kSelectCardPrefix = "heroitem";
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void HeroSelectPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
     mygui_ext::SetData(go, Value());
     return warn->SetActive(false);
   }
-  go->name = Format("{0}{1}", kCardPrefix, info->ch_heroid());
+  go->name = Format("{0}{1}", kSelectCardPrefix, info->ch_heroid());
   mygui_ext::SetData(go, info);
   if (!GetWarnFunc) return warn->SetActive(false);
   const std::string text = GetWarnFunc(info);
@@ -122,21 +122,21 @@ Array<Ref<HeroInfo>> HeroSelectPanel::RealHeroes() const {
 }
 
 void HeroSelectPanel::OnClick(const std::string& id) {
-  if (!id.starts_with(kCardPrefix)) return;
+  if (!id.starts_with(kSelectCardPrefix)) return;
   if (const auto button = As<Button>(_cur_sender); button && button->HasHold()) return;
   const Ref<HeroInfo> hero = SenderData<HeroInfo>();
   if (hero && SelectCallback) SelectCallback(RealHeroes(), hero);
 }
 
 void HeroSelectPanel::OnHold(const std::string& id, bool is_start) {
-  if (!is_start || !id.starts_with(kCardPrefix)) return;
+  if (!is_start || !id.starts_with(kSelectCardPrefix)) return;
   if (const Ref<HeroInfo> hero = SenderData<HeroInfo>()) PluginMM::hero->ShowInfoPanel(hero);
 }
 
 void HeroSelectPanel::OnChange(const std::string& id) {
-  if (!id.starts_with(kTabPrefix)) return;
+  if (!id.starts_with(kSelectTabPrefix)) return;
   if (const auto scroll = FindChild<ScrollRect>("herocontent", false, false)) scroll->set_normalizedPosition({0, 1});
-  m_selecttype = StringUtils::SplitInt(id, kTabPrefix);
+  m_selecttype = StringUtils::SplitInt(id, kSelectTabPrefix);
   updateview();
 }
 

@@ -42,7 +42,7 @@ using Type = CityBuildingTotalPanel::BuildInfoType;
 constexpr int kTeamIdleEffect = 404219;
 constexpr int kTeamWorkingEffect = 404218;
 constexpr int kTickMs = 500;
-constexpr float kStepsPerHour = 360;
+constexpr float kTotalStepsPerHour = 360;
 constexpr Color kLockedTint{128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1};
 
 bool Built(const Ref<BuildingsPositionDetail>& detail) {
@@ -52,7 +52,7 @@ bool Built(const Ref<BuildingsPositionDetail>& detail) {
 
 std::string Red(const std::string& text) { return Format("<color=red1>{0}</color>", text); }
 
-std::string Hourly(float unit) { return LangUtils::GetNumStr(RoundToInt(unit * kStepsPerHour)); }
+std::string Hourly(float unit) { return LangUtils::GetNumStr(RoundToInt(unit * kTotalStepsPerHour)); }
 
 void Tint(const Weak<SceneObject>& go, std::string_view name, const Color& color) {
   if (const Weak<Graphic> graphic = mygui_ext::FindChild<Graphic>(go, name)) graphic->set_color(color);

@@ -29,7 +29,7 @@ namespace {
 using namespace BuildingsDefs;
 using entity::BuildingsUpgrade;
 
-constexpr float kStepsPerHour = 360;
+constexpr float kUpgradeStepsPerHour = 360;
 
 std::string Num(int64_t value) { return LangUtils::GetNumStr(value); }
 
@@ -46,7 +46,7 @@ std::string Money(int kind) {
 
 int CeilDiv(int amount, int per) { return (amount + per - 1) / per; }
 
-int Hourly(float unit) { return RoundToInt(unit * kStepsPerHour); }
+int UpgradeHourly(float unit) { return RoundToInt(unit * kUpgradeStepsPerHour); }
 
 Ref<entity::WatchTower> TowerRow(int kind, int level) {
   return DB::WatchTowerList.Find([&](const auto& row) { return row->building_base_id == kind && row->level == level; });
@@ -199,7 +199,8 @@ void CityBuildingUpgradePanel::UpdateNextLevelInfo(const Ref<entity::BuildingsBa
       show_values(true);
       const std::string money = Money(kind);
       compare(item1, "mcity_rongliang", money + Num(current->rong_liang), money + Num(next->rong_liang));
-      compare(item2, "mcity_chanl", money + Num(Hourly(current->chan_liang)), money + Num(Hourly(next->chan_liang)));
+      compare(item2, "mcity_chanl", money + Num(UpgradeHourly(current->chan_liang)),
+              money + Num(UpgradeHourly(next->chan_liang)));
       break;
     }
     case BUILDINGS_BASE_ID_GOLD_STORAGE:

@@ -21,7 +21,7 @@ namespace dravik {
 namespace {
 
 constexpr int kStageFunction = 8;
-constexpr int kStepMs = 300;
+constexpr int kActiveStepMs = 300;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
@@ -73,7 +73,7 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   mygui_ext::SetActive(item, "timer", running);
   if (running)
     StartTask(task, Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this,
-                                   &OpActiveLogic::OnRefresh, kStepMs));
+                                   &OpActiveLogic::OnRefresh, kActiveStepMs));
   mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(id));
 }
 

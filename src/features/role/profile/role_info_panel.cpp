@@ -34,7 +34,7 @@ constexpr std::string_view kRowPrefix = "item_";
 constexpr int kBestPowerHeroes = 5;
 constexpr int32_t kRewardStage = 2;
 
-const Ref<entity::Character>& Role() { return PluginMM::character->model->Character; }
+const Ref<entity::Character>& InfoRole() { return PluginMM::character->model->Character; }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void RoleInfoLogic::needrestart() {
 }
 
 void RoleInfoLogic::updateview() {
-  const Ref<entity::Character>& role = Role();
+  const Ref<entity::Character>& role = InfoRole();
   if (!role) return Log::LogError("roleinfo is null");
   SetRawImage("head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
   SetSprite("head/border",
@@ -89,7 +89,7 @@ void RoleInfoLogic::UpdateInfoList() {
 }
 
 RoleInfoLogic::Fact RoleInfoLogic::FactOf(std::string_view key, const Ref<HeroInfo>& best_hero) const {
-  const entity::Character& role = *Role();
+  const entity::Character& role = *InfoRole();
   if (key == "guanka") {
     const auto stage = DB::TollgateBaseMap.Find(role.max_tollgate_id);
     const auto shown =

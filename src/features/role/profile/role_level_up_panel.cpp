@@ -39,7 +39,7 @@ constexpr WayToLevel kWaysToLevel[] = {{"btn_building", OpenFuncDefs::ID_BUILD},
                                        {"btn_douman", OpenFuncDefs::ID_DOUMAN},
                                        {"btn_event", OpenFuncDefs::ID_EVENT}};
 
-const entity::Character& Role() { return *PluginMM::character->model->Character; }
+const entity::Character& LevelUpRole() { return *PluginMM::character->model->Character; }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void RoleLevelUpPanel::updateview() {
            arena_now, row ? row->arena_counter : 0);
   ShowGain("bossitem", row && boss_times > 0 && row->gang_boss_counter > 0, boss_times,
            row ? row->gang_boss_counter : 0);
-  ShowGain("vititem", row && row->vit >= 1, Role().vit, row ? row->vit : 0);
+  ShowGain("vititem", row && row->vit >= 1, LevelUpRole().vit, row ? row->vit : 0);
 }
 
 void RoleLevelUpPanel::ShowGain(std::string_view row, bool applies, int32_t after, int32_t gain) {
@@ -84,7 +84,7 @@ void RoleLevelUpPanel::OnClick(const std::string& id) {
 RoleUpgradeTipPanel::RoleUpgradeTipPanel() : MyPanel2(Dialog("role_upgrade_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RoleUpgradeTipPanel::updateview() {
-  const entity::Character& role = Role();
+  const entity::Character& role = LevelUpRole();
   SetText("top/Text", Lang::GetString("role_tip2", need_level));
   SetText("titlebox/Text", Lang::GetString("role_update_tip1"));
   SetRawImage("head/icon", AtlasNameUtils::GetRoleHeadPic(role.head_id));

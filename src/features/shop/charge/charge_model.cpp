@@ -33,7 +33,7 @@ using namespace PackGoldBag;
 
 namespace {
 
-constexpr int kNormalCard = 1;
+constexpr int kModelNormalCard = 1;
 constexpr int kPlusCard = 2;
 constexpr uint8_t kReady = 1;
 
@@ -79,7 +79,7 @@ void ChargeModel::SendGetMonthInfo() { Network::SendProbuf<C2M_MONTHCARD_GET_INF
 
 void ChargeModel::SendGetMonthReward(const Ref<month_card_info>& cardinfo) {
   Network::SendProbuf(
-      Make<C2M_MONTHCARD_GET_REWARD>([&](auto& r) { r.is_plus = cardinfo->card_sort_id == kNormalCard ? 0 : 1; }));
+      Make<C2M_MONTHCARD_GET_REWARD>([&](auto& r) { r.is_plus = cardinfo->card_sort_id == kModelNormalCard ? 0 : 1; }));
 }
 
 void ChargeModel::SendC2M_VOUCHER_ACHIEVE_MAIN() { Network::SendProbuf<C2M_VOUCHER_ACHIEVE_MAIN>(); }
@@ -232,7 +232,7 @@ void ChargeModel::ApplyCardRule(month_card_info& card) {
 
 void ChargeModel::RecvMonthInfo(const Ref<M2C_MONTHCARD_GET_INFO>& msg) {
   month_normalinfo = msg->normal;
-  month_normalinfo->card_sort_id = kNormalCard;
+  month_normalinfo->card_sort_id = kModelNormalCard;
   month_normal_gold = msg->normal_gold;
   xufei_day = msg->plus_xufei_day;
   month_plus_gold = msg->plus_gold;

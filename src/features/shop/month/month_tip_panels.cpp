@@ -11,7 +11,7 @@
 namespace dravik {
 namespace {
 
-ChargeModel& Charge() { return *PluginMM::charge->model; }
+ChargeModel& MonthCharge() { return *PluginMM::charge->model; }
 
 PanelSettings TipSettings(std::string tree) {
   return MyPanel2::Dialog(std::move(tree), {.closes_on = {CompId::OUTSIDE}});
@@ -23,15 +23,15 @@ MonthTipPanel::MonthTipPanel() : MyPanel2(TipSettings("yueka_tips")) {}
 
 void MonthTipPanel::OnRefresh() {
   _list->RemoveAllItems();
-  const auto& card = Charge().month_plusinfo;
+  const auto& card = MonthCharge().month_plusinfo;
   if (!card) return;
   const int current = card->get_level();
-  const int levels = Charge().month_plus_gold ? static_cast<int>(Charge().month_plus_gold->size()) : 0;
+  const int levels = MonthCharge().month_plus_gold ? static_cast<int>(MonthCharge().month_plus_gold->size()) : 0;
   for (int k = 1; k <= levels; ++k) {
     if (k < current || k > current + 1) continue;
     const Weak<SceneObject> row = _list->AddItem();
     mygui_ext::SetText(row, "title", Lang::GetString("month_card_tip7", k));
-    mygui_ext::SetText(row, "Text", Lang::GetString("month_card_tip8", (*Charge().month_plus_gold)[k - 1]));
+    mygui_ext::SetText(row, "Text", Lang::GetString("month_card_tip8", (*MonthCharge().month_plus_gold)[k - 1]));
     ChargeUtils::updateMonthIcon(mygui_ext::FindChild(row, "icon_months").get(), k);
     mygui_ext::SetActive(row, "icon_now", k == current);
     mygui_ext::SetActive(row, "icon_wait", k == current + 1);
@@ -39,13 +39,13 @@ void MonthTipPanel::OnRefresh() {
 }
 
 MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) {
-  RefreshOn(Charge().OnMonthUpdate);
+  RefreshOn(MonthCharge().OnMonthUpdate);
   ClickOn("btn_get", &MonthTip2Panel::TapGet);
   ClickOn("icon_months", &MonthCardLogic::ShowLevels);
 }
 
 void MonthTip2Panel::OnRefresh() {
-  const auto& card = Charge().month_plusinfo;
+  const auto& card = MonthCharge().month_plusinfo;
   MonthCardLogic::updateItem(FindChild("box"), card);
   MonthCardLogic::RunDailyClock(*this, FindChild("box/times"), card);
 }

@@ -61,7 +61,7 @@ void ShowCost(const Weak<SceneObject>& button, int32_t equip_id, const std::stri
   mygui_ext::SetText(button, "number", number);
 }
 
-Ref<entity::HeroBase> BaseOf(const Ref<entity::HeroPoolHeros>& hero) {
+Ref<entity::HeroBase> SummonBaseOf(const Ref<entity::HeroPoolHeros>& hero) {
   return hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
 }
 
@@ -325,11 +325,12 @@ void HeroSummonPanel::Draw(bool ten) {
 }
 
 void HeroSummonPanel::ShowFrontSkill() {
-  if (const Ref<entity::HeroBase> base = BaseOf(FrontHero())) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
+  if (const Ref<entity::HeroBase> base = SummonBaseOf(FrontHero()))
+    _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
 }
 
 void HeroSummonPanel::ShowFrontHero() {
-  if (const Ref<entity::HeroBase> base = BaseOf(FrontHero())) {
+  if (const Ref<entity::HeroBase> base = SummonBaseOf(FrontHero())) {
     PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(base));
   }
 }

@@ -12,8 +12,8 @@ namespace dravik {
 
 namespace {
 
-constexpr int32_t kDiamondItem = 21011702;
-constexpr const char* kNoPayment = "error! can not use equip, can not use gold";
+constexpr int32_t kPaymentDiamondItem = 21011702;
+constexpr const char* kPaymentNone = "error! can not use equip, can not use gold";
 constexpr const char* kReviewOne = "你将消费魔石{0}/{1}购买金币2000，额外附赠一次召唤，是否确认购买？";
 constexpr const char* kReviewTen = "你将消费魔石{0}/{1}购买金币20000，额外附赠一次召唤，是否确认购买？";
 
@@ -31,7 +31,7 @@ Ref<SummonPayment::ConsumeEquip> Cost(int32_t equip_id, int64_t left, int64_t ri
 /// Draws that `held` pays at `per_draw` each; an item whose price is not above 0 pays none.
 int64_t DrawsPaid(int64_t held, int64_t per_draw) { return per_draw > 0 ? Divide(held, per_draw) : 0; }
 
-Plan Tip(std::string text) {
+Plan PaymentTip(std::string text) {
   Plan plan;
   plan.step = Step::Tip;
   plan.text = std::move(text);
@@ -135,7 +135,7 @@ SummonPayment SummonPayment::One(const PackGetHero::HeroPool& pool, const entity
     plan.use_gold = true;
     plan.coupon_id = diamond_coupon;
     return Costs(plan, Lang::GetString("summon_sfzhxhms_onsale", price, ItemUtils::TitleOf(diamond_coupon)),
-                 {Cost(kDiamondItem, diamonds, diamonds - price), Cost(diamond_coupon, m, m - 1)});
+                 {Cost(kPaymentDiamondItem, diamonds, diamonds - price), Cost(diamond_coupon, m, m - 1)});
   };
   if (pool.equip_id > 0 || pool.equip_id2 > 0) {
     const int64_t need = pool.equip_num_for_1 - (ticket_coupon != 0 ? row.coupon_equip_num : 0);
@@ -155,10 +155,10 @@ SummonPayment SummonPayment::One(const PackGetHero::HeroPool& pool, const entity
                                    ItemUtils::TitleOf(ticket_coupon)),
                    {Cost(item, have, have - need), Cost(ticket_coupon, m, m - 1)});
     }
-    if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
+    if (pool.is_use_gold != 1) return PaymentTip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
     return pay_diamonds();
   }
-  if (pool.is_use_gold != 1) return Tip(kNoPayment);
+  if (pool.is_use_gold != 1) return PaymentTip(kPaymentNone);
   return pay_diamonds();
 }
 
@@ -214,11 +214,11 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
     UseCoupons(plan, coupons);
     // The price named is the one charged, lowered by the coupons.
     return Costs(plan, Lang::GetString("summon_sfzhxhms_hdzj", price),
-                 with_coupons({Cost(kDiamondItem, diamonds, diamonds - price)}));
+                 with_coupons({Cost(kPaymentDiamondItem, diamonds, diamonds - price)}));
   };
 
   if (pool.equip_id <= 0 && pool.equip_id2 <= 0) {
-    if (pool.is_use_gold != 1) return Tip(kNoPayment);
+    if (pool.is_use_gold != 1) return PaymentTip(kPaymentNone);
     return all_diamonds();
   }
   const int64_t reduced_ten = pool.equip_num_for_10 - k * row.coupon_equip_num;
@@ -232,7 +232,7 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
     return Costs(plan, Lang::GetString("summon_sfzhxhdj_dzj", ItemUtils::TitleOf(row.equip_id)),
                  with_coupons({Cost(pool.equip_id, q1, q1 - reduced_ten)}));
   }
-  if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
+  if (pool.is_use_gold != 1) return PaymentTip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
   const int64_t need = e1 - (k > 0 ? row.coupon_equip_num : 0);
   if (q1 < need && q2 < need) return all_diamonds();
 
@@ -260,12 +260,12 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
                   : Array<Ref<ConsumeEquip>>();
     if (coupons.empty()) {
       if (diamonds < rest) return Mall();
-      items.Insert(0, Cost(kDiamondItem, diamonds, diamonds - rest));
+      items.Insert(0, Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
       return Costs(plan, Lang::GetString("summon_sfzhxhmshdj2", item_text(t1 * e1, t2 * e1), rest), items);
     }
     rest -= used * row.coupon_gold_num;
     if (rest > 0 && diamonds < rest) return Mall();
-    if (rest > 0) items.Insert(0, Cost(kDiamondItem, diamonds, diamonds - rest));
+    if (rest > 0) items.Insert(0, Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
     UseCoupons(plan, coupons);
     return Costs(plan, mixed_text(rest, t1 * e1, t2 * e1), with_coupons(items));
   }
@@ -315,7 +315,7 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
     return Diamonds(plan, Format(kReviewTen, g10, diamonds), diamonds, g10);
   }
   Array<Ref<ConsumeEquip>> costs;
-  if (rest > 0) costs.push_back(Cost(kDiamondItem, diamonds, diamonds - rest));
+  if (rest > 0) costs.push_back(Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
   if (t1 > 0) costs.push_back(Cost(pool.equip_id, q1, q1 - u1));
   if (t2 > 0) costs.push_back(Cost(pool.equip_id2, q2, q2 - u2));
   plan.equip_time = static_cast<int32_t>(t1);

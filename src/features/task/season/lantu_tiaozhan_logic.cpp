@@ -28,7 +28,7 @@ using namespace PackLantu;
 
 namespace {
 
-constexpr int32_t kDailyOrder = 10;
+constexpr int32_t kChallengeDailyOrder = 10;
 constexpr int kDailyCards = 3;
 constexpr int kRoundCards = 5;
 constexpr int kCountdownStepMs = 300;
@@ -137,7 +137,7 @@ void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
   SetActive("content/state1", true);
   SetActive("content/state2", false);
 
-  Array<Ref<LantuTask>> daily = info->tasks->Where([](const auto& card) { return card->order > kDailyOrder; });
+  Array<Ref<LantuTask>> daily = info->tasks->Where([](const auto& card) { return card->order > kChallengeDailyOrder; });
   if (daily.size() != kDailyCards) {
     Log::LogError("daily task count not equal 3");
     return;
@@ -155,7 +155,7 @@ void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
     _card_list.push_back(item);
   }
 
-  Array<Ref<LantuTask>> round = info->tasks->Where([](const auto& card) { return card->order < kDailyOrder; });
+  Array<Ref<LantuTask>> round = info->tasks->Where([](const auto& card) { return card->order < kChallengeDailyOrder; });
   if (round.size() != kRoundCards) {
     Log::LogError("round task count not equal 5");
     return;
@@ -172,7 +172,7 @@ void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
 void LantuTiaozhanLogic::UpdateLantuTask(const Weak<SceneObject>& item, const Ref<LantuTask>& data) {
   mygui_ext::SetData(item, Value(data));
   const Ref<entity::LantuBase> row = CardRow(data->id);
-  const bool round = data->order < kDailyOrder + 1;
+  const bool round = data->order < kChallengeDailyOrder + 1;
   mygui_ext::SetSprite(item, "top", round ? Format("lantu/title_arrtri{0}", data->order) : "lantu/title_arrtri1");
   mygui_ext::SetActive(item, "number", round);
   mygui_ext::SetActive(item, "icon_times", !round);

@@ -10,7 +10,7 @@
 namespace dravik {
 namespace {
 
-constexpr float kUnitsPerSecond = 2000;
+constexpr float kFlyUnitsPerSecond = 2000;
 constexpr int32_t kMaxBend = 60;
 
 Routine Pop(Weak<Transform> icon, Vector3 scale) {
@@ -81,7 +81,7 @@ Routine IconFlyEffectPanel::ShowFlyEffect(std::string img, Vector2 start_pos, We
   const Weak<RectTransform> rect = icon->rectTransform();
   const Vector2 target = ToPanelPos(to);
   const Vector2 offset(Random::Range(-kMaxBend, kMaxBend), Random::Range(-kMaxBend, kMaxBend));
-  const float leg_seconds = glm::distance(start_pos, target) / kUnitsPerSecond / 2;
+  const float leg_seconds = glm::distance(start_pos, target) / kFlyUnitsPerSecond / 2;
   co_yield Task::Call(TweenUtils::MovePos(rect, (start_pos + target) / 2.0F + offset, leg_seconds, false, nullptr));
   co_yield Task::Call(TweenUtils::MovePos(rect, target, leg_seconds, false, nullptr));
 }

@@ -18,7 +18,7 @@ constexpr float ENTER_OFFSET = 60;
 constexpr float MOVE_DURATION = 0.5F;
 constexpr float ITEM_DISPPEAR_TIME = 3;
 constexpr float ITEM_GONE_TIME = 0.3F;
-constexpr bool kRealTime = true;
+constexpr bool kNoticeRealTime = true;
 
 float HeightOf(const Weak<SceneObject>& tip) { return tip->rectTransform()->AnchoredPosition().y; }
 
@@ -52,13 +52,14 @@ void NoticePanel::OnUpdate() {
   if (IsTaskRuning("playEnterAction") || IsTaskRuning("playGoneAction")) return;
   if (!m_displayQue.empty()) return solveQueue();
   if (!HasTipOnScreen()) return;
-  const float age = TweenUtils::GetTimeNow(kRealTime) - mygui_ext::FindData<tipMessage>(TextList->GetItem(0))->ShowTime;
+  const float age =
+      TweenUtils::GetTimeNow(kNoticeRealTime) - mygui_ext::FindData<tipMessage>(TextList->GetItem(0))->ShowTime;
   if (age > ITEM_DISPPEAR_TIME) StartTask("playGoneAction", playGoneEffect());
 }
 
 void NoticePanel::solveQueue() {
   const Ref<tipMessage> tip = m_displayQue.RemoveAt(0);
-  tip->ShowTime = TweenUtils::GetTimeNow(kRealTime);
+  tip->ShowTime = TweenUtils::GetTimeNow(kNoticeRealTime);
   const Weak<SceneObject> item = TextList->AddItem();
   mygui_ext::SetData(item, tip);
   mygui_ext::SetText(item, "Text", tip->tipstring);
@@ -80,7 +81,7 @@ Routine NoticePanel::playMoveAction() {
   Array<float> heights;
   for (int i = 0; i < older; ++i) heights.push_back(HeightOf(TextList->GetItem(i)));
 
-  for (TweenUtils::Progress progress(MOVE_DURATION, kRealTime, nullptr); !progress.Done();) {
+  for (TweenUtils::Progress progress(MOVE_DURATION, kNoticeRealTime, nullptr); !progress.Done();) {
     const float rate = progress.Step();
     Place(newest, START_POS_Y - ENTER_OFFSET * (1 - rate), rate);
     for (int i = 0; i < older; ++i) {
@@ -94,7 +95,7 @@ Routine NoticePanel::playMoveAction() {
 Routine NoticePanel::playGoneEffect() {
   const Weak<SceneObject> oldest = TextList->GetItem(0);
   const float height = HeightOf(oldest);
-  for (TweenUtils::Progress progress(ITEM_GONE_TIME, kRealTime, nullptr); !progress.Done();) {
+  for (TweenUtils::Progress progress(ITEM_GONE_TIME, kNoticeRealTime, nullptr); !progress.Done();) {
     const float rate = progress.Step();
     Place(oldest, height + ENTER_OFFSET * rate, 1 - rate);
     if (progress.Done()) TextList->RemoveItem(oldest);

@@ -10,7 +10,7 @@ void RaiseInput(InputType type, const Weak<UIBehaviour>& sender) {
   Guarded([&] { UILogic::InputEvent.Invoke(type, sender); });
 }
 
-bool EndsWhereItBegan(const Ref<PointerEventData>& pointer) {
+bool TapEndsWhereItBegan(const Ref<PointerEventData>& pointer) {
   return pointer && pointer->pointerPress() == pointer->pointerCurrentRaycast.sceneObject;
 }
 
@@ -30,7 +30,7 @@ void UILogic::Dispatch(std::string_view type, const std::string& id, const Ref<U
   if (type == UIEvent::Repeat) return OnRepeat(id);
   if (type == UIEvent::Hold) return OnHold(id, data->value1 == UIEvent::kHoldStart);
   if (type == UIEvent::Down) return OnDown(id);
-  if (type == UIEvent::Up) return OnUp(id, EndsWhereItBegan(data->pointerEventData));
+  if (type == UIEvent::Up) return OnUp(id, TapEndsWhereItBegan(data->pointerEventData));
   if (type == UIEvent::InitComp) return OnInitComp(id);
   if (type == UIEvent::PreChange) return OnPreChange(id);
   if (type == UIEvent::Change) {

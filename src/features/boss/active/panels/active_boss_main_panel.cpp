@@ -63,7 +63,7 @@ namespace {
 using namespace PackWorldBossActive;
 using namespace PackPointRank;
 
-constexpr int32_t kBossFunction = 1;
+constexpr int32_t kMainBossFunction = 1;
 constexpr int kStars = 10;
 constexpr int32_t kHour = 3600;
 constexpr int32_t kTimeStepMs = 300;
@@ -215,7 +215,7 @@ void ActiveBossMainPanel::UpdateUI() {
   for (int i = 1; i <= kStars; ++i) SetActive(Format("monster_info/starbox/star{0}", i), i <= *boss->star);
   SetActive("bottom/btn_toplist/icon_quality", false);
 
-  const bool open = Activities().IsActiveFuncOpen(active_id, kBossFunction);
+  const bool open = Activities().IsActiveFuncOpen(active_id, kMainBossFunction);
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), !open, true, false);
   if (open) {
     SetActive("jisha_info/scroll_rect_info", true);
@@ -242,7 +242,7 @@ void ActiveBossMainPanel::UpdateUI() {
 
   StopTask("_UpdateTime");
   int left = 0;
-  if (Activities().IsActiveFuncStart(active_id, kBossFunction, left)) {
+  if (Activities().IsActiveFuncStart(active_id, kMainBossFunction, left)) {
     SetActive("monster_info/time_info/tips", false);
     SetActive("jisha_info/scroll_rect_info", true);
     SetActive("jisha_info/tips_info", false);
@@ -300,7 +300,7 @@ void ActiveBossMainPanel::UpdateHistory() {
 }
 
 bool ActiveBossMainPanel::WriteTickets() {
-  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
   if (!row || !tickets) return false;
@@ -313,7 +313,7 @@ bool ActiveBossMainPanel::WriteTickets() {
 
 void ActiveBossMainPanel::UpdateCounter() {
   if (!HasShow() || !WriteTickets()) return;
-  const bool open = Activities().IsActiveFuncOpen(active_id, kBossFunction);
+  const bool open = Activities().IsActiveFuncOpen(active_id, kMainBossFunction);
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), !open, true, false);
   SetActive("bottom/number/times", false);
   if (!open) return;
@@ -374,21 +374,21 @@ void ActiveBossMainPanel::HandleTiaozhan() {
     BaseMM::notice->ShowTip(Lang::GetString("tollgate_pactive_limit", needed ? needed->title : "", activity->title));
     return;
   }
-  if (!Activities().IsActiveFuncOpen(active_id, kBossFunction)) return;
+  if (!Activities().IsActiveFuncOpen(active_id, kMainBossFunction)) return;
   const int32_t mode = ActiveBossControl::GetWanfaIdByDifficult(difficulty);
   HeroUtils::CheckShowResTipByWanfa(mode, {this, [this] {
     const Ref<ActiveBossInfo> boss = Boss();
     if (!boss) return;
     const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
     if (!activity || *activity->end_time < Now()) return;
-    if (!Activities().IsActiveFuncStart(active_id, kBossFunction)) {
+    if (!Activities().IsActiveFuncStart(active_id, kMainBossFunction)) {
       return BaseMM::notice->ShowTip(Lang::GetString("period_act_boss_notopen"));
     }
     const Ref<pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(active_id, difficulty);
     const int32_t value = own ? *own->value : 0;
     // Those strictly below the points: a star of exactly the points is not yet reached.
     int32_t unlocked = 0;
-    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
     if (row && row->active_params) {
       for (int i = 0; i < row->active_params->size(); ++i) {
         if (ConvertUtils::ToInt((*row->active_params)[i].ToString()) < value) unlocked = i + 1;
@@ -407,7 +407,7 @@ void ActiveBossMainPanel::EnterTickets() {
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
   if (tickets && *tickets->now_storeup_count - *tickets->count < 1) {
-    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
     if (row && row->tickets && !row->tickets->empty())
       ShopUtils::UseItemOrBuy(ConvertUtils::ToInt((*row->tickets)[0].ToString()));
     return;
@@ -417,7 +417,7 @@ void ActiveBossMainPanel::EnterTickets() {
 
 void ActiveBossMainPanel::EnterZhenrong() {
   const int32_t mode = ActiveBossControl::GetWanfaIdByDifficult(difficulty);
-  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
   const int32_t icon_id = row ? row->icon_id : 0;
   const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
   PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, mode, icon_id](const Ref<ZhenrongLogic>& view) {
