@@ -19,7 +19,7 @@ namespace dravik::sandbox {
 namespace {
 
 /// A seed that the sensible player wins; the set-up follows the seed and the line-up, whatever the stage.
-constexpr uint32_t kWinningSeed = 1;
+constexpr uint32_t kCampaignWinningSeed = 1;
 constexpr int kMostTries = 3;
 
 Ref<TollgateEnterPanel> OpenEntry(ClientDriver& driver) {
@@ -31,7 +31,7 @@ Ref<TollgateEnterPanel> OpenEntry(ClientDriver& driver) {
 /// The campaign's next stage, fought along the road from home as the sensible player, until a win: its rating.
 Ref<TollgatePassOKPanel> WinNextStage(ClientDriver& driver) {
   for (int tries = 1;; ++tries) {
-    SeedFights(kWinningSeed);
+    SeedFights(kCampaignWinningSeed);
     Player player(Player::Style::kSensible);
     player.ReachBattle();
     if (player.PlayBattle().is_win) return driver.WaitForPanel<TollgatePassOKPanel>();

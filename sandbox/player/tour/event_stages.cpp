@@ -14,7 +14,7 @@
 namespace dravik::sandbox {
 namespace {
 
-constexpr uint32_t kWinningSeed = 1;
+constexpr uint32_t kEventWinningSeed = 1;
 /// The star group's first trial stands in the second slot of the first offer.
 constexpr int kStarGroupSlot = 2;
 constexpr int32_t kStarGroupStage = 208010;
@@ -43,7 +43,7 @@ TOUR_STEP(EventUpgradePanelNew) {
   const Ref<EventEnterPanel> event = OpenTheEvent(driver, kStarGroupSlot);
   driver.Tap(event->FindChild(Format("tollgateitem{0}/btn_fight", kStarGroupStage)));
   driver.WaitForPanel<ZhenrongPanel>();
-  SeedFights(kWinningSeed);
+  SeedFights(kEventWinningSeed);
   driver.Tap("btn2");
   Player player(Player::Style::kSensible);
   if (!player.PlayBattle().is_win) throw Error("The sensible player lost the star group's first stage");

@@ -80,7 +80,7 @@ Weak<SceneObject> FreeCard(const Ref<GangWarMainPanel>& window) {
 }
 
 /// The detail of a free enemy stronghold, the applications' stage over.
-Ref<GangWarDetailPanel> OpenDetail(ClientDriver& driver) {
+Ref<GangWarDetailPanel> OpenWarDetail(ClientDriver& driver) {
   if (PluginMM::gangwar->model->_enter_info && PluginMM::gangwar->model->_enter_info->stage == 1) {
     OpenWarTab(driver);
     driver.AdvanceServerClock(PluginMM::gangwar->model->_enter_info->time - TimeUtils::GetServerTimeSec() + 1);
@@ -109,11 +109,11 @@ TOUR_STEP(GangWarRecordPanel) {
   return driver.WaitForPanel<GangWarRecordPanel>();
 }
 
-TOUR_STEP(GangWarDetailPanel) { return OpenDetail(driver); }
+TOUR_STEP(GangWarDetailPanel) { return OpenWarDetail(driver); }
 
 // The attack's own line-up, empty in a first war, is filled by the editor's automatic team.
 TOUR_STEP(GangWarFinishPanel) {
-  const Ref<GangWarDetailPanel> detail = OpenDetail(driver);
+  const Ref<GangWarDetailPanel> detail = OpenWarDetail(driver);
   driver.Tap(detail->FindChild("btn_attack"));
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   ClientDriver::WaitUntil("the attack's editor shown", [&] { return editor->Visible(); });

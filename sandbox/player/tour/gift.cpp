@@ -17,7 +17,7 @@ namespace dravik::sandbox {
 namespace {
 
 /// The festival, whose gifts come one a day as tabs, and the harvest, whose gifts a calendar shows.
-constexpr int32_t kFestival = 7;
+constexpr int32_t kGiftFestival = 7;
 constexpr int32_t kHarvest = 9;
 /// A summon hall's banner of a gift activity.
 constexpr int32_t kGiftActivityBanner = 5;
@@ -82,7 +82,7 @@ TOUR_STEP(DiyGiftPanel) {
 
 // The left-bottom bar's "gift_list" shows the first running activity whose gift of now is on sale.
 TOUR_STEP(ActiveGiftListPanel) {
-  Roads::AwaitPeriodActivity(driver, kFestival);
+  Roads::AwaitPeriodActivity(driver, kGiftFestival);
   driver.Tap("gift_list");
   return driver.WaitForPanel<ActiveGiftListPanel>();
 }

@@ -20,9 +20,9 @@
 namespace dravik::sandbox {
 namespace {
 
-constexpr int kBrann = 1;    // Below his breakthrough level.
-constexpr int kTamsin = 6;   // Waiting at a breakthrough, with its seed.
-constexpr int kGarrick = 9;  // Past level 60, where a whole level is offered at once.
+constexpr int kHeroBrann = 1;  // Below his breakthrough level.
+constexpr int kTamsin = 6;     // Waiting at a breakthrough, with its seed.
+constexpr int kGarrick = 9;    // Past level 60, where a whole level is offered at once.
 
 /// A node of the centred card: the pager holds its neighbours too.
 void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string_view name) {
@@ -33,7 +33,7 @@ void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string
 /// Brann, whose card shows the level-up page until the battles of a soak's rounds have brought his team up to its
 /// breakthrough; then the first other hero of the roster's first row below one, as a player would pick.
 int BelowBreakthrough() {
-  for (const int ch_hero_id : {kBrann, 2, 3, 4, 5, 7}) {
+  for (const int ch_hero_id : {kHeroBrann, 2, 3, 4, 5, 7}) {
     const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfo(ch_hero_id);
     if (hero && !HeroUtils::NeedTupo(hero)) return ch_hero_id;
   }
@@ -56,7 +56,7 @@ TOUR_NOT_REACHED(FileScenePanel, "the flash before a star-up's window, and no wi
 
 TOUR_STEP(HeroPanel) { return Roads::OpenRoster(driver); }
 
-TOUR_STEP(HeroInfoPanel) { return Roads::OpenHeroCard(driver, kBrann); }
+TOUR_STEP(HeroInfoPanel) { return Roads::OpenHeroCard(driver, kHeroBrann); }
 
 TOUR_STEP(HeroSelectPanel) {
   TapOnCard(driver, OpenLevelUp(driver), "btn_change");

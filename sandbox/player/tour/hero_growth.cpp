@@ -26,10 +26,10 @@
 namespace dravik::sandbox {
 namespace {
 
-constexpr int kBrann = 1;   // Skill points in the bag, and a camp.
-constexpr int kTamsin = 6;  // In no line-up.
-constexpr int kOren = 7;    // Level 42: his star signs are open, the root activated. He leads a camp.
-constexpr int kVesper = 5;  // In team 1.
+constexpr int kGrowthBrann = 1;   // Skill points in the bag, and a camp.
+constexpr int kGrowthTamsin = 6;  // In no line-up.
+constexpr int kOren = 7;          // Level 42: his star signs are open, the root activated. He leads a camp.
+constexpr int kVesper = 5;        // In team 1.
 
 using Roads::OpenHeroCard;
 using Roads::OpenRoster;
@@ -59,7 +59,7 @@ Ref<ZhenrongPanel> OpenTeamPicker(ClientDriver& driver) {
 }
 
 Ref<HeroSplitPanel> OpenSplit(ClientDriver& driver) {
-  OpenHeroCard(driver, kTamsin);
+  OpenHeroCard(driver, kGrowthTamsin);
   driver.Tap("btn_split");
   return driver.WaitForPanel<HeroSplitPanel>();
 }
@@ -74,12 +74,12 @@ Ref<HeroTujianPanel> OpenBook(ClientDriver& driver) {
 }  // namespace
 
 TOUR_STEP(SkillTipPanel) {
-  TapOnHero(driver, kBrann, "skill_box");
+  TapOnHero(driver, kGrowthBrann, "skill_box");
   return driver.WaitForPanel<SkillTipPanel>();
 }
 
 TOUR_STEP(ZhenyingTipPanel) {
-  TapOnHero(driver, kBrann, "zhenyingitem");
+  TapOnHero(driver, kGrowthBrann, "zhenyingitem");
   return driver.WaitForPanel<ZhenyingTipPanel>();
 }
 
@@ -89,7 +89,7 @@ TOUR_STEP(HeroStarSignTipPanel) {
 }
 
 TOUR_STEP(HeroSkillUpPanel) {
-  OpenHeroCard(driver, kBrann);
+  OpenHeroCard(driver, kGrowthBrann);
   driver.Tap("btn_skill");
   return driver.WaitForPanel<HeroSkillUpPanel>();
 }
@@ -109,7 +109,7 @@ TOUR_STEP(HeroStarSignResetPanel) {
 }
 
 TOUR_STEP(HeroStoryPanel) {
-  OpenHeroCard(driver, kBrann);
+  OpenHeroCard(driver, kGrowthBrann);
   driver.Tap("btn_story");
   return driver.WaitForPanel<HeroStoryPanel>();
 }

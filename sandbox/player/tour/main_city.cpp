@@ -37,7 +37,7 @@ Weak<SceneObject> RowButton(const Ref<CityBuildingTotalPanel>& overview, std::st
   return found;
 }
 
-Ref<CityBuildingUpgradePanel> OpenUpgrade(ClientDriver& driver) {
+Ref<CityBuildingUpgradePanel> OpenBuildingUpgrade(ClientDriver& driver) {
   driver.Tap(RowButton(OpenOverview(driver), "btn_upgrade"));
   return driver.WaitForPanel<CityBuildingUpgradePanel>();
 }
@@ -46,11 +46,11 @@ Ref<CityBuildingUpgradePanel> OpenUpgrade(ClientDriver& driver) {
 
 TOUR_STEP(BuildingOverview) { return OpenOverview(driver); }
 
-TOUR_STEP(BuildingUpgrade) { return OpenUpgrade(driver); }
+TOUR_STEP(BuildingUpgrade) { return OpenBuildingUpgrade(driver); }
 
 // The fresh town's one team builds on the mine field, so an upgrade finds no team free.
 TOUR_STEP(BuildingNoFreeTeam) {
-  OpenUpgrade(driver);
+  OpenBuildingUpgrade(driver);
   driver.Tap("bottom/btn_upgrade");
   return driver.WaitForPanel<CityBuildingTipPanel>();
 }

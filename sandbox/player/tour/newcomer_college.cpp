@@ -48,7 +48,7 @@ void Follow(int guide) {
 }
 
 template <class Panel>
-Ref<Panel> Shown() {
+Ref<Panel> CollegeShown() {
   ClientDriver::WaitUntil(TypeNameOf<Panel>(), [] {
     const Ref<Panel> panel = UIManager::FindPanel<Panel>();
     return panel && panel->IsShow();
@@ -67,7 +67,7 @@ NEWCOMER_STEP(CityBuildingListPanel) {
     ClientDriver::WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
   }
   ClientDriver::TapInTown(kOpenPlot);
-  const Ref<CityBuildingListPanel> list = Shown<CityBuildingListPanel>();
+  const Ref<CityBuildingListPanel> list = CollegeShown<CityBuildingListPanel>();
   PointerOf(51);
   return list;
 }
@@ -84,14 +84,14 @@ NEWCOMER_STEP(CityBuildingHeadPanel) {
 NEWCOMER_STEP(HeroSelectPanel) {
   Follow(52);
   Follow(55);
-  const Ref<HeroSelectPanel> picker = Shown<HeroSelectPanel>();
+  const Ref<HeroSelectPanel> picker = CollegeShown<HeroSelectPanel>();
   PointerOf(56);
   return picker;
 }
 
 NEWCOMER_STEP(HeroInfoPanel) {
   Follow(56);
-  const Ref<HeroInfoPanel> card = Shown<HeroInfoPanel>();
+  const Ref<HeroInfoPanel> card = CollegeShown<HeroInfoPanel>();
   PointerOf(56);
   return card;
 }
@@ -102,7 +102,7 @@ NEWCOMER_STEP(DaxueMainPanel) {
   Follow(57);
   Follow(58);
   Follow(60);
-  const Ref<DaxueMainPanel> academy = Shown<DaxueMainPanel>();
+  const Ref<DaxueMainPanel> academy = CollegeShown<DaxueMainPanel>();
   PointerOf(61);
   return academy;
 }
@@ -110,12 +110,12 @@ NEWCOMER_STEP(DaxueMainPanel) {
 // The course begun from its window, the academy tells of it and is closed, and home points at the campaign.
 NEWCOMER_STEP(MainUIPanel) {
   Follow(61);
-  Shown<DaxueCreatePanel>();
+  CollegeShown<DaxueCreatePanel>();
   ClientDriver::Tap("btn_forge");
   Follow(63);
   Follow(65);
   PointerOf(64);
-  return Shown<MainUIPanel>();
+  return CollegeShown<MainUIPanel>();
 }
 
 }  // namespace dravik::sandbox

@@ -27,12 +27,12 @@ namespace dravik::sandbox {
 
 namespace {
 
-constexpr int kFestival = 7;
+constexpr int kPeriodFestival = 7;
 /// A seed on which the sensible player wins the festival's first stage, perfectly.
-constexpr uint32_t kWinningSeed = 1;
+constexpr uint32_t kPeriodWinningSeed = 1;
 
 Ref<PeriodActivityEnterPanel> OpenTheFestival(ClientDriver& driver) {
-  return Roads::OpenPeriodActivity(driver, kFestival);
+  return Roads::OpenPeriodActivity(driver, kPeriodFestival);
 }
 
 Ref<PeriodActTollgatePanel> OpenTheStages(ClientDriver& driver) {
@@ -42,7 +42,7 @@ Ref<PeriodActTollgatePanel> OpenTheStages(ClientDriver& driver) {
 }
 
 /// Garrick, of quality 5, above the easy difficulty's 3.
-constexpr int32_t kGarrick = 9;
+constexpr int32_t kPeriodGarrick = 9;
 
 /// The ladder's open easy stage, fought by the easy line-up with Garrick in it: the quality tips that its fight button
 /// opens.
@@ -53,7 +53,7 @@ Ref<ActiveTollgateTipsPanel> OpenTheLadderTips(ClientDriver& driver) {
   // Each difficulty's list, as it comes, draws the stages again.
   driver.WaitUntil("the ladder's lists", [] {
     for (int difficult = 1; difficult <= 3; ++difficult) {
-      if (!PluginMM::active_tollgate->model->GetTollgateList(kFestival, difficult)) return false;
+      if (!PluginMM::active_tollgate->model->GetTollgateList(kPeriodFestival, difficult)) return false;
     }
     return true;
   });
@@ -70,7 +70,7 @@ Ref<ActiveTollgateTipsPanel> OpenTheLadderTips(ClientDriver& driver) {
   driver.Tap(mygui_ext::FindChild(open, "stage"));
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   driver.WaitUntil("the ladder's editor shown", [&] { return editor->Visible(); });
-  Roads::PutHeroInLineup(driver, editor, kGarrick);
+  Roads::PutHeroInLineup(driver, editor, kPeriodGarrick);
   driver.Tap(editor->FindChild("btn2"));  // The fight button with its stamina.
   return driver.WaitForPanel<ActiveTollgateTipsPanel>();
 }
@@ -121,7 +121,7 @@ TOUR_STEP(PeriodActTollgateResultPanel) {
   driver.WaitForPanel<TollgateEnterPanel>();
   driver.Tap("btn_enter");
   driver.WaitForPanel<ZhenrongPanel>();
-  SeedFights(kWinningSeed);
+  SeedFights(kPeriodWinningSeed);
   driver.Tap("btn2");
   Player player(Player::Style::kSensible);
   if (!player.PlayBattle().is_win) throw Error("The sensible player lost the festival's first stage");
@@ -145,7 +145,7 @@ TOUR_STEP(ActiveTollgateTipsPanel) { return OpenTheLadderTips(driver); }
 /// The tips' "btn_countiune" enters the stage, won in the scene without the main screen's bars.
 TOUR_STEP(ActiveTollgateFinishPanel) {
   const Ref<ActiveTollgateTipsPanel> tips = OpenTheLadderTips(driver);
-  SeedFights(kWinningSeed);
+  SeedFights(kPeriodWinningSeed);
   driver.Tap(tips->FindChild("btn_countiune"));
   Player player(Player::Style::kSensible);
   if (!player.PlayBattle().is_win) throw Error("The sensible player lost the ladder's first easy stage");
@@ -161,7 +161,7 @@ TOUR_STEP(AdventureResultPanel) {
   OpenTheAdventureStage(driver);
   driver.Tap("btn_next");
   driver.WaitForPanel<ZhenrongPanel>();
-  SeedFights(kWinningSeed);
+  SeedFights(kPeriodWinningSeed);
   driver.Tap("btn1");
   driver.WaitForPanel<CommonMessagePanel>();
   driver.Tap("btn_no");

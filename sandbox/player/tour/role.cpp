@@ -21,7 +21,7 @@ namespace {
 /// A code of accounts/gift_codes.json, which rewards its first use on each account.
 constexpr std::string_view kGiftCode = "WELCOME";
 /// The console opens at a hold of the adventure button past a whole second of the server's clock.
-constexpr double kConsoleHold = 2.5;
+constexpr double kRoleConsoleHold = 2.5;
 /// Its buttons take one press a second.
 constexpr double kConsoleButtonWait = 1;
 /// The last stage of the chapter before the first that needs a higher level than the sample player's.
@@ -43,7 +43,7 @@ void TapInRoleInfo(ClientDriver& driver, std::string_view path) {
 /// A line of the developer console, typed into its log window's filter, which runs what begins with "./"; the back key
 /// then closes the window.
 void RunConsoleLine(ClientDriver& driver, std::string_view line) {
-  driver.Hold(ClientDriver::CenterOf(driver.WaitForNode("risk")), kConsoleHold);
+  driver.Hold(ClientDriver::CenterOf(driver.WaitForNode("risk")), kRoleConsoleHold);
   const Ref<GMPanel> console = driver.WaitForPanel<GMPanel>();
   driver.TypeInto("filter", Format("./{0}", line));
   ClientDriver::RunFor(kConsoleButtonWait);

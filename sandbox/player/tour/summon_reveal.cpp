@@ -26,7 +26,7 @@ using Roads::kSummonClickWait;
 /// Into the flight of the cards.
 constexpr double kFlightSeconds = 1.5;
 
-Ref<HeroSummonPanel> OpenPool(ClientDriver& driver, int pool_id) {
+Ref<HeroSummonPanel> OpenRevealPool(ClientDriver& driver, int pool_id) {
   return Roads::OpenSummonScreen<HeroSummonPanel>(driver, Format("activity_list_item_{0}", pool_id));
 }
 
@@ -36,7 +36,7 @@ Ref<EquipSummonPanel> OpenEquipPool(ClientDriver& driver) {
 
 /// A draw of the screen's button, up to the cards.
 Ref<HeroSummmonFanpaiPanel> HeroDraw(ClientDriver& driver, int pool_id, std::string_view button) {
-  OpenPool(driver, pool_id);
+  OpenRevealPool(driver, pool_id);
   // Once the free draw is spent, an advert's draw stands in for the one-draw: declined, the one-draw takes a ticket.
   const Weak<SceneObject> advert = ClientDriver::FindNode("button_ads");
   if (button == "button_one" && advert && advert->IsActiveInHierarchy()) {
@@ -99,7 +99,7 @@ TOUR_STEP(SummonSkip) {
 // Pool 1's scrolls are spent by now, so its ten-draw asks for diamonds lowered by its coupons; declined by the back
 // key, so that the draws of the steps after it stay as they were.
 TOUR_STEP(SummonCosts) {
-  OpenPool(driver, 1);
+  OpenRevealPool(driver, 1);
   driver.Tap("button_ten");
   return driver.WaitForPanel<CommonConsume2Panel>();
 }
@@ -125,13 +125,13 @@ TOUR_STEP(SummonSeedTips) {
 
 // Pool 2's tickets are spent by now, so its ten-draw asks for diamonds; declined by the back key.
 TOUR_STEP(SummonWithDiamonds) {
-  OpenPool(driver, 2);
+  OpenRevealPool(driver, 2);
   driver.Tap("button_ten");
   return driver.WaitForPanel<CommonConsumePanel>();
 }
 
 TOUR_STEP(SummonStampCards) {
-  OpenPool(driver, 2);
+  OpenRevealPool(driver, 2);
   driver.Tap("btn_stamp");
   return driver.WaitForPanel<HeroSummonStampPanel>();
 }

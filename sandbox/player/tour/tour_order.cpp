@@ -307,7 +307,7 @@ const Array<std::string_view> kTourOrder = {
     "ActiveBossResultPanel",
 };
 
-[[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);
+[[maybe_unused]] const bool kTourOrdered = Tour::Order(kTourOrder);
 
 // A soak leaves out the moves of the clock, which end the festival, the seasons and the war that the other steps need.
 [[maybe_unused]] const bool kNotSoaked =

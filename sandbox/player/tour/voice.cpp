@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kSilence = 1.5;
 
-Ref<ChatPanel> OpenChat(ClientDriver& driver) {
+Ref<ChatPanel> OpenVoiceChat(ClientDriver& driver) {
   driver.Tap("text_info");
   const Ref<ChatPanel> chat = driver.WaitForPanel<ChatPanel>();
   ClientDriver::WaitUntil("the voice connection", [] { return PluginMM::chatvoice->IsConnected(); });
@@ -36,7 +36,7 @@ Weak<SceneObject> OwnVoiceBubble(const Ref<ChatPanel>& chat) {
 
 // The tour releases the button when it closes the overlay, which sends the voice.
 TOUR_STEP(VoiceRecording) {
-  OpenChat(driver);
+  OpenVoiceChat(driver);
   driver.Tap("btn_chat_voice");
   driver.Press(ClientDriver::CenterOf(driver.WaitForNode("btn_voice_send")));
   const Ref<ChatVoicePanel> overlay = driver.WaitForPanel<ChatVoicePanel>();
@@ -45,7 +45,7 @@ TOUR_STEP(VoiceRecording) {
 }
 
 TOUR_STEP(VoicePlayed) {
-  const Ref<ChatPanel> chat = OpenChat(driver);
+  const Ref<ChatPanel> chat = OpenVoiceChat(driver);
   ClientDriver::WaitUntil("the voice message", [&] { return OwnVoiceBubble(chat) != nullptr; });
   driver.Tap(OwnVoiceBubble(chat));
   ClientDriver::WaitUntil("the voice playing", [] { return PluginMM::chatvoice->IsVoicePlaying(); });

@@ -28,8 +28,8 @@ namespace dravik::sandbox {
 namespace {
 
 constexpr int32_t kArenaCard = 2;
-constexpr uint32_t kWinningSeed = 1;
-constexpr int kMostTries = 3;
+constexpr uint32_t kArenaWinningSeed = 1;
+constexpr int kArenaMostTries = 3;
 
 /// From home by the hub's arena card.
 void TapArenaCard(ClientDriver& driver) {
@@ -95,7 +95,7 @@ void AttackTheRobot(ClientDriver& driver) {
 /// The finish of a won attack on the robot, as the sensible player; a defeat leaves the battle and tries again.
 Ref<ArenaFinishPanel> WinOverTheRobot(ClientDriver& driver) {
   for (int tries = 1;; ++tries) {
-    SeedFights(kWinningSeed);
+    SeedFights(kArenaWinningSeed);
     AttackTheRobot(driver);
     Player player(Player::Style::kSensible);
     if (player.PlayBattle().is_win) {
@@ -103,7 +103,7 @@ Ref<ArenaFinishPanel> WinOverTheRobot(ClientDriver& driver) {
       driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
       return finish;
     }
-    if (tries == kMostTries) throw Error(Format("The sensible player lost the arena {0} times", tries));
+    if (tries == kArenaMostTries) throw Error(Format("The sensible player lost the arena {0} times", tries));
     player.ReachHomeOrBoard();
   }
 }

@@ -49,10 +49,10 @@ namespace dravik::sandbox {
 namespace {
 
 constexpr int32_t kChampionshipCard = 8;
-constexpr uint32_t kLosingSeed = 3;
+constexpr uint32_t kChampionshipLosingSeed = 3;
 /// A seed on which the sensible player wins a campaign stage.
-constexpr uint32_t kWinningSeed = 1;
-constexpr int kMostTries = 3;
+constexpr uint32_t kChampionshipWinningSeed = 1;
+constexpr int kChampionshipMostTries = 3;
 /// The stage whose win opens a newcomer's championship.
 constexpr int32_t kOpeningStage = 111010;
 
@@ -151,7 +151,7 @@ Ref<ChampionshipDefenceTipPanel> SaveDefence(ClientDriver& driver) {
 }
 
 /// Signed up, the card opens the season's window; the sign-up's step leaves it open for the next.
-Ref<ChampionshipEnterPanel> OpenSeason(ClientDriver& driver) {
+Ref<ChampionshipEnterPanel> OpenChampionshipSeason(ClientDriver& driver) {
   for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
     const Ref<ChampionshipEnterPanel> open = As<ChampionshipEnterPanel>(info->panel);
     if (open && open->IsShow()) return open;
@@ -189,16 +189,16 @@ TOUR_STEP(ChampionshipDaySummaryPanel) {
   return driver.WaitForPanel<ChampionshipDaySummaryPanel>();
 }
 
-TOUR_STEP(ChampionshipEnterPanel) { return OpenSeason(driver); }
+TOUR_STEP(ChampionshipEnterPanel) { return OpenChampionshipSeason(driver); }
 
 TOUR_STEP(ChampionshipRecordPanel) {
-  OpenSeason(driver);
+  OpenChampionshipSeason(driver);
   driver.Tap("btn_diary");
   return driver.WaitForPanel<ChampionshipRecordPanel>();
 }
 
 TOUR_STEP(ChampionshipVsPanel) {
-  OpenSeason(driver);
+  OpenChampionshipSeason(driver);
   driver.Tap("btn_tiaozhan");
   return driver.WaitForPanel<ChampionshipVsPanel>();
 }
@@ -206,14 +206,14 @@ TOUR_STEP(ChampionshipVsPanel) {
 /// The versus window's fight, the season's attack line-up not yet saved, opens its editor, whose button starts the
 /// battle; the careless player loses it on the losing seed, and the finish shows over the battle.
 TOUR_STEP(ChampionshipFinishPanel) {
-  OpenSeason(driver);
+  OpenChampionshipSeason(driver);
   driver.Tap("btn_tiaozhan");
   const Ref<ChampionshipVsPanel> versus = driver.WaitForPanel<ChampionshipVsPanel>();
   driver.WaitUntil("the versus shown", [&] { return versus->Visible(); });
   driver.Tap(versus->FindChild("btn_fight"));
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   FillFromPicker(driver, editor);
-  SeedFights(kLosingSeed);
+  SeedFights(kChampionshipLosingSeed);
   driver.Tap(editor->FindChild("btn1"));
   if (Player(Player::Style::kCareless).PlayBattle().is_win) throw Error("The careless player won the championship");
   const Ref<ChampionshipFinishPanel> finish = driver.WaitForPanel<ChampionshipFinishPanel>();
@@ -225,7 +225,7 @@ TOUR_STEP(ChampionshipFinishPanel) {
 /// defeats.
 TOUR_STEP(ChampionshipFailTipPanel) {
   driver.ReachHome();
-  OpenSeason(driver);
+  OpenChampionshipSeason(driver);
   driver.Tap("btn_tiaozhan");
   const Ref<ChampionshipFailTipPanel> tip = driver.WaitForPanel<ChampionshipFailTipPanel>();
   driver.WaitUntil("the defeat tip shown", [&] { return tip->Visible(); });
@@ -257,12 +257,13 @@ TOUR_STEP(ChampionshipIntroPanel) {
     Roads::OpenFirstStageAgain(driver);
     driver.Tap("btn_enter");
     driver.WaitForPanel<ZhenrongPanel>();
-    SeedFights(kWinningSeed);
+    SeedFights(kChampionshipWinningSeed);
     driver.Tap("btn2");
     Player player(Player::Style::kSensible);
     player.ReachBoard();
     if (player.PlayBattle().is_win) break;
-    if (tries == kMostTries) throw Error(Format("The sensible player lost the first stage {0} times", tries));
+    if (tries == kChampionshipMostTries)
+      throw Error(Format("The sensible player lost the first stage {0} times", tries));
     player.ReachHomeOrBoard();
   }
   driver.WaitForPanel<TollgatePassOKPanel>();

@@ -24,7 +24,7 @@ const Array<std::string_view> kNewDaySequence = {
     "ActivityLoginDay",  // The period activities' login days, which their sign-in reads.
 };
 
-[[maybe_unused]] const bool kOrdered = Handlers::OrderTurnSteps(kNewDaySequence);
+[[maybe_unused]] const bool kNewDayOrdered = Handlers::OrderTurnSteps(kNewDaySequence);
 
 }  // namespace
 }  // namespace dravik::sandbox

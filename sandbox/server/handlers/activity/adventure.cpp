@@ -51,8 +51,8 @@ namespace {
 using Row = Ref<entity::Adventure>;
 
 constexpr int32_t kEliteDelay = 3600;
-constexpr int kRankedPlayers = 5;
-constexpr int kCampaignMode = 2;
+constexpr int kAdventureRankedPlayers = 5;
+constexpr int kAdventureCampaignMode = 2;
 // A sample player's clear time: a base, and more for each place down the roster and each point further on.
 constexpr int32_t kSampleClearBase = 45;
 constexpr int32_t kSampleClearStep = 12;
@@ -128,7 +128,7 @@ void SendPoints(Session& session, int32_t map) {
   }));
 }
 
-Ref<PackWorldBoss::Heros> HerosOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
+Ref<PackWorldBoss::Heros> AdventureHerosOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
   const auto heros = Make<PackWorldBoss::Heros>([](auto& r) {
     r.hero_ids = Array<int32_t>();
     r.hero_lvs = Array<int32_t>();
@@ -177,13 +177,14 @@ HANDLE(C2B_GET_POINT_PASS_RANK) {
   };
   Array<Entry> entries;
   const auto& roster = OtherPlayers();
-  for (size_t i = 0; i < roster.size() && i < kRankedPlayers; ++i) {
+  for (size_t i = 0; i < roster.size() && i < kAdventureRankedPlayers; ++i) {
     const int32_t seconds = kSampleClearBase + kSampleClearStep * static_cast<int32_t>(i) + request->point_id;
-    entries.push_back({&roster[i].account, seconds, HerosOf(roster[i].account, roster[i].LineupOf(kCampaignMode))});
+    entries.push_back(
+        {&roster[i].account, seconds, AdventureHerosOf(roster[i].account, roster[i].LineupOf(kAdventureCampaignMode))});
   }
   const Account& own = AccountOf(session);
   if (const int32_t* best = MapOf(session, map).clear_times->Find(request->point_id)) {
-    entries.push_back({&own, *best, HerosOf(own, FindLineup(own, ZhenRongDefs::ZHENRONG_ID_ADVENTURE))});
+    entries.push_back({&own, *best, AdventureHerosOf(own, FindLineup(own, ZhenRongDefs::ZHENRONG_ID_ADVENTURE))});
   }
   entries.Sort([](const Entry& a, const Entry& b) { return a.seconds < b.seconds; });
   const auto reply = Echo<B2C_GET_POINT_PASS_RANK>(request);

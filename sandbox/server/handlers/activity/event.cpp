@@ -48,7 +48,7 @@ constexpr int32_t kStarStep = 40;
 constexpr int32_t kFullChance = 100;
 constexpr int32_t kTopStar = 4;
 
-Array<Ref<entity::EventTollgate>> StagesOf(int32_t event_id) {
+Array<Ref<entity::EventTollgate>> EventStagesOf(int32_t event_id) {
   return SampleRows<entity::EventTollgate>("EventTollgate").Where([&](const auto& row) {
     return row->event_id == event_id;
   });
@@ -73,7 +73,7 @@ Ref<EventDetail> Offered(int32_t event_id) {
 Array<Ref<EventDetail>> Draw(int32_t rolls) {
   Array<int32_t> pool;
   for (const auto& row : SampleRows<entity::EventBase>("EventBase")) {
-    if (!StagesOf(row->id).empty()) pool.push_back(row->id);
+    if (!EventStagesOf(row->id).empty()) pool.push_back(row->id);
   }
   std::minstd_rand random(static_cast<uint32_t>(rolls) + 1U);
   for (int i = pool.size() - 1; i > 0; --i) std::swap(pool[i], pool[static_cast<int>(random() % (i + 1))]);

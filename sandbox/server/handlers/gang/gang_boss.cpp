@@ -51,7 +51,7 @@ constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kTicket = 21010022;
 constexpr int32_t kWinShare = 60;
 constexpr int32_t kLossShare = 10;
-constexpr int32_t kJobDeputy = 3;
+constexpr int32_t kBossJobDeputy = 3;
 constexpr int32_t kRankingShown = 5;
 constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
 constexpr uint32_t kModuleGangBossNew = 6;
@@ -61,7 +61,7 @@ constexpr int kLinesKept = 30;
 constexpr int32_t kKillLine = 2;
 
 /// Empty before the player has a character.
-std::string OwnKey(Session& session) {
+std::string BossOwnKey(Session& session) {
   const Ref<PackCharacter::Character>& character = AccountOf(session).character;
   return character ? character->unique_key.value_or("") : "";
 }
@@ -209,7 +209,7 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
   Old::GangBossBase& boss = OldBossOf(guild);
   const int64_t harm = HitAndReward<Old::M2C_GANG_BOSS_HP_UPDATE>(session, boss, is_win);
   Account& account = AccountOf(session);
-  const std::string key = OwnKey(session);
+  const std::string key = BossOwnKey(session);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
   Ref<Old::gangBossToplistItem> row =
       guild.old_ranking->Find([&](const Ref<Old::gangBossToplistItem>& each) { return each->id == id; });
@@ -243,7 +243,7 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
 /// and the boxes as its items.
 void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase& boss, int32_t killed_star) {
   session.ForEachPlayer([&](Session& player) {
-    const std::string key = OwnKey(player);
+    const std::string key = BossOwnKey(player);
     if (!guild.new_fighters->Contains(key)) return;
     const int index = guild.new_ranking->FindIndex([&](const auto& row) { return row->uk == key; });
     const int32_t evaluate = std::max(1, GuildStandingOf(player).evaluate.value());
@@ -286,7 +286,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
     counter->count = counter->count + 1;
     session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
   }
-  const std::string key = OwnKey(session);
+  const std::string key = BossOwnKey(session);
   if (!guild.new_fighters->Contains(key)) guild.new_fighters->push_back(key);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
   Ref<New_::gangBossToplistItem> row =
@@ -335,7 +335,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
 
 /// The player's guild, or a refusal that sends nothing, as the server ignores a guildless player's boss request.
 Ref<Guild> OwnGuild(Session& session, std::string_view what) {
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
+  const Ref<Guild> guild = GuildOfMember(BossOwnKey(session));
   if (!guild) Refuse(session, what);
   return guild;
 }
@@ -354,8 +354,8 @@ void UseGuildBossTickets(Session& session, int32_t count) {
 HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
   const Ref<Guild> guild = OwnGuild(session, "the next star of no guild");
   if (!guild) return;
-  const auto member = MemberOf(*guild, OwnKey(session));
-  if (member->gang_job.value_or(0) < kJobDeputy) return Refuse(session, ErrorRow::GuildJobTooLow, "the next star");
+  const auto member = MemberOf(*guild, BossOwnKey(session));
+  if (member->gang_job.value_or(0) < kBossJobDeputy) return Refuse(session, ErrorRow::GuildJobTooLow, "the next star");
   Old::GangBossBase& boss = OldBossOf(*guild);
   if (request->next_star < 1 || request->next_star > boss.max_star)
     return Refuse(session, Format("a next star of {0}", request->next_star));
@@ -431,7 +431,7 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
 FIGHT_FINISH(GuildBoss) {
   GuildStanding& standing = GuildStandingOf(session);
   const int32_t sort = std::exchange(standing.fighting, 0);
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
+  const Ref<Guild> guild = GuildOfMember(BossOwnKey(session));
   if (!guild) return;
   if (sort == kOldSort) return FinishOld(session, *guild, request->is_win);
   if (sort == kNewSort) FinishNew(session, *guild, request->is_win);

@@ -50,7 +50,7 @@ constexpr int32_t kHitPer = 3334;  ///< A third of full health, in 1/10000; thre
 constexpr int32_t kFallenSec = 600;
 constexpr int32_t kSampleFallenSec = 300;
 constexpr int32_t kHeroesPerStronghold = 5;
-constexpr int32_t kJobMaster = 4;
+constexpr int32_t kWarJobMaster = 4;
 constexpr int32_t kBuff = 1;
 constexpr int32_t kChestRow = 18;
 constexpr int32_t kErrorRefused = 1;
@@ -65,12 +65,12 @@ constexpr std::string_view kSampleAttacker = "sample-rowan";
 constexpr std::string_view kSampleLocker = "sample-nessa";
 constexpr std::string_view kTimer = "guild_war";
 
-std::string OwnKey(Session& session) {
+std::string WarOwnKey(Session& session) {
   const Ref<PackCharacter::Character>& character = AccountOf(session).character;
   return character ? character->unique_key.value_or("") : "";
 }
 
-Ref<Guild> OwnGuild(Session& session) { return GuildOfMember(OwnKey(session)); }
+Ref<Guild> OwnGuild(Session& session) { return GuildOfMember(WarOwnKey(session)); }
 
 int32_t JobIn(const Guild& guild, std::string_view key) {
   const Ref<PackGang::GangMemberData> member = MemberOf(guild, key);
@@ -352,7 +352,7 @@ bool Applied(const GuildWar& war, std::string_view key) {
 }
 
 void Apply(Session& session, GuildWar& war, const Guild& guild) {
-  const std::string key = OwnKey(session);
+  const std::string key = WarOwnKey(session);
   if (Applied(war, key)) return;
   if (war.applicants.empty()) war.stage_end = std::min<int32_t>(war.stage_end, ServerTimeSec() + kApplyAfterFirstSec);
   war.applicants.Ensure().push_back(key);
@@ -401,7 +401,7 @@ Ref<GuildWar> OwnWar(Session& session, bool make = false) {
 
 void MailEndReward(Session& session, const GuildWar& war) {
   GuildWarStanding& standing = GuildWarStandingOf(session);
-  const std::string key = OwnKey(session);
+  const std::string key = WarOwnKey(session);
   if (standing.rewarded_cycle >= war.last_cycle || war.enemy_id == 0) return;
   if (!war.last_top || !Applied(war, key)) return;
   standing.rewarded_cycle = war.last_cycle;
@@ -416,7 +416,7 @@ void MailEndReward(Session& session, const GuildWar& war) {
 }
 
 Ref<B2C_GANG_WAR_ENTER_INFO> StateOf(Session& session, const Guild* guild, const GuildWar* war) {
-  const std::string key = OwnKey(session);
+  const std::string key = WarOwnKey(session);
   return Make<B2C_GANG_WAR_ENTER_INFO>([&](auto& r) {
     const bool open = war && war->open != 0;
     GuildWarStanding* standing = war ? &StandingIn(session, *war) : nullptr;
@@ -587,7 +587,7 @@ Optional<int32_t> ItemIdOf(const Value& entry) {
   return id;
 }
 
-bool IsMaster(Session& session, const Guild& guild) { return JobIn(guild, OwnKey(session)) == kJobMaster; }
+bool IsMaster(Session& session, const Guild& guild) { return JobIn(guild, WarOwnKey(session)) == kWarJobMaster; }
 
 }  // namespace
 
@@ -774,7 +774,7 @@ HANDLE(C2B_SET_PRE_ATTACK_LOCK) {
   const Ref<OccupyInfo> stronghold = war ? FindStronghold(war->enemy_occupy, request->occupy_id) : nullptr;
   if (!stronghold)
     return Refuse(session, Format("the lock of stronghold {0}, which the war lacks", request->occupy_id));
-  const std::string key = OwnKey(session);
+  const std::string key = WarOwnKey(session);
   const bool held_by_other = stronghold->pre_attack_status.value_or(0) == 1 && stronghold->pre_attack_uk != key;
   if (request->oper_type == PRE_ATTACK_LOCK_ADD) {
     if (held_by_other)
@@ -806,7 +806,7 @@ HANDLE(C2M_GANG_WAR_START_PK) {
   Revive(*war);
   GuildWarStanding& standing = StandingIn(session, *war);
   const Ref<OccupyInfo> stronghold = FindStronghold(war->enemy_occupy, id);
-  const std::string key = OwnKey(session);
+  const std::string key = WarOwnKey(session);
   if (!stronghold) return Refuse(session, Format("an attack on stronghold {0}, no enemy's", id));
   if (standing.attacks <= 0) return Refuse(session, Format("an attack on stronghold {0} with no attack left", id));
   if (stronghold->type != GANG_WAR_PK_STATUS_DEFAULT) {
@@ -839,7 +839,7 @@ FIGHT_FINISH(GuildWar) {
   standing.attacking = 0;
   if (!stronghold) return;
   const bool is_win = request->is_win;
-  const std::string key = OwnKey(session);
+  const std::string key = WarOwnKey(session);
   const Account& account = AccountOf(session);
   const Array<Ref<PackHero::HeroDetail>> heroes = HeroesFor(account, WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK);
   const Account* defender = FindPlayer(session, stronghold->occupy_uk.value());

@@ -31,7 +31,7 @@ namespace {
 constexpr uint32_t kTourSeed = 8;
 
 constexpr int32_t kHeroPool = 1;
-constexpr int32_t kSeed = 21010344;
+constexpr int32_t kSummonSeed = 21010344;
 constexpr int32_t kMonthHeroDraws = 150;
 constexpr int32_t kFreeDrawHours = 4;
 constexpr int32_t kNewcomerNewHeroes = 2;
@@ -172,7 +172,7 @@ class Giving {
     const int32_t quality = base ? base->quality : 3;
     if (result->is_get_hero == 0 && quality >= 4) {
       result->add_hero_seed = 5 * (quality - 3);
-      _change.AddItem(kSeed, *result->add_hero_seed);
+      _change.AddItem(kSummonSeed, *result->add_hero_seed);
     }
     return result;
   }

@@ -36,7 +36,7 @@ constexpr int32_t kStartScore = 700;
 constexpr int32_t kFirstPlayerId = 1000;
 constexpr int32_t kRobotId = -1;
 constexpr int32_t kArenaScene = 20001;
-constexpr int32_t kTicketCounter = 1;
+constexpr int32_t kArenaTicketCounter = 1;
 constexpr int32_t kRefreshTicket = 21010545;
 constexpr int32_t kHonour = 21010004;
 constexpr int32_t kHonourOfWin = 20;
@@ -259,7 +259,7 @@ void SendArenaBattle(Session& session, const FightSetUp& set_up) {
   session.Send(Make<M2C_ARENA_FIGHT_INFO>([&](auto& r) { r.fight_info = set_up; }));
 }
 
-Ref<PackCounters::counter> Tickets(Session& session) { return AccountOf(session).counters->Get(kTicketCounter); }
+Ref<PackCounters::counter> Tickets(Session& session) { return AccountOf(session).counters->Get(kArenaTicketCounter); }
 
 void SendTickets(Session& session, const Ref<PackCounters::counter>& tickets) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));

@@ -38,7 +38,7 @@ constexpr int32_t kQuality = 3;
 constexpr int32_t kChampionshipScene = SceneDefs::SCENE_ID_CHAMPION_SHIP;
 constexpr int32_t kDefenceLineup = 103;  ///< The editor's line-up of mode 12, and 104 of mode 13.
 constexpr int32_t kAttackLineup = 104;
-constexpr int32_t kWinScore = 20;  ///< What a won attack adds, and its bonus for the opponent's grade.
+constexpr int32_t kChampionshipWinScore = 20;  ///< What a won attack adds, and its bonus for the opponent's grade.
 constexpr int32_t kHardScore = 10;
 constexpr int32_t kHeldScore = 12;  ///< What a held defence of the settlement adds before its day's rate.
 constexpr int32_t kSettledRate = 150;
@@ -199,7 +199,7 @@ void SettleDay(Session& session, ChampionshipStanding& standing, int32_t settled
       r.attacked_appear = AppearOf(account);
       r.is_win = held ? 2 : 1;
       r.timestamp = settled_at - (2 - i) * 3600;
-      r.attacker_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = held ? 0 : kWinScore; });
+      r.attacker_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = held ? 0 : kChampionshipWinScore; });
       r.attacked_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = held ? kHeldScore : 0; });
     }));
   }
@@ -310,8 +310,8 @@ void Finish(Session& session, bool won) {
   today.attacking_times = today.attacking_times.value_or(0) + 1;
   info.all->attacking_times = info.all->attacking_times.value_or(0) + 1;
   if (won) {
-    info.score = info.score + kWinScore + kHardScore;
-    info.all->attack_score = info.all->attack_score + kWinScore + kHardScore;
+    info.score = info.score + kChampionshipWinScore + kHardScore;
+    info.all->attack_score = info.all->attack_score + kChampionshipWinScore + kHardScore;
     AccountChange change(session, AccountOf(session));
     change.AddItems(kWinRewards);
     change.Send();
@@ -332,7 +332,8 @@ void Finish(Session& session, bool won) {
     r.attacked_appear = AppearOf(rival.account);
     r.is_win = won ? 1 : 2;
     r.timestamp = static_cast<int32_t>(ServerTimeSec());
-    r.attacker_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = won ? kWinScore + kHardScore : 0; });
+    r.attacker_result =
+        Make<ChampiopShipPkResult>([&](auto& s) { s.score = won ? kChampionshipWinScore + kHardScore : 0; });
     r.replay_id = *SubjectOf<Fight>(session).replay_id;
   }));
   KeepNewestLogs(standing);
@@ -340,7 +341,7 @@ void Finish(Session& session, bool won) {
   Rank(standing);
   session.Send(Make<M2C_CHAMPION_SHIP_BATTLE_FINISH>([&](auto& r) {
     r.is_win = won;
-    r.win_score = won ? kWinScore : 0;
+    r.win_score = won ? kChampionshipWinScore : 0;
     r.hard_score = won ? kHardScore : 0;
     r.rank = *info.rank;
     r.total = *info.player_num;

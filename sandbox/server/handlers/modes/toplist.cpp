@@ -54,7 +54,7 @@ int32_t ScoreOf(const OtherPlayer& player, int32_t mode, std::string_view field 
 }
 
 /// The arena's class whose range holds the score: the roster keeps the score alone for certain.
-int32_t ClassOf(int32_t score) {
+int32_t ToplistClassOf(int32_t score) {
   const auto row = FindSampleRow<entity::ArenaLevel>(
       "ArenaLevel", [&](const auto& level) { return level->min <= score && score <= level->max; });
   return row ? row->id : 1;
@@ -77,7 +77,7 @@ Standing StandingOf(const OtherPlayer& player, int32_t sort_id) {
   if (sort_id == kTower) standing.value = ScoreOf(player, WanFaDefs::WANFA_SORT_ID_BABEL);
   if (sort_id == kArena) {
     const int32_t score = ScoreOf(player, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
-    const int32_t level = ClassOf(score);
+    const int32_t level = ToplistClassOf(score);
     standing.value = int64_t{level} * 1'000'000 + score;
     standing.desc = Format("{0},{1}", level, score);
   }

@@ -36,7 +36,7 @@ const Array<Floor>& Floors() { return SampleRows<entity::BabelBase>("BabelBase")
 Floor FloorOf(int32_t id) {
   return FindSampleRow<entity::BabelBase>("BabelBase", [&](const Floor& floor) { return floor->id == id; });
 }
-int32_t NextMidnight() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
+int32_t TowerNextMidnight() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 
 bool IsOpen(const Tower& tower, const entity::BabelBase& floor) {
   return tower.opened && tower.opened->Contains(floor.base_level);
@@ -153,7 +153,7 @@ void Tower::Seed(Session& /*session*/, Tower& tower) {
   tower.level = first->id;
   tower.max_level = first->id;
   tower.heros_hp = nullptr;
-  tower.next_refresh = NextMidnight();
+  tower.next_refresh = TowerNextMidnight();
   tower.opened = Array<int32_t>{first->base_level};
   tower.reset_level = std::nullopt;
   tower.fought = 0;
@@ -270,7 +270,7 @@ ON_NEW_DAY(Tower) {
   tower.level = first->id;
   tower.heros_hp = nullptr;
   tower.opened = Array<int32_t>{first->base_level};
-  tower.next_refresh = NextMidnight();
+  tower.next_refresh = TowerNextMidnight();
   if (tower.fought != 0) tower.reset_meanwhile = true;
   session.Send(InfoOf(tower));
 }

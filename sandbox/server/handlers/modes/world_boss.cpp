@@ -31,20 +31,20 @@ using namespace PackWorldBoss;
 
 namespace {
 
-constexpr int32_t kScene = 80001;
-constexpr int32_t kTicketCounter = 2;
+constexpr int32_t kWorldBossScene = 80001;
+constexpr int32_t kWorldBossTicketCounter = 2;
 constexpr int32_t kWorldBossMode = 6;
 constexpr int32_t kOpenSeconds = 2 * 60 * 60;
 constexpr int32_t kRestSeconds = 60 * 60;
-constexpr int32_t kRounds = 10;
+constexpr int32_t kWorldBossRounds = 10;
 constexpr int32_t kGradeType = 3;
-constexpr int32_t kRewardModule = 10;
+constexpr int32_t kWorldBossRewardModule = 10;
 constexpr int32_t kFirstStar = 3;
 /// The bosses in turn, each with its colour.
-constexpr std::pair<int32_t, int32_t> kBosses[] = {{30301, 1}, {30302, 2}};
+constexpr std::pair<int32_t, int32_t> kWorldBosses[] = {{30301, 1}, {30302, 2}};
 
 /// The server's boss: one for every player of the sandbox.
-struct Boss {
+struct WorldBossState {
   int32_t index = 0;  ///< Of the window since the start, which decides the boss.
   int32_t star = kFirstStar;
   int64_t hp = 0;
@@ -54,24 +54,24 @@ struct Boss {
   std::string last_killer_uk;
   bool changed = false;
   /// The lines of the window, oldest first, each with the second it came.
-  HarmLines<WorldBossHarm> lines;
+  HarmLines<PackWorldBoss::WorldBossHarm> lines;
   int32_t rivals_until = 0;  ///< The second up to which the rivals' lines are in.
-  Array<Ref<KillerInfo>> killers;
+  Array<Ref<PackWorldBoss::KillerInfo>> killers;
 };
 
 /// The roster's blows wear a boss of the first star down to its last point in about an hour and a half, so that a
 /// player's blow late in the window fells it.
 int64_t MaxHpOf(int32_t star) { return int64_t{400'000} * star; }
 
-int32_t BossIdOf(const Boss& boss) { return kBosses[boss.index % std::size(kBosses)].first; }
-int32_t ColorOf(int32_t index) { return kBosses[index % std::size(kBosses)].second; }
-int32_t EndOf(const Boss& boss) { return boss.start_time + kOpenSeconds; }
-int32_t NextOf(const Boss& boss) { return boss.start_time + kOpenSeconds + kRestSeconds; }
-int32_t NextStar(const Boss& boss) { return boss.hp == 0 ? boss.star + 1 : boss.star; }
+int32_t BossIdOf(const WorldBossState& boss) { return kWorldBosses[boss.index % std::size(kWorldBosses)].first; }
+int32_t ColorOf(int32_t index) { return kWorldBosses[index % std::size(kWorldBosses)].second; }
+int32_t EndOf(const WorldBossState& boss) { return boss.start_time + kOpenSeconds; }
+int32_t NextOf(const WorldBossState& boss) { return boss.start_time + kOpenSeconds + kRestSeconds; }
+int32_t NextStar(const WorldBossState& boss) { return boss.hp == 0 ? boss.star + 1 : boss.star; }
 
-Boss& TheBoss() {
-  static Boss boss = [] {
-    Boss first;
+WorldBossState& TheBoss() {
+  static WorldBossState boss = [] {
+    WorldBossState first;
     first.start_time = ServerTimeSec();
     first.max_hp = first.hp = MaxHpOf(first.star);
     first.rivals_until = first.start_time;
@@ -92,7 +92,7 @@ Boss& TheBoss() {
 }
 
 /// The roster's lines up to now, one every nine seconds of the open window, each a little of the boss's health.
-void AddRivalLines(Boss& boss) {
+void AddRivalLines(WorldBossState& boss) {
   AddRosterLines(boss.lines, boss.rivals_until, boss.hp, std::min(ServerTimeSec(), EndOf(boss)),
                  [](const OtherPlayer& rival) -> int64_t { return 1000 + rival.power / 20; });
 }
@@ -123,12 +123,12 @@ int32_t NextGradeHarm(int32_t star, int32_t color, int32_t grade) {
 }
 
 /// A roster player's stand-in damage in this window.
-int32_t StandInHarm(const OtherPlayer& player, const Boss& boss) {
+int32_t StandInHarm(const OtherPlayer& player, const WorldBossState& boss) {
   return static_cast<int32_t>(player.power / 4 + 5000 * boss.star);
 }
 
 /// The board: the roster's stand-ins and the player, most damage first.
-Array<Ref<HarmTopllist>> BoardOf(Session& session, const Boss& boss) {
+Array<Ref<HarmTopllist>> BoardOf(Session& session, const WorldBossState& boss) {
   Array<Ref<HarmTopllist>> board;
   const int32_t color = ColorOf(boss.index);
   for (const OtherPlayer& player : OtherPlayers()) {
@@ -163,7 +163,7 @@ Array<Ref<HarmTopllist>> BoardOf(Session& session, const Boss& boss) {
 }
 
 /// The player's damage belongs to the window it was dealt in; a later window starts from none.
-WorldBossDamage& DamageOf(Session& session, const Boss& boss) {
+WorldBossDamage& DamageOf(Session& session, const WorldBossState& boss) {
   WorldBossDamage& own = SubjectOf<WorldBossDamage>(session);
   if (own.window != boss.index) {
     own.window = boss.index;
@@ -172,7 +172,7 @@ WorldBossDamage& DamageOf(Session& session, const Boss& boss) {
   return own;
 }
 
-Ref<B2C_WORLD_BOSS_INFO> InfoOf(const Boss& boss) {
+Ref<B2C_WORLD_BOSS_INFO> InfoOf(const WorldBossState& boss) {
   return Make<B2C_WORLD_BOSS_INFO>([&](auto& r) {
     r.boss_id = BossIdOf(boss);
     r.star = boss.star;
@@ -188,7 +188,7 @@ Ref<B2C_WORLD_BOSS_INFO> InfoOf(const Boss& boss) {
     r.color = ColorOf(boss.index);
     r.boss_change = boss.changed;
     r.next_boss = Make<NextBossInfo>([&](auto& n) {
-      n.boss_id = kBosses[(boss.index + 1) % std::size(kBosses)].first;
+      n.boss_id = kWorldBosses[(boss.index + 1) % std::size(kWorldBosses)].first;
       n.star = std::min(NextStar(boss), 5);
       n.max_hp = n.hp = MaxHpOf(*n.star);
       n.color = ColorOf(boss.index + 1);
@@ -202,7 +202,7 @@ void GiveWindowReward(Session& session, int32_t window, int32_t star, int32_t co
   if (own.window != window || own.harm <= 0) return;
   const int32_t grade = GradeOf(star, color, own.harm);
   const Ref<entity::WorldBossReward> row = GradeRow(star, color, grade);
-  ModeReward reward{.module_id = kRewardModule};
+  ModeReward reward{.module_id = kWorldBossRewardModule};
   reward.vars[1] = ToText(star);
   reward.vars[2] = ToText(grade);
   reward.vars[4] = ToText(next_star != star ? next_star : 0);
@@ -214,7 +214,7 @@ void GiveWindowReward(Session& session, int32_t window, int32_t star, int32_t co
   MailModeReward(session, reward);
 }
 
-void ScheduleWindowReward(Session& session, const Boss& boss) {
+void ScheduleWindowReward(Session& session, const WorldBossState& boss) {
   const int32_t window = boss.index;
   const int32_t star = boss.star;
   const int32_t color = ColorOf(boss.index);
@@ -233,20 +233,20 @@ void WorldBossDamage::Seed(Session& /*session*/, WorldBossDamage& damage) {
 void SetWorldBossHp(int64_t hp) { TheBoss().hp = std::clamp<int64_t>(hp, 0, TheBoss().max_hp); }
 
 void UseWorldBossTickets(Session& session, int32_t count) {
-  const Ref<PackCounters::counter> tickets = AccountOf(session).counters->Get(kTicketCounter);
+  const Ref<PackCounters::counter> tickets = AccountOf(session).counters->Get(kWorldBossTicketCounter);
   if (!tickets || count < 1) return;
   tickets->count = std::max(0, *tickets->count - count);
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
 }
 
 HANDLE(C2B_WORLD_BOSS_INFO) {
-  Boss& boss = TheBoss();
+  WorldBossState& boss = TheBoss();
   AddRivalLines(boss);
   session.Send(InfoOf(boss));
 }
 
 HANDLE(C2B_WORLD_BOSS_TOPLIST) {
-  Boss& boss = TheBoss();
+  WorldBossState& boss = TheBoss();
   AddRivalLines(boss);
   const WorldBossDamage& own = DamageOf(session, boss);
   const Array<Ref<HarmTopllist>> board = BoardOf(session, boss);
@@ -267,11 +267,11 @@ HANDLE(C2B_WORLD_BOSS_TOPLIST) {
 }
 
 HANDLE(C2B_WORLD_BOSS_ENTRY) {
-  Boss& boss = TheBoss();
+  WorldBossState& boss = TheBoss();
   if (ServerTimeSec() > EndOf(boss))
     return Refuse(session, ErrorRow::WorldBossResting, "an attack on the resting boss");
   Account& account = AccountOf(session);
-  const Ref<PackCounters::counter> tickets = account.counters->Get(kTicketCounter);
+  const Ref<PackCounters::counter> tickets = account.counters->Get(kWorldBossTicketCounter);
   if (!tickets || *tickets->count >= *tickets->now_storeup_count) {
     return Refuse(session, ErrorRow::NoWorldBossTicket, "an attack on the world boss without a ticket");
   }
@@ -280,16 +280,16 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
   const int32_t boss_id = BossIdOf(boss);
-  StartModeFight(session, {.scene = kScene,
+  StartModeFight(session, {.scene = kWorldBossScene,
                            .mode = "WorldBoss",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .items = ItemsOf(account, lineup),
                            .seed = TakeFightSeed(),
                            .boss = boss_id,
-                           .rounds = kRounds,
+                           .rounds = kWorldBossRounds,
                            .deadline = EndOf(boss),
                            .send = [](Session& player, const FightSetUp& fight) {
-    SendEntry(player, kScene);
+    SendEntry(player, kWorldBossScene);
     player.Send(Make<M2C_WORLD_BOSS_BATTLE_INFO>([&](auto& r) { r.fight_info = fight; }));
   }});
   session.Send(Make<M2C_WORLD_BOSS_HP_UPDATE>([&](auto& r) {
@@ -300,7 +300,7 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
 }
 
 FIGHT_FINISH(WorldBoss) {
-  Boss& boss = TheBoss();
+  WorldBossState& boss = TheBoss();
   AddRivalLines(boss);
   WorldBossDamage& own = DamageOf(session, boss);
   // What the battle dealt, won, lost or left, as the battle's own count showed it.
@@ -344,7 +344,7 @@ FIGHT_FINISH(WorldBoss) {
 }
 
 HANDLE(C2B_WORLD_BOSS_PK_HISTORY) {
-  Boss& boss = TheBoss();
+  WorldBossState& boss = TheBoss();
   AddRivalLines(boss);
   session.Send(Make<B2C_WORLD_BOSS_PK_HISTORY>([&](auto& r) {
     r.max_hp = boss.max_hp;

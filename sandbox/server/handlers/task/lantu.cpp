@@ -18,7 +18,7 @@ using namespace PackLantu;
 namespace {
 
 constexpr int32_t kRunning = 0;
-constexpr int32_t kDone = 1;
+constexpr int32_t kLantuDone = 1;
 constexpr int32_t kClaimed = 2;
 /// Daily cards have an order above this.
 constexpr int32_t kDailyOrder = 10;
@@ -66,7 +66,7 @@ HANDLE(C2M_LANTU_INFO) { SendSeason(session); }
 HANDLE(C2M_LANTU_REWARD) {
   M2C_LANTU_INFO& season = SeasonOf(session);
   const int slot = season.tasks->FindIndex([&](const auto& card) { return card->id == request->id; });
-  if (slot < 0 || season.tasks[slot]->status != kDone) {
+  if (slot < 0 || season.tasks[slot]->status != kLantuDone) {
     return Refuse(session, Format("the stars of season card {0}, not done", request->id));
   }
   const Ref<LantuTask> card = season.tasks[slot];

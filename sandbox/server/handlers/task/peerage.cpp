@@ -23,15 +23,15 @@ using PackTask::M2C_PEERAGE_UPGRADE;
 
 namespace {
 
-constexpr int32_t kRunning = 0;
-constexpr int32_t kDone = 1;
-constexpr int32_t kClaimed = 2;
+constexpr int32_t kPeerageRunning = 0;
+constexpr int32_t kPeerageDone = 1;
+constexpr int32_t kPeerageClaimed = 2;
 constexpr int32_t kSilver = 21011505;
 constexpr int32_t kIron = 21011506;
 
 Titles& TitlesOf(Session& session) { return SubjectOf<Titles>(session); }
 
-Ref<entity::TaskBase> RowOf(int32_t id) {
+Ref<entity::TaskBase> PeerageRowOf(int32_t id) {
   return FindSampleRow<entity::TaskBase>("TaskBase", [&](const auto& row) { return row->id == id; });
 }
 
@@ -81,34 +81,34 @@ Ref<entity::PeerageBase> NextTitle(int32_t peerage_id) {
 // Before the story's own step for a film, in the order that story.cpp gives.
 HANDLE_STEP(C2M_TASK_CLIENT_FINISH, Titles) {
   for (const Ref<PackTask::Task>& task : *TitlesOf(session).tasks) {
-    const Ref<entity::TaskBase> row = RowOf(task->id);
-    if (task->status != kRunning || !row || !Reports(*row, *request)) continue;
+    const Ref<entity::TaskBase> row = PeerageRowOf(task->id);
+    if (task->status != kPeerageRunning || !row || !Reports(*row, *request)) continue;
     task->value = task->target;
-    task->status = kDone;
+    task->status = kPeerageDone;
     SendUpdate(session, task);
   }
 }
 
 bool IsStageTaskDone(Session& session, int32_t task_id) {
   const auto task = TitlesOf(session).tasks->Find([&](const auto& entry) { return entry->id == task_id; });
-  return task_id < 1 || !task || task->status != kRunning;
+  return task_id < 1 || !task || task->status != kPeerageRunning;
 }
 
 void ClaimStageTask(Session& session, int32_t task_id) {
   const auto task = TitlesOf(session).tasks->Find([&](const auto& entry) { return entry->id == task_id; });
-  if (!task || task->status != kDone) return;
-  task->status = kClaimed;
+  if (!task || task->status != kPeerageDone) return;
+  task->status = kPeerageClaimed;
   SendUpdate(session, task);
 }
 
 void CountTitleTasks(Session& session, const TitleTaskAct& act) {
   for (const Ref<PackTask::Task>& task : *TitlesOf(session).tasks) {
-    const Ref<entity::TaskBase> row = RowOf(task->id);
-    if (task->status != kRunning || !row) continue;
+    const Ref<entity::TaskBase> row = PeerageRowOf(task->id);
+    if (task->status != kPeerageRunning || !row) continue;
     const int32_t value = ValueAfter(*row, act, task->value, task->target);
     if (value == task->value) continue;
     task->value = value;
-    if (value >= task->target) task->status = kDone;
+    if (value >= task->target) task->status = kPeerageDone;
     SendUpdate(session, task);
   }
 }
@@ -116,10 +116,10 @@ void CountTitleTasks(Session& session, const TitleTaskAct& act) {
 HANDLE(C2M_PEERAGE_FETCH_TASK_REWARD) {
   const Ref<PackTask::Task> task =
       TitlesOf(session).tasks->Find([&](const auto& entry) { return entry->id == request->task_id; });
-  if (!task || task->status != kDone) {
+  if (!task || task->status != kPeerageDone) {
     return Refuse(session, Format("the reward of title task {0}, not done", request->task_id));
   }
-  const Ref<entity::TaskBase> row = RowOf(task->id);
+  const Ref<entity::TaskBase> row = PeerageRowOf(task->id);
   if (!row) return Refuse(session, Format("the reward of title task {0}, which no row describes", task->id));
   // The silver, iron and experience go onto the character without a 4169: the client credits the reply's amounts
   // itself as they fly, and would count them twice.
@@ -147,7 +147,7 @@ HANDLE(C2M_PEERAGE_FETCH_TASK_REWARD) {
   if (iron) role.iron = role.iron.value_or(0) + *iron;
   if (exp) role.exp = role.exp.value_or(0) + *exp;
   change.Send();
-  task->status = kClaimed;
+  task->status = kPeerageClaimed;
   session.Send(Make<M2C_PEERAGE_FETCH_TASK_REWARD>([&](auto& r) {
     r.task_id = task->id;
     r.silver = silver;
@@ -159,7 +159,8 @@ HANDLE(C2M_PEERAGE_FETCH_TASK_REWARD) {
 
 HANDLE(C2M_PEERAGE_UPGRADE) {
   Titles& titles = TitlesOf(session);
-  if (titles.tasks->Any([](const auto& task) { return task->status == kRunning || task->status == kDone; })) {
+  if (titles.tasks->Any(
+          [](const auto& task) { return task->status == kPeerageRunning || task->status == kPeerageDone; })) {
     return Refuse(session, Format("the raise of title {0}, whose tasks are not all finished", titles.peerage_id));
   }
   const Ref<entity::PeerageBase> next = NextTitle(titles.peerage_id);
@@ -172,7 +173,7 @@ HANDLE(C2M_PEERAGE_UPGRADE) {
       r.id = row->id;
       r.value = 0;
       r.target = row->value;
-      r.status = kRunning;
+      r.status = kPeerageRunning;
     }));
   }
   session.Send(Make<M2C_PEERAGE_UPGRADE>([&](auto& r) { r.update_dt = InfoOf(titles); }));
