@@ -39,14 +39,14 @@ using sandbox::Session;
 constexpr int kMine = 14;
 constexpr int kMailbox = 2;
 constexpr int32_t kWelcomeItem = 21010114;
-constexpr int32_t kGrove = 7;
+constexpr int32_t kWaitingGrove = 7;
 constexpr int32_t kGroveTicket = 21010026;
 constexpr int32_t kFirstStage = 111010;
 constexpr int32_t kWorldChat = 1;
 constexpr std::string_view kChatText = "Is anyone there?";
-constexpr std::string_view kRetryButton = "btns_list/btn2";
+constexpr std::string_view kWaitingRetryButton = "btns_list/btn2";
 
-enum class Fault { kCut, kStall, kRubbish };
+enum class WaitFault { kCut, kStall, kRubbish };
 
 class WaitingWindow;
 
@@ -62,23 +62,23 @@ struct Errand {
   bool (*done)(int64_t before);
 };
 
-class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::tuple<Errand, Fault>> {
+class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::tuple<Errand, WaitFault>> {
  public:
   static const Errand& errand() { return std::get<0>(GetParam()); }
-  static Fault fault() { return std::get<1>(GetParam()); }
+  static WaitFault fault() { return std::get<1>(GetParam()); }
 
   void Break() {
-    const Fault kind = fault();
+    const WaitFault kind = fault();
     const OpCodes_S2C reply = errand().reply;
     sandbox::GameServer* const game = &sandbox.game;
     game->On(errand().request, [game, kind, reply](Session& session, auto&) {
-      if (kind == Fault::kCut) return session.Close();
-      if (kind == Fault::kStall) return game->SetStalled(true);
+      if (kind == WaitFault::kCut) return session.Close();
+      if (kind == WaitFault::kStall) return game->SetStalled(true);
       // A field that claims more bytes than follow it.
       session.SendFrame(ToInt(reply), Net::EncodeType::ProBuf, Hex("0a 7f 01"));
     });
     // The fixed time step would otherwise wait for the stalled answer.
-    if (kind == Fault::kStall) {
+    if (kind == WaitFault::kStall) {
       Host::SetHoldForIo(false);
       waits_for_game_server = false;
     }
@@ -93,9 +93,9 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
 
   /// The panel that tells the player, whose button takes the game back online.
   void WaitForTheTellingPanel() {
-    if (fault() == Fault::kRubbish) {
+    if (fault() == WaitFault::kRubbish) {
       // The message of the window that holds the button: home's bars have a "desc" of their own.
-      const Weak<SceneObject> window(&WaitForNode(kRetryButton)->GetComponentInParent<Canvas>()->OwningObject());
+      const Weak<SceneObject> window(&WaitForNode(kWaitingRetryButton)->GetComponentInParent<Canvas>()->OwningObject());
       EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(window, "desc")), Lang::GetString("error_server_answer"));
     } else {
       WaitForPanel<NetworkStatusPanel>();
@@ -106,7 +106,7 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
   void GoBackOnline() {
     // A restart is ignored in the program's first seconds.
     RunFor(3);
-    Tap(fault() == Fault::kRubbish ? kRetryButton : "btn_ok");
+    Tap(fault() == WaitFault::kRubbish ? kWaitingRetryButton : "btn_ok");
     EnterTown();
     RunFor(1);
   }
@@ -114,7 +114,7 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
   // The errands.
 
   static void Summon(WaitingWindow&) {
-    PluginMM::hero_summon->ShowSummonPanel(kGrove);
+    PluginMM::hero_summon->ShowSummonPanel(kWaitingGrove);
     WaitUntil("the hall", [] { return PluginMM::hero_summon->_summon_panel->Visible(); });
     PluginMM::hero_summon->_summon_panel->SummonTen();
   }
@@ -218,14 +218,14 @@ TEST_P(WaitingWindow, TellsThePlayerShowsNothingDoneAndTheErrandGoesThroughOnceO
   WaitUntil("the errand", [&] { return errand().done(before); });
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<Errand, Fault>>& info) {
+std::string CaseName(const testing::TestParamInfo<std::tuple<Errand, WaitFault>>& info) {
   static constexpr std::string_view kFaults[] = {"Cut", "Stalled", "Rubbish"};
   return std::string(std::get<0>(info.param).name) + std::string(kFaults[static_cast<int>(std::get<1>(info.param))]);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaitingWindow, WaitingWindow,
                          testing::Combine(testing::ValuesIn(kErrands),
-                                          testing::Values(Fault::kCut, Fault::kStall, Fault::kRubbish)),
+                                          testing::Values(WaitFault::kCut, WaitFault::kStall, WaitFault::kRubbish)),
                          CaseName);
 
 }  // namespace

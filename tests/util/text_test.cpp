@@ -9,9 +9,9 @@ namespace dravik {
 namespace {
 
 using testing::ElementsAre;
-using Answers = std::vector<std::pair<std::string, std::string>>;
+using TextAnswers = std::vector<std::pair<std::string, std::string>>;
 
-void ExpectAll(const Answers& answers) {
+void ExpectAll(const TextAnswers& answers) {
   for (const auto& [actual, expected] : answers) EXPECT_EQ(actual, expected);
 }
 

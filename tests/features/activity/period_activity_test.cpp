@@ -13,7 +13,7 @@
 namespace dravik {
 namespace {
 
-constexpr int kActivity = 7;
+constexpr int kPeriodActivity = 7;
 constexpr int kMinute = 60;
 
 class PeriodActivity : public ::testing::Test {
@@ -29,7 +29,7 @@ class PeriodActivity : public ::testing::Test {
     DB::PostLoad();
     PluginMM::period_activity = activities;
     activities->model->ActiveList = Array{Make<PackActive::ActiveList>([](auto& r) {
-      r.active_id = kActivity;
+      r.active_id = kPeriodActivity;
       r.start_time = kStart;
       r.end_time = kEnd;
       r.entrace_time = kStart - 100;
@@ -51,28 +51,28 @@ class PeriodActivity : public ::testing::Test {
 TEST_F(PeriodActivity, AFunctionRunsFromItsOffsetForItsDurationAndHasNotEndedAtItsLastSecond) {
   int start = 0;
   int end = 0;
-  ASSERT_TRUE(activities->GetActiveFuncTimeInfo(kActivity, 3, start, end));
+  ASSERT_TRUE(activities->GetActiveFuncTimeInfo(kPeriodActivity, 3, start, end));
   EXPECT_EQ(start, kStart + 2 * kMinute);
   EXPECT_EQ(end, start + 3 * kMinute);
   int left = 0;
   At(start - kMinute);
-  EXPECT_FALSE(activities->IsActiveFuncStart(kActivity, 3, left));
+  EXPECT_FALSE(activities->IsActiveFuncStart(kPeriodActivity, 3, left));
   EXPECT_EQ(left, kMinute);
-  EXPECT_FALSE(activities->IsActiveFuncOpen(kActivity, 3));
+  EXPECT_FALSE(activities->IsActiveFuncOpen(kPeriodActivity, 3));
   At(end);
-  EXPECT_TRUE(activities->IsActiveFuncOpen(kActivity, 3));
-  EXPECT_FALSE(activities->IsActiveFuncEnd(kActivity, 3));
+  EXPECT_TRUE(activities->IsActiveFuncOpen(kPeriodActivity, 3));
+  EXPECT_FALSE(activities->IsActiveFuncEnd(kPeriodActivity, 3));
   At(end + 1);
-  EXPECT_FALSE(activities->IsActiveFuncOpen(kActivity, 3));
-  EXPECT_TRUE(activities->IsActiveFuncEnd(kActivity, 3));
+  EXPECT_FALSE(activities->IsActiveFuncOpen(kPeriodActivity, 3));
+  EXPECT_TRUE(activities->IsActiveFuncEnd(kPeriodActivity, 3));
 
   // No duration: until the activity ends, which has ended at its own second.
-  ASSERT_TRUE(activities->GetActiveFuncTimeInfo(kActivity, 10, start, end));
+  ASSERT_TRUE(activities->GetActiveFuncTimeInfo(kPeriodActivity, 10, start, end));
   EXPECT_EQ(end, kEnd);
   At(kEnd);
-  EXPECT_TRUE(activities->IsActiveEnd(kActivity));
-  EXPECT_TRUE(activities->IsActiveFuncOpen(kActivity, 10));
-  EXPECT_EQ(activities->GetActAwardTime(kActivity), kEnd);  // No claim time: the end.
+  EXPECT_TRUE(activities->IsActiveEnd(kPeriodActivity));
+  EXPECT_TRUE(activities->IsActiveFuncOpen(kPeriodActivity, 10));
+  EXPECT_EQ(activities->GetActAwardTime(kPeriodActivity), kEnd);  // No claim time: the end.
 }
 
 TEST_F(PeriodActivity, WhatIsNotListedOrHasNoFunctionAnswersNothing) {
@@ -80,19 +80,19 @@ TEST_F(PeriodActivity, WhatIsNotListedOrHasNoFunctionAnswersNothing) {
   int end = 1;
   EXPECT_FALSE(activities->GetActiveFuncTimeInfo(8, 3, start, end));
   EXPECT_EQ(start + end, 0);
-  EXPECT_FALSE(activities->GetActiveFuncTimeInfo(kActivity, 8, start, end));  // The activity's own times stay.
+  EXPECT_FALSE(activities->GetActiveFuncTimeInfo(kPeriodActivity, 8, start, end));  // The activity's own times stay.
   EXPECT_EQ(start, kStart);
-  EXPECT_FALSE(activities->GetAcitveDetail(kActivity, 8));
+  EXPECT_FALSE(activities->GetAcitveDetail(kPeriodActivity, 8));
   EXPECT_FALSE(activities->IsActiveEnd(8));
   EXPECT_EQ(activities->GetActAwardTime(8), 0);
-  EXPECT_FALSE(activities->IsAchieveGot(kActivity, 501010));
+  EXPECT_FALSE(activities->IsAchieveGot(kPeriodActivity, 501010));
   activities->model->ActiveList = nullptr;
-  EXPECT_FALSE(activities->IsActiveFuncOpen(kActivity, 3));
+  EXPECT_FALSE(activities->IsActiveFuncOpen(kPeriodActivity, 3));
 }
 
 TEST_F(PeriodActivity, TheGiftOffersFollowTheFirstRowAndLeaveOutAnEntryThatIsNotThree) {
   // The first gift row of the suit is the one; a bad entry is skipped.
-  const auto offers = activities->GetActivityGiftInfo(kActivity);
+  const auto offers = activities->GetActivityGiftInfo(kPeriodActivity);
   ASSERT_TRUE(offers);
   ASSERT_EQ(offers->size(), 1U);
   EXPECT_EQ((*offers)[0]->gift_id, 301);

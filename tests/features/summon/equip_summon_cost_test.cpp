@@ -7,7 +7,7 @@
 namespace dravik {
 namespace {
 
-PackGetEquip::EquipPool Pool(int32_t e1, int32_t g1, int32_t g10) {
+PackGetEquip::EquipPool PoolOf(int32_t e1, int32_t g1, int32_t g10) {
   PackGetEquip::EquipPool pool;
   pool.id = 1;
   pool.equip_id = 21010041;
@@ -35,7 +35,7 @@ TEST(EquipSummonCost, TheTicketsPayWholeDrawsAndDiamondsTheRest) {
            Case{0, 100, 900, 9, 0, 0, 900},
            Case{-2, 100, 900, 9, 0, 0, 900},
        }) {
-    const auto cost = EquipSummonPanel::SplitTen(Pool(c.e1, c.g1, c.g10), c.held);
+    const auto cost = EquipSummonPanel::SplitTen(PoolOf(c.e1, c.g1, c.g10), c.held);
     EXPECT_EQ(cost.ticket_draws, c.draws) << c.e1 << " " << c.held;
     EXPECT_EQ(cost.tickets, c.tickets) << c.e1 << " " << c.held;
     EXPECT_EQ(cost.rest, c.rest) << c.e1 << " " << c.held;
@@ -43,11 +43,11 @@ TEST(EquipSummonCost, TheTicketsPayWholeDrawsAndDiamondsTheRest) {
 }
 
 TEST(EquipSummonCost, TheBadgeIsTheTenDrawsShareOffInWholePercents) {
-  EXPECT_EQ(EquipSummonPanel::Discount(Pool(1, 100, 900)), 10);
-  EXPECT_EQ(EquipSummonPanel::Discount(Pool(1, 100, 950)), 5);
-  EXPECT_EQ(EquipSummonPanel::Discount(Pool(1, 300, 2700)), 10);
-  EXPECT_EQ(EquipSummonPanel::Discount(Pool(1, 7, 60)), 14);
-  EXPECT_EQ(EquipSummonPanel::Discount(Pool(1, 0, 60)), 0);
+  EXPECT_EQ(EquipSummonPanel::Discount(PoolOf(1, 100, 900)), 10);
+  EXPECT_EQ(EquipSummonPanel::Discount(PoolOf(1, 100, 950)), 5);
+  EXPECT_EQ(EquipSummonPanel::Discount(PoolOf(1, 300, 2700)), 10);
+  EXPECT_EQ(EquipSummonPanel::Discount(PoolOf(1, 7, 60)), 14);
+  EXPECT_EQ(EquipSummonPanel::Discount(PoolOf(1, 0, 60)), 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@
 namespace dravik {
 namespace {
 
-constexpr int kFestival = 7;
+constexpr int kFestivalOfTest = 7;
 constexpr int kAnnounced = 8;
 constexpr int kHarvest = 9;
 
@@ -60,9 +60,9 @@ class FestivalPlay : public PlayTest {
   void ReachTheFestival() {
     ReachHome();
     WaitUntil("the list", [] { return Activities().ActiveList != nullptr; });
-    const int left = Entry(kFestival)->start_time - TimeUtils::GetServerTimeSec();
+    const int left = Entry(kFestivalOfTest)->start_time - TimeUtils::GetServerTimeSec();
     if (left >= 0) AdvanceServerClock(left + 1);
-    WaitUntil("the started festival's scores", [] { return Activities().GetTotalScore(kFestival) > 0; });
+    WaitUntil("the started festival's scores", [] { return Activities().GetTotalScore(kFestivalOfTest) > 0; });
   }
 
   Ref<PeriodActivityEnterPanel> OpenTheEntrance() {
@@ -84,7 +84,7 @@ class FestivalPlay : public PlayTest {
       auto& days = sandbox::SubjectOf<sandbox::PeriodActivities>(session).login_days;
       days = Array<int32_t>(days->Where([&](int32_t d) { return d != yesterday; }));
     });
-    PluginMM::activity_sign->model->SendGetDaySignInfo(kFestival);
+    PluginMM::activity_sign->model->SendGetDaySignInfo(kFestivalOfTest);
   }
   static Ref<CommonMessagePanel> MessageBox() { return UIManager::FindPanel<CommonMessagePanel>(); }
 
@@ -95,14 +95,14 @@ TEST_F(FestivalPlay, TheListComesAtLoginAndTheFestivalOpensItsCardThenItsEntranc
   EnterGame();
   WaitUntil("the list", [] { return Activities().activity_get; });
   ASSERT_EQ(Activities().ActiveList->size(), 3U);
-  const Ref<PackActive::ActiveList> festival = Entry(kFestival);
+  const Ref<PackActive::ActiveList> festival = Entry(kFestivalOfTest);
   EXPECT_EQ(festival->start_time, festival->entrace_time_second);
   EXPECT_EQ(*festival->left_time - festival->end_time, 24 * 3600);
   EXPECT_EQ(Entry(kHarvest)->start_time, festival->start_time);
   EXPECT_GT(Entry(kAnnounced)->start_time, festival->start_time);
   WaitUntil("the scores", [] { return Activities().SelfActiveData != nullptr; });
-  EXPECT_EQ(Activities().GetTotalScore(kFestival), 450);
-  WaitUntil("the stage records", [] { return Activities().Act_Tollgate_Map.contains(kFestival); });
+  EXPECT_EQ(Activities().GetTotalScore(kFestivalOfTest), 450);
+  WaitUntil("the stage records", [] { return Activities().Act_Tollgate_Map.contains(kFestivalOfTest); });
 
   // Before its start the festival shows its card.
   ReachHome();
@@ -119,7 +119,7 @@ TEST_F(FestivalPlay, TheListComesAtLoginAndTheFestivalOpensItsCardThenItsEntranc
             [&] { return sandbox.game.Requests<PackActive::C2M_GET_ACTIVE_ENTRACE_INFO>().size() == 1; });
   Tap("active_7");
   const Ref<PeriodActivityEnterPanel> entrance = WaitForPanel<PeriodActivityEnterPanel>();
-  EXPECT_EQ(entrance->ActiveID, kFestival);
+  EXPECT_EQ(entrance->ActiveID, kFestivalOfTest);
   EXPECT_FALSE(entrance->FindChild("tips_yugao")->IsActiveSelf());
   EXPECT_THAT(TextOf("times/Text"), testing::StartsWith("Ends in 6 days 23 hours"));
   Tap("btn_exit");
@@ -127,7 +127,7 @@ TEST_F(FestivalPlay, TheListComesAtLoginAndTheFestivalOpensItsCardThenItsEntranc
 
   // Once the claims have ended, opening it only tells that it is over.
   AdvanceServerClock(*festival->left_time - TimeUtils::GetServerTimeSec() + 1);
-  EXPECT_EQ(PluginMM::period_activity->ShowActityPanel(kFestival), nullptr);
+  EXPECT_EQ(PluginMM::period_activity->ShowActityPanel(kFestivalOfTest), nullptr);
   RunFor(0.2);
   EXPECT_FALSE(UIManager::FindPanel<PeriodActivityEnterPanel>());
 }
@@ -151,7 +151,7 @@ TEST_F(FestivalPlay, TheFirstEntryAfterAChangeOfAccountWaitsForTheNewList) {
   RunFor(1);
   EXPECT_EQ(Activities().ActiveList, nullptr) << "the list is still to come";
   const Ref<PeriodActivityEnterPanel> entrance = WaitForPanel<PeriodActivityEnterPanel>();
-  EXPECT_EQ(entrance->ActiveID, kFestival);
+  EXPECT_EQ(entrance->ActiveID, kFestivalOfTest);
 }
 
 /// The festival's first stage: its entry for the festival, a win on seed 1 scoring 100 and 50, the bar that runs from
@@ -178,7 +178,7 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
   const auto entry = sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>()[0];
   EXPECT_EQ(entry->tollgate_id, 501010);
   EXPECT_EQ(entry->zhenrong_id, 1);
-  EXPECT_EQ(entry->active_id.value_or(0), kFestival);
+  EXPECT_EQ(entry->active_id.value_or(0), kFestivalOfTest);
   EXPECT_FALSE(entry->is_use_color_restrain.value_or(true));
 
   sandbox::Player player(sandbox::Player::Style::kSensible);
@@ -188,7 +188,7 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
   EXPECT_EQ(TextOf("info1/Text2"), ActiveBossControl::GetDifficultIcon(1) + "100");
   EXPECT_EQ(TextOf("info2/Text2"), ActiveBossControl::GetDifficultIcon(1) + "50");
   EXPECT_FALSE(result->FindChild("info3")->IsActiveSelf()) << "the first stage has no achievement";
-  EXPECT_EQ(Activities().GetTotalScore(kFestival), 600);
+  EXPECT_EQ(Activities().GetTotalScore(kFestivalOfTest), 600);
   // From 450, half way along 300 to 600, to the threshold of 600.
   const Weak<Image> bar = result->FindChild<Image>("jifen_info/progress_bar");
   RunFor(0.5);
@@ -222,10 +222,10 @@ TEST_F(FestivalPlay, AStageThatHasNotOpenedCountsDownAndTellsItsWait) {
       }));
     }
   });
-  PluginMM::period_activity->model->GetTollgateInfo(kFestival);
+  PluginMM::period_activity->model->GetTollgateInfo(kFestivalOfTest);
   WaitUntil("the records", [] {
     const auto& records = Activities().Act_Tollgate_Map;
-    return records.contains(kFestival) && records.at(kFestival)->active_tollgates->size() == 2;
+    return records.contains(kFestivalOfTest) && records.at(kFestivalOfTest)->active_tollgates->size() == 2;
   });
   OpenTheEntrance();
   Tap("activity_tollgate");
@@ -254,7 +254,7 @@ TEST_F(FestivalPlay, TheCalendarSignsTodayFreeAndMakesUpAMissedDayWithTheTokenOr
   const auto day = [](int n) { return entity::ToDayNumber(TimeUtils::GetServerTimeAsDateTime().Date().AddDays(n)); };
   Tap("day1");
   WaitUntil("the sign", [&] { return signs().size() == 1; });
-  EXPECT_EQ(signs()[0]->active_id, kFestival);
+  EXPECT_EQ(signs()[0]->active_id, kFestivalOfTest);
   EXPECT_EQ(signs()[0]->datetime, day(0));
   EXPECT_EQ(signs()[0]->use_equip, 0);
   WaitUntil("day 1 signed", [&] { return calendar->FindChild("day1/sign")->IsActiveSelf(); });
@@ -276,7 +276,7 @@ TEST_F(FestivalPlay, TheCalendarSignsTodayFreeAndMakesUpAMissedDayWithTheTokenOr
   AdvanceServerClock(2 * 24 * 3600);
   MissYesterday(day(-1));
   WaitUntil("the calendar of the third day", [&] {
-    const auto info = PluginMM::activity_sign->model->GetSignInfo(kFestival);
+    const auto info = PluginMM::activity_sign->model->GetSignInfo(kFestivalOfTest);
     return info && info->login_day->Contains(day(0)) && !info->login_day->Contains(day(-1));
   });
   Tap("activity_sign");
@@ -294,7 +294,7 @@ TEST_F(FestivalPlay, TheCalendarSignsTodayFreeAndMakesUpAMissedDayWithTheTokenOr
   AdvanceServerClock(2 * 24 * 3600);
   MissYesterday(day(-1));
   WaitUntil("the calendar of the fifth day", [&] {
-    const auto info = PluginMM::activity_sign->model->GetSignInfo(kFestival);
+    const auto info = PluginMM::activity_sign->model->GetSignInfo(kFestivalOfTest);
     return info && info->login_day->Contains(day(0)) && !info->login_day->Contains(day(-1));
   });
   const int32_t gold = PluginMM::character->model->Character->gold;
@@ -336,7 +336,7 @@ TEST_F(FestivalPlay, AReachedAwardIsClaimedAndThePlusAwardWaitsForThePlusCard) {
   Tap(mygui_ext::FindChild(list->GetItem(0), "normal_item"));
   WaitUntil("the claim", [&] { return !sandbox.game.Requests<PackScoreAward::C2M_SCORE_AWARD>().empty(); });
   const auto claim = sandbox.game.Requests<PackScoreAward::C2M_SCORE_AWARD>()[0];
-  EXPECT_EQ(claim->activity_id, kFestival);
+  EXPECT_EQ(claim->activity_id, kFestivalOfTest);
   EXPECT_EQ(claim->award_level, 1);
   EXPECT_EQ(claim->award_type, PackScoreAward::AWARD_TYPE_NORMAL);
   WaitForTip(Lang::GetString("heros_tip5"));

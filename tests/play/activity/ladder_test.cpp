@@ -39,7 +39,7 @@ namespace {
 
 using namespace PackActivityTollgate;
 
-constexpr int kFestival = 7;
+constexpr int kLadderFestival = 7;
 /// Garrick, of quality 5, and the easy difficulty's highest quality.
 constexpr int32_t kGarrick = 9;
 constexpr int kEasyQuality = 3;
@@ -48,7 +48,7 @@ constexpr uint32_t kWinningSeed = 1;
 class LadderPlay : public PlayTest {
  protected:
   Ref<B2C_ACTIVITY_TOLLGATE_LIST> ListOf(int difficult) const {
-    return PluginMM::active_tollgate->model->GetTollgateList(kFestival, difficult);
+    return PluginMM::active_tollgate->model->GetTollgateList(kLadderFestival, difficult);
   }
 
   /// The sandbox takes a won fight of each easy stage, or of the first `count`.
@@ -65,7 +65,7 @@ class LadderPlay : public PlayTest {
 
   /// From home by the festival's entrance: the ladder on its challenge tab, once its three lists have come.
   Ref<ActiveTollgateMainPanel> OpenLadder() {
-    sandbox::Roads::OpenPeriodActivity(*this, kFestival);
+    sandbox::Roads::OpenPeriodActivity(*this, kLadderFestival);
     Tap("activity_tiaozhan");
     const Ref<ActiveTollgateMainPanel> ladder = WaitForPanel<ActiveTollgateMainPanel>();
     WaitUntil("the three lists", [&] { return ListOf(1) && ListOf(2) && ListOf(3); });
@@ -103,36 +103,37 @@ class LadderPlay : public PlayTest {
 TEST_F(LadderPlay, TheSandboxListsTheStagesAndBoardsAndGivesAClearedDifficultysAwardOnce) {
   EnterGame();
   const Ref<ActiveTollgateModel>& model = PluginMM::active_tollgate->model;
-  for (int difficult = 1; difficult <= 3; ++difficult) model->SendC2B_ACTIVITY_TOLLGATE_LIST(kFestival, difficult);
-  model->SendC2B_ACTIVITY_TOLLGATE_GET_RANK(kFestival);
-  WaitUntil("the lists and boards", [&] { return ListOf(3) && model->GetRankInfo(kFestival) != nullptr; });
+  for (int difficult = 1; difficult <= 3; ++difficult)
+    model->SendC2B_ACTIVITY_TOLLGATE_LIST(kLadderFestival, difficult);
+  model->SendC2B_ACTIVITY_TOLLGATE_GET_RANK(kLadderFestival);
+  WaitUntil("the lists and boards", [&] { return ListOf(3) && model->GetRankInfo(kLadderFestival) != nullptr; });
   const auto easy = ListOf(1);
   ASSERT_EQ(easy->items->size(), 3U);
   EXPECT_EQ((*easy->items)[0]->status, TollgateItem::STATUS_OPEN);
   EXPECT_EQ((*easy->items)[2]->status, TollgateItem::STATUS_LOCKED);
   EXPECT_EQ(easy->my_rank_id, 0);  // Nothing fought yet.
-  const auto boards = PluginMM::active_tollgate->model->GetRankInfo(kFestival);
+  const auto boards = PluginMM::active_tollgate->model->GetRankInfo(kLadderFestival);
   ASSERT_EQ(boards->ranks->size(), 3U);
   EXPECT_FALSE((*boards->ranks)[0]->persons->empty());
-  EXPECT_FALSE(PluginMM::active_tollgate->CheckRewardHasRedflag(kFestival));
+  EXPECT_FALSE(PluginMM::active_tollgate->CheckRewardHasRedflag(kLadderFestival));
 
   // Before its stages are passed the pass award is refused, and nothing comes.
   sandbox.game.RecordRequests();
-  PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_GET_AWARD(kFestival, 1, AWARD_SORT_PASS);
+  PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_GET_AWARD(kLadderFestival, 1, AWARD_SORT_PASS);
   WaitUntil("the claim", [&] { return sandbox.game.Requests<C2B_ACTIVITY_TOLLGATE_GET_AWARD>().size() == 1; });
   RunFor(0.5);
   EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());
 
   WinTheEasyStages();
-  PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_LIST(kFestival, 1);
+  PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_LIST(kLadderFestival, 1);
   WaitUntil("the passed stages", [&] { return ListOf(1)->my_value > 0; });
   EXPECT_GT(ListOf(1)->my_rank_id, 0);
-  EXPECT_TRUE(PluginMM::active_tollgate->CheckTongguanRewardRedflag(kFestival, 1));
-  PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_GET_AWARD(kFestival, 1, AWARD_SORT_PASS);
+  EXPECT_TRUE(PluginMM::active_tollgate->CheckTongguanRewardRedflag(kLadderFestival, 1));
+  PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_GET_AWARD(kLadderFestival, 1, AWARD_SORT_PASS);
   WaitForPanel<CommonRewardPanel>();
-  model->SendC2B_ACTIVITY_TOLLGATE_LIST(kFestival, 1);
+  model->SendC2B_ACTIVITY_TOLLGATE_LIST(kLadderFestival, 1);
   WaitUntil("the claimed award", [&] { return ListOf(1)->get_chapter_award != 0; });
-  EXPECT_FALSE(PluginMM::active_tollgate->CheckTongguanRewardRedflag(kFestival, 1));
+  EXPECT_FALSE(PluginMM::active_tollgate->CheckTongguanRewardRedflag(kLadderFestival, 1));
 }
 
 TEST_F(LadderPlay, AFightsFourPartsComeWithTheBestBeforeItAndTheBestStays) {
@@ -146,7 +147,7 @@ TEST_F(LadderPlay, AFightsFourPartsComeWithTheBestBeforeItAndTheBestStays) {
     sandbox::FinishActivityStage(session, *stage, false, lost);
   });
   const auto& won = *first.activity_tollgate_finish;
-  EXPECT_EQ(won.active_id, kFestival);
+  EXPECT_EQ(won.active_id, kLadderFestival);
   EXPECT_EQ(won.difficult, 2);
   EXPECT_EQ(won.can_get_score, 1);
   EXPECT_EQ(won.history_max_score, 0);
@@ -164,7 +165,7 @@ class LadderFinish : public LadderPlay, public testing::WithParamInterface<std::
 // the ladder, since the finish alone hidden would leave the player on the ended battle's field.
 TEST_P(LadderFinish, AHeroAboveTheQualityIsToldBeforeTheFightWhoseFinishAddsUpItsScoreAndLeadsHome) {
   ReachHome();
-  sandbox::Roads::OpenPeriodActivity(*this, kFestival);
+  sandbox::Roads::OpenPeriodActivity(*this, kLadderFestival);
   Tap("activity_tiaozhan");
   const Ref<ActiveTollgateMainPanel> ladder = WaitForPanel<ActiveTollgateMainPanel>();
   WaitUntil("the three lists", [&] { return ListOf(1) && ListOf(2) && ListOf(3); });
@@ -247,7 +248,8 @@ TEST_F(LadderPlay, BackFromAFightTheLadderShowsTheOldRankAndScoreBeforeTheNew) {
   const B2C_ACTIVITY_TOLLGATE_LIST& now = *ListOf(1);
   ASSERT_GT(now.my_value, old_score);
   WaitUntil("the new score", [&] { return score(again) == ToText(now.my_value); }, 3);
-  EXPECT_EQ(rank(again), PluginMM::active_tollgate->GetRankTitle(kFestival, 1, now.my_rank_id, now.total_player_num));
+  EXPECT_EQ(rank(again),
+            PluginMM::active_tollgate->GetRankTitle(kLadderFestival, 1, now.my_rank_id, now.total_player_num));
   RunFor(2.5);
   EXPECT_EQ(score(again), ToText(now.my_value));
 }
@@ -279,7 +281,7 @@ TEST_F(LadderPlay, ThePassRewardIsClaimedFromItsRowAndNoRankRowOffersAClaimWhile
   const auto claims = sandbox.game.Requests<C2B_ACTIVITY_TOLLGATE_GET_AWARD>();
   ASSERT_EQ(claims.size(), 1);
   EXPECT_EQ(claims[0]->difficult, 1);
-  EXPECT_EQ(claims[0]->activity_id, kFestival);
+  EXPECT_EQ(claims[0]->activity_id, kLadderFestival);
   EXPECT_EQ(claims[0]->award_sort, AWARD_SORT_PASS);
   WaitUntil("the reward shown", [&] { return reward->Visible(); });
   PressBack();

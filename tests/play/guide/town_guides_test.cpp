@@ -49,7 +49,7 @@ constexpr int32_t kAlchemyCharter = 21030025;
 constexpr int32_t kAcademyCharter = 21030027;
 constexpr int32_t kAcademyKind = 27;
 /// The sample town's academy, and its one open plot.
-constexpr int kAcademyPlot = 22;
+constexpr int kGuideAcademyPlot = 22;
 constexpr int kOpenPlot = 16;
 
 class TownGuides : public GuidesAtHome {
@@ -129,7 +129,7 @@ TEST_F(TownGuides, TheAcademysLessonPointsAtItsItemInTheBuildList) {
 // light, and waits there; the plot's build list then points at the academy, whose build ends the wait.
 TEST_F(TownGuides, TheAcademysTownStepShowsTheOpenPlotUntilAnAcademyStands) {
   sandbox.game.ForEachSession([](sandbox::Session& session) {
-    const Ref<PackBuildings::BuildingsPositionDetail> plot = sandbox::BuildingAt(session, kAcademyPlot);
+    const Ref<PackBuildings::BuildingsPositionDetail> plot = sandbox::BuildingAt(session, kGuideAcademyPlot);
     plot->buildings_base_id.reset();
     plot->buildings_level.reset();
     plot->data_lianjin = nullptr;

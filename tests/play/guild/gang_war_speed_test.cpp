@@ -34,7 +34,7 @@ class GangWarSpeed : public PlayTest {
     RunFor(0.2);
   }
   static Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> Strongholds(int per_side, bool fallen) {
-    const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> info = OccupyInfo(per_side, per_side);
+    const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> info = GangWarSamples::OccupyInfo(per_side, per_side);
     for (const auto& side : {info->own_occupy, info->enemy_occupy}) {
       for (const auto& stronghold : side) {
         stronghold->type = fallen ? 3 : 1;
@@ -91,7 +91,7 @@ TEST_F(GangWarSpeed, ARedrawOfTheSameStrongholdsKeepsItsCardsAndGrowsWithTheirNu
   const Weak<List> rows = window->FindChild<List>("enemy_info");
   const Weak<SceneObject> card = rows->GetItem(0)->GetComponent<List>()->GetItem(0);
   const Weak<SceneObject> slot = mygui_ext::FindChild<List>(card, "hero_info")->GetItem(4);
-  PluginMM::gangwar->model->_occupy_info = OccupyInfo(30, 30);
+  PluginMM::gangwar->model->_occupy_info = GangWarSamples::OccupyInfo(30, 30);
   PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
   EXPECT_EQ(rows->GetItem(0)->GetComponent<List>()->GetItem(0), card);
   EXPECT_EQ(mygui_ext::FindChild<List>(card, "hero_info")->GetItem(4), slot);

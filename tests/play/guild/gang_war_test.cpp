@@ -284,7 +284,7 @@ TEST_F(GangWarPlay, AWonAttackScoresAndTheCyclesEndMailsItsReward) {
   Apply();
   ToTheFight();
   const int32_t own_score = War().own_gang->gang_score;
-  Ref<OccupyInfo> free;
+  Ref<PackGangWar::OccupyInfo> free;
   for (const auto& stronghold : *model()._occupy_info->enemy_occupy) {
     if (!free && stronghold->type == 1 && stronghold->pre_attack_status.value_or(0) != 1) free = stronghold;
   }

@@ -155,7 +155,7 @@ TEST_F(GangWarWindow, AStrongholdsNewStateRedrawsItsCardInPlace) {
   const Weak<SceneObject> card = Card(window, 201);
   const Weak<SceneObject> slot = mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0);
   EXPECT_FALSE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
-  const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> next = OccupyInfo(7, 10);
+  const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> next = GangWarSamples::OccupyInfo(7, 10);
   (*next->enemy_occupy)[0] = Occupy({.id = 201, .type = 3});
   PluginMM::gangwar->model->_occupy_info = next;
   PluginMM::gangwar->model->RecvOccupyInfo.Invoke();

@@ -17,7 +17,7 @@ namespace {
 
 using namespace PackGang;
 
-constexpr int32_t kEmberCourt = 7002;
+constexpr int32_t kSandboxEmberCourt = 7002;
 constexpr int32_t kSaltWardens = 7001;
 constexpr int32_t kNightHarbor = 7003;
 constexpr int32_t kTidebreakers = 7004;
@@ -114,9 +114,9 @@ TEST_F(GuildSandbox, JoinsFollowTheGuildsRuleAndItsStandIns) {
   // Leaving as a member ends the membership; a direct guild then takes the player at once.
   Await(model().RecvGangMemberLeave, [] { model().SendC2B_GANG_MEMBER_LEAVE(); });
   EXPECT_FALSE(control().HasGang());
-  EXPECT_EQ(join(kEmberCourt)->is_direct_join, 1);
+  EXPECT_EQ(join(kSandboxEmberCourt)->is_direct_join, 1);
   WaitUntil("the direct join", [] { return PluginMM::gang->HasGang(); });
-  EXPECT_EQ(model()._gang_info->gang_info->id, kEmberCourt);
+  EXPECT_EQ(model()._gang_info->gang_info->id, kSandboxEmberCourt);
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ namespace {
 using namespace PackChItemPackage;
 using namespace PackChEquip;
 
-constexpr int32_t kHourglass = 21040001;     // Quality 2, sells for 50.
-constexpr int32_t kEmberCrystal = 21011812;  // Quality 4, sells for 500.
-constexpr int32_t kSilverPouch = 21010301;   // Used from its tip.
-constexpr int32_t kAlembicSand = 21050001;   // Sells for 300; the fresh bag holds none.
+constexpr int32_t kHourglass = 21040001;       // Quality 2, sells for 50.
+constexpr int32_t kEmberCrystal = 21011812;    // Quality 4, sells for 500.
+constexpr int32_t kBagSilverPouch = 21010301;  // Used from its tip.
+constexpr int32_t kAlembicSand = 21050001;     // Sells for 300; the fresh bag holds none.
 constexpr int32_t kWornSword = 101;
 
 class BagWindowTest : public PlayTest {
@@ -208,7 +208,7 @@ TEST_F(BagWindowTest, FourHundredCellsTakeLessThanFourAndAHalfTimesAHundred) {
 TEST_F(BagWindowTest, TheTabsShowTheirNoticesAtOpeningAndClosingTheBagClearsThem) {
   ReachHome();
   WaitUntil("the bag", [] { return bag()->HasBag(); });
-  Change({{900, kSilverPouch, 1}, {901, 21040002, 2}});
+  Change({{900, kBagSilverPouch, 1}, {901, 21040002, 2}});
   const Ref<PackagePanel> panel = OpenBag();
   EXPECT_TRUE(panel->FindChild("tap_group/tap_list/tag_props/red_dot")->IsActiveSelf());
   EXPECT_EQ(panel->FindChild<Text>("tap_group/tap_list/tag_props/red_dot/number")->text(), "2");
@@ -247,11 +247,11 @@ TEST_F(BagWindowTest, AnItemIsUsedFromItsTip) {
   const Ref<PackagePanel> panel = OpenBag();
   Tap("tag_props");
   Tap("subtag_equip2");
-  const int64_t pouches = bag()->GetItemNum(kSilverPouch);
-  Tap(CellOf(panel, kSilverPouch));
+  const int64_t pouches = bag()->GetItemNum(kBagSilverPouch);
+  Tap(CellOf(panel, kBagSilverPouch));
   WaitForPanel<DaojuTipsPanel>();
   Tap("btn1");
-  WaitUntil("the use", [&] { return bag()->GetItemNum(kSilverPouch) == pouches - 1; });
+  WaitUntil("the use", [&] { return bag()->GetItemNum(kBagSilverPouch) == pouches - 1; });
   EXPECT_EQ(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>().size(), 1);
 }
 

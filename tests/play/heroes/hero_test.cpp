@@ -29,12 +29,12 @@ namespace {
 
 using namespace PackHero;
 
-constexpr int32_t kBrann = 1;    // In team 1, with a skill book in the bag.
-constexpr int32_t kTamsin = 6;   // Quality 1, in no team, waiting at a breakthrough at level 10.
-constexpr int32_t kOren = 7;     // Quality 4 at level 42, one star sign activated.
-constexpr int32_t kIsolde = 8;   // Only fragments.
-constexpr int32_t kGarrick = 9;  // Quality 5 at level 62, past his sixth breakthrough.
-constexpr int32_t kGrowthFruit = 21010115;
+constexpr int32_t kHeroBrann = 1;    // In team 1, with a skill book in the bag.
+constexpr int32_t kHeroTamsin = 6;   // Quality 1, in no team, waiting at a breakthrough at level 10.
+constexpr int32_t kOren = 7;         // Quality 4 at level 42, one star sign activated.
+constexpr int32_t kIsolde = 8;       // Only fragments.
+constexpr int32_t kHeroGarrick = 9;  // Quality 5 at level 62, past his sixth breakthrough.
+constexpr int32_t kHeroGrowthFruit = 21010115;
 
 class HeroTest : public PlayTest {
  public:
@@ -75,7 +75,7 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
   EXPECT_EQ(model->GetHeroinfo(kIsolde)->ch_info->star_level, 0);
   EXPECT_EQ(model->GetHeroNum(10203), 1);
   EXPECT_FALSE(model->HasHeroByheroid(10203));
-  EXPECT_EQ(model->GetHeroinfoByHeroid(10101), model->GetHeroinfo(kBrann));
+  EXPECT_EQ(model->GetHeroinfoByHeroid(10101), model->GetHeroinfo(kHeroBrann));
   // A hero of the list without attributes would read them as zeros; the seed's all carry them.
   EXPECT_EQ(model->GetHeroinfo(kOren)->ch_info->attrs->attack, 350);
   // Level 42 is the second of the step that began at 41: the shown level starts again after each breakthrough.
@@ -83,7 +83,7 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
 
   WaitUntil("the line-ups", [] { return !PluginMM::zhenrong->model->zhenrongData->isEmpty(); });
   const auto& team = PluginMM::zhenrong->model->zhenrongData->zhenrongList[0];
-  EXPECT_EQ(team->heroList[0]->ch_hero, model->GetHeroinfo(kBrann));
+  EXPECT_EQ(team->heroList[0]->ch_hero, model->GetHeroinfo(kHeroBrann));
 
   // A reconnection keeps the player's totals and claimed milestones until the list comes again; another player's
   // login starts from none.
@@ -103,7 +103,7 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
 
 TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes) {
   EnterWithHeroes();
-  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kHeroBrann);
   const Ref<ChHerodata> before = brann->ch_info;
   const std::string first_desc = brann->SkillDesc();
   Ref<HeroInfo> old_hero;
@@ -116,9 +116,9 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
     new_hero = now;
   }});
 
-  Update(HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC, {Detail(kBrann, 10101, 2), Detail(40, 10102, 1)});
+  Update(HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC, {Detail(kHeroBrann, 10101, 2), Detail(40, 10102, 1)});
   EXPECT_EQ(op, HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC);
-  EXPECT_EQ(heroes()->GetHeroinfo(kBrann), brann);
+  EXPECT_EQ(heroes()->GetHeroinfo(kHeroBrann), brann);
   EXPECT_NE(brann->ch_info, before);
   EXPECT_EQ(brann->hero_level(), 2);
   // The record came without attributes: they read as zeros.
@@ -140,13 +140,13 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
   EXPECT_EQ(copy->ch_info->skill_levels, brann->ch_info->skill_levels);
 
   heroes()->SendGetHerolist();
-  WaitUntil("a new list", [&] { return heroes()->GetHeroinfo(kBrann) != brann; });
+  WaitUntil("a new list", [&] { return heroes()->GetHeroinfo(kHeroBrann) != brann; });
   EXPECT_EQ(heroes()->heroList.size(), 9);
 }
 
 TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
   EnterWithHeroes();
-  heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kBrann));
+  heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kHeroBrann));
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(3005); });
   EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
 
@@ -159,14 +159,14 @@ TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
   RunFor(0.3);
   EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
 
-  heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kTamsin));
-  EXPECT_EQ(WaitForPanel<HeroSplitPanel>()->heroinfo, heroes()->GetHeroinfo(kTamsin));
+  heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kHeroTamsin));
+  EXPECT_EQ(WaitForPanel<HeroSplitPanel>()->heroinfo, heroes()->GetHeroinfo(kHeroTamsin));
 }
 
 TEST_F(HeroTest, ASplitRemovesTheHeroAndRecountsTheRoster) {
   EnterWithHeroes();
-  heroes()->SendSpitHero(heroes()->GetHeroinfo(kTamsin));
-  WaitUntil("the split", [] { return heroes()->GetHeroinfo(kTamsin) == nullptr; });
+  heroes()->SendSpitHero(heroes()->GetHeroinfo(kHeroTamsin));
+  WaitUntil("the split", [] { return heroes()->GetHeroinfo(kHeroTamsin) == nullptr; });
   EXPECT_EQ(heroes()->heroList.size(), 8);
   EXPECT_EQ(heroes()->HaveHeroNum, 7);
   EXPECT_EQ(heroes()->total_star, 5 + 3 + 3);
@@ -174,16 +174,16 @@ TEST_F(HeroTest, ASplitRemovesTheHeroAndRecountsTheRoster) {
 
 TEST_F(HeroTest, ALevelUpPaysTheCourseAndTheSilverThatTheClientCounts) {
   EnterWithHeroes();
-  WaitUntil("the bag", [] { return PluginMM::package->model->GetEquipNumberByID(kGrowthFruit) > 0; });
+  WaitUntil("the bag", [] { return PluginMM::package->model->GetEquipNumberByID(kHeroGrowthFruit) > 0; });
   const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kOren);
-  const int64_t fruit = PluginMM::package->model->GetEquipNumberByID(kGrowthFruit);
+  const int64_t fruit = PluginMM::package->model->GetEquipNumberByID(kHeroGrowthFruit);
   const int32_t silver = PluginMM::character->model->Character->silver;
   const int32_t need_silver = tamsin->level_upinfo()->need_silver;
-  heroes()->SendUpdateOne(tamsin, 0, kGrowthFruit);
+  heroes()->SendUpdateOne(tamsin, 0, kHeroGrowthFruit);
   WaitUntil("the level", [&] { return tamsin->hero_level() == 43; });
   // Level 42 of quality 4 needs 940 experience, 100 a fruit: ten uses of one course of one fruit, each paying the
   // level's silver.
-  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kGrowthFruit), fruit - 10);
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kHeroGrowthFruit), fruit - 10);
   EXPECT_EQ(PluginMM::character->model->Character->silver, silver - 10 * need_silver);
 }
 
@@ -226,7 +226,7 @@ TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {
     EXPECT_EQ(model->GetSkillUpgradeInfo(2001, 3, 2), nullptr);
     EXPECT_TRUE(errors.Has("skillid 2001 level:3 index:2"));
   }
-  const Ref<HeroInfo> tamsin = model->GetHeroinfo(kTamsin);
+  const Ref<HeroInfo> tamsin = model->GetHeroinfo(kHeroTamsin);
   EXPECT_TRUE(HeroUtils::NeedTupo(tamsin));
   EXPECT_FALSE(HeroUtils::NeedTupo(model->GetHeroinfo(kOren)));
   EXPECT_EQ(HeroUtils::GetHechengNeed(model->GetHeroinfo(kIsolde)), 20);
@@ -238,7 +238,8 @@ TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {
   const struct {
     int32_t ch_hero_id, level;
     bool many_levels;
-  } levels[] = {{kGarrick, 62, true}, {kGarrick, 61, true}, {kGarrick, 60, false}, {kTamsin, 61, false}};
+  } levels[] = {
+      {kHeroGarrick, 62, true}, {kHeroGarrick, 61, true}, {kHeroGarrick, 60, false}, {kHeroTamsin, 61, false}};
   for (const auto& c : levels) {
     const Ref<HeroInfo> hero = HeroModel::CopyInfo(model->GetHeroinfo(c.ch_hero_id));
     hero->ch_info->level = c.level;
@@ -288,7 +289,7 @@ TEST_F(HeroTest, OwnedHeroesRankFirstAndTiesFallToTheRowId) {
   EnterWithHeroes();
   const auto& model = heroes();
   const Ref<HeroInfo> fragments = model->GetHeroinfo(kIsolde);
-  const Ref<HeroInfo> weak = model->GetHeroinfo(kTamsin);
+  const Ref<HeroInfo> weak = model->GetHeroinfo(kHeroTamsin);
   fragments->ch_info->fight_capacity = 900;
   for (const int rankset : {1, 2, 3, 4}) {
     EXPECT_LT(HeroUtils::sortHero(weak, fragments, rankset), 0) << rankset;
@@ -300,7 +301,7 @@ TEST_F(HeroTest, OwnedHeroesRankFirstAndTiesFallToTheRowId) {
   weak->ch_info->fight_capacity = std::numeric_limits<int32_t>::min();
   EXPECT_LT(HeroUtils::sortHero(strong, weak, 1), 0);
   // Quality first puts the quality 4 hero before Brann's 3; the same hero ties, and falls to its id.
-  EXPECT_LT(HeroUtils::sortHero(strong, model->GetHeroinfo(kBrann), 2), 0);
+  EXPECT_LT(HeroUtils::sortHero(strong, model->GetHeroinfo(kHeroBrann), 2), 0);
   EXPECT_EQ(HeroUtils::sortHero(strong, strong, 3), 0);
 
   const Array<Ref<HeroInfo>> mine = HeroUtils::GetMyHeroList();

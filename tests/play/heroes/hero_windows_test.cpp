@@ -48,11 +48,11 @@ namespace {
 
 using namespace PackHero;
 
-constexpr int32_t kBrann = 1;   // Quality 3 at level 1, in the attack line-up, three skill tomes in the bag.
-constexpr int32_t kTamsin = 6;  // Quality 1 at level 10, in no line-up.
-constexpr int32_t kOren = 7;    // Quality 4 at level 42, in no line-up, the root of his star signs activated.
+constexpr int32_t kWindowBrann = 1;   // Quality 3 at level 1, in the attack line-up, three skill tomes in the bag.
+constexpr int32_t kWindowTamsin = 6;  // Quality 1 at level 10, in no line-up.
+constexpr int32_t kWindowOren = 7;    // Quality 4 at level 42, in no line-up, the root of his star signs activated.
 constexpr int32_t kBrannTome = 21010401;
-constexpr int32_t kSeed = 21010344;
+constexpr int32_t kWindowSeed = 21010344;
 constexpr int32_t kStarChart = 21011739;
 
 class HeroWindowsTest : public HeroPlay {
@@ -150,19 +150,19 @@ TEST_F(HeroWindowsTest, TheRosterShownAgainDrawsTheCardsItKeptAndAMarkFollowsIts
 
   // Brann can raise a skill, so his card wears a mark; the strongest in the line-up, he moves to the first card.
   const auto marked = [&](const Weak<SceneObject>& card) { return card->Find("flag") != nullptr; };
-  const Weak<SceneObject> before = roster->FindChild(Format("heroitem{0}", kBrann));
+  const Weak<SceneObject> before = roster->FindChild(Format("heroitem{0}", kWindowBrann));
   ASSERT_TRUE(marked(before));
   ASSERT_NE(before, again[0]);
-  heroes()->GetHeroinfo(kBrann)->ch_info->fight_capacity = 1'000'000;
+  heroes()->GetHeroinfo(kWindowBrann)->ch_info->fight_capacity = 1'000'000;
   heroes()->OnHeroUpdate.Invoke(0, nullptr, nullptr);
-  ASSERT_EQ(again[0]->name, Format("heroitem{0}", kBrann));
+  ASSERT_EQ(again[0]->name, Format("heroitem{0}", kWindowBrann));
   EXPECT_TRUE(marked(again[0]));
   EXPECT_NE(before->name, again[0]->name);
   EXPECT_EQ(marked(before), heroes()->HaveUpSkillRedFlag(mygui_ext::FindData<HeroInfo>(before)));
 }
 
 TEST_F(HeroWindowsTest, SkillPointsPlacedAndConfirmedRaiseTheSkillAndLeaveTheBag) {
-  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  const Ref<HeroInfoPanel> card = OpenCard(kWindowBrann);
   const int64_t tomes = Held(kBrannTome);
   ASSERT_GE(tomes, 2);
   Tap("btn_skill");
@@ -174,7 +174,7 @@ TEST_F(HeroWindowsTest, SkillPointsPlacedAndConfirmedRaiseTheSkillAndLeaveTheBag
   EXPECT_TRUE(Interactable(panel->FindChild("skillitem1/btn_del")));
   Tap(panel->FindChild("btn_sure"));
   WaitUntil("the panel closed", [&] { return !panel->IsShow(); });
-  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kWindowBrann);
   EXPECT_EQ(brann->ch_info->skill_levels[0], 3);
   EXPECT_EQ(Held(kBrannTome), tomes - 2);
   EXPECT_EQ(sandbox.game.Requests<C2M_HERO_SKILL_LEVEL_UP>().back()->skill_levels_add.Copy(), Array<int32_t>{2});
@@ -194,8 +194,8 @@ TEST_F(HeroWindowsTest, SkillPointsPlacedAndConfirmedRaiseTheSkillAndLeaveTheBag
 }
 
 TEST_F(HeroWindowsTest, AGoldResetAtExactlyItsCostClearsTheTreeAndARootActivatedOpensItsChildren) {
-  OpenCard(kOren);
-  SetHeld(kSeed, 30);
+  OpenCard(kWindowOren);
+  SetHeld(kWindowSeed, 30);
   SetMoney("iron", 10);
   Tap("btn_talent");
   Ref<HeroStarSignPanel> tree = WaitForShown<HeroStarSignPanel>();
@@ -211,12 +211,12 @@ TEST_F(HeroWindowsTest, AGoldResetAtExactlyItsCostClearsTheTreeAndARootActivated
   Tap(reset->FindChild("condition2"));
   WaitUntil("the price in diamonds", [&] { return reset->GetText("btn_reset/Text").find("20") != std::string::npos; });
   EXPECT_TRUE(Interactable(reset->FindChild("btn_reset")));
-  const int64_t seeds = Held(kSeed);
+  const int64_t seeds = Held(kWindowSeed);
   Tap(reset->FindChild("btn_reset"));
-  WaitUntil("the reset", [&] { return heroes()->GetHeroinfo(kOren)->GetStarSignEffect().empty(); });
+  WaitUntil("the reset", [&] { return heroes()->GetHeroinfo(kWindowOren)->GetStarSignEffect().empty(); });
   EXPECT_EQ(Role()->gold, 0);
   // 95% of the root's ten seeds, half to even.
-  EXPECT_EQ(Held(kSeed), seeds + 10);
+  EXPECT_EQ(Held(kWindowSeed), seeds + 10);
   WaitUntil("the reset panel closed", [&] { return !reset->IsShow(); });
   WaitUntil("the plain count", [&] { return tree->GetText("star_info/active_tip").find("0/7") != std::string::npos; });
   EXPECT_EQ(IconOf(tree, 1), "point_attack");
@@ -231,7 +231,7 @@ TEST_F(HeroWindowsTest, AGoldResetAtExactlyItsCostClearsTheTreeAndARootActivated
   EXPECT_NE(tree->GetText("star_info/active_tip").find("<color=#FFE723>1</color>"), std::string::npos);
   EXPECT_EQ(IconOf(tree, 2), "point_health");
   EXPECT_EQ(IconOf(tree, 3), "point_defence");
-  EXPECT_EQ(Held(kSeed), seeds);
+  EXPECT_EQ(Held(kWindowSeed), seeds);
 
   // With one reset item the reset by item is allowed: it costs one.
   SetHeld(kStarChart, 1);
@@ -241,8 +241,8 @@ TEST_F(HeroWindowsTest, AGoldResetAtExactlyItsCostClearsTheTreeAndARootActivated
 }
 
 TEST_F(HeroWindowsTest, ASplitShowsItsReturnAndTheHeroLeavesTheRosterForIt) {
-  OpenCard(kTamsin);
-  const int64_t seeds = Held(kSeed);
+  OpenCard(kWindowTamsin);
+  const int64_t seeds = Held(kWindowSeed);
   const int32_t silver = Role()->silver;
   Tap("btn_split");
   const Ref<HeroSplitPanel> panel = WaitForShown<HeroSplitPanel>();
@@ -250,8 +250,8 @@ TEST_F(HeroWindowsTest, ASplitShowsItsReturnAndTheHeroLeavesTheRosterForIt) {
   WaitUntil("the return", [&] { return panel->FindChild<List>("item_info/list")->ItemCount() == 2; });
   Tap(panel->FindChild("btn_disband"));
   WaitForPanel<CommonRewardPanel>();
-  EXPECT_EQ(heroes()->GetHeroinfo(kTamsin), nullptr);
-  EXPECT_EQ(Held(kSeed), seeds + 1);
+  EXPECT_EQ(heroes()->GetHeroinfo(kWindowTamsin), nullptr);
+  EXPECT_EQ(Held(kWindowSeed), seeds + 1);
   EXPECT_EQ(Role()->silver, silver + 1000);
   EXPECT_FALSE(panel->IsShow());
 }
@@ -277,7 +277,7 @@ TEST_F(HeroWindowsTest, AHeroOfQualityThreeAsksBeforeItsSplit) {
 }
 
 TEST_F(HeroWindowsTest, AHeroOfALineUpIsRefusedWithTheServersText) {
-  OpenCard(kBrann);
+  OpenCard(kWindowBrann);
   Tap("btn_split");
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == NoticeControl::GetServerString(3005); });
   RunFor(0.3);
@@ -352,12 +352,12 @@ TEST_F(HeroWindowsTest, AReachedMilestoneRaisesTheRedFlagOnlyWhileTheStarRewards
 }
 
 TEST_F(HeroWindowsTest, TwentyStarSignRefreshesKeepTheLiveEffectsAndLines) {
-  OpenCard(kOren);
+  OpenCard(kWindowOren);
   // The root and its left child activated: one lit line.
   IntHash<int32_t> points;
   points.Ensure().Set(1, 2);
   points->Set(2, 2);
-  heroes()->GetHeroinfo(kOren)->ch_info->star_sign_list = points;
+  heroes()->GetHeroinfo(kWindowOren)->ch_info->star_sign_list = points;
   Tap("btn_talent");
   const Ref<HeroStarSignPanel> tree = WaitForShown<HeroStarSignPanel>();
   const auto counts = [&] {
@@ -378,9 +378,10 @@ TEST_F(HeroWindowsTest, TwentyStarSignRefreshesKeepTheLiveEffectsAndLines) {
 
 TEST_F(HeroWindowsTest, AStoryOpenedOnALaterHeroShowsThatHerosPage) {
   ReachHome();
-  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kOren) != nullptr; });
-  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
-  PluginMM::hero->ShowStoryInfoPanel(tamsin, {heroes()->GetHeroinfo(kBrann), tamsin, heroes()->GetHeroinfo(kOren)});
+  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kWindowOren) != nullptr; });
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kWindowTamsin);
+  PluginMM::hero->ShowStoryInfoPanel(tamsin,
+                                     {heroes()->GetHeroinfo(kWindowBrann), tamsin, heroes()->GetHeroinfo(kWindowOren)});
   const Ref<HeroStoryPanel> story = WaitForShown<HeroStoryPanel>();
   const Weak<ScrollRect> pager = story->FindChild<ScrollRect>("herocontent");
   const auto shown = [&] {
@@ -395,15 +396,15 @@ TEST_F(HeroWindowsTest, AStoryOpenedOnALaterHeroShowsThatHerosPage) {
   // The pager reaches the last page too.
   Tap("btn_right");
   RunFor(1.5);
-  EXPECT_EQ(shown(), heroes()->GetHeroinfo(kOren));
+  EXPECT_EQ(shown(), heroes()->GetHeroinfo(kWindowOren));
   EXPECT_FALSE(story->FindChild("btn_right")->IsActiveSelf());
 }
 
 TEST_F(HeroWindowsTest, AStoryOfAHeroMissingFromItsListOpensOnTheFirstPage) {
   ReachHome();
-  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kOren) != nullptr; });
-  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
-  PluginMM::hero->ShowStoryInfoPanel(brann, {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(kOren)});
+  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kWindowOren) != nullptr; });
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kWindowBrann);
+  PluginMM::hero->ShowStoryInfoPanel(brann, {heroes()->GetHeroinfo(kWindowTamsin), heroes()->GetHeroinfo(kWindowOren)});
   const Ref<HeroStoryPanel> story = WaitForShown<HeroStoryPanel>();
   EXPECT_EQ(story->selected(), 0);
   EXPECT_FALSE(story->FindChild("btn_left")->IsActiveSelf());

@@ -42,14 +42,14 @@ namespace {
 using namespace PackGetEquip;
 using namespace SummonSamples;
 
-constexpr uint32_t kSeed = 11;
+constexpr uint32_t kRevealSeed = 11;
 constexpr int32_t kForge = 1;
 constexpr int32_t kForgeTicket = 21010041;
 
 class SummonRevealPlay : public PlayTest {
  public:
   SummonRevealPlay() {
-    sandbox::SeedSummons(kSeed);
+    sandbox::SeedSummons(kRevealSeed);
     sandbox.game.RecordRequests();
   }
 

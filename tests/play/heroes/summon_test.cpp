@@ -44,7 +44,7 @@ namespace {
 
 using namespace PackGetHero;
 
-constexpr uint32_t kSeed = 11;
+constexpr uint32_t kSummonSeed = 11;
 constexpr int32_t kStandard = 1;
 constexpr int32_t kStarlit = 2;
 constexpr int32_t kGrove = 7;
@@ -52,7 +52,7 @@ constexpr int32_t kGrove = 7;
 class SummonPlay : public PlayTest {
  public:
   SummonPlay() {
-    sandbox::SeedSummons(kSeed);
+    sandbox::SeedSummons(kSummonSeed);
     sandbox.game.RecordRequests();
   }
 

@@ -37,8 +37,8 @@ namespace {
 
 using sandbox::ContentServer;
 
-constexpr int kGoldPack = 3;  // 680 diamonds, and as many again the first time, 68 later.
-constexpr int kAchievementHero = 11401;
+constexpr int kPaymentGoldPack = 3;  // 680 diamonds, and as many again the first time, 68 later.
+constexpr int kPaymentAchievementHero = 11401;
 
 class PaymentTest : public PlayTest {
  public:
@@ -63,7 +63,7 @@ class PaymentTest : public PlayTest {
 
 TEST_F(PaymentTest, AGoldPackPaidThroughTheSdkGivesItsBonusOnceAndStartsTheFirstCharge) {
   EnterWithCharge();
-  const Ref<entity::VoucherMallBase> pack = DB::VoucherMallBaseMap[kGoldPack];
+  const Ref<entity::VoucherMallBase> pack = DB::VoucherMallBaseMap[kPaymentGoldPack];
   const int32_t gold = Gold();
   ASSERT_EQ(charge()._first_reward_info->first_voucher_status, 0);
   sandbox.web.TakeRequests();
@@ -157,10 +157,10 @@ TEST_F(PaymentTest, ACountOfAProductTheTableLacksIsReportedAndTheOthersStillCoun
     });
   };
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
-    session.Send(
-        Make<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>([&](auto& r) { r.data = Array{count(777), count(kGoldPack)}; }));
+    session.Send(Make<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>(
+        [&](auto& r) { r.data = Array{count(777), count(kPaymentGoldPack)}; }));
   });
-  WaitUntil("the count", [] { return DB::VoucherMallBaseMap[kGoldPack]->total_buy_cnt == 4; });
+  WaitUntil("the count", [] { return DB::VoucherMallBaseMap[kPaymentGoldPack]->total_buy_cnt == 4; });
   EXPECT_EQ(updates, 1);
   EXPECT_TRUE(errors.Has("Key not exist, key:777"));
 }
@@ -174,16 +174,16 @@ TEST_F(PaymentTest, ACancelOrADeclineNeverReachesTheStoreAndChangesNothing) {
   const int32_t gold = Gold();
   sandbox.web.TakeRequests();
 
-  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
+  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kPaymentGoldPack]);
   WaitUntil("the cancel", [&] { return !cancelled.empty(); });
   EXPECT_EQ(cancelled[0], Format("-1005|sort_id:0|param:3|unique_key:{0}|param2:", Key()));
   sdk->settings.Set("sdk.pay", "declined");
-  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
+  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kPaymentGoldPack]);
   WaitUntil("the decline", [&] { return !failed.empty(); });
   EXPECT_EQ(failed[0], "declined");
   EXPECT_TRUE(StoreOrders().empty());
   EXPECT_EQ(Gold(), gold);
-  EXPECT_EQ(DB::VoucherMallBaseMap[kGoldPack]->total_buy_cnt, 0);
+  EXPECT_EQ(DB::VoucherMallBaseMap[kPaymentGoldPack]->total_buy_cnt, 0);
 }
 
 TEST_F(PaymentTest, AStoreThatRefusesOrNeverAnswersFailsThePaymentAndSettlesNothing) {
@@ -193,13 +193,13 @@ TEST_F(PaymentTest, AStoreThatRefusesOrNeverAnswersFailsThePaymentAndSettlesNoth
   Listen(App::sdk->OnPaycallbackFail, failed);
   const int32_t gold = Gold();
   sandbox.web.AddEndpoint("/sdk_pay.php", [](const ContentServer::Request&) { return "refused"; });
-  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
+  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kPaymentGoldPack]);
   WaitUntil("the refusal", [&] { return !failed.empty(); });
   EXPECT_EQ(failed[0], "refused");
 
   sandbox.ServeUsualAnswers();
   sandbox.web.SetFault(ContentServer::Fault::kStall, "sdk_pay");
-  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
+  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kPaymentGoldPack]);
   WaitUntil("the time limit", [&] { return failed.size() == 2; }, 30);
   sandbox.web.SetFault(ContentServer::Fault::kNone);
   EXPECT_TRUE(paid.empty());
@@ -233,7 +233,7 @@ TEST_F(PaymentTest, TheStoreSettlesEachHistoryOnceAndNothingItDoesNotKnow) {
   WaitUntil("the diamonds", [&] { return Gold() == gold + 1360; });
   for (int frame = 0; frame < 10; ++frame) WaitUntil("a frame", [] { return true; });
   EXPECT_EQ(Gold(), gold + 1360);
-  EXPECT_EQ(DB::VoucherMallBaseMap[kGoldPack]->total_buy_cnt, 1);
+  EXPECT_EQ(DB::VoucherMallBaseMap[kPaymentGoldPack]->total_buy_cnt, 1);
 }
 
 // A store pack for holders of the plus month card is settled only on a holder: without the card the order settles
@@ -270,7 +270,7 @@ TEST_F(PaymentTest, TheStoreSettlesAPlusCardPackOnlyOnAHolderOfThePlusCard) {
 TEST_F(PaymentTest, WithoutRealMoneyPaymentsUnlockedThePlayerIsToldAndNothingIsPaid) {
   EnterWithCharge();
   PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_VOUCHER_SDK)->is_open = false;
-  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
+  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kPaymentGoldPack]);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("charge_tip1"));
   EXPECT_TRUE(sdk->payments.empty());
 }
@@ -283,7 +283,7 @@ TEST_F(PaymentTest, TheWorldStoreAsksForItsPricesOnceAndPaysWithSixArguments) {
     if (line.find("GoolgeProductCallback:") != std::string_view::npos) ++answers;
   });
   EnterWithCharge();
-  const Ref<entity::VoucherMallBase> pack = DB::VoucherMallBaseMap[kGoldPack];
+  const Ref<entity::VoucherMallBase> pack = DB::VoucherMallBaseMap[kPaymentGoldPack];
   WaitUntil("the store's price", [] { return charge().GetGoogleBill("dravik.gold680") != nullptr; });
   HostLog::RemoveHook(hook);
   EXPECT_EQ(answers, 1);
@@ -356,8 +356,8 @@ TEST_F(PaymentTest, TheReadyAchievementReachesTheTargetAndItsHeroJoinsTheRoster)
   charge().OnRecvGetHero.AddLisenter({_owner, [&](Ref<PackGetHero::GetOneHero> got) { hero = got; }});
   charge().SendC2M_VOUCHER_ACHIEVE_GET_HERO();
   WaitUntil("the hero", [&] { return hero != nullptr; });
-  EXPECT_EQ(hero->hero_id, kAchievementHero);
-  EXPECT_TRUE(PluginMM::hero->model->GetHeroinfoByHeroid(kAchievementHero));
+  EXPECT_EQ(hero->hero_id, kPaymentAchievementHero);
+  EXPECT_TRUE(PluginMM::hero->model->GetHeroinfoByHeroid(kPaymentAchievementHero));
   WaitUntil("the hero taken", [] { return charge()._voucher_achieve_info->get_hero_status == 2; });
   EXPECT_FALSE(charge().CheckAchieveChargeReddot());
 }

@@ -48,8 +48,8 @@ namespace {
 
 using namespace PackShop;
 
-constexpr int32_t kSummonScroll = 21010021;
-constexpr int32_t kPotion = 21011504;
+constexpr int32_t kWindowSummonScroll = 21010021;
+constexpr int32_t kWindowPotion = 21011504;
 /// Two quick taps on one button are one.
 constexpr double kTapWait = 0.5;
 
@@ -143,7 +143,7 @@ TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheM
 
   // Four of 10 diamonds, 5 more for each, at most 20.
   const int64_t gold = role()->gold;
-  const int64_t scrolls = PluginMM::package->model->GetItemNum(kSummonScroll);
+  const int64_t scrolls = PluginMM::package->model->GetItemNum(kWindowSummonScroll);
   Tap("shopitem_1_4");
   const auto amount = WaitForPanel<ShopItemTipPanel>();
   amount->FindChild<NumberInput>("input_bar")->set_value(4);
@@ -153,7 +153,7 @@ TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheM
   ASSERT_EQ(buys.size(), 1);
   EXPECT_EQ(buys[0]->total_price, 65U);
   EXPECT_EQ(buys[0]->buy_num, 4U);
-  WaitUntil("the scrolls", [&] { return PluginMM::package->model->GetItemNum(kSummonScroll) == scrolls + 4; });
+  WaitUntil("the scrolls", [&] { return PluginMM::package->model->GetItemNum(kWindowSummonScroll) == scrolls + 4; });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("shop_tip8"));
 
   // A tier above the player's: the item's tip with the lock, nothing bought.
@@ -260,7 +260,7 @@ TEST_F(ShopWindowTest, APlusOnlyEntryWithoutThePlusCardOffersTheMonthCardPage) {
 TEST_F(ShopWindowTest, TheEnergyTipDrinksTheBagsPotionThenBuysAnotherAndDrinksIt) {
   EnterGame();
   WaitUntil("the shops", [] { return !PluginMM::shop->model->GetShopInfo(1)->items->empty(); });
-  const auto potions = [] { return PluginMM::package->model->GetItemNum(kPotion); };
+  const auto potions = [] { return PluginMM::package->model->GetItemNum(kWindowPotion); };
   WaitUntil("the new player's potion", [&] { return potions() == 1; });
   const int32_t vit = role()->vit;
   Tap("energy_item");

@@ -30,13 +30,13 @@ namespace {
 using namespace PackReward;
 using PackCharacter::C2M_CHARACTERS_UPGRADE;
 
-constexpr int kMailbox = 2;
+constexpr int kMailMailbox = 2;
 constexpr int32_t kWelcomeItem = 21010114;
 
 class Mail : public PlayTest {
  public:
   Ref<MailBoxPanel> OpenMailbox() {
-    TapInTown(kMailbox);
+    TapInTown(kMailMailbox);
     const auto mailbox = WaitForPanel<MailBoxPanel>();
     WaitUntil("the rows", [&] { return Rows(mailbox)->ItemCount() > 0; });
     return mailbox;

@@ -17,7 +17,7 @@ namespace {
 
 using namespace PackVoiceChat;
 
-Ref<ChatPanel> OpenChat(PlayTest& player) {
+Ref<ChatPanel> OpenVoiceChat(PlayTest& player) {
   player.Tap("text_info");
   const Ref<ChatPanel> chat = player.WaitForPanel<ChatPanel>();
   TwoPlayers::WaitInRealTime("the voice connection", [] { return PluginMM::chatvoice->IsConnected(); });
@@ -46,7 +46,7 @@ Weak<SceneObject> BubbleOf(const Ref<ChatPanel>& chat, const Ref<ChatMessageItem
 TEST_F(TwoPlayers, OneSpeaksAndTheOtherListens) {
   ReachHome();
   sandbox.voice.RecordRequests();
-  OpenChat(*this);
+  OpenVoiceChat(*this);
   StartB("OneSpeaksAndTheOtherListens");
   Tap("btn_chat_voice");
   std::vector<float> tone(static_cast<size_t>(2.1 * VoiceData::kSampleRate));
@@ -64,7 +64,7 @@ TEST_F(TwoPlayers, OneSpeaksAndTheOtherListens) {
 
 TEST_F(TwoPlayers, DISABLED_B_OneSpeaksAndTheOtherListens) {
   ReachHome();
-  const Ref<ChatPanel> chat = OpenChat(*this);
+  const Ref<ChatPanel> chat = OpenVoiceChat(*this);
   Ref<ChatMessageItem> voice;
   WaitInRealTime("A's voice", [&] { return (voice = OthersVoice(chat)) && BubbleOf(chat, voice); });
   const auto text = [&] { return mygui_ext::GetText(mygui_ext::FindChild(BubbleOf(chat, voice), "Text")); };

@@ -30,7 +30,7 @@ using task_guide::GuideId;
 constexpr int32_t kSecondStage = 101020;
 /// The chest after it, whose task is two summons.
 constexpr int32_t kChest = 101021;
-constexpr int32_t kSummonTask = 2;
+constexpr int32_t kPrologueSummonTask = 2;
 /// The second island's boss, the prologue's last stage.
 constexpr int32_t kLastStage = 101100;
 /// The prologue's battles, the opening's among them.
@@ -82,7 +82,7 @@ TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsAndGuidesPlaysThePrologueToItsEnd)
   EXPECT_TRUE(player.PlayBattle().is_win);
   WaitUntil("the second stage passed", [] { return Passed() == kSecondStage; });
   // The chest stays shut while its summons are to come: the sandbox answers nothing and keeps the progress.
-  ASSERT_EQ(TaskStatus(kSummonTask), TaskModel::TASK_NOT_DO_STATUS);
+  ASSERT_EQ(TaskStatus(kPrologueSummonTask), TaskModel::TASK_NOT_DO_STATUS);
   PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(kChest);
   WaitUntil("the early claim",
             [&] { return sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_FETCH_REWARD>().size() == 1; });
@@ -93,7 +93,7 @@ TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsAndGuidesPlaysThePrologueToItsEnd)
   WaitUntil("the prologue passed", [] { return Passed() == kLastStage; });
 
   // The chest opened once its summons were made, and took its task with it.
-  EXPECT_EQ(TaskStatus(kSummonTask), TaskModel::TASK_OVER_STATUS);
+  EXPECT_EQ(TaskStatus(kPrologueSummonTask), TaskModel::TASK_OVER_STATUS);
   for (const int32_t task : {1, 3, 4, 5, 9}) {
     EXPECT_EQ(statuses[task].back(), TaskModel::TASK_OVER_STATUS) << "task " << task;
   }

@@ -22,7 +22,7 @@ namespace {
 
 /// The film task of the sample player's title, and the story's rune.
 constexpr int32_t kFilmTask = 20002;
-constexpr int32_t kStoryRune = 2003;
+constexpr int32_t kListStoryRune = 2003;
 
 class StoryLists : public PlayTest {
  public:
@@ -96,8 +96,8 @@ TEST_F(StoryLists, AStorysRuneIsGivenOnceAndCountsTheOpenFilmTasks) {
     }));
   };
   film(1071);  // A chapter's rune, which no story gives: refused, nothing given.
-  film(kStoryRune);
-  WaitUntil("the rune", [&] { return HasRune(kStoryRune); });
+  film(kListStoryRune);
+  WaitUntil("the rune", [&] { return HasRune(kListStoryRune); });
   EXPECT_FALSE(HasRune(1071));
   const auto titles = Subject<sandbox::Titles>();
   const auto task = titles.tasks->Find([](const auto& t) { return t->id == kFilmTask; });
@@ -105,10 +105,11 @@ TEST_F(StoryLists, AStorysRuneIsGivenOnceAndCountsTheOpenFilmTasks) {
   EXPECT_NE(*task->status, 0);
   EXPECT_EQ(*task->value, *task->target);
   // Again: the rune is held, and the task done already.
-  film(kStoryRune);
+  film(kListStoryRune);
   WaitUntil("the second film", [&] { return sandbox.game.Requests<PackTask::C2M_TASK_CLIENT_FINISH>().size() == 3; });
   EXPECT_EQ(
-      std::ranges::count_if(*Subject<sandbox::Account>().runes, [](const auto& r) { return *r->id == kStoryRune; }), 1);
+      std::ranges::count_if(*Subject<sandbox::Account>().runes, [](const auto& r) { return *r->id == kListStoryRune; }),
+      1);
 }
 
 }  // namespace

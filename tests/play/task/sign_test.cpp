@@ -43,7 +43,7 @@ using namespace PackSign;
 using namespace PackDailySign;
 
 constexpr int32_t kMakeUpCard = 21010106;
-constexpr std::string_view kQuestionDot = "DaySignLogic/btn_question";
+constexpr std::string_view kSignQuestionDot = "DaySignLogic/btn_question";
 
 class SignIn : public PlayTest {
  public:
@@ -192,7 +192,7 @@ TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDia
   window = WaitForPanel<ActivityPanel>();
   Tap(window->FindChild("menulist/sign"));
   RunFor(0.5);
-  EXPECT_TRUE(UILogic::HasFlag(kQuestionDot));
+  EXPECT_TRUE(UILogic::HasFlag(kSignQuestionDot));
 
   tap_day(today);
   WaitUntil("the login day signed", [&] { return signed_day(today); });
@@ -243,14 +243,14 @@ TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDia
 
   Tap("btn_question");
   RunFor(0.3);
-  EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));
+  EXPECT_FALSE(UILogic::HasFlag(kSignQuestionDot));
   PressBack();
   WaitUntil("the window closed", [&] { return !window->IsShow(); });
   Tap("activity");
   WaitUntil("the window again", [&] { return window->Visible(); });
   Tap(window->FindChild("menulist/sign"));
   RunFor(0.5);
-  EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));
+  EXPECT_FALSE(UILogic::HasFlag(kSignQuestionDot));
 
   // The client's next start reads its settings file again, and the dot stays gone.
   PressBack();
@@ -265,7 +265,7 @@ TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDia
   WaitUntil("the window after the start", [&] { return window->Visible(); });
   Tap(window->FindChild("menulist/sign"));
   RunFor(0.5);
-  EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));
+  EXPECT_FALSE(UILogic::HasFlag(kSignQuestionDot));
 }
 
 TEST(SignSettings, AQuestionnairesAddressIsEscapedInItsKey) {

@@ -21,13 +21,13 @@ namespace {
 using enum AlchemyScrollStatus;
 using namespace LianJinHouseDefs;
 
-constexpr int kHouse = 11;
-constexpr int kDaxue = 22;
-constexpr int32_t kFireSalt = 21012101;     // Researched, a quicksilver a unit, 10 s.
-constexpr int32_t kTincture = 21012102;     // Researched in 60 s for 500 silver.
-constexpr int32_t kSunwater = 21012103;     // Research above the seed's silver.
-constexpr int32_t kKaelCharter = 21013001;  // Two courses a hero.
-constexpr int32_t kQuicksilver = 21012001;
+constexpr int kWorkHouse = 11;
+constexpr int kWorkDaxue = 22;
+constexpr int32_t kWorkFireSalt = 21012101;  // Researched, a quicksilver a unit, 10 s.
+constexpr int32_t kWorkTincture = 21012102;  // Researched in 60 s for 500 silver.
+constexpr int32_t kWorkSunwater = 21012103;  // Research above the seed's silver.
+constexpr int32_t kKaelCharter = 21013001;   // Two courses a hero.
+constexpr int32_t kWorkQuicksilver = 21012001;
 constexpr int32_t kCourse = 21010107;
 
 class AlchemyWork : public TownPlay {
@@ -62,33 +62,33 @@ class AlchemyWork : public TownPlay {
 };
 
 TEST_F(AlchemyWork, AClaimedResearchTurnsItsScrollBeforeTheBuildingGoesIdle) {
-  EXPECT_EQ(StateOf(kHouse, kFireSalt), ALCHEMY_STATUS_BEFORE_CREATE);
-  EXPECT_EQ(StateOf(kHouse, kTincture), ALCHEMY_STATUS_UNLOCK);
+  EXPECT_EQ(StateOf(kWorkHouse, kWorkFireSalt), ALCHEMY_STATUS_BEFORE_CREATE);
+  EXPECT_EQ(StateOf(kWorkHouse, kWorkTincture), ALCHEMY_STATUS_UNLOCK);
   const int silver = Role().silver;
-  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kHouse, 25, kTincture);
-  WaitUntil("the research", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kWorkHouse, 25, kWorkTincture);
+  WaitUntil("the research", [] { return WorkOf(kWorkHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
   EXPECT_EQ(silver - Role().silver, 500);
-  EXPECT_EQ(StateOf(kHouse, kTincture), ALCHEMY_STATUS_RESEARCHING);
-  EXPECT_EQ(StateOf(kHouse, kFireSalt), ALCHEMY_STATUS_OTHER_RESEARCH_OR_CREATE);
-  const auto timer = At(kHouse)->data_lianjin->cd_info;
+  EXPECT_EQ(StateOf(kWorkHouse, kWorkTincture), ALCHEMY_STATUS_RESEARCHING);
+  EXPECT_EQ(StateOf(kWorkHouse, kWorkFireSalt), ALCHEMY_STATUS_OTHER_RESEARCH_OR_CREATE);
+  const auto timer = At(kWorkHouse)->data_lianjin->cd_info;
   EXPECT_EQ(*timer->end_time - *timer->begin_time, 60);
 
   // A minute of gold ends it.
   const int gold = Role().gold;
-  town().SpeedUpBuilding(kHouse, 25, timer->cd_id, 0, 0, true);
-  WaitUntil("the finished research", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  town().SpeedUpBuilding(kWorkHouse, 25, timer->cd_id, 0, 0, true);
+  WaitUntil("the finished research", [] { return WorkOf(kWorkHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
   EXPECT_EQ(gold - Role().gold, 1);
 
   // Each record of the house that arrives is read as the rows would read it.
   Array<AlchemyScrollStatus> seen;
   town().EventBuildingInfoUpdate.AddLisenter(Unowned([&](const MainCityModel::Detail& detail) {
-    if (detail->position_id == kHouse) seen.push_back(StateOf(kHouse, kTincture));
+    if (detail->position_id == kWorkHouse) seen.push_back(StateOf(kWorkHouse, kWorkTincture));
   }));
   Array<int32_t> claimed;
   model().OnRecvYanjiuDone.AddLisenter(Unowned([&](int32_t equip_id, int32_t kind) { claimed.push_back(equip_id); }));
-  alchemy().SendResearch(At(kHouse), kTincture);
+  alchemy().SendResearch(At(kWorkHouse), kWorkTincture);
   WaitUntil("the claim", [&] { return !claimed.empty(); });
-  EXPECT_EQ(WorkOf(kHouse), LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(WorkOf(kWorkHouse), LIAN_JIN_HOUSE_STATUS_FREE);
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), ALCHEMY_STATUS_BEFORE_CREATE);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
@@ -98,90 +98,90 @@ TEST_F(AlchemyWork, ShortSilverIsPaidInGoldAndTooLittleGoldIsRefusedWithNothingC
   // 50000 silver against 40000: 10000 short, 16 gold.
   Give("gold", 16 - Role().gold - 1);
   const int silver = Role().silver;
-  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kHouse, 25, kSunwater);
+  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kWorkHouse, 25, kWorkSunwater);
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == "You do not hold enough diamonds for that."; });
   EXPECT_EQ(Role().silver, silver);
   EXPECT_EQ(Role().gold, 15);
-  EXPECT_EQ(WorkOf(kHouse), LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(WorkOf(kWorkHouse), LIAN_JIN_HOUSE_STATUS_FREE);
 
   Give("gold", 1);
-  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kHouse, 25, kSunwater);
-  WaitUntil("the research", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kWorkHouse, 25, kWorkSunwater);
+  WaitUntil("the research", [] { return WorkOf(kWorkHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
   EXPECT_EQ(Role().gold, 0);
   EXPECT_EQ(Role().silver, 0);
 
   // A busy house takes no other research.
   BaseMM::notice->ShowTip("");
-  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kHouse, 25, kTincture);
+  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kWorkHouse, 25, kWorkTincture);
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == "That building is busy with other work."; });
 }
 
 TEST_F(AlchemyWork, ACraftingJobGrowsShrinksAndIsCancelledWithItsPriceBack) {
   Listen();
-  Give("", 10, kQuicksilver);
+  Give("", 10, kWorkQuicksilver);
   const int silver = Role().silver;
-  Craft(kHouse, 25, kFireSalt, 2);
-  ASSERT_EQ(WorkOf(kHouse), LIAN_JIN_HOUSE_STATUS_ZHIZAO);
-  const auto timer = At(kHouse)->data_lianjin->cd_info;
+  Craft(kWorkHouse, 25, kWorkFireSalt, 2);
+  ASSERT_EQ(WorkOf(kWorkHouse), LIAN_JIN_HOUSE_STATUS_ZHIZAO);
+  const auto timer = At(kWorkHouse)->data_lianjin->cd_info;
   EXPECT_EQ(*timer->max_value, 2);
   EXPECT_EQ(*timer->end_time - *timer->begin_time, 20);
   EXPECT_EQ(*timer->updated, *timer->begin_time);
-  EXPECT_EQ(Held(kQuicksilver), 10);
+  EXPECT_EQ(Held(kWorkQuicksilver), 10);
   EXPECT_EQ(silver - Role().silver, 200);
 
-  Craft(kHouse, 25, kFireSalt, 3);
-  EXPECT_EQ(*At(kHouse)->data_lianjin->cd_info->max_value, 5);
-  EXPECT_EQ(*At(kHouse)->data_lianjin->cd_info->end_time - *timer->begin_time, 50);
-  EXPECT_EQ(Held(kQuicksilver), 7);
-  Craft(kHouse, 25, kFireSalt, -1);
-  EXPECT_EQ(*At(kHouse)->data_lianjin->cd_info->max_value, 4);
-  EXPECT_EQ(Held(kQuicksilver), 8);
+  Craft(kWorkHouse, 25, kWorkFireSalt, 3);
+  EXPECT_EQ(*At(kWorkHouse)->data_lianjin->cd_info->max_value, 5);
+  EXPECT_EQ(*At(kWorkHouse)->data_lianjin->cd_info->end_time - *timer->begin_time, 50);
+  EXPECT_EQ(Held(kWorkQuicksilver), 7);
+  Craft(kWorkHouse, 25, kWorkFireSalt, -1);
+  EXPECT_EQ(*At(kWorkHouse)->data_lianjin->cd_info->max_value, 4);
+  EXPECT_EQ(Held(kWorkQuicksilver), 8);
 
   // Taking off more than is left cancels what was not made.
-  Craft(kHouse, 25, kFireSalt, -10);
-  EXPECT_EQ(WorkOf(kHouse), LIAN_JIN_HOUSE_STATUS_FREE);
-  EXPECT_EQ(Held(kQuicksilver), 12);
+  Craft(kWorkHouse, 25, kWorkFireSalt, -10);
+  EXPECT_EQ(WorkOf(kWorkHouse), LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(Held(kWorkQuicksilver), 12);
   EXPECT_EQ(Role().silver, silver);
 }
 
 TEST_F(AlchemyWork, AnItemSpeedUpEndsAJobWhoseUnitsAreCollectedIntoTheBag) {
   Listen();
-  Craft(kHouse, 25, kFireSalt, 2);
-  const auto timer = At(kHouse)->data_lianjin->cd_info;
+  Craft(kWorkHouse, 25, kWorkFireSalt, 2);
+  const auto timer = At(kWorkHouse)->data_lianjin->cd_info;
   RunFor(10.5);
   // One unit made: the collection takes it and leaves the job running.
-  town().FetchResource(kHouse, 25, timer->cd_id);
-  WaitUntil("the first unit", [] { return Held(kFireSalt) == 1; });
-  EXPECT_EQ(WorkOf(kHouse), LIAN_JIN_HOUSE_STATUS_ZHIZAO);
-  EXPECT_EQ(*At(kHouse)->data_lianjin->cd_info->has_get_num, 1);
+  town().FetchResource(kWorkHouse, 25, timer->cd_id);
+  WaitUntil("the first unit", [] { return Held(kWorkFireSalt) == 1; });
+  EXPECT_EQ(WorkOf(kWorkHouse), LIAN_JIN_HOUSE_STATUS_ZHIZAO);
+  EXPECT_EQ(*At(kWorkHouse)->data_lianjin->cd_info->has_get_num, 1);
 
-  town().SpeedUpBuilding(kHouse, 25, timer->cd_id, 21050002, 1, false);
-  WaitUntil("the finished job", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
+  town().SpeedUpBuilding(kWorkHouse, 25, timer->cd_id, 21050002, 1, false);
+  WaitUntil("the finished job", [] { return WorkOf(kWorkHouse) == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
   EXPECT_EQ(Held(21050002), 4);
-  town().FetchResource(kHouse, 25, At(kHouse)->data_lianjin->cd_info->cd_id);
-  WaitUntil("the rest", [] { return Held(kFireSalt) == 2; });
-  EXPECT_EQ(WorkOf(kHouse), LIAN_JIN_HOUSE_STATUS_FREE);
+  town().FetchResource(kWorkHouse, 25, At(kWorkHouse)->data_lianjin->cd_info->cd_id);
+  WaitUntil("the rest", [] { return Held(kWorkFireSalt) == 2; });
+  EXPECT_EQ(WorkOf(kWorkHouse), LIAN_JIN_HOUSE_STATUS_FREE);
 }
 
 TEST_F(AlchemyWork, ADaxueCollectionBringsItsHeroesToTheRoster) {
   Listen();
   Give("gold", 100);
-  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kDaxue, 27, kKaelCharter);
-  WaitUntil("the research", [] { return WorkOf(kDaxue) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
-  town().SpeedUpBuilding(kDaxue, 27, At(kDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
-  WaitUntil("the finished research", [] { return WorkOf(kDaxue) == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
-  alchemy().SendResearch(At(kDaxue), kKaelCharter);
-  WaitUntil("the claim", [] { return WorkOf(kDaxue) == LIAN_JIN_HOUSE_STATUS_FREE; });
+  model().SendC2M_LIAN_JIN_HOUSE_YANJIU(kWorkDaxue, 27, kKaelCharter);
+  WaitUntil("the research", [] { return WorkOf(kWorkDaxue) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  town().SpeedUpBuilding(kWorkDaxue, 27, At(kWorkDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
+  WaitUntil("the finished research", [] { return WorkOf(kWorkDaxue) == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  alchemy().SendResearch(At(kWorkDaxue), kKaelCharter);
+  WaitUntil("the claim", [] { return WorkOf(kWorkDaxue) == LIAN_JIN_HOUSE_STATUS_FREE; });
 
   const int64_t courses = Held(kCourse);
-  Craft(kDaxue, 27, kKaelCharter, 1);
+  Craft(kWorkDaxue, 27, kKaelCharter, 1);
   EXPECT_EQ(courses - Held(kCourse), 2);
-  town().SpeedUpBuilding(kDaxue, 27, At(kDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
-  WaitUntil("the trained hero", [] { return WorkOf(kDaxue) == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
-  town().FetchResource(kDaxue, 27, At(kDaxue)->data_lianjin->cd_info->cd_id);
+  town().SpeedUpBuilding(kWorkDaxue, 27, At(kWorkDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
+  WaitUntil("the trained hero", [] { return WorkOf(kWorkDaxue) == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
+  town().FetchResource(kWorkDaxue, 27, At(kWorkDaxue)->data_lianjin->cd_info->cd_id);
   WaitUntil("Kael", [] { return PluginMM::hero->model->HasHeroByheroid(11301); });
   EXPECT_EQ(alchemy().CollectStatus, 1);
-  EXPECT_EQ(WorkOf(kDaxue), LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(WorkOf(kWorkDaxue), LIAN_JIN_HOUSE_STATUS_FREE);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace dravik {
 namespace {
 
 constexpr int kCollege = 17;
-constexpr int kEmptyPlot = 16;
+constexpr int kCollegeEmptyPlot = 16;
 constexpr int kBrann = 1;   // Level 1 of quality 3.
 constexpr int kTamsin = 6;  // Waits at her breakthrough at level 10, with its seed.
 constexpr int kMainStage = 111010;
@@ -54,7 +54,7 @@ class CollegeTraining : public TownPlay {
   /// The empty plot becomes a college whose training began `seconds_ago`.
   void BuildCollegeOnTheEmptyPlot(int32_t seconds_ago) {
     sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      const auto detail = sandbox::BuildingAt(session, kEmptyPlot);
+      const auto detail = sandbox::BuildingAt(session, kCollegeEmptyPlot);
       const auto first = sandbox::BuildingAt(session, kCollege);
       detail->status = BuildingsDefs::BUILDINGS_POSITION_STATUS_FREE;
       detail->buildings_base_id = BuildingsDefs::BUILDINGS_BASE_ID_TRAINING;
@@ -65,7 +65,7 @@ class CollegeTraining : public TownPlay {
       detail->data_college->cd_info->updated = static_cast<int32_t>(sandbox::ServerTimeMs() / 1000) - seconds_ago;
       sandbox::SendBuildings(session, {detail});
     });
-    WaitUntil("the second college", [] { return At(kEmptyPlot)->data_college != nullptr; });
+    WaitUntil("the second college", [] { return At(kCollegeEmptyPlot)->data_college != nullptr; });
   }
 };
 
@@ -155,7 +155,7 @@ TEST_F(CollegeTraining, TheFirstCollegeFoundStaysUntilTheAccountChanges) {
   BuildCollegeOnTheEmptyPlot(3600);
   EXPECT_EQ(*college().buildinfo()->position_id, kCollege);
   college().OnRestart();
-  EXPECT_EQ(*college().buildinfo()->position_id, kEmptyPlot);
+  EXPECT_EQ(*college().buildinfo()->position_id, kCollegeEmptyPlot);
 }
 
 TEST_F(CollegeTraining, TheCollegeIsKeptWhileItStandsAndWithoutOneTrainingSaysSo) {

@@ -40,14 +40,14 @@ namespace {
 using namespace PackBuildings;
 using namespace BuildingsDefs;
 
-constexpr int kDaxue = 22;
-constexpr int kMine = 14;
-constexpr int32_t kKaelCharter = 21013001;  // Researchable in the fresh town, two courses a hero.
+constexpr int kWindowDaxue = 22;
+constexpr int kWindowMine = 14;
+constexpr int32_t kWindowKaelCharter = 21013001;  // Researchable in the fresh town, two courses a hero.
 
 constexpr int32_t kKael = 11301;
-constexpr int32_t kCourse = 21010107;
-constexpr int32_t kMainStage = 111010;
-constexpr int32_t kStageScene = 310001;
+constexpr int32_t kWindowCourse = 21010107;
+constexpr int32_t kWindowMainStage = 111010;
+constexpr int32_t kWindowStageScene = 310001;
 
 std::string RowButton(int32_t equip_id, std::string_view button) {
   return Format("item_{0}/btnlist/{1}", equip_id, button);
@@ -64,12 +64,12 @@ class DaxueWindows : public TownPlay {
   void SetUp() override {
     sandbox.game.RecordRequests();
     EnterTown();
-    WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(kDaxue) != nullptr; });
+    WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(kWindowDaxue) != nullptr; });
     // The camera glides to the lot that can open.
     RunFor(1.5);
   }
   Ref<DaxueMainPanel> OpenDaxue() {
-    TapInTown(kDaxue);
+    TapInTown(kWindowDaxue);
     Tap("btn_func");
     const auto panel = WaitForPanel<DaxueMainPanel>();
     WaitUntil("the university's window", [&] { return panel->Visible(); });
@@ -80,22 +80,22 @@ class DaxueWindows : public TownPlay {
     Give("gold", 100);
     AlchemyModel& model = *PluginMM::alchemy->model;
     model.SendC2M_LIAN_JIN_HOUSE_MAIN();
-    model.SendC2M_LIAN_JIN_HOUSE_YANJIU(kDaxue, 27, kKaelCharter);
-    WaitUntil("the research", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
-    town().SpeedUpBuilding(kDaxue, 27, At(kDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
+    model.SendC2M_LIAN_JIN_HOUSE_YANJIU(kWindowDaxue, 27, kWindowKaelCharter);
+    WaitUntil("the research", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
+    town().SpeedUpBuilding(kWindowDaxue, 27, At(kWindowDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
     WaitUntil("the research done",
-              [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
-    PluginMM::alchemy->SendResearch(At(kDaxue), kKaelCharter);
-    WaitUntil("the claim", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE; });
+              [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+    PluginMM::alchemy->SendResearch(At(kWindowDaxue), kWindowKaelCharter);
+    WaitUntil("the claim", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE; });
     const auto message = WaitForPanel<DaxueMessagePanel>();
     WaitUntil("the research message", [&] { return message->Visible(); });
     message->Hide();
   }
   /// The mine's upgrade, finished with gold in its speed-up window, frees the town's one team.
   void FreeTheTeam() {
-    PluginMM::mainCity->ShowSpeedupPanel(At(kMine), BuildingSpeedUpSort::build);
+    PluginMM::mainCity->ShowSpeedupPanel(At(kWindowMine), BuildingSpeedUpSort::build);
     sandbox::Roads::SpeedUpWithGold(*this);
-    WaitForStatus(kMine, BUILDINGS_POSITION_STATUS_FREE);
+    WaitForStatus(kWindowMine, BUILDINGS_POSITION_STATUS_FREE);
   }
 };
 
@@ -125,19 +125,20 @@ TEST_F(DaxueWindows, TheBannerSlidesEveryFiveSecondsAndADragHoldsItBack) {
 // the building goes idle, and the claim opens the research message.
 TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
   OpenDaxue();
-  Tap(RowButton(kKaelCharter, "btn_research"));
+  Tap(RowButton(kWindowKaelCharter, "btn_research"));
   WaitForPanel<DaxueResearchPanel>();
   Tap("btn_forge");
-  WaitUntil("the research", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
-  Tap(RowButton(kKaelCharter, "btn_skip"));
+  WaitUntil("the research", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  Tap(RowButton(kWindowKaelCharter, "btn_skip"));
   sandbox::Roads::SpeedUpWithGold(*this);
-  WaitUntil("the research done", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
-  Tap(RowButton(kKaelCharter, "btn_done"));
+  WaitUntil("the research done",
+            [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  Tap(RowButton(kWindowKaelCharter, "btn_done"));
   const auto message = WaitForPanel<DaxueMessagePanel>();
-  EXPECT_EQ(message->equip_id, kKaelCharter);
+  EXPECT_EQ(message->equip_id, kWindowKaelCharter);
   EXPECT_EQ(message->type, 0);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
-  EXPECT_EQ(WorkOf(kDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(WorkOf(kWindowDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
 }
 
 // Up to level 3 the previews are the next level, 5 and 20; up to 9 the next, 11 and 20; up to 17 the next, 19 and 20.
@@ -156,7 +157,7 @@ TEST_F(DaxueWindows, AUniversityListsItsLevelsAndThePreviewsOfItsBand) {
   const std::vector<std::pair<int32_t, std::vector<int32_t>>> bands = {
       {4, {1, 2, 3, 4, 5, 11, 20}}, {10, {1, 2, 3, 4, 5, 11, 19, 20}}, {18, {1, 2, 3, 4, 5, 11, 19, 20}}};
   for (const auto& [level, expected] : bands) {
-    const auto daxue = New<BuildingsPositionDetail>(*At(kDaxue));
+    const auto daxue = New<BuildingsPositionDetail>(*At(kWindowDaxue));
     daxue->buildings_level = level;
     const auto shown = DaxueMainPanel::ShowPanel(daxue);
     WaitUntil("the university's window", [&] { return shown->Visible(); });
@@ -181,24 +182,25 @@ TEST_F(DaxueWindows, AHeroTrainedBoughtOutAndCollectedJoinsTheRosterBeforeItsCar
     if (hero && hero->ch_info && hero->heroid() == kKael) status_at_arrival.push_back(PluginMM::alchemy->CollectStatus);
   }));
   OpenDaxue();
-  Tap(RowButton(kKaelCharter, "btn_create"));
+  Tap(RowButton(kWindowKaelCharter, "btn_create"));
   const auto order = WaitForPanel<DaxueCreatePanel>();
   WaitUntil("the order window", [&] { return order->Visible(); });
   Tap("daxue_create_panel/btn_forge");
-  WaitUntil("the training", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
+  WaitUntil("the training", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
   WaitUntil("the order window to close", [&] { return !order->IsShow(); });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("daxue_create_ok"));
   EXPECT_EQ(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().back()->num, 1);
 
-  Tap(RowButton(kKaelCharter, "btn_skip"));
+  Tap(RowButton(kWindowKaelCharter, "btn_skip"));
   sandbox::Roads::SpeedUpWithGold(*this);
-  WaitUntil("the trained hero", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
-  Tap(RowButton(kKaelCharter, "btn_collect"));
+  WaitUntil("the trained hero",
+            [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
+  Tap(RowButton(kWindowKaelCharter, "btn_collect"));
   const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
   EXPECT_TRUE(PluginMM::hero->model->HasHeroByheroid(kKael));
   EXPECT_THAT(status_at_arrival, testing::ElementsAre(0));
   EXPECT_EQ(PluginMM::alchemy->CollectStatus, 1);
-  EXPECT_EQ(WorkOf(kDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(WorkOf(kWindowDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
   cards->Hide();
   EXPECT_EQ(PluginMM::alchemy->CollectStatus, 2);
 }
@@ -208,21 +210,21 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   ResearchKael();
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     sandbox::AccountChange change(session, sandbox::AccountOf(session));
-    change.TakeItem(kCourse, PluginMM::package->model->GetItemNum(kCourse) - 1);
+    change.TakeItem(kWindowCourse, PluginMM::package->model->GetItemNum(kWindowCourse) - 1);
     change.Send();
   });
-  WaitUntil("one course", [] { return PluginMM::package->model->GetItemNum(kCourse) == 1; });
+  WaitUntil("one course", [] { return PluginMM::package->model->GetItemNum(kWindowCourse) == 1; });
   OpenDaxue();
-  Tap(RowButton(kKaelCharter, "btn_create"));
+  Tap(RowButton(kWindowKaelCharter, "btn_create"));
   WaitUntil("the order window", [&] { return WaitForPanel<DaxueCreatePanel>()->Visible(); });
   Tap("daxue_create_panel/btn_forge");
   const auto sources = WaitForPanel<ItemGetPanel>();
-  EXPECT_EQ(sources->need_item(), kCourse);
+  EXPECT_EQ(sources->need_item(), kWindowCourse);
   EXPECT_EQ(sources->source_type(), ItemGetPanel::FROM_DAXUE);
   const auto back = Cast<DaxuePanelInfo>(sources->source_param());
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->build_position_id, kDaxue);
-  EXPECT_EQ(back->building_lianjin_id, Recipe(kKaelCharter)->id);
+  EXPECT_EQ(back->build_position_id, kWindowDaxue);
+  EXPECT_EQ(back->building_lianjin_id, Recipe(kWindowKaelCharter)->id);
   EXPECT_TRUE(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().empty());
 
   // Off to a stage from the sources, and back: the university and its order open again, and the sources over them.
@@ -231,15 +233,15 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   UIManager::HidePanel<DaxueCreatePanel>();
   UIManager::HidePanel<DaxueMainPanel>();
   RunFor(0.5);
-  PluginMM::scene->model->LastSceneID = kStageScene;
-  PluginMM::tollgate->model->prefight_tollgateid = kMainStage;
+  PluginMM::scene->model->LastSceneID = kWindowStageScene;
+  PluginMM::tollgate->model->prefight_tollgateid = kWindowMainStage;
   PluginMM::mainCity->ShowLastBehaviorPanel();
   const auto university = WaitForPanel<DaxueMainPanel>();
   const auto order = WaitForPanel<DaxueCreatePanel>();
-  EXPECT_EQ(*university->alchemy_info->position_id, kDaxue);
-  EXPECT_EQ(*order->alchemy_info->position_id, kDaxue);
-  EXPECT_EQ(order->data->id, Recipe(kKaelCharter)->id);
-  WaitUntil("the sources again", [&] { return sources->IsShow() && sources->need_item() == kCourse; });
+  EXPECT_EQ(*university->alchemy_info->position_id, kWindowDaxue);
+  EXPECT_EQ(*order->alchemy_info->position_id, kWindowDaxue);
+  EXPECT_EQ(order->data->id, Recipe(kWindowKaelCharter)->id);
+  WaitUntil("the sources again", [&] { return sources->IsShow() && sources->need_item() == kWindowCourse; });
 }
 
 // Back from the sources to an order whose recipe has no row: the university and the sources open, the order is left
@@ -248,20 +250,20 @@ TEST_F(DaxueWindows, TheWayBackToAnOrderWithoutItsRecipeOpensTheUniversityAndThe
   constexpr int32_t kNoRecipe = 99999;
   ASSERT_FALSE(DB::BuildingsLianJinHouseList.Find([](const auto& row) { return row->id == kNoRecipe; }));
   const auto back = New<DaxuePanelInfo>();
-  back->build_position_id = kDaxue;
+  back->build_position_id = kWindowDaxue;
   back->building_lianjin_id = kNoRecipe;
-  PluginMM::equip->ShowItemGet(kCourse, ItemGetPanel::FROM_DAXUE, back);
+  PluginMM::equip->ShowItemGet(kWindowCourse, ItemGetPanel::FROM_DAXUE, back);
   const auto sources = WaitForPanel<ItemGetPanel>();
   PluginMM::mainCity->SaveLeaveStatus();
   sources->Hide();
   RunFor(0.5);
-  PluginMM::scene->model->LastSceneID = kStageScene;
-  PluginMM::tollgate->model->prefight_tollgateid = kMainStage;
+  PluginMM::scene->model->LastSceneID = kWindowStageScene;
+  PluginMM::tollgate->model->prefight_tollgateid = kWindowMainStage;
   {
     const ExpectedErrors errors;
     PluginMM::mainCity->ShowLastBehaviorPanel();
     const auto university = WaitForPanel<DaxueMainPanel>();
-    WaitUntil("the sources again", [&] { return sources->Visible() && sources->need_item() == kCourse; });
+    WaitUntil("the sources again", [&] { return sources->Visible() && sources->need_item() == kWindowCourse; });
     EXPECT_TRUE(university->IsShow());
     EXPECT_TRUE(errors.Has(Format("The university's recipe {0} has no row", kNoRecipe)));
     EXPECT_EQ(errors.Count(), 1) << testing::PrintToString(errors.Lines());
@@ -272,33 +274,33 @@ TEST_F(DaxueWindows, TheWayBackToAnOrderWithoutItsRecipeOpensTheUniversityAndThe
 // A click right after a hold is taken for the hold's own release, and ignored; the tutorial counts it all the same.
 TEST_F(DaxueWindows, AHoldOrdersByItsLengthAndAClickRightAfterItOnlyReachesTheTutorial) {
   ResearchKael();
-  PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(kDaxue, 27, kKaelCharter, 1);
-  WaitUntil("the training", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
+  PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(kWindowDaxue, 27, kWindowKaelCharter, 1);
+  WaitUntil("the training", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
   OpenDaxue();
-  const Weak<SceneObject> add = WaitForNode(Format("item_{0}/state3/btn_add", kKaelCharter));
+  const Weak<SceneObject> add = WaitForNode(Format("item_{0}/state3/btn_add", kWindowKaelCharter));
   ASSERT_FALSE(PluginMM::task_guide->model->IsGuideComplete(66));
   Hold(CenterOf(add), 1.5);
   EXPECT_FALSE(PluginMM::task_guide->model->IsGuideComplete(66)) << "a hold is no click";
   const int64_t released = TimeUtils::GetServerTimeMs();
-  Tap(Format("item_{0}/state3/btn_add", kKaelCharter));
+  Tap(Format("item_{0}/state3/btn_add", kWindowKaelCharter));
   EXPECT_LT(TimeUtils::GetServerTimeMs() - released, 300);
   RunFor(3);
   EXPECT_TRUE(PluginMM::task_guide->model->IsGuideComplete(66));
   const auto orders = sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>();
   ASSERT_EQ(orders.size(), 2);
   EXPECT_GT(orders[1]->num, 1) << "the hold's count, and no click of one more";
-  EXPECT_EQ(*At(kDaxue)->data_lianjin->cd_info->max_value, 1 + orders[1]->num);
+  EXPECT_EQ(*At(kWindowDaxue)->data_lianjin->cd_info->max_value, 1 + orders[1]->num);
 }
 
 // With the courses at their cap and the guide not yet done, an arrow points at the add button of the job; a tap
 // reaches the button through it, and takes it away.
 TEST_F(DaxueWindows, TheTutorialArrowOnTheJobsAddButtonGoesWithItsFirstTap) {
   ResearchKael();
-  PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(kDaxue, 27, kKaelCharter, 1);
-  WaitUntil("the training", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
+  PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(kWindowDaxue, 27, kWindowKaelCharter, 1);
+  WaitUntil("the training", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
   Role().course_capacity = 10;
   OpenDaxue();
-  const std::string add = Format("item_{0}/state3/btn_add", kKaelCharter);
+  const std::string add = Format("item_{0}/state3/btn_add", kWindowKaelCharter);
   // The button's own child is its label.
   const int bare = 1;
   WaitForNode(add);
@@ -319,7 +321,7 @@ TEST_F(DaxueWindows, TheTutorialArrowOnTheJobsAddButtonGoesWithItsFirstTap) {
 TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
   Give("iron", 10000);
   FreeTheTeam();
-  TapInTown(kDaxue);
+  TapInTown(kWindowDaxue);
   Tap("btn_upgrade");
   const auto panel = WaitForPanel<DaxueUpgradePanel>();
   EXPECT_EQ(TextOf("bg/title"), Lang::GetString("daxue_upgrade_title", 2, 3));
@@ -336,7 +338,7 @@ TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
     return front && front->texture() && front->texture()->name == drawing;
   });
   Tap("daxue_building_upgrade_panel/btn_upgrade");
-  WaitForStatus(kDaxue, BUILDINGS_POSITION_STATUS_LEVEL_UPING);
+  WaitForStatus(kWindowDaxue, BUILDINGS_POSITION_STATUS_LEVEL_UPING);
   EXPECT_EQ(sandbox.game.Requests<C2M_BUILDINGS_POSITION_UP_LEVEL>().size(), 1);
   EXPECT_FALSE(panel->IsShow());
 }

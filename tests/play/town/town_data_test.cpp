@@ -17,8 +17,8 @@ using namespace PackBuildings;
 
 constexpr int kMarket = 12;
 constexpr int kVault = 13;
-constexpr int kMine = 14;
-constexpr int kEmptyPlot = 16;
+constexpr int kDataMine = 14;
+constexpr int kDataEmptyPlot = 16;
 constexpr int kMineCharter = 21030023;
 constexpr int kHourglass = 21040001;
 constexpr int kSilverBellows = 21010117;
@@ -30,32 +30,32 @@ TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
   EXPECT_EQ(town().McityLevel, 3);
   EXPECT_EQ(town().BuildingTeamTotal, 1);
   EXPECT_EQ(town().BuildingTeamFree, 0);
-  EXPECT_EQ(town().NextBuildPostionID, kEmptyPlot);
+  EXPECT_EQ(town().NextBuildPostionID, kDataEmptyPlot);
   EXPECT_EQ(town().SilverEachHour, 900 + 100);  // The level-2 market and the watch tower.
   EXPECT_FALSE(town().GetBuildingDetail(18)) << "the first stage's lot waits for the stage";
-  const Ref<BuildingsCdInfo> upgrade = At(kMine)->cd_info;
+  const Ref<BuildingsCdInfo> upgrade = At(kDataMine)->cd_info;
   ASSERT_TRUE(upgrade);
   EXPECT_NEAR(*upgrade->end_time - TimeUtils::GetServerTimeSec(), 1800, 5);
 
   // Gold finishes the mine's upgrade, at a gold a minute before the free last ten, and frees the team.
   const int gold = Role().gold;
-  town().SpeedUpBuilding(kMine, 23, upgrade->cd_id, 0, 0, true);
-  WaitForStatus(kMine, 3);
-  EXPECT_EQ(*At(kMine)->buildings_level, 2);
+  town().SpeedUpBuilding(kDataMine, 23, upgrade->cd_id, 0, 0, true);
+  WaitForStatus(kDataMine, 3);
+  EXPECT_EQ(*At(kDataMine)->buildings_level, 2);
   EXPECT_EQ(town().BuildingTeamFree, 1);
   EXPECT_NEAR(gold - Role().gold, 20, 1);
 
   // A mine on the empty plot takes its charter and the team.
-  town().Build(kEmptyPlot, 23, false);
-  WaitForStatus(kEmptyPlot, 2);
+  town().Build(kDataEmptyPlot, 23, false);
+  WaitForStatus(kDataEmptyPlot, 2);
   EXPECT_EQ(town().BuildingTeamFree, 0);
   EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kMineCharter), 0);
   EXPECT_EQ(town().NextBuildPostionID, 0);
 
   // Hourglasses shorten it; once the last ten minutes are reached it is done.
-  town().SpeedUpBuilding(kEmptyPlot, 23, At(kEmptyPlot)->cd_info->cd_id, kHourglass, 5, false);
-  WaitForStatus(kEmptyPlot, 3);
-  EXPECT_EQ(*At(kEmptyPlot)->buildings_level, 1);
+  town().SpeedUpBuilding(kDataEmptyPlot, 23, At(kDataEmptyPlot)->cd_info->cd_id, kHourglass, 5, false);
+  WaitForStatus(kDataEmptyPlot, 3);
+  EXPECT_EQ(*At(kDataEmptyPlot)->buildings_level, 1);
   EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kHourglass), 0);
 
   // The market's silver comes in steps of 10 s, and the collection starts it over.
@@ -102,7 +102,7 @@ TEST_F(TownData, AClearedStageUnlocksItsLotsToBeOpened) {
   EXPECT_EQ(*At(20)->status, 0);
   town().OpenEmptyArea(111050);
   WaitForStatus(20, 1);
-  EXPECT_EQ(town().NextBuildPostionID, kEmptyPlot);
+  EXPECT_EQ(town().NextBuildPostionID, kDataEmptyPlot);
 }
 
 TEST_F(TownData, TheWatchTowerPaysSilverAndIron) {

@@ -16,7 +16,7 @@
 namespace dravik {
 namespace {
 
-constexpr int kHour = 3600;
+constexpr int kEventHour = 3600;
 constexpr int kStarGroupEvent = 8;
 
 /// An offer of a raid, the star group's first trial and the star-sign trial, running `left` seconds more, each with
@@ -51,14 +51,14 @@ Ref<EventStarInfo> Stars(int star, int rate) {
 }
 
 PANEL_ROW(EventPanel) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   OpenEveryFeature();
   return ShowNew<EventPanel>();
 }
 
 /// A roll's answer come: the reels spin towards the offer, the first slowing as the last starts.
 PANEL_ROW(EventPanel_Spinning) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   OpenEveryFeature();
   const Ref<EventPanel> panel = ShowNew<EventPanel>();
   Panels::WaitUntilShown(panel);
@@ -68,34 +68,34 @@ PANEL_ROW(EventPanel_Spinning) {
 }
 
 PANEL_ROW(EventEnterPanel) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   return ShowNew<EventEnterPanel>(1);
 }
 
 PANEL_ROW(EventEnterPanel_StarGroup) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   return ShowNew<EventEnterPanel>(kStarGroupEvent);
 }
 
 PANEL_ROW(EventEnterPanel_StarSigns) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   return ShowNew<EventEnterPanel>(12);
 }
 
 PANEL_ROW(EventStarTipPanel) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(2, 30));
   return ShowNew<EventStarTipPanel>(DB::EventBaseMap[kStarGroupEvent], true);
 }
 
 PANEL_ROW(EventUpgradePanelNew) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 70));
   return ShowNew<EventUpgradePanelNew>(Stars(1, 30), DB::EventBaseMap[kStarGroupEvent]);
 }
 
 PANEL_ROW(EventUpgradePanel) {
-  Offer(2 * 24 * kHour);
+  Offer(2 * 24 * kEventHour);
   PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 70));
   return ShowNew<EventUpgradePanel>(Stars(1, 30), DB::EventBaseMap[kStarGroupEvent]);
 }
@@ -116,7 +116,7 @@ TEST_F(Panels, EventUpgradePanel_KeepsItsTitleOnOneLineOfItsRibbon) {
 }
 
 PANEL_ROW(EventUseCoinPanel) {
-  Offer(kHour - 60);
+  Offer(kEventHour - 60);
   return EventUseCoinPanel::showpanel([] {});
 }
 

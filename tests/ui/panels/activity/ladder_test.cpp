@@ -22,13 +22,13 @@
 namespace dravik {
 namespace {
 
-constexpr int kFestival = 7;
+constexpr int kLadderFestival = 7;
 
 /// The festival running for a week from an hour ago, its ladder with it.
-void ListTheFestival() {
+void ListTheLadderFestival() {
   const int now = TimeUtils::GetServerTimeSec();
   PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
-    r.active_id = kFestival;
+    r.active_id = kLadderFestival;
     r.start_time = now - 3600;
     r.end_time = now + 7 * 24 * 3600;
     r.left_time = now + 8 * 24 * 3600;
@@ -57,7 +57,7 @@ Ref<TollgatePerson> Person(int rank, std::string nick, int score) {
 void SendTheLadder(int difficult) {
   const auto list = Make<B2C_ACTIVITY_TOLLGATE_LIST>([&](auto& r) {
     r.difficult = difficult;
-    r.activity_id = kFestival;
+    r.activity_id = kLadderFestival;
     r.my_value = 1620;
     r.my_rank_id = 2;
     r.total_player_num = 3;
@@ -77,7 +77,7 @@ void SendTheLadder(int difficult) {
   });
   OpcodeMap::DispatchProbuf(ToInt(B2C_ACTIVITY_TOLLGATE_LIST::kOpcode), list);
   const auto ranking = Make<B2C_ACTIVITY_TOLLGATE_GET_RANK>([&](auto& r) {
-    r.activity_id = kFestival;
+    r.activity_id = kLadderFestival;
     r.ranks = Array<Ref<ScoreRank>>();
     for (int level = 1; level <= 3; ++level) {
       r.ranks->push_back(Make<ScoreRank>([&](auto& board) {
@@ -100,8 +100,8 @@ void SendTheLadder(int difficult) {
 
 /// The window with the festival's ladder as the server lists it.
 Ref<ActiveTollgateMainPanel> OpenLadder(std::string tag, int difficult) {
-  ListTheFestival();
-  const auto panel = ActiveTollgateMainPanel::ShowPanel(kFestival, std::move(tag), difficult);
+  ListTheLadderFestival();
+  const auto panel = ActiveTollgateMainPanel::ShowPanel(kLadderFestival, std::move(tag), difficult);
   Panels::WaitUntilShown(panel);
   SendTheLadder(difficult);
   PlayTest::RunFor(0.5);
@@ -129,7 +129,7 @@ void FinishALadderFight(bool win, int history) {
       f.time_score = 300;
       f.combo_score = 150;
       f.left_hp_score = 50;
-      f.active_id = kFestival;
+      f.active_id = kLadderFestival;
       f.difficult = 1;
       f.history_max_score = history;
       f.cost_time = 95;
@@ -141,7 +141,7 @@ void FinishALadderFight(bool win, int history) {
 
 PANEL_ROW(ActiveTollgateFinishPanel) {
   FinishALadderFight(true, 899);
-  const Ref<ActiveTollgateFinishPanel> panel = ActiveTollgateFinishPanel::ShowPanel(kFestival);
+  const Ref<ActiveTollgateFinishPanel> panel = ActiveTollgateFinishPanel::ShowPanel(kLadderFestival);
   // The rewards pop in after the score's animation.
   Panels::WaitUntilShown(panel);
   PlayTest::RunFor(1.6);
@@ -149,7 +149,7 @@ PANEL_ROW(ActiveTollgateFinishPanel) {
 }
 PANEL_ROW(ActiveTollgateFinishPanel_Lost) {
   FinishALadderFight(false, 900);
-  return ActiveTollgateFinishPanel::ShowPanel(kFestival);
+  return ActiveTollgateFinishPanel::ShowPanel(kLadderFestival);
 }
 
 /// Two heroes above the easy difficulty's quality, as the line-up's check finds them.
@@ -160,7 +160,7 @@ PANEL_ROW(ActiveTollgateTipsPanel) {
     place->ch_hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(hero_id);
     heroes.push_back(place);
   }
-  return ActiveTollgateTipsPanel::ShowPanel(kFestival, heroes, {});
+  return ActiveTollgateTipsPanel::ShowPanel(kLadderFestival, heroes, {});
 }
 
 Weak<List> Stages(const Ref<ActiveTollgateMainPanel>& panel) {

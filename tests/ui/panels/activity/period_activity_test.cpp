@@ -25,9 +25,9 @@
 namespace dravik {
 namespace {
 
-constexpr int kFestival = 7;
+constexpr int kPeriodFestival = 7;
 constexpr int kStyle = 1;
-constexpr int kHour = 3600;
+constexpr int kPeriodHour = 3600;
 
 /// The festival, listed as starting `start_in` seconds from now and running a week, for a player with the stamina of a
 /// ladder fight.
@@ -38,49 +38,50 @@ void ListTheFestival(int start_in) {
   });
   const int now = TimeUtils::GetServerTimeSec();
   PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
-    r.active_id = kFestival;
+    r.active_id = kPeriodFestival;
     r.start_time = now + start_in;
-    r.end_time = now + start_in + 7 * 24 * kHour;
-    r.left_time = now + start_in + 8 * 24 * kHour;
-    r.entrace_time = now - 24 * kHour;
-    r.entrace_time_second = now - kHour;
+    r.end_time = now + start_in + 7 * 24 * kPeriodHour;
+    r.left_time = now + start_in + 8 * 24 * kPeriodHour;
+    r.entrace_time = now - 24 * kPeriodHour;
+    r.entrace_time_second = now - kPeriodHour;
   })};
 }
 
 PANEL_ROW(PeriodActivityEnterPanel) {
-  ListTheFestival(-kHour);
-  return ShowNew<PeriodActivityEnterPanel>(kFestival, kStyle);
+  ListTheFestival(-kPeriodHour);
+  return ShowNew<PeriodActivityEnterPanel>(kPeriodFestival, kStyle);
 }
 
 PANEL_ROW(PeriodActivityEnterPanel_NotStarted) {
-  ListTheFestival(kHour);
-  return ShowNew<PeriodActivityEnterPanel>(kFestival, kStyle);
+  ListTheFestival(kPeriodHour);
+  return ShowNew<PeriodActivityEnterPanel>(kPeriodFestival, kStyle);
 }
 
 PANEL_ROW(PeriodActivityYuRePanel) {
-  return ShowNew<PeriodActivityYuRePanel>(kFestival, kStyle, TimeUtils::GetServerTimeSec() + 2 * 24 * kHour);
+  return ShowNew<PeriodActivityYuRePanel>(kPeriodFestival, kStyle,
+                                          TimeUtils::GetServerTimeSec() + 2 * 24 * kPeriodHour);
 }
 
 /// The festival's calendar on its third day: the first missed, the second signed, today logged in.
 PANEL_ROW(ActivitySignPanel) {
-  ListTheFestival(-2 * 24 * kHour - kHour);
+  ListTheFestival(-2 * 24 * kPeriodHour - kPeriodHour);
   const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
-  PluginMM::activity_sign->model->daysignInfoDic[kFestival] =
+  PluginMM::activity_sign->model->daysignInfoDic[kPeriodFestival] =
       Make<PackActivitySign::M2C_ACTIVITYSIGN_GET_INFO>([&](auto& r) {
-    r.active_id = kFestival;
+    r.active_id = kPeriodFestival;
     r.signed_day = Array{entity::ToDayNumber(today.AddDays(-1))};
     r.login_day = Array{entity::ToDayNumber(today.AddDays(-1)), entity::ToDayNumber(today)};
   });
-  return ShowNew<ActivitySignPanel>(kFestival, kStyle);
+  return ShowNew<ActivitySignPanel>(kPeriodFestival, kStyle);
 }
 
 /// The festival's awards at a score of 450: the first claimed, the second ready, the rest short; no plus card.
 PANEL_ROW(ActivityAwardPanel) {
-  ListTheFestival(-kHour);
+  ListTheFestival(-kPeriodHour);
   const auto info = New<ActivityAwardInfo>();
-  info->activity_id = kFestival;
+  info->activity_id = kPeriodFestival;
   info->activity_score = 450;
-  info->reward_end_time = TimeUtils::GetServerTimeSec() + 8 * 24 * kHour;
+  info->reward_end_time = TimeUtils::GetServerTimeSec() + 8 * 24 * kPeriodHour;
   info->rewardlist = Repeated<PackScoreAward::scoreAwardData>::Make();
   for (int level = 1; level <= 5; ++level) {
     info->rewardlist->push_back(Make<PackScoreAward::scoreAwardData>([&](auto& r) {
@@ -91,7 +92,7 @@ PANEL_ROW(ActivityAwardPanel) {
     }));
   }
   PluginMM::activity_award->model->rewardList = Array{info};
-  return ShowNew<ActivityAwardPanel>(kFestival, kStyle);
+  return ShowNew<ActivityAwardPanel>(kPeriodFestival, kStyle);
 }
 
 Ref<PackTollgate::ActiveTollgate> Played(int stage, int point, int achieve) {
@@ -104,20 +105,20 @@ Ref<PackTollgate::ActiveTollgate> Played(int stage, int point, int achieve) {
 
 /// Two stages played, the achievement of the second made; the third counts down to its opening.
 PANEL_ROW(PeriodActTollgatePanel) {
-  ListTheFestival(-kHour);
-  PluginMM::period_activity->model->Act_Tollgate_Map[kFestival] =
+  ListTheFestival(-kPeriodHour);
+  PluginMM::period_activity->model->Act_Tollgate_Map[kPeriodFestival] =
       Make<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>([](auto& r) {
-    r.active_id = kFestival;
+    r.active_id = kPeriodFestival;
     r.active_tollgates = Array{Played(501010, 150, 0), Played(501020, 200, 1)};
   });
-  return ShowNew<PeriodActTollgatePanel>(kFestival, kStyle);
+  return ShowNew<PeriodActTollgatePanel>(kPeriodFestival, kStyle);
 }
 
 /// The first win of the first stage, perfect, taking the score from 450 to 600.
 PANEL_ROW(PeriodActTollgateResultPanel) {
-  ListTheFestival(-kHour);
+  ListTheFestival(-kPeriodHour);
   PluginMM::period_activity->model->SelfActiveData = Array{Make<PackActive::ActiveChange>([](auto& r) {
-    r.active_id = kFestival;
+    r.active_id = kPeriodFestival;
     r.score = 600;
   })};
   PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
@@ -127,7 +128,7 @@ PANEL_ROW(PeriodActTollgateResultPanel) {
       a.acitve_win_point = 100;
       a.active_perfect_point = 50;
       a.active_achieve_point = 0;
-      a.active_id = kFestival;
+      a.active_id = kPeriodFestival;
       a.new_rank = 1;
       a.total_player_num = 9;
     });
@@ -137,7 +138,7 @@ PANEL_ROW(PeriodActTollgateResultPanel) {
 
 /// The month's calendar on its fifth day: three days signed, the fourth missed, today to sign.
 PANEL_ROW(ActivityPanel) {
-  ListTheFestival(-kHour);
+  ListTheFestival(-kPeriodHour);
   OpenEveryFeature();
   PluginMM::sign->model->daysignInfo = Make<PackDailySign::M2C_DAILYSIGN_GET_INFO>([](auto& r) {
     r.my_month = 1;
@@ -149,7 +150,7 @@ PANEL_ROW(ActivityPanel) {
 }
 
 PANEL_ROW(ActivityPanel_Exchange) {
-  ListTheFestival(-kHour);
+  ListTheFestival(-kPeriodHour);
   ActivityPanel::selectID = ActivityPanel::EquipExchange;
   return ShowNew<ActivityPanel>();
 }

@@ -50,7 +50,7 @@ void EnsureRole() {
   PluginMM::character->model->Character = role;
 }
 
-Ref<HeroInfo> Hero(int32_t ch_hero_id, int32_t hero_id, int32_t level, std::map<int32_t, int32_t> points = {}) {
+Ref<HeroInfo> GrowthHero(int32_t ch_hero_id, int32_t hero_id, int32_t level, std::map<int32_t, int32_t> points = {}) {
   EnsureRole();
   return PluginMM::hero->model->GetHeroinfoFromServer(Make<HeroDetail>([&](auto& d) {
     d.ch_hero_id = ch_hero_id;
@@ -66,7 +66,7 @@ Ref<HeroInfo> Hero(int32_t ch_hero_id, int32_t hero_id, int32_t level, std::map<
 }
 
 /// The root and its left child activated: the right child is shut, the point below the left one open.
-Ref<HeroInfo> Branching() { return Hero(7, 10202, 42, {{1, 2}, {2, 2}, {3, 1}, {4, 1}}); }
+Ref<HeroInfo> Branching() { return GrowthHero(7, 10202, 42, {{1, 2}, {2, 2}, {3, 1}, {4, 1}}); }
 
 Ref<entity::HeroStarSignBase> Point(const Ref<HeroInfo>& hero, int32_t point_id) {
   const auto& base = hero->base_info();
@@ -85,11 +85,11 @@ void WaitForBackgroundFiles(const Array<std::string>& paths) {
 
 /// The skill reset's feature closed: no reset button.
 PANEL_ROW(HeroSkillUpPanel) {
-  PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 12));
+  PluginMM::hero->ShowSkillUpPanel(GrowthHero(1, 10101, 12));
   return FindOne<HeroSkillUpPanel>();
 }
 PANEL_ROW(HeroSkillUpPanel_Reset) {
-  const Ref<HeroInfo> hero = Hero(1, 10101, 12);
+  const Ref<HeroInfo> hero = GrowthHero(1, 10101, 12);
   OpenEveryFeature();
   PluginMM::hero->ShowSkillUpPanel(hero);
   return FindOne<HeroSkillUpPanel>();
@@ -102,7 +102,7 @@ using SkillLooks = Panels;
 TEST_F(SkillLooks, ASkillsButtonsStandWithinItsRowClearOfItsDescription) {
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
-    PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 1));
+    PluginMM::hero->ShowSkillUpPanel(GrowthHero(1, 10101, 1));
     const Ref<HeroSkillUpPanel> panel = FindOne<HeroSkillUpPanel>();
     WaitUntilShown(panel);
     const Weak<SceneObject> skill = panel->FindChild<List>("list")->GetItem(0);
@@ -117,7 +117,7 @@ TEST_F(SkillLooks, ASkillsButtonsStandWithinItsRowClearOfItsDescription) {
   }
 }
 
-PANEL_ROW(SkillTipPanel) { return PluginMM::hero->ShowSkillTip(Hero(1, 10101, 12)); }
+PANEL_ROW(SkillTipPanel) { return PluginMM::hero->ShowSkillTip(GrowthHero(1, 10101, 12)); }
 
 /// A hero that the player does not hold, at the quality's highest skill levels.
 PANEL_ROW(SkillTipPanel_Sample) { return PluginMM::hero->ShowSkillTip(DB::HeroBaseMap[10203]); }
@@ -125,16 +125,17 @@ PANEL_ROW(SkillTipPanel_Sample) { return PluginMM::hero->ShowSkillTip(DB::HeroBa
 /// No hero of the sample leads a camp: the list is empty.
 /// Rowan and Oren lead the valley clans, Brann leads no camp; Oren leads now.
 PANEL_ROW(SkillSelectPanel) {
-  return SkillSelectPanel::ShowSelect({Hero(3, 10103, 12), Hero(1, 10101, 5), Hero(7, 10202, 42)}, 7, {});
+  return SkillSelectPanel::ShowSelect({GrowthHero(3, 10103, 12), GrowthHero(1, 10101, 5), GrowthHero(7, 10202, 42)}, 7,
+                                      {});
 }
 
 PANEL_ROW(ZhenyingSkillPanel) {
-  return ZhenyingSkillPanel::ShowTip(Lang::GetString("zhenying_tip3"), Hero(3, 10103, 12));
+  return ZhenyingSkillPanel::ShowTip(Lang::GetString("zhenying_tip3"), GrowthHero(3, 10103, 12));
 }
 
 PANEL_ROW(ZhenyingTipPanel) { return ZhenyingTipPanel::ShowTip(nullptr, DB::ZhenyingBaseMap[1]); }
 
-PANEL_ROW(HeroStarSignPanel) { return HeroStarSignPanel::ShowPanel(Hero(6, 10201, 40)); }
+PANEL_ROW(HeroStarSignPanel) { return HeroStarSignPanel::ShowPanel(GrowthHero(6, 10201, 40)); }
 
 PANEL_ROW(HeroStarSignPanel_Branching) { return HeroStarSignPanel::ShowPanel(Branching()); }
 
@@ -204,18 +205,18 @@ Ref<IPanel> OpenHeroTujianPanel() {
 /// As the card opens it: one page, with the hero's model.
 PANEL_ROW(HeroStoryPanel) {
   WaitForBackgroundFiles({"role/10101.ab"});
-  return ShowNew<HeroStoryPanel>(Array{Hero(1, 10101, 12)});
+  return ShowNew<HeroStoryPanel>(Array{GrowthHero(1, 10101, 12)});
 }
 
 /// The second of three pages.
 PANEL_ROW(HeroStoryPanel_Pages) {
   WaitForBackgroundFiles({"role/10101.ab", "role/10102.ab", "role/10103.ab"});
-  return ShowNew<HeroStoryPanel>(Array{Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)}, 1);
+  return ShowNew<HeroStoryPanel>(Array{GrowthHero(1, 10101, 12), GrowthHero(2, 10102, 5), GrowthHero(3, 10103, 1)}, 1);
 }
 
 // The pager brings its first and its last pages to the middle as it does the others, on every screen.
 TEST_F(Panels, HeroStoryPanel_EveryPageStandsInTheMiddle) {
-  const Array<Ref<HeroInfo>> heroes = {Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)};
+  const Array<Ref<HeroInfo>> heroes = {GrowthHero(1, 10101, 12), GrowthHero(2, 10102, 5), GrowthHero(3, 10103, 1)};
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
     for (int32_t index = 0; index < heroes.size(); ++index) {
@@ -239,7 +240,7 @@ TEST_F(Panels, HeroSplitPanel) {
 }
 
 Ref<IPanel> OpenHeroSplitPanel() {
-  const Ref<HeroInfo> hero = Hero(6, 10201, 10);
+  const Ref<HeroInfo> hero = GrowthHero(6, 10201, 10);
   const auto silver = New<ItemBoxInfo>();
   silver->baseinfo = DB::EquipBaseDic[EquipDefs::FUNCTION_EQUIP_ID_SILVER_OVERFLOW];
   silver->num = 1000;

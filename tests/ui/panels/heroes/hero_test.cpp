@@ -38,7 +38,7 @@ class HeroCards : public MyPanel2 {
   HeroCards() : MyPanel2({.tree = "hero_cards"}) {}
 };
 
-Ref<HeroInfo> Hero(int32_t hero_id, int32_t level, int32_t star) {
+Ref<HeroInfo> CardHero(int32_t hero_id, int32_t level, int32_t star) {
   return PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
     d.ch_hero_id = 7;
     d.hero_id = hero_id;
@@ -60,7 +60,7 @@ Weak<SceneObject> Part(const Ref<HeroCards>& panel, std::string_view name) { ret
 
 PANEL_ROW(HeroCards_Owned) {
   const auto panel = ShownCards();
-  const Ref<HeroInfo> hero = Hero(10202, 42, 3);
+  const Ref<HeroInfo> hero = CardHero(10202, 42, 3);
   hero->in_zhenrong_pos = 2;
   HeroUtils::updateHeroItem(Part(panel, "owned"), hero);
   return panel;
@@ -68,7 +68,7 @@ PANEL_ROW(HeroCards_Owned) {
 
 PANEL_ROW(HeroCards_FragmentsOnly) {
   const auto panel = ShownCards();
-  HeroUtils::updateHeroItem(Part(panel, "fragments"), Hero(10203, 1, 0));
+  HeroUtils::updateHeroItem(Part(panel, "fragments"), CardHero(10203, 1, 0));
   return panel;
 }
 
@@ -88,7 +88,7 @@ PANEL_ROW(HeroCards_Breakthrough) {
 
 PANEL_ROW(HeroCards_LargeCard) {
   const auto panel = ShownCards();
-  HeroUtils::updateHeroCardBase(Part(panel, "large"), Hero(10101, 12, 1), false);
+  HeroUtils::updateHeroCardBase(Part(panel, "large"), CardHero(10101, 12, 1), false);
   return panel;
 }
 
@@ -97,7 +97,7 @@ PANEL_ROW(HeroCards_Light) {
   const auto panel = ShownCards();
   const auto empty = New<HeroInfo>();
   empty->get = false;
-  const Array<Ref<HeroInfo>> heroes = {Hero(10202, 42, 3), Hero(10203, 1, 0), empty};
+  const Array<Ref<HeroInfo>> heroes = {CardHero(10202, 42, 3), CardHero(10203, 1, 0), empty};
   panel->FindChild<LightList>("light/cards")->UpdateItems(heroes, [](IUIRoot& ui, const Ref<HeroInfo>& hero) {
     HeroUtils::updateHeroItem(ui, hero);
   });

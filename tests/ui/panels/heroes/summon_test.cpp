@@ -52,7 +52,7 @@ PANEL_ROW(HeroSummonListPanel) {
 }
 
 /// Opened as the control opens it, without its request for the stamps, which the row delivers.
-Ref<HeroSummonPanel> ShowPool(int32_t pool_id) {
+Ref<HeroSummonPanel> ShowSummonPool(int32_t pool_id) {
   const auto panel = New<HeroSummonPanel>();
   panel->PoolID = pool_id;
   panel->Show();
@@ -69,7 +69,7 @@ PANEL_ROW(HeroSummonPanel) {
       c.stamp_suite_index = 2;
     })};
   }));
-  return ShowPool(2);
+  return ShowSummonPool(2);
 }
 
 /// A coupon held, which marks both draws.
@@ -85,13 +85,13 @@ PANEL_ROW(HeroSummonPanel_Coupon) {
     })};
     r.size_show = 200;
   }));
-  return ShowPool(1);
+  return ShowSummonPool(1);
 }
 
 PANEL_ROW(HeroSummonPanel_Free) {
   SamplePools();
   DeliverFree(1, 0, 1, 0);
-  return ShowPool(1);
+  return ShowSummonPool(1);
 }
 
 PANEL_ROW(HeroSummon3xPanel) {

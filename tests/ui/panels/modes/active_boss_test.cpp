@@ -30,7 +30,7 @@ using namespace PackWorldBossActive;
 constexpr int32_t kGradeA = 3;
 
 /// A fight of difficulty 2 worth 1,200 points, with the bonus reached unless `missed`.
-void SampleFinish(int64_t hp, bool missed = false) {
+void SampleActiveBossFinish(int64_t hp, bool missed = false) {
   PluginMM::active_boss->model->_finish_info.Set(kSampleActivity, Make<B2C_WORLD_BOSS_ACTIVE_FINISH>([&](auto& r) {
     r.hp = hp;
     r.max_hp = 1'600'000;
@@ -106,13 +106,13 @@ PANEL_ROW(ActiveBossKillerPanel) {
 
 PANEL_ROW(ActiveBossFinishPanel) {
   SampleAll();
-  SampleFinish(400'000);
+  SampleActiveBossFinish(400'000);
   return ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
 }
 
 PANEL_ROW(ActiveBossFinishPanel_Missed) {
   SampleAll();
-  SampleFinish(0, true);
+  SampleActiveBossFinish(0, true);
   return ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
 }
 
@@ -221,7 +221,7 @@ TEST_F(ActiveBossLooks, WithNoPlayersCountedEveryShareOfThemIsNought) {
   EXPECT_EQ(ActiveBossControl::GetRankStr(15, 0), Lang::GetString("period_act_boss_rank", "0.0%"));
   EXPECT_EQ(ActiveBossControl::GetRankStr(15, 40), Lang::GetString("period_act_boss_rank", "35.0%"));
   SampleAll();
-  SampleFinish(400'000);
+  SampleActiveBossFinish(400'000);
   PluginMM::active_boss->model->FindFinish(kSampleActivity)->active_result->total_player_num = 0;
   const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
   WaitUntilShown(finish);
@@ -233,7 +233,7 @@ TEST_F(ActiveBossLooks, WithNoPlayersCountedEveryShareOfThemIsNought) {
 /// without its count.
 TEST_F(ActiveBossLooks, PastTheLastLevelTheFinishsBarStandsFullWithoutItsCount) {
   SampleAll();
-  SampleFinish(400'000);  // 1,400 held and 1,200 more, past the last level's 1,500
+  SampleActiveBossFinish(400'000);  // 1,400 held and 1,200 more, past the last level's 1,500
   const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
   WaitUntilShown(finish);
   EXPECT_FLOAT_EQ(finish->FindChild<ClipSlider>("item4/jifen_info/progress_bar")->GetValue(), 1.0F);

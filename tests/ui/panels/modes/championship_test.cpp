@@ -111,7 +111,7 @@ PANEL_ROW(ChampionshipDefenceTipPanel) {
   return ChampionshipDefenceTipPanel::ShowPanel(SampleDefence());
 }
 
-void SampleFinish(bool won) {
+void SampleChampionshipFinish(bool won) {
   PluginMM::championship->model->finish_info = Make<M2C_CHAMPION_SHIP_BATTLE_FINISH>([&](auto& r) {
     r.is_win = won;
     r.win_score = won ? 20 : 0;
@@ -143,7 +143,7 @@ PANEL_ROW(ChampionshipEnterPanel) {
 
 /// The next opponent: a guild's member of rank 2 and grade 4, defending with five heroes.
 void SampleEnemy() {
-  PluginMM::championship->model->info_data->enemy = Make<Enemy>([](auto& e) {
+  PluginMM::championship->model->info_data->enemy = Make<PackChampionships::Enemy>([](auto& e) {
     e.ch_apper = Make<PackCharacter::CharacterAppearBase>([](auto& a) {
       a.nick = "Maren Holt";
       a.head_id = 2;
@@ -182,13 +182,13 @@ PANEL_ROW(ChampionshipIntroPanel) { return ChampionshipIntroPanel::ShowPanel(); 
 PANEL_ROW(ChampionshipTipsPanel) { return ChampionshipTipsPanel::ShowPanel(); }
 
 PANEL_ROW(ChampionshipFinishPanel) {
-  SampleFinish(true);
+  SampleChampionshipFinish(true);
   return ChampionshipFinishPanel::ShowPanel();
 }
 
 /// Two of three defeats used, this one among them.
 PANEL_ROW(ChampionshipFinishPanel_Lost) {
-  SampleFinish(false);
+  SampleChampionshipFinish(false);
   PluginMM::conter->model->counters[5] = Make<PackCounters::counter>([](auto& c) {
     c.base_id = 5;
     c.count = 2;

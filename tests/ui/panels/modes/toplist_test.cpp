@@ -16,7 +16,7 @@ namespace {
 using namespace PackToplist;
 
 template <class Record>
-void Push(const Ref<Record>& record) {
+void PushToplist(const Ref<Record>& record) {
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
 }
 
@@ -71,7 +71,7 @@ PANEL_ROW(ToplistDetailPanel) {
   board->toplist = Array{Member(1, "Hollen Vire", "5,2360", 2),  Member(2, "Corvin Ashe", "4,2318", 1),
                          Member(3, "Kestrel Dain", "4,2205", 5), Member(4, "Petra Lune", "5,2153", std::nullopt),
                          Member(5, "Bram Oakes", "5,1887", 4),   Member(6, "Garrick Holt", "2,1320", 6)};
-  Push(board);
+  PushToplist(board);
   return ShowBoard(ToplistControl::kArena);
 }
 
@@ -94,7 +94,7 @@ PANEL_ROW(ToplistDetailPanel_Guilds) {
     g.rank = uint8_t{2};
     g.last_rank = uint8_t{1};
   })};
-  Push(board);
+  PushToplist(board);
   return ShowBoard(ToplistControl::kGuild);
 }
 
@@ -114,7 +114,7 @@ PANEL_ROW(ToplistRewardPanel) {
       if (!a.ch_nick->empty()) a.head_id = 5;
     });
   };
-  Push(Make<M2C_TOPLIST_AWARD_LIST>([&](auto& r) {
+  PushToplist(Make<M2C_TOPLIST_AWARD_LIST>([&](auto& r) {
     r.sort_id = ToplistControl::kArena;
     r.data = Array{named(2, 2, "Hollen Vire"), named(3, 1, "Corvin Ashe"), named(4, std::nullopt, "")};
   }));

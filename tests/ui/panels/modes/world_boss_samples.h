@@ -29,12 +29,12 @@ inline Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> SampleWorldBoss(bool resting = fa
     r.last_killer = "Kestrel";
     r.last_killer_uk = "roster_kestrel";
     r.color = 1;
-    r.harms = Array{Make<WorldBossHarm>([](auto& h) {
+    r.harms = Array{Make<PackWorldBoss::WorldBossHarm>([](auto& h) {
       h.harm = 4200;
       h.nick = "Aldric";
       h.type = 0;
     }),
-                    Make<WorldBossHarm>([](auto& h) {
+                    Make<PackWorldBoss::WorldBossHarm>([](auto& h) {
       h.harm = 9100;
       h.nick = "Seren";
       h.type = 1;

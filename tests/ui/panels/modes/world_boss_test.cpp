@@ -17,7 +17,7 @@ namespace {
 
 using namespace PackWorldBoss;
 
-void SampleFinish(int64_t hp) {
+void SampleWorldBossFinish(int64_t hp) {
   PluginMM::world_boss->model->_finish_info = Make<B2C_WORLD_BOSS_FINISH>([&](auto& r) {
     r.equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
       e.equip_id = 21011702;
@@ -89,31 +89,31 @@ PANEL_ROW(WorldBossFightHpPanel_Slain) {
   SampleWorldBoss()->hp = 0;
   const Ref<IPanel> panel = WorldBossFightHpPanel::ShowPanel();
   Panels::WaitUntilShown(panel);
-  SampleFinish(0);
+  SampleWorldBossFinish(0);
   PluginMM::world_boss->model->RecvWorldBossFinish.Invoke();
   return panel;
 }
 
 PANEL_ROW(WorldBossFinishPanel) {
   SampleWorldBoss();
-  SampleFinish(1'200'000);
+  SampleWorldBossFinish(1'200'000);
   return WorldBossFinishPanel::ShowPanel();
 }
 
 PANEL_ROW(WorldBossFinishPanel_Slain) {
   SampleWorldBoss();
-  SampleFinish(0);
+  SampleWorldBossFinish(0);
   return WorldBossFinishPanel::ShowPanel();
 }
 
 PANEL_ROW(WorldBossKillerPanel) {
   PluginMM::world_boss->model->_killer_info = Make<B2C_WORLD_BOSS_GET_KILLERS_INFO>([](auto& r) {
-    r.killers = Array{Make<KillerInfo>([](auto& k) {
+    r.killers = Array{Make<PackWorldBoss::KillerInfo>([](auto& k) {
       k.nick = "Kestrel";
       k.gang_title = "Ember Pact";
       k.timestamp = 1767000000 + 7 * 3600 + 5 * 60;
     }),
-                      Make<KillerInfo>([](auto& k) {
+                      Make<PackWorldBoss::KillerInfo>([](auto& k) {
       k.nick = "Aldric";
       k.gang_title = "";
       k.timestamp = 1767000000 - 86400;
@@ -129,9 +129,9 @@ TEST_F(Panels, WorldBossMainPanel_TheDamageLinesStartWithinTheWindowAndKeepApart
   Panels::WaitForModels({12201});
   const Ref<B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
   SampleWorldBossBoard();
-  boss->harms = Array<Ref<WorldBossHarm>>();
+  boss->harms = Array<Ref<PackWorldBoss::WorldBossHarm>>();
   for (int i = 0; i < 12; ++i) {
-    boss->harms->push_back(Make<WorldBossHarm>([&](auto& h) {
+    boss->harms->push_back(Make<PackWorldBoss::WorldBossHarm>([&](auto& h) {
       h.harm = 1'234'567 + i;
       h.nick = i % 2 ? "Ysolde Brightwater" : "Garrick Ashfield";
       h.type = i % 3;
@@ -213,7 +213,7 @@ TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
 
 TEST_F(Panels, WorldBossFinishPanel_AMillionStarsDrawTen) {
   SampleWorldBoss()->star = 1'000'000;
-  SampleFinish(1'200'000);
+  SampleWorldBossFinish(1'200'000);
   const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
   WaitUntilShown(finish);
   EXPECT_EQ(finish->FindChild<List>("boss_info/star_group")->ItemCount(), WorldBossControl::kMostStars);

@@ -11,7 +11,7 @@ namespace dravik {
 namespace {
 
 /// A task of the sample's, two of five tasks on the way to the special task.
-Ref<DailyTaskInfo> Task(int32_t id, int32_t status = 0, int32_t cool_seconds = 0) {
+Ref<DailyTaskInfo> DailyTaskOf(int32_t id, int32_t status = 0, int32_t cool_seconds = 0) {
   const auto task = New<DailyTaskInfo>();
   task->id = id;
   task->value = 1;
@@ -24,13 +24,13 @@ Ref<DailyTaskInfo> Task(int32_t id, int32_t status = 0, int32_t cool_seconds = 0
   return task;
 }
 
-PANEL_ROW(DailyTaskPanel) { return DailyTaskPanel::ShowPanel(Task(30101)); }
+PANEL_ROW(DailyTaskPanel) { return DailyTaskPanel::ShowPanel(DailyTaskOf(30101)); }
 /// The arena's task, a row an arena level, turned to the player's.
 PANEL_ROW(DailyTaskPanel_TheArenasLevels) {
   PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.arena_level = 2; });
-  return DailyTaskPanel::ShowPanel(Task(30104));
+  return DailyTaskPanel::ShowPanel(DailyTaskOf(30104));
 }
-PANEL_ROW(DailyTaskCdPanel) { return DailyTaskCdPanel::ShowPanel(Task(30103, 2, 2 * 60 * 60)); }
+PANEL_ROW(DailyTaskCdPanel) { return DailyTaskCdPanel::ShowPanel(DailyTaskOf(30103, 2, 2 * 60 * 60)); }
 PANEL_ROW(DailyTaskSpPanel) { return DailyTaskSpPanel::ShowPanel(DB::TaskBaseMap[30900]); }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace dravik {
 namespace {
 
-Ref<ChTask> Task(int32_t id, int32_t status, int32_t value = 0, int32_t target = 1) {
+Ref<ChTask> TitleTaskOf(int32_t id, int32_t status, int32_t value = 0, int32_t target = 1) {
   const auto task = New<ChTask>();
   task->base_info = DB::TaskBaseMap[id];
   task->status = status;
@@ -36,15 +36,16 @@ Ref<MyPanel2> ShowTasks() {
 
 PANEL_ROW(TaskPanel) {
   // One claimed, one done, one running with a feature to open, one running without.
-  HoldTitle(1, {Task(20011, 2), Task(20012, 1, 3, 3), Task(20013, 0, 1, 2), Task(20014, 0, 2, 5)});
+  HoldTitle(1, {TitleTaskOf(20011, 2), TitleTaskOf(20012, 1, 3, 3), TitleTaskOf(20013, 0, 1, 2),
+                TitleTaskOf(20014, 0, 2, 5)});
   return ShowTasks();
 }
 PANEL_ROW(TaskPanel_NoTitle) {
-  HoldTitle(0, {Task(20001, 0), Task(20002, 3), Task(20003, 2, 1, 1)});
+  HoldTitle(0, {TitleTaskOf(20001, 0), TitleTaskOf(20002, 3), TitleTaskOf(20003, 2, 1, 1)});
   return ShowTasks();
 }
 PANEL_ROW(TaskPanel_Raisable) {
-  HoldTitle(2, {Task(20011, 2), Task(20012, 3, 3, 3)});
+  HoldTitle(2, {TitleTaskOf(20011, 2), TitleTaskOf(20012, 3, 3, 3)});
   return ShowTasks();
 }
 PANEL_ROW(TaskPanel_Highest) {
@@ -61,7 +62,7 @@ Ref<entity::TollgateBase> StageWithTask() {
 }
 
 PANEL_ROW(TaskTipPanel) {
-  HoldTitle(1, {Task(29001, 1, 1, 1)});
+  HoldTitle(1, {TitleTaskOf(29001, 1, 1, 1)});
   return ShowNew<TaskTipPanel>(StageWithTask(), 2);
 }
 PANEL_ROW(TaskTipPanel_Closed) {

@@ -25,7 +25,7 @@ Detail House(int work = 0, int32_t product = 0) {
 }
 
 /// The fresh account's scrolls: the first recipe researched, and those named, the rest to research.
-void Scrolls(std::initializer_list<int32_t> researched = {kFireSalt}) {
+void AlchemyScrolls(std::initializer_list<int32_t> researched = {kFireSalt}) {
   const auto list = New<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN>();
   for (int32_t id = kFireSalt; id <= 21012107; ++id) {
     list->data_juanzhou.Ensure().push_back(Make<PackLianJinHouse::BuildingsJuanZhou>([&](auto& scroll) {
@@ -37,7 +37,7 @@ void Scrolls(std::initializer_list<int32_t> researched = {kFireSalt}) {
 }
 
 void Purse(std::initializer_list<int32_t> researched = {kFireSalt}) {
-  Scrolls(researched);
+  AlchemyScrolls(researched);
   const auto role = New<entity::Character>();
   role->silver = 5000;
   role->iron = 800;

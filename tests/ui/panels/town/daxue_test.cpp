@@ -55,7 +55,7 @@ Detail Daxue(int level, int work = 0, int32_t product = 0) {
 }
 
 /// The first charter researched, the rest to research; silver for a few heroes and courses for three.
-void Scrolls() {
+void DaxueScrolls() {
   const auto list = New<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN>();
   for (const auto& row : DB::BuildingsLianJinHouseList) {
     if (row->buildings_base_id != 27) continue;
@@ -74,42 +74,42 @@ void Scrolls() {
 
 /// Level 2: the two recipes of its levels, and those of levels 3, 5 and 20 dimmed.
 PANEL_ROW(DaxueMainPanel) {
-  Scrolls();
+  DaxueScrolls();
   return DaxueMainPanel::ShowPanel(Daxue(2));
 }
 
 /// Level 12: the recipes up to level 11, and those of 19 and 20 dimmed.
 PANEL_ROW(DaxueMainPanel_Level12) {
-  Scrolls();
+  DaxueScrolls();
   return DaxueMainPanel::ShowPanel(Daxue(12));
 }
 
 /// Training the first charter: the heroes left, the time and how many more can be paid for; the others greyed.
 PANEL_ROW(DaxueMainPanel_Crafting) {
-  Scrolls();
+  DaxueScrolls();
   return DaxueMainPanel::ShowPanel(Daxue(2, 3, kKaelCharter));
 }
 
 /// At its top every recipe is open.
 PANEL_ROW(DaxueMainPanel_Top) {
-  Scrolls();
+  DaxueScrolls();
   return DaxueMainPanel::ShowPanel(Daxue(20));
 }
 
 PANEL_ROW(DaxueMainPanel_ResearchDone) {
-  Scrolls();
+  DaxueScrolls();
   return DaxueMainPanel::ShowPanel(Daxue(2, 2, kNerineCharter));
 }
 
 /// Silver enough for the research: the price green, need before held.
 PANEL_ROW(DaxueResearchPanel) {
-  Scrolls();
+  DaxueScrolls();
   return DaxueResearchPanel::ShowPanel(Daxue(2), Recipe(kNerineCharter));
 }
 
 /// Two heroes: silver enough, and the courses short, held before need in red.
 PANEL_ROW(DaxueCreatePanel) {
-  Scrolls();
+  DaxueScrolls();
   const auto panel = DaxueCreatePanel::ShowPanel(Daxue(2), Recipe(kKaelCharter));
   panel->num = 4;
   return panel;
