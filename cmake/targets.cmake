@@ -65,6 +65,49 @@ endfunction()
 
 dravik_precompiled(dravik_pch HEADERS src/base/base.h)
 
+# DRAVIK_UNITY_BATCH, where set, compiles a target's files in batches of at most that many files of one folder, each
+# batch as one file that includes them, so that the headers and templates that a folder's files share are compiled
+# once for the batch. The files of a folder are split into batches of about equal size; a file alone in its folder, or
+# one marked SKIP_UNITY_BUILD_INCLUSION, compiles on its own. A batch compiles whole when one of its files changes, and
+# a file added to a folder moves only that folder's batches. The files of a batch share their file-local names, so two
+# files of one folder never both define the same one.
+set(DRAVIK_UNITY_BATCH 0 CACHE STRING "Compile each folder's files in batches of this many (0: each file alone)")
+function(dravik_unity target)
+  if(NOT DRAVIK_UNITY_BATCH)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(folders)
+  foreach(source IN LISTS sources)
+    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT skip)
+      cmake_path(GET source PARENT_PATH folder)
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+      list(APPEND folders ${key})
+      list(APPEND "files_${key}" ${source})
+      set("folder_${key}" ${folder})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    list(LENGTH "files_${key}" count)
+    if(count LESS 2)
+      continue()
+    endif()
+    math(EXPR batches "(${count} + ${DRAVIK_UNITY_BATCH} - 1) / ${DRAVIK_UNITY_BATCH}")
+    # The batch's name gives its folder with "-" for "/", which the packer's list of objects reads.
+    string(REPLACE "/" "-" name "${folder_${key}}")
+    set(index 0)
+    foreach(source IN LISTS "files_${key}")
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      set_property(SOURCE ${source} PROPERTY UNITY_GROUP "${name}_${batch}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # An object library: files that only register something by name must not be dropped by the linker. Its files take
 # the precompiled header PCH, or base.h's.
 function(dravik_library name)
@@ -77,6 +120,7 @@ function(dravik_library name)
     set(arg_PCH dravik_pch)
   endif()
   target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
+  dravik_unity(${name})
 endfunction()
 
 # A program of the game, with the game's precompiled header.
