@@ -75,6 +75,9 @@ TEST(TourSoak, ItsRoundsAreTheToursStepsInOrderLessWhatCannotRepeat) {
   EXPECT_TRUE(first.Contains("GangCreatePanel"));
   EXPECT_FALSE(later.Contains("GangCreatePanel"));  // The guild stands once founded.
   EXPECT_TRUE(later.Contains("ArenaMainPanel"));
+  // The announced activity starts two days on, after which its entrance opens the activity, no longer its preview.
+  EXPECT_TRUE(first.Contains("PeriodActivityYuRePanel"));
+  EXPECT_FALSE(later.Contains("PeriodActivityYuRePanel"));
 }
 
 }  // namespace

@@ -320,7 +320,8 @@ const Array<std::string_view> kTourOrder = {
 // later ones push out of view, the world boss's window, which closes as the rounds' time goes by, and the
 // championship's introduction, which an account meets once and whose stage, won again each round, would spend the
 // energy faster than the rounds' time brings it back, as the campaign's next two stages would, and the championship's
-// tip after the day's one defeat, which a new day between rounds clears; and the month card's purchase.
+// tip after the day's one defeat, which a new day between rounds clears; the preview of the activity announced two
+// days ahead, which becomes the activity itself at its start; and the month card's purchase.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "MonthTipPanel",
     "ElementPoolAdvert",
@@ -412,6 +413,7 @@ const Array<std::string_view> kTourOrder = {
     "EquipExchangePanel",
     "EquipExchangeResultPanel",
     "PeriodActTollgateResultPanel",
+    "PeriodActivityYuRePanel",
     "RoleUpgradeTipPanel",
     "ActiveGiftListPanel",
     "ActiveGiftCalenderPanel",
