@@ -1,5 +1,7 @@
 #include "features/role/counter_model.h"
 
+#include "core/module/plugin_mm.h"
+#include "core/time/timer_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character_messages.h"
@@ -54,7 +56,16 @@ void CounterModel::RecvCounts(const SharedArray<Ref<counter>>& list, const Share
   CountersChangeEvent.Invoke();
 }
 
-void CounterControl::OnAppInit() { counter_update_day = TimeUtils::GetServerTimeAsDateTime().DayOfYear(); }
+void CounterControl::OnAppInit() {
+  counter_update_day = TimeUtils::GetServerTimeAsDateTime().DayOfYear();
+  PluginMM::timer->model->OnGetServerTimeEvent.AddLisenter(this, &CounterControl::OnServerTime);
+}
+
+void CounterControl::OnServerTime() {
+  // Until the server's time comes the day is the device's, which the server's need not share.
+  if (std::exchange(day_from_server, true)) return;
+  counter_update_day = TimeUtils::GetServerTimeAsDateTime().DayOfYear();
+}
 
 void CounterControl::CheckNewDay() {
   // By the day of the year alone, so a new year waits until its day passes the stored one.

@@ -47,10 +47,13 @@ class CounterControl : public Control {
   const Ref<CounterModel> model = NewModel<CounterModel>(this);
   /// The server's day of the year when the day's data was last asked for.
   int32_t counter_update_day = 0;
+  /// Whether counter_update_day is the server's day, from its first time since the start.
+  bool day_from_server = false;
 
  private:
   /// Asks for the day's data once on a later day.
   void CheckNewDay();
+  void OnServerTime();
 };
 
 }  // namespace dravik

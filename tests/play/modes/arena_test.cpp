@@ -692,8 +692,9 @@ TEST_F(ArenaPlay, WithoutATicketTheAttackSellsOneOrUsesTheBagsOne) {
 /// refresh, asks once for the new day's data at its first look after midnight, and shows the sandbox's answer, the
 /// counters after the day's turn.
 TEST_F(ArenaPlay, TheDaysTurnGivesTheDaysAttacksBack) {
-  // The counters tell a later day by the day of the year, which a new year starts again: the test's midnight is not
-  // the year's last.
+  // The server's day is a day past the device's, so that the client counts days by the server's clock. The counters
+  // tell a later day by the day of the year, which a new year starts again: the test's midnight is not the year's last.
+  sandbox.game.AdvanceServerClock(sandbox::kDay);
   const std::time_t tomorrow = sandbox::ServerTimeSec() + sandbox::kDay;
   std::tm date{};
   gmtime_r(&tomorrow, &date);
