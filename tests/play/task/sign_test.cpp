@@ -24,6 +24,7 @@
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
 #include "net/opcodes/character.h"
+#include "platform/canvas/canvas_group.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
@@ -81,6 +82,11 @@ class SignIn : public PlayTest {
 TEST_F(SignIn, TheFirstDayIsClaimedAndTheNextOpensAtTheServersMidnight) {
   ASSERT_EQ(Days().size(), 10);
   EXPECT_EQ(Days()[0]->status, entity::SignDetail::CAN_GET_REWARD);
+  // While a day waits to be claimed the bubble has no caption, and stays clear.
+  WaitUntil("the bubble clear", [] {
+    const Weak<CanvasGroup> bubble = WaitForNode("sign/desc")->GetComponent<CanvasGroup>();
+    return bubble && bubble->alpha == 0;
+  });
   Tap(WaitForNode("sign"));
   WaitForPanel<SignPanelNew>();
   RunFor(0.6);

@@ -395,10 +395,11 @@ void TopRightLogic::UpdateSignBubble() {
   const Weak<SceneObject> desc = FindChild("sign/desc");
   Weak<CanvasGroup> bubble = desc->GetComponent<CanvasGroup>();
   if (!bubble) bubble = desc->AddComponent<CanvasGroup>();
-  const bool shown = m_showlist->itemlist.Contains(bubble);
+  // Taken out of the turns also when it never took part in them, which leaves it clear: a claimable day's bubble has no
+  // caption, and an empty one stood over the summons' caption beside it.
   if (waits && !next->icon_desc.empty()) {
-    if (!shown) m_showlist->AddOne(bubble);
-  } else if (shown) {
+    if (!m_showlist->itemlist.Contains(bubble)) m_showlist->AddOne(bubble);
+  } else {
     m_showlist->delOne(bubble);
   }
   m_showlist->set_enabled(!m_showlist->itemlist.empty());
