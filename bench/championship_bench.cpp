@@ -3,6 +3,7 @@
 
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_enter_panel.h"
@@ -16,6 +17,7 @@
 #include "sandbox/player/client_driver.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -141,6 +143,27 @@ void EnterFrames(benchmark::State& state) {
   ClientDriver::Step(5);
 }
 BENCHMARK(EnterFrames)->Iterations(40);
+
+/// The record's list of attacks.
+Weak<List> Attacks(ChampionshipRecordPanel& record) {
+  return record.FindChild<List>("viewstack/attack/scroll_attack_item/content");
+}
+
+/// The season's record over a history of 2,000 fights, on its attack tab, signed up.
+Window History() {
+  constexpr int kFights = 2000;
+  ChampionshipModel& model = *PluginMM::championship->model;
+  ClientDriver::WaitUntil("the season", [&] { return model.global_info != nullptr; });
+  SignUp();
+  model.history_info = HistoryOf(kFights);
+  // Each opening makes a window of its own, as the season window's button does.
+  static Weak<ChampionshipRecordPanel> record;
+  return {.open = [] { record = ChampionshipRecordPanel::ShowPanel(); }, .shown = [] {
+    return record && record->Visible() && !Attacks(*record)->GetInnerDataList().empty();
+  }, .list = [] { return Attacks(*record)->scrollRect()->sceneObject(); }, .close = [] { record->Hide(); }};
+}
+BENCHMARK_CAPTURE(OpenWindow, championship_history, History)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollWindow, championship_history, History)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik

@@ -3,6 +3,7 @@
 
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/equip.h"
 #include "data/db/tables/tollgate.h"
@@ -26,6 +27,7 @@
 #include "sandbox/player/client_driver.h"
 #include "tests/ui/panels/guild/gang_boss_new_samples.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -128,6 +130,35 @@ void GuildListPages(benchmark::State& state) {
   timings.Report(state);
 }
 BENCHMARK(GuildListPages)->Arg(25)->Arg(50)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+/// The player's guild of 1,000 members, the player among them, on the window's member tab.
+Window GuildMembers() {
+  constexpr int kMembers = 1000;
+  const int32_t own = PluginMM::character->model->Character->id;
+  static const Ref<B2C_GANG_GET_SELF_GANG_INFO> guild = Make<B2C_GANG_GET_SELF_GANG_INFO>([&](auto& answer) {
+    answer.gang_info = Make<GangData>([&](auto& g) {
+      g.id = 9001;
+      g.title = "Bench Guild";
+      g.arr_member = Repeated<GangMemberData>::Make();
+      g.arr_member->push_back(Member(own));
+      for (int i = 1; g.arr_member->size() < kMembers; ++i) {
+        if (i != own) g.arr_member->push_back(Member(i));
+      }
+    });
+  });
+  // Each opening makes a window of its own, as the guild's button does. The sandbox's player has no guild, so its
+  // answer to the window's question takes the guild away again once the window has shown.
+  static Weak<GangMainPanel> panel;
+  const auto list = [] { return panel->FindChild<List>("viewstack/gang_member/scroll/content"); };
+  return {.open = [] {
+    PluginMM::gang->model->_gang_info = guild;
+    panel = GangMainPanel::ShowPanel("gang_member");
+  }, .shown = [list] {
+    return panel && panel->Visible() && list()->GetInnerDataList().size() == kMembers;
+  }, .list = [list] { return list()->scrollRect()->sceneObject(); }, .close = [] { panel->Hide(); }};
+}
+BENCHMARK_CAPTURE(OpenWindow, guild_members, GuildMembers)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollWindow, guild_members, GuildMembers)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 /// A guild of the player's own, kept as its window would find it.
 void KeepAGuild() {

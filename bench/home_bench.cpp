@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "bench/support/samples.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
@@ -20,9 +20,6 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "net/dispatch/opcode_map.h"
-#include "platform/input/input.h"
-#include "platform/render/graphics.h"
-#include "platform/scene/scene_object.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -40,50 +37,6 @@ constexpr int kMapStages = 300;  // 30 chapters of 10.
 constexpr int kChatRows = 800;
 /// The first id of the bench's own pieces, past the account's.
 constexpr int32_t kFirstPiece = 900000;
-
-/// Frames measured one by one: their CPU time, draw calls and allocations.
-class FrameMeter {
- public:
-  /// Kept out of line, so that an instruction count can be taken of it alone (`--toggle-collect`).
-  [[gnu::noinline]] void Run() {
-    const int64_t calls = Graphics::DrawCallCount();
-    const int64_t allocations = AllocationsSoFar();
-    const auto cpu = ThreadCpuTime();
-    ClientDriver::Step();
-    const auto spent = ThreadCpuTime() - cpu;
-    // Before the meter's own lists grow.
-    const int64_t made = AllocationsSoFar() - allocations;
-    _times.Add(spent);
-    _allocations += made;
-    _allocating += made > 0 ? 1 : 0;
-    _most_calls = std::max(_most_calls, Graphics::DrawCallCount() - calls);
-    ++_frames;
-  }
-
-  void Report(benchmark::State& state) const {
-    _times.Report(state);
-    state.counters["draw_calls_most"] = static_cast<double>(_most_calls);
-    state.counters["allocs"] = static_cast<double>(_allocations) / static_cast<double>(std::max<int64_t>(_frames, 1));
-    state.counters["allocating_frames"] = static_cast<double>(_allocating);
-  }
-
- private:
-  Timings _times;
-  int64_t _allocations = 0;
-  int64_t _allocating = 0;
-  int64_t _most_calls = 0;
-  int64_t _frames = 0;
-};
-
-/// Home with the mouse resting on the bottom bar's bag, every frame batched into draw calls, once the client has saved
-/// what the login brought: the chat's histories within 10 s, the crash report's trail within 5 s.
-void RestAtHome() {
-  constexpr int kSettlingFrames = 600;
-  HomeClient();
-  Graphics::SetDryDrawing(true);
-  InputQueue::MoveMouse(ClientDriver::CenterOf(ClientDriver::WaitForNode("bag")));
-  ClientDriver::Step(kSettlingFrames);
-}
 
 /// What this process holds, the sandbox's share with it.
 double ResidentMegabytes() {
@@ -132,15 +85,6 @@ void FillBag(int count) {
   });
   OpcodeMap::DispatchProbuf(ToInt(push->kOpcode), push);
 }
-
-/// What a window costs to open and to scroll: how to open it, and where its list takes a drag. The back key closes
-/// it, unless it has a way of its own.
-struct Window {
-  std::function<void()> open;
-  std::function<bool()> shown;
-  std::function<Weak<SceneObject>()> list;
-  std::function<void()> close = [] { ClientDriver::PressBack(); };
-};
 
 Window Bag() {
   FillBag(kBagEntries);
@@ -206,76 +150,11 @@ Window Chat() {
   }, .list = [list] { return list()->scrollRect()->sceneObject(); }, .close = [] { PluginMM::chat->HideChatPanel(); }};
 }
 
-/// Once the window has come to rest.
-void Close(const Window& window) {
-  ClientDriver::Step(60);
-  window.close();
-  ClientDriver::WaitUntil("the window closed", [&] { return !window.shown(); });
-  ClientDriver::Step(30);
-}
-
-/// From the call until the window shows, with every frame in between: how many frames it took. Kept out of line, as
-/// `FrameMeter::Run` is.
-[[gnu::noinline]] int64_t OpenUntilShown(const Window& window) {
-  int64_t frames = 0;
-  window.open();
-  while (!window.shown()) {
-    ClientDriver::Step();
-    ++frames;
-  }
-  return frames;
-}
-
-/// An opening timed, after the window was opened and closed once, so that its tree and rows come from the pools.
-void OpenWindow(benchmark::State& state, Window (*make)()) {
-  RestAtHome();
-  const Window window = make();
-  window.open();
-  ClientDriver::WaitUntil("the window", window.shown);
-  Close(window);
-  Timings openings;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    const auto cpu = ThreadCpuTime();
-    frames += OpenUntilShown(window);
-    openings.Add(ThreadCpuTime() - cpu);
-    state.PauseTiming();
-    Close(window);
-    state.ResumeTiming();
-  }
-  openings.Report(state);
-  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-}
 BENCHMARK_CAPTURE(OpenWindow, bag, Bag)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenWindow, roster, Roster)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenWindow, map, Map)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenWindow, chat, Chat)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// Frames of a drag across the window's list, back and forth, the button held.
-void ScrollWindow(benchmark::State& state, Window (*make)()) {
-  RestAtHome();
-  const Window window = make();
-  window.open();
-  ClientDriver::WaitUntil("the window", window.shown);
-  ClientDriver::Step(60);
-  const Vector2 middle = ClientDriver::CenterOf(window.list());
-  InputQueue::MoveMouse(middle);
-  InputQueue::SetButton(MouseButton::kLeft, true);
-  ClientDriver::Step();
-  FrameMeter frames;
-  int step = 0;
-  for (auto _ : state) {
-    // 40 frames up by 6 pixels, then 40 down.
-    const float offset = static_cast<float>(step < 40 ? step : 80 - step) * 6;
-    InputQueue::MoveMouse(middle + Vector2(0, -offset));
-    frames.Run();
-    step = (step + 1) % 80;
-  }
-  InputQueue::SetButton(MouseButton::kLeft, false);
-  ClientDriver::Step(30);
-  frames.Report(state);
-  Close(window);
-}
 BENCHMARK_CAPTURE(ScrollWindow, bag, Bag)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScrollWindow, roster, Roster)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScrollWindow, map, Map)->Iterations(400)->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,21 @@
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/entity/activities/activity.h"
+#include "features/activity/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/main_ui/bars/top_right_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
+#include "features/main_ui/strips/op_active_logic.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/active.h"
 #include "sandbox/player/client_driver.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -78,6 +87,52 @@ void TopRightRules(benchmark::State& state) {
   for (auto _ : state) bar.HandleEventPoolListUpdate();
 }
 BENCHMARK(TopRightRules);
+
+/// The period activities' list as the server sends it: every activity of the table running for a week from a minute
+/// ago, or none.
+void SendActivities(bool running) {
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto list = Make<PackActive::M2C_GET_ACTIVE_ENTRACE_INFO>([&](auto& r) {
+    r.active_list = Repeated<PackActive::ActiveList>::Make();
+    if (!running) return;
+    for (const auto& row : DB::ActiveEntraceBaseList) {
+      r.active_list->push_back(Make<PackActive::ActiveList>([&](auto& entry) {
+        entry.active_id = row->id;
+        entry.entrace_time = now - 120;
+        entry.entrace_time_second = now - 60;
+        entry.start_time = now - 60;
+        entry.end_time = now + 7 * 86'400;
+        entry.left_time = now + 8 * 86'400;
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+}
+
+/// Home's strip of the running activities: the list's arrival with every activity running draws an entrance for each,
+/// and a list without any empties it. The strip does not scroll.
+Window ActivityStrip() {
+  const auto strip = [] { return PluginMM::mainUI->mainui_panel->op_activity->FindChild<List>("list"); };
+  return {.open = [] { SendActivities(true); }, .shown = [strip] {
+    return strip()->ItemCount() == static_cast<int>(DB::ActiveEntraceBaseList.size());
+  }, .list = [strip] { return strip()->sceneObject(); }, .close = [] { SendActivities(false); }};
+}
+BENCHMARK_CAPTURE(OpenWindow, activities, ActivityStrip)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// Home's frames with every activity's entrance and its countdown on the strip.
+void ActivityStripFrame(benchmark::State& state) {
+  RestAtHome();
+  const Window strip = ActivityStrip();
+  strip.open();
+  ClientDriver::WaitUntil("the entrances", strip.shown);
+  ClientDriver::Step(60);
+  FrameMeter frames;
+  for (auto _ : state) frames.Run();
+  frames.Report(state);
+  strip.close();
+  ClientDriver::Step(5);
+}
+BENCHMARK(ActivityStripFrame)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik

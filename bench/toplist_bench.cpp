@@ -1,6 +1,7 @@
 #include <set>
 
 #include "bench/support/home_client.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
 #include "features/toplist/toplist_control.h"
 #include "features/toplist/toplist_detail_panel.h"
@@ -96,6 +97,21 @@ void BoardTabSwitch(benchmark::State& state) {
   ClientDriver::Step(5);
 }
 BENCHMARK(BoardTabSwitch)->Arg(50)->Arg(100)->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+/// The arena's board of 1,000 players, every board cached at that size, so that the window asks for none.
+Window Board() {
+  constexpr int kRows = 1000;
+  CacheBoards(kRows);
+  const auto list = [] { return FindOne<ToplistDetailPanel>()->FindChild<List>("content"); };
+  return {.open = [] { PluginMM::toplist->ShowToplist(ToplistControl::kArena); }, .shown = [list] {
+    const Ref<ToplistDetailPanel> panel = FindOne<ToplistDetailPanel>();
+    return panel && panel->Visible() && list()->ItemCount() == kRows;
+  }, .list = [list] { return list()->sceneObject()->Parent(); }, .close = [] {
+    FindOne<ToplistDetailPanel>()->Hide();
+  }};
+}
+BENCHMARK_CAPTURE(OpenWindow, board, Board)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollWindow, board, Board)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik
