@@ -206,7 +206,7 @@ TEST_F(TwoPlayers, GuildMembersSeeEachOthersActs) {
   Tap(confirm->FindChild("btn_group/btn1"));
   WaitInRealTime("B removed", [&] { return MemberOf(b) == nullptr; });
   WaitInRealTime("B's row gone from the member tab", [&] {
-    return main->FindChild<List>("viewstack/gang_member/scroll/content")->ItemCount() ==
+    return main->FindChild<List>("viewstack/gang_member/scroll/content")->GetInnerDataList().size() ==
            Guild()._gang_info->gang_info->arr_member.size();
   });
   ExpectBPassed();

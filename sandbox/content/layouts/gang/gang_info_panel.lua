@@ -54,7 +54,7 @@ local info_page = node("gang_info", { fill = true,
 })
 
 local member_page = node("gang_member", { fill = true, active = false,
-  list("content", { view = "scroll", fill = { 0, 0, 0, 0 }, gap = 8, part("gang_member_row") }),
+  list("content", { view = "scroll", dynamic = true, fill = { 0, 0, 0, 0 }, gap = 8, part("gang_member_row") }),
 })
 
 return page { title = "$gang_main_title", close = "btn_exit", atlases = { "common" },
