@@ -7,6 +7,8 @@
 #include "bench/support/samples.h"
 #include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
@@ -20,6 +22,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/active.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -48,9 +51,25 @@ double ResidentMegabytes() {
   return kilobytes / 1024;
 }
 
+/// Once the activities that start within the next minute and a half have started, and home shows their entrances:
+/// the sandbox starts its running activities a minute after the account, and home then asks for the list again and
+/// draws each entrance anew, which would fall among the frames measured.
+void AfterTheActivitiesStart() {
+  constexpr int32_t kSoon = 90;
+  const PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  ClientDriver::WaitUntil("the activities' start", [&] {
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    return activities.ActiveList && std::ranges::none_of(activities.ActiveList, [&](const auto& activity) {
+      return *activity->start_time >= now && *activity->start_time < now + kSoon;
+    });
+  }, 2 * kSoon);
+  ClientDriver::RunFor(5);
+}
+
 /// A frame in which nothing changes but the town's countdowns and idle animations.
 void HomeFrame(benchmark::State& state) {
   RestAtHome();
+  AfterTheActivitiesStart();
   FrameMeter frames;
   for (auto _ : state) frames.Run();
   frames.Report(state);
