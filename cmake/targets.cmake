@@ -26,33 +26,31 @@ set(pch_code_unexported
     _ZN7testing8internal15PrintU8StringToERKNSt7__cxx1112basic_stringIDuSt11char_traitsIDuESaIDuEEEPSo)
 list(TRANSFORM pch_code_unexported PREPEND --weaken-symbol=)
 
-# The object of TARGET's precompiled header's code, once TARGET builds its header with it; LINKER the target that takes
-# it into every program that links it, or TARGET itself, a program that builds its own header.
-function(dravik_pch_code target linker)
+# The object of TARGET's precompiled header's code, compiled as soon as TARGET's header is: RESULT names it for the
+# programs that link the header's users. It is the compile of an object library of its own, whose launcher
+# (pch_code.sh) compiles the header into the compile's object: ninja starts the steps that are ready in the order of its
+# manifest, which follows the order in which the targets are defined, while CMake writes every custom command at the
+# manifest's end, where the step would wait for every compile. So it is called before the header's users are defined,
+# and only the links wait for it.
+function(dravik_pch_code target result)
+  set(${result} "" PARENT_SCOPE)
   if(NOT DRAVIK_PCH_CODE)
     return()
   endif()
   set(folder ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir)
   # Only the header's own compile takes the flag, so that the target's files compile as before.
-  set_source_files_properties(${folder}/cmake_pch.hxx.cxx TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS
-                                                                                         -fpch-codegen)
+  set_source_files_properties(${folder}/cmake_pch.hxx.cxx PROPERTIES COMPILE_OPTIONS -fpch-codegen)
   get_directory_property(options COMPILE_OPTIONS)
   list(FILTER options EXCLUDE REGEX "^SHELL:")
-  add_custom_command(
-    OUTPUT ${folder}/cmake_pch_code.o
-    COMMAND ${CMAKE_CXX_COMPILER} ${pch_code_flags} ${options} -c ${folder}/cmake_pch.hxx.pch -o
-            ${folder}/cmake_pch_code.o
-    COMMAND ${CMAKE_OBJCOPY} ${pch_code_unexported} ${folder}/cmake_pch_code.o
-    DEPENDS ${folder}/cmake_pch.hxx.pch
-    COMMENT "Compiling the code of ${target}'s precompiled header")
-  add_custom_target(${target}_code DEPENDS ${folder}/cmake_pch_code.o)
-  # A link takes the object by its path, so only the links wait for it: the files that include the header compile
-  # beside it, and a program that builds its own header can take it too.
-  if(linker STREQUAL target)
-    target_link_libraries(${target} PRIVATE ${folder}/cmake_pch_code.o)
-  else()
-    target_link_libraries(${linker} INTERFACE ${folder}/cmake_pch_code.o)
-  endif()
+  set(source ${PROJECT_BINARY_DIR}/${target}_code.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "")
+  set(launcher ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch_code.sh)
+  add_library(${target}_code OBJECT ${source})
+  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${folder}/cmake_pch.hxx.pch;${launcher}")
+  set_target_properties(
+    ${target}_code PROPERTIES CXX_COMPILER_LAUNCHER
+                              "${launcher};${folder}/cmake_pch.hxx.pch;${CMAKE_OBJCOPY};${pch_code_unexported};--;${pch_code_flags};${options};--")
+  set(${result} $<TARGET_OBJECTS:${target}_code> PARENT_SCOPE)
 endfunction()
 
 # A precompiled header built once for the targets that name it, with the include paths of what it LINKS.
