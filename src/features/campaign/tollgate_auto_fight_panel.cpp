@@ -58,7 +58,7 @@ TollgateAutoFightPanel::TollgateAutoFightPanel(int32_t tollgate_id)
       m_selectHeroLogic(AddChild<ZhenrongSelectHeroLogic>("content/state2")),
       _model(PluginMM::tollgate->model) {
   _model->EventTollgateAutofightResult.AddLisenter(this, &TollgateAutoFightPanel::HandleGetResult);
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgateAutoFightPanel::UpdateUserVit);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgateAutoFightPanel::UpdateUserVit);
   ClickOn("btn_add", &TollgateAutoFightPanel::AddOne);
   ClickOn("btn_del", &TollgateAutoFightPanel::TakeOne);
   ClickOn("btn_go", &TollgateAutoFightPanel::Go);
@@ -133,7 +133,7 @@ void TollgateAutoFightPanel::UpdateState1() {
 
 void TollgateAutoFightPanel::UpdateUserVit() {
   const auto& character = Character();
-  if (!IsShow() || !character) return;
+  if (!character) return;
   SetText("state1/price/number", Format("#577{0}/{1}", character->vit, character->max_vit));
 }
 

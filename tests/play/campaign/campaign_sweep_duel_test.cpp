@@ -168,6 +168,28 @@ TEST_F(CampaignSweepTest, AnIncompleteTeamOrTooLittleEnergyIsRefusedBeforeAnythi
   EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
 }
 
+// The energy line follows the role while the window stands, and a change that comes while its tree is still on the way
+// (as a building's gain flying to the money bar ends) or after it closed touches nothing.
+TEST_F(CampaignSweepTest, TheEnergyFollowsTheRoleOnlyWhileTheWindowStands) {
+  EnterWithTeams();
+  const auto& role = PluginMM::character->model->Character;
+  auto& changed = PluginMM::character->model->EventCharacterUpdate;
+  const auto panel = TollgateAutoFightPanel::ShowPanel(111010);
+  ASSERT_TRUE(panel->IsShow());
+  ASSERT_FALSE(panel->Visible());
+  changed.Invoke();
+  WaitUntil("the sweep panel", [&] { return panel->Visible(); });
+  EXPECT_EQ(panel->GetText("state1/price/number"), Format("#577{0}/{1}", role->vit, role->max_vit));
+
+  role->vit -= 6;
+  changed.Invoke();
+  EXPECT_EQ(panel->GetText("state1/price/number"), Format("#577{0}/{1}", role->vit, role->max_vit));
+
+  Tap("btn_exit");
+  WaitUntil("the sweep panel closed", [&] { return !panel->IsShow(); });
+  changed.Invoke();
+}
+
 class CampaignDuelTest : public CampaignSweepTest {
  public:
   static std::string EnemyName(const Ref<TollgatePVPEnterPanel>& panel) {
