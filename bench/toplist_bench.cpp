@@ -59,20 +59,20 @@ void CacheBoards(int rows) {
   }
 }
 
-/// The redraw of the shown board of `rows` rows, which a tab switch and a new board both run, on the rows already
-/// there. Twice the rows should cost at most 2.2 times as much; "rows_built" counts the rows that the redraws and a
-/// second showing of the window build beyond the first showing's.
+/// The redraw of the shown board of `rows` rows, which a tab switch and a new board both run, on the rows in view.
+/// Twice the rows should cost at most 2.2 times as much; "rows_built" counts the rows that the redraws and a second
+/// showing of the window build beyond the first showing's.
 void BoardTabSwitch(benchmark::State& state) {
   HomeClient();
   const int rows = static_cast<int>(state.range(0));
   CacheBoards(rows);
   PluginMM::toplist->ShowToplist(ToplistControl::kArena);
   const Ref<ToplistDetailPanel> panel = ClientDriver::WaitForPanel<ToplistDetailPanel>();
-  ClientDriver::WaitUntil("the rows", [&] { return panel->FindChild<List>("content")->ItemCount() == rows; });
+  ClientDriver::WaitUntil("the rows",
+                          [&] { return panel->FindChild<List>("content")->GetInnerDataList().size() == rows; });
   const auto items = [&] {
     std::set<SceneObject*> seen;
-    const Weak<List> list = panel->FindChild<List>("content");
-    for (int i = 0; i < list->ItemCount(); ++i) seen.insert(list->GetItem(i).get());
+    for (const auto& item : panel->FindChild("content")->Children()) seen.insert(item.get());
     return seen;
   };
   const std::set<SceneObject*> first = items();
@@ -105,7 +105,7 @@ Window Board() {
   const auto list = [] { return FindOne<ToplistDetailPanel>()->FindChild<List>("content"); };
   return {.open = [] { PluginMM::toplist->ShowToplist(ToplistControl::kArena); }, .shown = [list] {
     const Ref<ToplistDetailPanel> panel = FindOne<ToplistDetailPanel>();
-    return panel && panel->Visible() && list()->ItemCount() == kRows;
+    return panel && panel->Visible() && list()->GetInnerDataList().size() == kRows;
   }, .list = [list] { return list()->sceneObject()->Parent(); }, .close = [] {
     FindOne<ToplistDetailPanel>()->Hide();
   }};

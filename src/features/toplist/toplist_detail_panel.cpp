@@ -164,9 +164,9 @@ void ToplistDetailPanel::UpdateUI() {
   if (empty) {
     _member_list->RemoveAllItems();
   } else if (guilds) {
-    DrawRowsInPlace(*_member_list.get(), board->gang_list, {this, &ToplistDetailPanel::OnInitItemGang});
+    _member_list->UpdateItems(board->gang_list, {this, &ToplistDetailPanel::OnInitItemGang});
   } else {
-    DrawRowsInPlace(*_member_list.get(), board->toplist, {this, &ToplistDetailPanel::OnInitItem});
+    _member_list->UpdateItems(board->toplist, {this, &ToplistDetailPanel::OnInitItem});
   }
   UpdateMyInfo(board->my_desc.value_or(""), board->my_rank);
   SetActive("btn_reward_detail", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RANK_REWARD));

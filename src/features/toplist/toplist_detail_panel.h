@@ -55,7 +55,8 @@ class ToplistDetailPanel : public MyPanel2 {
   Array<int32_t> _sort_id_list;
   /// On the rewards' button while one of the shown kind waits.
   Weak<ParticalInstance> _effect;
-  /// The rows outlive the tree, so that the board built once is drawn again on them.
+  /// The list builds only the rows in view; they outlive the tree, so that a new board, a tab's switch and the next
+  /// showing draw on the rows built once.
   const Ref<KeptItems> _kept_rows;
 };
 

@@ -65,22 +65,29 @@ TEST_F(Leaderboards, TheBottomBarOpensTheArenaBoardWithTheTabsInTheirOrderAndThe
   EXPECT_FALSE(panel->FindChild("no_info")->IsActiveSelf());
 }
 
-/// The rows' objects of the window's list.
+/// The rows' objects of the window's list, those of the board's players in view.
 std::set<SceneObject*> RowsOf(const Ref<ToplistDetailPanel>& panel) {
   std::set<SceneObject*> rows;
-  const Weak<List> list = panel->FindChild<List>("content");
-  for (int i = 0; i < list->ItemCount(); ++i) rows.insert(list->GetItem(i).get());
+  for (const auto& row : panel->FindChild("content")->Children()) rows.insert(row.get());
   return rows;
+}
+
+/// The first row of the shown board, once it is drawn.
+Weak<SceneObject> FirstRowOf(const Ref<ToplistDetailPanel>& panel) {
+  return panel->FindChild<List>("content")->GetFirstItem();
 }
 
 TEST_F(Leaderboards, ABoardIsAskedAgainOnlyOnceItsRefreshTimeHasComeAndItsRowsAreBuiltOnce) {
   const Ref<ToplistDetailPanel> panel = OpenFromHome();
   WaitUntil("the tower's board", [] { return Boards().GetToplistDetailInfo(ToplistControl::kTower) != nullptr; });
   EXPECT_EQ(Asked(ToplistControl::kArena), 1);
+  // The list draws the players in view only, and the next board on the same rows.
+  WaitUntil("the arena's rows", [&] { return FirstRowOf(panel) != nullptr; });
   const std::set<SceneObject*> rows = RowsOf(panel);
+  EXPECT_LT(rows.size(), Boards().GetToplistDetailInfo(ToplistControl::kArena)->toplist.size());
   Tap("sort_item_203");
   WaitUntil("the tower's tab", [&] { return panel->SortID == ToplistControl::kTower; });
-  EXPECT_EQ(RowsOf(panel), rows);
+  EXPECT_THAT(RowsOf(panel), testing::IsSubsetOf(rows));
   panel->Hide();
   PluginMM::toplist->ShowToplist(ToplistControl::kArena);
   WaitUntil("shown again", [&] { return panel->Visible(); });
@@ -136,7 +143,7 @@ TEST_F(Leaderboards, ATabWhoseBoardHasNotComeShowsTheNoticeAndKeepsTheTitle) {
   });
   OpcodeMap::DispatchProbuf(ToInt(tower->kOpcode), tower);
   WaitUntil("the tower's row", [&] { return !panel->FindChild("no_info")->IsActiveSelf(); });
-  EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 1);
+  EXPECT_EQ(panel->FindChild<List>("content")->GetInnerDataList().size(), 1);
   EXPECT_EQ(TextOf("titlebox/name"), Lang::GetString("toplist_name_babel"));
 }
 
@@ -184,7 +191,8 @@ TEST_F(Leaderboards, ClaimingAllWithoutThePlusCardOffersItAndWithItEachReachedTh
 TEST_F(Leaderboards, APlayersRowOpensTheProfileOnTheBoardsLineUpAndAGuildsRowAsksForTheGuild) {
   const Ref<ToplistDetailPanel> panel = OpenFromHome();
   const Ref<ToplistMember> first = Boards().GetToplistDetailInfo(ToplistControl::kArena)->toplist[0];
-  Tap(panel->FindChild<List>("content")->GetItem(0));
+  WaitUntil("the arena's rows", [&] { return FirstRowOf(panel) != nullptr; });
+  Tap(FirstRowOf(panel));
   WaitForPanel<CommonPlayerInfoPanel>();
   const auto views = sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>();
   ASSERT_EQ(views.size(), 1);
@@ -197,12 +205,11 @@ TEST_F(Leaderboards, APlayersRowOpensTheProfileOnTheBoardsLineUpAndAGuildsRowAsk
   sandbox.game.On(C2S::C2B_GANG_SIMPLE_INFO, [](sandbox::Session&, const sandbox::Request&) {});
   Tap("sort_item_209");
   WaitUntil("the guilds' rows", [&] {
-    const Weak<List> rows = panel->FindChild<List>("content");
-    return panel->SortID == ToplistControl::kGuild && rows->ItemCount() > 0 &&
-           mygui_ext::FindChild(rows->GetItem(0), "gang_info")->IsActiveSelf();
+    const Weak<SceneObject> first = FirstRowOf(panel);
+    return panel->SortID == ToplistControl::kGuild && first && mygui_ext::FindChild(first, "gang_info")->IsActiveSelf();
   });
   const Ref<ToplistGang> guild = Boards().GetToplistDetailInfo(ToplistControl::kGuild)->gang_list[0];
-  Tap(mygui_ext::FindChild(panel->FindChild<List>("content")->GetItem(0), "btn_check"));
+  Tap(mygui_ext::FindChild(FirstRowOf(panel), "btn_check"));
   WaitUntil("the guild asked for", [&] { return !sandbox.game.Requests<PackGang::C2B_GANG_SIMPLE_INFO>().empty(); });
   EXPECT_EQ(sandbox.game.Requests<PackGang::C2B_GANG_SIMPLE_INFO>()[0]->gang_id, guild->gang_id);
 }

@@ -120,6 +120,12 @@ TEST_F(Lists, ADynamicListHasItemsForItsViewportOnly) {
     EXPECT_EQ(Shown(), "1 2 3 4 5");
     Bind({});
     EXPECT_EQ(list->layoutGroup()->padding(), RectOffset());
+    // Its rows taken away from a place far down, the list leaves no room to scroll through.
+    Bind(Numbers(1000));
+    ScrollTo(30020);
+    list->RemoveAllItems();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(list->layoutGroup()->padding(), RectOffset());
   }
 }
 

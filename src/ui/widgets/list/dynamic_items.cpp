@@ -32,6 +32,9 @@ void DynamicItems::Forget() {
   _item_list.clear();
   _data_list.clear();
   _sel_list.clear();
+  // The room that the elements without items took goes with them, as an empty list's would.
+  _layout_group->set_padding(_raw_padding);
+  _layout_group->RebuildSelfLayout(true);
 }
 
 Weak<SceneObject> DynamicItems::FindItem(const Value& data) const {
