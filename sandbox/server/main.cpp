@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
   bool sample_player = false;
   options.add_flag("--sample-player", sample_player,
                    "New players start as the sample player, past the tutorial, instead of at the game's start");
+  bool test_platform = false;
+  options.add_flag("--test-platform", test_platform,
+                   "The platform is a test platform, whose players may use the developer console");
   CLI11_PARSE(options, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below receives them.
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
   const bool served = dravik::Guarded([&] {
     dravik::sandbox::Sandbox sandbox(web_port, game_port);
     sandbox.newcomer = !sample_player;
+    sandbox.test_platform = test_platform;
     if (!players.empty()) sandbox.game.KeepPlayersIn(players);
     std::cout << "platform_url=" << sandbox.web.Url() << std::endl;
     std::cout << "game_port=" << sandbox.game.Port() << std::endl;

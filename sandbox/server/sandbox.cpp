@@ -79,7 +79,7 @@ Value Sandbox::PlatformEntry() const {
                          {"servlist_url", web.Url() + "servers.php"},
                          {"report_url", web.Url() + "reports"},
                          {"report_crash_url", web.Url() + "reports"},
-                         {"is_test_platform", 0},
+                         {"is_test_platform", test_platform ? 1 : 0},
                          {"config_str", config}});
 }
 

@@ -37,6 +37,8 @@ class Sandbox {
   std::atomic<bool>& newcomer = game.settings.newcomer;
   /// Every character may use the developer console.
   std::atomic<bool>& grant_gm = game.settings.grant_gm;
+  /// The platform is a test platform, whose characters may all use the developer console.
+  std::atomic<bool>& test_platform = game.settings.test_platform;
 
  private:
   void TakeStateReport(const StringDict& form);

@@ -44,6 +44,10 @@ struct ServerSettings {
   std::atomic<bool> newcomer = false;
   /// Every character may use the developer console.
   std::atomic<bool> grant_gm = false;
+  /// The platform is a test platform, whose characters may all use the developer console.
+  std::atomic<bool> test_platform = false;
+
+  bool GrantsConsole() const { return grant_gm || test_platform; }
 };
 
 /// One client's connection, as a handler sees it.

@@ -52,7 +52,7 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
         Format("the login of character {0}, which the account lacks", request->gcid));
   }
   character->build_sum_level = BuildingLevelsOf(session);
-  character->is_can_use_gm = session.Settings().grant_gm.load();
+  character->is_can_use_gm = session.Settings().GrantsConsole();
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
   // At once, because the client holds back almost everything that comes between the character and its scene until the
   // scene's entry. A player who logs in again during a battle goes back into it.

@@ -90,7 +90,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
 }  // namespace
 
 HANDLE(C2B_COMMON_GM) {
-  if (!session.Settings().grant_gm)
+  if (!session.Settings().GrantsConsole())
     return Refuse(session, Format("the GM command \"{0}\" of a player without the right", *request->content));
   const Words words = Split(*request->content, ' ');
   // Typed in the console with "./" before it, or without, as the log window's filter passes it on.

@@ -1,9 +1,11 @@
 // The developer console's line: a local command runs on the client and is never sent, any other line goes to the
 // server as typed, and the server's answer shows as a tip; the sandbox's stand-ins change what they name, and a server
-// that grants no console answers nothing.
+// that grants no console answers nothing. On a test platform the login offers its servers to pick from, every player
+// has the console, the head bar shows the role's id and the statistics show from the start.
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/hero/hero_control.h"
@@ -14,10 +16,14 @@
 #include "features/task/task_guide_control.h"
 #include "net/records/sys_info.h"
 #include "platform/scene/scene.h"
+#include "tests/play/shapes.h"
 #include "tests/play/tools/gm_windows.h"
 #include "tools/gm_control.h"
+#include "tools/gm_control_panel.h"
 #include "tools/gm_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/events/event_system.h"
 #include "ui/widgets/list/list.h"
@@ -152,6 +158,57 @@ TEST_F(GMConsole, TheLogWindowListsTheErrorsRunsAConsoleLineAndSwitchesTheStatis
   Tap("stat_setting");
   EXPECT_TRUE(PluginMM::gm->is_stat_open);
   WaitForPanel<StatPanel>();
+}
+
+TEST_F(GMConsole, APlatformThatIsNoTestPlatformShowsNoRoleIdNorTheStatistics) {
+  EXPECT_EQ(TextOf("cid"), "");
+  EXPECT_FALSE(PluginMM::gm->is_stat_open);
+  EXPECT_FALSE(UIManager::FindPanel<StatPanel>());
+}
+
+class GMTestPlatform : public ConsoleTest {
+ public:
+  GMTestPlatform() : ConsoleTest(DisplayForPictures()) {}
+
+  void SetUp() override {
+    sandbox.test_platform = true;  // And no grant of its own.
+    sandbox.game.RecordRequests();
+    TakeThePicturesShape();
+    Boot();
+    // A test platform's login lets the developer pick one of the servers.
+    WaitUntil("the servers", [] { return GuiFinger::Find("Sandbox") && GuiFinger::Find("Sandbox 2"); });
+    if (WantsPictures()) Screenshot("GMTestPlatform_Servers");
+    GuiFinger::Click("Sandbox");
+    ReachHome();
+  }
+};
+
+TEST_F(GMTestPlatform, ShowsTheRoleIdAndTheStatisticsAndTheHeldIronOpensTheConsoleWhoseLinesTheServerAnswers) {
+  const Ref<entity::Character> role = PluginMM::character->model->Character;
+  EXPECT_EQ(TextOf("cid"), ToText(role->id));
+  EXPECT_TRUE(PluginMM::gm->is_stat_open);
+  WaitForPanel<StatPanel>();
+  ASSERT_TRUE(GMControl::IsAllowed()) << "the test platform's grant";
+
+  // The iron's hold opens it at most once in ten seconds, the first of them counted from the start.
+  RunFor(10);
+  Hold(CenterOf(WaitForNode("iron_item")), 1.5);
+  WaitUntil("the control panel", [] { return PluginMM::gm->panel() && PluginMM::gm->panel()->IsVisable(); });
+  const int64_t gold = Gold();
+  GuiFinger::TypeBefore("Run", 0, "./ch_attrib gold 100");
+  GuiFinger::Click("Run", 0);
+  WaitForTip("done: ./ch_attrib gold 100");
+  if (WantsPictures()) {
+    RunFor(0.5);  // The tip's rise.
+    Screenshot("GMTestPlatform_Console");
+  }
+  WaitUntil("the money bar's gold", [&] {
+    return mygui_ext::GetText(mygui_ext::FindChild(FindNode("gold_item"), "Text")) == ToText(gold + 100);
+  });
+  // An empty line is no local command: it goes out as it is, and the server knows no such command.
+  GuiFinger::Click("Run", 1);
+  WaitForTip("unknown command");
+  EXPECT_EQ(Sent(), (Array<std::string>{"./ch_attrib gold 100", ""}));
 }
 
 }  // namespace
