@@ -20,6 +20,9 @@
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/records/active.h"
@@ -35,6 +38,8 @@ namespace {
 
 /// The hall ignores taps on its entries for half a second after it shows.
 constexpr double kHallWait = 0.6;
+/// The drawn cards take their skip once they have flown in.
+constexpr double kCardsWait = 1.2;
 /// The first island of the main line, which has hard stages and which the campaign has passed by the time the tour's
 /// console has moved it on.
 constexpr int32_t kFirstIsland = 10111;
@@ -159,6 +164,17 @@ Ref<HeroSummonListPanel> OpenSummonHall(ClientDriver& driver) {
   const auto hall = driver.WaitForPanel<HeroSummonListPanel>();
   ClientDriver::RunFor(kHallWait);
   return hall;
+}
+
+void TakeTheDraw(ClientDriver& driver) {
+  driver.WaitForPanel<HeroSummmonFanpaiPanel>();
+  ClientDriver::RunFor(kCardsWait);
+  driver.Tap("btn_skip");
+  const auto list = driver.WaitForPanel<HeroSummonResultListPanel>();
+  ClientDriver::WaitUntil("the get button",
+                          [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  driver.Tap("btn_get");
+  ClientDriver::WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
 }
 
 void SpeedUpWithGold(ClientDriver& driver) {

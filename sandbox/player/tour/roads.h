@@ -67,6 +67,8 @@ Ref<Screen> OpenSummonScreen(ClientDriver& driver, std::string_view entry) {
   driver.Tap(entry);
   return driver.WaitForPanel<Screen>();
 }
+/// A drawn hero's cards skipped and the list of results taken by its get button, until the summon is over.
+void TakeTheDraw(ClientDriver& driver);
 
 /// From a building's speed-up window: the gold, its last choice, spent until the window has closed.
 void SpeedUpWithGold(ClientDriver& driver);

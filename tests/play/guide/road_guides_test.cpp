@@ -22,13 +22,12 @@
 #include "features/main_city/main_city_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
-#include "features/summon/reveal/summon_fanpai_panels.h"
-#include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/title/task_panels.h"
 #include "sandbox/player/story_taps.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
@@ -93,17 +92,6 @@ class RoadGuides : public PlayTest {
     PictureOfTheScreen(Format("Guide{0}", guide));
     Tap(pointer->target());
     return pointer;
-  }
-
-  /// A drawn hero's cards skipped and the list of results taken by its get button.
-  static void TakeTheDraw() {
-    WaitForPanel<HeroSummmonFanpaiPanel>();
-    RunFor(1.2);
-    Tap("btn_skip");
-    const auto list = WaitForPanel<HeroSummonResultListPanel>();
-    WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
-    Tap("btn_get");
-    WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
   }
 
   /// The third stage's line-up by the map's pointer of guide 13 and the stage's entry, and the guide `id` pointing at
@@ -270,7 +258,7 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   const Ref<HeroSummonPanel> summons = WaitForPanel<HeroSummonPanel>();
   EXPECT_EQ(summons->PoolID, 1);
   FollowGuide(32);
-  TakeTheDraw();
+  sandbox::Roads::TakeTheDraw(*this);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 4);
   FollowGuide(37);
   WaitUntil("the hall", [&] { return !summons->IsShow(); });
@@ -278,7 +266,7 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   EXPECT_EQ(altar->target()->name, "activity_list_item_2");
   WaitUntil("the second pool", [&] { return summons->IsShow() && summons->PoolID == 2; });
   FollowGuide(33);
-  TakeTheDraw();
+  sandbox::Roads::TakeTheDraw(*this);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 5);
   const Ref<GuideArrowPanel> told = ExpectPointer(34, "button_one");
   RunFor(0.5);

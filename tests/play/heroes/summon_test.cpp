@@ -27,6 +27,7 @@
 #include "net/records/character.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
@@ -86,13 +87,7 @@ class SummonPlay : public PlayTest {
 
   /// Skips a drawn hero's cards, takes the list of results by its get button, and leaves the screen for the hall.
   void TakeTheDrawAndLeave(const Ref<HeroSummonPanel>& screen) {
-    WaitForPanel<HeroSummmonFanpaiPanel>();
-    RunFor(1.2);
-    Tap("btn_skip");
-    const auto list = WaitForPanel<HeroSummonResultListPanel>();
-    WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
-    Tap("btn_get");
-    WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
+    sandbox::Roads::TakeTheDraw(*this);
     RunFor(1.1);
     Tap(screen->FindChild("btn_exit"));
     WaitUntil("the hall", [&] { return !screen->IsShow(); });
