@@ -18,9 +18,9 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
-#include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/list/list.h"
@@ -123,17 +123,11 @@ void ChampionshipPreparePanel::SignUp() {
 void ChampionshipPreparePanel::HandleEditZhenrong() { PluginMM::championship->OpenDefenceZhenrong(true); }
 
 Routine ChampionshipPreparePanel::_UpdateChampionshipTime(Weak<SceneObject> go, int32_t end_time, int32_t type) {
+  if (!go) co_return;
   const std::string key = type == 1 ? "championship_wanfa_endtime" : "championship_wanfa_starttime";
-  while (go) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (end_time < now) {
-      go->SetActive(false);
-      co_yield 0;
-      co_return;
-    }
-    mygui_ext::SetText(go, "Text", Lang::GetString(key, LangUtils::GetTimeStr(end_time - now)));
-    co_yield kCountdownStepMs;
-  }
+  co_yield Task::Call(
+      Countdown::Run(mygui_ext::FindChild(go, "Text"), end_time, Countdown::InText(key), kCountdownStepMs));
+  if (go) go->SetActive(false);
 }
 
 }  // namespace dravik

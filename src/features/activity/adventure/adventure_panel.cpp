@@ -24,6 +24,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -309,15 +310,9 @@ Routine AdventurePanel::CountTime(Weak<SceneObject> copy, int open_time) {
     if (copy) copy->DestroyLater();
   });
   copy->SetActive(true);
-  while (copy) {
-    const int remaining = open_time - TimeUtils::GetServerTimeSec();
-    if (remaining < 1) {
-      copy->SetActive(false);
-      co_return;
-    }
-    mygui_ext::SetText(copy, "Text", LangUtils::GetTimeStr(remaining));
-    co_yield kCountStepMs;
-  }
+  Countdown countdown(mygui_ext::FindChild(copy, "Text"), open_time);
+  while (copy && countdown.Update() >= 1) co_yield kCountStepMs;
+  if (copy) copy->SetActive(false);
 }
 
 Routine AdventurePanel::CountStart() {

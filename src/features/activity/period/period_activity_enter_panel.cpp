@@ -31,6 +31,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/logic/ui_logic_flags.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -176,27 +177,19 @@ void PeriodActivityEnterPanel::UpdateAllDots() {
 
 Routine PeriodActivityEnterPanel::CountDown(Ref<PackActive::ActiveList> entry) {
   _left_time->SetStyleId(kWhiteText);
-  const auto show = [&](std::string_view key, int left) {
-    _left_time->set_text(Lang::GetString(key, LangUtils::GetTimeStr(left)));
-  };
-  while (entry->start_time - TimeUtils::GetServerTimeSec() >= 0) {
-    show("period_act_hdkq", entry->start_time - TimeUtils::GetServerTimeSec());
-    co_yield 0;
-  }
+  Countdown to_start(_left_time.get(), entry->start_time, Countdown::InText("period_act_hdkq"));
+  while (to_start.Update() >= 0) co_yield 0;
   if (TimeUtils::GetServerTimeSec() < entry->end_time) {
-    while (entry->end_time - TimeUtils::GetServerTimeSec() >= 0) {
-      const int left = entry->end_time - TimeUtils::GetServerTimeSec();
+    Countdown to_end(_left_time.get(), entry->end_time, Countdown::InText("period_act_hdjs"));
+    for (int64_t left = to_end.Update(); left >= 0; left = to_end.Update()) {
       const int style = left <= kLastDay ? kRedText : kWhiteText;
       if (_left_time->StyleId() != style) _left_time->SetStyleId(style);
-      show("period_act_hdjs", left);
       co_yield 0;
     }
   }
   if (entry->left_time && TimeUtils::GetServerTimeSec() < *entry->left_time) {
-    while (*entry->left_time - TimeUtils::GetServerTimeSec() >= 0) {
-      show("period_act_ljjs", *entry->left_time - TimeUtils::GetServerTimeSec());
-      co_yield 0;
-    }
+    Countdown to_rewards(_left_time.get(), *entry->left_time, Countdown::InText("period_act_ljjs"));
+    while (to_rewards.Update() >= 0) co_yield 0;
   }
   _left_time->set_text(Lang::GetString("period_act_hdgq"));
 }

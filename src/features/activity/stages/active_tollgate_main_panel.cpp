@@ -31,9 +31,9 @@
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
-#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"
@@ -238,14 +238,13 @@ Routine ActiveTollgateMainPanel::_UpdateTime(int end_time, int type) {
   SetActive("times", true);
   const Weak<Text> label = FindChild<Text>("times/Text");
   int style = kWhiteText;
-  while (TimeUtils::GetServerTimeSec() < end_time) {
-    const int remaining = end_time - TimeUtils::GetServerTimeSec();
+  Countdown countdown(label, end_time, Countdown::InText(std::string(kCountdownKeys[type])));
+  for (int64_t remaining = countdown.Update(); remaining > 0; remaining = countdown.Update()) {
     const int wanted = remaining > kLastDay ? kWhiteText : kRedText;
     if (wanted != style) {
       style = wanted;
       label->SetStyleId(style);
     }
-    mygui_ext::SetText(label, Lang::GetString(kCountdownKeys[type], LangUtils::GetTimeStr(remaining)));
     co_yield kTimeStepMs;
   }
   SetActive("times", false);

@@ -35,6 +35,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/input/input_field.h"
@@ -283,10 +284,8 @@ void GangWarLogic::CheckShowScoreAdd() {
 }
 
 Routine GangWarLogic::_UpdateTime(Weak<SceneObject> times, int32_t end_time) {
-  while (Now() <= end_time) {
-    if (times) mygui_ext::SetText(times, LangUtils::GetTimeStr(end_time - Now()));
-    co_yield kStepMs;
-  }
+  Countdown countdown(times, end_time);
+  while (countdown.Update() >= 0) co_yield kStepMs;
   co_yield kAskAgainMs;
   PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
 }

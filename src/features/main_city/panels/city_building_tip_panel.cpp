@@ -18,8 +18,8 @@
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_control.h"
 #include "resource/lang/lang.h"
-#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
 
@@ -141,11 +141,11 @@ Routine CityBuildingTipPanel::CountDown_NoFreeTeam(Weak<SceneObject> item, Detai
   mygui_ext::SetSprite(quick, "common/btn_2");
   const Weak<SceneObject> bar = mygui_ext::FindChild(item, "time_progress_bar/bar");
   const Weak<SceneObject> bar_text = mygui_ext::FindChild(item, "time_progress_bar/Text");
-  for (int now = TimeUtils::GetServerTimeSec(); now < end; now = TimeUtils::GetServerTimeSec()) {
-    const float done = end > start ? static_cast<float>(now - start) / static_cast<float>(end - start) : 1;
+  Countdown countdown(bar_text, end);
+  for (int64_t left = countdown.Update(); left > 0; left = countdown.Update()) {
+    const float done = end > start ? static_cast<float>(end - left - start) / static_cast<float>(end - start) : 1;
     if (bar) bar->GetComponent<ClipSlider>()->SetValue(done);
-    mygui_ext::SetText(bar_text, LangUtils::GetTimeStr(end - now));
-    if (end - now <= MainCityControl::FREE_SPEED_SECOND && !free) {
+    if (left <= MainCityControl::FREE_SPEED_SECOND && !free) {
       mygui_ext::SetText(quick, "Text", Lang::GetString("mcity_tip_jiasu_free"));
       mygui_ext::SetSprite(quick, "common/btn_3");
       free = true;

@@ -20,8 +20,8 @@
 #include "features/task/season/lantu_tiaozhan_logic.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
-#include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -80,12 +80,7 @@ Routine LantuMainPanel::_UpdateEndTime() {
   if (!text || !_model->_lantu_info) co_return;
   text->SetActive(true);
   const int32_t end = _model->_lantu_info->end_time;
-  while (TimeUtils::GetServerTimeSec() <= end) {
-    if (!text) co_return;
-    mygui_ext::SetText(
-        text, Lang::GetString("lantu_main_endtime", LangUtils::GetTimeStr(end - TimeUtils::GetServerTimeSec())));
-    co_yield kEndTimeStepMs;
-  }
+  co_yield Task::Call(Countdown::Run(text, end, Countdown::InText("lantu_main_endtime"), kEndTimeStepMs));
   if (text) text->SetActive(false);
   co_yield 0;
 }

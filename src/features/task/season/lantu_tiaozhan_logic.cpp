@@ -16,6 +16,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "util/settings/my_player_prefs.h"
@@ -359,21 +360,15 @@ Routine LantuTiaozhanLogic::_UpdateVisionStar(int32_t add_star) {
 }
 
 Routine LantuTiaozhanLogic::_UpdateDailyEndtime(Weak<SceneObject> go_text, int32_t end_time) {
-  while (end_time >= TimeUtils::GetServerTimeSec()) {
-    mygui_ext::SetText(go_text, Lang::GetString("lantu_main_daily_endtime",
-                                                LangUtils::GetTimeStr(end_time - TimeUtils::GetServerTimeSec())));
-    co_yield kCountdownStepMs;
-  }
+  co_yield Task::Call(
+      Countdown::Run(go_text, end_time, Countdown::InText("lantu_main_daily_endtime"), kCountdownStepMs));
   AskForSeason();
   co_yield 0;
 }
 
 Routine LantuTiaozhanLogic::_UpdateNextTime(Weak<SceneObject> go_text, int32_t nexttime) {
-  while (nexttime >= TimeUtils::GetServerTimeSec()) {
-    mygui_ext::SetText(go_text, Lang::GetString("lantu_main_daily_endtime",
-                                                LangUtils::GetTimeStr(nexttime - TimeUtils::GetServerTimeSec())));
-    co_yield kCountdownStepMs;
-  }
+  co_yield Task::Call(
+      Countdown::Run(go_text, nexttime, Countdown::InText("lantu_main_daily_endtime"), kCountdownStepMs));
   co_yield 1000;
   AskForSeason();
   co_yield 0;
