@@ -5,7 +5,6 @@
 namespace dravik {
 
 class ActivityControl;
-class ActivityPanel;
 
 /// The activity window's model, which keeps nothing.
 class ActivityModel : public Model {
@@ -16,17 +15,11 @@ class ActivityModel : public Model {
 /// The activity window: the top-right "activity" button opens it on the equipment exchange, others on their page.
 class ActivityControl : public Control {
  public:
-  void OnAppInit() override;
-
   /// Opens the window on that page, "sign" or "equip_exchange".
   void ShowPanel(std::string_view selectid);
   bool IsPanelVisable() const;
 
   const Ref<ActivityModel> model = NewModel<ActivityModel>(this);
-
- private:
-  /// The one window, made at the start: its tree loads when it first shows.
-  Ref<ActivityPanel> m_activitypanel;
 };
 
 }  // namespace dravik

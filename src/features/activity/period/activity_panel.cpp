@@ -26,7 +26,7 @@ ActivityPanel::ActivityPanel() : MyPanel2(Dialog("activity_panel", {.closes_on =
 void ActivityPanel::OnInitComp(const std::string& id) {
   if (id != "menulist") return;
   SetFuncOpen("menulist/sign", OpenFuncDefs::ID_DAILY_SIGN);
-  FindChild<ToggleGroup>("menulist")->SelectItemById(selectID);
+  FindChild<ToggleGroup>("menulist")->SelectItemById(_page);
 }
 
 void ActivityPanel::ModifyFlags(const FlagList& flags) {
@@ -42,13 +42,11 @@ void ActivityPanel::AddLeftFlags(std::string_view btn_id, bool add) {
   }
 }
 
-void ActivityControl::OnAppInit() { m_activitypanel = New<ActivityPanel>(); }
+void ActivityControl::ShowPanel(std::string_view selectid) { ShowOne<ActivityPanel>(selectid); }
 
-void ActivityControl::ShowPanel(std::string_view selectid) {
-  ActivityPanel::selectID = std::string(selectid);
-  m_activitypanel->Show();
+bool ActivityControl::IsPanelVisable() const {
+  const Ref<ActivityPanel> window = FindOne<ActivityPanel>();
+  return window && window->Visible();
 }
-
-bool ActivityControl::IsPanelVisable() const { return m_activitypanel && m_activitypanel->Visible(); }
 
 }  // namespace dravik

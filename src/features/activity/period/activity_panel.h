@@ -16,11 +16,11 @@ class ActivityPanel : public MyPanel2 {
 
   ActivityPanel();
 
+  /// The page to select as the menu builds: `SIGN` or `EquipExchange`.
+  void OpenWith(std::string_view page) { _page = std::string(page); }
+
   /// Adds or removes the red dot of the page `btn_id`.
   static void AddLeftFlags(std::string_view btn_id, bool add);
-
-  /// The page to select as the menu builds; every `ActivityControl::ShowPanel` sets it.
-  static inline std::string selectID{SIGN};
 
  private:
   void OnInitComp(const std::string& id) override;
@@ -28,6 +28,7 @@ class ActivityPanel : public MyPanel2 {
 
   Ref<DaySignLogic> m_sign;
   Ref<MoneyBarLogic> _moneybar;
+  std::string _page{SIGN};
 };
 
 }  // namespace dravik

@@ -57,9 +57,8 @@ GangWarDetailPanel::GangWarDetailPanel(Ref<B2C_GANG_WAR_VIEW_OCCUPY> data)
 }
 
 Ref<GangWarDetailPanel> GangWarDetailPanel::ShowPanel(const Ref<B2C_GANG_WAR_VIEW_OCCUPY>& data) {
-  const Ref<GangWarDetailPanel> panel = New<GangWarDetailPanel>(data);
+  const Ref<GangWarDetailPanel> panel = ShowNew<GangWarDetailPanel>(data);
   p = panel;
-  panel->Show();
   return panel;
 }
 

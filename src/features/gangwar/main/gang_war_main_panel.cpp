@@ -101,9 +101,8 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
 }
 
 Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() {
-  const Ref<GangWarMainPanel> panel = New<GangWarMainPanel>();
+  const Ref<GangWarMainPanel> panel = ShowNew<GangWarMainPanel>();
   p = panel;
-  panel->Show();
   return panel;
 }
 

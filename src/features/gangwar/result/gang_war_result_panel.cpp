@@ -65,9 +65,8 @@ Ref<GangWarResultPanel> GangWarResultPanel::ShowPanel(const Ref<PackReward::Rewa
     guild->PlayHide();
   if (GangWarMainPanel::p && GangWarMainPanel::p->IsShow()) GangWarMainPanel::p->PlayHide();
   if (GangWarDetailPanel::IsShown()) GangWarDetailPanel::p->PlayHide();
-  const Ref<GangWarResultPanel> panel = New<GangWarResultPanel>(data);
+  const Ref<GangWarResultPanel> panel = ShowNew<GangWarResultPanel>(data);
   p = panel;
-  panel->Show();
   return panel;
 }
 

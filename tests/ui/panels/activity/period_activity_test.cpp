@@ -145,14 +145,12 @@ PANEL_ROW(ActivityPanel) {
     r.signed_day = Array{1, 2, 3};
     r.login_day = Array{1, 2, 3, 5};
   });
-  ActivityPanel::selectID = ActivityPanel::SIGN;
-  return ShowNew<ActivityPanel>();
+  return ShowOne<ActivityPanel>(ActivityPanel::SIGN);
 }
 
 PANEL_ROW(ActivityPanel_Exchange) {
   ListTheFestival(-kPeriodHour);
-  ActivityPanel::selectID = ActivityPanel::EquipExchange;
-  return ShowNew<ActivityPanel>();
+  return ShowOne<ActivityPanel>(ActivityPanel::EquipExchange);
 }
 
 }  // namespace
