@@ -5,7 +5,6 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
-#include "core/scene/scene_messages.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/mode.h"
@@ -251,11 +250,7 @@ Ref<ArenaEnemy> EnemyNamed(Session& session, int32_t arena_id) {
 }
 
 void SendArenaBattle(Session& session, const FightSetUp& set_up) {
-  session.Send(Make<PackScene::M2C_SCENE_ENTRY>([&](auto& r) {
-    r.scene_id = kArenaScene;
-    r.scene_ins_id = 1;
-    r.server_time = ServerTimeMs();
-  }));
+  SendEntry(session, kArenaScene);
   session.Send(Make<M2C_ARENA_FIGHT_INFO>([&](auto& r) { r.fight_info = set_up; }));
 }
 

@@ -6,7 +6,6 @@
 #include "sandbox/server/championship.h"
 
 #include "battle/protocol/fight_messages.h"
-#include "core/scene/scene_messages.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
@@ -414,11 +413,7 @@ HANDLE(C2M_CHAMPION_SHIP_START_PK) {
                            .enemy = EnemyOf(RivalOf(standing), WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE),
                            .seed = TakeFightSeed(),
                            .send = [](Session& player, const FightSetUp& set_up) {
-    player.Send(Make<PackScene::M2C_SCENE_ENTRY>([&](auto& r) {
-      r.scene_id = kChampionshipScene;
-      r.scene_ins_id = 1;
-      r.server_time = ServerTimeMs();
-    }));
+    SendEntry(player, kChampionshipScene);
     player.Send(Make<M2C_CHAMPION_SHIP_BATTLE_INFO>([&](auto& r) { r.fight_info = set_up; }));
   }});
 }

@@ -4,7 +4,6 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
-#include "core/scene/scene_messages.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/entity/mode.h"
@@ -107,11 +106,7 @@ Array<Ref<PackHero::HeroDetail>> LineUpOf(const Account& account) {
 }
 
 void SendTowerBattle(Session& session, const Tower& tower) {
-  session.Send(Make<PackScene::M2C_SCENE_ENTRY>([&](auto& r) {
-    r.scene_id = kTowerScene;
-    r.scene_ins_id = 1;
-    r.server_time = ServerTimeMs();
-  }));
+  SendEntry(session, kTowerScene);
   session.Send(Make<M2C_BABEL_BATTLE_INFO>([&](auto& r) { r.fight_info = tower.set_up; }));
 }
 
