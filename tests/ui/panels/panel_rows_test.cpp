@@ -5,7 +5,7 @@
 namespace dravik {
 namespace {
 
-/// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
+/// The panels written as shells, with the folder that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {};
 
