@@ -1,7 +1,7 @@
 #pragma once
 
 // The tour: from home, by taps, holds and drags, to every window that a player can reach. Each feature writes its
-// steps in sandbox/player/tour/<feature>.cpp, and nothing else needs to know of them:
+// steps in sandbox/player/tour/<subject>/<feature>.cpp, and nothing else needs to know of them:
 //
 //     TOUR_STEP(BuildingOverview) {  // Gives back the window that the road ends in, shown.
 //       driver.TapInTown(1);
@@ -110,7 +110,7 @@ SoakResult Soak(ClientDriver& driver, double minutes, std::ostream& out);
 
 // The newcomer's road: from the first login on, the opening's story and battle, then the guides' first half hour, each
 // step going on from where the one before it left the game. Its steps are written with NEWCOMER_STEP(Name), named
-// after the window that each ends in, and their order is in sandbox/player/tour/newcomer_order.cpp.
+// after the window that each ends in, and their order is in sandbox/player/tour/newcomer/newcomer_order.cpp.
 bool AddNewcomerStep(std::string_view file, std::string_view name, TourRoad road);
 bool NewcomerOrder(Array<std::string_view> steps);
 /// The newcomer's steps, in their order; throws `UsageError` as `StepNames` does.
