@@ -53,6 +53,8 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   }
   character->build_sum_level = BuildingLevelsOf(session);
   character->is_can_use_gm = session.Settings().GrantsConsole();
+  // The role's id is the character's, by which the rankings know the player's own row.
+  character->id = static_cast<int32_t>(*character->gcid);
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
   // At once, because the client holds back almost everything that comes between the character and its scene until the
   // scene's entry. A player who logs in again during a battle goes back into it.

@@ -185,7 +185,7 @@ class GMTestPlatform : public ConsoleTest {
 
 TEST_F(GMTestPlatform, ShowsTheRoleIdAndTheStatisticsAndTheHeldIronOpensTheConsoleWhoseLinesTheServerAnswers) {
   const Ref<entity::Character> role = PluginMM::character->model->Character;
-  EXPECT_EQ(TextOf("cid"), ToText(role->id));
+  EXPECT_EQ(TextOf("cid"), ToText(role->gcid)) << "the role's id, the character's";
   EXPECT_TRUE(PluginMM::gm->is_stat_open);
   WaitForPanel<StatPanel>();
   ASSERT_TRUE(GMControl::IsAllowed()) << "the test platform's grant";
