@@ -15,11 +15,13 @@
 #include "tests/ui/panels/guild/gang_war_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/modes/babel_samples.h"
+#include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -121,6 +123,31 @@ TEST_F(Panels, WanfaMainPanel_TheGuildBossCardShowsNoEmptyHeadAndItsStarsApart) 
   // The mark, then the three stars.
   ASSERT_EQ(shown.size(), 4U);
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_FALSE(shown[0].Overlaps(shown[i])) << "the mark over star " << i;
+}
+
+// The world boss's card drew the guild boss's empty head frame over the boss's head, beside its health: it shows the
+// boss's head, and of the frames and pictures only what the boss fills.
+TEST_F(Panels, WanfaMainPanel_TheWorldBossCardShowsItsHeadAndNoEmptyFrame) {
+  SampleWorldBoss();
+  const auto panel = Cast<WanfaMainPanel>(WanfaMainPanel::ShowPanel(0));
+  WaitUntilShown(panel);
+  const Weak<SceneObject> info = mygui_ext::FindChild(panel->FindChild("wanfa_6"), "boss_info");
+  ASSERT_TRUE(info && info->IsActiveInHierarchy());
+  const Weak<SceneObject> head = mygui_ext::FindChild(info, "boss/raw_head");
+  ASSERT_TRUE(head->IsActiveInHierarchy());
+  EXPECT_TRUE(head->GetComponent<RawImage>()->texture());
+  for (const Weak<Image>& image : info->GetComponentsInChildren<Image>()) {
+    const SceneObject& node = *image->sceneObject();
+    EXPECT_FALSE(node.IsActiveInHierarchy() && node.ParentObject()->name != "progress_bar") << node.name;
+  }
+  for (const Weak<RawImage>& picture : info->GetComponentsInChildren<RawImage>()) {
+    EXPECT_FALSE(picture->sceneObject()->IsActiveInHierarchy() && !picture->texture()) << picture->sceneObject()->name;
+  }
+  if (WantsPictures()) {
+    panel->FindChild("scroll_rect_info")->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0.4F);
+    RunFor(0.2);
+    Screenshot("WanfaMainPanel_WorldBossCard");
+  }
 }
 
 // The campaign's, the tower's and the guild war's cards showed their picture and nothing in their left half, and the
