@@ -59,7 +59,7 @@ void ZhenrongLogic::updateTopBoxMode() {
     SetActive("champ_icon_pz", best > 0);
     if (best > 0) SetSprite("champ_icon_pz", AtlasNameUtils::GetEquipQualityIcon(best));
     FindChild<List>("champcolor_arrtri_info")->UpdateItems(rules->color_list, [](Weak<SceneObject> go, int32_t colour) {
-      mygui_ext::SetSprite(go, "", AtlasNameUtils::GetMonsterIcon(colour));
+      mygui_ext::SetSprite(go, AtlasNameUtils::GetMonsterIcon(colour));
     });
   } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_ADVENTURE) {
     SetActive("topbox/adventure_buff", true);
@@ -73,7 +73,7 @@ void ZhenrongLogic::updateTopBoxMode() {
     if (!rules) return stars->RemoveAllItems();
     stars->UpdateItems(rules->starlist, [](Weak<SceneObject> item, int32_t star) {
       item->name = Format("herostar{0}", star);
-      mygui_ext::SetSprite(item, "", Format("hero_talent/icon_star{0}", star));
+      mygui_ext::SetSprite(item, Format("hero_talent/icon_star{0}", star));
     });
   }
 }

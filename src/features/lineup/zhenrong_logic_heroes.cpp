@@ -74,7 +74,7 @@ void ZhenrongLogic::UpdateEmptyAddGo(const Weak<SceneObject>& addgo, int32_t col
       {0, Color32(84, 70, 60).ToColor()}, {1, Color32(107, 61, 61).ToColor()}, {2, Color32(42, 86, 110).ToColor()},
       {3, Color32(42, 92, 82).ToColor()}, {4, Color32(117, 88, 37).ToColor()}, {5, Color32(81, 67, 98).ToColor()}};
   if (!addgo) return;
-  mygui_ext::SetSprite(addgo, "", Format("hero_zhenrong/bg_team{0}", color));
+  mygui_ext::SetSprite(addgo, Format("hero_zhenrong/bg_team{0}", color));
   if (const auto tint = kTints.find(color); tint != kTints.end()) {
     if (const Weak<Text> text = mygui_ext::FindChild<Text>(addgo, "Text", false, false)) text->set_color(tint->second);
   }

@@ -155,7 +155,7 @@ void ZhenrongLogic::updateTakeItemBox() {
     if (count == 0) slot->base_info = nullptr;
     mygui_ext::SetActive(widget, "add", !slot->base_info);
     mygui_ext::SetText(widget, "number", slot->base_info && count > 0 ? ToText(count) : "");
-    mygui_ext::SetSprite(widget, "", slot->base_info ? "hero_zhenrong/bg_item_border" : "hero_zhenrong/bg_item_empty");
+    mygui_ext::SetSprite(widget, slot->base_info ? "hero_zhenrong/bg_item_border" : "hero_zhenrong/bg_item_empty");
     mygui_ext::SetActive(widget, "icon", slot->base_info != nullptr);
     if (slot->base_info) mygui_ext::SetRawImage(widget, "icon", AtlasNameUtils::GetItemIcon(slot->base_info));
   }

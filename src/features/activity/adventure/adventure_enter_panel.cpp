@@ -196,7 +196,7 @@ void AdventureEnterPanel::UpdateElements(Array<std::pair<int, int>> elements) {
     }
     const auto [color, kind] = elements[i - 1];
     slot->SetActive(true);
-    mygui_ext::SetSprite(slot, "", AtlasNameUtils::GetMonsterIcon(color));
+    mygui_ext::SetSprite(slot, AtlasNameUtils::GetMonsterIcon(color));
     const float size = kind == MonsterDefs::MONSTER_SORT_ID_FOR_BOSS ? kBossElement : kElement;
     slot->rectTransform()->SetSizeDelta({size, size});
   }
@@ -246,7 +246,7 @@ void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActi
 void AdventureEnterPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
   mygui_ext::SetData(item, data);
   const Ref<entity::HeroBase> base = DB::HeroBaseMap[data->hero_id];
-  mygui_ext::SetSprite(item, "", AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
   mygui_ext::SetText(item, "level", data->level);
   mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
   mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(base->quality));

@@ -116,7 +116,7 @@ void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go, const E
     }
     const auto& [color, kind] = sorted[slot - 1];
     mygui_ext::SetActive(item, true);
-    mygui_ext::SetSprite(item, "", AtlasNameUtils::GetMonsterIcon(color));
+    mygui_ext::SetSprite(item, AtlasNameUtils::GetMonsterIcon(color));
     const float size = kind == kBoss ? kBossElement : kElement;
     item->rectTransform()->SetSizeDelta({size, size});
   }

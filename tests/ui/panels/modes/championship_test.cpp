@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "core/module/plugin_mm.h"
@@ -20,6 +21,7 @@
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -30,9 +32,14 @@
 #include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "sandbox/player/frame_driver.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -104,6 +111,31 @@ PANEL_ROW(ChampionshipPreparePanel_SignedUp) {
   SampleSeason(true);
   PluginMM::championship->model->global_info->active->start_time = TimeUtils::GetServerTimeSec() + 5000;
   return ChampionshipPreparePanel::ShowPanel();
+}
+
+/// The defence's editor, opened from the sign-up under the season's rules: quality 3 and above, of flame, thorn and
+/// dusk.
+PANEL_ROW(ZhenrongPanel_ChampionshipDefence) {
+  SampleSeason(false);
+  SampleTeam();
+  // The sign-up stays beneath, once, as it does in the game.
+  if (!UIManager::FindPanel<ChampionshipPreparePanel>()) Panels::WaitUntilShown(ChampionshipPreparePanel::ShowPanel());
+  PluginMM::championship->OpenDefenceZhenrong(false);
+  return PlayTest::WaitForPanel<ZhenrongPanel>();
+}
+
+// The editor's rule row showed the first colour's icon once for each colour that the season admits: each item's own
+// sprite was set through the form that names a child, with no name, which sets nothing.
+TEST_F(Panels, ZhenrongPanel_TheChampionshipsRuleRowShowsEachColourThatTheSeasonAdmits) {
+  const Ref<IPanel> panel = OpenZhenrongPanel_ChampionshipDefence();
+  WaitUntilShown(panel);
+  const Weak<List> colours = Cast<MyPanel2>(panel)->FindChild<List>("champcolor_arrtri_info");
+  ASSERT_EQ(colours->ItemCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(mygui_ext::GetSpriteName(colours->GetItem(i)->GetComponent<Image>()),
+              Format("icon_element{0}", std::array{1, 3, 5}[i]))
+        << i;
+  }
 }
 
 PANEL_ROW(ChampionshipDefenceTipPanel) {
