@@ -1,4 +1,5 @@
 #include <array>
+#include <regex>
 #include <utility>
 
 #include "core/module/plugin_mm.h"
@@ -31,6 +32,7 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/modes/babel_samples.h"
@@ -171,6 +173,22 @@ PANEL_ROW(ChampionshipEnterPanel) {
   });
   SampleCounters({{4, 1, 3}, {5, 0, 1}});
   return ChampionshipEnterPanel::ShowPanel();
+}
+
+// The day's chests are named by the wins that open them, and the first of them read "1 wins", as did its windows.
+TEST_F(Panels, ChampionshipEnterPanel_TheChestOfOneWinAndItsWindowsReadInTheSingular) {
+  const auto panel = Cast<ChampionshipEnterPanel>(OpenChampionshipEnterPanel());
+  WaitUntilShown(panel);
+  const Weak<List> chests = panel->FindChild<List>("reward_info/scroll_rect_reward/content");
+  ASSERT_GT(chests->ItemCount(), 0);
+  const std::regex plural_of_one(R"(\b1 [a-z]+s\b)");
+  for (const std::string& text :
+       {mygui_ext::GetText(mygui_ext::FindChild(chests->GetItem(0), "Text")),
+        Lang::GetString("championship_reward_times", 1), Lang::GetString("championship_reward_title", 1),
+        Lang::GetString("championship_reward_desc", 1)}) {
+    EXPECT_TRUE(text.find('1') != std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, plural_of_one)) << text;
+  }
 }
 
 /// The next opponent: a guild's member of rank 2 and grade 4, defending with five heroes.
