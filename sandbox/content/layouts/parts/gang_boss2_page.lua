@@ -36,7 +36,11 @@ local entry = item { size = { 940, 130 }, tap = true,
 
 return node(o.name or "gang_boss2", placement, {
   node("monster_info", { at = "top", size = { 1000, 760 },
-    picture("bg", "bg_21000", { fill = true }),
+    -- The backdrop covers the window at its own shape, 500 x 430, cut at the window's edges: stretched to the window,
+    -- its halo drew as an oval.
+    node("backdrop", { fill = true, with = { component "RectMask2D" },
+      picture("bg", "bg_21000", { with = { component("AspectRatioFitter", { aspectMode = "EnvelopeParent", aspectRatio = 500 / 430 }) } }),
+    }),
     picture("img", "draw_12101", { at = "top", pos = { 0, -110 }, size = { 460, 460 } }),
     picture("raw_img", { at = "top", pos = { 0, -90 }, size = { 900, 480 }, active = false }),
     text("boss_name", "", { at = "top", pos = { 0, -12 }, size = { 700, 50 }, font = "heading", color = "gold", outline = true, rich = true }),

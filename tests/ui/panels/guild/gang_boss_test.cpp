@@ -31,12 +31,15 @@
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_id_level.h"
+#include "platform/host/screen.h"
 #include "platform/json/json.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -310,6 +313,30 @@ TEST_F(Panels, GangBossTabPanel_NoHitPointsOnEitherBossTabDrawsAnEmptyBar) {
     EXPECT_EQ(bar->GetValue(), 0.0F) << old_boss;
     EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(hp, "Text")), "0/0") << old_boss;
     tab->Hide();
+  }
+}
+
+// The new boss's backdrop was stretched to its window, about an eighth wider than its picture, so that its halo drew as
+// an oval: on every screen it keeps its picture's shape and still covers the whole window.
+TEST_F(Panels, GangBossNewTabPanel_TheBackdropKeepsItsShapeAndCoversTheWindow) {
+  JoinAGuild();
+  KeepNewBoss();
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const Ref<GangBossNewTabPanel> tab = ShowNew<GangBossNewTabPanel>();
+    WaitUntilShown(tab);
+    const Weak<SceneObject> window = tab->FindChild("monster_info");
+    const Weak<RawImage> backdrop = mygui_ext::FindChild<RawImage>(window, "bg");
+    ASSERT_TRUE(backdrop && backdrop->texture()) << shape;
+    const Rect drawn = ScreenRect(*backdrop->sceneObject());
+    const float picture =
+        static_cast<float>(backdrop->texture()->width()) / static_cast<float>(backdrop->texture()->height());
+    EXPECT_NEAR(drawn.width / drawn.height, picture, 0.01F) << shape;
+    EXPECT_TRUE(LiesWithin(ScreenRect(*window), drawn)) << shape;
+    if (WantsPictures()) Screenshot(Format("GangBossNewTabPanel_Backdrop_{0}", shape));
+    tab->Hide();
+    RunFor(0.2);
   }
 }
 
