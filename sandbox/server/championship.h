@@ -21,6 +21,9 @@ struct ChampionshipStanding : IPBData {
   static void Seed(Session& session, ChampionshipStanding& standing);
 };
 
+/// The rows of ZhenrongRules that every season plays by: its picture, the qualities and the colours that it admits.
+inline const Array<int32_t> kChampionshipRules = {1, 2, 3};
+
 /// Championship tickets used as they are bought clear the day's defeats, as the advert does; the client is told.
 void UseChampionshipTickets(Session& session, int32_t count);
 

@@ -1,5 +1,6 @@
 // The shipped tables agree with each other where a screen reads one through another.
 
+#include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
@@ -8,6 +9,9 @@
 #include "data/entity/store/summon.h"
 #include "data/entity/tollgate.h"
 #include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "sandbox/server/championship.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "tests/support/test.h"
@@ -40,6 +44,34 @@ TEST(SandboxContent, TheOtherPlayersHeroesHaveLevelsThatTheirQualityReaches) {
       const int32_t level = hero->level.value_or(1);
       EXPECT_TRUE(levels.Any([&](const auto& row) { return row->level == level && row->quality == base->quality; }))
           << player.Key() << "'s hero " << hero->ch_hero_id << " at " << level;
+    }
+  }
+}
+
+// A season admits only heroes of the colours and qualities that its rules name, and the line-up editor holds the
+// player's defence to them: the roster's defences, which the player fights, hold to them too.
+TEST(SandboxContent, TheRostersChampionshipDefencesHoldOnlyHeroesThatTheSeasonsRulesAdmit) {
+  const auto& rules = SampleRows<entity::ZhenrongRules>("ZhenrongRules");
+  const auto rule_of = [&](int32_t sort) {
+    for (const int32_t id : kChampionshipRules) {
+      if (const auto rule = rules.Find([&](const auto& row) { return row->id == id && row->sort_id == sort; }))
+        return rule;
+    }
+    throw UsageError(Format("no season rule of sort {0}", sort));
+  };
+  const Array<int32_t>& qualities = rule_of(2)->quality;
+  const Array<int32_t>& colours = rule_of(3)->colors;
+  const auto& heroes = SampleRows<entity::HeroBase>("HeroBase");
+  for (const OtherPlayer& player : OtherPlayers()) {
+    const auto defence = player.LineupOf(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
+    ASSERT_TRUE(defence && !defence->hero_info->empty()) << player.Key();
+    for (const auto& position : defence->hero_info) {
+      const int32_t hero = FindHero(player.account, position->ch_hero_id)->hero_id;
+      const auto base = heroes.Find([&](const auto& row) { return row->id == hero; });
+      ASSERT_TRUE(base) << player.Key() << " " << hero;
+      EXPECT_TRUE(colours.Contains(base->color_sort_id) && qualities.Contains(base->quality))
+          << player.Key() << "'s defence holds " << base->title << ", of colour " << base->color_sort_id
+          << " and quality " << base->quality;
     }
   }
 }

@@ -44,7 +44,6 @@ constexpr int32_t kSettledRate = 150;
 constexpr int32_t kSettledGrade = 3;
 constexpr uint32_t kChampionshipModule = 20;
 constexpr uint32_t kSeasonRewardTitle = 7105;
-const Array<int32_t> kRules = {1, 2, 3};
 constexpr int32_t kSilverItem = 21011505;  ///< The item of silver that adds to the character's, as the chests give it.
 /// What a won attack gives, silver and honour: less than the day's first chest.
 const Array<std::pair<int32_t, int64_t>> kWinRewards = {{kSilverItem, 1000}, {EquipDefs::FUNCTION_EQUIP_ID_HONOR, 10}};
@@ -127,7 +126,7 @@ Ref<M2C_CHAMPION_SHIP_GET_GLOBAL_INFO> SeasonOf(const ChampionshipStanding& stan
       a.baoming_time = standing.start_time - kDay;
       a.start_time = standing.start_time;
       a.end_time = standing.end_time;
-      a.rules = kRules;
+      a.rules = kChampionshipRules;
       a.status = 1;
       a.quality = kQuality;
       a.next_jiesuan_time = standing.next_jiesuan_time;
