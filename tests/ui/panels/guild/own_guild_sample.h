@@ -8,6 +8,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/records/character.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::OwnGuildSample {
 
@@ -22,7 +23,7 @@ inline Ref<PackGang::GangMemberData> Member(int32_t id, std::string nick, uint8_
     m.arena_score = score;
     m.arena_level = static_cast<uint16_t>(id % 8 + 1);
     m.level = static_cast<uint16_t>(20 + id);
-    m.logout_time = online == 1 ? 0 : 1'700'000'000;
+    m.logout_time = online == 1 ? 0 : TimeUtils::GetServerTimeSec() - id * 5 * 3600;
     m.appear = Make<PackCharacter::CharacterAppearBase>([&](auto& a) {
       a.head_id = 11101;
       a.gender = 1;
