@@ -1,9 +1,10 @@
 // The activity boss's point board: how far each player moved since the window last closed, and the file that keeps
-// the board as it was left; and the world boss's board redrawn at a reply.
+// the board as it was left; and the world boss's board redrawn at a reply, opened and scrolled.
 
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "bench/support/samples.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_model.h"
@@ -12,6 +13,7 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "net/dispatch/opcode_map.h"
+#include "sandbox/server/game/game_server.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/modes/world_boss_samples.h"
 #include "ui/widgets/controls/toggle.h"
@@ -144,6 +146,23 @@ void WorldBossBoardRedraw(benchmark::State& state) {
   ClientDriver::Step(5);
 }
 BENCHMARK(WorldBossBoardRedraw)->Arg(100)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+/// The world boss's screen over a damage board of 1,000 players, which the sandbox sends at each opening.
+Window WorldBossScreen() {
+  constexpr int kRows = 1000;
+  SampleWorldBoss();
+  HomeClient().sandbox.game.On<C2B_WORLD_BOSS_TOPLIST>(
+      [board = WorldBossBoard(kRows)](sandbox::Session& session, const Ref<C2B_WORLD_BOSS_TOPLIST>&) {
+    session.Send(board);
+  });
+  static Weak<WorldBossMainPanel> panel;
+  const auto list = [] { return panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content"); };
+  return {.open = [] { panel = WorldBossMainPanel::ShowPanel(); }, .shown = [list] {
+    return panel && panel->Visible() && list()->ItemCount() == kRows;
+  }, .list = [list] { return list()->sceneObject()->Parent(); }, .close = [] { panel->Hide(); }};
+}
+BENCHMARK_CAPTURE(OpenWindow, world_boss_board, WorldBossScreen)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollWindow, world_boss_board, WorldBossScreen)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik
