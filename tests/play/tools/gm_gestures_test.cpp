@@ -1,5 +1,6 @@
-// The console's hidden ways in: five taps on a title task open it, and the keys A, B and C on the slot machine pass its
-// first, second and third event, and send nothing for a player without the right.
+// The console's hidden ways in: five taps on a title task open it, the battle's element chart held asks the server to
+// finish the stage, and the keys A, B and C on the slot machine pass its first, second and third event, and send
+// nothing for a player without the right.
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -14,6 +15,7 @@
 #include "tests/play/tools/gm_windows.h"
 #include "tools/gm_control.h"
 #include "tools/gm_control_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/controls/selectable.h"
 #include "ui/widgets/list/list.h"
 
@@ -68,6 +70,21 @@ TEST_F(GMGestures, TheFifthTapOnOneTitleTaskOpensTheConsole) {
   EXPECT_FALSE(console_shown());
   tap_task(0);
   WaitUntil("the console", console_shown);
+}
+
+TEST_F(GMGestures, TheBattlesElementChartHeldAsksTheServerToFinishTheStage) {
+  StartBattle();
+  const Weak<SceneObject> chart = WaitForNode("arrtri_tips");
+  // It flies to its corner as the battle opens.
+  Optional<Vector2> center;
+  WaitUntil("the chart still in its corner", [&] {
+    const bool takes_input = chart->IsActiveInHierarchy() && UIManager::IsCanInput(chart);
+    const Optional<Vector2> before = std::exchange(center, takes_input ? CenterOf(chart) : Optional<Vector2>());
+    return center && before && glm::distance(*center, *before) < 1;
+  });
+  Hold(*center, 2.5);
+  WaitForTip("unknown command");  // The sandbox does not stand in for it.
+  EXPECT_EQ(Sent(), Array<std::string>{"tollgate_finish"});
 }
 
 TEST_F(GMGestures, WithoutTheRightTheKeysSendNothing) {
