@@ -1,4 +1,5 @@
 #include "platform/canvas/canvas_group.h"
+#include "tests/support/allocations.h"
 #include "tests/support/list_stage.h"
 #include "tests/support/widgets.h"
 #include "ui/widgets/core/ui_root.h"
@@ -127,6 +128,19 @@ TEST_F(Lists, ADynamicListHasItemsForItsViewportOnly) {
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(list->layoutGroup()->padding(), RectOffset());
   }
+}
+
+// A drag moves the list a little in each frame, and most frames bring no row into view.
+TEST_F(Lists, AScrollFrameThatBringsNoRowIntoViewAllocatesNothing) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
+  Show({.dynamic = true}, 1000);
+  for (const float distance : {75, 500}) ScrollTo(distance);
+  fills = 0;
+  const int64_t start = AllocationsSoFar();
+  for (int distance = 501; distance < 520; ++distance) ScrollTo(static_cast<float>(distance));
+  EXPECT_EQ(AllocationsSoFar() - start, 0);
+  EXPECT_EQ(Shown(), "10 11 12 13 14");
+  EXPECT_EQ(fills, 0);
 }
 
 TEST_F(Lists, ADynamicListRemembersMeasuredSizesAndScrollsPastEqualElements) {

@@ -129,7 +129,9 @@ bool DynamicItems::CreateFirstVisibleItem() {
 
 void DynamicItems::ExpandItems(int first, bool refill) {
   const Range2 view = ViewRange();
-  Array<DynItem> previous = std::exchange(_item_list, {});
+  // The new list is laid out in the room that the one before the last left, so that a scroll frame allocates none.
+  Array<DynItem> previous = std::exchange(_item_list, std::move(_spare_items));
+  _item_list.clear();
   _item_list.push_back(previous.RemoveAt(first));
   const int first_index = _item_list[0].index;
   const Range2 first_range = RangeOf(_item_list[0]);
@@ -155,6 +157,8 @@ void DynamicItems::ExpandItems(int first, bool refill) {
   }
 
   for (const DynItem& item : previous) _list->FreeItem(item.go);
+  previous.clear();
+  _spare_items = std::move(previous);
   for (int i = 0; i < _item_list.size(); ++i) rect_ext::SetSiblingIndexIfNeed(_item_list[i].go, i);
   RebuildLayout(_item_list.front().index, _item_list.back().index + 1);
 }

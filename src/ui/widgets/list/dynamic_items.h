@@ -87,6 +87,8 @@ class DynamicItems final : public Object {
   Array<Value> _sel_list;
   /// The list's children, in the order of their elements.
   Array<DynItem> _item_list;
+  /// Empty between updates: the room in which an update lays out the next `_item_list`.
+  Array<DynItem> _spare_items;
   /// The element that is being scrolled to, or -1.
   int _move_to_index = -1;
 };
