@@ -6,7 +6,8 @@ local first = (1000 - 5 * CARD - 4 * GAP) // 2
 local positions = {}
 for index = 0, 4 do
   positions[#positions + 1] = node("heroitem" .. index, { size = { CARD, 220 }, at = "left", pos = { first + index * (CARD + GAP), 0 }, tap = true,
-    image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false, text("Text", "$zhenrong_add_hero", { at = "bottom", pos = { 0, 12 }, font = "small" }) }),
+    -- An empty place is its team colour's plus alone: a word on the sign takes the sign's own tint and would not read.
+    image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false }),
     part("hero_item", { name = "hero", tap = false, at = "center" }),
     image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
     -- The camp leader's badge hangs over the card's corner; its icon grows on the team's leader.

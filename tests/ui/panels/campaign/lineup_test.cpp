@@ -69,6 +69,14 @@ PANEL_ROW(ZhenrongPanel_Train) {
   return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->Btn1_text = "Fight"; });
 }
 
+/// Team 1 with its last two places empty.
+PANEL_ROW(ZhenrongPanel_TwoEmptyPlaces) {
+  SampleTeam();
+  const Ref<ZhenRongDetail> team = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1);
+  for (const int index : {3, 4}) (*team->heroList)[index]->clearHero();
+  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->Btn1_text = "Fight"; });
+}
+
 }  // namespace
 
 // The energy that the fight costs reads on the button's gold face within the brown edge of the button's name: cream on
@@ -113,6 +121,27 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
       EXPECT_PRED2(LiesWithin, DrawnRect(word), ScreenRect(*button));
       EXPECT_GE(DrawnRect(word).height, 0.8F * DrawnRect(level).height);
       EXPECT_FALSE(ScreenRect(*button).Overlaps(DrawnRect(level)));
+    }
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
+// An empty place shows its sign's plus and nothing else: the sign's word took the sign's own tint, so that only the
+// letter over the plus's stem read, a stray "d" under each plus.
+TEST_F(LineupLooks, AnEmptyPlaceShowsItsPlusAndNoLetters) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_TwoEmptyPlaces());
+    WaitUntilShown(panel);
+    for (const std::string card : {"heroitem3", "heroitem4"}) {
+      SCOPED_TRACE(card);
+      const Weak<SceneObject> place = panel->FindChild(card);
+      ASSERT_TRUE(mygui_ext::FindChild(place, "add")->IsActiveInHierarchy());
+      for (const Weak<Text>& text : place->GetComponentsInChildren<Text>()) {
+        EXPECT_EQ(DrawnRect(*text).width, 0) << text->sceneObject()->name << ": " << text->text();
+      }
     }
     panel->Hide();
     RunFor(0.5);
