@@ -38,7 +38,6 @@
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
-#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -115,13 +114,11 @@ PANEL_ROW(ChampionshipPreparePanel_SignedUp) {
   return ChampionshipPreparePanel::ShowPanel();
 }
 
-/// The defence's editor, opened from the sign-up under the season's rules: quality 3 and above, of flame, thorn and
-/// dusk.
+/// The defence's editor under the season's rules, quality 3 and above, of flame, thorn and dusk; opened alone, so that
+/// it shows the season's pictures from its own atlases and not from those of the sign-up beneath it in the game.
 PANEL_ROW(ZhenrongPanel_ChampionshipDefence) {
   SampleSeason(false);
   SampleTeam();
-  // The sign-up stays beneath, once, as it does in the game.
-  if (!UIManager::FindPanel<ChampionshipPreparePanel>()) Panels::WaitUntilShown(ChampionshipPreparePanel::ShowPanel());
   PluginMM::championship->OpenDefenceZhenrong(false);
   return PlayTest::WaitForPanel<ZhenrongPanel>();
 }
