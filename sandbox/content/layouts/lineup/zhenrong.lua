@@ -63,9 +63,10 @@ local tab = node("tab", { size = { 110, 96 },
   image("icon2", "hero_card/pic_zhenrong_all_on", { at = "center", size = 80 }),
 })
 
--- Its own atlases hold every picture that it sets, the championship's rules among them, whatever window lies beneath.
+-- Its own atlases hold every picture that it sets, the championship's rules and the events' star signs among them,
+-- whatever window lies beneath.
 return page { title = "$zhenrong_title", close = "btn_exit",
-  atlases = { "hero_card", "hero_zhenrong", "hero_buff_tag", "championships" },
+  atlases = { "hero_card", "hero_zhenrong", "hero_buff_tag", "championships", "hero_talent" },
   -- The page's room below its title, 1694 high on 9:16: the fight button stands at its foot on every screen.
   node("content", { w = 1040, grow = true,
     column { at = "top", gap = 16,

@@ -10,6 +10,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "platform/host/screen.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/support/pixels.h"
@@ -75,6 +76,18 @@ PANEL_ROW(ZhenrongPanel_TwoEmptyPlaces) {
   const Ref<ZhenRongDetail> team = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1);
   for (const int index : {3, 4}) (*team->heroList)[index]->clearHero();
   return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->Btn1_text = "Fight"; });
+}
+
+/// An event stage of the star signs 1 and 3, opened alone: the editor's row of signs shows from its own atlases.
+PANEL_ROW(ZhenrongPanel_StarEvent) {
+  SampleTeam();
+  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = "Fight";
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_STAR_EVENT_1;
+    const auto rules = New<EventStarZhenrongData>();
+    rules->starlist = Array<int32_t>{1, 3};
+    view->param = rules;
+  });
 }
 
 }  // namespace
