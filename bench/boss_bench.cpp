@@ -120,7 +120,7 @@ Ref<B2C_WORLD_BOSS_TOPLIST> WorldBossBoard(int rows) {
 }
 
 /// The world boss's screen over a board of 100 players of five heroes, redrawn at a reply that repeats the board: the
-/// rows are drawn again on the items they have, and none is built.
+/// rows in view are drawn again on the items they have, and none is built.
 void WorldBossBoardRedraw(benchmark::State& state) {
   HomeClient();
   SampleWorldBoss();
@@ -132,7 +132,8 @@ void WorldBossBoardRedraw(benchmark::State& state) {
   const Weak<List> list = panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
   const auto reply = [&] { OpcodeMap::DispatchProbuf(ToInt(B2C_WORLD_BOSS_TOPLIST::kOpcode), board); };
   reply();
-  ClientDriver::WaitUntil("the board", [&] { return panel->Visible() && list->ItemCount() == state.range(0); });
+  ClientDriver::WaitUntil("the board",
+                          [&] { return panel->Visible() && list->GetInnerDataList().size() == state.range(0); });
   const AllocationCounter allocations(state);
   Timings timings;
   for (auto _ : state) {
@@ -141,7 +142,7 @@ void WorldBossBoardRedraw(benchmark::State& state) {
     timings.Add(ThreadCpuTime() - start);
   }
   timings.Report(state);
-  state.counters["rows"] = list->ItemCount();
+  state.counters["rows"] = list->GetInnerDataList().size();
   panel->Hide();
   ClientDriver::Step(5);
 }
@@ -158,7 +159,7 @@ Window WorldBossScreen() {
   static Weak<WorldBossMainPanel> panel;
   const auto list = [] { return panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content"); };
   return {.open = [] { panel = WorldBossMainPanel::ShowPanel(); }, .shown = [list] {
-    return panel && panel->Visible() && list()->ItemCount() == kRows;
+    return panel && panel->Visible() && list()->GetInnerDataList().size() == kRows;
   }, .list = [list] { return list()->sceneObject()->Parent(); }, .close = [] { panel->Hide(); }};
 }
 BENCHMARK_CAPTURE(OpenWindow, world_boss_board, WorldBossScreen)->Iterations(20)->Unit(benchmark::kMillisecond);

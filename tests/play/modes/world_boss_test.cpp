@@ -158,15 +158,13 @@ TEST_F(WorldBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
   };
   WaitUntil("the page's board with the player", [&] { return page->Visible() && own_row(); });
   EXPECT_EQ(*model()._toplist_info->harm, shown);
+  // The board draws the players in view: the player's own row once scrolled to.
   const Weak<List> rows = page->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
-  bool drawn = false;
-  for (int i = 0; i < rows->ItemCount(); ++i) {
-    if (mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(i), "Text1")) != nick) continue;
-    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(i), "Text2")),
-              Lang::GetString("world_boss_rank_harm", shown));
-    drawn = true;
-  }
-  EXPECT_TRUE(drawn);
+  rows->MoveToItem(own_row(), false, false);
+  WaitUntil("the player's row", [&] { return rows->FindItemByData(own_row()) != nullptr; });
+  const Weak<SceneObject> drawn = rows->FindItemByData(own_row());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(drawn, "Text1")), nick);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(drawn, "Text2")), Lang::GetString("world_boss_rank_harm", shown));
 }
 
 /// The screen's room shows the boss's model, once the download after the start-up has brought it.

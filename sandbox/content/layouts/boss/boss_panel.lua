@@ -48,7 +48,7 @@ return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "co
       label("Text", "", { fill = true, font = "body" }),
     }),
     node("jisha_info", { fill = { 20, 790, 20, 10 },
-      node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 8, entry }) }),
+      node("scroll_rect_info", { fill = true, list("content", { dynamic = true, fill = true, gap = 8, entry }) }),
       text("no_info", "", { fill = true, color = "dim", active = false }),
     }),
   }),

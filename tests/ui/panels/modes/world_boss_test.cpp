@@ -1,9 +1,14 @@
+#include <set>
+
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
+#include "features/role/other/view_character_messages.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/gift_equip.h"
 #include "platform/host/screen.h"
+#include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -11,6 +16,8 @@
 #include "ui/text/text.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik {
 namespace {
@@ -200,6 +207,77 @@ TEST_F(Panels, WorldBossMainPanel_TheBackdropKeepsItsShapeAndCoversTheWindow) {
     panel->Hide();
     RunFor(0.2);
   }
+}
+
+// The board draws only the players in view. A row's background goes by its place on the board, the first with it: a
+// row that a scroll brings into view has its own place's, not the next in the order that rows were drawn, and a tap
+// on it opens that player.
+TEST_F(Panels, WorldBossMainPanel_ARowScrolledIntoViewHasItsPlacesBackgroundAndOpensItsPlayer) {
+  constexpr int kRows = 60;
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->_toplist_info;
+  Array<Ref<HarmTopllist>> rows;
+  for (int i = 0; i < kRows; ++i) {
+    rows.push_back(Make<HarmTopllist>([&](auto& e) {
+      e.rank = i + 1;
+      e.nick = Format("Player {0}", i);
+      e.gang_title = "";
+      e.evaluate = 4;
+      e.harm = 100'000 - i;
+      e.unique_key = Format("p{0}", i);
+    }));
+  }
+  board->toplist = rows;
+  sandbox.game.On<C2B_WORLD_BOSS_TOPLIST>(
+      [board](sandbox::Session& session, const Ref<C2B_WORLD_BOSS_TOPLIST>&) { session.Send(board); });
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  WaitUntil("the board", [&] { return list->GetInnerDataList().size() == kRows && list->GetFirstItem(); });
+  // The rows in view by their places, each checked for its background.
+  const auto places = [&] {
+    std::vector<int> shown;
+    for (const auto& row : list->sceneObject()->Children()) {
+      if (!row->IsActiveSelf()) continue;
+      const std::string nick = mygui_ext::GetText(mygui_ext::FindChild(row, "Text1"));
+      const int place = ConvertUtils::ToInt(nick.substr(nick.find(' ') + 1));
+      EXPECT_EQ(mygui_ext::FindChild(row, "bg")->IsActiveSelf(), place % 2 == 0) << nick;
+      shown.push_back(place);
+    }
+    return shown;
+  };
+  const std::vector<int> first = places();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.front(), 0);
+  EXPECT_LT(first.size(), kRows);
+  const Vector2 middle = CenterOf(list->sceneObject()->Parent());
+  Drag(middle, middle + Vector2(0, 370));
+  WaitUntil("the board at rest", [&] { return list->scrollRect()->velocity == Vector2(0); });
+  const std::vector<int> scrolled = places();
+  ASSERT_FALSE(scrolled.empty());
+  EXPECT_GT(scrolled.front(), 2);
+  // The board that comes again redraws the rows in view, from the first in view up and then down, wherever the
+  // first is: centred on two neighbours, the first in view is once even and once odd.
+  std::set<int> first_parities;
+  for (const int centred : {30, 31}) {
+    list->MoveToItem(rows[centred], true, false);
+    WaitUntil("the board at rest", [&] { return list->scrollRect()->velocity == Vector2(0); });
+    RunFor(0.1);
+    const std::vector<int> before = places();
+    OpcodeMap::DispatchProbuf(ToInt(B2C_WORLD_BOSS_TOPLIST::kOpcode), board);
+    RunFor(0.1);
+    const std::vector<int> redrawn = places();
+    EXPECT_EQ(redrawn, before);
+    if (!redrawn.empty()) first_parities.insert(redrawn.front() % 2);
+  }
+  EXPECT_EQ(first_parities.size(), 2);
+  const Ref<HarmTopllist> tapped = rows[32];
+  sandbox.game.RecordRequests();
+  Tap(list->FindItemByData(tapped));
+  using PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER;
+  WaitUntil("the player asked for", [&] { return !sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>()[0]->unique_key.value_or(""), *tapped->unique_key);
 }
 
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a

@@ -141,14 +141,12 @@ void WorldBossMainPanel::UpdateUI() {
   }
   UpdateGrade(now);
 
-  // Each boss and board redraws the board on the rows it has, so that a reply that repeats it builds none.
-  const Weak<List> list = FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  // The board draws only the players in view, on the rows it has.
   const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
   const bool has_rows = toplist && !toplist->toplist.empty();
   SetActive("monster_info/jisha_info/no_info", !has_rows);
-  showbg = true;
-  DrawRowsInPlace(*list.get(), has_rows ? toplist->toplist : Array<Ref<HarmTopllist>>{},
-                  {this, &WorldBossMainPanel::UpdateTopPlayers});
+  _board->UpdateItems(has_rows ? toplist->toplist : Array<Ref<HarmTopllist>>{},
+                      {this, &WorldBossMainPanel::UpdateTopPlayers});
   if (!has_rows) SetText("monster_info/jisha_info/no_info", Lang::GetString("world_boss_nofight_tip"));
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), *boss->end_time < now, true, false);
   UpdateCounter();
@@ -246,9 +244,8 @@ void WorldBossMainPanel::UpdateCounter() {
 }
 
 void WorldBossMainPanel::UpdateTopPlayers(Weak<SceneObject> item, Ref<HarmTopllist> entry) {
-  mygui_ext::SetData(item, entry);
-  mygui_ext::SetActive(item, "bg", showbg);
-  showbg = !showbg;
+  // The rows take the background in turn by their places on the board, the first with it, wherever the scroll is.
+  mygui_ext::SetActive(item, "bg", _board->GetDataIndex(entry) % 2 == 0);
   mygui_ext::SetText(item, "Text1", *entry->nick);
   mygui_ext::SetText(item, "Text2", Lang::GetString("world_boss_rank_harm", *entry->harm));
   mygui_ext::SetText(item, "ranking_info/Text", *entry->rank);

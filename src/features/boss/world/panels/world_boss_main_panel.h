@@ -7,6 +7,7 @@ namespace dravik {
 
 class CommonDanmuLogic;
 class HeroIdLevel;
+class List;
 class WorldBossModel;
 class ZhenRongDetail;
 namespace entity {
@@ -66,8 +67,8 @@ class WorldBossMainPanel : public MyPanel2 {
   const Ref<WorldBossModel> _model;
   BossRoom _room;
   Weak<CommonDanmuLogic> _danmu;
-  /// The next row's background: the rows take it in turn, the first with it.
-  bool showbg = false;
+  /// The damage board, a row for each player in view.
+  Node<List> _board{this, "monster_info/jisha_info/scroll_rect_info/content"};
   /// Whether the boss's own damage lines went to the strip since the window showed.
   bool danmufirstshow = false;
 };
