@@ -45,7 +45,8 @@ local enemy_row = node("item", { size = { 1000, 400 }, tap = true,
       list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "left", hero_slot("rowhero") }) }),
     rewards(),
   },
-  text("tip", "$arena_vs_stronger", { at = "top_right", pos = { -24, -24 }, w = 260, font = "small", color = "red", active = false }),
+  -- Under the name's line, over the team's, so that a long name never runs under it.
+  text("tip", "$arena_vs_stronger", { at = "top_right", pos = { -24, -76 }, w = 260, font = "small", color = "red", active = false }),
 })
 
 local own_slots = {}

@@ -21,14 +21,18 @@
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
+#include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/pixels.h"
+#include "tests/support/screen_rects.h"
 #include "tests/support/timing.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -451,6 +455,37 @@ PANEL_ROW(ArenaVsPanel_Versus) {
 // as on 9:16, so that a taller screen left an empty band under the buttons.
 TEST_F(Panels, ArenaVsPanel_TheOpponentsReachTheButtonsAtTheFoot) {
   ExpectItFillsTheScreenToItsFoot(OpenArenaVsPanel, "state_select", "btnlist");
+}
+
+// A long name reads clear of the red note that the opponent is stronger, and the note clear of the power and the team,
+// on every screen: the note lay at the card's top right over the end of "Sparring Automaton".
+TEST_F(Panels, ArenaVsPanel_ALongNameStaysClearOfTheStrongerNote) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushTickets();
+  PushStanding(1, 700, {Enemy(1, "Sparring Automaton", 9800, false), Enemy(2, "Ilsabet", 9800, false)});
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<IPanel> shown = ArenaVsPanel::ShowPanel();
+    WaitUntilShown(shown);
+    const Weak<List> list = Cast<MyPanel2>(shown)->FindChild<List>("state_select/content");
+    ASSERT_EQ(list->ItemCount(), 2);
+    for (int index = 0; index < list->ItemCount(); ++index) {
+      const Weak<SceneObject> item = list->GetItem(index);
+      ASSERT_TRUE(mygui_ext::FindChild(item, "tip")->IsActiveInHierarchy());
+      const Rect name = DrawnRect(*mygui_ext::FindChild<Text>(item, "player_name"));
+      const Rect note = DrawnRect(*mygui_ext::FindChild<Text>(item, "tip"));
+      const Rect power = DrawnRect(*mygui_ext::FindChild<Text>(mygui_ext::FindChild(item, "power"), "Text"));
+      ASSERT_GT(name.width, 0);
+      EXPECT_FALSE(name.Overlaps(note)) << mygui_ext::GetText(mygui_ext::FindChild(item, "player_name")) << ": "
+                                        << testing::PrintToString(name) << " under " << testing::PrintToString(note);
+      EXPECT_FALSE(power.Overlaps(note)) << testing::PrintToString(power) << " under " << testing::PrintToString(note);
+      EXPECT_FALSE(note.Overlaps(ScreenRectOf(mygui_ext::FindChild(item, "teamcontent")))) << "over the team";
+    }
+    UIManager::HidePanel<ArenaVsPanel>();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace dravik
