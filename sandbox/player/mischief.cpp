@@ -1,8 +1,8 @@
 #include "sandbox/player/mischief.h"
 
+#include "net/opcodes/campaign/fight.h"
+#include "net/opcodes/campaign/pvp_test.h"
 #include "net/opcodes/character.h"
-#include "net/opcodes/fight.h"
-#include "net/opcodes/pvp_test.h"
 #include "net/opcodes/scene.h"
 #include "net/opcodes/server.h"
 #include "platform/host/screen.h"

@@ -12,7 +12,7 @@
 // mode that offers a replay hands to the client: the arena's, the championship's and the guild war's are kept to be
 // watched.
 
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/sample_fight.h"
 

@@ -13,7 +13,7 @@
 #include "features/story/scenario_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
 #include "net/wire/bin_byte_buf_writer.h"
 #include "platform/host/clock.h"
 

@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "battle/protocol/fight_objects.h"
 #include "net/codec/message.h"
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
 
 namespace dravik::PackFight {
 

@@ -4,7 +4,7 @@
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_unit.h"
 #include "net/codec/message.h"
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
 
 /// The requests and replies of a running battle. A reply repeats the `packet_seq_id` of its request. `client` holds the
 /// local engine's reply, for the server to verify.

@@ -2,8 +2,8 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/chat.h"
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
+#include "net/opcodes/social/chat.h"
 
 /// Fetching and entering recorded battles.
 namespace dravik::PackFight {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "battle/protocol/fight_info.h"
-#include "net/opcodes/pvp_test.h"
+#include "net/opcodes/campaign/pvp_test.h"
 
 /// A trial of one line-up against another.
 namespace dravik::PackPvpTest {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/activity_open.h"
+#include "net/opcodes/activity/activity_open.h"
 
 /// The server-run activities open now and until when.
 namespace dravik::PackActivityOpen {

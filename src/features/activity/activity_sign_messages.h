@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/activity_sign.h"
+#include "net/opcodes/activity/activity_sign.h"
 
 /// The sign-in calendar of a period activity. Days travel as the number yyyyMMdd.
 namespace dravik::PackActivitySign {

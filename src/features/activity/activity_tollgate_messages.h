@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/activity_tollgate.h"
+#include "net/opcodes/activity/activity_tollgate.h"
 #include "net/records/character.h"
 
 /// The ladder of a period activity: its stages by difficulty (1 easy, 2 normal, 3 hard), the player's standing, the

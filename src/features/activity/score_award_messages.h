@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/score_award.h"
+#include "net/opcodes/activity/score_award.h"
 
 namespace dravik::entity {
 struct ScoreAward;

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/alchemy.h"
+#include "net/opcodes/town/alchemy.h"
 
 /// Research and crafting in the alchemy house and the daxue. Every request names the building by its position and
 /// kind, and the recipe by its product.

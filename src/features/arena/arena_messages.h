@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/arena.h"
+#include "net/opcodes/modes/arena.h"
 #include "net/records/character.h"
 #include "net/records/reward.h"
 

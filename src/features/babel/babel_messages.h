@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/babel.h"
+#include "net/opcodes/modes/babel.h"
 #include "net/records/gift_equip.h"
 
 namespace dravik::PackFight {

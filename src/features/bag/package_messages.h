@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/package.h"
+#include "net/opcodes/heroes/package.h"
 
 namespace dravik::entity {
 struct ChEquip;

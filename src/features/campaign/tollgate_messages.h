@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "battle/protocol/fight_evaluate.h"
 #include "net/codec/message.h"
-#include "net/opcodes/tollgate.h"
+#include "net/opcodes/campaign/tollgate.h"
 #include "net/records/reward.h"
 
 namespace dravik::PackChItemPackage {

@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "features/hero/hero_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/championship.h"
+#include "net/opcodes/modes/championship.h"
 #include "net/records/character.h"
 #include "net/records/gift_equip.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/chat.h"
+#include "net/opcodes/social/chat.h"
 
 /// The chat channels' messages, on the game connection.
 namespace dravik::PackChat {

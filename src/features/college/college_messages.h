@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "features/main_city/main_city_messages.h"
-#include "net/opcodes/college.h"
+#include "net/opcodes/town/college.h"
 
 /// A course studied in the college.
 namespace dravik::PackCollege {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/equip.h"
+#include "net/opcodes/heroes/equip.h"
 #include "net/records/ch_equip.h"
 
 namespace dravik::PackGetHero {

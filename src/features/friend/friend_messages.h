@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/friend_invite.h"
+#include "net/opcodes/social/friend_invite.h"
 
 namespace dravik::entity {
 struct FriendInvite;

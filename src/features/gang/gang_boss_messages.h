@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/gang_boss.h"
+#include "net/opcodes/gang/gang_boss.h"
 
 namespace dravik::PackChEquip {
 struct gift_equip;

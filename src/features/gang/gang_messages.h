@@ -2,8 +2,8 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/chat.h"
-#include "net/opcodes/gang.h"
+#include "net/opcodes/gang/gang.h"
+#include "net/opcodes/social/chat.h"
 
 namespace dravik::PackCharacter {
 struct CharacterAppearBase;

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/gang_war.h"
+#include "net/opcodes/gang/gang_war.h"
 
 namespace dravik::PackCharacter {
 struct CharacterAppearBase;

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/gift.h"
+#include "net/opcodes/shop/gift.h"
 #include "net/records/gift_equip.h"
 
 /// The gift packs: their purchase counts, their purchase, and the client's own saved offer state.

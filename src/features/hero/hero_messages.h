@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "net/opcodes/hero.h"
+#include "net/opcodes/heroes/hero.h"
 #include "net/records/ch_equip.h"
 
 /// The hero roster's requests and replies, and the server's hero record.

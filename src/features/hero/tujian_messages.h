@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/collect_picture.h"
+#include "net/opcodes/heroes/collect_picture.h"
 
 /// The collection book: which heroes of each picture are collected and claimed.
 namespace dravik::PackCollectPicture {

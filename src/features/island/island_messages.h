@@ -3,8 +3,8 @@
 #include "base/records/record_tables.h"
 #include "features/hero/hero_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/help_hero.h"
-#include "net/opcodes/island.h"
+#include "net/opcodes/heroes/help_hero.h"
+#include "net/opcodes/modes/island.h"
 #include "net/records/reward.h"
 
 /// The guild's island expeditions: the islands and teams, the heroes lent and borrowed, their log and their board.

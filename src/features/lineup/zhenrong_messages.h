@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "features/hero/hero_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/zhenrong.h"
+#include "net/opcodes/heroes/zhenrong.h"
 
 /// Line-ups on the wire, and their requests and replies.
 namespace dravik::PackZhenRong {

@@ -2,8 +2,8 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/buildings.h"
-#include "net/opcodes/watch_tower.h"
+#include "net/opcodes/town/buildings.h"
+#include "net/opcodes/town/watch_tower.h"
 
 namespace dravik::PackGetHero {
 struct GetOneHero;

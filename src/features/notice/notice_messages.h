@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/notice.h"
+#include "net/opcodes/social/notice.h"
 
 /// The server's notices: the queue kept for the player and the broadcasts.
 namespace dravik::PackNotice {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/shop.h"
+#include "net/opcodes/shop/shop.h"
 
 /// The shops' contents, their purchases and the random shop's refresh. Shop types are `ShopDefs::SHOP_TYPE_*`.
 namespace dravik::PackShop {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/equip_summon.h"
+#include "net/opcodes/heroes/equip_summon.h"
 
 /// Equipment summoning: the pools, their daily counts, the draws and their results.
 namespace dravik::PackGetEquip {

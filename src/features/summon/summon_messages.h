@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/summon.h"
+#include "net/opcodes/heroes/summon.h"
 
 /// Hero summoning: the pools, the free draws, the draws and their results, the adverts.
 namespace dravik::PackGetHero {

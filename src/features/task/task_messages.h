@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/task.h"
+#include "net/opcodes/task/task.h"
 #include "net/records/gift_equip.h"
 
 /// The title tasks on the wire. Their `Task` is not the routines' `Task`: no `using namespace PackTask` where

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/toplist.h"
+#include "net/opcodes/modes/toplist.h"
 
 /// The leaderboards, each named by its sort id, and their threshold rewards.
 namespace dravik::PackToplist {

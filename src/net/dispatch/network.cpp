@@ -8,8 +8,8 @@
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
 #include "net/opcodes/guide.h"
+#include "net/opcodes/heroes/zhenrong.h"
 #include "net/opcodes/server.h"
-#include "net/opcodes/zhenrong.h"
 #include "platform/json/json.h"
 
 namespace dravik::Network {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/active_entrance.h"
+#include "net/opcodes/activity/active_entrance.h"
 
 /// The timed activities that have an entrance on the main screen.
 namespace dravik::PackActive {

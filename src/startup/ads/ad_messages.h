@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/ad.h"
+#include "net/opcodes/town/ad.h"
 
 /// Rewarded adverts. A `reward_type` is 1 for one advert in the town, and 2 for the bonus after ten.
 namespace dravik::PackAd {

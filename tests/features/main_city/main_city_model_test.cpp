@@ -8,7 +8,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
-#include "net/opcodes/buildings.h"
+#include "net/opcodes/town/buildings.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
 

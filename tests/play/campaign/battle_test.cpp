@@ -31,7 +31,7 @@
 #include "features/campaign/tollgate_model.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network_control.h"
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers/mesh_renderer.h"

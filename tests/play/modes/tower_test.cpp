@@ -22,7 +22,7 @@
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/opcode_map.h"
-#include "net/opcodes/zhenrong.h"
+#include "net/opcodes/heroes/zhenrong.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"

@@ -28,7 +28,7 @@
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
-#include "net/opcodes/charge.h"
+#include "net/opcodes/shop/charge.h"
 #include "net/records/sys_info.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"

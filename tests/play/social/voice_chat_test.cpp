@@ -7,7 +7,7 @@
 #include "features/chat/voice/chat_voice_panel.h"
 #include "features/chat/voice/voice_chat_messages.h"
 #include "features/chat/voice/voice_data.h"
-#include "net/opcodes/chat.h"
+#include "net/opcodes/social/chat.h"
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"

@@ -7,7 +7,7 @@
 #include "features/chat/voice/voice_data.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
-#include "net/opcodes/chat.h"
+#include "net/opcodes/social/chat.h"
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"

@@ -1,7 +1,7 @@
 // The battles' requests and ends. The client's own engine computes the battle, so its requests are only acknowledged,
 // and its answers recorded; the end is handed to the mode whose battle it was.
 
-#include "net/opcodes/fight.h"
+#include "net/opcodes/campaign/fight.h"
 
 #include <random>
 

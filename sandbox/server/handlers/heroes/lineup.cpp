@@ -1,7 +1,7 @@
 // The player's line-ups and the maps of the modes to them, kept in the account.
 
 #include "features/lineup/zhenrong_messages.h"
-#include "net/opcodes/zhenrong.h"
+#include "net/opcodes/heroes/zhenrong.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"

@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "features/chat/voice/voice_chat_messages.h"
-#include "net/opcodes/chat.h"
+#include "net/opcodes/social/chat.h"
 #include "sandbox/server/game/game_server.h"
 #include "sandbox/server/game/handler.h"
 

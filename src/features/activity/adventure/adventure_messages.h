@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/point.h"
+#include "net/opcodes/activity/point.h"
 #include "net/records/character.h"
 #include "net/records/reward.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/event.h"
+#include "net/opcodes/activity/event.h"
 
 /// The event stages: the set of events that the server offers until it expires, each a short chain of stages with
 /// its challenges, the rolls that change the set, and the star groups that rise.

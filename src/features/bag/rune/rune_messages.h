@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/rune.h"
+#include "net/opcodes/heroes/rune.h"
 
 /// Runes: the server grants them, the client only hears of them.
 namespace dravik::PackRune {

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/world_boss_active.h"
+#include "net/opcodes/modes/world_boss_active.h"
 #include "net/records/gift_equip.h"
 
 namespace dravik::PackFight {

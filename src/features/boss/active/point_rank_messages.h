@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/score_rank.h"
+#include "net/opcodes/modes/score_rank.h"
 
 namespace dravik::PackWorldBoss {
 struct Heros;

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/riskway.h"
+#include "net/opcodes/campaign/riskway.h"
 
 /// The milestones along the campaign: the furthest stage reached and the rows of `RiskWay` claimed.
 namespace dravik::PackRiskWay {

@@ -9,7 +9,7 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
-#include "net/opcodes/chat.h"
+#include "net/opcodes/social/chat.h"
 
 namespace dravik {
 

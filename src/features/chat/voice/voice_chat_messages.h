@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/chat.h"
+#include "net/opcodes/social/chat.h"
 
 /// The voice messages' uploads and downloads, on the voice connection. The voice server's address (1556, 1557)
 /// travels as JSON on the game connection and has no record.

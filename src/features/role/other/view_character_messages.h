@@ -3,7 +3,7 @@
 #include "base/records/record_tables.h"
 #include "features/hero/hero_messages.h"
 #include "net/codec/message.h"
-#include "net/opcodes/view_other.h"
+#include "net/opcodes/social/view_other.h"
 #include "net/records/ch_equip.h"
 
 /// The requests for other players' profiles, heroes and pieces. The profile comes back as

@@ -3,7 +3,7 @@
 #include "base/math/date_time.h"
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/charge.h"
+#include "net/opcodes/shop/charge.h"
 
 namespace dravik::PackGetHero {
 struct GetOneHero;

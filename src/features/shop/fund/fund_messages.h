@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/fund.h"
+#include "net/opcodes/shop/fund.h"
 #include "net/records/gift_equip.h"
 
 /// The growth funds: the player's funds, their reward steps, and claiming a step.

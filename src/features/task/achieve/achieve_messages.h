@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/achieve.h"
+#include "net/opcodes/task/achieve.h"
 
 /// The achievements on the wire: one entry a chain, at its current stage.
 namespace dravik::PackNormalAchieve {

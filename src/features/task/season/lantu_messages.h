@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/lantu.h"
+#include "net/opcodes/task/lantu.h"
 
 /// The season track on the wire.
 namespace dravik::PackLantu {

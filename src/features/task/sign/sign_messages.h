@@ -2,8 +2,8 @@
 
 #include "base/records/record_tables.h"
 #include "net/codec/message.h"
-#include "net/opcodes/daily_sign.h"
-#include "net/opcodes/sign.h"
+#include "net/opcodes/task/daily_sign.h"
+#include "net/opcodes/task/sign.h"
 
 namespace dravik::PackGetHero {
 struct GetOneHero;

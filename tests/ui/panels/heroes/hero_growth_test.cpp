@@ -24,7 +24,7 @@
 #include "features/hero/tujian_model.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
-#include "net/opcodes/hero.h"
+#include "net/opcodes/heroes/hero.h"
 #include "platform/host/screen.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
