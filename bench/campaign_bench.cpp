@@ -2,7 +2,7 @@
 #include "bench/support/home_client.h"
 #include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_big_map2.h"

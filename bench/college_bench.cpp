@@ -3,7 +3,7 @@
 
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "features/college/college_control.h"
 #include "features/hero/hero_info.h"
 

@@ -3,7 +3,7 @@
 
 #include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/task/guide/guide_declare.h"

@@ -1,7 +1,7 @@
 #include "bench/support/samples.h"
 
 #include "data/db/db.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/hero/hero_messages.h"
 #include "net/dispatch/opcode_map.h"

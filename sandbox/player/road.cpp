@@ -3,7 +3,7 @@
 #include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/app_time.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"

@@ -6,7 +6,7 @@
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/shop.h"
 #include "data/entity/character.h"
 #include "data/entity/hero.h"

@@ -2,7 +2,7 @@
 
 #include "battle/board/fight_skill_result.h"
 #include "battle/board/fight_trimatch_result.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
 #include "sandbox/server/sample_fight.h"
 #include "tests/battle/headless_board.h"

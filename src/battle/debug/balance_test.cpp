@@ -8,7 +8,7 @@
 #include "core/config/config.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/campaign/tollgate_control.h"
 

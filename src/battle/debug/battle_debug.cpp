@@ -4,7 +4,7 @@
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "resource/update/version_loader_control.h"
 

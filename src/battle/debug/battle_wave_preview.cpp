@@ -3,7 +3,7 @@
 #include "battle/fighter/enemy_wave.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/task/task_runners.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/all.h"
 
 namespace dravik::fight {

@@ -1,6 +1,6 @@
 #include "battle/dialogs/fight_assist_panel.h"
 
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "platform/animation/clip_player.h"
 #include "ui/common/atlas_name_utils.h"

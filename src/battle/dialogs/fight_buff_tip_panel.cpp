@@ -1,7 +1,7 @@
 #include "battle/dialogs/fight_buff_tip_panel.h"
 
 #include "core/log/log.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "resource/lang/lang.h"
 

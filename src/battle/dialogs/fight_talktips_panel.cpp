@@ -2,7 +2,7 @@
 
 #include "battle/director/battle.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/campaign/tollgate_control.h"
 #include "resource/lang/lang.h"

@@ -13,7 +13,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"

@@ -3,8 +3,8 @@
 #include "battle/fighter/fight_utils.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/view/fighter_appear.h"
-#include "data/db/tables/battle.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/battle.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/battle.h"
 #include "data/entity/tollgate.h"
 

@@ -1,7 +1,7 @@
 #include "battle/director/battle.h"
 #include "battle/fighter/fighter.h"
 #include "battle/view/fighter_appear.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
 #include "platform/host/host.h"
 

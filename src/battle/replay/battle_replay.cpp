@@ -9,7 +9,7 @@
 #include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/battle_defs.h"
 #include "data/entity/skill.h"
 #include "resource/lang/lang.h"

@@ -8,7 +8,7 @@
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/scene.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/defs/battle_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/scene.h"

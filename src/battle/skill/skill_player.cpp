@@ -6,7 +6,7 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/camera_focus_target.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/skill_defs.h"
 #include "data/entity/skill.h"
 #include "platform/bundle/template.h"

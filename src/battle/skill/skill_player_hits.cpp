@@ -3,7 +3,7 @@
 #include "battle/skill/skill_player.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/skill_defs.h"
 #include "data/entity/skill.h"
 #include "resource/managers/partical_manager.h"

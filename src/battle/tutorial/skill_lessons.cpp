@@ -6,7 +6,7 @@
 #include "core/app/app.h"
 #include "core/config/save_config.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/battle_defs.h"
 #include "data/entity/skill.h"
 #include "features/story/scenario_control.h"

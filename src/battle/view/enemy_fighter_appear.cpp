@@ -6,7 +6,7 @@
 #include "core/app/app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/host.h"

@@ -3,7 +3,7 @@
 #include "battle/scenery/fix_skel_material.h"
 #include "core/components/face_to_camera.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/render/camera.h"
 #include "platform/skeleton/skeleton_renderer.h"

@@ -8,7 +8,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"

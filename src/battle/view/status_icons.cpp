@@ -3,7 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "data/entity/skill.h"
 #include "resource/managers/partical_manager.h"

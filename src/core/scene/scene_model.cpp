@@ -2,7 +2,7 @@
 
 #include "core/app/base_app.h"
 #include "core/scene/scene_messages.h"
-#include "data/db/tables/scene.h"
+#include "data/db/tables/campaign/scene.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 

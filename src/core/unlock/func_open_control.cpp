@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/main_city/main_city_control.h"

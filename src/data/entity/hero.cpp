@@ -1,8 +1,8 @@
 #include "data/entity/hero.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
 #include "features/hero/hero_control.h"
 #include "ui/common/atlas_name_utils.h"

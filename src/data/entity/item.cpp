@@ -1,6 +1,6 @@
 #include "data/entity/item.h"
 
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 
 namespace dravik::entity {
 

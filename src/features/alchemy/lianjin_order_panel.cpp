@@ -1,7 +1,7 @@
 #include "features/alchemy/lianjin_order_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"

@@ -1,9 +1,9 @@
 #include "features/bag/item_utils.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"

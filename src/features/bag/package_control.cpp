@@ -2,8 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"

@@ -1,7 +1,7 @@
 #include "features/boss/boss_lines.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/boss/active/point_rank_messages.h"

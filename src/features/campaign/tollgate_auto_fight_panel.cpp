@@ -5,7 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"

@@ -6,7 +6,7 @@
 #include "battle/engine/lua_manager.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/mode_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/item_utils.h"

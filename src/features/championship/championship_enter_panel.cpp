@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"

@@ -1,7 +1,7 @@
 #include "features/championship/championship_toplist_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/hero.h"

@@ -4,7 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "data/defs/social_defs.h"
 #include "data/entity/character.h"

@@ -1,7 +1,7 @@
 #include "features/equip/equip_model.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_messages.h"

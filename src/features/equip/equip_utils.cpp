@@ -1,8 +1,8 @@
 #include "features/equip/equip_utils.h"
 
 #include "battle/fighter/fight_utils.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/skill.h"
 #include "features/hero/utils/attrib_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"

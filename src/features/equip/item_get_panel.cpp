@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/item.h"
 #include "features/bag/item_utils.h"

@@ -1,7 +1,7 @@
 #include "features/island/island_expore_toplist_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"

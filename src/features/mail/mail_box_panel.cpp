@@ -3,7 +3,7 @@
 #include "core/config/builder_config.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/time_formatter.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"

@@ -4,7 +4,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/store/gift.h"

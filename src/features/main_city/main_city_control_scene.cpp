@@ -8,7 +8,7 @@
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/scene.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"

@@ -1,7 +1,7 @@
 #include "features/shop/vit_tip_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "data/entity/store/shop.h"

@@ -1,7 +1,7 @@
 #include "features/summon/equip_summon_model.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_model.h"

@@ -5,7 +5,7 @@
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/defs/activity_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"

@@ -2,8 +2,8 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
 #include "data/db/tables/gift.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/store/gift.h"
 #include "features/bag/item_utils.h"

@@ -4,7 +4,7 @@
 #include "battle/scenery/fix_skel_material.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/bundle/template.h"
 #include "platform/canvas/canvas.h"

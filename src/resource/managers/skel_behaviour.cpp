@@ -1,7 +1,7 @@
 #include "resource/managers/skel_behaviour.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/host/clock.h"
 #include "platform/skeleton/skeleton_renderer.h"

@@ -1,7 +1,7 @@
 #include "startup/survey/question_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "features/bag/item_utils.h"
 #include "features/mail/mail_box_control.h"

@@ -1,6 +1,6 @@
 #include "ui/common/atlas_name_utils.h"
 
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/role.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/activities/task.h"

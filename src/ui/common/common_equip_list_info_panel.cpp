@@ -1,7 +1,7 @@
 #include "ui/common/common_equip_list_info_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "ui/widgets/list/list.h"

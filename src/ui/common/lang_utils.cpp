@@ -2,7 +2,7 @@
 
 #include "core/config/builder_config.h"
 #include "core/log/log.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"

@@ -1,7 +1,7 @@
 #include "features/bag/rune/rune_model.h"
 
 #include "data/db/db.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "features/bag/rune/rune_utils.h"
 #include "net/codec/pb_decode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/summon_messages.h"
 #include "net/dispatch/opcode_map.h"

@@ -3,7 +3,7 @@
 #include "battle/dialogs/fight_pvp_enter_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/character.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"

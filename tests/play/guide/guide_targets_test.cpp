@@ -2,7 +2,7 @@
 // control watches by name are trees of the content.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/tollgate.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_conditions.h"

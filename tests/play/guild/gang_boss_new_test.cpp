@@ -4,7 +4,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"

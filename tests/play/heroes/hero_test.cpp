@@ -1,12 +1,12 @@
 // The roster of a logged-in player, and its growth against the sandbox's account.
 
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
 #include "features/bag/package_control.h"

@@ -5,7 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"

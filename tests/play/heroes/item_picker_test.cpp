@@ -1,7 +1,7 @@
 // The picker of up to four items, on a window of its own.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "features/bag/select_items_logic.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/my_panel2.h"

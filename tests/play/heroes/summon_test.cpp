@@ -1,6 +1,6 @@
 // Hero summoning of a logged-in player against the sandbox: its free draw, its ten-draw, its refusals and its costs.
 
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/tollgate.h"
 #include "features/gang/gang_messages.h"
 #include "features/role/other/view_character_messages.h"

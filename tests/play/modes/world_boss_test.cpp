@@ -11,7 +11,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/time/app_time.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/battle.h"
 #include "data/entity/mode.h"

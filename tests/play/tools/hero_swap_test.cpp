@@ -7,7 +7,7 @@
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/campaign/tollgate_messages.h"
 #include "tests/play/play.h"

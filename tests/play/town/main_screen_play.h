@@ -9,7 +9,7 @@
 #include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
-#include "data/db/tables/scene.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/scene.h"

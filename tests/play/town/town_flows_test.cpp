@@ -5,7 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/equip/equip_control.h"

@@ -1,5 +1,5 @@
 #include "core/config/builder_config.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"

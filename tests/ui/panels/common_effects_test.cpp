@@ -1,7 +1,7 @@
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/character.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/select_items_logic.h"

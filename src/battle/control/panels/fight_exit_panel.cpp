@@ -7,7 +7,7 @@
 #include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_control.h"

@@ -8,7 +8,7 @@
 #include "core/config/config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"

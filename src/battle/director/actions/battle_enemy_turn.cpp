@@ -3,7 +3,7 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/host/host.h"
 #include "resource/managers/partical_manager.h"

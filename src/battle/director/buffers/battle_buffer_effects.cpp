@@ -4,7 +4,7 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/battle_defs.h"
 #include "data/defs/skill_defs.h"
 #include "data/entity/skill.h"

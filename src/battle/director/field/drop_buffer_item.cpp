@@ -2,7 +2,7 @@
 
 #include "battle/director/battle.h"
 #include "battle/director/field/field_effects.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/defs/battle_defs.h"
 #include "data/entity/battle.h"
 #include "platform/scene/physics.h"

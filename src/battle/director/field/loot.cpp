@@ -4,7 +4,7 @@
 #include "battle/director/field/field_effects.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_def.h"

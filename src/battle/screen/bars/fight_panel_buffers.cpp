@@ -3,7 +3,7 @@
 #include "battle/screen/screen_flight.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/skill_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/skill.h"

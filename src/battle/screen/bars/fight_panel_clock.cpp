@@ -4,7 +4,7 @@
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/time_formatter.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_control.h"

@@ -2,8 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/tollgate.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/day_number.h"

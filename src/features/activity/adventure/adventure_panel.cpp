@@ -5,7 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/activity_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/activities/activity.h"

@@ -1,7 +1,7 @@
 #include "features/activity/event/event_tollgate_utils.h"
 
-#include "data/db/tables/equip.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"

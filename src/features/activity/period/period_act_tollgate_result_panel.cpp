@@ -3,7 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/tollgate.h"

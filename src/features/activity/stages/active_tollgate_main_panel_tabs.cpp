@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"

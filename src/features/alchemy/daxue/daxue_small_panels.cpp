@@ -3,7 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/city.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/item.h"

@@ -1,7 +1,7 @@
 #include "features/bag/rune/rune_model.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "features/bag/rune_control.h"
 #include "features/main_city/main_city_control.h"

@@ -7,7 +7,7 @@
 #include "core/scene/scene_model.h"
 #include "core/task/task.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"

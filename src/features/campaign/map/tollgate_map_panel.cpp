@@ -6,7 +6,7 @@
 #include "core/scene/scene_model.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"

@@ -3,7 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"

@@ -4,7 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"

@@ -2,9 +2,9 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"

@@ -1,8 +1,8 @@
 #include "features/campaign/riskway/riskway_model.h"
 
 #include "core/app/base_app.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"

@@ -1,7 +1,7 @@
 #include "features/gang/boss/gang_boss_views.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"

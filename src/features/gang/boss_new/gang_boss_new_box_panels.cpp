@@ -3,9 +3,9 @@
 #include <map>
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/gang.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/gang.h"

@@ -1,9 +1,9 @@
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/gang.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/equip.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/battle.h"

@@ -2,8 +2,8 @@
 
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/battle.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/campaign/battle.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"
 #include "features/gang/boss/gang_boss_views.h"

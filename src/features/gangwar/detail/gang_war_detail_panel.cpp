@@ -1,7 +1,7 @@
 #include "features/gangwar/detail/gang_war_detail_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/hero.h"
 #include "features/boss/world/world_boss_messages.h"

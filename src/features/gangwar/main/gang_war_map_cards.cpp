@@ -3,7 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
 #include "data/db/tables/gang.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/gang_defs.h"
 #include "data/entity/gang.h"
 #include "data/entity/hero.h"

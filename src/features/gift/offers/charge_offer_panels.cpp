@@ -6,7 +6,7 @@
 #include "core/task/task.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/shop.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/hero.h"

@@ -5,7 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/db/tables/shop.h"
 #include "data/defs/activity_defs.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
 #include "features/hero/book/hero_star_reward_logic.h"

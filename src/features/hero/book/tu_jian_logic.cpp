@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/tujian_model.h"
 #include "platform/host/clock.h"

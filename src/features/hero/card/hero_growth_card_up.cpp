@@ -3,7 +3,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/city.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"

@@ -3,7 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/bag/item_utils.h"
 #include "features/hero/card/hero_growth_card.h"

@@ -2,8 +2,8 @@
 
 #include "battle/fighter/fight_utils.h"
 #include "core/module/base_mm.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/entity/hero.h"
 #include "features/hero/card/hero_growth_card.h"
 #include "features/hero/hero_utils.h"

@@ -2,8 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"

@@ -1,7 +1,7 @@
 #include "features/hero/skill/heroes_of.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "features/hero/hero_control.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -1,7 +1,7 @@
 #include "features/hero/star_sign/hero_star_sign_tip_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/skill/heroes_of.h"
 #include "resource/lang/lang.h"

@@ -1,7 +1,7 @@
 #include "features/hero/utils/attrib_utils.h"
 
 #include "battle/fighter/fight_utils.h"
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
 

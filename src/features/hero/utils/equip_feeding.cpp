@@ -1,7 +1,7 @@
 #include "features/hero/utils/equip_feeding.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/bag/package_control.h"

@@ -3,7 +3,7 @@
 #include "core/app/app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/main_city/empty/empty_cloud_effect.h"

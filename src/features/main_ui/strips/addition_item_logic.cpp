@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/reward.h"

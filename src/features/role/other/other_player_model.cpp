@@ -1,7 +1,7 @@
 #include "features/role/other/other_player_model.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "features/arena/arena_messages.h"

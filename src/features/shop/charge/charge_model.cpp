@@ -4,7 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/time/timer_control.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/defs/shop_defs.h"

@@ -5,7 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
-#include "data/db/tables/scene.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/entity/character.h"
 #include "data/entity/scene.h"
 #include "features/role/character_control.h"

@@ -1,8 +1,8 @@
 #include "features/summon/reveal/summon_detail_panels.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"

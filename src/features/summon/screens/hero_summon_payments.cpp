@@ -1,7 +1,7 @@
 #include "features/summon/screens/hero_summon_payments.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/store/summon.h"
 #include "features/bag/item_utils.h"

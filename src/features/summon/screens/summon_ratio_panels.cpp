@@ -1,6 +1,6 @@
 #include "features/summon/screens/summon_ratio_panels.h"
 
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/entity/store/summon.h"
 #include "features/hero/utils/equip_feeding.h"
 #include "resource/lang/lang.h"

@@ -1,6 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/task_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/role/profile/role_info_panel.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/hero.h"
 #include "features/bag/item_utils.h"

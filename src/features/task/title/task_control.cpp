@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/task/title/task_panels.h"

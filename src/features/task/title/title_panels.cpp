@@ -1,7 +1,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/equip.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/battle.h"
 #include "features/role/character_control.h"

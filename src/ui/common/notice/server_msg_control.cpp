@@ -4,9 +4,9 @@
 
 #include "core/module/base_mm.h"
 #include "data/db/tables/activity.h"
-#include "data/db/tables/battle.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/campaign/battle.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/all.h"
 #include "net/dispatch/opcode_map.h"

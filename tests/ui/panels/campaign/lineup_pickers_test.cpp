@@ -1,4 +1,4 @@
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/bag/package_messages.h"

@@ -1,7 +1,7 @@
 // The item, reward and bag windows.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/item.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"

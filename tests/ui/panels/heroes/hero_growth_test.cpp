@@ -2,8 +2,8 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/equip_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/hero/book/hero_story_panel.h"

@@ -1,7 +1,7 @@
 // The rune windows, over the sample rune table: the player owns one main rune and two others.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "features/bag/rune/rune_logic.h"
 #include "features/bag/rune/rune_panels.h"

@@ -2,8 +2,8 @@
 // seed tip, the stamp cards and the equipment screen.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/hero.h"
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/defs/hero_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"

@@ -1,8 +1,8 @@
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/character.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"

@@ -1,8 +1,8 @@
 // The title windows over the sample's chain of five titles in two rank groups, the third granting two runes.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/task.h"
-#include "data/db/tables/tollgate.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/tollgate.h"
 #include "features/task/task_control.h"

@@ -3,7 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"

@@ -4,7 +4,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/item.h"

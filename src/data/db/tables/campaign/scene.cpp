@@ -1,4 +1,4 @@
-#include "data/db/tables/scene.h"
+#include "data/db/tables/campaign/scene.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/scene.h"

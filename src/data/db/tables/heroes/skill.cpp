@@ -1,4 +1,4 @@
-#include "data/db/tables/skill.h"
+#include "data/db/tables/heroes/skill.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/skill.h"

@@ -1,4 +1,4 @@
-#include "data/db/tables/equip.h"
+#include "data/db/tables/heroes/equip.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/equip.h"

@@ -1,4 +1,4 @@
-#include "data/db/tables/tollgate.h"
+#include "data/db/tables/campaign/tollgate.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/tollgate.h"

@@ -1,4 +1,4 @@
-#include "data/db/tables/hero.h"
+#include "data/db/tables/heroes/hero.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/hero.h"

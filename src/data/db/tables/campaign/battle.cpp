@@ -1,4 +1,4 @@
-#include "data/db/tables/battle.h"
+#include "data/db/tables/campaign/battle.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/battle.h"

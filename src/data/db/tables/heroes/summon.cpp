@@ -1,4 +1,4 @@
-#include "data/db/tables/summon.h"
+#include "data/db/tables/heroes/summon.h"
 
 #include "data/db/table_define.h"
 #include "data/entity/store/summon.h"
