@@ -3,7 +3,7 @@
 #include "battle/engine/lua_records.h"
 #include "battle/engine/lua_state.h"
 #include "bench/support/allocations.h"
-#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "tests/battle/headless_board.h"
 
 namespace dravik {

@@ -15,7 +15,7 @@
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/sample_lenders.h"
+#include "sandbox/server/heroes/sample_lenders.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 

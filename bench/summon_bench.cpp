@@ -23,7 +23,7 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 #include "ui/widgets/list/list.h"
 #include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"

@@ -22,7 +22,7 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/input/input_field.h"
 #include "ui/text/rich/rich_text_info.h"

@@ -17,8 +17,8 @@
 #include "sandbox/player/mischief.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
-#include "sandbox/server/fights.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/heroes/summons.h"
 #include "sandbox/temporary_folder.h"
 
 namespace dravik::sandbox {

@@ -4,7 +4,7 @@
 #include "battle/board/fight_trimatch_result.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
-#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "tests/battle/headless_board.h"
 #include "tests/support/test.h"
 

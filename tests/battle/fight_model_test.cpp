@@ -10,8 +10,8 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/game_server.h"
-#include "sandbox/server/sample_fight.h"
 #include "tests/net/raw_peer.h"
 
 namespace dravik {

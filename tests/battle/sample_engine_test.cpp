@@ -1,7 +1,7 @@
 #include "tests/battle/sample_engine.h"
 
 #include "battle/protocol/fight_messages.h"
-#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "tests/battle/headless_board.h"
 #include "tests/support/test.h"
 

@@ -8,9 +8,9 @@
 #include "features/chat/chat_panel.h"
 #include "platform/render/device/draw_list.h"
 #include "platform/render/graphics.h"
-#include "sandbox/server/fights.h"
-#include "sandbox/server/home.h"
-#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/sample_fight.h"
+#include "sandbox/server/town/home.h"
 #include "tests/play/play.h"
 
 namespace dravik {

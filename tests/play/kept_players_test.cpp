@@ -11,11 +11,11 @@
 #include "net/records/reward.h"
 #include "net/status/network_status_panel.h"
 #include "sandbox/player/player.h"
-#include "sandbox/server/campaign.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/campaign.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
-#include "sandbox/server/guilds.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/gang/guilds.h"
+#include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 
 namespace dravik {

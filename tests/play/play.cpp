@@ -6,7 +6,7 @@
 #include "features/role/profile/role_info_panel.h"
 #include "features/role/system/account_bind_panel.h"
 #include "sandbox/player/tour.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 
 namespace dravik {
 

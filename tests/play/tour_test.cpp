@@ -6,7 +6,7 @@
 #include "features/main_city/main_city_control.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 
 namespace dravik {

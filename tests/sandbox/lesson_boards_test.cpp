@@ -4,7 +4,7 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_objects.h"
-#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "tests/support/test.h"
 
 namespace dravik::sandbox {

@@ -12,7 +12,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "ui/common/tip/common_tips.h"
 
 namespace dravik::sandbox {

@@ -13,11 +13,11 @@
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "sandbox/content_folder.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/items.h"
 #include "sandbox/server/game/players.h"
-#include "sandbox/server/sample_fight.h"
 #include "util/collections/hashtable_utils.h"
 
 namespace dravik::sandbox {

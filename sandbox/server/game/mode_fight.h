@@ -13,8 +13,8 @@
 // watched.
 
 #include "net/opcodes/campaign/fight.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/sample_fight.h"
 
 namespace dravik::PackFight {
 struct C2M_FIGHT_FINISH;

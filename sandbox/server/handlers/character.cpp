@@ -2,13 +2,13 @@
 
 #include "core/report/report_messages.h"
 #include "net/records/character_messages.h"
-#include "sandbox/server/campaign.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/campaign.h"
+#include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/story.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/home.h"
-#include "sandbox/server/story.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/home.h"
+#include "sandbox/server/town/town.h"
 
 namespace dravik::sandbox {
 

@@ -7,11 +7,11 @@
 #include "features/task/task_messages.h"
 #include "net/records/character.h"
 #include "net/records/sys_info.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
+#include "sandbox/server/campaign/story.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/story.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

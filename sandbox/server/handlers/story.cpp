@@ -1,7 +1,7 @@
 // The tutorial's lists: the stages whose stories have played, kept whole as the client sends them, and the guides
 // done, to which each report adds; and the rune that a story gives, which its film task then counts.
 
-#include "sandbox/server/story.h"
+#include "sandbox/server/campaign/story.h"
 
 #include "data/entity/activities/task.h"
 #include "data/entity/equip.h"
@@ -11,7 +11,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/runes.h"
+#include "sandbox/server/heroes/runes.h"
 #include "sandbox/server/tasks.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_STORY_RECORDS);

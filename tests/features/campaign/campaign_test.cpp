@@ -1,4 +1,4 @@
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 
 #include "battle/control/fight_control.h"
 #include "battle/dialogs/fail_tips_panel.h"
@@ -33,7 +33,7 @@
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"

@@ -4,7 +4,7 @@
 #include "data/entity/store/summon.h"
 #include "features/summon/summon_messages.h"
 #include "net/dispatch/opcode_map.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 
 /// The hero summon's server records, made from the sample tables, for tests that need the pools without the sandbox.
 namespace dravik::summon_records {

@@ -27,7 +27,7 @@
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"

@@ -34,7 +34,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/price.h"
 #include "tests/play/play.h"

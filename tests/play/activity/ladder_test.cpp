@@ -26,7 +26,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"

@@ -23,7 +23,7 @@
 #include "features/campaign/tollgate_model.h"
 #include "net/dispatch/network.h"
 #include "platform/host/screen.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"

@@ -26,7 +26,7 @@
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
-#include "sandbox/server/hero_growth.h"
+#include "sandbox/server/heroes/hero_growth.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"

@@ -5,7 +5,7 @@
 #include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "net/dispatch/opcode_map.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/widgets/effects/clip_slider.h"

@@ -24,7 +24,7 @@
 #include "data/json/json_decoder.h"
 #include "platform/scene/scene.h"
 #include "resource/managers/partical_instance.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/text/art/art_text.h"

@@ -4,7 +4,7 @@
 #include "resource/loading/game_res_pool.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/player.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 
 namespace dravik {

@@ -23,7 +23,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/host.h"
 #include "platform/host/screen.h"
-#include "sandbox/server/story.h"
+#include "sandbox/server/campaign/story.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
 #include "ui/common/common_message_panel.h"

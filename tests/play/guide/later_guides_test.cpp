@@ -54,7 +54,7 @@
 #include "platform/host/screen.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"

@@ -30,7 +30,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/tasks.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"

@@ -33,7 +33,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

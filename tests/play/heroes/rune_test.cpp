@@ -5,7 +5,7 @@
 #include "features/bag/rune/rune_panels.h"
 #include "features/bag/rune_control.h"
 #include "features/main_city/main_city_control.h"
-#include "sandbox/server/runes.h"
+#include "sandbox/server/heroes/runes.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
 

@@ -28,7 +28,7 @@
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "ui/common/notice_control.h"

@@ -2,7 +2,7 @@
 // fight through the editor ends in a kill's finish with its points, bonus and progress, the fight again passes the
 // new star's tip, the board shows who moved since it closed, and the activity's end brings the end reward.
 
-#include "sandbox/server/active_boss.h"
+#include "sandbox/server/modes/active_boss.h"
 
 #include "battle/control/fight_control.h"
 #include "battle/engine/lua_manager.h"
@@ -39,7 +39,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"

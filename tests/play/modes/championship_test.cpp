@@ -1,7 +1,7 @@
 // The championship against the sandbox's record of it: the season, the sign-up by the defence, an attack and its
 // log, the day's settlement and the season's reward.
 
-#include "sandbox/server/championship.h"
+#include "sandbox/server/modes/championship.h"
 
 #include <chrono>
 #include <thread>
@@ -60,11 +60,11 @@
 #include "resource/managers/partical_instance.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
-#include "sandbox/server/home.h"
+#include "sandbox/server/town/home.h"
 #include "startup/ads/ads_control.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/modes/rival_match.h"

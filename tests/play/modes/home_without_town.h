@@ -13,7 +13,7 @@
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/tasks.h"
 #include "ui/framework/helpers/mygui_ext.h"
 

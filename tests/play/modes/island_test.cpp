@@ -23,7 +23,7 @@
 #include "features/shop/charge/charge_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/sample_lenders.h"
+#include "sandbox/server/heroes/sample_lenders.h"
 #include "tests/play/play.h"
 #include "tests/support/timing.h"
 #include "ui/common/common_equip_list_info_panel.h"

@@ -16,7 +16,7 @@
 #include "features/hero/hero_messages.h"
 #include "net/dispatch/network.h"
 #include "net/records/ch_equip.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/players.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

@@ -15,7 +15,7 @@
 #include "features/toplist/toplist_reward_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/arena.h"
+#include "sandbox/server/modes/arena.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/player/common_player_info_panel.h"

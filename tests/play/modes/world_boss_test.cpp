@@ -1,7 +1,7 @@
 // The world boss from the mode hub, against the sandbox's boss of the server: its screen, a battle and its finish,
 // a kill's banner, the pause between windows, and the day's reward at the window's end.
 
-#include "sandbox/server/world_boss.h"
+#include "sandbox/server/modes/world_boss.h"
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
@@ -36,7 +36,7 @@
 #include "resource/lang/lang.h"
 #include "resource/update/version_loader_control.h"
 #include "sandbox/player/player.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"

@@ -35,7 +35,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/store.h"
 #include "sandbox/server/gifts.h"
-#include "sandbox/server/home.h"
+#include "sandbox/server/town/home.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "tests/play/shop/plus_card.h"

@@ -13,7 +13,7 @@
 #include "net/records/character_messages.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/modes/mode_reward.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_equip_list_info_panel.h"

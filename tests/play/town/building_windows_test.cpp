@@ -11,7 +11,7 @@
 #include "features/role/character_model.h"
 #include "net/opcodes/server.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"

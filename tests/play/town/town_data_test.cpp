@@ -6,7 +6,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 #include "tests/play/town/town_play.h"
 #include "util/time/time_utils.h"
 

@@ -9,7 +9,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "sandbox/server/game/account.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 #include "tests/play/play.h"
 
 namespace dravik {

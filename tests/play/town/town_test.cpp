@@ -1,6 +1,6 @@
 // The home town's scene: its buildings, lots and camera, entered with the sandbox's fresh town.
 
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/base_mm.h"

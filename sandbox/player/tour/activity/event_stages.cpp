@@ -9,7 +9,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 
 namespace dravik::sandbox {
 namespace {

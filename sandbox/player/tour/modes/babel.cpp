@@ -13,7 +13,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"

@@ -20,7 +20,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 

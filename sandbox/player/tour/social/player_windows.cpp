@@ -4,7 +4,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/fade/screen_fades.h"
 #include "ui/common/fail/fight_fail_panel.h"

@@ -17,7 +17,7 @@
 #include "net/records/active.h"
 #include "net/records/character.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"

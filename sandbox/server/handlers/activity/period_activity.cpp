@@ -9,7 +9,7 @@
 #include "features/campaign/tollgate_messages.h"
 #include "net/records/active.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"

@@ -1,7 +1,7 @@
 // The campaign's progress, its stage battles and their ends, the chests and the sweeps. A stage's set-up is the
 // sample battle with the line-up's heroes as the account holds them; its scores and the heroes' growth are stand-ins.
 
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 
 #include <random>
 
@@ -20,7 +20,7 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
@@ -28,10 +28,10 @@
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/handlers/campaign/lesson_boards.h"
-#include "sandbox/server/hero_growth.h"
-#include "sandbox/server/runes.h"
+#include "sandbox/server/heroes/hero_growth.h"
+#include "sandbox/server/heroes/runes.h"
 #include "sandbox/server/tasks.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CAMPAIGN_RECORDS);
 

@@ -9,14 +9,14 @@
 #include "battle/protocol/fight_replay.h"
 #include "battle/protocol/pvp_test.h"
 #include "core/scene/scene_messages.h"
-#include "sandbox/server/campaign.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/campaign.h"
+#include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/sample_fight.h"
+#include "sandbox/server/campaign/story.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
-#include "sandbox/server/home.h"
-#include "sandbox/server/sample_fight.h"
-#include "sandbox/server/story.h"
+#include "sandbox/server/town/home.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_FIGHTS_RECORDS);
 

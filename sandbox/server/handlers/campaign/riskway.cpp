@@ -3,7 +3,7 @@
 
 #include "data/entity/tollgate.h"
 #include "features/campaign/riskway/riskway_messages.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"

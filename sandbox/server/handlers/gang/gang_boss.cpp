@@ -12,12 +12,12 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "net/records/gift_equip.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
-#include "sandbox/server/guilds.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/gang/guilds.h"
+#include "sandbox/server/modes/mode_reward.h"
 
 namespace dravik::sandbox {
 

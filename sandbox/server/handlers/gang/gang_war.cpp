@@ -22,16 +22,16 @@
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
 #include "platform/json/json.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/chat_log.h"
-#include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/guild_war.h"
-#include "sandbox/server/guilds.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/gang/guild_war.h"
+#include "sandbox/server/gang/guilds.h"
+#include "sandbox/server/modes/mode_reward.h"
 
 namespace dravik::sandbox {
 

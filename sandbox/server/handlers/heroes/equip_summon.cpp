@@ -12,7 +12,7 @@
 #include "sandbox/server/game/items.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 
 namespace dravik::sandbox {
 

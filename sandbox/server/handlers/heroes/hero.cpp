@@ -15,9 +15,9 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/hero_growth.h"
+#include "sandbox/server/heroes/hero_growth.h"
 #include "sandbox/server/tasks.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {

@@ -17,7 +17,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

@@ -5,7 +5,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/hero_growth.h"
+#include "sandbox/server/heroes/hero_growth.h"
 
 namespace dravik::sandbox {
 

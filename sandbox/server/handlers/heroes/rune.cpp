@@ -6,7 +6,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/runes.h"
+#include "sandbox/server/heroes/runes.h"
 
 namespace dravik::sandbox {
 

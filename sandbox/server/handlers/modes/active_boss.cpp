@@ -3,7 +3,7 @@
 // activity's sub-counter and is scored by stand-ins for the engine's figures; at the activity's end every player with
 // points gets the grade's reward of each difficulty in the mailbox.
 
-#include "sandbox/server/active_boss.h"
+#include "sandbox/server/modes/active_boss.h"
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
@@ -18,14 +18,14 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/boss_lines.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/modes/boss_lines.h"
+#include "sandbox/server/modes/mode_reward.h"
 
 namespace dravik::sandbox {
 

@@ -1,7 +1,7 @@
 // The arena's ladder: the player's standing, four opponents on offer (three of the roster and a robot), attacks fought
 // against their defences, the fight log with two attacks on the player's base, revenges and two re-fights a day.
 
-#include "sandbox/server/arena.h"
+#include "sandbox/server/modes/arena.h"
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
@@ -12,7 +12,7 @@
 #include "features/hero/hero_messages.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"

@@ -3,7 +3,7 @@
 // settlement each midnight, which brings two of the roster's attacks on the player's defence; and the season's reward
 // by mail at its end, when the next season begins.
 
-#include "sandbox/server/championship.h"
+#include "sandbox/server/modes/championship.h"
 
 #include "battle/protocol/fight_messages.h"
 #include "data/defs/character_defs.h"
@@ -13,13 +13,13 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/modes/mode_reward.h"
 #include "util/convert/convert_utils.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CHAMPIONSHIP_RECORDS);

@@ -10,7 +10,7 @@
 #include "features/island/island_task_tally.h"
 #include "net/records/character.h"
 #include "net/records/reward.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"

@@ -8,13 +8,13 @@
 #include "features/hero/hero_messages.h"
 #include "features/toplist/toplist_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/arena.h"
-#include "sandbox/server/campaign.h"
+#include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/modes.h"
+#include "sandbox/server/modes/arena.h"
+#include "sandbox/server/modes/modes.h"
 
 namespace dravik::sandbox {
 

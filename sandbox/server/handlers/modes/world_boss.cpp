@@ -3,7 +3,7 @@
 // The board ranks the roster's stand-in damages with the player's, graded by the boss's star and colour; a rival's line
 // comes every nine seconds; at the window's end every player who struck gets the grade's reward in the mailbox.
 
-#include "sandbox/server/world_boss.h"
+#include "sandbox/server/modes/world_boss.h"
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
@@ -14,14 +14,14 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
-#include "sandbox/server/boss_lines.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/modes/boss_lines.h"
+#include "sandbox/server/modes/mode_reward.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_WORLD_BOSS_RECORDS);
 

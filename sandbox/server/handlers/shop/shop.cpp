@@ -17,17 +17,17 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/active_boss.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/arena.h"
-#include "sandbox/server/championship.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/store.h"
-#include "sandbox/server/guilds.h"
-#include "sandbox/server/world_boss.h"
+#include "sandbox/server/gang/guilds.h"
+#include "sandbox/server/modes/active_boss.h"
+#include "sandbox/server/modes/arena.h"
+#include "sandbox/server/modes/championship.h"
+#include "sandbox/server/modes/world_boss.h"
 
 namespace dravik::sandbox {
 

@@ -14,7 +14,7 @@
 #include "sandbox/server/chat_log.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
-#include "sandbox/server/guilds.h"
+#include "sandbox/server/gang/guilds.h"
 
 namespace dravik::sandbox {
 

@@ -11,7 +11,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/mode_reward.h"
+#include "sandbox/server/modes/mode_reward.h"
 
 namespace dravik::sandbox {
 

@@ -8,7 +8,7 @@
 #include "features/role/other/view_character_messages.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
-#include "sandbox/server/guilds.h"
+#include "sandbox/server/gang/guilds.h"
 
 namespace dravik::sandbox {
 

@@ -5,7 +5,7 @@
 #include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"
 #include "features/task/achieve/achieve_messages.h"
-#include "sandbox/server/fights.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"

@@ -14,7 +14,7 @@
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/tasks.h"
-#include "sandbox/server/town.h"
+#include "sandbox/server/town/town.h"
 
 namespace dravik::sandbox {
 

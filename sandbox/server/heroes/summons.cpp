@@ -1,4 +1,4 @@
-#include "sandbox/server/summons.h"
+#include "sandbox/server/heroes/summons.h"
 
 #include "core/log/log.h"
 #include "data/defs/hero_defs.h"

@@ -1,4 +1,4 @@
-#include "sandbox/server/guilds.h"
+#include "sandbox/server/gang/guilds.h"
 
 #include "features/boss/active/active_boss_messages.h"
 #include "features/gang/gang_boss_messages.h"

@@ -1,4 +1,4 @@
-#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/campaign/sample_fight.h"
 
 #include <random>
 
