@@ -2,7 +2,7 @@
 
 // The guilds' wars, which every player of the server shares with the guilds: a war per guild that has opened one,
 // moved through its stages by the server's clock, and what each player has of the war that the guild's card does not
-// say. The war of a guild is handlers/gang/gang_war.cpp's.
+// say. The war of a guild is the handlers' of handlers/gang/gang_war.h.
 
 #include "base/records/record_tables.h"
 #include "sandbox/server/game/session.h"
