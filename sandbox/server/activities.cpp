@@ -6,9 +6,9 @@
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_messages.h"
 #include "net/records/active.h"
+#include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ACTIVITIES_RECORDS);
 

@@ -8,9 +8,9 @@
 #include "features/task/achieve/achieve_messages.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/task_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_TASKS_RECORDS);
 

@@ -13,7 +13,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/gang/guilds.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"

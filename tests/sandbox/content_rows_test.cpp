@@ -10,9 +10,9 @@
 #include "data/entity/tollgate.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
-#include "sandbox/server/game/account.h"
-#include "sandbox/server/game/players.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/modes/championship.h"
 #include "tests/support/test.h"
 

@@ -1,4 +1,4 @@
-#include "sandbox/server/game/player_store.h"
+#include "sandbox/server/game/accounts/player_store.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "sandbox/server/game/price.h"
 
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/support/test.h"
 
 namespace dravik::sandbox {

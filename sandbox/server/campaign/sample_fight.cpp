@@ -11,7 +11,7 @@
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"
 #include "features/hero/hero_messages.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sandbox/server/game/accounts/player_store.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/loopback_listener.h"
-#include "sandbox/server/game/player_store.h"
 
 namespace dravik::Net {
 class GameSocket;

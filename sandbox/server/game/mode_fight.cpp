@@ -15,9 +15,9 @@
 #include "sandbox/content_folder.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
-#include "sandbox/server/game/account.h"
-#include "sandbox/server/game/items.h"
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
+#include "sandbox/server/game/tables/items.h"
 #include "util/collections/hashtable_utils.h"
 
 namespace dravik::sandbox {

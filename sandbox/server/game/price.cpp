@@ -2,7 +2,7 @@
 
 #include "data/defs/common_defs.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 
 namespace dravik::sandbox {
 namespace {

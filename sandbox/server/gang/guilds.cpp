@@ -5,9 +5,9 @@
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_GUILDS_RECORDS);
 

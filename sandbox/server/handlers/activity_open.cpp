@@ -5,9 +5,9 @@
 #include "data/defs/activity_defs.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_messages.h"
+#include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

@@ -5,7 +5,7 @@
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/story.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/town/home.h"
 #include "sandbox/server/town/town.h"

@@ -5,7 +5,7 @@
 #include "data/defs/character_defs.h"
 #include "net/records/character_messages.h"
 #include "net/records/counters.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {

@@ -9,9 +9,9 @@
 #include "net/records/sys_info.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/story.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

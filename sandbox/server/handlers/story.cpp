@@ -8,9 +8,9 @@
 #include "features/task/guide/guide_messages.h"
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/runes.h"
 #include "sandbox/server/tasks.h"
 

@@ -5,7 +5,7 @@
 #include "net/records/common.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {

@@ -6,7 +6,7 @@
 
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {

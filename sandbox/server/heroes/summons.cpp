@@ -5,7 +5,7 @@
 #include "data/entity/store/summon.h"
 #include "features/summon/summon_messages.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_SUMMONS_RECORDS);
 

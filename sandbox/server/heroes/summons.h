@@ -7,7 +7,7 @@
 #include <random>
 
 #include "base/records/record_tables.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 
 namespace dravik::entity {
 struct HeroPool;

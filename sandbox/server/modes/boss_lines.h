@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/collections/array.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
 
 namespace dravik::sandbox {
 

@@ -34,7 +34,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

@@ -35,7 +35,7 @@
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/price.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"

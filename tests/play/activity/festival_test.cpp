@@ -30,7 +30,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"

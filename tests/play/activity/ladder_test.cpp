@@ -27,7 +27,7 @@
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -24,7 +24,7 @@
 #include "net/dispatch/network.h"
 #include "platform/host/screen.h"
 #include "sandbox/server/campaign/campaign.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
 #include "ui/widgets/image/image.h"

@@ -47,7 +47,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/heroes/hero_growth.h"
 #include "sandbox/server/town/town.h"
 #include "tests/play/campaign/stage_play.h"

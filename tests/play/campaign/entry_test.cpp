@@ -28,7 +28,7 @@
 #include "resource/screens/loading_screen_panel.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/town/home.h"
 #include "sandbox/server/town/town.h"
 #include "tests/play/play.h"

@@ -25,7 +25,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/heroes/hero_growth.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"

@@ -17,8 +17,8 @@
 #include "features/task/guide/register_click_info.h"
 #include "features/task/task_guide_control.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/game/account.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 

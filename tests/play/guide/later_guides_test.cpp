@@ -55,7 +55,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"

@@ -37,7 +37,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/error_rows.h"
 #include "sandbox/server/gang/guilds.h"
 #include "tests/play/guild/guild_member.h"

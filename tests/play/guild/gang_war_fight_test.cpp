@@ -36,7 +36,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/gang/guild_war.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

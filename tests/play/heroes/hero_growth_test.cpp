@@ -22,7 +22,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/heroes/hero_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

@@ -30,7 +30,7 @@
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/update/version_loader_control.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/heroes/hero_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

@@ -27,7 +27,7 @@
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/heroes/summon_samples.h"

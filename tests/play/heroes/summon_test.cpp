@@ -29,7 +29,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"

@@ -40,7 +40,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"

@@ -17,7 +17,7 @@
 #include "net/dispatch/network.h"
 #include "net/records/ch_equip.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "util/convert/convert_utils.h"

@@ -12,9 +12,9 @@
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/mode_fight.h"
-#include "sandbox/server/game/players.h"
 #include "sandbox/server/sandbox.h"
 
 namespace dravik::rival_match {

@@ -37,7 +37,7 @@
 #include "resource/update/version_loader_control.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

@@ -23,7 +23,7 @@
 #include "platform/http/http_request.h"
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
 #include "tests/play/shop/plus_card.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/sandbox.h"
 
 namespace dravik {

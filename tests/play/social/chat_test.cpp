@@ -14,7 +14,7 @@
 #include "features/role/other/view_character_messages.h"
 #include "features/role/profile/role_info_panel.h"
 #include "net/opcodes/activity/active_entrance.h"
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

@@ -21,7 +21,7 @@
 #include "features/role/system_model.h"
 #include "net/records/character_messages.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/push_messages.h"
 #include "tests/play/play.h"

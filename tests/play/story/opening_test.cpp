@@ -28,7 +28,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/story_taps.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"

@@ -12,7 +12,7 @@
 #include "net/dispatch/network.h"
 #include "sandbox/player/story_taps.h"
 #include "sandbox/server/campaign/story.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"

@@ -12,7 +12,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"

@@ -15,7 +15,7 @@
 #include "features/task/season/lantu_panels.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"

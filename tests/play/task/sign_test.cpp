@@ -26,7 +26,7 @@
 #include "net/opcodes/character.h"
 #include "platform/canvas/canvas_group.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"

@@ -19,7 +19,7 @@
 #include "resource/managers/partical_instance.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"

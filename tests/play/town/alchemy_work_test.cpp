@@ -11,7 +11,7 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
 #include "resource/lang/lang.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 

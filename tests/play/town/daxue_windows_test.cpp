@@ -25,7 +25,7 @@
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"

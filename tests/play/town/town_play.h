@@ -8,7 +8,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/town/town.h"
 #include "tests/play/play.h"
 

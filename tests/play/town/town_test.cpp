@@ -42,7 +42,7 @@
 #include "platform/scene/transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
-#include "sandbox/server/game/town_work.h"
+#include "sandbox/server/game/accounts/town_work.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
 #include "tests/support/test.h"

@@ -5,10 +5,10 @@
 #include "data/entity/activities/activity.h"
 #include "features/activity/activity_sign_messages.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

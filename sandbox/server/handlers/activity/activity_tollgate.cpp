@@ -17,10 +17,10 @@
 #include "net/records/character.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/campaign/campaign.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {

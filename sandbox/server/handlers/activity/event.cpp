@@ -11,11 +11,11 @@
 #include "features/activity/event/event_messages.h"
 #include "features/campaign/tollgate_messages.h"
 #include "sandbox/server/activities.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

@@ -13,7 +13,7 @@
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/campaign/story.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/town/home.h"

@@ -4,9 +4,9 @@
 #include "data/entity/tollgate.h"
 #include "features/campaign/riskway/riskway_messages.h"
 #include "sandbox/server/campaign/campaign.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

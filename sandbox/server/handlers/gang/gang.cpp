@@ -10,9 +10,9 @@
 #include "net/records/character.h"
 #include "net/records/character_messages.h"
 #include "sandbox/server/chat_log.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/gang/guilds.h"
 

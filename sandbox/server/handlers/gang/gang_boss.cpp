@@ -13,7 +13,7 @@
 #include "net/records/counters.h"
 #include "net/records/gift_equip.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/gang/guilds.h"

@@ -13,7 +13,7 @@
 #include "features/gangwar/gangwar_messages.h"
 #include "features/hero/hero_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/gang/guild_war.h"
 #include "sandbox/server/gang/guilds.h"

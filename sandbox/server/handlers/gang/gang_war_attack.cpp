@@ -7,9 +7,9 @@
 #include "data/entity/mode.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/mode_fight.h"
-#include "sandbox/server/game/players.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/handlers/gang/gang_war.h"
 
 namespace dravik::sandbox::guild_war {

@@ -5,7 +5,7 @@
 #include "features/chat/chat_messages.h"
 #include "platform/json/json.h"
 #include "sandbox/server/chat_log.h"
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/handlers/gang/gang_war.h"
 #include "sandbox/server/modes/mode_reward.h"
 

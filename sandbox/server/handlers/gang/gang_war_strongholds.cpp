@@ -4,7 +4,7 @@
 #include "features/boss/world/world_boss_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/ch_equip.h"
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/handlers/gang/gang_war.h"
 
 namespace dravik::sandbox::guild_war {

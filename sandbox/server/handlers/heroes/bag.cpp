@@ -2,10 +2,10 @@
 // make them, through `AccountChange`; a request the account cannot satisfy gets no answer, as the server gives none.
 
 #include "features/bag/package_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/items.h"
 #include "sandbox/server/game/price.h"
+#include "sandbox/server/game/tables/items.h"
 
 namespace dravik::sandbox {
 

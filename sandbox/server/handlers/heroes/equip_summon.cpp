@@ -7,11 +7,11 @@
 #include "features/bag/package_messages.h"
 #include "features/summon/equip_summon_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/items.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/items.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/summons.h"
 
 namespace dravik::sandbox {

@@ -13,10 +13,10 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/summon/summon_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/summons.h"
 #include "sandbox/server/tasks.h"
 

@@ -2,7 +2,7 @@
 
 #include "features/lineup/zhenrong_messages.h"
 #include "net/opcodes/heroes/zhenrong.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/heroes/hero_growth.h"

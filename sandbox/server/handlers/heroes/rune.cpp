@@ -3,9 +3,9 @@
 
 #include "data/entity/equip.h"
 #include "features/bag/rune/rune_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/runes.h"
 
 namespace dravik::sandbox {

@@ -13,12 +13,12 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
-#include "sandbox/server/game/players.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ARENA_RECORDS);

@@ -11,11 +11,11 @@
 #include "net/records/character.h"
 #include "net/records/reward.h"
 #include "sandbox/server/campaign/campaign.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
+#include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

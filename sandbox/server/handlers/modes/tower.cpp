@@ -12,10 +12,10 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/modes/modes.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_MODES_RECORDS);

@@ -10,10 +10,10 @@
 #include "features/hero/hero_messages.h"
 #include "features/shop/charge/charge_messages.h"
 #include "features/summon/summon_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "util/collections/hashtable_utils.h"
 
 namespace dravik::sandbox {

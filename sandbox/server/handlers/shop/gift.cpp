@@ -8,12 +8,12 @@
 #include "battle/protocol/fight_messages.h"
 #include "data/defs/shop_defs.h"
 #include "features/gift/gift_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/store.h"
+#include "sandbox/server/game/accounts/town_work.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
-#include "sandbox/server/game/store.h"
-#include "sandbox/server/game/town_work.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/gifts.h"
 
 namespace dravik::sandbox {

@@ -12,8 +12,8 @@
 #include "net/records/character.h"
 #include "platform/json/json.h"
 #include "sandbox/server/chat_log.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
 #include "sandbox/server/gang/guilds.h"
 
 namespace dravik::sandbox {

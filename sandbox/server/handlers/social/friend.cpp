@@ -6,10 +6,10 @@
 #include "data/entity/role.h"
 #include "features/friend/friend_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

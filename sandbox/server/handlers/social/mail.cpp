@@ -8,9 +8,9 @@
 #include "data/entity/activities/activity.h"
 #include "net/records/character.h"
 #include "net/records/reward.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/modes/mode_reward.h"
 
 namespace dravik::sandbox {

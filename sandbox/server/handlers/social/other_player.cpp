@@ -6,8 +6,8 @@
 
 #include "features/arena/arena_messages.h"
 #include "features/role/other/view_character_messages.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/players.h"
 #include "sandbox/server/gang/guilds.h"
 
 namespace dravik::sandbox {

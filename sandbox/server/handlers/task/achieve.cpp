@@ -6,9 +6,9 @@
 #include "data/entity/activities/task.h"
 #include "features/task/achieve/achieve_messages.h"
 #include "sandbox/server/campaign/fights.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

@@ -4,10 +4,10 @@
 #include "data/entity/activities/task.h"
 #include "features/task/task_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

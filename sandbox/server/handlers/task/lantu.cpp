@@ -4,11 +4,11 @@
 
 #include "data/entity/activities/task.h"
 #include "features/task/season/lantu_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/error_rows.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

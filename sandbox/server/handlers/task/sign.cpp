@@ -5,10 +5,10 @@
 #include "features/hero/hero_messages.h"
 #include "features/summon/summon_messages.h"
 #include "features/task/sign/sign_messages.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {

@@ -1,6 +1,6 @@
 // The town's rewarded adverts: a watched one gives its reward and starts a minute's wait; ten open the chest.
 
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "startup/ads/ad_messages.h"
 

@@ -3,8 +3,8 @@
 
 #include "data/defs/city_defs.h"
 #include "features/college/college_messages.h"
+#include "sandbox/server/game/accounts/town_work.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/town_work.h"
 
 namespace dravik::sandbox {
 

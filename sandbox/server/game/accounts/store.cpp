@@ -1,9 +1,9 @@
-#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/accounts/store.h"
 
 #include "data/defs/shop_defs.h"
 #include "data/entity/store/shop.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_STORE_RECORDS);
 

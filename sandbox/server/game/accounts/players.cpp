@@ -1,4 +1,4 @@
-#include "sandbox/server/game/players.h"
+#include "sandbox/server/game/accounts/players.h"
 
 #include <algorithm>
 #include <filesystem>

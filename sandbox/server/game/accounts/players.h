@@ -4,7 +4,7 @@
 // "players/", whom every mode and the social features draw from: the chat's history, the profiles, the friends, and
 // the rivals, boards and guilds of the modes.
 
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 
 namespace dravik {
 namespace PackWorldBoss {

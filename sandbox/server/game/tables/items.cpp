@@ -1,7 +1,7 @@
-#include "sandbox/server/game/items.h"
+#include "sandbox/server/game/tables/items.h"
 
 #include "data/defs/equip_defs.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
 

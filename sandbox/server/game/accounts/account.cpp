@@ -1,4 +1,4 @@
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 
 #include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
@@ -16,7 +16,7 @@
 #include "net/records/counters.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ACCOUNT_RECORDS);

@@ -2,7 +2,7 @@
 // `updated` moves by whole periods as units are given, so that `has_get_num` and the periods since `updated` always
 // count every unit made. Research and crafting have timer ids of their own, apart from the building's upgrade timer.
 
-#include "sandbox/server/game/town_work.h"
+#include "sandbox/server/game/accounts/town_work.h"
 
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
@@ -12,9 +12,9 @@
 #include "features/hero/hero_messages.h"
 #include "features/main_city/main_city_messages.h"
 #include "net/records/character.h"
-#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/price.h"
-#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox::TownWork {
 
