@@ -10,6 +10,7 @@
 
 #include "data/defs/common_defs.h"
 #include "data/defs/gang_defs.h"
+#include "features/gang/gang_messages.h"
 #include "features/gangwar/gangwar_messages.h"
 #include "features/hero/hero_messages.h"
 #include "net/records/character.h"

@@ -5,6 +5,7 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/ch_equip.h"
 #include "sandbox/server/game/accounts/players.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/handlers/gang/gang_war.h"
 
 namespace dravik::sandbox::guild_war {
