@@ -209,7 +209,7 @@ TEST_F(GangBoss, TheOldBossesBoardOpensFromTheStateOrAsksForAllOfIt) {
     Tap("toplist_info");
     const Ref<GangBossToplistPanel> board = WaitForPanel<GangBossToplistPanel>();
     const Weak<List> rows = board->FindChild<List>("scroll_gang_list/content");
-    WaitUntil("the board's rows", [&] { return board->Visible() && rows->ItemCount() == c.rows; });
+    WaitUntil("the board's rows", [&] { return board->Visible() && rows->GetInnerDataList().size() == c.rows; });
     EXPECT_EQ(sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_TOPLIST>().size(), c.asked) << c.in_state;
     board->Hide();
     RunFor(0.3);

@@ -14,7 +14,7 @@ return dialog { title = "$gangboss_toplist_title", close = "btn_exit", w = 980,
     text("", "$gangboss_toplist_score", { w = 220, font = "small", color = "dim" }),
   }),
   node("board", { size = { 940, 1000 },
-    list("content", { view = "scroll_gang_list", fill = true, gap = 8, entry }),
+    list("content", { view = "scroll_gang_list", dynamic = true, fill = true, gap = 8, entry }),
     text("no_info", "$gangboss_toplist_none", { at = "center", w = 800, color = "dim", active = false }),
   }),
 }
