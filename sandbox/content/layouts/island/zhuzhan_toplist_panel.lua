@@ -14,6 +14,6 @@ local entry = node("toplist_item", { size = { 940, 140 }, tap = true,
 })
 
 return dialog { title = "$island_board_title", close = "btn_exit", w = 1000,
-  node("list_info", { size = { 960, 1200 }, list("content", { fill = true, gap = 10, entry }) }),
+  node("list_info", { size = { 960, 1200 }, list("content", { dynamic = true, fill = true, gap = 10, entry }) }),
   text("no_info", "$island_board_none", { size = { 940, 120 }, color = "dim", active = false }),
 }

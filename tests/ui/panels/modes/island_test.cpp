@@ -1,5 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
@@ -10,6 +11,7 @@
 #include "features/island/island_yueka_tips_panel.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -144,6 +146,16 @@ PANEL_ROW(IslandExporeToplistPanel) {
 PANEL_ROW(IslandExporeToplistPanel_Empty) {
   PluginMM::island->model->Toplist = nullptr;
   return ShowOne<IslandExporeToplistPanel>();
+}
+
+// The board draws only the rows in view, and a tap on a row opens the hero that it lent.
+TEST_F(Panels, IslandExporeToplistPanel_ARowOpensItsLentHero) {
+  WaitUntilShown(OpenIslandExporeToplistPanel());
+  const Weak<List> list = FindOne<IslandExporeToplistPanel>()->FindChild<List>("content");
+  const Ref<HelpToplist> second = (*PluginMM::island->model->Toplist)[1];
+  WaitUntil("the rows", [&] { return list->FindItemByData(second) != nullptr; });
+  Tap(list->FindItemByData(second));
+  WaitForPanel<HeroInfoPanel>();
 }
 
 PANEL_ROW(IslandYuekaTipsPanel) { return ShowNew<IslandYuekaTipsPanel>(3); }
