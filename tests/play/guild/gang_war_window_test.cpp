@@ -341,7 +341,7 @@ TEST_F(GangWarWindow, TheRecordsTabsSwitchBetweenTheFightsAndTheRanking) {
   Tap(record->FindChild("tap_group/toplist"));
   WaitUntil("the ranking", [&] { return record->sel_tag == 2; });
   EXPECT_FALSE(record->FindChild("viewstack/record")->IsActiveSelf());
-  EXPECT_EQ(record->FindChild<List>("viewstack/toplist/content")->ItemCount(), 6);
+  EXPECT_EQ(record->FindChild<List>("viewstack/toplist/content")->GetInnerDataList().size(), 6);
   Tap(record->FindChild("tap_group/record"));
   WaitUntil("the fights", [&] { return record->sel_tag == 1; });
 }

@@ -35,7 +35,7 @@ return dialog { title = "$gangwar_record_title", close = "btn_exit", w = 980, at
   tabs("tap_group", { tab("record", "$gangwar_record_tab_record", { w = 300 }), tab("toplist", "$gangwar_record_tab_toplist", { w = 300 }) }),
   node("viewstack", { size = { 940, 1100 },
     node("record", { fill = true, list("content", { fill = true, gap = 6, dynamic = true, fight_row }) }),
-    node("toplist", { fill = true, active = false, list("content", { fill = true, gap = 6, member_row }) }),
+    node("toplist", { fill = true, active = false, list("content", { fill = true, gap = 6, dynamic = true, member_row }) }),
   }),
   button("btn_ok", "$btn_ok", { w = 320 }),
 }
