@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_behavior.h"
 #include "features/boss/world/world_boss_model.h"
+#include "ui/widgets/list/kept_items.h"
 
 namespace dravik {
 
@@ -36,6 +37,8 @@ class WorldBossControl : public SceneBehavior {
   Ref<PackReward::Reward> GetWorldBossDailyReward() const;
 
   const Ref<WorldBossModel> model = NewModel<WorldBossModel>(this);
+  /// The rows of the screen's damage board, built once: a scroll and each new showing draw on them.
+  const Ref<KeptItems> board_rows = New<KeptItems>();
   /// The battle's bar, from the scene's entry to its leave; null outside. The battle writes the player's damage into
   /// it.
   Ref<WorldBossFightHpPanel> _fight_hp_panel;

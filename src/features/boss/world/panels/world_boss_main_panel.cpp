@@ -82,7 +82,10 @@ WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _mo
 
 Ref<WorldBossMainPanel> WorldBossMainPanel::ShowPanel() { return ShowNew<WorldBossMainPanel>(); }
 
-void WorldBossMainPanel::OnInit() { _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box"); }
+void WorldBossMainPanel::OnInit() {
+  _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box");
+  _board->KeepFreedItems(PluginMM::world_boss->board_rows);
+}
 
 void WorldBossMainPanel::OnShow() {
   danmufirstshow = false;
