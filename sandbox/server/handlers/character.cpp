@@ -7,6 +7,7 @@
 #include "sandbox/server/campaign/story.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/modes/arena.h"
 #include "sandbox/server/town/home.h"
 #include "sandbox/server/town/town.h"
 
@@ -52,6 +53,9 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
         Format("the login of character {0}, which the account lacks", request->gcid));
   }
   character->build_sum_level = BuildingLevelsOf(session);
+  const ArenaStanding& arena = SubjectOf<ArenaStanding>(session);
+  character->arena_level = arena.arena_level;
+  character->max_arena_level = arena.max_arena_level;
   character->is_can_use_gm = session.Settings().GrantsConsole();
   // The role's id is the character's, by which the rankings know the player's own row.
   character->id = static_cast<int32_t>(*character->gcid);

@@ -1,6 +1,7 @@
 // The arena from the mode hub, against the sandbox's ladder: the season's carry-over shown once, the arena's home, and
 // an attack fought to its end, which moves the standing.
 
+#include "features/role/profile/role_info_panel.h"
 #include "tests/play/modes/arena_play.h"
 
 namespace dravik {
@@ -43,8 +44,23 @@ TEST_F(ArenaPlay, TheCarryOverShowsOnceAndThenTheArenasHome) {
   EXPECT_TRUE(std::ranges::any_of(glows, [](const auto& effect) { return effect->res_id == 404266; }));
 }
 
-/// A won attack on the robot: +300, the class of Silver first reached, one ticket used, and the opponent offered again
-/// with a new timestamp.
+/// The profile's arena row names the class that the arena shows, which the character carries from the login on, and
+/// the arena's score beside it.
+TEST_F(ArenaPlay, TheProfileShowsTheArenasClassAndScore) {
+  ReachHome();
+  WaitUntil("the arena's record", [] { return model().arena_info != nullptr; });
+  const ChArenaInfo& arena = *model().arena_info->arena;
+  EXPECT_EQ(PluginMM::character->model->Character->arena_level, *arena.arena_level);
+  EXPECT_EQ(PluginMM::character->model->Character->max_arena_level, *arena.max_arena_level);
+  OpenRoleInfo();
+  WaitUntil("the arena's row", [&] {
+    return TextOf("item_arena_rank/text") ==
+           DB::ArenaLevelMap[*arena.arena_level]->title + "#578" + ToText(*arena.score);
+  });
+}
+
+/// A won attack on the robot: +300, the class of Silver first reached, which the character's class follows, one ticket
+/// used, and the opponent offered again with a new timestamp.
 TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   ReachHome();
   WaitUntil("the arena's record", [] { return model().arena_info != nullptr; });
@@ -79,6 +95,8 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   EXPECT_EQ(*standing->score, 1000);
   EXPECT_EQ(*standing->arena_level, 2);
   EXPECT_EQ(*standing->max_arena_level, 2);
+  EXPECT_EQ(role->arena_level, 2);
+  EXPECT_EQ(role->max_arena_level, 2);
   const auto tickets = PluginMM::conter->GetCounter(1);
   ASSERT_TRUE(tickets);
   EXPECT_EQ(*tickets->count, 1);

@@ -95,9 +95,9 @@ TEST_F(ProfileTest, TheHeadOpensTheFactsAndTheBindReminderComesOnceInFourteenDay
   EXPECT_GT(levels, 0);
   EXPECT_EQ(TextOf("item_build_level_total/text"), ToText(levels));
   EXPECT_EQ(TextOf("item_gang/text"), Lang::GetString("setting_lang_weijiaru"));
-  // A fresh role has no stage behind it and no arena tier.
+  // A fresh role has no stage behind it, and stands in the arena's first class with the arena's first score.
   EXPECT_EQ(TextOf("item_guanka/text"), Lang::GetString("func_open_tip3"));
-  EXPECT_EQ(TextOf("item_arena_rank/text"), Lang::GetString("func_open_tip3"));
+  EXPECT_EQ(TextOf("item_arena_rank/text"), "Bronze#578700");
   EXPECT_EQ(TextOf("item_best_power/text"), "#591" + ToText(RoleInfoLogic::GetBestPower()));
   EXPECT_EQ(mygui_ext::GetText(info->FindChild("content/menu_player/card/player_name")), role()->nick);
 

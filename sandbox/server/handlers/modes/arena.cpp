@@ -11,6 +11,7 @@
 #include "features/arena/arena_messages.h"
 #include "features/hero/hero_messages.h"
 #include "net/records/character.h"
+#include "net/records/character_messages.h"
 #include "net/records/counters.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
@@ -260,6 +261,20 @@ void SendTickets(Session& session, const Ref<PackCounters::counter>& tickets) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
 }
 
+/// The character's copy of the class, which the profile and the tasks read, follows the standing.
+void SendClass(Session& session, const ArenaStanding& standing) {
+  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
+  character->arena_level = standing.arena_level;
+  character->max_arena_level = standing.max_arena_level;
+  session.Send(Make<PackCharacter::M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) {
+    r.ch = Make<PackCharacter::Character>([&](auto& c) {
+      c.gcid = character->gcid;
+      c.arena_level = standing.arena_level;
+      c.max_arena_level = standing.max_arena_level;
+    });
+  }));
+}
+
 }  // namespace
 
 void ArenaStanding::Seed(Session& session, ArenaStanding& standing) {
@@ -358,6 +373,7 @@ FIGHT_FINISH(Arena) {
   standing.arena_level = ClassOf(standing.score);
   const bool first_reach = standing.arena_level > standing.max_arena_level;
   standing.max_arena_level = std::max<int32_t>(standing.max_arena_level, standing.arena_level);
+  if (standing.arena_level != old_dt->arena_level) SendClass(session, standing);
 
   Array<Ref<PackReward::RewardEquipItem>> equips;
   if (won) {
