@@ -91,18 +91,28 @@ TEST_F(GangBoss, TheOldBossTabOpensItsDetails) {
   WaitForPanel<GangBossInfoPanel>();
 }
 
-// A won battle in the old boss's scene deals its share, counts a challenge and the total score, and leaves back to
-// the guild on the old boss's tab by the result's button, which the back key does not do.
+// A won battle in the old boss's scene deals its share, counts a challenge and the total score, which the player's
+// row of the ranking gains as it is, and leaves back to the guild on the old boss's tab by the result's button, which
+// the back key does not do.
 TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
   OpenTab("gang_boss");
   const int32_t times = PluginMM::gang_boss->model->_boss_info->times;
+  const int32_t own_id = static_cast<int32_t>(PluginMM::character->model->Character->gcid);
+  const Ref<sandbox::Guild> guild = sandbox::GuildOfMember(PluginMM::character->model->OwnKey());
+  const auto own_score = [&] {
+    const auto row = guild->old_ranking->Find([&](const auto& each) { return each->id == own_id; });
+    return row ? *row->score : int64_t{0};
+  };
+  const int64_t score_before = own_score();
   Challenge("gang_boss");
   const Ref<GangFinishPanel> finish = WaitForPanel<GangFinishPanel>();
   const auto& state = *finish->finish_data->gang_boss_info;
   EXPECT_EQ(state.times, times - 1);
   EXPECT_LT(state.boss_base->hp, state.boss_base->max_hp);
-  EXPECT_THAT(TextOf("point_info1"),
-              testing::HasSubstr(ToText(finish->finish_data->harm_score + finish->finish_data->kill_score)));
+  const int64_t total = finish->finish_data->harm_score + finish->finish_data->kill_score;
+  EXPECT_GT(total, 0);
+  EXPECT_THAT(TextOf("point_info1"), testing::HasSubstr(ToText(total)));
+  EXPECT_EQ(own_score(), score_before + total);
   // The back key leaves the old boss's result open: only its button leaves the battle.
   PressBack();
   RunFor(0.5);

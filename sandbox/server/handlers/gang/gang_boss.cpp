@@ -57,6 +57,9 @@ constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
 constexpr uint32_t kModuleGangBossNew = 6;
 constexpr int32_t kBoxItem = 21010485;
 constexpr int32_t kBoxesOfAKill = 2;
+/// The old boss's score: a point for each ten of damage, and more for the killing blow.
+constexpr int64_t kHarmPerPoint = 10;
+constexpr int64_t kKillScore = 500;
 constexpr int kLinesKept = 30;
 constexpr int32_t kKillLine = 2;
 
@@ -208,6 +211,9 @@ int64_t HitAndReward(Session& session, Boss& boss, bool is_win) {
 void FinishOld(Session& session, Guild& guild, bool is_win) {
   Old::GangBossBase& boss = OldBossOf(guild);
   const int64_t harm = HitAndReward<Old::M2C_GANG_BOSS_HP_UPDATE>(session, boss, is_win);
+  // The battle's score, which the result shows and the ranking adds up.
+  const int64_t harm_score = harm / kHarmPerPoint;
+  const int64_t kill_score = boss.hp == 0 ? kKillScore : 0;
   Account& account = AccountOf(session);
   const std::string key = BossOwnKey(session);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
@@ -223,13 +229,13 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
     });
     guild.old_ranking->push_back(row);
   }
-  row->score = row->score + harm;
+  row->score = row->score + harm_score + kill_score;
   row->times = row->times + 1;
   guild.old_ranking->Sort([](const auto& a, const auto& b) { return a->score > b->score; });
   for (int i = 0; i < guild.old_ranking.size(); ++i) guild.old_ranking[i]->rank = i + 1;
   session.Send(Make<Old::M2C_GANG_BOSS_FINISH>([&](auto& r) {
-    r.harm_score = harm / 10;
-    r.kill_score = boss.hp == 0 ? 500 : 0;
+    r.harm_score = harm_score;
+    r.kill_score = kill_score;
     r.gang_boss_info = OldBossState(session, guild);
     r.is_kill = boss.hp == 0;
     r.rewards = Array{Make<PackChEquip::gift_equip>([](auto& g) {
