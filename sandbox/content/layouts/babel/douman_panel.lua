@@ -12,9 +12,11 @@ for slot = 1, 6 do
     node("location", { at = "top", pos = { 0, 40 }, size = { 80, 80 }, active = false }),
     picture("icon", { at = "top_right", pos = { -10, -4 }, size = 64, active = false }),
     image("select", "glow", { at = "center", size = { 320, 200 }, color = "#ffd76e80", active = false }),
-    row("stage_info", { at = "bottom", pos = { 0, 18 }, gap = 8,
+    -- The floor's element and name on a band under the plate, as wide as the floor, where a long name keeps its size.
+    image("stage_info_bg", "round", { at = "bottom", pos = { 0, -36 }, size = { 300, 52 }, color = "#140f24c0" }),
+    row("stage_info", { at = "bottom", pos = { 0, -32 }, gap = 8,
       image("icon", "common/icon_element1", { size = 44 }),
-      label("Text", "", { w = 180, shrink = true }),
+      label("Text", "", { w = 240, shrink = true }),
     }),
   })
 end
