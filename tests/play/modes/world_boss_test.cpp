@@ -278,12 +278,17 @@ TEST_F(WorldBossPlay, TheShownScreenAsksForTheLinesEveryThreeSecondsAndTheClosed
   ReachHome();
   const Ref<WorldBossMainPanel> boss = OpenWorldBoss();
   const auto asked = [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>().size(); };
+  // The count starts once the sandbox has the opening's own request, so that neither where the span's edges fall
+  // between the asks nor how late the sandbox takes them changes it: the asks three, six and nine seconds after the
+  // opening fall inside it, the one at twelve seconds only when the opening's request reached the sandbox late.
+  WaitUntil("the opening's request", [&] { return asked() > 0; });
   const size_t at_open = asked();
-  RunFor(9);
+  RunFor(10.5);
   EXPECT_GE(asked() - at_open, 3);
   EXPECT_LE(asked() - at_open, 4);
   Tap(boss->FindChild("btn_exit"));
   WaitUntil("the screen closed", [&] { return !boss->IsShow(); });
+  RunFor(1);  // An ask made before the closing reaches the sandbox.
   const size_t at_close = asked();
   RunFor(9);
   EXPECT_EQ(asked(), at_close);
