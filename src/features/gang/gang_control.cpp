@@ -77,9 +77,11 @@ int32_t GangControl::BossChallengesShown() {
   return boss.hp != 0 && boss.end_time >= TimeUtils::GetServerTimeSec() ? in_store : 0;
 }
 
-bool GangControl::HasGang() const {
+bool GangControl::HasGang() const { return SelfGangId() > 0; }
+
+int32_t GangControl::SelfGangId() const {
   const auto& cache = model->_gang_info;
-  return cache && cache->gang_info && cache->gang_info->id > 0;
+  return cache && cache->gang_info ? int32_t{cache->gang_info->id} : 0;
 }
 
 int32_t GangControl::SelfGangJob() const {

@@ -19,6 +19,8 @@ class GangControl : public Control {
 
   /// The cached own guild has an id above 0.
   bool HasGang() const;
+  /// The cached own guild's id, 0 without one.
+  int32_t SelfGangId() const;
   /// The job of the first member of the player's key, 0 without a guild or such a member.
   int32_t SelfGangJob() const;
   /// The language text of "gang_job_" and the job.

@@ -7,7 +7,6 @@
 #include "features/boss/world/world_boss_messages.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
-#include "features/gang/gang_model.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gang_war_model.h"
 #include "features/gangwar/gangwar_messages.h"
@@ -36,11 +35,6 @@ namespace {
 
 constexpr int32_t kLockAdd = 1;
 constexpr int32_t kLockRemove = 2;
-
-int32_t OwnGangId() {
-  const auto& info = PluginMM::gang->model->_gang_info;
-  return info && info->gang_info ? int32_t{info->gang_info->id} : 0;
-}
 
 /// The hit points left over the whole; a record of no total reads as down.
 float HpShare(const heroHp& hp) {
@@ -109,7 +103,7 @@ void GangWarDetailPanel::UpdateUI() {
   const auto& enter = PluginMM::gangwar->model->_enter_info;
   const bool alive = o.hero_hp_list->Any([](const Ref<heroHp>& hp) { return hp->cur_hp > 0; });
   // Without the war's state there is no cycle to mark the attack's line-up with.
-  SetActive("btn_attack", o.gang_id != OwnGangId() && enter && enter->is_apply != 0 && alive);
+  SetActive("btn_attack", o.gang_id != PluginMM::gang->SelfGangId() && enter && enter->is_apply != 0 && alive);
 
   const auto optional_text = [](const Optional<int32_t>& value) { return value ? ToText(*value) : std::string(); };
   SetText("text1", Lang::GetString("gangwar_player_remainscore", optional_text(o.left_attack_score)));
@@ -190,7 +184,7 @@ void GangWarDetailPanel::Attack() {
     view->EnemyZhenrong = enemy;
   }});
   editor->OncloseCallback = {this, &GangWarDetailPanel::HandleCloseZhenrong};
-  if (o.gang_id != OwnGangId()) model->SendC2B_SET_PRE_ATTACK_LOCK(o.occupy_id, kLockAdd);
+  if (o.gang_id != PluginMM::gang->SelfGangId()) model->SendC2B_SET_PRE_ATTACK_LOCK(o.occupy_id, kLockAdd);
 }
 
 void GangWarDetailPanel::HandleAttack(const Ref<ZhenRongDetail>& /*zhenrong_data*/) {

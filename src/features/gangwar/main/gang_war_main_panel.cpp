@@ -52,11 +52,6 @@ constexpr int32_t kClockStepMs = 200;
 constexpr int32_t kAskAfterEndMs = 2000;
 constexpr int32_t kOverLayerMask = 1 << ObjLayer::UI_OverLayer;
 
-int32_t OwnGangId() {
-  const auto& info = PluginMM::gang->model->_gang_info;
-  return info && info->gang_info ? int32_t{info->gang_info->id} : 0;
-}
-
 /// The score bar's fill of the own guild: its share of both scores, half while they sum to less than 1.
 float ScoreRate(int32_t own, int32_t enemy) {
   if (own + enemy < 1) return 0.5F;
@@ -218,7 +213,7 @@ Routine GangWarMainPanel::_UpdateTime(Weak<SceneObject> go_time, int32_t end_tim
 void GangWarMainPanel::UpdateFightRecord() {
   const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->_occupy_info;
   if (!occupy) return;
-  const int32_t own = OwnGangId();
+  const int32_t own = PluginMM::gang->SelfGangId();
   FindChild<List>("record_info")
       ->UpdateItems(occupy->fight_info, {this, [own](Weak<SceneObject> item, Ref<GangWarFightInfo> fight) {
     const bool attacker_own = fight->attack_gang_id == own;

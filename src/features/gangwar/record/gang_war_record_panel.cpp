@@ -4,7 +4,6 @@
 #include "core/module/plugin_mm.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
-#include "features/gang/gang_model.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gang_war_model.h"
 #include "features/gangwar/gangwar_messages.h"
@@ -37,11 +36,6 @@ GangWarRecordPanel::GangWarRecordPanel(std::string tag)
   RefreshOn(_model->RecvGangScoreList);
   RefreshOn(_model->RecvGangRecordInfo);
   ClickOn("btn_wathc_game", &GangWarRecordPanel::WatchReplay);
-}
-
-int32_t GangWarRecordPanel::OwnGangId() const {
-  const auto& info = PluginMM::gang->model->_gang_info;
-  return info && info->gang_info ? int32_t{info->gang_info->id} : 0;
 }
 
 void GangWarRecordPanel::OnInit() {
@@ -95,7 +89,7 @@ void GangWarRecordPanel::UpdateRecord() {
 }
 
 void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFightInfo> row) {
-  const int32_t g = OwnGangId();
+  const int32_t g = PluginMM::gang->SelfGangId();
   mygui_ext::SetData(item, row);
   mygui_ext::SetSprite(item, row->show_bg ? "gang_pvp/bg_list1" : "gang_pvp/bg_list2");
   mygui_ext::SetActive(item, "info2", false);
@@ -139,7 +133,7 @@ void GangWarRecordPanel::UpdateToplist() {
 }
 
 void GangWarRecordPanel::UpdateMember(Weak<SceneObject> item, Ref<memberScore> member) {
-  const bool own = member->gang_id == OwnGangId();
+  const bool own = member->gang_id == PluginMM::gang->SelfGangId();
   mygui_ext::SetSprite(item, own ? "gang_pvp/bg_gang_pvp_toplist1" : "gang_pvp/bg_gang_pvp_toplist2");
   mygui_ext::SetText(item, "rank_number", member->rank_id);
   PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(item, "member/head"), member->appear);

@@ -34,7 +34,6 @@ class GangWarRecordPanel : public MyPanel2 {
   void UpdateToplist();
   void UpdateRecordItem(Weak<SceneObject> item, Ref<PackGangWar::GangWarFightInfo> row);
   void UpdateMember(Weak<SceneObject> item, Ref<PackGangWar::memberScore> member);
-  int32_t OwnGangId() const;
 
   const Ref<GangWarModel> _model;
 };
