@@ -47,12 +47,6 @@ constexpr int32_t kTopGrade = 5;
 constexpr int32_t kRanksByPlace = 1;
 constexpr int32_t kPlacesNamed = 10;
 
-/// The share of players ahead, in per cent; 0 without a count.
-float TopPercentage(int32_t rank, int32_t total) {
-  if (total <= 0) return 0;
-  return static_cast<float>(rank - 1) * 100.0F / static_cast<float>(total);
-}
-
 }  // namespace
 
 void ActiveBossControl::OnAppInit() {
@@ -116,6 +110,11 @@ Ref<pointRatioRankData> ActiveBossControl::GetRankInfo(int32_t active_id, int32_
   return held->rank_list->ratio_rank_info->rank_data;
 }
 
+float ActiveBossControl::TopPercentage(int32_t rank, int32_t total) {
+  if (total <= 0) return 0;
+  return static_cast<float>(rank - 1) * 100.0F / static_cast<float>(total);
+}
+
 std::string ActiveBossControl::GetRankStr(int32_t rank, int32_t total) {
   switch (rank) {
     case 1: return "1st";
@@ -124,6 +123,11 @@ std::string ActiveBossControl::GetRankStr(int32_t rank, int32_t total) {
     default: break;
   }
   if (rank <= kPlacesNamed) return Format("{0}th", rank);
+  return Lang::GetString("period_act_boss_rank", Format("{0:F1}%", TopPercentage(rank, total)));
+}
+
+std::string ActiveBossControl::GetPlaceStr(int32_t rank, int32_t total) {
+  if (rank <= kPlacesNamed) return Lang::GetString("period_act_boss_result_text2", rank);
   return Lang::GetString("period_act_boss_rank", Format("{0:F1}%", TopPercentage(rank, total)));
 }
 
@@ -145,12 +149,7 @@ void ActiveBossControl::UpdateActiveInfo(const Weak<SceneObject>& root, int32_t 
     return;
   }
   mygui_ext::SetText(root, "Text1", Lang::GetString("period_act_boss_result_text1", *own->value));
-  const int32_t rank = *own->rank_id;
-  mygui_ext::SetText(
-      root, "Text2",
-      rank <= kPlacesNamed
-          ? Lang::GetString("period_act_boss_result_text2", rank)
-          : Lang::GetString("period_act_boss_rank", Format("{0:F1}%", TopPercentage(rank, *own->total_player_num))));
+  mygui_ext::SetText(root, "Text2", GetPlaceStr(*own->rank_id, *own->total_player_num));
   const int32_t grade = *own->rank_mark;
   mygui_ext::SetActive(root, "Text3", grade != 0);
   if (grade == 0) return;

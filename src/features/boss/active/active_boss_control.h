@@ -52,6 +52,10 @@ class ActiveBossControl : public SceneBehavior {
   Ref<PackPointRank::pointRatioRankData> GetRankInfo(int32_t active_id, int32_t difficult) const;
   /// "1st" to "10th", then the "period_act_boss_rank" share with a per-cent sign.
   static std::string GetRankStr(int32_t rank, int32_t total);
+  /// The share of players ahead, in per cent; 0 without a count.
+  static float TopPercentage(int32_t rank, int32_t total);
+  /// The "period_act_boss_result_text2" place up to the tenth, then the "period_act_boss_rank" share.
+  static std::string GetPlaceStr(int32_t rank, int32_t total);
   static std::string GetRankBg(const Ref<entity::PointRank>& row);
   /// The grade's letters, "C" to "SS".
   static std::string GetEvaluate(int32_t grade);

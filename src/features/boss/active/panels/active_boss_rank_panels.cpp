@@ -36,12 +36,6 @@ constexpr int32_t kBelowStarStyle = 201;
 /// The marker's icon takes the next grade as it rises above these shares of the bar below its top.
 constexpr float kGradeSteps[] = {0.7F, 0.15F, 0.06F};
 
-/// The share of players ahead, in per cent; 0 without a count.
-float TopPercentage(int32_t rank, int32_t total) {
-  if (total <= 0) return 0;
-  return static_cast<float>(rank - 1) * 100.0F / static_cast<float>(total);
-}
-
 Optional<int32_t> ParsedVar(const Optional<std::string>& text) {
   if (!text) return {};
   return TryParse<int32_t>(*text);
@@ -76,7 +70,7 @@ Routine ActiveBossScale::Climb(Weak<SceneObject> root, int32_t rank, int32_t tot
   const Weak<SceneObject> bar = mygui_ext::FindChild(root, "progress_bar");
   const Weak<SceneObject> marker = mygui_ext::FindChild(bar, "item");
   const float height = bar->rectTransform()->Size().y;
-  const float target = grade == kTopGrade ? 0 : -height * TopPercentage(rank, total) / 100;
+  const float target = grade == kTopGrade ? 0 : -height * ActiveBossControl::TopPercentage(rank, total) / 100;
   const float x = marker->rectTransform()->AnchoredPosition().x;
   marker->rectTransform()->SetAnchoredPosition({x, -height});
   mygui_ext::SetActive(marker, "content/text", false);
@@ -120,11 +114,7 @@ void ActiveBossTopListTipPanel::OnShow() {
   const Weak<SceneObject> block = FindChild("player_info");
   mygui_ext::SetText(block, "Text1", Lang::GetString("period_act_boss_result_text1", *own->value));
   const int32_t rank = *own->rank_id;
-  mygui_ext::SetText(
-      block, "Text2",
-      rank <= kPlacesNamed
-          ? Lang::GetString("period_act_boss_result_text2", rank)
-          : Lang::GetString("period_act_boss_rank", Format("{0:F1}%", TopPercentage(rank, *own->total_player_num))));
+  mygui_ext::SetText(block, "Text2", ActiveBossControl::GetPlaceStr(rank, *own->total_player_num));
   mygui_ext::SetActive(block, "Text3", false);
   mygui_ext::SetSprite(block, "Text3/icon", AtlasNameUtils::GetWorldBossEvaluate(*own->rank_mark));
   const bool tips = *own->next_point != 0 && *own->rank_mark != kTopGrade;
@@ -172,9 +162,9 @@ void ActiveBossResultPanel::OnShow() {
   difficult = *vars[5];
   SetText("player_info/info1/Text1", ToText(score));
   SetText("player_info/info2/Text2",
-          rank <= kPlacesNamed
-              ? ToText(rank)
-              : Lang::GetString("period_act_boss_result_rank", Format("{0:F1}%", TopPercentage(rank, total_num))));
+          rank <= kPlacesNamed ? ToText(rank)
+                               : Lang::GetString("period_act_boss_result_rank",
+                                                 Format("{0:F1}%", ActiveBossControl::TopPercentage(rank, total_num))));
   SetActive("result_info/title_info/icon", false);
   SetSprite("result_info/title_info/icon", AtlasNameUtils::GetWorldBossEvaluate(evaluate));
   const Weak<SceneObject> scale = FindChild("result_info/img_toplist_info");
