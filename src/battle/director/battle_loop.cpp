@@ -33,8 +33,7 @@ constexpr int kRoundsPerChampionshipTip = 5;
 bool IntroducesAssists() {
   if (Host::IsEditor() && App::config->test_auto_fight) return false;
   const TollgateModel& campaign = *PluginMM::tollgate->model;
-  const int32_t passed = campaign._tollgote_info ? *campaign._tollgote_info->pass_tollgate_id : 0;
-  return campaign.CurrentTollgateID < 1 || campaign.CurrentTollgateID > passed;
+  return campaign.CurrentTollgateID < 1 || campaign.CurrentTollgateID > campaign.PassedStage();
 }
 
 }  // namespace

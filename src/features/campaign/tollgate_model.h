@@ -36,6 +36,8 @@ class TollgateModel : public Model {
 
   /// The stage has the greatest `order_by` of its chapter's normal main-line stages, the first of equals.
   bool CheckEndTollgate(int32_t tollgate_id) const;
+  /// The furthest stage passed; 0 until the server has sent the progress.
+  int32_t PassedStage() const { return _tollgote_info ? int32_t{_tollgote_info->pass_tollgate_id} : 0; }
 
   MyEvent<> EventTollgateFinish;
   MyEvent<int32_t> EventTollgateRewardGet;  ///< The stage whose chest was fetched.

@@ -87,8 +87,7 @@ bool ScenarioControl::NeedSkipAll() const {
   if (!scene) return false;
   if (scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_TOLLGATE) {
     const Ref<TollgateModel>& tollgate = PluginMM::tollgate->model;
-    const int32_t passed = tollgate->_tollgote_info ? *tollgate->_tollgote_info->pass_tollgate_id : 0;
-    if (tollgate->CurrentTollgateID > 0 && tollgate->CurrentTollgateID <= passed) return true;
+    if (tollgate->CurrentTollgateID > 0 && tollgate->CurrentTollgateID <= tollgate->PassedStage()) return true;
   }
   return _skip_scenario_ids.Contains(scene->id);
 }

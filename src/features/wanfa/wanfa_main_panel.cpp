@@ -141,9 +141,7 @@ void WanfaMainPanel::OnShow() {
 
 void WanfaMainPanel::UpdateUI() {
   ++build_count;
-  // Before the first progress push nothing is passed.
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
-  const int32_t passed = progress ? int32_t{progress->pass_tollgate_id} : 0;
+  const int32_t passed = PluginMM::tollgate->model->PassedStage();
   const FuncOpenControl& unlock = *PluginMM::funopen;
   // The rows' `need_hide` and `tollgate_id` are state of the hub's, whatever the table holds.
   for (const Ref<WanfaMain>& row : DB::WanfaMainList) {

@@ -53,8 +53,7 @@ Array<Ref<BuildInfo>> CityBuildingListPanel::BuildRows() {
     rows.push_back(row);
   }
   if (!PluginMM::funopen->IsFuncOpen(kNextKindFunction)) return rows;
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
-  const int passed = progress ? *progress->pass_tollgate_id : 0;
+  const int passed = PluginMM::tollgate->model->PassedStage();
   const auto stage = DB::TollgateBaseList.Find([&](const auto& row) {
     return row->id > passed && row->building_base_id > 0 && DB::BuildingsBaseMap.HasKey(row->building_base_id);
   });

@@ -44,11 +44,6 @@ Detail LowestStore(int kind) {
   return lowest;
 }
 
-int PassedStage() {
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
-  return progress ? *progress->pass_tollgate_id : 0;
-}
-
 }  // namespace
 
 CityBuildingTipPanel::CityBuildingTipPanel(ShowType type) : MyPanel2(Dialog("building_tip_panel")), _type(type) {
@@ -74,7 +69,7 @@ Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
   if (store->buildings_level.value_or(0) < city_level) return open();
 
   const std::string limit = Lang::GetString(silver ? "mcity_jinbi_level_limit" : "mcity_kuangshi_level_limit");
-  const int passed = PassedStage();
+  const int passed = PluginMM::tollgate->model->PassedStage();
   const auto stage = DB::TollgateBaseList.Find(
       [&](const auto& row) { return row->id > passed && row->building_base_id >= 1 && row->building_base_id == kind; });
   BaseMM::notice->ShowTip(stage ? Format("{0}\n{1}", limit, Lang::GetString("mcity_res_next_tollgate", stage->title))

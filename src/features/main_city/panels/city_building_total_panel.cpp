@@ -161,8 +161,7 @@ Array<Ref<Row>> CityBuildingTotalPanel::CreateBuildingList(const Array<int>& bba
     }
   }
   rows.Append(exist);
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
-  const int passed = progress ? *progress->pass_tollgate_id : 0;
+  const int passed = PluginMM::tollgate->model->PassedStage();
   const auto stage = DB::TollgateBaseList.Find(
       [&](const auto& row) { return row->id > passed && bbase_ids.Contains(row->building_base_id); });
   if (stage) {

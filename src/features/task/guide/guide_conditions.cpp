@@ -86,10 +86,7 @@ bool NoneShown(std::initializer_list<std::string_view> names) {
 bool MapExpanded() { return PluginMM::mainCity->IsTollgatePanelIslandShow(); }
 bool MapActive() { return PluginMM::mainCity->IsTollgatePanelVisable(); }
 int32_t CurrentStage() { return PluginMM::tollgate->model->curInfo.cur_tollgate_id; }
-int32_t PassedStage() {
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
-  return info ? static_cast<int32_t>(info->pass_tollgate_id) : 0;
-}
+int32_t PassedStage() { return PluginMM::tollgate->model->PassedStage(); }
 int HeroCount() { return static_cast<int>(PluginMM::hero->model->herodic.size()); }
 Ref<HeroInfo> TutorialHero() { return PluginMM::hero->model->GetHeroinfoByHeroid(kTutorialHero); }
 bool Done(int32_t guide) { return PluginMM::task_guide->model->IsGuideComplete(guide); }
