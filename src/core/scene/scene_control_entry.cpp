@@ -58,10 +58,6 @@ constexpr float kBattleHoldThreshold = 0.2F;
 /// Unscaled seconds.
 constexpr float kSetUpLimit = 20;
 
-bool IsTownSort(int32_t sort_id) {
-  return sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY || sort_id == SceneDefs::SCENE_SORT_ID_TOLLGATE_MAP;
-}
-
 void ShowStartUpStatus(std::string_view key) { LoadingScreenPanel::Instance()->SetStatus(Lang::GetString(key)); }
 
 void ShowStatus(const Ref<ISceneLoadingPanel>& panel, std::string_view key) {
@@ -231,7 +227,7 @@ Routine SceneControl::DoEnterScene() {
   if (panel) co_yield Task::Call(panel->StartShow());
   ShowStatus(panel, "enter_scene");
 
-  InFightScene = !IsTownSort(scene_base->scene_sort_id);
+  InFightScene = !SceneDefs::IsTownSort(scene_base->scene_sort_id);
   EventSystem::current->holdThreshold = InFightScene ? kBattleHoldThreshold : kTownHoldThreshold;
   co_yield Task::Call(InFightScene ? OnEnterFightScene(scene_base, panel) : OnEnterMcity(scene_base, panel));
 

@@ -201,6 +201,11 @@ inline constexpr int32_t SCENE_SORT_ID_GANG_WAR = 14;
 inline constexpr int32_t SCENE_SORT_ID_GANG_BOSS_NEW = 15;
 inline constexpr int32_t SCENE_SORT_ID_HERO_TEST_FOR_SERVER = 16;
 
+/// The main city and the empty one that shows the campaign's map: the town's scenes, not a fight's.
+constexpr bool IsTownSort(int32_t sort_id) {
+  return sort_id == SCENE_SORT_ID_NORMAL_MCITY || sort_id == SCENE_SORT_ID_TOLLGATE_MAP;
+}
+
 inline constexpr int32_t SCENE_DIFFICUITY_NORMAL = 1;
 inline constexpr int32_t SCENE_DIFFICUITY_HARD = 2;
 inline constexpr int32_t SCENE_DIFFICUITY_HARD_SUPER = 3;

@@ -32,12 +32,6 @@ constexpr std::string_view USER = "ScenarioControl";
 
 const Ref<entity::SceneBase>& CurrentScene() { return PluginMM::scene->model->SceneBase; }
 
-/// The main city and the empty one: skipping there is not remembered.
-bool InTown(const entity::SceneBase& scene) {
-  return scene.scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY ||
-         scene.scene_sort_id == SceneDefs::SCENE_SORT_ID_TOLLGATE_MAP;
-}
-
 }  // namespace
 
 void ScenarioControl::OnAppInit() {
@@ -110,7 +104,8 @@ void ScenarioControl::Stop() { _mgr->Stop(); }
 void ScenarioControl::Skip() {
   if (!_mgr->CanSkipNow()) return BaseMM::notice->ShowTip("Can not skip now");
   const Ref<entity::SceneBase>& scene = CurrentScene();
-  if (scene && !InTown(*scene) && !_skip_scenario_ids.Contains(scene->id)) {
+  // Skipping in the town is not remembered.
+  if (scene && !SceneDefs::IsTownSort(scene->scene_sort_id) && !_skip_scenario_ids.Contains(scene->id)) {
     _skip_scenario_ids.push_back(scene->id);
     SaveSkipConfig();
   }

@@ -29,8 +29,7 @@ Ref<entity::SceneBase> CurrentScene() { return PluginMM::scene->model->SceneBase
 
 bool InTown() {
   const Ref<entity::SceneBase> scene = CurrentScene();
-  return scene && (scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY ||
-                   scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_TOLLGATE_MAP);
+  return scene && SceneDefs::IsTownSort(scene->scene_sort_id);
 }
 
 /// 0 on a screen of 9:16 or wider, and 1 on one of 9:19.5.
