@@ -41,6 +41,10 @@ bool IsInRect(const PointerEventData& pointer, const RectTransform& rect) {
   return point && rect.LocalRect().Contains(*point);
 }
 
+bool EndsWhereItBegan(const PointerEventData& pointer) {
+  return pointer.pointerPress() == pointer.pointerCurrentRaycast.sceneObject;
+}
+
 Vector2 GetInset(const RectTransform& rect) {
   const Rect placed = GetRectInParent(rect);
   return {placed.xMin(), -placed.yMax()};

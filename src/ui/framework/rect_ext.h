@@ -18,6 +18,8 @@ Optional<Vector2> GetLocalPos(const PointerEventData& pointer, const RectTransfo
 Vector2 GetLocalPosPress(const PointerEventData& pointer, const Transform& space);
 Vector2 GetPositionYDown(const PointerEventData& pointer);
 bool IsInRect(const PointerEventData& pointer, const RectTransform& rect);
+/// The finger rose over the object that took its press: the up of a tap rather than of a slide away.
+bool EndsWhereItBegan(const PointerEventData& pointer);
 
 /// From the anchor to the top left corner, with y downward.
 Vector2 GetInset(const RectTransform& rect);

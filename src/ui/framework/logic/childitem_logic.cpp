@@ -2,18 +2,11 @@
 
 #include "base/system/scope_exit.h"
 #include "platform/scene/scene_object.h"
+#include "ui/framework/rect_ext.h"
 #include "ui/widgets/events/event_data.h"
 #include "ui/widgets/events/ui_event_listener.h"
 
 namespace dravik {
-
-namespace {
-
-bool EndsWhereItBegan(const Ref<PointerEventData>& pointer) {
-  return pointer && pointer->pointerPress() == pointer->pointerCurrentRaycast.sceneObject;
-}
-
-}  // namespace
 
 void ChilditemLogic::Bind(const Weak<SceneObject>& go) {
   _go2 = go;
@@ -54,7 +47,7 @@ void ChilditemLogic::Dispatch(std::string_view type, const std::string& id, cons
   } else if (type == UIEvent::Down) {
     OnDown(id);
   } else if (type == UIEvent::Up) {
-    OnUp(id, EndsWhereItBegan(data->pointerEventData));
+    OnUp(id, data->pointerEventData && rect_ext::EndsWhereItBegan(*data->pointerEventData));
   } else if (type == UIEvent::PreChange) {
     OnPreChange(id);
   } else if (type == UIEvent::Change) {

@@ -10,10 +10,6 @@ void RaiseInput(InputType type, const Weak<UIBehaviour>& sender) {
   Guarded([&] { UILogic::InputEvent.Invoke(type, sender); });
 }
 
-bool TapEndsWhereItBegan(const Ref<PointerEventData>& pointer) {
-  return pointer && pointer->pointerPress() == pointer->pointerCurrentRaycast.sceneObject;
-}
-
 }  // namespace
 
 void UILogic::OnHandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) {
@@ -30,7 +26,8 @@ void UILogic::Dispatch(std::string_view type, const std::string& id, const Ref<U
   if (type == UIEvent::Repeat) return OnRepeat(id);
   if (type == UIEvent::Hold) return OnHold(id, data->value1 == UIEvent::kHoldStart);
   if (type == UIEvent::Down) return OnDown(id);
-  if (type == UIEvent::Up) return OnUp(id, TapEndsWhereItBegan(data->pointerEventData));
+  if (type == UIEvent::Up)
+    return OnUp(id, data->pointerEventData && rect_ext::EndsWhereItBegan(*data->pointerEventData));
   if (type == UIEvent::InitComp) return OnInitComp(id);
   if (type == UIEvent::PreChange) return OnPreChange(id);
   if (type == UIEvent::Change) {
