@@ -115,6 +115,16 @@ SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueTable& info) {
   return list;
 }
 
+Ref<ItemBoxInfo> FirstItem(const ValueList& info) {
+  const auto list = GetItemList(info);
+  return list && !list->empty() ? (*list)[0] : nullptr;
+}
+
+Ref<ItemBoxInfo> FirstItem(const ValueTable& info) {
+  const auto list = GetItemList(info);
+  return list && !list->empty() ? (*list)[0] : nullptr;
+}
+
 SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gift_equip>>& info) {
   if (!info) return nullptr;
   auto list = SharedArray<Ref<ItemBoxInfo>>::Make();

@@ -63,6 +63,9 @@ bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo);
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info);
 /// From a table of item id to count; null for null.
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueTable& info);
+/// The first box of `GetItemList`; null when there is none.
+Ref<ItemBoxInfo> FirstItem(const ValueList& info);
+Ref<ItemBoxInfo> FirstItem(const ValueTable& info);
 SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gift_equip>>& info);
 /// One item for each [item id, count, optional data] entry.
 SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info);

@@ -33,11 +33,6 @@ constexpr int32_t kToSignEffect = 404251;
 constexpr float kSignStepSeconds = 0.5F;
 constexpr int kDaySeconds = 24 * 3600;
 
-Ref<ItemBoxInfo> FirstReward(const entity::ActivitySign& row) {
-  const auto rewards = ItemUtils::GetItemList(row.rewards);
-  return rewards && !rewards->empty() ? (*rewards)[0] : nullptr;
-}
-
 bool Holds(const Repeated<int32_t>& days, int32_t day) { return days && days->Contains(day); }
 
 }  // namespace
@@ -95,7 +90,7 @@ void ActivitySignPanel::updateview() {
 
 bool ActivitySignPanel::updateItem(const Weak<SceneObject>& item, const Ref<entity::ActivitySign>& row, int day) {
   mygui_ext::SetData(item, Value(row));
-  if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+  if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
     UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(item, "itembox"), reward);
   }
   mygui_ext::SetText(item, "days/number", day);
@@ -152,7 +147,8 @@ void ActivitySignPanel::OnClick(const std::string& id) {
   if (!row) return;
   const bool begun = row->SignDatetime() <= TimeUtils::GetServerTimeAsDateTime();
   if (IsSigned(*row) || !begun) {
-    if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) PluginMM::package->ShowTip(reward->baseinfo->id);
+    if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards))
+      PluginMM::package->ShowTip(reward->baseinfo->id);
     return;
   }
   if (IsLogged(*row)) return PluginMM::activity_sign->model->SendDaySign(activityid, row->dayNum(), 0);

@@ -37,13 +37,9 @@ const ServerConfigInfo& Config() { return *BaseMM::login->model->ServerConfigInf
 
 bool Contains(const SharedArray<int32_t>& days, int32_t day) { return days && days->Contains(day); }
 
-Ref<ItemBoxInfo> FirstReward(const entity::DailySign& row) {
-  const auto rewards = ItemUtils::GetItemList(row.rewards);
-  return rewards.empty() ? nullptr : rewards[0];
-}
-
 void ShowRewardTip(const entity::DailySign& row) {
-  if (const Ref<ItemBoxInfo> reward = FirstReward(row)) PluginMM::package->ShowTip(reward->baseinfo->id);
+  if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row.rewards))
+    PluginMM::package->ShowTip(reward->baseinfo->id);
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ void DaySignLogic::OnRefresh() {
 void DaySignLogic::updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row) {
   mygui_ext::SetData(item, Value(row));
   item->name = Format("signitem{0}", row->day_num);
-  if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+  if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
     const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox");
     ItemUtils::UpdateItemBoxBase(box, reward);
     mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));

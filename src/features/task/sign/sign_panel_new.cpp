@@ -33,11 +33,6 @@ int32_t ConfInt(const entity::SignDetail& row, std::string_view key) {
   return row.show_conf ? row.show_conf->Get(key).To<int32_t>() : 0;
 }
 
-Ref<ItemBoxInfo> FirstReward(const entity::SignDetail& row) {
-  const auto rewards = ItemUtils::GetItemList(row.rewards);
-  return rewards.empty() ? nullptr : rewards[0];
-}
-
 }  // namespace
 
 /// What the featured row's countdown reads at each refresh.
@@ -99,7 +94,7 @@ void SignPanelNew::updateview() {
 
 void SignPanelNew::updateSignItem(const Weak<SceneObject>& slot, const Ref<entity::SignDetail>& row) {
   mygui_ext::SetData(slot, Value(row));
-  if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+  if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
     const Weak<SceneObject> box = mygui_ext::FindChild(slot, "itembox");
     ItemUtils::UpdateItemBoxBase(box, reward);
     mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
@@ -181,7 +176,7 @@ void SignPanelNew::OnClick(const std::string& id) {
   if (!row) return;
   if (row->status == entity::SignDetail::CAN_GET_REWARD) {
     if (GetRewardCallback) GetRewardCallback(row);
-  } else if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+  } else if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
     PluginMM::package->ShowTip(reward->baseinfo->id);
   }
 }
