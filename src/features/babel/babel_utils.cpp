@@ -8,8 +8,8 @@
 #include "features/babel/babel_messages.h"
 #include "features/hero/hero_info.h"
 #include "resource/lang/lang.h"
+#include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
-#include "ui/widgets/effects/clip_slider.h"
 #include "util/math/easing.h"
 #include "util/tween/tween_utils.h"
 
@@ -17,10 +17,6 @@ namespace dravik::BabelUtils {
 namespace {
 
 constexpr float kGrowSeconds = 1;
-
-void SetFill(const Weak<SceneObject>& bar, float value) {
-  if (const auto slider = mygui_ext::FindChild<ClipSlider>(bar, "slider")) slider->SetValue(value);
-}
 
 }  // namespace
 
@@ -46,12 +42,12 @@ void UpdateHpInfoGO(const Weak<SceneObject>& hp_infogo, const Ref<HeroInfo>& inf
   const auto max_hp = static_cast<float>(info->ch_info->attrs->max_hp);
   const Weak<SceneObject> now = mygui_ext::FindChild(hp_infogo, "exp");
   const Weak<SceneObject> after = mygui_ext::FindChild(hp_infogo, "exp_after");
-  SetFill(now, static_cast<float>(curhp) / max_hp);
+  PrefabUtils::SetFill(now, static_cast<float>(curhp) / max_hp);
   mygui_ext::SetActive(after, false);
   if (addhp <= 0) return mygui_ext::SetText(hp_infogo, "value", curhp);
   mygui_ext::SetActive(after, true);
   const int64_t healed = std::min<int64_t>(RoundToInt(static_cast<float>(curhp) + addhp), info->ch_info->attrs->max_hp);
-  SetFill(after, static_cast<float>(healed) / max_hp);
+  PrefabUtils::SetFill(after, static_cast<float>(healed) / max_hp);
   mygui_ext::SetText(hp_infogo, "value", healed);
 }
 

@@ -36,10 +36,6 @@ float ExpFill(int64_t value, int64_t need) {
   return need < 1 ? 1 : std::min(static_cast<float>(value) / static_cast<float>(need), 1.0F);
 }
 
-void SetFill(const Node& bar, float fill) {
-  if (const auto slider = FindChild<ClipSlider>(bar, "slider")) slider->SetValue(fill);
-}
-
 void ShowExp(const Node& bar, int64_t value, int64_t need, const BarSprites* sprites) {
   SetText(bar, "percent", ExpText(value, need));
   SetFill(bar, ExpFill(value, need));
@@ -47,6 +43,10 @@ void ShowExp(const Node& bar, int64_t value, int64_t need, const BarSprites* spr
 }
 
 }  // namespace
+
+void SetFill(const Node& bar, float fill) {
+  if (const auto slider = FindChild<ClipSlider>(bar, "slider")) slider->SetValue(fill);
+}
 
 void UpdateExp(const Node& go, int64_t value, int64_t need, bool bg_nochange) {
   ShowExp(go, value, need, bg_nochange ? nullptr : &kPlainBar);

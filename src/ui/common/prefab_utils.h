@@ -22,6 +22,8 @@ namespace PrefabUtils {
 
 // Bars, with the text "percent" and the clip slider "slider". A full bar has a sprite of its own.
 
+/// The slider alone, at a fill from 0 to 1.
+void SetFill(const Weak<SceneObject>& bar, float fill);
 /// Shows "35/120".
 void UpdateExp(const Weak<SceneObject>& go, int64_t value, int64_t need, bool bg_nochange = true);
 /// For a light item; it always sets the sprite.
