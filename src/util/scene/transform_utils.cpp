@@ -131,13 +131,6 @@ Quaternion CalcRotation(const Node& p, const Node& t, Vector3 euler_angles) {
 
 Rect CalcRect(Vector2 size, Vector2 pivot) { return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}; }
 
-void CopyFrom(const RectNode& rt1, const RectNode& rt2) {
-  rt1->SetPivot(rt2->Pivot());
-  rt1->SetAnchorMin(rt2->AnchorMin());
-  rt1->SetAnchorMax(rt2->AnchorMax());
-  rt1->SetSizeDelta(rt2->SizeDelta());
-}
-
 void SetAnchorMin(const RectNode& rt, int axis, float value) {
   rt->SetAnchorMin(WithAxis(rt->AnchorMin(), axis, value));
 }
@@ -149,13 +142,6 @@ void SetOffsetMin(const RectNode& rt, int axis, float value) {
 }
 void SetOffsetMax(const RectNode& rt, int axis, float value) {
   rt->SetOffsetMax(WithAxis(rt->OffsetMax(), axis, value));
-}
-
-void AlignFullSize(const RectNode& rt) {
-  rt->SetAnchorMin({0, 0});
-  rt->SetAnchorMax({1, 1});
-  rt->SetSizeDelta({0, 0});
-  rt->SetAnchoredPosition({0, 0});
 }
 
 std::string ToStringEx(const RectNode& rt) {

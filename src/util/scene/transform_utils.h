@@ -70,13 +70,10 @@ Quaternion CalcRotation(const Node& p, const Node& t, Vector3 euler_angles);
 // Rectangles. Axis 0 is x and 1 is y; any other throws `RangeError`.
 
 Rect CalcRect(Vector2 size, Vector2 pivot);
-/// All but the position.
-void CopyFrom(const RectNode& rt1, const RectNode& rt2);
 void SetAnchorMin(const RectNode& rt, int axis, float value);
 void SetAnchorMax(const RectNode& rt, int axis, float value);
 void SetOffsetMin(const RectNode& rt, int axis, float value);
 void SetOffsetMax(const RectNode& rt, int axis, float value);
-void AlignFullSize(const RectNode& rt);
 inline void SetSiblingIndexIfNeed(const Node& rt, int index) { rt->SetSiblingIndex(index); }
 std::string ToStringEx(const RectNode& rt);
 /// Whether any layout value, or the scale, is not a number.

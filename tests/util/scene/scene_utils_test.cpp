@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "tests/support/frames.h"
 #include "tests/support/near.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/scene/objcleaner.h"
 #include "util/scene/particle_system_utils.h"
 #include "util/scene/rect_utils.h"
@@ -151,7 +152,7 @@ TEST_F(SceneUtilsTest, MeasuresAndPlacesRectangles) {
   EXPECT_TRUE(TransformUtils::CheckNan(inner));
   TransformUtils::FixNan(inner);
   inner->SetLocalScale(Vector3(1));
-  TransformUtils::AlignFullSize(inner);
+  mygui_ext::AlignFullSize(inner);
   TransformUtils::SetOffsetMax(inner, 0, 1);
   EXPECT_EQ(TransformUtils::CalcLocalRect(inner, outer), Rect(-100, -50, 201, 100));
   EXPECT_FALSE(TransformUtils::Contains(outer, inner, 0));
