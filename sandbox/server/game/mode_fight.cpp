@@ -216,6 +216,12 @@ Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode
   return lineup ? HeroesOf(player.account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
 }
 
+int32_t PowerOf(const Array<Ref<PackHero::HeroDetail>>& heroes) {
+  int32_t power = 0;
+  for (const auto& hero : heroes) power += hero->fight_capacity.value_or(0);
+  return power;
+}
+
 void BeginFight(Session& session, std::string_view mode, int32_t scene, const FightSetUp& set_up) {
   Fight& fight = SubjectOf<Fight>(session);
   if (CurrentRecording(session) && SubjectOf<FightRecording>(session).set_up == set_up) return;

@@ -78,6 +78,8 @@ Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const PackZhen
 Array<Ref<PackFight::equip_info>> ItemsOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup);
 /// The heroes of the roster player's line-up of the mode, to be fought as enemies; empty where it has none.
 Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode);
+/// The heroes' power together, as a line-up's or a stronghold's shows it.
+int32_t PowerOf(const Array<Ref<PackHero::HeroDetail>>& heroes);
 
 /// The finish being taken was a loss that the mode lets the player undo, by a revive: the battle stays under way, and
 /// its next finish is taken as this one was.

@@ -46,7 +46,6 @@ Ref<PackCharacter::CharacterAppearBase> AppearOf(Session& session, std::string_v
 /// The line-up that the player defends or attacks with, as the editor saved it for the mode: the one set for the mode,
 /// else the mode's own; five heroes, the roster's first filling the places it leaves empty.
 Array<Ref<PackHero::HeroDetail>> HeroesFor(const Account& account, int32_t mode);
-int32_t PowerOf(const Array<Ref<PackHero::HeroDetail>>& heroes);
 /// The member's stronghold, its heroes at full health; null for a player the server does not know.
 Ref<OccupyInfo> StrongholdOf(Session& session, const Guild& guild, std::string_view key, int32_t id);
 Ref<GangWarFightInfo> NewFight(Session& session, GuildWar& war, std::string_view attacker, int32_t attack_gang,

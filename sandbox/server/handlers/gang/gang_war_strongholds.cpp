@@ -45,12 +45,6 @@ Array<Ref<PackHero::HeroDetail>> HeroesFor(const Account& account, int32_t mode)
   return heroes;
 }
 
-int32_t PowerOf(const Array<Ref<PackHero::HeroDetail>>& heroes) {
-  int32_t power = 0;
-  for (const auto& hero : heroes) power += hero->fight_capacity.value_or(0);
-  return power;
-}
-
 Ref<OccupyInfo> StrongholdOf(Session& session, const Guild& guild, std::string_view key, int32_t id) {
   const Account* player = FindPlayer(session, key);
   if (!player || !player->character) return nullptr;

@@ -78,12 +78,6 @@ Ref<PackCharacter::CharacterAppearBase> AppearOf(const Ref<PackCharacter::Charac
   return appear;
 }
 
-int32_t PowerOf(const Array<Ref<PackHero::HeroDetail>>& heroes) {
-  int32_t power = 0;
-  for (const auto& hero : heroes) power += hero->fight_capacity.value_or(0);
-  return power;
-}
-
 Repeated<EnemyHeroBase> HeroBasesOf(const Array<Ref<PackHero::HeroDetail>>& heroes) {
   Array<Ref<EnemyHeroBase>> bases;
   for (const auto& hero : heroes) {
