@@ -1,6 +1,7 @@
 #include "ui/common/prefab_utils.h"
 
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "data/entity/hero.h"
 #include "data/entity/skill.h"
 #include "features/hero/hero_control.h"
@@ -139,6 +140,13 @@ void UpdateMainSkillbox(const Node& go, const Ref<entity::SkillDetail>& info, in
 
 void UpdateHeadPin(const Node& go, int pin_id, int64_t expire) {
   mygui_ext::SetSpriteAndActive(go, AtlasNameUtils::GetRoleHeadPin(pin_id, expire));
+}
+
+void UpdateRoleHead(const Node& node, const entity::Character& role) {
+  mygui_ext::SetRawImage(FindChild(node, "icon"), AtlasNameUtils::GetRoleHeadPic(role.head_id));
+  mygui_ext::SetSprite(FindChild(node, "border"),
+                       AtlasNameUtils::GetRoleHeadFrame(role.gender, role.head_frame_id, role.head_frame_id_time));
+  UpdateHeadPin(FindChild(node, "icon_pin"), role.head_drawing_pin_id, role.head_drawing_pin_id_time);
 }
 
 namespace {

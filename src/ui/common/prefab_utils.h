@@ -10,8 +10,9 @@ struct IUIRoot;
 struct LevelExpAddInfo;
 
 namespace entity {
+struct Character;
 struct SkillDetail;
-}
+}  // namespace entity
 namespace PackCharacter {
 struct CharacterAppearBase;
 struct CharacterAppearBreif;
@@ -46,6 +47,9 @@ void UpdateMainSkillbox(const Weak<SceneObject>& go, const Ref<entity::SkillDeta
 
 /// Hidden without a pin, or when it has expired.
 void UpdateHeadPin(const Weak<SceneObject>& go, int pin_id, int64_t expire);
+/// A character's head under `node`, the player's own as a rule: the picture "icon", the frame "border" and the pin
+/// "icon_pin".
+void UpdateRoleHead(const Weak<SceneObject>& node, const entity::Character& role);
 /// Another player's head under `node`: the picture "icon", the frame "border" and the pin "icon_pin". An absent
 /// value counts as 0; without `appear` the head is left as it is.
 void UpdatePlayerHead(const Weak<SceneObject>& node, const Ref<PackCharacter::CharacterAppearBase>& appear);

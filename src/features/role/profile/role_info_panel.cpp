@@ -22,7 +22,6 @@
 #include "features/task/chengjiu_logic.h"
 #include "resource/lang/lang.h"
 #include "startup/sdk/default_sdk.h"
-#include "ui/common/atlas_name_utils.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -54,10 +53,7 @@ void RoleInfoLogic::needrestart() {
 void RoleInfoLogic::updateview() {
   const Ref<entity::Character>& role = InfoRole();
   if (!role) return Log::LogError("roleinfo is null");
-  SetRawImage("head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
-  SetSprite("head/border",
-            AtlasNameUtils::GetRoleHeadFrame(role->gender, role->head_frame_id, role->head_frame_id_time));
-  PrefabUtils::UpdateHeadPin(FindChild("head/icon_pin"), role->head_drawing_pin_id, role->head_drawing_pin_id_time);
+  PrefabUtils::UpdateRoleHead(FindChild("head"), *role);
   SetText("player_name", role->nick);
 
   const Weak<SceneObject> box = FindChild("lv_box");

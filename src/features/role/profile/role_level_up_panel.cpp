@@ -18,7 +18,6 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/atlas_name_utils.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/widgets/light/light_button.h"
 #include "ui/widgets/light/light_list.h"
@@ -87,9 +86,7 @@ void RoleUpgradeTipPanel::updateview() {
   const entity::Character& role = LevelUpRole();
   SetText("top/Text", Lang::GetString("role_tip2", need_level));
   SetText("titlebox/Text", Lang::GetString("role_update_tip1"));
-  SetRawImage("head/icon", AtlasNameUtils::GetRoleHeadPic(role.head_id));
-  SetSprite("head/border", AtlasNameUtils::GetRoleHeadFrame(role.gender, role.head_frame_id, role.head_frame_id_time));
-  PrefabUtils::UpdateHeadPin(FindChild("head/icon_pin"), role.head_drawing_pin_id, role.head_drawing_pin_id_time);
+  PrefabUtils::UpdateRoleHead(FindChild("head"), role);
   HeadLogic::updateHeadBox(FindChild("head"), role.level, role.exp);
   for (const WayToLevel& way : kWaysToLevel) SetActive(way.button, IsFuncOpen(way.feature));
 }

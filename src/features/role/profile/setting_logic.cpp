@@ -15,7 +15,6 @@
 #include "startup/login/login_control.h"
 #include "startup/sdk/default_sdk.h"
 #include "startup/sdk/sdk_control.h"
-#include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/input/common_input_panel.h"
 #include "ui/common/notice_control.h"
@@ -51,11 +50,7 @@ void SettingLogic::updateview() {
   if (!server) Log::LogError("curserver is null");
   if (!role || !server) return;
   const Weak<SceneObject> card = FindChild("player_info");
-  mygui_ext::SetRawImage(card, "head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
-  mygui_ext::SetSprite(card, "head/border",
-                       AtlasNameUtils::GetRoleHeadFrame(role->gender, role->head_frame_id, role->head_frame_id_time));
-  PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(card, "head/icon_pin"), role->head_drawing_pin_id,
-                             role->head_drawing_pin_id_time);
+  PrefabUtils::UpdateRoleHead(mygui_ext::FindChild(card, "head"), *role);
   mygui_ext::SetText(card, "player_name", role->nick);
   mygui_ext::SetText(card, "player_id", Lang::GetString("setting_tip2", role->id));
   mygui_ext::SetText(card, "sever_name", Lang::GetString("setting_tip1", server->server_name));

@@ -502,12 +502,7 @@ void ActiveBossFinishTipPanel::OnShow() {
   if (!_model->_boss_info.Contains(active_id)) return;
   SetText("tips", Lang::GetString("period_act_boss_finish_tip", sel_star));
   if (const auto& character = PluginMM::character->model->Character) {
-    SetSprite(
-        "player_info/head_hero/border",
-        AtlasNameUtils::GetRoleHeadFrame(character->gender, character->head_frame_id, character->head_frame_id_time));
-    SetRawImage("player_info/head_hero/icon", AtlasNameUtils::GetRoleHeadPic(character->head_id));
-    PrefabUtils::UpdateHeadPin(FindChild("player_info/head_hero/icon_pin"), character->head_drawing_pin_id,
-                               character->head_drawing_pin_id_time);
+    PrefabUtils::UpdateRoleHead(FindChild("player_info/head_hero"), *character);
   }
   SetText("player_info/Text1", Format("#612{0}", endScore));
   const Weak<List> list = FindChild<List>("item_list");

@@ -41,16 +41,9 @@ Optional<int32_t> ParsedVar(const Optional<std::string>& text) {
   return TryParse<int32_t>(*text);
 }
 
-/// The player's head: its frame, picture and pin.
+/// The player's head, once the character is known.
 void DrawOwnHead(const Weak<SceneObject>& head) {
-  const auto& character = PluginMM::character->model->Character;
-  if (!character) return;
-  mygui_ext::SetSprite(
-      head, "border",
-      AtlasNameUtils::GetRoleHeadFrame(character->gender, character->head_frame_id, character->head_frame_id_time));
-  mygui_ext::SetRawImage(mygui_ext::FindChild(head, "icon"), AtlasNameUtils::GetRoleHeadPic(character->head_id));
-  PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(head, "icon_pin"), character->head_drawing_pin_id,
-                             character->head_drawing_pin_id_time);
+  if (const auto& character = PluginMM::character->model->Character) PrefabUtils::UpdateRoleHead(head, *character);
 }
 
 }  // namespace
