@@ -50,11 +50,6 @@ Ref<entity::GiftBase> GiftRow(int32_t id) {
   return FindSampleRow<entity::GiftBase>("GiftBase", [&](const auto& row) { return row->id == id; });
 }
 
-int32_t ThisMonth() {
-  const DateTime now = DateTime::UnixEpoch().AddMilliseconds(static_cast<double>(ServerTimeMs()));
-  return now.Year() * 100 + now.Month();
-}
-
 int32_t Today() {
   const DateTime now = DateTime::UnixEpoch().AddMilliseconds(static_cast<double>(ServerTimeMs()));
   return (now.Year() * 100 + now.Month()) * 100 + now.Day();

@@ -65,6 +65,9 @@ void AnswerAsAsked(Session& session) {
 Array<Ref<PackVoucherMall::VoucherMallInfo>> ProductCountsOf(const Store& store);
 Ref<PackVoucherMall::M2C_FIRST_VOUCHER_INFO> FirstChargeOf(const Store& store);
 Ref<PackMonthCard::M2C_MONTHCARD_GET_INFO> MonthCardsOf(const Store& store);
+/// yyyyMM of the server's day, in UTC as `sys_info.cpp` announces: a month card runs to the end of its
+/// `expire_year_month`.
+int32_t ThisMonth();
 /// The plus month card covers this month: what the entries and packs marked `only_monthcard_plus` ask for.
 bool HoldsPlusCard(const Store& store);
 /// The first achievement under way moves one step, and its change is pushed.

@@ -33,12 +33,6 @@ const Array<int32_t> kPlusGold = {100, 120, 150, 180, 200};
 constexpr int32_t kFirstChargeRow = 21;
 constexpr int32_t kFirstChargeReward = 1;
 
-/// yyyyMM of the server's day, in UTC as `sys_info.cpp` announces.
-int32_t ThisMonth() {
-  const DateTime now = DateTime::UnixEpoch().AddSeconds(ServerTimeSec());
-  return now.Year() * 100 + now.Month();
-}
-
 bool Holds(const month_card_info& card) { return card.expire_year_month >= ThisMonth(); }
 
 int32_t DailyGold(const month_card_info& card, bool is_plus) {
@@ -115,6 +109,11 @@ Ref<M2C_MONTHCARD_GET_INFO> MonthCardsOf(const Store& store) {
     r.plus_gold = kPlusGold;
     r.plus_xufei_day = store.plus_xufei_day.value_or(kRenewalDay);
   });
+}
+
+int32_t ThisMonth() {
+  const DateTime now = DateTime::UnixEpoch().AddSeconds(ServerTimeSec());
+  return now.Year() * 100 + now.Month();
 }
 
 bool HoldsPlusCard(const Store& store) { return Holds(*store.plus_card); }
