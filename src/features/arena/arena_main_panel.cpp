@@ -10,7 +10,7 @@
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
 #include "features/arena/arena_messages.h"
-#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight/arena_vs_panel.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_control.h"

@@ -14,7 +14,7 @@
 #include "data/entity/character.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/adventure/adventure_enter_panel.h"
-#include "features/arena/fight_vs_panel.h"
+#include "features/arena/fight/fight_vs_panel.h"
 #include "features/babel/babel_control.h"
 #include "features/bag/tips_utils.h"
 #include "features/championship/championship_control.h"

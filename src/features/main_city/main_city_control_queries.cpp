@@ -8,7 +8,7 @@
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_panels.h"
-#include "features/arena/arena_record_panel.h"
+#include "features/arena/record/arena_record_panel.h"
 #include "features/bag/tips_utils.h"
 #include "features/college/college_control.h"
 #include "features/main_city/main_city_control.h"

@@ -3,9 +3,9 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/activity/event/event_panels.h"
-#include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
-#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight/arena_vs_panel.h"
+#include "features/arena/levels/arena_jicheng_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/world_boss_control.h"
 #include "features/boss/world/world_boss_messages.h"

@@ -12,7 +12,7 @@
 #include "data/entity/character.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_small_panels.h"
-#include "features/arena/arena_record_panel.h"
+#include "features/arena/record/arena_record_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"

@@ -1,4 +1,4 @@
-#include "features/arena/arena_record_tips_panel.h"
+#include "features/arena/record/arena_record_tips_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

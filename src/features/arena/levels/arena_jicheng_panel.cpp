@@ -1,4 +1,4 @@
-#include "features/arena/arena_jicheng_panel.h"
+#include "features/arena/levels/arena_jicheng_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"

@@ -1,4 +1,4 @@
-#include "features/arena/fight_vs_panel.h"
+#include "features/arena/fight/fight_vs_panel.h"
 
 #include "battle/replay/pvp_simulate_control.h"
 #include "core/module/base_mm.h"
@@ -7,7 +7,7 @@
 #include "data/entity/character.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
-#include "features/arena/lineup_carousel.h"
+#include "features/arena/fight/lineup_carousel.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"

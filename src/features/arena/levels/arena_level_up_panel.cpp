@@ -1,10 +1,10 @@
-#include "features/arena/arena_level_up_panel.h"
+#include "features/arena/levels/arena_level_up_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
-#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight/arena_vs_panel.h"
 #include "resource/lang/lang.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"

@@ -1,4 +1,4 @@
-#include "features/arena/arena_first_reward_panel.h"
+#include "features/arena/levels/arena_first_reward_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/item.h"

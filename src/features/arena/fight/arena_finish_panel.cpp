@@ -1,4 +1,4 @@
-#include "features/arena/arena_finish_panel.h"
+#include "features/arena/fight/arena_finish_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -6,7 +6,7 @@
 #include "data/entity/item.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
-#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight/arena_vs_panel.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"

@@ -1,4 +1,4 @@
-#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight/arena_vs_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -13,7 +13,7 @@
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
-#include "features/arena/lineup_carousel.h"
+#include "features/arena/fight/lineup_carousel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/tollgate_utils.h"

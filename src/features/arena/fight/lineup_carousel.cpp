@@ -1,4 +1,4 @@
-#include "features/arena/lineup_carousel.h"
+#include "features/arena/fight/lineup_carousel.h"
 
 #include "features/lineup/zhenrong_info.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -1,4 +1,4 @@
-#include "features/arena/arena_record_panel.h"
+#include "features/arena/record/arena_record_panel.h"
 
 #include "battle/replay/fight_replay_control.h"
 #include "core/module/base_mm.h"
@@ -9,8 +9,8 @@
 #include "data/entity/city.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
-#include "features/arena/arena_record_tips_panel.h"
-#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight/arena_vs_panel.h"
+#include "features/arena/record/arena_record_tips_panel.h"
 #include "features/bag/rune_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
