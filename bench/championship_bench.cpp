@@ -9,7 +9,7 @@
 #include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_model.h"
-#include "features/championship/championship_record_panel.h"
+#include "features/championship/record/championship_record_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"

@@ -15,7 +15,7 @@
 #include "features/activity/period_activity_model.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/championship/championship_control.h"
-#include "features/championship/championship_end_reward_panel.h"
+#include "features/championship/season/championship_end_reward_panel.h"
 #include "features/friend/friend_control.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/result/gang_war_result_panel.h"

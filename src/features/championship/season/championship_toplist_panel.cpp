@@ -1,4 +1,4 @@
-#include "features/championship/championship_toplist_panel.h"
+#include "features/championship/season/championship_toplist_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/hero.h"

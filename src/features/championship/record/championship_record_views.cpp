@@ -1,4 +1,4 @@
-#include "features/championship/championship_record_views.h"
+#include "features/championship/record/championship_record_views.h"
 
 #include "battle/replay/fight_replay_control.h"
 #include "core/module/base_mm.h"
@@ -6,8 +6,8 @@
 #include "core/time/time_formatter.h"
 #include "data/defs/common_defs.h"
 #include "features/championship/championship_control.h"
-#include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_messages.h"
+#include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"

@@ -1,4 +1,4 @@
-#include "features/championship/championship_finish_panel.h"
+#include "features/championship/fight/championship_finish_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"

@@ -1,4 +1,4 @@
-#include "features/championship/championship_defence_tip_panel.h"
+#include "features/championship/signup/championship_defence_tip_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_utils.h"

@@ -1,4 +1,4 @@
-#include "features/championship/championship_end_reward_panel.h"
+#include "features/championship/season/championship_end_reward_panel.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "features/championship/championship_prepare_panel.h"
+#include "features/championship/signup/championship_prepare_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -8,10 +8,10 @@
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_control.h"
-#include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_tips_panel.h"
-#include "features/championship/championship_toplist_panel.h"
+#include "features/championship/season/championship_toplist_panel.h"
+#include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"

@@ -1,9 +1,9 @@
-#include "features/championship/championship_record_panel.h"
+#include "features/championship/record/championship_record_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_messages.h"
-#include "features/championship/championship_record_views.h"
+#include "features/championship/record/championship_record_views.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
 

@@ -1,4 +1,4 @@
-#include "features/championship/championship_fail_tip_panel.h"
+#include "features/championship/fight/championship_fail_tip_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/defs/character_defs.h"

@@ -1,4 +1,4 @@
-#include "features/championship/championship_vs_panel.h"
+#include "features/championship/fight/championship_vs_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -7,8 +7,8 @@
 #include "data/defs/common_defs.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/championship/championship_control.h"
-#include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_messages.h"
+#include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_messages.h"
