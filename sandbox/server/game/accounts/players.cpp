@@ -112,6 +112,11 @@ Ref<PackZhenRong::ZhenRongDetail> OtherPlayer::LineupOf(int32_t mode) const {
   return nullptr;
 }
 
+int32_t OtherPlayer::ScoreIn(int32_t mode) const {
+  const ValueTable entry = standings->Get(ToText(mode)).AsTable();
+  return entry ? entry->Get("score").To<int32_t>() : 0;
+}
+
 Ref<PackWorldBoss::Heros> OtherPlayer::BoardHerosOf(int32_t mode) const {
   Ref<PackZhenRong::ZhenRongDetail> lineup = LineupOf(mode);
   if (!lineup) lineup = LineupOf(WanFaDefs::WANFA_SORT_ID_TOLLGATE);

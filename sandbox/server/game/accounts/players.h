@@ -32,6 +32,8 @@ struct OtherPlayer {
   const std::string& Key() const;
   /// The line-up that the player fights the mode with; null where it has none.
   Ref<PackZhenRong::ZhenRongDetail> LineupOf(int32_t mode) const;
+  /// The "score" of its standing in the mode; 0 where it has none.
+  int32_t ScoreIn(int32_t mode) const;
   /// The heroes of the line-up of the mode, or of the campaign's where it has none, as a board's row carries them:
   /// their ids, levels and instances.
   Ref<PackWorldBoss::Heros> BoardHerosOf(int32_t mode) const;

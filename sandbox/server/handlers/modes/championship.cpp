@@ -67,14 +67,10 @@ struct Board {
   }
 };
 
-int32_t ScoreOf(const OtherPlayer& player) {
-  const Value* mode = player.standings->Find(std::to_string(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE));
-  return mode ? mode->AsTable()["score"].To<int32_t>() : 0;
-}
-
 Board BoardOf(const ChampionshipStanding& standing) {
   Board board;
-  for (const OtherPlayer& player : OtherPlayers()) board.rows.push_back({ScoreOf(player), &player});
+  for (const OtherPlayer& player : OtherPlayers())
+    board.rows.push_back({player.ScoreIn(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE), &player});
   if (standing.ch_info) board.rows.push_back({standing.ch_info->score, nullptr});
   board.rows.Sort([](const auto& a, const auto& b) { return a.first > b.first; });
   return board;

@@ -48,11 +48,6 @@ struct Standing {
   std::string desc;
 };
 
-int32_t ScoreOf(const OtherPlayer& player, int32_t mode, std::string_view field = "score") {
-  const ValueTable entry = player.standings->Get(ToText(mode)).AsTable();
-  return entry ? entry->Get(field).To<int32_t>() : 0;
-}
-
 /// The arena's class whose range holds the score: the roster keeps the score alone for certain.
 int32_t ToplistClassOf(int32_t score) {
   const auto row = FindSampleRow<entity::ArenaLevel>(
@@ -73,10 +68,10 @@ int64_t ColourPower(const Account& account, int32_t sort_id) {
 
 Standing StandingOf(const OtherPlayer& player, int32_t sort_id) {
   Standing standing{.account = &player.account};
-  if (sort_id == kCampaign) standing.value = ScoreOf(player, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
-  if (sort_id == kTower) standing.value = ScoreOf(player, WanFaDefs::WANFA_SORT_ID_BABEL);
+  if (sort_id == kCampaign) standing.value = player.ScoreIn(WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+  if (sort_id == kTower) standing.value = player.ScoreIn(WanFaDefs::WANFA_SORT_ID_BABEL);
   if (sort_id == kArena) {
-    const int32_t score = ScoreOf(player, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+    const int32_t score = player.ScoreIn(WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
     const int32_t level = ToplistClassOf(score);
     standing.value = int64_t{level} * 1'000'000 + score;
     standing.desc = Format("{0},{1}", level, score);
