@@ -424,8 +424,10 @@ TEST_F(ActiveBossPlay, TheShownWindowAsksForTheLinesEveryThreeSecondsAndTheClose
   ReachTheFestival();
   const Ref<ActiveBossMainPanel> boss = OpenBoss();
   const auto asked = [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_PK_HISTORY>().size(); };
+  // As the world boss's screen: the count starts once the sandbox has the opening's own request.
+  WaitUntil("the opening's request", [&] { return asked() > 0; });
   const size_t at_open = asked();
-  RunFor(9);
+  RunFor(10.5);
   EXPECT_GE(asked() - at_open, 3);
   EXPECT_LE(asked() - at_open, 4);
   for (const auto& request : sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_PK_HISTORY>()) {
@@ -434,6 +436,7 @@ TEST_F(ActiveBossPlay, TheShownWindowAsksForTheLinesEveryThreeSecondsAndTheClose
   }
   Tap(boss->FindChild("btn_exit"));
   WaitUntil("the window closed", [&] { return !boss->IsShow(); });
+  RunFor(1);  // An ask made before the closing reaches the sandbox.
   const size_t at_close = asked();
   RunFor(9);
   EXPECT_EQ(asked(), at_close);
