@@ -66,7 +66,9 @@ local head = node("head", { at = "top_left", pos = { 20, -20 }, size = { 420, 17
   image("icon_bg", "cell", { at = "left", size = 160 }),
   -- The default head, which the role's own replaces once it is known.
   picture("icon", "head_11101", { at = "left", pos = { 10, 0 }, size = 140 }),
-  node("head", { at = "left", size = { 420, 170 }, tap = true,
+  -- The picture's frame, whose top right corner takes the red dot of what waits in the role window; the level and its
+  -- bar lie beside it.
+  node("head", { at = "left", size = { 160, 170 }, tap = true,
     image("border", "common/bg_head", { at = "left", size = 160 }),
     image("icon_pin", "mainui/sign", { at = "left", pos = { 120, 56 }, size = 48, active = false }),
     image("level_bg", "round", { at = "left", pos = { 120, -56 }, size = 56, color = "#140f24d0" }),

@@ -8,6 +8,9 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/role/character_control.h"
+#include "features/role/profile/role_info_panel.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
@@ -80,6 +83,30 @@ TEST_F(Panels, MainUIPanel_SecondTeamFlight) {
   RunFor(0.6);
   const Weak<SceneObject> after = panel->sceneObject()->Find("effect_404232");
   EXPECT_FALSE(after && after->IsActiveInHierarchy()) << "released once it has landed";
+}
+// A red dot inside the role window shows on the head too, at the head button's top right: the picture's corner, on
+// every screen. The button spanned the level's bar as well, and the dot stood beside the money bar.
+TEST_F(Panels, MainUIPanel_TheHeadsRedDotSitsOnThePicturesCorner) {
+  OpenMainUIPanel();
+  const Ref<RoleInfoPanel> role = PluginMM::character->ShowRoleInfo(RoleInfoPanel::Role);
+  WaitUntilShown(role);
+  RoleInfoPanel::AddLeftFlags("menu_chengjiu", true);
+  role->Hide();
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MainUIPanel>(OpenMainUIPanel());
+    WaitUntilShown(panel);
+    Step(2);
+    const Weak<SceneObject> dot = panel->FindChild("top/head/head/flag");
+    ASSERT_TRUE(dot) << "no red dot at " << width << "x" << height;
+    const Rect mark = ScreenRect(*dot);
+    const Rect picture = ScreenRect(*panel->FindChild("top/head/icon"));
+    const Rect level_bar = ScreenRect(*panel->FindChild("top/head/head/slider_bg"));
+    EXPECT_TRUE(mark.Overlaps(picture)) << width << "x" << height;
+    EXPECT_LT(mark.center().x, level_bar.xMin()) << width << "x" << height;
+    if (WantsPictures()) Screenshot(Format("MainUIPanel_HeadsRedDot_{0}x{1}", width, height));
+  }
+  RoleInfoPanel::AddLeftFlags("menu_chengjiu", false);
 }
 PANEL_ROW(ExitButtonPanel) { return ShowNew<ExitButtonPanel>(); }
 
