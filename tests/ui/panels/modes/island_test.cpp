@@ -9,8 +9,11 @@
 #include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_messages.h"
 #include "features/island/island_yueka_tips_panel.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -156,6 +159,32 @@ TEST_F(Panels, IslandExporeToplistPanel_ARowOpensItsLentHero) {
   WaitUntil("the rows", [&] { return list->FindItemByData(second) != nullptr; });
   Tap(list->FindItemByData(second));
   WaitForPanel<HeroInfoPanel>();
+}
+
+// Each row's hero and owner stand between its head and its uses on every screen: their column spanned the whole row,
+// and the texts stood in its middle, where "Lent by Aldric Fenn" ran into "Uses".
+TEST_F(Panels, IslandExporeToplistPanel_TheNamesStayClearOfTheUses) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<IslandExporeToplistPanel>(OpenIslandExporeToplistPanel());
+    WaitUntilShown(panel);
+    Step(2);
+    const Weak<List> list = panel->FindChild<List>("content");
+    for (const Ref<HelpToplist> entry : *PluginMM::island->model->Toplist) {
+      WaitUntil("the row", [&] { return list->FindItemByData(entry) != nullptr; });
+      const Weak<SceneObject> row = list->FindItemByData(entry);
+      const Rect uses = DrawnRect(*mygui_ext::FindChild<Text>(row, "zhuzhan_info/label"));
+      const Rect head = ScreenRect(*mygui_ext::FindChild(row, "head"));
+      for (const char* name : {"hero_tiltle", "player_name"}) {
+        const Weak<Text> label = mygui_ext::FindChild<Text>(row, name);
+        const Rect drawn = DrawnRect(*label);
+        EXPECT_GT(drawn.xMin(), head.xMax()) << label->text() << " at " << width << "x" << height;
+        EXPECT_LT(drawn.xMax(), uses.xMin()) << label->text() << " at " << width << "x" << height;
+      }
+    }
+    panel->Hide();
+    Step(2);
+  }
 }
 
 PANEL_ROW(IslandYuekaTipsPanel) { return ShowNew<IslandYuekaTipsPanel>(3); }
