@@ -489,6 +489,11 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
                result.rounds, opened.size(), wall() - began, now.ObjectCount(), change, now.resident_mb, now.heap_mb,
                TimeUtils::GetServerTimeSec() / kDay - first_day + 1)
         << std::endl;
+    // Each round's changes by class, so that a class that grows round on round shows where it began.
+    if (result.rounds > 1) {
+      if (const std::string changes = now.ChangesSince(result.last); !changes.empty())
+        out << Format("  live objects since round {0}: {1}", result.rounds - 1, changes) << std::endl;
+    }
     if (result.rounds == kEarlyRounds) result.early = now;
     result.last = now;
   }
