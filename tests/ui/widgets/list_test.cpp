@@ -143,6 +143,30 @@ TEST_F(Lists, AScrollFrameThatBringsNoRowIntoViewAllocatesNothing) {
   EXPECT_EQ(fills, 0);
 }
 
+// A list drawn anew with the elements of a new reply: each item in view draws the element that now stands in its
+// place, with it as its data, and none is freed and taken again.
+TEST_F(Lists, ADynamicListDrawnWithNewElementsDrawsThemOnTheItemsItHas) {
+  Show({.dynamic = true}, 100);
+  ScrollTo(1000);
+  const auto names = [&] {
+    Array<std::string> shown;
+    for (const auto child : list->sceneObject()->Children()) shown.push_back(child->name);
+    return shown;
+  };
+  const std::string before = Shown();
+  const Array<std::string> items = names();
+  Array<int> next;
+  for (const int number : Numbers(100)) next.push_back(number + 1000);
+  fills = 0;
+  list->UpdateItems(next, Unowned([this](const Weak<SceneObject>&, int) { ++fills; }));
+  Step();
+  EXPECT_EQ(Shown(), "1020 1021 1022 1023 1024");
+  EXPECT_EQ(names(), items);
+  EXPECT_EQ(fills, 5);
+  EXPECT_EQ(view->content->AnchoredPosition().y, 1000);
+  EXPECT_EQ(before, "20 21 22 23 24");
+}
+
 TEST_F(Lists, ADynamicListRemembersMeasuredSizesAndScrollsPastEqualElements) {
   tall = 1;
   Show({.dynamic = true}, 100);

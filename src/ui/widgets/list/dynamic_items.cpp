@@ -47,12 +47,31 @@ void DynamicItems::ChangeData(const std::function<void(Array<Value>&)>& change, 
   change(_data_list);
   KeepSizes(before);
   _sel_list.RemoveIf([&](const Value& data) { return !_data_list.Contains(data); });
+  Array<int> lost_places;
   for (DynItem& item : _item_list) {
     const bool is_in_place = _data_list.HasIndex(item.index) && _data_list[item.index] == item.data;
-    if (!is_in_place) item.index = _data_list.IndexOf(item.data);
+    if (is_in_place) continue;
+    const int place = item.index;
+    item.index = _data_list.IndexOf(item.data);
+    if (item.index < 0) lost_places.push_back(place);
   }
+  if (refill) TakeLostPlaces(lost_places);
   StopMoveTo();
   Update(true, refill);
+}
+
+void DynamicItems::TakeLostPlaces(const Array<int>& places) {
+  int next = 0;
+  for (DynItem& item : _item_list) {
+    if (item.index >= 0) continue;
+    const int place = places[next++];
+    const bool is_free = _data_list.HasIndex(place) &&
+                         _item_list.FindIndex([&](const DynItem& other) { return other.index == place; }) < 0;
+    if (!is_free) continue;
+    item.index = place;
+    item.data = _data_list[place];
+    StateOf(item.go.get())->data = item.data;
+  }
 }
 
 void DynamicItems::Append(const Array<Value>& elements) {

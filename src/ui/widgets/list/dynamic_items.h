@@ -50,6 +50,10 @@ class DynamicItems final : public Object {
     float size = 0;
   };
 
+  /// An item whose element is gone draws the element that now stands in its place, when no other item has that
+  /// place: a list drawn anew with elements of a new reply keeps its items instead of freeing and taking them again.
+  /// `places` holds the old place of each such item, in their order.
+  void TakeLostPlaces(const Array<int>& places);
   void OnScrollChange() { Update(false, false); }
   void Update(bool data_changed, bool refill);
   /// The measured sizes of the elements that stayed at the start and at the end, as appends and trims keep them.

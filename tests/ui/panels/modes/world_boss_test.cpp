@@ -280,6 +280,71 @@ TEST_F(Panels, WorldBossMainPanel_ARowScrolledIntoViewHasItsPlacesBackgroundAndO
   EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>()[0]->unique_key.value_or(""), *tapped->unique_key);
 }
 
+// The board's rows are drawn from the board that comes, and each of them is five heroes to draw: the boss's own
+// answer leaves them as drawn, a new board redraws them, and the next showing draws on the rows of the last.
+TEST_F(Panels, WorldBossMainPanel_TheBoardsRowsAreDrawnByTheBoardAndKeptAcrossShowings) {
+  static constexpr int kRows = 40;
+  SampleWorldBoss();
+  const auto board_of = [](std::string_view name) {
+    SampleWorldBossBoard();
+    const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->_toplist_info;
+    const Ref<Heros> heroes = board->toplist[0]->heros;
+    Array<Ref<HarmTopllist>> rows;
+    for (int i = 0; i < kRows; ++i) {
+      rows.push_back(Make<HarmTopllist>([&](auto& e) {
+        e.rank = i + 1;
+        e.nick = Format("{0} {1}", name, i);
+        e.gang_title = "";
+        e.evaluate = 4;
+        e.harm = 100'000 - i;
+        e.unique_key = Format("p{0}", i);
+        e.heros = heroes;
+      }));
+    }
+    board->toplist = rows;
+    return board;
+  };
+  board_of("Player");
+  Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  Weak<List> list = panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  const auto rows_in_view = [&] {
+    std::set<SceneObject*> shown;
+    for (const auto& row : list->sceneObject()->Children()) shown.insert(row.get());
+    return shown;
+  };
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const auto& row : list->sceneObject()->Children())
+      shown.push_back(mygui_ext::GetText(mygui_ext::FindChild(row, "Text1")));
+    return shown;
+  };
+  WaitUntil("the board",
+            [&] { return list->GetInnerDataList().size() == kRows && !names().empty() && names()[0] == "Player 0"; });
+  const std::set<SceneObject*> first = rows_in_view();
+  for (const auto& row : list->sceneObject()->Children()) mygui_ext::SetText(row, "Text1", "drawn before");
+
+  OpcodeMap::DispatchProbuf(ToInt(B2C_WORLD_BOSS_INFO::kOpcode), SampleWorldBoss());
+  RunFor(0.1);
+  for (const std::string& name : names()) EXPECT_EQ(name, "drawn before");
+
+  OpcodeMap::DispatchProbuf(ToInt(B2C_WORLD_BOSS_TOPLIST::kOpcode), board_of("Rival"));
+  RunFor(0.1);
+  const std::vector<std::string> redrawn = names();
+  ASSERT_FALSE(redrawn.empty());
+  for (int i = 0; i < redrawn.size(); ++i) EXPECT_EQ(redrawn[i], Format("Rival {0}", i));
+  EXPECT_EQ(rows_in_view(), first);
+
+  panel->Hide();
+  RunFor(0.2);
+  panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  list = panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  WaitUntil("the board again",
+            [&] { return list->GetInnerDataList().size() == kRows && !names().empty() && names()[0] == "Rival 0"; });
+  for (SceneObject* row : rows_in_view()) EXPECT_TRUE(first.contains(row));
+}
+
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
 // million would have built a million items.
 TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {

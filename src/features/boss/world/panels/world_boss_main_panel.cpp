@@ -69,7 +69,7 @@ int32_t Now() { return TimeUtils::GetServerTimeSec(); }
 WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {
   RefreshOn(_model->RecvToplist);
   RefreshOn(_model->RecvHistory, &WorldBossMainPanel::UpdateHistory);
-  RefreshOn(_model->RecvBossInfo);
+  RefreshOn(_model->RecvBossInfo, &WorldBossMainPanel::UpdateUI);
   // The tip of resources left unspent before a battle is not shown before this mode's.
   ClickOn("btn_tiaozhan", &WorldBossMainPanel::HandleTiaozhan);
   ClickOn("btn_toplist", [] { static_cast<void>(WorldBossToplistPanel::ShowPanel()); });
@@ -89,6 +89,7 @@ void WorldBossMainPanel::OnInit() {
 
 void WorldBossMainPanel::OnShow() {
   danmufirstshow = false;
+  _board_drawn = false;
   _room.ClearRoomImg();
   _model->SendC2B_WORLD_BOSS_INFO();
   _model->SendC2B_WORLD_BOSS_TOPLIST();
@@ -104,6 +105,11 @@ void WorldBossMainPanel::OnShow() {
 }
 
 void WorldBossMainPanel::OnHide() { _room.ClearRoomImg(); }
+
+void WorldBossMainPanel::OnTerm() {
+  // Before the tree goes back to its pools, which would take the rows apart: the next showing draws on them.
+  if (_board) _board->RemoveAllItems();
+}
 
 void WorldBossMainPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
@@ -144,16 +150,27 @@ void WorldBossMainPanel::UpdateUI() {
   }
   UpdateGrade(now);
 
-  // The board draws only the players in view, on the rows it has.
+  DrawBoard(*boss->end_time >= now);
+  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), *boss->end_time < now, true, false);
+  UpdateCounter();
+  StartTask("_UpdateTime", _UpdateTime());
+}
+
+void WorldBossMainPanel::OnRefresh() {
+  _board_drawn = false;
+  UpdateUI();
+}
+
+void WorldBossMainPanel::DrawBoard(bool in_view) {
+  // The board draws only the players in view, on the rows it has. A redraw for the boss alone leaves the board in
+  // view as it was drawn: each of its rows is five heroes to draw again.
+  if (std::exchange(_board_drawn, in_view) && in_view) return;
   const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
   const bool has_rows = toplist && !toplist->toplist.empty();
   SetActive("monster_info/jisha_info/no_info", !has_rows);
   _board->UpdateItems(has_rows ? toplist->toplist : Array<Ref<HarmTopllist>>{},
                       {this, &WorldBossMainPanel::UpdateTopPlayers});
   if (!has_rows) SetText("monster_info/jisha_info/no_info", Lang::GetString("world_boss_nofight_tip"));
-  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), *boss->end_time < now, true, false);
-  UpdateCounter();
-  StartTask("_UpdateTime", _UpdateTime());
 }
 
 void WorldBossMainPanel::UpdateGrade(int32_t now) {

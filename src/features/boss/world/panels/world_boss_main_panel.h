@@ -27,7 +27,7 @@ class WorldBossMainPanel : public MyPanel2 {
 
   static Ref<WorldBossMainPanel> ShowPanel();
 
-  /// Everything from the model, at each boss and board that comes.
+  /// Everything from the model, at each boss that comes; the board stays as drawn while it is in view.
   void UpdateUI();
   /// The history's health and lines.
   void UpdateHistory();
@@ -41,7 +41,9 @@ class WorldBossMainPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnRefresh() override { UpdateUI(); }
+  void OnTerm() override;
+  /// Everything, the board too, at the showing and at each board that comes.
+  void OnRefresh() override;
   void ShowRanked(const Ref<PackWorldBoss::HarmTopllist>& entry);
   void ShowBossTip();
 
@@ -49,6 +51,8 @@ class WorldBossMainPanel : public MyPanel2 {
   void UpdateHp(int32_t color, int64_t hp, int64_t max_hp);
   void UpdateStars(int32_t star);
   void UpdateGrade(int32_t now);
+  /// The model's board, unless it is in view as drawn; `in_view` while the boss's window is open, which shows it.
+  void DrawBoard(bool in_view);
   void UpdateTopPlayers(Weak<SceneObject> item, Ref<PackWorldBoss::HarmTopllist> entry);
   void UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> hero);
   /// The attack: tips in the pause, tickets bought when none is left, the warning of a new boss, then the editor.
@@ -69,6 +73,8 @@ class WorldBossMainPanel : public MyPanel2 {
   Weak<CommonDanmuLogic> _danmu;
   /// The damage board, a row for each player in view.
   Node<List> _board{this, "monster_info/jisha_info/scroll_rect_info/content"};
+  /// Whether the board in view is the model's, drawn since the showing or since the board came.
+  bool _board_drawn = false;
   /// Whether the boss's own damage lines went to the strip since the window showed.
   bool danmufirstshow = false;
 };
