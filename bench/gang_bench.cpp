@@ -10,8 +10,10 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/gang/boss/gang_boss_toplist_panel.h"
 #include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
 #include "features/gang/find/gang_list_panel.h"
+#include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_boss_new_control.h"
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_boss_new_model.h"
@@ -159,6 +161,30 @@ Window GuildMembers() {
 }
 BENCHMARK_CAPTURE(OpenWindow, guild_members, GuildMembers)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScrollWindow, guild_members, GuildMembers)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+/// The old guild boss's damage ranking of 1,000 members, which the new boss's window opens too.
+Window GuildBossRanking() {
+  constexpr int kRows = 1000;
+  static const Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST> ranking =
+      Make<PackGangBoss::B2C_GANG_BOSS_TOPLIST>([](auto& answer) {
+    for (int i = 0; i < kRows; ++i) {
+      answer.toplist.Ensure().push_back(Make<PackGangBoss::gangBossToplistItem>([&](auto& row) {
+        row.id = 5000 + i;
+        row.score = 1'000'000 - i;
+        row.rank = i + 1;
+        row.times = 3;
+        row.nick = Format("Member {0}", i);
+      }));
+    }
+  });
+  static Weak<GangBossToplistPanel> panel;
+  const auto list = [] { return panel->FindChild<List>("scroll_gang_list/content"); };
+  return {.open = [] { panel = GangBossToplistPanel::ShowPanel(ranking); }, .shown = [list] {
+    return panel && panel->Visible() && list()->GetInnerDataList().size() == kRows;
+  }, .list = [list] { return list()->sceneObject()->Parent(); }, .close = [] { panel->Hide(); }};
+}
+BENCHMARK_CAPTURE(OpenWindow, guild_boss_ranking, GuildBossRanking)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollWindow, guild_boss_ranking, GuildBossRanking)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 /// A guild of the player's own, kept as its window would find it.
 void KeepAGuild() {

@@ -6,17 +6,20 @@
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "bench/support/samples.h"
+#include "bench/support/windows.h"
 #include "core/module/plugin_mm.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_messages.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_task_panel.h"
+#include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_messages.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/heroes/sample_lenders.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -148,6 +151,34 @@ void ExpeditionTabFrames(benchmark::State& state) {
   FramesWithinASecond(state);
 }
 BENCHMARK(ExpeditionTabFrames)->Arg(0)->Arg(1)->Iterations(10);
+
+/// The expedition's board of 1,000 lent heroes.
+Window LentHeroesBoard() {
+  constexpr int kRows = 1000;
+  PluginMM::island->model->Toplist = Repeated<PackIslandExplore::HelpToplist>::Make();
+  for (int i = 0; i < kRows; ++i) {
+    PluginMM::island->model->Toplist->push_back(Make<PackIslandExplore::HelpToplist>([&](auto& row) {
+      row.hero_id = 10101;
+      row.rank = i + 1;
+      row.help_nums = kRows - i;
+      row.like_nums = i % 50;
+      row.nick = Format("Player {0}", i);
+      row.gang = "";
+      row.unique_key = Format("p{0}", i);
+      row.hero_level = 40;
+      row.ch_hero_id = 2900 + i;
+    }));
+  }
+  const auto list = [] { return FindOne<IslandExporeToplistPanel>()->FindChild<List>("content"); };
+  return {.open = [] { ShowOne<IslandExporeToplistPanel>(); }, .shown = [list] {
+    const Ref<IslandExporeToplistPanel> panel = FindOne<IslandExporeToplistPanel>();
+    return panel && panel->Visible() && list()->GetInnerDataList().size() == kRows;
+  }, .list = [list] { return list()->sceneObject()->Parent(); }, .close = [] {
+    FindOne<IslandExporeToplistPanel>()->Hide();
+  }};
+}
+BENCHMARK_CAPTURE(OpenWindow, lent_heroes_board, LentHeroesBoard)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollWindow, lent_heroes_board, LentHeroesBoard)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik
