@@ -64,6 +64,15 @@ Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, i
   while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield StepWithin(step_ms);
 }
 
+Routine Countdown::Follow(Weak<SceneObject> label, Callback<int64_t()> end, Writer write, int32_t step_ms) {
+  Countdown countdown(label, end(), std::move(write));
+  while (countdown.HasLabel()) {
+    countdown._end_sec = end();
+    if (countdown.Update() < 0) break;
+    co_yield StepWithin(step_ms);
+  }
+}
+
 Routine Countdown::RunThen(Weak<SceneObject> label, int64_t end_sec, Action<> then, int32_t step_ms) {
   Countdown countdown(label, end_sec);
   while (countdown.Update() >= 0) co_yield StepWithin(step_ms);

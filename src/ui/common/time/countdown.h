@@ -35,6 +35,9 @@ class Countdown {
                      int32_t step_ms = kStepMs) {
     return RunThen(std::move(label), end_sec, Action<>{owner, then}, step_ms);
   }
+  /// `Run` to an end that may move, as a cool-down that the server lengthens does: `end` is read at each step, and an
+  /// end that is gone, or whose owner is, reads as passed.
+  static Routine Follow(Weak<SceneObject> label, Callback<int64_t()> end, Writer write = {}, int32_t step_ms = kStepMs);
   /// `Run` beside the label's clock icon, and then an empty label without its clock.
   static Routine RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock);
   /// The time to the server's next midnight as `WriteClock` writes it, beside the "icon_clock" next to the label, and

@@ -85,6 +85,30 @@ TEST_F(Countdowns, ARunWithATailCallsItOnceTheMomentHasPassedEvenWithoutItsLabel
   }
 }
 
+TEST_F(Countdowns, AFollowedEndThatMovesIsShownAtOnceAndTheRunEndsWhenItHasPassedOrIsGone) {
+  const Weak<SceneObject> label = NewLabel();
+  int64_t end = TimeUtils::GetServerTimeSec() + 100;
+  const auto write = Unowned([](std::string& out, int64_t seconds) { out = Format("{0} left", seconds); });
+  const Ref<Task> task = New<Task>(true);
+  task->Start(Countdown::Follow(label, Unowned([&] { return end; }), write, 100));
+  const auto left = [&] { return std::stoi(mygui_ext::GetText(label)); };
+  EXPECT_EQ(left(), 100);
+  end += 50;
+  WaitUntil("the later end", [&] { return left() > 100; });
+  EXPECT_GE(left(), 149);
+  end = TimeUtils::GetServerTimeSec() - 1;
+  WaitUntil("the end", [&] { return task->IsDone(); });
+  EXPECT_EQ(mygui_ext::GetText(label), "0 left");
+
+  // An end read from a gone owner has passed.
+  Ref<Ender> owner = New<Ender>();
+  const Ref<Task> owned = New<Task>(true);
+  owned->Start(Countdown::Follow(label, {owner.get(), [] { return TimeUtils::GetServerTimeSec() + 60; }}, write, 100));
+  EXPECT_EQ(left(), 60);
+  owner = nullptr;
+  WaitUntil("the owner's end", [&] { return owned->IsDone(); });
+}
+
 TEST_F(Countdowns, ADailyRunCountsToEachMidnightOfTheServersDayBesideItsClock) {
   const Weak<SceneObject> parent = UIManager::CreateEmptyGo("box");
   const Weak<SceneObject> label = NewLabel();
