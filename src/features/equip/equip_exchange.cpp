@@ -147,8 +147,7 @@ void EquipExchangePanel::UpdateUI() {
   _list->RemoveAllItems();
   _list->UpdateItems(EquipExchangeLogic::OfferedPieces(quality), {this, &EquipExchangePanel::UpdateItems});
   _list->GetComponent<ToggleGroup>()->SetAllTogglesOff();
-  _slots->RemoveAllItems();
-  for (int i = 0; i < kPieces; ++i) ClearSlot(_slots->AddItem());
+  _slots->UpdateCount(kPieces, {this, &EquipExchangePanel::ClearSlot});
   SetText("top_info/equip_name/Text", GetEquipGroupText());
 }
 

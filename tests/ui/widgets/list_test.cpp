@@ -72,6 +72,22 @@ TEST_F(Lists, AStaticListMakesEveryItemAndSelectsThroughItsGroup) {
   EXPECT_EQ(list->GetFirstItem()->name, "one");
 }
 
+TEST_F(Lists, ACountOnlyListDrawsItsRowsAlikeAndRedrawsToTheNewCount) {
+  Show({}, 2);
+  int drawn = 0;
+  list->UpdateCount(5, Unowned([&](const Weak<SceneObject>& item) {
+    item->name = "star";
+    ++drawn;
+  }));
+  EXPECT_EQ(list->ItemCount(), 5);
+  EXPECT_EQ(drawn, 5);
+  EXPECT_EQ(list->GetItem(4)->name, "star");
+  list->UpdateCount(3);
+  EXPECT_EQ(list->ItemCount(), 3);
+  list->UpdateCount(-1);
+  EXPECT_EQ(list->ItemCount(), 0);
+}
+
 TEST_F(Lists, RefusesWhatItsModeDoesNotAllow) {
   const auto fails_with = [](const char* text) { return testing::ThrowsMessage<Error>(testing::StrEq(text)); };
   Show({}, 1);

@@ -164,12 +164,10 @@ void GangBossNewEndRewardPanel::UpdateUI() {
   if (!FindRows(box_num, box_equip)) return;
   SetText("part6/title_rewrad1/Text", Lang::GetString("gangboss_result_boxstar", box_star));
   const Ref<entity::EquipBase>& base = DB::EquipBaseDic[box_equip];
-  const Weak<List> boxes = FindChild<List>("part6/reward1");
-  for (int i = 0; i < box_num; ++i) {
-    const Weak<SceneObject> item = boxes->AddItem();
+  FindChild<List>("part6/reward1")->UpdateCount(box_num, [base](Weak<SceneObject> item) {
     mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetItemIcon(base));
     mygui_ext::SetData(item, base);
-  }
+  });
   Array<Ref<RewardEquipItem>> others;
   if (reward_info->incomes) {
     for (const Ref<RewardEquipItem>& equip : reward_info->incomes->equips) {
@@ -219,11 +217,9 @@ void GangBossNewEndRewardPanel::HandleGetReward(const Ref<M2C_REWARD_FETCH_OTHER
   int32_t box_equip = 0;
   if (!FindRows(box_num, box_equip)) return;
   SetText("part6/title_rewrad1/Text", Lang::GetString("gangboss_result_boxstar", box_star));
-  const Weak<List> boxes = FindChild<List>("part6/reward1");
-  boxes->RemoveAllItems();
-  for (int i = 0; i < box_num; ++i) {
-    mygui_ext::SetRawImage(mygui_ext::FindChild(boxes->AddItem(), "icon"), "21010458");
-  }
+  FindChild<List>("part6/reward1")->UpdateCount(box_num, [](Weak<SceneObject> item) {
+    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), "21010458");
+  });
 }
 
 }  // namespace dravik

@@ -21,8 +21,8 @@ void CommonDanmuLogic::OnShow() {
   _record_list.clear();
   _lines.clear();
   const Weak<List> list = FindChild<List>("list");
-  list->RemoveAllItems();
-  for (int i = 0; i < kLabels; ++i) _lines.emplace_back(Line{list->AddItem()}).label->SetActive(false);
+  list->UpdateCount(kLabels, [](Weak<SceneObject> label) { label->SetActive(false); });
+  for (int i = 0; i < kLabels; ++i) _lines.push_back(Line{list->GetItem(i)});
   StartTask("_PlayHistory", _PlayHistory());
 }
 

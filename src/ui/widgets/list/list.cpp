@@ -118,6 +118,12 @@ void List::UpdateStaticItems(const Array<Value>& elements) {
   if (_group) _group->RestoreSelection();
 }
 
+void List::UpdateCount(int count, Action<Weak<SceneObject>> filler) {
+  Array<Value> rows;
+  for (int row = 0; row < count; ++row) rows.push_back(row);
+  Bind(std::move(rows), [filler = std::move(filler)](Weak<SceneObject> item, const Value&) { filler(item); }, 1);
+}
+
 void List::RemoveAllItems() {
   if (!_has_init) return;
   FreeChildren();

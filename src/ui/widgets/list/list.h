@@ -49,6 +49,9 @@ class List : public UIBehaviour {
                    int data_type = 1) {
     Bind(ItemData::WrapAll(list), ItemData::Untyped(std::move(filler)), data_type);
   }
+  /// Shows `count` items of the template's one look, for a list that only counts, such as a row of stars. The filler,
+  /// if any, draws each item alike.
+  void UpdateCount(int count, Action<Weak<SceneObject>> filler = {});
   /// Drops the data, the selection and the filler too.
   void RemoveAllItems();
   /// From now on the items that the list frees wait in `kept`, built, for its next items. A list of a UI tree only.

@@ -505,16 +505,12 @@ void ActiveBossFinishTipPanel::OnShow() {
     PrefabUtils::UpdateRoleHead(FindChild("player_info/head_hero"), *character);
   }
   SetText("player_info/Text1", Format("#612{0}", endScore));
-  const Weak<List> list = FindChild<List>("item_list");
-  list->RemoveAllItems();
-  for (const ActiveBossStarPair& pair : ActiveBossStarPair::Of(active_id)) {
-    if (pair.starnum != sel_star) continue;
-    const Weak<SceneObject> item = list->AddItem();
-    const Weak<List> stars = mygui_ext::FindChild<List>(item, "starbox");
-    stars->RemoveAllItems();
-    for (int i = 0; i < pair.starnum; ++i) stars->AddItem();
+  const Array<ActiveBossStarPair> chosen =
+      ActiveBossStarPair::Of(active_id).Where([&](const ActiveBossStarPair& pair) { return pair.starnum == sel_star; });
+  FindChild<List>("item_list")->UpdateItems(chosen, [](Weak<SceneObject> item, const ActiveBossStarPair& pair) {
+    mygui_ext::FindChild<List>(item, "starbox")->UpdateCount(pair.starnum);
     mygui_ext::SetText(item, "Text", Format("#612{0}", pair.score));
-  }
+  });
 }
 
 void ActiveBossFinishTipPanel::Confirm() {

@@ -226,31 +226,28 @@ void ActiveBossStarChangePanel::OnRefresh() {
   const int32_t value = own ? *own->value : 0;
   DrawOwnHead(FindChild("player_info/head_hero"));
   SetText("player_info/Text1", Format("#612{0}", value));
-  const Weak<List> list = FindChild<List>("item_list");
-  list->RemoveAllItems();
   const Array<ActiveBossStarPair> pairs = ActiveBossStarPair::Of(active_id);
-  for (int i = pairs.size() - 1; i >= 0; --i) {
+  Array<int> order;  // The highest threshold first.
+  for (int i = pairs.size() - 1; i >= 0; --i) order.push_back(i);
+  FindChild<List>("item_list")->UpdateItems(order, [pairs, value](Weak<SceneObject> row, int i) {
     const ActiveBossStarPair& pair = pairs[i];
-    const Weak<SceneObject> row = list->AddItem();
-    const Weak<List> stars = mygui_ext::FindChild<List>(row, "starbox");
-    stars->RemoveAllItems();
-    for (int star = 0; star < pair.starnum; ++star) stars->AddItem();
+    mygui_ext::FindChild<List>(row, "starbox")->UpdateCount(pair.starnum);
     mygui_ext::SetActive(row, "state_select", false);
     mygui_ext::SetActive(row, "head_hero", false);
     mygui_ext::SetText(row, "Text", Lang::GetString("period_act_boss_star", pair.score));
     if (value < pair.score) {
       mygui_ext::SetTextAndStyle(row, "Text", Lang::GetString("period_act_boss_star", pair.score), kBelowStarStyle);
-      continue;
+      return;
     }
     // Reached at or above its points: the player's row is the highest so reached.
     const bool highest = i == pairs.size() - 1 || value < pairs[i + 1].score;
-    if (!highest) continue;
+    if (!highest) return;
     const Weak<SceneObject> head = mygui_ext::FindChild(row, "head_hero");
     mygui_ext::SetActive(head, true);
     mygui_ext::SetText(row, "Text", Format("#612{0}", value));
     mygui_ext::SetActive(head, "level", false);
     DrawOwnHead(head);
-  }
+  });
 }
 
 }  // namespace dravik
