@@ -236,16 +236,14 @@ void ZhenrongLogic::updateTopBox() {
   }
   if (HasOwnTopBox(Wanfaid)) return updateTopBoxMode();
   SetActive("zhenrong_info", true);
-  for (int index = 0; index < m_ZhenRongList.size(); ++index) {
-    const Ref<ZhenRongDetail>& info = m_ZhenRongList[index];
-    const Weak<SceneObject> tab = _tablist->AddItem();
-    tab->name = Format("teamindex{0}", index);
+  _tablist->UpdateItems(m_ZhenRongList, {this, [this](Weak<SceneObject> tab, Ref<ZhenRongDetail> info) {
+    tab->name = Format("teamindex{0}", m_ZhenRongList.IndexOf(info));
     mygui_ext::SetData(tab, info);
     const std::string icon =
         info->color > 0 ? Format("hero_card/pic_arrtri{0}", info->color) : "hero_card/pic_zhenrong_all";
     mygui_ext::SetSprite(tab, "icon1", icon);
     mygui_ext::SetSprite(tab, "icon2", icon + "_on");
-  }
+  }});
 }
 
 void ZhenrongLogic::movetoZhenrong(const Ref<ZhenRongDetail>& info) {

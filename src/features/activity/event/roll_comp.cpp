@@ -51,15 +51,15 @@ int RollComp::GetDataIndex(int index) const {
 }
 
 void RollComp::updateList(bool initflag) {
-  const Ref<List> list = ListOf().Lock();
-  list->RemoveAllItems();
-  ++_rebuilds;
+  Array<Value> shown;
   for (int i = realstartIndex; i <= realEndindex; ++i) {
-    const Weak<SceneObject> item = list->AddItem();
-    const Value data = initflag ? _data_list[i] : _rand_list[GetDataIndex(i)];
+    shown.push_back(initflag ? _data_list[i] : _rand_list[GetDataIndex(i)]);
+  }
+  ++_rebuilds;
+  ListOf()->UpdateItems(shown, {this, [this](Weak<SceneObject> item, const Value& data) {
     mygui_ext::SetData(item, data);
     if (_update_handler) _update_handler(item, data);
-  }
+  }});
 }
 
 void RollComp::InitRandData() {

@@ -297,20 +297,21 @@ void ActiveTollgateMainPanel::TapStageTapped() {
 
 void ActiveTollgateMainPanel::UpdateTiaozhanInfo() {
   const Weak<List> list = FindChild<List>("stage_info/scroll_rect_stage/content");
-  list->RemoveAllItems();
-  Weak<SceneObject> open_item;
-  if (tiaozhan_info->items) {
-    for (const Ref<TollgateItem>& stage : *tiaozhan_info->items) {
-      const Weak<SceneObject> item = list->AddItem();
-      stage->clicked = false;
-      mygui_ext::SetData(item, stage);
-      UpdateStage(item, stage);
-      if (stage->status == TollgateItem::STATUS_OPEN) open_item = item;
+  const auto& stages = tiaozhan_info->items;
+  list->UpdateItems(stages, {this, [this](Weak<SceneObject> item, Ref<TollgateItem> stage) {
+    stage->clicked = false;
+    mygui_ext::SetData(item, stage);
+    UpdateStage(item, stage);
+  }});
+  int shown = stages.size() - 1;  // The last open stage, or else the last of all.
+  for (int i = stages.size() - 1; i >= 0; --i) {
+    if ((*stages)[i]->status == TollgateItem::STATUS_OPEN) {
+      shown = i;
+      break;
     }
   }
   const Weak<ScrollRect> scroll = FindChild<ScrollRect>("stage_info/scroll_rect_stage");
-  if (!open_item && list->ItemCount() > 0) open_item = list->GetItem(list->ItemCount() - 1);
-  if (open_item && scroll) scroll->MoveToTarget(open_item, true, true);
+  if (shown >= 0 && scroll) scroll->MoveToTarget(list->GetItem(shown), true, true);
 }
 
 void ActiveTollgateMainPanel::UpdateStage(const Weak<SceneObject>& item, const Ref<TollgateItem>& stage) {
@@ -347,7 +348,9 @@ void ActiveTollgateMainPanel::UpdateStage(const Weak<SceneObject>& item, const R
       mygui_ext::SetActive(box, "lock", false);
       mygui_ext::SetActive(box, "Panel/zhanli", true);
       if (row) mygui_ext::SetText(box, "Panel/zhanli/tili", row->fight_capacity);
-      if (best && first) UpdatePlayerItem(players->AddItem(), first);
+      if (best && first) {
+        players->UpdateItems(Array<Ref<TollgatePerson>>{first}, {this, &ActiveTollgateMainPanel::UpdatePlayerItem});
+      }
       break;
     case TollgateItem::STATUS_LOCKED:
       mygui_ext::SetChildsActive(box, false);
@@ -393,11 +396,8 @@ void ActiveTollgateMainPanel::Fold(const Ref<TollgateItem>& stage) {
   }
   stage->clicked = true;
   const Weak<List> players = mygui_ext::FindChild<List>(own, "zhenrong_list");
-  if (stage->persons) {
-    for (const Ref<TollgatePerson>& person : *stage->persons) {
-      if (person->score > 0) UpdatePlayerItem(players->AddItem(), person);
-    }
-  }
+  const auto scored = stage->persons.Copy().Where([](const Ref<TollgatePerson>& person) { return person->score > 0; });
+  players->UpdateItems(scored, {this, &ActiveTollgateMainPanel::UpdatePlayerItem});
   mygui_ext::FindChild(own, "arrow/pic")->transform()->SetLocalEulerAngles({0, 0, 180});
 }
 

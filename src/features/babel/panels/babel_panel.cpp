@@ -173,25 +173,25 @@ void BabelPanel::updateview() {
 }
 
 void BabelPanel::updateTree() {
-  const int pages = (m_babellist.size() + kFloorsAPage - 1) / kFloorsAPage;
-  m_pagelist->RemoveAllItems();
   SetActive("content_front", false);
-  Weak<SceneObject> current_entry;
-  Weak<SceneObject> last_entry;
-  for (int page = pages - 1; page >= 0; --page) {
-    const Weak<SceneObject> item = m_pagelist->AddItem();
+  Array<int> pages;  // The highest first, at the top of the tower.
+  for (int page = (m_babellist.size() + kFloorsAPage - 1) / kFloorsAPage - 1; page >= 0; --page) pages.push_back(page);
+  m_pagelist->UpdateItems(pages, {this, [this](Weak<SceneObject> item, int page) {
     item->name = Format("pageitem{0}", page);
     for (int slot = 1; slot <= kFloorsAPage; ++slot) {
       const Weak<SceneObject> entry = mygui_ext::FindChild(item, Format("stage{0}", slot));
       const int position = page * kFloorsAPage + slot - 1;
       entry->SetActive(position < m_babellist.size());
-      if (position >= m_babellist.size()) continue;
-      const Ref<entity::BabelBase>& floor = m_babellist[position];
-      FillFloor(entry, floor, item);
-      if (floor == m_curbabelInfo) current_entry = entry;
-      if (position == m_babellist.size() - 1) last_entry = entry;
+      if (position < m_babellist.size()) FillFloor(entry, m_babellist[position], item);
     }
-  }
+  }});
+  const auto entry_at = [&](int position) -> Weak<SceneObject> {
+    if (position < 0) return nullptr;
+    const Weak<SceneObject> page = m_pagelist->GetItem(pages.size() - 1 - position / kFloorsAPage);
+    return mygui_ext::FindChild(page, Format("stage{0}", position % kFloorsAPage + 1));
+  };
+  const Weak<SceneObject> current_entry = m_curbabelInfo ? entry_at(m_babellist.IndexOf(m_curbabelInfo)) : nullptr;
+  const Weak<SceneObject> last_entry = entry_at(m_babellist.size() - 1);
   const Weak<ScrollRect> scroll = FindChild<ScrollRect>("scroll");
   if (current_entry) {
     scroll->MoveToTarget(current_entry, true, false, MoveToType::Default);
@@ -254,17 +254,15 @@ void BabelPanel::ShowEffectList(bool show) {
 }
 
 void BabelPanel::updateRestoreList() {
-  const Weak<List> list = mygui_ext::FindChild<List>(m_selectEffectGo.get(), "item_list");
-  list->RemoveAllItems();
-  int index = 0;
-  for (const auto& restore : Tower().babel_data->restores) {
-    const Weak<SceneObject> item = list->AddItem();
-    item->name = Format("restore{0}", index++);
+  const auto& restores = Tower().babel_data->restores;
+  mygui_ext::FindChild<List>(m_selectEffectGo.get(), "item_list")
+      ->UpdateItems(restores, [restores](Weak<SceneObject> item, Ref<PackBabel::Restore> restore) {
+    item->name = Format("restore{0}", restores->IndexOf(restore));
     mygui_ext::SetActive(item, "lock", !CanApply(*restore));
     mygui_ext::SetData(item, restore);
     mygui_ext::SetText(item, "Text", BabelUtils::GetEffectString(*restore));
     mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), Format("restoreicon{0}", *restore->type));
-  }
+  });
 }
 
 std::string BabelPanel::UpdateEventTime(Weak<Text> /*text*/, Value /*data*/) {

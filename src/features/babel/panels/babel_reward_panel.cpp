@@ -41,17 +41,16 @@ void BabelRewardLogic::OnShow() {
     item->name = Format("rewarditem{0}", floor->index);
     mygui_ext::SetText(item, "name", floor->name);
     mygui_ext::SetActive(item, "bg", floor->index % 2 == 1);
-    const Weak<List> rewards = mygui_ext::FindChild<List>(item, "item_list");
-    rewards->RemoveAllItems();
     const bool ahead = floor->id > max_level;
-    for (const auto& reward : ItemUtils::GetItemList(floor->first_rewards)) {
-      const Weak<SceneObject> entry = rewards->AddItem();
+    mygui_ext::FindChild<List>(item, "item_list")
+        ->UpdateItems(ItemUtils::GetItemList(floor->first_rewards),
+                      Unowned([ahead](Weak<SceneObject> entry, Ref<ItemBoxInfo> reward) {
       entry->name = Format("itembox{0}", reward->baseinfo->id);
       ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(entry, "itembox"), reward);
       mygui_ext::SetActive(entry, "tip", ahead);
       if (ahead) mygui_ext::SetText(entry, "tip", Lang::GetString("babel_tip13"));
       mygui_ext::SetActive(entry, "icon_get", !ahead);
-    }
+    }));
   }});
 }
 

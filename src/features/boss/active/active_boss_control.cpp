@@ -174,11 +174,14 @@ ActiveBossTiers ActiveBossControl::UpdateActiveRank(const Weak<SceneObject>& roo
   ActiveBossTiers tiers;
   if (!model->_toplist_info.Contains(active_id)) return tiers;
   const Ref<pointRatioRankData> own = GetRankInfo(active_id, difficult);
+  const Array<Ref<entity::PointRank>> rows = TiersOf(active_id, difficult);
+  // The player's mark stands on the first tier that holds the player.
+  const Ref<entity::PointRank> mine = !own ? nullptr : rows.Find([&](const Ref<entity::PointRank>& tier) {
+    return *own->rank_mark == kTopGrade ? tier->left_range <= *own->rank_id && *own->rank_id <= tier->right_range
+                                        : *own->rank_mark != 0 && tier->evaluate == *own->rank_mark;
+  });
   const Weak<List> list = root->GetComponent<List>();
-  list->RemoveAllItems();
-  bool marked = false;
-  for (const Ref<entity::PointRank>& tier : TiersOf(active_id, difficult)) {
-    const Weak<SceneObject> item = list->AddItem();
+  list->UpdateItems(rows, [mine](Weak<SceneObject> item, Ref<entity::PointRank> tier) {
     mygui_ext::SetData(item, tier);
     const Weak<SceneObject> text = mygui_ext::FindChild(item, "Text");
     for (const Weak<SceneObject>& child : text->Children()) child->SetActive(false);
@@ -196,19 +199,16 @@ ActiveBossTiers ActiveBossControl::UpdateActiveRank(const Weak<SceneObject>& roo
     }
     mygui_ext::SetText(item, "title1", title);
     mygui_ext::SetSprite(item, "bg", GetRankBg(tier));
-    bool matches = false;
-    if (own && !marked) {
-      matches = *own->rank_mark == kTopGrade ? tier->left_range <= *own->rank_id && *own->rank_id <= tier->right_range
-                                             : *own->rank_mark != 0 && tier->evaluate == *own->rank_mark;
-    }
-    mygui_ext::SetActive(item, "location", matches);
-    if (matches) {
-      marked = true;
-      tiers.sel_data = tier;
+    mygui_ext::SetActive(item, "location", mine && tier == mine);
+  });
+  for (int i = 0; i < rows.size(); ++i) {
+    const Weak<SceneObject> item = list->GetItem(i);
+    if (mine && rows[i] == mine) {
+      tiers.sel_data = mine;
       tiers.sel_item = item;
     }
     tiers.golist.push_back(mygui_ext::FindChild(item, "item_group"));
-    tiers.equips.push_back(arrayToEquipItem(tier->rewards));
+    tiers.equips.push_back(arrayToEquipItem(rows[i]->rewards));
   }
   return tiers;
 }

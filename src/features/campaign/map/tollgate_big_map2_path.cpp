@@ -155,7 +155,12 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
     if (const Weak<SceneObject> slot = _sel_go->Parent()) mygui_ext::SetActive(slot, "cloud", false, false);
     if (!list_go->IsActiveInHierarchy()) return;
   }
-  for (int i = 0; i < stages.size(); ++i) UpdateTollgate(list->AddItem(), stages[i], *positions[i]);
+  using Placed = std::pair<Ref<entity::TollgateBase>, Ref<entity::MapChapterPos>>;
+  Array<Placed> placed;
+  for (int i = 0; i < stages.size(); ++i) placed.push_back({stages[i], positions[i]});
+  list->UpdateItems(placed, {this, [this](Weak<SceneObject> item, const Placed& stage) {
+    UpdateTollgate(item, stage.first, *stage.second);
+  }});
 
   const TollgateCurInfo& cur = _model->curInfo;
   const auto chapter_order = [](int32_t id) {

@@ -106,14 +106,12 @@ void TollgatePVPEnterPanel::UpdateUI(bool effect) {
   _team_list->UpdateItems(_teams, {this, &TollgatePVPEnterPanel::UpdateTeamItem});
   const int chosen = _teams.FindIndex([&](const Ref<ZhenRongDetail>& team) { return team->id == attack->id; });
   if (chosen >= 0) ShowPower(UpdateZhenrongFight(_teams[chosen]));
-  _select_tab->RemoveAllItems();
-  for (const auto& team : _teams) {
-    const Weak<SceneObject> tab = _select_tab->AddItem();
+  _select_tab->UpdateItems(_teams, [](Weak<SceneObject> tab, Ref<ZhenRongDetail> team) {
     mygui_ext::SetData(tab, team);
     const std::string icon = team->color != 0 ? Format("arena/pic_arrtri{0}", team->color) : "arena/pic_zhenrong_all";
     mygui_ext::SetSprite(tab, "icon1", icon);
     mygui_ext::SetSprite(tab, "icon2", icon + "_on");
-  }
+  });
   for (int index = 0; index < _teams.size(); ++index) {
     if (const Weak<Toggle> tab = _select_tab->GetItem(index)->GetComponent<Toggle>()) tab->set_isOn(index == chosen);
   }

@@ -20,6 +20,7 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -114,19 +115,19 @@ void GangWarMapLogic::UpdateSide(const Weak<SceneObject>& group, const OccupyLis
     });
     return;
   }
-  const Weak<List> rows = group->GetComponent<List>();
-  rows->RemoveAllItems();
   ChangeListOrder(list);
   for (int i = 0; i < n; ++i) list[i]->order_id = i + 1;
   // The enemy's rows come from the end, so that its first five stand nearest the middle of the map.
-  Array<std::pair<int, int>> spans;
-  for (int start = 0; start < n; start += kRowCards) spans.push_back({start, std::min(start + kRowCards, n)});
-  if (!own) spans.Reverse();
-  for (const auto& [from, to] : spans) {
-    Array<Ref<OccupyInfo>> cards;
-    for (int i = from; i < to; ++i) cards.push_back(list[i]);
-    rows->AddItem()->GetComponent<List>()->UpdateItems(cards, {this, draw});
+  Array<Array<Ref<OccupyInfo>>> rows;
+  for (int start = 0; start < n; start += kRowCards) {
+    Array<Ref<OccupyInfo>>& cards = rows.emplace_back();
+    for (int i = start; i < std::min(start + kRowCards, n); ++i) cards.push_back(list[i]);
   }
+  if (!own) rows.Reverse();
+  group->GetComponent<List>()->UpdateItems(rows,
+                                           {this, [this, draw](Weak<SceneObject> row, Array<Ref<OccupyInfo>> cards) {
+    row->GetComponent<List>()->UpdateItems(cards, {this, draw});
+  }});
   count = n;
 }
 
@@ -148,26 +149,20 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
   mygui_ext::SetSprite(body, "head", look.head);
 
   if (data->hero_hps.size() == kHeroSlots) {
-    const Weak<List> slots = mygui_ext::FindChild<List>(body, "hero_info");
-    const bool made = slots->ItemCount() == kHeroSlots;
-    if (!made) slots->RemoveAllItems();
-    for (int i = 0; i < kHeroSlots; ++i) {
-      const heroHpPer& hero = *data->hero_hps[i];
-      const Weak<SceneObject> slot = made ? slots->GetItem(i) : slots->AddItem();
-      if (!made) {
-        mygui_ext::SetSprite(slot, "head", look.slot);
-        if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero.hero_id)) {
-          mygui_ext::SetSprite(slot, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
-          mygui_ext::SetRawImage(slot, "img", AtlasNameUtils::GetHeroHeadPic(base->res_id));
-        }
+    DrawRowsInPlace(*mygui_ext::FindChild<List>(body, "hero_info"), data->hero_hps,
+                    Unowned([look](Weak<SceneObject> slot, Ref<heroHpPer> hero) {
+      mygui_ext::SetSprite(slot, "head", look.slot);
+      if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero->hero_id)) {
+        mygui_ext::SetSprite(slot, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+        mygui_ext::SetRawImage(slot, "img", AtlasNameUtils::GetHeroHeadPic(base->res_id));
       }
-      const bool down = hero.hp_per == 0;
+      const bool down = hero->hp_per == 0;
       mygui_ext::FindChild<ClipSlider>(slot, "progress_bar")
-          ->SetValue(static_cast<float>(hero.hp_per) / static_cast<float>(kFullHp));
+          ->SetValue(static_cast<float>(hero->hp_per) / static_cast<float>(kFullHp));
       mygui_ext::SetActive(slot, "black_mask", down);
       rect_ext::SetGrayAll(mygui_ext::FindChild(slot, "head"), down, true, false);
       rect_ext::SetGrayAll(mygui_ext::FindChild(slot, "blood"), down, true, false);
-    }
+    }));
   }
 
   mygui_ext::SetSprite(card, "dot", data->online != 0 ? "gang_pvp/pic_green_dot" : "gang_pvp/red_dot");

@@ -134,16 +134,16 @@ void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, con
   mygui_ext::SetActive(skillpanel, "skill_item", false);
   const Weak<SceneObject> content = mygui_ext::FindChild(skillpanel, "content_old");
   content->SetActive(true);
-  const Weak<List> list = mygui_ext::FindChild<List>(content, "list");
-  list->RemoveAllItems();
   const Array<int32_t> levels = hero->ch_info->skill_levels.Copy();
   const int32_t cap = hero->qualityinfo()->max_skill_level;
-  bool later_upgradable = false;
-  for (int32_t index = 1; index <= skill->sub_skill_num; ++index) {
-    const Weak<SceneObject> item = list->AddItem();
+  const auto level_of = [levels](int32_t index) { return levels.HasIndex(index - 1) ? levels[index - 1] : 0; };
+  const auto upgradable = [=](int32_t index) { return have > 0 && level_of(index) < cap && hero->canUpSkillLevel(); };
+  Array<int32_t> indices;  // From 1.
+  for (int32_t index = 1; index <= skill->sub_skill_num; ++index) indices.push_back(index);
+  mygui_ext::FindChild<List>(content, "list")->UpdateItems(indices, [=](Weak<SceneObject> item, int32_t index) {
     item->name = Format("skillitem{0}", index);
     mygui_ext::SetData(item, hero);
-    const int32_t level = levels.HasIndex(index - 1) ? levels[index - 1] : 0;
+    const int32_t level = level_of(index);
     const Weak<SceneObject> skillbox = mygui_ext::FindChild(item, "skillbox");
     PrefabUtils::UpdateNewSkillbox(skillbox, skill, index, level);
     mygui_ext::SetData(skillbox, hero);
@@ -155,10 +155,9 @@ void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, con
     mygui_ext::SetTextAndActive(item, "title", index == 1 ? skill->title : (row ? row->title : ""));
     mygui_ext::SetActive(item, "speed", index == 1);
     if (index == 1) mygui_ext::SetText(item, "speed/Text", LangUtils::GetHeroSpeed(hero->base_info()));
-    const bool upgradable = have > 0 && level < cap && hero->canUpSkillLevel();
-    mygui_ext::SetActive(skillbox, "pic_up", upgradable, false);
-    later_upgradable = later_upgradable || (upgradable && index > 1);
-  }
+    mygui_ext::SetActive(skillbox, "pic_up", upgradable(index), false);
+  });
+  const bool later_upgradable = indices.Any([&](int32_t index) { return index > 1 && upgradable(index); });
   mygui_ext::SetActive(skillpanel, "pic_extend_tips", skill->sub_skill_num > 1);
   skillpanel->rectTransform()->SetSize({kSkillPanelWidth, kSkillPanelHeight});
   if (later_upgradable) {

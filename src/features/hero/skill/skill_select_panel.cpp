@@ -26,18 +26,15 @@ Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& h
 
 void SkillSelectPanel::OnShow() {
   SetText("titlebox/Text", Lang::GetString("zhenying_tip5"));
-  const Weak<List> list = FindChild<List>("list");
-  list->RemoveAllItems();
-  for (const auto& hero : herolist) {
+  const auto leaders = herolist.Where([](const auto& hero) { return hero->base_info()->zhenyingSkillIndex() > 0; });
+  FindChild<List>("list")->UpdateItems(leaders, {this, [this](Weak<SceneObject> item, Ref<HeroInfo> hero) {
     const Ref<entity::HeroBase> base = hero->base_info();
     const int32_t index = base->zhenyingSkillIndex();
-    if (index <= 0) continue;
-    const Weak<SceneObject> item = list->AddItem();
     const auto upgrade = SkillLines::Draw(item, base->skillinfo(), index, SkillLines::LevelOf(hero, index));
     mygui_ext::SetText(item, "title", upgrade ? upgrade->title : std::string());
     item->GetComponent<Toggle>()->set_isOn(select_chheroid != 0 && select_chheroid == hero->ch_heroid());
     mygui_ext::SetData(item, hero);
-  }
+  }});
 }
 
 void SkillSelectPanel::Confirm() {

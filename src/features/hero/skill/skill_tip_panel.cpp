@@ -31,15 +31,14 @@ void SkillTipPanel::OnShow() {
   const Ref<entity::SkillDetail> skill = base->skillinfo();
   SetText("titlebox/Text", Lang::GetString("skillup_tip2"));
   SetText("speed/Text", LangUtils::GetHeroSpeed(base));
-  const Weak<List> list = FindChild<List>("list");
-  list->RemoveAllItems();
-  for (int32_t i = 1; i <= skill->sub_skill_num; ++i) {
-    const Weak<SceneObject> item = list->AddItem();
+  Array<int32_t> indices;  // From 1.
+  for (int32_t i = 1; i <= skill->sub_skill_num; ++i) indices.push_back(i);
+  FindChild<List>("list")->UpdateItems(indices, [hero = heroinfo, skill](Weak<SceneObject> item, int32_t i) {
     item->name = Format("skillitem{0}", i);
-    const Ref<entity::SkillUpgrade> upgrade = SkillLines::Draw(item, skill, i, SkillLines::LevelOf(heroinfo, i));
+    const Ref<entity::SkillUpgrade> upgrade = SkillLines::Draw(item, skill, i, SkillLines::LevelOf(hero, i));
     if (upgrade && upgrade->is_zhenying_skill == 1) item->transform()->SetAsFirstSibling();
     mygui_ext::SetTextAndActive(item, "title", i == 1 ? skill->title : (upgrade ? upgrade->title : std::string()));
-  }
+  });
 }
 
 }  // namespace dravik

@@ -70,9 +70,11 @@ Ref<ExchangeShopPanel> ExchangeShopPanel::ShowPanel() {
 }
 
 void ExchangeShopPanel::OnShow() {
-  m_menuList->RemoveAllItems();
-  const Weak<SceneObject> item = m_menuList->AddItem();
-  item->name = Format("exchange{0}", m_groupconfig->groupid);
+  // The open group's one tab.
+  m_menuList->UpdateItems(Array<Ref<ExchangeShopConfig>>{m_groupconfig},
+                          [](Weak<SceneObject> item, Ref<ExchangeShopConfig> group) {
+    item->name = Format("exchange{0}", group->groupid);
+  });
 }
 
 }  // namespace dravik

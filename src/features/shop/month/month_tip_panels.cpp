@@ -22,20 +22,18 @@ PanelSettings TipSettings(std::string tree) {
 MonthTipPanel::MonthTipPanel() : MyPanel2(TipSettings("yueka_tips")) {}
 
 void MonthTipPanel::OnRefresh() {
-  _list->RemoveAllItems();
   const auto& card = MonthCharge().month_plusinfo;
-  if (!card) return;
-  const int current = card->get_level();
+  const int current = card ? card->get_level() : 0;
   const int levels = MonthCharge().month_plus_gold ? static_cast<int>(MonthCharge().month_plus_gold->size()) : 0;
-  for (int k = 1; k <= levels; ++k) {
-    if (k < current || k > current + 1) continue;
-    const Weak<SceneObject> row = _list->AddItem();
+  Array<int> shown;  // The current level and the next, from 1.
+  for (int k = std::max(current, 1); card && k <= std::min(current + 1, levels); ++k) shown.push_back(k);
+  _list->UpdateItems(shown, Unowned([current](Weak<SceneObject> row, int k) {
     mygui_ext::SetText(row, "title", Lang::GetString("month_card_tip7", k));
     mygui_ext::SetText(row, "Text", Lang::GetString("month_card_tip8", (*MonthCharge().month_plus_gold)[k - 1]));
     ChargeUtils::updateMonthIcon(mygui_ext::FindChild(row, "icon_months").get(), k);
     mygui_ext::SetActive(row, "icon_now", k == current);
     mygui_ext::SetActive(row, "icon_wait", k == current + 1);
-  }
+  }));
 }
 
 MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) {

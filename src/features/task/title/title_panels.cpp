@@ -62,22 +62,20 @@ void TitleInfoPanel::OnInitComp(const std::string& id) {
 // TitleAddListLogic
 
 void TitleAddListLogic::OnShow() {
-  const Weak<List> list = FindChild<List>("list");
-  list->RemoveAllItems();
-  const auto add = [&](const Ref<entity::PeerageBase>& row) {
-    const Weak<SceneObject> item = list->AddItem();
-    item->name = Format("title{0}", row->id);
-    mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetPeerIcon(row));
-    mygui_ext::SetText(item, "Text", row->total_add);
-  };
   const int32_t cur_peer = PluginMM::task->model->cur_peer;
   const auto& titles = DB::PeerageBaseList;
   // The title ids rise along the chain: the walk ends at the current title. A rank group ends before each title that
   // grants runes.
+  Array<Ref<entity::PeerageBase>> ends;
   for (int i = 0; i < titles.size() && titles[i]->id < cur_peer; ++i) {
-    if (HasRunes(*titles[i]) && i > 0) add(titles[i - 1]);
+    if (HasRunes(*titles[i]) && i > 0) ends.push_back(titles[i - 1]);
   }
-  if (const Ref<entity::PeerageBase> current = TitleOf(cur_peer)) add(current);
+  if (const Ref<entity::PeerageBase> current = TitleOf(cur_peer)) ends.push_back(current);
+  FindChild<List>("list")->UpdateItems(ends, [](Weak<SceneObject> item, Ref<entity::PeerageBase> row) {
+    item->name = Format("title{0}", row->id);
+    mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetPeerIcon(row));
+    mygui_ext::SetText(item, "Text", row->total_add);
+  });
 }
 
 // TitleUpgradeLogic
@@ -90,32 +88,36 @@ void TitleUpgradeLogic::OnShow() {
   SetActive("nameinfo/jiantou", false);
   SetActive("nameinfo/next", false);
   const Weak<List> runes = FindChild<List>("runelist");
-  runes->RemoveAllItems();
-  if (!next) return;
-  SetRawImage("peericon", AtlasNameUtils::GetPeerIcon(next));
-  const auto add = [&](const Ref<entity::RuneBase>& rune, const std::string& text) {
-    if (!rune) return;
-    const Weak<SceneObject> item = runes->AddItem();
-    item->name = Format("rune{0}", rune->id);
-    mygui_ext::SetRawImage(item, "runeicon/icon", AtlasNameUtils::GetRuneIcon(rune));
-    mygui_ext::SetText(item, "runename", rune->title);
-    mygui_ext::SetText(item, "Text", text);
+  // Each rune that the next title brings, with the text of what it gives.
+  using Gain = std::pair<Ref<entity::RuneBase>, std::string>;
+  const auto show = [&](const Array<Gain>& gains) {
+    runes->UpdateItems(gains.Where([](const Gain& gain) { return gain.first != nullptr; }),
+                       [](Weak<SceneObject> item, const Gain& gain) {
+      const auto& [rune, text] = gain;
+      item->name = Format("rune{0}", rune->id);
+      mygui_ext::SetRawImage(item, "runeicon/icon", AtlasNameUtils::GetRuneIcon(rune));
+      mygui_ext::SetText(item, "runename", rune->title);
+      mygui_ext::SetText(item, "Text", text);
+    });
   };
+  if (!next) return show({});
+  SetRawImage("peericon", AtlasNameUtils::GetPeerIcon(next));
   SetActive("nameinfo/next", true);
   SetText("nameinfo/next", next->title);
   if (HasRunes(*next)) {
+    Array<Gain> gains;
     for (const Value& cell : next->runes) {
       const Ref<entity::RuneBase> rune = DB::RuneBaseMap[RuneIdOf(cell)];
-      if (rune) add(rune, rune->desc);
+      gains.push_back({rune, rune ? rune->desc : std::string()});
     }
-    return;
+    return show(gains);
   }
   if (current) {
     SetActive("nameinfo/now", true);
     SetText("nameinfo/now", current->title);
     SetActive("nameinfo/jiantou", true);
   }
-  add(DB::RuneBaseMap[next->rune_id], next->upgrade_add);
+  show({{DB::RuneBaseMap[next->rune_id], next->upgrade_add}});
 }
 
 // TitleGetPanel
