@@ -92,7 +92,6 @@ constexpr int32_t kBabelLevel = 10;
 constexpr int32_t kArenaTickets = 1;
 constexpr int kArenaUpdateMs = 500;
 constexpr int kEventSlots = 3;
-constexpr float kEventTimeStep = 0.5F;
 
 std::string CardName(int32_t id) { return Format("wanfa_{0}", id); }
 
@@ -457,14 +456,7 @@ void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
   for (int n = 1; n <= kEventSlots; ++n) draw_slot(n, n <= shown.size() ? shown[n - 1] : nullptr);
   if (!events.CanEnter()) return;
   mygui_ext::SetActive(card, "times", true);
-  mygui_ext::SetDynText(mygui_ext::FindChild(card, "times/Text"),
-                        {this,
-                         [](Weak<Text> text, Value) {
-    const std::string left = EventTollgateUtils::UpdateEventTime(text, PluginMM::event_tollgate->model->event_data);
-    if (left.empty()) text->sceneObject()->ParentObject()->SetActive(false);
-    return left;
-  }},
-                        {}, kEventTimeStep);
+  StartTask("event_times", EventTollgateUtils::CountEventTime(mygui_ext::FindChild(card, "times/Text")));
 }
 
 void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {

@@ -49,7 +49,6 @@ namespace {
 constexpr int32_t kTicket = 21010342;
 constexpr int kCampaignMode = 2;
 constexpr int kEnterStarSignEventType = 5;
-constexpr float kTimeStepSeconds = 0.5F;
 constexpr Color kShortColor{0.97265625F, 0.33984375F, 0.33984375F};
 constexpr Color kLockTint{0, 0, 0, 0.48828125F};
 /// The colours from 6 show two elements.
@@ -107,14 +106,7 @@ void EventEnterPanel::updateview() {
   FindChild<List>("item_list")->UpdateItems(StagesOf(eventid), {this, &EventEnterPanel::updateitem});
   if (m_movetoitem) FindChild<ScrollRect>("scroll")->MoveToTarget(m_movetoitem, true, false);
   SetText("event_times/Text", Lang::GetString("event_tip30", eventinfo->challenge_time));
-  mygui_ext::SetDynText(FindChild("times/Text"),
-                        {this,
-                         [](Weak<Text> text, Value) {
-    const std::string left = EventTollgateUtils::UpdateEventTime(text, Events().event_data);
-    if (left.empty()) text->sceneObject()->ParentObject()->SetActive(false);
-    return left;
-  }},
-                        {}, kTimeStepSeconds);
+  StartTask("times", EventTollgateUtils::CountEventTime(FindChild("times/Text")));
   EventTollgateUtils::updateEventItem(FindChild("event_item"), row, true);
   DrawRule(*row);
   SetSprite("title", eventinfo->color_id() == 0 ? "event/title_ribbon3"
@@ -129,15 +121,11 @@ void EventEnterPanel::DrawRule(const entity::EventBase& row) {
   SetActive("star_title", false);
   if (row.event_type == kEnterStarSignEventType) {
     SetActive("star_title", true);
-    const Ref<List> stars = FindChild<List>("star_title/list").Lock();
-    stars->RemoveAllItems();
-    if (!row.limit_start) return;
-    for (const Value& sign : *row.limit_start) {
-      const Weak<SceneObject> item = stars->AddItem();
+    FindChild<List>("star_title/list")->UpdateItems(row.limit_start, [](Weak<SceneObject> item, const Value& sign) {
       const int32_t id = sign.To<int32_t>();
       mygui_ext::SetSprite(item, Format("hero_talent/icon_star{0}", id));
       item->name = Format("herostar{0}", id);
-    }
+    });
     return;
   }
   const int colour = eventinfo->color_id();
@@ -168,17 +156,12 @@ void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollga
 
   const bool award = EventTollgateUtils::IsAwardTogglate(*row);
   const auto rewards = ItemUtils::GetItemList(award ? row->reward_equips_list : row->first_reward_equips_list);
-  const Ref<List> list = ui::FindChild<List>(item, "rewardlist").Lock();
-  list->RemoveAllItems();
-  if (rewards) {
-    for (const Ref<ItemBoxInfo>& box : *rewards) {
-      const Weak<SceneObject> entry = list->AddItem();
-      const Weak<SceneObject> itembox = ui::FindChild(entry, "itembox");
-      itembox->name = Format("itembox{0}", box->baseinfo->id);
-      UpdateItemBox(itembox, box);
-      ui::SetText(entry, "tip", "");
-    }
-  }
+  ui::FindChild<List>(item, "rewardlist")->UpdateItems(rewards, [](Weak<SceneObject> entry, Ref<ItemBoxInfo> box) {
+    const Weak<SceneObject> itembox = mygui_ext::FindChild(entry, "itembox");
+    itembox->name = Format("itembox{0}", box->baseinfo->id);
+    UpdateItemBox(itembox, box);
+    mygui_ext::SetText(entry, "tip", "");
+  });
   const Weak<SceneObject> info = ui::FindChild(item, "infobox");
   ui::SetText(info, "infotext", Lang::GetString("event_tip19", stage->order_by, row->title));
   const Weak<SceneObject> power = ui::FindChild(info, "power");

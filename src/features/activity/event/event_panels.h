@@ -149,7 +149,6 @@ class EventUseCoinPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void Confirm();
-  std::string TimeLeft(Weak<Text> text, Value data);
 
   Action<> OnOkCallback;
 };

@@ -10,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/list/list.h"
@@ -21,7 +22,6 @@ namespace {
 
 /// The coin window counts down once the offer ends within the hour.
 constexpr int kCountdownFrom = 3600;
-constexpr float kStarStepSeconds = 0.5F;
 
 EventModel& StarEvents() { return *PluginMM::event_tollgate->model; }
 
@@ -119,19 +119,15 @@ void EventUpgradePanel::OnShow() {
   EventTollgateUtils::UpdateStar(FindChild("star_group"), upstar);
   SetText("desc_text ", EventTollgateUtils::GetEventStarDesc(last_starinfo->getStarRate(upstar)) + "#584" +
                             EventTollgateUtils::GetEventStarDesc(m_nowstarInfo->getStarRate(upstar)));
-  const Ref<List> list = FindChild<List>("reward_list/content").Lock();
-  list->RemoveAllItems();
   const Ref<entity::EventBase> at_star = DB::EventBaseList.Find(
       [&](const auto& row) { return row->star_group_id == m_nowstarInfo->star_group_id && row->star == upstar; });
   const auto rewards = at_star ? LastStageRewards(at_star->id) : nullptr;
-  if (!rewards) return;
-  for (const Ref<ItemBoxInfo>& reward : *rewards) {
-    const Weak<SceneObject> item = list->AddItem();
+  FindChild<List>("reward_list/content")->UpdateItems(rewards, [](Weak<SceneObject> item, Ref<ItemBoxInfo> reward) {
     item->name = Format("itembox{0}", reward->baseinfo->id);
     reward->num = 1;
     ItemUtils::UpdateItemBoxBaseNoBorder(item, reward);
     mygui_ext::SetData(item, Value(reward));
-  }
+  });
 }
 
 void EventUpgradePanel::ShowStars() {
@@ -160,14 +156,12 @@ void EventUseCoinPanel::OnRefresh() {
   const int left = data ? data->timeout - TimeUtils::GetServerTimeSec() : kCountdownFrom + 1;
   const bool soon = left <= kCountdownFrom;
   SetActive("info", soon);
-  if (soon) mygui_ext::SetDynText(FindChild("info/Text"), {this, &EventUseCoinPanel::TimeLeft}, {}, kStarStepSeconds);
+  const auto end = [] {
+    const Ref<EventData>& data = StarEvents().event_data;
+    return data ? data->timeout : 0;
+  };
+  if (soon) StartTask("info", Countdown::Follow(FindChild("info/Text"), end, Countdown::InText("event_tip22")));
   SetText("title", Lang::GetString("event_tip21", EventData::GetNeedCoinNum()));
-}
-
-std::string EventUseCoinPanel::TimeLeft(Weak<Text> /*text*/, Value /*data*/) {
-  const Ref<EventData>& data = StarEvents().event_data;
-  const int left = data ? std::max(0, data->timeout - TimeUtils::GetServerTimeSec()) : 0;
-  return Lang::GetString("event_tip22", LangUtils::GetTimeStr(left));
 }
 
 void EventUseCoinPanel::Confirm() {

@@ -1,16 +1,20 @@
 #include "features/activity/event/event_tollgate_utils.h"
 
+#include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/event/event_data.h"
+#include "features/activity/event_control.h"
 #include "features/bag/item_utils.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
@@ -58,10 +62,13 @@ std::string GetEventStarDesc(int percent) {
   return Lang::GetString("event_startip1");
 }
 
-std::string UpdateEventTime(const Weak<Text>& /*text*/, const Ref<EventData>& data) {
-  std::string text;
-  WriteEventTime(text, data);
-  return text;
+Routine CountEventTime(Weak<SceneObject> label) {
+  const auto end = [] {
+    const Ref<EventData>& data = PluginMM::event_tollgate->model->event_data;
+    return data && data->timeout > 0 ? data->timeout : 0;
+  };
+  co_yield Task::Call(Countdown::Follow(label, end, Countdown::InText("event_tip1")));
+  if (label) label->ParentObject()->SetActive(false);
 }
 
 void WriteEventTime(std::string& out, const Ref<EventData>& data) {

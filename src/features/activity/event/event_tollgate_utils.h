@@ -25,11 +25,11 @@ void updateEventItem(const Weak<SceneObject>& itemgo, const Ref<entity::EventBas
 void UpdateStar(const Weak<SceneObject>& itemgo, int star);
 /// The words for a chance in percent.
 std::string GetEventStarDesc(int percent);
-/// The time left of the running offer, or "".
-std::string UpdateEventTime(const Weak<Text>& text, const Ref<EventData>& data);
-/// `UpdateEventTime` in place of `out`'s text, for a label that counts down: a text within `out`'s room allocates
-/// nothing.
+/// The time left of the running offer in place of `out`'s text, or none, for a label that counts down: a text within
+/// `out`'s room allocates nothing.
 void WriteEventTime(std::string& out, const Ref<EventData>& data);
+/// Counts the running offer's time down on `label`, and hides the label's box once the offer has run out.
+Routine CountEventTime(Weak<SceneObject> label);
 /// A stage that is claimed rather than fought.
 bool IsAwardTogglate(const entity::TollgateBase& baseinfo);
 /// The items of the stage's drop packs, at most `max`.

@@ -18,6 +18,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -30,7 +31,6 @@ using namespace PackScoreAward;
 
 namespace {
 
-constexpr float kTimeStepSeconds = 0.5F;
 constexpr float kEffectScale = 1.5F;
 
 Ref<ItemBoxInfo> FirstOf(const ValueList& rewards, const Ref<scoreAwardData>& level) {
@@ -65,42 +65,29 @@ ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
 
 void ActivityAwardPanel::OnShow() { PluginMM::activity_award->model->SendReq(activityid); }
 
-std::string ActivityAwardPanel::updateLeftTime(Weak<Text> /*text*/, Value /*data*/) {
-  const int target = m_activity_open && m_datainfo ? m_datainfo->reward_end_time : m_activity_startTime;
-  return LangUtils::GetTimeStr(target - TimeUtils::GetServerTimeSec());
-}
-
 void ActivityAwardPanel::updateview() {
   const PeriodActivityControl& activities = *PluginMM::period_activity;
   m_activity_startTime = activities.GetActiveFuncStartTime(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
   m_activity_open = activities.IsActiveFuncStart(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
   m_datainfo = PluginMM::activity_award->model->GetAwardInfo(activityid);
   if (!m_datainfo) return Log::LogError("活动{0}奖励数据是空", activityid);
-  mygui_ext::SetDynText(FindChild("time_info/text"), {this, &ActivityAwardPanel::updateLeftTime}, {}, kTimeStepSeconds);
+  // Until the rewards end while the activity runs, and until it starts before.
+  StartTask("time_info", Countdown::Follow(FindChild("time_info/text"), {this, [this]() -> int64_t {
+    return m_activity_open && m_datainfo ? m_datainfo->reward_end_time : m_activity_startTime;
+  }}));
 
   const int score = m_datainfo->activity_score;
   SetText("jifen_info/number", score);
   const bool haveplus = PluginMM::charge->model->isPlusCardValid();
-  const Weak<List> list = FindChild<List>("item_list");
-  list->RemoveAllItems();
   SetActive("btn_yueka_buy", PluginMM::charge->model->isPlusCanBuy());
-
-  Weak<SceneObject> first_ready;
-  Weak<SceneObject> first_short;
-  Weak<SceneObject> last;
-  float filled = 0;
-  float last_base = 0;
-  bool progressing = true;
-  int previous = 0;
   const auto& levels = m_datainfo->rewardlist;
-  for (int i = 0; levels && i < levels->size(); ++i) {
-    const Ref<scoreAwardData>& level = (*levels)[i];
+  const Array<Ref<scoreAwardData>> shown =
+      levels.Copy().Where([](const auto& level) { return level->baseinfo() != nullptr; });
+  const Weak<List> list = FindChild<List>("item_list");
+  list->UpdateItems(shown, [levels, score, haveplus](Weak<SceneObject> item, Ref<scoreAwardData> level) {
     const Ref<entity::ScoreAward> row = level->baseinfo();
-    if (!row) continue;
-    const Weak<SceneObject> item = list->AddItem();
-    item->name = Format("rewarditem{0}", i);
+    item->name = Format("rewarditem{0}", levels->IndexOf(level));
     mygui_ext::SetData(item, Value(level));
-    last = item;
     const Weak<SceneObject> normal = mygui_ext::FindChild(item, "normal_item");
     const Weak<SceneObject> advance = mygui_ext::FindChild(item, "advance_item");
     if (const auto reward = FirstOf(row->normal_awards, level)) ItemUtils::UpdateItemBoxBaseNoBorder(normal, reward);
@@ -121,6 +108,22 @@ void ActivityAwardPanel::updateview() {
     BaseMM::partical->ClearEffect(advance->transform());
     if (normal_state == AWARD_STATE_READY) PlayReadyEffect(normal);
     if (plus_state == AWARD_STATE_READY) PlayReadyEffect(advance);
+  });
+
+  // The row to scroll to, and the bar's length and fill, which rise with the rows up to the player's score.
+  Weak<SceneObject> first_ready;
+  Weak<SceneObject> first_short;
+  const Weak<SceneObject> last = shown.empty() ? nullptr : list->GetItem(shown.size() - 1);
+  float filled = 0;
+  float last_base = 0;
+  bool progressing = true;
+  int previous = 0;
+  for (int i = 0; i < shown.size(); ++i) {
+    const Ref<scoreAwardData>& level = shown[i];
+    const Ref<entity::ScoreAward> row = level->baseinfo();
+    const Weak<SceneObject> item = list->GetItem(i);
+    const int normal_state = level->get_normal_status(score);
+    const int plus_state = level->get_plus_status(score, haveplus);
     if (!first_ready && (normal_state == AWARD_STATE_READY || (plus_state == AWARD_STATE_READY && haveplus))) {
       first_ready = item;
     }

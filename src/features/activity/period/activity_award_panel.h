@@ -19,7 +19,6 @@ class ActivityAwardPanel : public MyPanel2 {
   void OnShow() override;
   void OnRefresh() override { updateview(); }
   void updateview();
-  std::string updateLeftTime(Weak<Text> text, Value data);
   void ClickAward(bool plus);
   void ClickNormalAward() { ClickAward(false); }
   void ClickPlusAward() { ClickAward(true); }
