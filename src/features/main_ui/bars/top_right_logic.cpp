@@ -46,6 +46,7 @@
 #include "startup/survey/question_panel.h"
 #include "ui/common/effects/show_hide_anim.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/layout/layout_group.h"
 #include "ui/widgets/image/image.h"
 #include "util/time/time_utils.h"
@@ -65,8 +66,6 @@ constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
 
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
-
-std::string Clock(int32_t seconds) { return TimeFormatter::Format_Time_By_Seconds(seconds, true); }
 
 /// The first bonus of the first kind that has not ended, or null.
 Ref<PackReward::AwardAdditionList> CurrentBonus() {
@@ -251,12 +250,7 @@ void TopRightLogic::CountDown(std::string_view icon, int32_t end_time, std::stri
 
 Routine TopRightLogic::_CommonUpdateEndTime(std::string icon, int32_t end_time) {
   const std::string timer = icon + "/timer";
-  std::string left;
-  while (end_time >= Now()) {
-    LangUtils::WriteTimeStr(left, end_time - Now());
-    SetText(timer, left);
-    co_yield 500;
-  }
+  co_yield Task::Call(Countdown::Run(FindChild(timer), end_time));
   SetActive(timer, false);
   HandleEventPoolListUpdate();
 }
@@ -275,10 +269,10 @@ void TopRightLogic::HandleRiskWay() {
 }
 
 Routine TopRightLogic::_UpdateRiskTime(int32_t end) {
-  while (Now() < end) {
-    SetText("riskway/timer", Clock(end - Now()));
-    co_yield 200;
-  }
+  // The clock reads 00:00:01 in the last second and is gone at the end, so it counts to the second before.
+  co_yield Task::Call(Countdown::Run(FindChild("riskway/timer"), end - 1, [](std::string& out, int64_t seconds) {
+    Countdown::WriteClock(out, seconds + 1);
+  }));
   SetActive("riskway/timer", false);
 }
 
@@ -348,10 +342,8 @@ void TopRightLogic::OnPoolListUpdate(bool is_show) {
 }
 
 Routine TopRightLogic::_UpdateFreeTime(int32_t expire) {
-  while (true) {
-    if (expire >= Now()) SetText("summon/timer", Clock(expire - Now()));
-    co_yield 500;
-  }
+  // The clock stays at 00:00:00 once the free summon is due, until the next summon's answer.
+  co_yield Task::Call(Countdown::Run(FindChild("summon/timer"), expire, &Countdown::WriteClock));
 }
 
 Routine TopRightLogic::_UpdateSummonRate(int32_t initcnt, float initrate, int32_t endcnt, float endrate) {
