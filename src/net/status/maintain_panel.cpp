@@ -9,7 +9,9 @@ void MaintainPanel::OnUpdate() {
   const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
   if (!info || !info->IsMaintain) return PlayHide();
   const int64_t seconds = (info->MaintainEndTime - DateTime::Now()).ticks / TimeSpan::kTicksPerSecond;
-  SetText("content", Lang::GetString("network_maintain", std::max<int64_t>(seconds, 0)));
+  const int64_t shown = std::max<int64_t>(seconds, 0);
+  if (std::exchange(_shown, shown) == shown) return;
+  SetText("content", Lang::GetString("network_maintain", shown));
 }
 
 }  // namespace dravik::network
