@@ -494,18 +494,16 @@ void WanfaMainPanel::DrawBossBarAndStars(const Weak<SceneObject>& info, int64_t 
   for (int32_t i = 1; i <= 10; ++i) mygui_ext::SetActive(stars, Format("icon{0}", i), star % 10 >= i);
 }
 
-std::string WanfaMainPanel::UpdateBabelTime(Weak<Text> text, Value data) {
-  const auto& babel = PluginMM::babel->model->babel_data;
-  if (!babel) return "";
-  return Lang::GetString("babel_tip4",
-                         LangUtils::GetTimeStr(std::max(babel->next_refresh - TimeUtils::GetServerTimeSec(), 0)));
-}
-
 void WanfaMainPanel::updateBabel(const Weak<SceneObject>& card) {
   const BabelModel& babel = *PluginMM::babel->model;
   const bool available = IsFuncOpen(ID_DOUMAN) && babel.babel_data;
   mygui_ext::SetActive(card, "times", available);
-  mygui_ext::SetDynText(mygui_ext::FindChild(card, "times/Text"), &WanfaMainPanel::UpdateBabelTime, {}, 0.5F);
+  const auto refresh = [] {
+    const auto& tower = PluginMM::babel->model->babel_data;
+    return tower ? *tower->next_refresh : 0;
+  };
+  StartTask("babel_times",
+            Countdown::Follow(mygui_ext::FindChild(card, "times/Text"), refresh, Countdown::InText("babel_tip4")));
   if (!available) return mygui_ext::SetActive(card, "reddot", false);
   // The floor to climb and the highest reached, beside the card's picture.
   const Ref<entity::BabelBase> floor = DB::BabelBaseMap.Find(babel.babel_data->level);

@@ -88,7 +88,6 @@ class WanfaMainPanel : public MyPanel2 {
   void HandleGangChange() { HandleChange(Wanfa_Gang_Boss, &WanfaMainPanel::UpdateGangBoss); }
   void HandleVitChange() { HandleChange(Wanfa_Tollgate, &WanfaMainPanel::UpdateTollgate); }
   void HandleWorldBossChange() { HandleChange(Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss); }
-  static std::string UpdateBabelTime(Weak<class Text> text, Value data);
   /// Counts the card's label to the boss's next moment, then asks for its state again.
   Routine _UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key);
   /// Phase 1 counts to the season's end, phase 2 to its start; "times" hides once the moment has passed.

@@ -30,6 +30,7 @@
 #include "sandbox/server/modes/modes.h"
 #include "tests/play/modes/home_without_town.h"
 #include "tests/play/play.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -265,6 +266,22 @@ TEST_F(TowerPlay, TheNextGroupOpensBehindItsPresentationWhichTapsWaitFor) {
   Tap("btn_enter");
   WaitForPanel<ZhenrongPanel>();
   EXPECT_EQ(sandbox.game.Requests<C2M_BABEL_OPEN>().size(), 1);
+}
+
+/// A refresh that passes while the tower shows, with no new state from the server, is followed by one ask for it, once
+/// the refresh is two seconds late; the answer, which names the same moment, asks nothing more.
+TEST_F(TowerPlay, ARefreshPassedWithoutANewStateIsAskedForOnce) {
+  ReachHome();
+  const int32_t refresh = TimeUtils::GetServerTimeSec() + 3;
+  SetTower([&](sandbox::Tower& tower) { tower.next_refresh = refresh; });
+  OpenTower();
+  const auto asks = [&] { return sandbox.game.Requests<C2M_BABEL_INFO>().size(); };
+  const size_t before = asks();
+  WaitUntil("the ask", [&] { return asks() > before; });
+  EXPECT_GE(TimeUtils::GetServerTimeSec(), refresh + 2);
+  EXPECT_EQ(TextOf("time_info/Text"), Lang::GetString("babel_tip4", LangUtils::GetTimeStr(0)));
+  RunFor(3);
+  EXPECT_EQ(asks(), before + 1);
 }
 
 TEST_F(TowerPlay, AtMidnightTheTowerStartsAgainGivesTheFloorReachedItsRewardAndPromptsTheFirstFloor) {

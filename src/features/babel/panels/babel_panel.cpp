@@ -24,6 +24,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/layout/align.h"
 #include "ui/widgets/list/list.h"
@@ -37,7 +38,8 @@ constexpr int kFloorsAPage = 6;
 constexpr int32_t kOwnReward = 1;  ///< The fetch's index that takes a reward floor's own reward.
 constexpr Color kBattleName{1, 250 / 255.0F, 230 / 255.0F, 1};
 constexpr Color kRewardName{192 / 255.0F, 253 / 255.0F, 150 / 255.0F, 1};
-constexpr float kCountdownSeconds = 0.5F;
+/// The step of a wait for the state that a passed refresh brings.
+constexpr int32_t kLateStepMs = 500;
 constexpr float kOpeningSeconds = 10.5F;
 constexpr int kOpeningLeadMs = 1000;
 constexpr int kOpeningHoldMs = 4500;
@@ -169,7 +171,7 @@ void BabelPanel::updateview() {
   }
   m_babellist = DB::BabelBaseList.Where([&](const auto& floor) { return floor->base_level == group; });
   updateTree();
-  mygui_ext::SetDynText(FindChild("time_info/Text"), {this, &BabelPanel::UpdateEventTime}, {}, kCountdownSeconds);
+  StartTask("time_info", CountToRefresh());
 }
 
 void BabelPanel::updateTree() {
@@ -265,15 +267,18 @@ void BabelPanel::updateRestoreList() {
   });
 }
 
-std::string BabelPanel::UpdateEventTime(Weak<Text> /*text*/, Value /*data*/) {
-  const auto& babel = Tower().babel_data;
-  if (!babel) return "";
-  const int32_t remaining = babel->next_refresh - TimeUtils::GetServerTimeSec();
-  if (remaining < -1 && !m_sendrefresh) {
-    m_sendrefresh = true;
-    Tower().SendGetInfo();
+Routine BabelPanel::CountToRefresh() {
+  const auto refresh = [] {
+    const auto& babel = Tower().babel_data;
+    return babel ? *babel->next_refresh : 0;
+  };
+  // The new state is asked for once in a showing, when the refresh is two seconds late.
+  for (;;) {
+    co_yield Task::Call(Countdown::Follow(FindChild("time_info/Text"), refresh, Countdown::InText("babel_tip4")));
+    if (TimeUtils::GetServerTimeSec() - refresh() >= 2) break;
+    co_yield kLateStepMs;
   }
-  return Lang::GetString("babel_tip4", LangUtils::GetTimeStr(std::max(remaining, 0)));
+  if (!std::exchange(m_sendrefresh, true)) Tower().SendGetInfo();
 }
 
 void BabelPanel::hideContent(bool show) {

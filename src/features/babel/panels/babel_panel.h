@@ -42,7 +42,8 @@ class BabelPanel : public MyPanel2 {
   void updateTree();
   void FillFloor(const Weak<SceneObject>& entry, const Ref<entity::BabelBase>& floor, const Weak<SceneObject>& page);
   void updateRestoreList();
-  std::string UpdateEventTime(Weak<Text> text, Value data);
+  /// The time to the tower's daily refresh, and then the state that it brings.
+  Routine CountToRefresh();
   void hideContent(bool show);
   /// After the next group opened: the new group comes in while the rest of the window waits.
   Routine nextstage();
