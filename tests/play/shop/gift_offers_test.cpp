@@ -137,6 +137,20 @@ TEST_F(GiftOffers, TheDiyOfferOpensAtHomeAndTakesThreePicks) {
   EXPECT_FALSE(PluginMM::gift->model->cur_gift_info);
 }
 
+// The offer's icon counts its time down to its last second, and closes as the offer ends.
+TEST_F(GiftOffers, TheDiyOffersIconClosesAsItsTimeEnds) {
+  sandbox.game.ForEachSession(sandbox::OfferDiyGift);
+  WaitForPanel<DiyGiftPanel>();
+  Tap("btn_exit");
+  WaitForClosed<DiyGiftPanel>();
+  WaitForNode("custom_gift");
+  const int64_t end = PluginMM::gift->model->cur_gift_info->end_time;
+  AdvanceServerClock(end - TimeUtils::GetServerTimeSec() - 1);
+  WaitUntil("the last second", [] { return TextOf("custom_gift/timer") == "00:00:01"; });
+  WaitUntil("the icon gone", [] { return FindNode("custom_gift") == nullptr; });
+  EXPECT_GE(TimeUtils::GetServerTimeSec(), end);
+}
+
 // An offer not taken comes again with the next login, and opens at home with its icon.
 TEST_F(GiftOffers, AnOfferNotTakenComesBackAtTheNextLogin) {
   sandbox.game.ForEachSession(sandbox::OfferDiyGift);

@@ -3,7 +3,6 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/gift.h"
@@ -255,6 +254,19 @@ Routine TopRightLogic::_CommonUpdateEndTime(std::string icon, int32_t end_time) 
   HandleEventPoolListUpdate();
 }
 
+Routine TopRightLogic::_CountDiyGift() {
+  SetActive("custom_gift/timer", true);
+  const auto last_second = [] {
+    const auto& diy = PluginMM::gift->model->cur_gift_info;
+    return diy ? int64_t{diy->end_time} - 1 : 0;
+  };
+  // The clock reads 00:00:01 in the offer's last second, and the icon closes as it ends or goes.
+  co_yield Task::Call(
+      Countdown::Follow(FindChild("custom_gift/timer"), last_second,
+                        [](std::string& out, int64_t seconds) { Countdown::WriteClock(out, seconds + 1); }));
+  SetLogicOpen(Custom_gift, false);
+}
+
 void TopRightLogic::HandleRiskWay() {
   RiskwayControl& riskway = *PluginMM::riskway;
   if (riskway.AllRewardFetch()) {
@@ -428,16 +440,7 @@ void TopRightLogic::OnUpdateUI() {
       ForBothBars([dot](TopRightLogic& bar) { bar.PlayEffect(RiskWay, dot); });
     }
   }
-  if (GetIconVisible(Custom_gift) && TimeUtils::CheckFreq("updateDiyGift", 500)) {
-    const auto& diy = PluginMM::gift->model->cur_gift_info;
-    const int64_t left = diy ? diy->end_time - Now() : 0;
-    if (left > 0) {
-      SetActive("custom_gift/timer", true);
-      SetText("custom_gift/timer", TimeFormatter::Format_Time_By_Seconds(static_cast<int32_t>(left), true));
-    } else {
-      SetLogicOpen(Custom_gift, false);
-    }
-  }
+  if (GetIconVisible(Custom_gift) && !IsTaskRuning("_CountDiyGift")) StartTask("_CountDiyGift", _CountDiyGift());
   if (TimeUtils::CheckFreq("UpdateExchangeShop", 500)) {
     const Ref<ExchangeShopConfig> group = PluginMM::shop->model->ExchangeShopOpenGroup();
     SetLogicOpen(Exchange_Shop, group != nullptr);

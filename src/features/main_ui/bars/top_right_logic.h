@@ -73,6 +73,8 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   bool IsActive() const;
   Routine _LateShowSummon();
   Routine _CommonUpdateEndTime(std::string icon, int32_t end_time);
+  /// The custom gift's clock while its icon shows, which closes the icon once the offer has ended or gone.
+  Routine _CountDiyGift();
   Routine _UpdateRiskTime(int32_t end);
   Routine _UpdateFreeTime(int32_t expire);
   Routine _UpdateSummonRate(int32_t initcnt, float initrate, int32_t endcnt, float endrate);
