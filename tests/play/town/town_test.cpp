@@ -165,7 +165,7 @@ TEST_F(Town, TheNextLotsStageIsReadWhereTheTownIsDraggedTowardIt) {
     }
     return false;
   };
-  const Weak<SceneObject> head = UIManager::HitTest(ScreenRect(*main_screen->FindChild("head")).center());
+  const Weak<SceneObject> head = UIManager::HitTest(ScreenRect(*main_screen->FindChild("top/head/head")).center());
   ASSERT_TRUE(head && head->IsChildOf(main_screen->sceneObject())) << "the hit test finds the main screen's head";
   Drag({300, -300}, 20);
   RunFor(1);
