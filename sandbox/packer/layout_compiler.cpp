@@ -4,7 +4,7 @@
 #include "platform/bundle/field_reader.h"
 #include "platform/bundle/template.h"
 #include "platform/font/font.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "ui/framework/tree/ui_tree_writer.h"
 
 namespace dravik::sandbox {

@@ -3,7 +3,7 @@
 #include "data/db/db.h"
 #include "platform/bundle/bundle_writer.h"
 #include "platform/bundle/field_reader.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "sandbox/packer/content_tree.h"
 #include "sandbox/packer/layout_compiler.h"
 #include "sandbox/packer/recipe_runner.h"

@@ -4,7 +4,7 @@
 #include "platform/host/fixed_step.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 #include "platform/scene/scene.h"
 
 namespace dravik::sandbox {

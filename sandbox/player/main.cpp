@@ -10,7 +10,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/render/graphics.h"
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 #include "sandbox/player/errands.h"
 #include "sandbox/player/log_tail.h"
 #include "sandbox/player/meter.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/host/screen.h"
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/source_classes.h"
 #include "sandbox/server/game/handler.h"

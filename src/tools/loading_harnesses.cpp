@@ -3,7 +3,7 @@
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
 #include "platform/input/input.h"
-#include "platform/render/shader.h"
+#include "platform/render/materials/shader.h"
 #include "platform/scene/scene.h"
 #include "ui/framework/atlas_info_ex.h"
 #include "ui/widgets/image/image.h"

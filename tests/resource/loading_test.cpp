@@ -2,7 +2,7 @@
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
 #include "platform/bundle/bundle_writer.h"
-#include "platform/render/shader.h"
+#include "platform/render/materials/shader.h"
 #include "resource/files/cache_manager.h"
 #include "resource/files/file_list_parser.h"
 #include "resource/files/file_manager.h"

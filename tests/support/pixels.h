@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 #include "tests/support/frames.h"
 
 namespace dravik {

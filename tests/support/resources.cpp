@@ -8,7 +8,7 @@
 #include "core/time/app_time.h"
 #include "platform/bundle/bundle_writer.h"
 #include "platform/host/folders.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "resource/files/cache_manager.h"
 #include "resource/files/file_list_parser.h"
 #include "resource/files/file_manager.h"

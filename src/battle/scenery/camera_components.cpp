@@ -2,7 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "ui/common/camera/camera_control.h"
 
 namespace dravik {

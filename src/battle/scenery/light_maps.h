@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "platform/scene/scene_object.h"
 
 /// Baked light for the models that are placed at run time.

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "platform/render/renderers/renderer.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 
 namespace dravik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "platform/render/render_texture.h"
+#include "platform/render/textures/render_texture.h"
 #include "platform/scene/scene_object.h"
 
 namespace dravik {

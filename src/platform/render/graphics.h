@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/geometry_buffer.h"
-#include "platform/render/material.h"
-#include "platform/render/render_texture.h"
+#include "platform/render/materials/material.h"
+#include "platform/render/textures/render_texture.h"
 
 /// Drawing outside cameras, and reading back. While the host runs without rasterising, nothing is drawn and every
 /// picture read is transparent.

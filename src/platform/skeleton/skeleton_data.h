@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/curve.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 
 namespace dravik {
 

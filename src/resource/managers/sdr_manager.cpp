@@ -1,7 +1,7 @@
 #include "resource/managers/sdr_manager.h"
 
 #include "core/report/report_manager.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "resource/loading/game_res_pool.h"
 #include "resource/managers/start_up_file.h"
 #include "util/graphics/shader_manager.h"

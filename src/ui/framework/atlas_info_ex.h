@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "util/scene/objcleaner.h"
 
 namespace dravik {

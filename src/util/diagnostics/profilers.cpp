@@ -2,7 +2,7 @@
 
 #include "platform/host/device.h"
 #include "platform/render/mesh.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "util/diagnostics/my_expception.h"
 
 namespace dravik {

@@ -3,7 +3,7 @@
 #include "core/app/app_utils.h"
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
-#include "platform/render/render_texture.h"
+#include "platform/render/textures/render_texture.h"
 #include "util/diagnostics/profilers.h"
 
 namespace dravik::SystemInfoUtils {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/material.h"
-#include "platform/render/render_texture.h"
+#include "platform/render/materials/material.h"
+#include "platform/render/textures/render_texture.h"
 
 namespace dravik {
 

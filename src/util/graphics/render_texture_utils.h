@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/render_texture.h"
+#include "platform/render/textures/render_texture.h"
 
 namespace dravik {
 

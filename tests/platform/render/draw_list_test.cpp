@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "platform/render/material.h"
-#include "platform/render/shader.h"
+#include "platform/render/materials/material.h"
+#include "platform/render/materials/shader.h"
 #include "tests/support/frames.h"
 
 namespace dravik {

@@ -35,7 +35,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"

@@ -3,7 +3,7 @@
 #include "platform/bundle/bundle_writer.h"
 #include "platform/font/font.h"
 #include "platform/host/clock.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "resource/loading/game_res_pool.h"
 #include "tests/support/resources.h"
 #include "ui/framework/ui_res_pack.h"

@@ -1,7 +1,7 @@
 #include "battle/control/panels/scene_capture_panel.h"
 
 #include "platform/host/screen.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "ui/common/ui_utils.h"
 #include "ui/widgets/image/raw_image.h"
 

@@ -16,7 +16,7 @@
 #include "features/gang/gang_control.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/reward.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "resource/lang/lang.h"
 #include "resource/loading/download_item.h"
 #include "ui/common/atlas_name_utils.h"

@@ -22,7 +22,7 @@
 #include "features/toplist/toplist_control.h"
 #include "platform/bundle/template.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "platform/scene/component.h"
 
 namespace dravik {

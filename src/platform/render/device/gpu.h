@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/geometry_buffer.h"
-#include "platform/render/material.h"
-#include "platform/render/render_texture.h"
+#include "platform/render/materials/material.h"
+#include "platform/render/textures/render_texture.h"
 
 /// The renderer's use of OpenGL ES, apart from the uploads of textures. Clearing, drawing and reading need
 /// `Graphics::IsRasterising`.

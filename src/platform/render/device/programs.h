@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 
 /// The compiled programs behind the shader effects.
 namespace dravik::Programs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 
 namespace dravik {
 

@@ -2,7 +2,7 @@
 
 #include "base/records/record_tables.h"
 #include "platform/render/geometry_buffer.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "platform/scene/scene_object.h"
 
 namespace dravik {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/renderers/renderer.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 
 namespace dravik {
 

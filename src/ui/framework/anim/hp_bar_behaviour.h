@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "ui/widgets/core/ui_behaviour.h"
 
 namespace dravik {

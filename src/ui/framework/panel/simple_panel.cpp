@@ -4,7 +4,7 @@
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
 #include "platform/font/font.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/tree/ui_helper.h"

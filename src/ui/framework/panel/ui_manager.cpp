@@ -3,7 +3,7 @@
 #include "core/app/camera_render_settings.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "ui/framework/panel/drag_manager.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/rect_ext.h"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/animation_clip.h"
 #include "platform/font/font.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "ui/framework/tree/platform_records.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/framework/tree/ui_tree.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/core/resource_loaders.h"
 

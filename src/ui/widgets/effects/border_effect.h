@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 #include "ui/widgets/graphic/maskable_graphic.h"
 
 namespace dravik {

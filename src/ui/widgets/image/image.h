@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "ui/widgets/graphic/maskable_graphic.h"
 #include "ui/widgets/image/sprite_geometry.h"
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/image/raw_image.h"
 
 #include "platform/canvas/canvas.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "ui/framework/tree/ui_registry.h"
 #include "ui/widgets/core/record_io.h"
 #include "ui/widgets/core/set_property.h"

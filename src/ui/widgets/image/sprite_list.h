@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 #include "ui/widgets/graphic/maskable_graphic.h"
 #include "util/math/rect_offset.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 
 /// The materials of light graphics. One renderer draws several textures, so each has to be in a material.
 namespace dravik::MaterialManager {

@@ -17,7 +17,7 @@
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/screen.h"
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"

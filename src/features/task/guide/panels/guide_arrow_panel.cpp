@@ -7,7 +7,7 @@
 #include "features/task/guide/register_click_info.h"
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas_group.h"
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"

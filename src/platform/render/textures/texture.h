@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/bundle/asset.h"
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 
 namespace dravik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 
 namespace dravik {
 

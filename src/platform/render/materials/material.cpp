@@ -1,4 +1,4 @@
-#include "platform/render/material.h"
+#include "platform/render/materials/material.h"
 
 namespace dravik {
 namespace {

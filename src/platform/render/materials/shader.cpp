@@ -1,4 +1,4 @@
-#include "platform/render/shader.h"
+#include "platform/render/materials/shader.h"
 
 #include "platform/render/device/programs.h"
 #include "platform/render/graphics.h"

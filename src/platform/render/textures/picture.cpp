@@ -1,4 +1,4 @@
-#include "platform/render/picture.h"
+#include "platform/render/textures/picture.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

@@ -1,4 +1,4 @@
-#include "platform/render/texture.h"
+#include "platform/render/textures/texture.h"
 
 #include <GLES3/gl3.h>
 #include <malloc.h>

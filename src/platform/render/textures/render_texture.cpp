@@ -1,4 +1,4 @@
-#include "platform/render/render_texture.h"
+#include "platform/render/textures/render_texture.h"
 
 #include <GLES3/gl3.h>
 

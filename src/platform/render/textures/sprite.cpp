@@ -1,4 +1,4 @@
-#include "platform/render/sprite.h"
+#include "platform/render/textures/sprite.h"
 
 namespace dravik {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "platform/render/shader.h"
-#include "platform/render/texture.h"
+#include "platform/render/materials/shader.h"
+#include "platform/render/textures/texture.h"
 
 namespace dravik {
 
