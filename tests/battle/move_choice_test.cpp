@@ -1,4 +1,4 @@
-#include "sandbox/player/move_choice.h"
+#include "sandbox/player/unattended/move_choice.h"
 
 #include "tests/battle/headless_board.h"
 #include "tests/support/test.h"

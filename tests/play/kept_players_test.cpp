@@ -10,7 +10,7 @@
 #include "net/codec/pb_encode.h"
 #include "net/records/reward.h"
 #include "net/status/network_status_panel.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"

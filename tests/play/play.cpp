@@ -5,7 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/role/profile/role_info_panel.h"
 #include "features/role/system/account_bind_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "sandbox/server/campaign/fights.h"
 
 namespace dravik {

@@ -2,7 +2,7 @@
 
 #include "core/module/module.h"
 #include "core/module/plugin_mm.h"
-#include "sandbox/player/source_classes.h"
+#include "sandbox/player/tour/source_classes.h"
 #include "tests/play/play.h"
 #include "util/text/regex.h"
 

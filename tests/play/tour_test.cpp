@@ -1,6 +1,6 @@
 // The tour of ./run --headless --tour, from home through every window that its steps reach.
 
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 #include "core/module/plugin_mm.h"
 #include "features/main_city/main_city_control.h"

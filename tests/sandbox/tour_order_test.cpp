@@ -1,4 +1,4 @@
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "tests/support/test.h"
 
 namespace dravik::sandbox {

@@ -9,9 +9,9 @@
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/system/account_bind_panel.h"
-#include "sandbox/player/player.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "ui/common/tip/common_tips.h"
 

@@ -1,7 +1,7 @@
 // The console's log window, by a hold of the main screen's adventure button, and from its settings the statistics.
 
 #include "features/main_ui/stat/stat_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "tools/gm_panel.h"
 
 namespace dravik::sandbox {

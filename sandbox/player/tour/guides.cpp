@@ -2,7 +2,7 @@
 // the careers' guide and its tip, the arrow tip and the girl's lines. The pointer and the town's tip come on the
 // newcomer's road.
 
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

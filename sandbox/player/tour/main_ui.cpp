@@ -1,7 +1,7 @@
 // The windows of the main screen's bars.
 
 #include "features/main_city/panels/yueka_tips_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

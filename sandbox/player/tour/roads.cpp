@@ -27,7 +27,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/records/active.h"
 #include "platform/host/clock.h"
-#include "sandbox/player/story_taps.h"
+#include "sandbox/player/unattended/story_taps.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"

@@ -2,7 +2,7 @@
 // puts their names here, in their places. A step that shows a window only after a battle, a day or a season's end
 // plays the battle or moves the server's clock on itself, before its window; its place then follows what it changes.
 
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

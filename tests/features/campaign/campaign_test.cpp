@@ -32,7 +32,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/campaign/stage_play.h"

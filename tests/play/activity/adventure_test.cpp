@@ -26,7 +26,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

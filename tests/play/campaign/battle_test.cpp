@@ -37,7 +37,7 @@
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton_renderer.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "tests/play/campaign/board_screen.h"

@@ -44,7 +44,7 @@
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"

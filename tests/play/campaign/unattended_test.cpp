@@ -3,7 +3,7 @@
 #include "platform/render/graphics.h"
 #include "resource/loading/game_res_pool.h"
 #include "sandbox/player/meter.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 

@@ -34,7 +34,7 @@
 #include "net/records/character.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/gang/guild_war.h"

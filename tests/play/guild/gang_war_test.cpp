@@ -25,7 +25,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/gang/guild_war.h"
 #include "tests/play/play.h"

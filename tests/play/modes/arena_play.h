@@ -73,7 +73,7 @@
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/players.h"

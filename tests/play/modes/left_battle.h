@@ -7,7 +7,7 @@
 #include "battle/engine/lua_manager.h"
 #include "battle/protocol/fight_messages.h"
 #include "core/module/base_mm.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "tests/play/play.h"
 
 namespace dravik {

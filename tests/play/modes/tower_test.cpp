@@ -24,7 +24,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/heroes/zhenrong.h"
 #include "resource/lang/lang.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/modes/modes.h"

@@ -35,7 +35,7 @@
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/update/version_loader_control.h"
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/modes/left_battle.h"

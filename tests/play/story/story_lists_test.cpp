@@ -10,7 +10,7 @@
 #include "features/task/guide/guide_messages.h"
 #include "features/task/task_messages.h"
 #include "net/dispatch/network.h"
-#include "sandbox/player/story_taps.h"
+#include "sandbox/player/unattended/story_taps.h"
 #include "sandbox/server/campaign/story.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"

@@ -1,6 +1,6 @@
 // Every panel of the game has a row in the panel tests, and each row is named after the class that it shows.
 
-#include "sandbox/player/source_classes.h"
+#include "sandbox/player/tour/source_classes.h"
 
 namespace dravik {
 namespace {

@@ -6,9 +6,9 @@
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "sandbox/player/player.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 
 namespace dravik::sandbox {

@@ -13,7 +13,7 @@
 #include "features/gang/main/gang_send_msg_panel.h"
 #include "features/gang/main/gang_setup_panel.h"
 #include "features/gang/main/gang_weiwang_tips_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {

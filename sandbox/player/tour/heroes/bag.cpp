@@ -12,7 +12,7 @@
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/equip/item_get_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
 

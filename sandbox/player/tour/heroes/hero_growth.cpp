@@ -18,8 +18,8 @@
 #include "features/hero/star_sign/hero_star_sign_tip_panel.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 

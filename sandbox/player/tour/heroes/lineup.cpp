@@ -7,8 +7,8 @@
 #include "features/lineup/pickers/zhenrong_select_juanzhou_panel.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_power_panel.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -15,8 +15,8 @@
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "features/summon/screens/summon_stamp_panels.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/common/consume/consume_panels.h"
 
 namespace dravik::sandbox {

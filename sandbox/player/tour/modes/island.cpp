@@ -9,8 +9,8 @@
 #include "features/island/island_expore_task_panel.h"
 #include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_yueka_tips_panel.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 

@@ -2,7 +2,7 @@
 
 #include "features/toplist/toplist_detail_panel.h"
 #include "features/toplist/toplist_reward_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

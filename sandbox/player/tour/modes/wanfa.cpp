@@ -3,7 +3,7 @@
 
 #include "features/campaign/riskway/riskway_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

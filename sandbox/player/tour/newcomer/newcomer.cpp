@@ -12,9 +12,9 @@
 #include "features/story/panels/scenario_skip_panel.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/title/task_panels.h"
-#include "sandbox/player/player.h"
-#include "sandbox/player/story_taps.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
+#include "sandbox/player/unattended/player.h"
+#include "sandbox/player/unattended/story_taps.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -12,7 +12,7 @@
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/guide/register_click_info.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

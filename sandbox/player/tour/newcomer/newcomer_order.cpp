@@ -1,7 +1,7 @@
 // The order of the newcomer's road: each step goes on from where the one before it left the game, so a step's place is
 // the moment of the first half hour at which its window comes.
 
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -15,8 +15,8 @@
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -5,7 +5,7 @@
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/lineup/zhenrong_info.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"

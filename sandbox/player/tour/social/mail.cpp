@@ -4,7 +4,7 @@
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
 #include "features/role/profile/role_level_up_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/widgets/list/list.h"

@@ -1,9 +1,9 @@
 // The common windows of players and defeats, and the common layers and dialogs that no road of the game opens.
 
 #include "battle/dialogs/fail_tips_panel.h"
-#include "sandbox/player/player.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/fade/screen_fades.h"

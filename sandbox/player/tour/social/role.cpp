@@ -10,7 +10,7 @@
 #include "features/role/system/account_bind_panel.h"
 #include "features/role/system/change_lan_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "tools/gm_panel.h"
 #include "ui/common/input/common_input_panel.h"
 #include "ui/common/reward/common_reward_panel.h"

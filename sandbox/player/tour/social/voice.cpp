@@ -5,7 +5,7 @@
 #include "features/chat/chat_panel.h"
 #include "features/chat/voice/chat_voice_control.h"
 #include "features/chat/voice/chat_voice_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 

@@ -2,7 +2,7 @@
 // of the second slot's cool-down once its done task has been claimed.
 
 #include "features/task/daily/daily_task_panels.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/common/reward/common_reward_panel.h"
 
 namespace dravik::sandbox {

@@ -2,7 +2,7 @@
 // and the purchase of levels from the reward tab.
 
 #include "features/task/season/lantu_panels.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -1,7 +1,7 @@
 // The sign-in activity's window, from the main screen's top-right "sign".
 
 #include "features/task/sign/sign_panel_new.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

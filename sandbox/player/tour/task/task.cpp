@@ -7,8 +7,8 @@
 #include "features/role/profile/role_info_panel.h"
 #include "features/task/task_control.h"
 #include "features/task/title/task_panels.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

@@ -3,7 +3,7 @@
 
 #include "features/friend/invite_panel.h"
 #include "features/summon/screens/yuansu_ads_panel.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

@@ -2,8 +2,8 @@
 
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -2,8 +2,8 @@
 // next level, from the university in the town.
 
 #include "features/alchemy/alchemy_panels.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 namespace {

@@ -1,7 +1,7 @@
 // The airship's advert: a tap on the airship, or on the bubble over it, opens its tip.
 
 #include "features/main_city/ads/ads_panels.h"
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {
 

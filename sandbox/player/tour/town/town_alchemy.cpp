@@ -4,8 +4,8 @@
 
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
-#include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 #include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {

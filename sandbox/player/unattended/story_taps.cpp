@@ -1,4 +1,4 @@
-#include "sandbox/player/story_taps.h"
+#include "sandbox/player/unattended/story_taps.h"
 
 #include "features/role/profile/role_change_name_panel.h"
 #include "features/story/panels/scenario_dialog_panel.h"

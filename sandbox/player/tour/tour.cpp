@@ -1,4 +1,4 @@
-#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/tour.h"
 
 #include <chrono>
 #include <ostream>
@@ -6,7 +6,7 @@
 #include "platform/host/screen.h"
 #include "platform/render/textures/picture.h"
 #include "sandbox/player/meter.h"
-#include "sandbox/player/source_classes.h"
+#include "sandbox/player/tour/source_classes.h"
 #include "sandbox/server/game/handler.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "util/time/time_utils.h"

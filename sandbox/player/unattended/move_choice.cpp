@@ -1,4 +1,4 @@
-#include "sandbox/player/move_choice.h"
+#include "sandbox/player/unattended/move_choice.h"
 
 #include "battle/board/pluzzles_match_info.h"
 #include "battle/protocol/fight_info.h"

@@ -1,4 +1,4 @@
-#include "sandbox/player/player.h"
+#include "sandbox/player/unattended/player.h"
 
 #include "battle/board/pluzzles_utility.h"
 #include "battle/control/fight_control.h"
@@ -23,8 +23,8 @@
 #include "net/dispatch/network_control.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
-#include "sandbox/player/move_choice.h"
-#include "sandbox/player/story_taps.h"
+#include "sandbox/player/unattended/move_choice.h"
+#include "sandbox/player/unattended/story_taps.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::sandbox {

@@ -1,4 +1,4 @@
-#include "sandbox/player/road.h"
+#include "sandbox/player/unattended/road.h"
 
 #include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"

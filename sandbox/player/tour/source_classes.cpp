@@ -1,4 +1,4 @@
-#include "sandbox/player/source_classes.h"
+#include "sandbox/player/tour/source_classes.h"
 
 #include "util/text/regex.h"
 

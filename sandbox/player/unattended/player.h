@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/player/client_driver.h"
-#include "sandbox/player/road.h"
+#include "sandbox/player/unattended/road.h"
 
 namespace dravik::sandbox {
 
