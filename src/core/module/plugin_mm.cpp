@@ -27,7 +27,7 @@
 #include "features/arena/arena_control.h"
 #include "features/babel/babel_control.h"
 #include "features/bag/package_control.h"
-#include "features/bag/rune_control.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/world/world_boss_control.h"
 #include "features/campaign/riskway/riskway_control.h"

@@ -8,7 +8,7 @@
 #include "data/defs/mode_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
-#include "features/bag/rune_control.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/tollgate_control.h"

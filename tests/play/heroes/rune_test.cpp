@@ -2,8 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/equip.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/bag/rune/rune_panels.h"
-#include "features/bag/rune_control.h"
 #include "features/main_city/main_city_control.h"
 #include "sandbox/server/heroes/runes.h"
 #include "tests/play/play.h"

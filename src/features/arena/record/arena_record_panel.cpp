@@ -11,7 +11,7 @@
 #include "features/arena/arena_messages.h"
 #include "features/arena/fight/arena_vs_panel.h"
 #include "features/arena/record/arena_record_tips_panel.h"
-#include "features/bag/rune_control.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/main_city/main_city_control.h"

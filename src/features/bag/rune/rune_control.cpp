@@ -1,4 +1,4 @@
-#include "features/bag/rune_control.h"
+#include "features/bag/rune/rune_control.h"
 
 #include "features/bag/rune/rune_panels.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/equip.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/bag/rune/rune_utils.h"
-#include "features/bag/rune_control.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "ui/text/text.h"

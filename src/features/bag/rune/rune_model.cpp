@@ -3,7 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
-#include "features/bag/rune_control.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/main_city/main_city_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "util/time/time_utils.h"

@@ -14,7 +14,7 @@
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
-#include "features/bag/rune_control.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"

@@ -3,9 +3,9 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
+#include "features/bag/rune/rune_control.h"
 #include "features/bag/rune/rune_logic.h"
 #include "features/bag/rune/rune_panels.h"
-#include "features/bag/rune_control.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
