@@ -4,8 +4,10 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/gang.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
+#include "data/entity/gang.h"
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -198,6 +200,17 @@ TEST_F(GangBossNew, TheChestsStepByStarAndMarkTheGradesRow) {
     EXPECT_EQ(mygui_ext::GetText(chests->FindChild("boss_level/Text")), step.title) << step.star;
     EXPECT_EQ(arrow("left")->IsActiveSelf(), step.left) << step.star;
     EXPECT_EQ(arrow("right")->IsActiveSelf(), step.right) << step.star;
+    // Each won grade's row holds its chests and then its other rewards, none left from the star shown before.
+    const Weak<List> rows = chests->FindChild<List>("reward_info/scroll/content/info1/list");
+    const Array<Ref<entity::GangBossNewReward>> won = DB::GangBossNewRewardList.Where([&](const auto& row) {
+      return row->star == step.star && row->is_win == 1 && row->is_rare == Shown().boss_base->is_rare.value_or(0);
+    });
+    ASSERT_EQ(rows->ItemCount(), won.size()) << step.star;
+    for (int i = 0; i < won.size(); ++i) {
+      const int cells = won[i]->box_num + (won[i]->rewards2 ? won[i]->rewards2->size() : 0);
+      EXPECT_EQ(mygui_ext::FindChild<List>(rows->GetItem(i), "scroll_rect_reward/reward_list")->ItemCount(), cells)
+          << step.star << " " << i;
+    }
   }
   chests->Hide();
   RunFor(0.3);

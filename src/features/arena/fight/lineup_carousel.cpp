@@ -9,14 +9,12 @@
 namespace dravik::LineupCarousel {
 
 void FillTabs(const Weak<List>& tabs, const Array<Ref<ZhenRongDetail>>& teams, int current) {
-  tabs->RemoveAllItems();
-  for (const Ref<ZhenRongDetail>& team : teams) {
-    const Weak<SceneObject> tab = tabs->AddItem();
+  tabs->UpdateItems(teams, [](Weak<SceneObject> tab, const Ref<ZhenRongDetail>& team) {
     mygui_ext::SetData(tab, team);
     const std::string icon = team->color != 0 ? Format("arena/pic_arrtri{0}", team->color) : "arena/pic_zhenrong_all";
     mygui_ext::SetSprite(tab, "icon1", icon);
     mygui_ext::SetSprite(tab, "icon2", icon + "_on");
-  }
+  });
   LightTab(tabs, current);
 }
 

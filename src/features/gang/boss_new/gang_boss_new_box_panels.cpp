@@ -106,8 +106,6 @@ void GangBossNewBoxRewardPanel::UpdateRewards(Weak<SceneObject> item, Ref<entity
   if (const auto bg = item->GetComponent<Image>()) bg->set_enabled(show_bg);
   show_bg = !show_bg;
   mygui_ext::SetText(item, "title", GangBossNewControl::GetEvaluateIcon(data->evaluate) + "\n" + data->title);
-  const Weak<List> list = mygui_ext::FindChild<List>(item, "scroll_rect_reward/reward_list");
-  list->RemoveAllItems();
   int32_t box_item = 0;
   for (const Ref<entity::GangBossNewBox>& row : DB::GangBossNewBoxList) {
     if (row->star == data->box_star && row->color_sort_id == color && row->is_rare == data->is_rare) {
@@ -120,20 +118,18 @@ void GangBossNewBoxRewardPanel::UpdateRewards(Weak<SceneObject> item, Ref<entity
                          data->box_star, color, data->is_rare));
     box_item = kStandInBox;
   }
-  for (int i = 0; i < data->box_num; ++i) {
-    const Weak<SceneObject> box = list->AddItem();
-    DrawIcon(box, box_item);
-    mygui_ext::SetActive(box, "num", false);
-  }
+  // The boxes one to a cell, then the other rewards with their counts: an item and how many.
+  Array<std::pair<int32_t, int32_t>> cells;
+  for (int i = 0; i < data->box_num; ++i) cells.push_back({box_item, 1});
   if (data->rewards2) {
-    for (const Value& pair : *data->rewards2) {
-      const int32_t count = Decimal(pair[1]);
-      const Weak<SceneObject> extra = list->AddItem();
-      DrawIcon(extra, Decimal(pair[0]));
-      mygui_ext::SetActive(extra, "num", count >= 2);
-      if (count >= 2) mygui_ext::SetText(extra, "num", count);
-    }
+    for (const Value& pair : *data->rewards2) cells.push_back({Decimal(pair[0]), Decimal(pair[1])});
   }
+  mygui_ext::FindChild<List>(item, "scroll_rect_reward/reward_list")
+      ->UpdateItems(cells, [](Weak<SceneObject> cell, const std::pair<int32_t, int32_t>& reward) {
+    DrawIcon(cell, reward.first);
+    mygui_ext::SetActive(cell, "num", reward.second >= 2);
+    if (reward.second >= 2) mygui_ext::SetText(cell, "num", reward.second);
+  });
   const GangBossBase& boss = *BossInfo()->boss_base;
   const int32_t now = TimeUtils::GetServerTimeSec();
   const int32_t outcome = now < boss.end_time || boss.hp == 0 ? 1 : 0;

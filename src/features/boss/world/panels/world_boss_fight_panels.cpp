@@ -148,9 +148,7 @@ void WorldBossFinishPanel::UpdateUI() {
   if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "progress_bar/slider")) {
     slider->SetValues(0, static_cast<float>(*finish->hp) / static_cast<float>(*finish->max_hp));
   }
-  const Weak<List> stars = mygui_ext::FindChild<List>(block, "star_group");
-  stars->RemoveAllItems();
-  for (int i = 0; i < std::min(*boss->star, WorldBossControl::kMostStars); ++i) stars->AddItem();
+  mygui_ext::FindChild<List>(block, "star_group")->UpdateCount(std::min(*boss->star, WorldBossControl::kMostStars));
 
   std::string damage = Lang::GetString("world_boss_finish_harm", *finish->harm);
   if (finish->evaluate.value_or(0) > 0) {

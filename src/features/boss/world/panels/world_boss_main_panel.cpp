@@ -450,9 +450,7 @@ void WorldBossLevelUpPanel::OnShow() {
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward) return;
   const int32_t stars = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var5.value_or("")) : 0;
-  const Weak<List> group = FindChild<List>("star_group");
-  group->RemoveAllItems();
-  for (int i = 0; i < std::min(stars, WorldBossControl::kMostStars); ++i) group->AddItem();
+  FindChild<List>("star_group")->UpdateCount(std::min(stars, WorldBossControl::kMostStars));
   SetText("desc_info/desc_text/Text", Lang::GetString("world_boss_star_upgrade", stars));
 }
 
