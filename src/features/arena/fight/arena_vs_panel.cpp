@@ -45,6 +45,7 @@
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"
@@ -521,14 +522,31 @@ void ArenaVsPanel::ShowTicketTip() {
 
 Routine ArenaVsPanel::_Ticket_TimeDown(Weak<MyPanel2> tip) {
   while (tip && !tip->LocalVisible()) co_yield 200;
+  const Ref<CommonTipPanel2> shown = As<CommonTipPanel2>(Ref<MyPanel2>(tip.Lock()));
+  if (!shown) co_return;
+  const auto due = [] {
+    const Ref<PackCounters::counter> tickets = Tickets();
+    return tickets ? tickets->update_sec.value_or(0) : 0;
+  };
+  // The tip keeps the text it shows, and is drawn and placed again for each new one.
+  const Countdown::Writer write = [shown, text = Countdown::InText("arena_vs_ticket_desc")](std::string& out,
+                                                                                            int64_t left) {
+    text(out, left);
+    shown->set_text(out);
+  };
+  int32_t counted_to = due();
+  Countdown countdown(shown->FindChild("content"), counted_to, write);
+  int64_t drawn = -1;
   while (true) {
     co_yield 200;
-    const Ref<CommonTipPanel2> shown = As<CommonTipPanel2>(Ref<MyPanel2>(tip.Lock()));
-    if (!shown || !shown->LocalVisible()) co_return;
-    const Ref<PackCounters::counter> tickets = Tickets();
-    const int32_t due = tickets ? tickets->update_sec.value_or(0) : 0;
-    shown->set_text(Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - VsNow())));
-    shown->updateview();
+    if (!shown->LocalVisible()) co_return;
+    // A refill that the server reports moves the moment on.
+    if (due() != counted_to) {
+      counted_to = due();
+      countdown = Countdown(shown->FindChild("content"), counted_to, write);
+    }
+    const int64_t left = std::max<int64_t>(countdown.Update(), 0);
+    if (std::exchange(drawn, left) != left) shown->updateview();
   }
 }
 

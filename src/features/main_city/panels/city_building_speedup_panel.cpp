@@ -21,6 +21,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/slider.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -221,16 +222,17 @@ Routine CityBuildingSpeedupPanel::_Update() {
   const int end = _cd_info->end_time.value_or(0);
   const float span = static_cast<float>(std::max(1, end - start));
   const bool build = Sort == BuildingSpeedUpSort::build;
+  // The bars move at each frame, the time left only as its second turns.
+  Countdown countdown(_left_time_text, end);
   while (true) {
-    const int now = TimeUtils::GetServerTimeSec();
-    if (now >= end) {
+    const int left = static_cast<int>(countdown.Update());
+    const int now = end - left;
+    if (left <= 0) {
       _current_percent->SetValue(1);
       _left_time_text->set_text("100%");
       PlayHide();
       co_return;
     }
-    const int left = end - now;
-    _left_time_text->set_text(LangUtils::GetTimeStr(left));
     _current_percent->SetValue(static_cast<float>(now - start) / span);
     if (left % 60 == 0 && left / 60 != _left_minute) {
       UpdateLeftMinute();

@@ -29,7 +29,9 @@
 #include "tests/support/timing.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
@@ -81,13 +83,13 @@ Array<Ref<ArenaEnemy>> SampleEnemies() {
 }
 
 /// Three of five tickets left, the next back in forty minutes.
-void PushTickets() {
-  Push(Make<PackCounters::M2C_COUNTER_UPDATE>([](auto& r) {
-    r.counters = Array{Make<PackCounters::counter>([](auto& c) {
+void PushTickets(int32_t seconds_to_next = 2400) {
+  Push(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) {
+    r.counters = Array{Make<PackCounters::counter>([&](auto& c) {
       c.base_id = 1;
       c.count = 2;
       c.now_storeup_count = 5;
-      c.update_sec = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + 2400;
+      c.update_sec = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + seconds_to_next;
     })};
   }));
 }
@@ -486,6 +488,35 @@ TEST_F(Panels, ArenaVsPanel_ALongNameStaysClearOfTheStrongerNote) {
     UIManager::HidePanel<ArenaVsPanel>();
     RunFor(0.5);
   }
+}
+
+// The tickets' tip counts to the next ticket as its seconds turn, drawn anew with each, and to the moment that a later
+// reply of the server sets.
+TEST_F(Panels, ArenaVsPanel_TheTicketsTipCountsToTheNextTicketAndFollowsTheServer) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushTickets(90);
+  PushStanding(1, 700, SampleEnemies());
+  const Ref<IPanel> shown = ArenaVsPanel::ShowPanel();
+  WaitUntilShown(shown);
+  Tap(Cast<MyPanel2>(shown)->FindChild("btnlist/ticket"));
+  Ref<CommonTipPanel2> tip;
+  WaitUntil("the tip", [&] { return (tip = UIManager::FindPanel<CommonTipPanel2>()) && tip->Visible(); });
+  const int32_t due = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + 90;
+  const auto reads = [&](int32_t at) {
+    const std::string text =
+        Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(at - TimeUtils::GetServerTimeSec()));
+    return tip->content() == text && mygui_ext::GetText(tip->FindChild("content")) == text;
+  };
+  WaitUntil("the time to the next ticket", [&] { return reads(due); });
+  const std::string first = tip->content();
+  RunFor(1.5);
+  EXPECT_NE(tip->content(), first);
+  WaitUntil("the time to the next ticket, a second on", [&] { return reads(due); });
+
+  PushTickets(4000);
+  const int32_t later = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + 4000;
+  WaitUntil("the time to the later ticket", [&] { return reads(later); });
 }
 
 }  // namespace dravik

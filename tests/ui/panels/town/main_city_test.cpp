@@ -187,6 +187,25 @@ PANEL_ROW(CityBuildingSpeedupPanel) {
   return UILogic::FindLogic<CityBuildingSpeedupPanel>();
 }
 
+// The bar's time left counts down as the server's seconds turn.
+TEST_F(Panels, CityBuildingSpeedupPanel_TheTimeLeftCountsDown) {
+  SampleTown();
+  const auto mine = PluginMM::mainCity->model->GetBuildingDetail(14);
+  PluginMM::mainCity->ShowSpeedupPanel(mine, BuildingSpeedUpSort::build);
+  const Ref<CityBuildingSpeedupPanel> panel = UILogic::FindLogic<CityBuildingSpeedupPanel>();
+  WaitUntilShown(panel);
+  const int32_t end = mine->cd_info->end_time.value_or(0);
+  const auto reads_time_left = [&] {
+    return mygui_ext::GetText(panel->FindChild("exp_bar/percent")) ==
+           LangUtils::GetTimeStr(end - TimeUtils::GetServerTimeSec());
+  };
+  WaitUntil("the time left", reads_time_left);
+  const std::string first = mygui_ext::GetText(panel->FindChild("exp_bar/percent"));
+  RunFor(1.5);
+  EXPECT_NE(mygui_ext::GetText(panel->FindChild("exp_bar/percent")), first);
+  WaitUntil("the time left, a second on", reads_time_left);
+}
+
 /// The boosted market, three bellows held.
 PANEL_ROW(CityBuildingResSpeedPanel) {
   SampleTown();
