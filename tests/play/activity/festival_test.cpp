@@ -252,12 +252,25 @@ TEST_F(FestivalPlay, TheCalendarSignsTodayFreeAndMakesUpAMissedDayWithTheTokenOr
   using PackActivitySign::C2M_ACTIVITYSIGN_SIGN;
   const auto signs = [&] { return sandbox.game.Requests<C2M_ACTIVITYSIGN_SIGN>(); };
   const auto day = [](int n) { return entity::ToDayNumber(TimeUtils::GetServerTimeAsDateTime().Date().AddDays(n)); };
+  const Weak<SceneObject> time = calendar->FindChild("times/Text");
+  WaitUntil("the call to sign", [&] { return mygui_ext::GetText(time) == Lang::GetString("sign_tip9"); });
   Tap("day1");
   WaitUntil("the sign", [&] { return signs().size() == 1; });
   EXPECT_EQ(signs()[0]->active_id, kFestivalOfTest);
   EXPECT_EQ(signs()[0]->datetime, day(0));
   EXPECT_EQ(signs()[0]->use_equip, 0);
   WaitUntil("day 1 signed", [&] { return calendar->FindChild("day1/sign")->IsActiveSelf(); });
+  // Signed, the calendar counts down to the day's last second, as its seconds turn.
+  const auto reads_days_end = [&] {
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    const int32_t left = 86400 - 1 - now % 86400;
+    return mygui_ext::GetText(time) == Lang::GetString("sign_tip4", TimeUtils::Format_Time_By_Seconds(left, true));
+  };
+  WaitUntil("the time to the day's end", reads_days_end);
+  const std::string first = mygui_ext::GetText(time);
+  RunFor(1.5);
+  EXPECT_NE(mygui_ext::GetText(time), first);
+  WaitUntil("the time to the day's end, a second on", reads_days_end);
   Tap("day2");
   WaitForPanel<DaojuTipsPanel>();
   EXPECT_EQ(signs().size(), 1U) << "a day to come shows its reward only";

@@ -20,6 +20,7 @@
 #include "features/shop/charge/charge_logic.h"
 #include "features/shop/shop_panel.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/task/sign/day_sign_logic.h"
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
@@ -154,6 +155,28 @@ TEST_F(SignIn, TheCalendarSignsTheLoginDayOnce) {
   WaitUntil("the signed day",
             [&] { return Model().daysignInfo->signed_day && Model().daysignInfo->signed_day->Contains(today); });
   EXPECT_FALSE(Model().haveNotSignDay());
+}
+
+// The calendar's page counts the time left of the server's day as a clock, to the day's last second, as its seconds
+// turn.
+TEST_F(SignIn, TheCalendarPageCountsTheDaysTimeLeft) {
+  WaitUntil("the calendar", [] { return Model().daysignInfo != nullptr; });
+  Tap("activity");
+  const Ref<ActivityPanel> window = WaitForPanel<ActivityPanel>();
+  Tap(window->FindChild("menulist/sign"));
+  Ref<DaySignLogic> page;
+  WaitUntil("the calendar's page", [&] { return (page = UILogic::FindLogic<DaySignLogic>()) != nullptr; });
+  const Weak<SceneObject> label = page->FindChild("times");
+  const auto reads_time_left = [&] {
+    const int32_t left = NextMidnight() - 1 - TimeUtils::GetServerTimeSec();
+    return mygui_ext::GetText(label) ==
+           Format(Lang::GetString("sign_tip4"), TimeUtils::Format_Time_By_Seconds(left, true));
+  };
+  WaitUntil("the day's time left", reads_time_left);
+  const std::string first = mygui_ext::GetText(label);
+  RunFor(1.5);
+  EXPECT_NE(mygui_ext::GetText(label), first);
+  WaitUntil("the day's time left, a second on", reads_time_left);
 }
 
 // The activity window's calendar by taps: the login day signed free, a missed day made up with the card while one is

@@ -20,6 +20,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
@@ -30,7 +31,6 @@ using namespace ActivitySignDefs;
 namespace {
 
 constexpr int32_t kToSignEffect = 404251;
-constexpr float kSignStepSeconds = 0.5F;
 constexpr int kDaySeconds = 24 * 3600;
 
 bool Holds(const Repeated<int32_t>& days, int32_t day) { return days && days->Contains(day); }
@@ -84,8 +84,7 @@ void ActivitySignPanel::updateview() {
   }
   const bool last_day_begun = !rows.empty() && rows.back()->SignDatetime() <= TimeUtils::GetServerTimeAsDateTime();
   SetActive("times", !last_day_begun);
-  if (!last_day_begun)
-    mygui_ext::SetDynText(FindChild("times/Text"), {this, &ActivitySignPanel::UpdateTime}, {}, kSignStepSeconds);
+  if (!last_day_begun) StartTask("time", CountTime());
 }
 
 bool ActivitySignPanel::updateItem(const Weak<SceneObject>& item, const Ref<entity::ActivitySign>& row, int day) {
@@ -111,16 +110,16 @@ bool ActivitySignPanel::updateItem(const Weak<SceneObject>& item, const Ref<enti
   return false;
 }
 
-std::string ActivitySignPanel::UpdateTime(Weak<Text> /*text*/, Value /*data*/) {
+Routine ActivitySignPanel::CountTime() {
+  const Weak<SceneObject> label = FindChild("times/Text");
   SetActive("times/icon_clock", !have_redflag);
-  if (have_redflag) return Lang::GetString("sign_tip9");
-  const int now = TimeUtils::GetServerTimeSec();
-  if (m_activity_open) {
-    const DateTime at = TimeUtils::GetServerTimeAsDateTime();
-    const int left = static_cast<int>((at.Date().AddSeconds(kDaySeconds - 1) - at).TotalSeconds());
-    return Lang::GetString("sign_tip4", TimeUtils::Format_Time_By_Seconds(std::max(left, 0), true));
+  if (have_redflag) {
+    mygui_ext::SetText(label, Lang::GetString("sign_tip9"));
+  } else if (m_activity_open) {
+    co_yield Task::Call(Countdown::RunToDaysEnd(label, Countdown::InText("sign_tip4", true)));
+  } else {
+    co_yield Task::Call(Countdown::Run(label, m_activity_startTime, Countdown::InText("sign_tip8", true)));
   }
-  return Lang::GetString("sign_tip8", TimeUtils::Format_Time_By_Seconds(std::max(m_activity_startTime - now, 0), true));
 }
 
 void ActivitySignPanel::MakeUp(const Ref<entity::ActivitySign>& row) {

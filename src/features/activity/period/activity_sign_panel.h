@@ -4,7 +4,6 @@
 
 namespace dravik {
 
-class Text;
 struct ItemBoxInfo;
 namespace entity {
 struct ActivitySign;
@@ -31,7 +30,8 @@ class ActivitySignPanel : public MyPanel2 {
   void updateview();
   /// Draws one day; true when it can be signed now.
   bool updateItem(const Weak<SceneObject>& item, const Ref<entity::ActivitySign>& row, int day);
-  std::string UpdateTime(Weak<Text> text, Value data);
+  /// The time to the open sign-in's next day, or to its start; or that a day waits to be signed.
+  Routine CountTime();
   // Both false while the sign-in is closed or no calendar came.
   bool IsSigned(entity::ActivitySign& row) const;
   bool IsLogged(entity::ActivitySign& row) const;

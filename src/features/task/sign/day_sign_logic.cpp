@@ -20,6 +20,7 @@
 #include "startup/login/server_info.h"
 #include "startup/sdk/sdk_control.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
@@ -28,7 +29,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kToSignEffect = 404152;
-constexpr float kDayLeftSeconds = 0.5F;
 constexpr std::string_view kQuestionDot = "DaySignLogic/btn_question";
 constexpr float kQuestionDotX = -14;
 constexpr float kQuestionDotY = -19;
@@ -69,7 +69,9 @@ void DaySignLogic::OnRefresh() {
   if (!m_model || !m_model->daysignInfo) return;
   const auto& info = *m_model->daysignInfo;
   SetText("sign_times/text", Format(Lang::GetString("sign_tip3"), info.signed_day.size()));
-  mygui_ext::SetDynText(FindChild("times"), &DaySignLogic::UpdateDayLeft, {}, kDayLeftSeconds);
+  if (!IsTaskRuning("day_left")) {
+    StartTask("day_left", Countdown::RunToDaysEnd(FindChild("times"), Countdown::InText("sign_tip4", true)));
+  }
 
   _first_to_sign = nullptr;
   const auto days = DB::DailySignList.Where([&](const auto& row) { return row->month_num == info.my_month; });
@@ -112,12 +114,6 @@ void DaySignLogic::updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row
       effect->BindUI();
     }
   }
-}
-
-std::string DaySignLogic::UpdateDayLeft(Weak<Text> text, Value data) {
-  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
-  const int32_t left = static_cast<int32_t>((now.Date().AddSeconds(86399) - now).TotalSeconds());
-  return Format(Lang::GetString("sign_tip4"), TimeUtils::Format_Time_By_Seconds(std::max(left, 0), true));
 }
 
 void DaySignLogic::MakeUp(const Ref<entity::DailySign>& row) const {

@@ -27,7 +27,6 @@ class DaySignLogic : public UILogic {
   int32_t LatestLogin() const;
   void MakeUp(const Ref<entity::DailySign>& row) const;
   void OpenQuestion();
-  static std::string UpdateDayLeft(Weak<class Text> text, Value data);
 
   Ref<SignModel> m_model;
   Ref<entity::DailySign> _first_to_sign;

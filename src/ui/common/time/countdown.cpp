@@ -9,6 +9,8 @@
 namespace dravik {
 namespace {
 
+constexpr int64_t kLastSecondOfDay = 86399;
+
 /// A step of less than a second, shortened to the next turn of the server's second, so that the label changes at the
 /// turn and not up to a step into the next second.
 int32_t StepWithin(int32_t step_ms) {
@@ -94,6 +96,14 @@ Routine Countdown::RunDaily(Weak<SceneObject> label, Action<> at_midnight) {
         TimeUtils::GetServerTimeSec() + TruncToInt((TimeUtils::GetNextDay(now) - now).TotalSeconds());
     co_yield Task::Call(Run(label, midnight, &WriteClock));
     if (label && at_midnight) at_midnight();
+  }
+}
+
+Routine Countdown::RunToDaysEnd(Weak<SceneObject> label, Writer write) {
+  while (label) {
+    const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+    const int64_t into_day = static_cast<int64_t>((now - now.Date()).TotalSeconds());
+    co_yield Task::Call(Run(label, int64_t{TimeUtils::GetServerTimeSec()} - into_day + kLastSecondOfDay, write));
   }
 }
 

@@ -43,6 +43,8 @@ class Countdown {
   /// The time to the server's next midnight as `WriteClock` writes it, beside the "icon_clock" next to the label, and
   /// from each midnight to the next; `at_midnight` runs as each day ends.
   static Routine RunDaily(Weak<SceneObject> label, Action<> at_midnight = {});
+  /// `Run` to the last second of the server's day, so that a day reads 23:59:59 at most, and on to the next day's.
+  static Routine RunToDaysEnd(Weak<SceneObject> label, Writer write);
 
   static constexpr int32_t kStepMs = 500;
 
