@@ -1,7 +1,7 @@
 #include "bench/support/allocations.h"
 #include "core/module/base_mm.h"
 #include "platform/host/host.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 
 namespace dravik {
 namespace {

@@ -14,7 +14,7 @@
 #include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/json/json.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/client_driver.h"
 #include "ui/widgets/list/list.h"
 #include "util/convert/convert_utils.h"

@@ -8,7 +8,7 @@
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "net/dispatch/opcode_map.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/client_driver.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"

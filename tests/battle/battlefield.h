@@ -11,7 +11,7 @@
 #include "platform/scene/scene.h"
 #include "resource/loading/game_res_pool.h"
 #include "resource/managers/bundle_manager.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sdr_manager.h"
 #include "sandbox/packer/content_tree.h"
 #include "tests/battle/sample_engine.h"

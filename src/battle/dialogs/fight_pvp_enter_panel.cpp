@@ -12,7 +12,7 @@
 #include "features/arena/arena_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/update/local_file_updater.h"
 #include "resource/web/cache_loader.h"
 #include "ui/common/atlas_name_utils.h"

@@ -16,7 +16,7 @@
 #include "data/entity/tollgate.h"
 #include "features/role/character_control.h"
 #include "platform/host/host.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 
 namespace dravik::fight::FightUtils {

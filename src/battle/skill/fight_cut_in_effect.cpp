@@ -13,7 +13,7 @@
 #include "platform/host/screen.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/managers/bundle_manager.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/widgets/image/raw_image.h"
 #include "util/graphics/render_texture_utils.h"
 #include "util/tween/tween_utils.h"

@@ -6,7 +6,7 @@
 #include "data/db/tables/heroes/skill.h"
 #include "data/defs/skill_defs.h"
 #include "data/entity/skill.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 
 namespace dravik::fight {
 namespace {

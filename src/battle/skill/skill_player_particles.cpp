@@ -4,7 +4,7 @@
 #include "battle/skill/skill_player.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/camera/camera_control.h"
 
 namespace dravik::fight {

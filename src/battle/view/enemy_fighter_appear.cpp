@@ -14,7 +14,7 @@
 #include "platform/scene/physics.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/managers/bundle_manager.h"
-#include "resource/managers/skel_behaviour.h"
+#include "resource/managers/effects/skel_behaviour.h"
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/obj_layer.h"
 

@@ -3,7 +3,7 @@
 #include "core/log/log.h"
 #include "platform/bundle/template.h"
 #include "platform/skeleton/skeleton_renderer.h"
-#include "resource/managers/skel_behaviour.h"
+#include "resource/managers/effects/skel_behaviour.h"
 #include "ui/common/obj_layer.h"
 #include "util/scene/scene_object_utils.h"
 

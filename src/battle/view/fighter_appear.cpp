@@ -1,7 +1,7 @@
 #include "battle/view/fighter_appear.h"
 
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::fight {

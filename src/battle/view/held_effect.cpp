@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "platform/scene/scene_object.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik {

@@ -6,7 +6,7 @@
 #include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "data/entity/skill.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"

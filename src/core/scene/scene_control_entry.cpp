@@ -34,7 +34,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/resident_memory.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/performance_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "resource/managers/world_bundles.h"

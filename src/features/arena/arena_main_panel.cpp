@@ -25,7 +25,7 @@
 #include "features/task/daily_task_logic.h"
 #include "features/toplist/toplist_control.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"

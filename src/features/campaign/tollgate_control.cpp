@@ -46,7 +46,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"

@@ -28,7 +28,7 @@
 #include "net/records/ch_equip.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"

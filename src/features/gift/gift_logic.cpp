@@ -8,7 +8,7 @@
 #include "features/gift/gift_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"

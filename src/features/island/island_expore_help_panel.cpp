@@ -17,7 +17,7 @@
 #include "features/island/island_messages.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/rect_ext.h"

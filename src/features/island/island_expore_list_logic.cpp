@@ -20,7 +20,7 @@
 #include "features/island/island_yueka_tips_panel.h"
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"

@@ -13,7 +13,7 @@
 #include "features/island/island_explore_control.h"
 #include "features/island/island_messages.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {

@@ -21,7 +21,7 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/lang_utils.h"

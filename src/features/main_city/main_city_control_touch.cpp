@@ -26,7 +26,7 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/transform.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/notice_control.h"
 

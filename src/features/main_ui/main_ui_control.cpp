@@ -19,7 +19,7 @@
 #include "features/task/task_guide_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/ui_utils.h"
 #include "ui/framework/panel/my_panel2.h"

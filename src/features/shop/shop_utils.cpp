@@ -19,7 +19,7 @@
 #include "features/shop/vit_tip_panel.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/framework/rect_ext.h"
 #include "util/time/time_utils.h"
 

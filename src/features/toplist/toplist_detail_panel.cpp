@@ -18,7 +18,7 @@
 #include "features/toplist/toplist_messages.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/widgets/controls/toggle.h"

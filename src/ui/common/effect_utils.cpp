@@ -3,7 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
 #include "core/time/app_time.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/core/ui_state.h"

@@ -23,7 +23,7 @@
 #include "data/entity/skill.h"
 #include "data/json/json_decoder.h"
 #include "platform/scene/scene.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"

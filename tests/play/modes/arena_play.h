@@ -72,7 +72,7 @@
 #include "net/records/character_messages.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"

@@ -57,7 +57,7 @@
 #include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"

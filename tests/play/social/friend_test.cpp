@@ -11,7 +11,7 @@
 #include "features/role/character_control.h"
 #include "net/opcodes/character.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/social/two_players.h"
 #include "ui/widgets/controls/selectable.h"

@@ -16,7 +16,7 @@
 #include "net/records/character.h"
 #include "net/records/character_messages.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/accounts/account.h"

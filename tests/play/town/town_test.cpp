@@ -41,7 +41,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/game/accounts/town_work.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"

@@ -13,7 +13,7 @@
 #include "features/role/character_model.h"
 #include "features/shop/shop_utils.h"
 #include "platform/scene/scene_object.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/effects/clip_slider.h"
 

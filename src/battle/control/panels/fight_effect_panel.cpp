@@ -1,7 +1,7 @@
 #include "battle/control/panels/fight_effect_panel.h"
 
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/ui_utils.h"
 #include "ui/widgets/image/raw_image.h"
 

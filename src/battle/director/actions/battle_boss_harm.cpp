@@ -15,7 +15,7 @@
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/world_boss_control.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 
 namespace dravik::fight {
 namespace {

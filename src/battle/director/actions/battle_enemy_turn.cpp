@@ -6,7 +6,7 @@
 #include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/host/host.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "util/tween/tween_utils.h"
 
 namespace dravik::fight {

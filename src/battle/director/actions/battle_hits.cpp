@@ -6,7 +6,7 @@
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
 #include "data/defs/battle_defs.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/partical_def.h"

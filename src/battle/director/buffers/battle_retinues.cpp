@@ -3,7 +3,7 @@
 #include "battle/view/fighter_appear.h"
 #include "core/module/base_mm.h"
 #include "platform/scene/rect_transform.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 
 namespace dravik::fight {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/scene.h"
 #include "platform/render/renderers/mesh_renderer.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 #include "util/tween/tween_utils.h"
 

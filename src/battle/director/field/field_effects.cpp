@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/camera/camera_control.h"
 
 namespace dravik::fight {

@@ -6,7 +6,7 @@
 #include "core/module/base_mm.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
 #include "util/tween/tween_utils.h"

@@ -8,7 +8,7 @@
 #include "data/entity/battle.h"
 #include "data/entity/skill.h"
 #include "platform/animation/clip_player.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 

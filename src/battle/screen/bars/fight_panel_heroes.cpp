@@ -3,7 +3,7 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/view/hero_fighter_appear.h"
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 
 namespace dravik {

@@ -18,7 +18,7 @@
 #include "data/entity/tollgate.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/image/image.h"

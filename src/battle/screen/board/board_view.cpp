@@ -3,7 +3,7 @@
 #include "battle/director/battle.h"
 #include "battle/view/held_effect.h"
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/framework/ui_res_pool.h"

@@ -5,7 +5,7 @@
 #include "battle/view/hero_fighter_appear.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/camera/camera_control.h"

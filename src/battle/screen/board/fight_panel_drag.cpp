@@ -4,7 +4,7 @@
 #include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"
 #include "core/time/app_time.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/obj_layer.h"
 #include "ui/widgets/events/ui_event.h"
 #include "util/scene/scene_object_utils.h"

@@ -9,7 +9,7 @@
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/render/camera.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"

@@ -5,7 +5,7 @@
 #include "core/app/app.h"
 #include "core/module/base_mm.h"
 #include "platform/render/camera.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 
 namespace dravik {

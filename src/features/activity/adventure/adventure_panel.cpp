@@ -18,7 +18,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"

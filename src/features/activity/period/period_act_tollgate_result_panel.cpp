@@ -20,7 +20,7 @@
 #include "features/shop/charge/charge_control.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -17,7 +17,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/task/task_guide_control.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"

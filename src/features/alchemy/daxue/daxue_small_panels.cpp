@@ -14,7 +14,7 @@
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/role/character_control.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/partical_def.h"
 

@@ -13,7 +13,7 @@
 #include "features/task/daily/daily_task_control.h"
 #include "features/task/daily_task_logic.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"

@@ -37,7 +37,7 @@
 #include "features/shop/shop_utils.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"

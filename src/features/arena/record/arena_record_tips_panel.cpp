@@ -12,7 +12,7 @@
 #include "features/hero/hero_model.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_info.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -19,7 +19,7 @@
 #include "features/toplist/toplist_control.h"
 #include "platform/input/input.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "tools/gm_control.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"

@@ -28,7 +28,7 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"

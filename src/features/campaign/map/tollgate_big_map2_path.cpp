@@ -24,7 +24,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_object.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/dyn_texture.h"

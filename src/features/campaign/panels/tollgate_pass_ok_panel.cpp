@@ -19,7 +19,7 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/system_model.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/partical_def.h"

@@ -23,7 +23,7 @@
 #include "net/records/reward.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/image/image.h"

@@ -26,7 +26,7 @@
 #include "features/role/character_control.h"
 #include "features/shop/shop_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"

@@ -15,7 +15,7 @@
 #include "features/hero/hero_model.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"

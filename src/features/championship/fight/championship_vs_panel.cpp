@@ -26,7 +26,7 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/partical_def.h"

@@ -12,7 +12,7 @@
 #include "features/role/other/other_player_control.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/widgets/list/list.h"

@@ -26,7 +26,7 @@
 #include "net/records/reward.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/prefab_utils.h"

@@ -28,7 +28,7 @@
 #include "features/gangwar/main/gang_war_main_panel.h"
 #include "features/lineup/zhenrong_info.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"

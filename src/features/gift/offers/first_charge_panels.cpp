@@ -25,7 +25,7 @@
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"

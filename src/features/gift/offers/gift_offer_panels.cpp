@@ -20,7 +20,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"

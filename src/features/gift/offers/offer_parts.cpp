@@ -8,7 +8,7 @@
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"

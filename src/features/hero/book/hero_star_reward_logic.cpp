@@ -11,7 +11,7 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/tujian_model.h"
 #include "features/hero/utils/attrib_utils.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {

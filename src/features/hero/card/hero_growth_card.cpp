@@ -15,7 +15,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/holdable.h"
 #include "ui/framework/panel/my_panel2.h"

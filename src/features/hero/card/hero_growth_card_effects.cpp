@@ -11,7 +11,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/effect_utils.h"
 #include "ui/common/prefab_utils.h"

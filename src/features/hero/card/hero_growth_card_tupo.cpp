@@ -16,7 +16,7 @@
 #include "features/role/character_control.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "tools/gm_control.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/widgets/list/list.h"

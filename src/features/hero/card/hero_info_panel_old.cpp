@@ -17,7 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_object.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "tools/gm_control.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"

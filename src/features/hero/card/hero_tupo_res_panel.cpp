@@ -13,7 +13,7 @@
 #include "features/task/task_guide_control.h"
 #include "platform/canvas/canvas.h"
 #include "platform/scene/scene_object.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/effect_utils.h"

@@ -11,7 +11,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "tools/gm_control.h"
 #include "ui/common/atlas_name_utils.h"

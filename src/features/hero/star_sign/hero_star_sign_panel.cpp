@@ -11,7 +11,7 @@
 #include "features/hero/star_sign/hero_star_sign_reset_panel.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/geometry/draw_line_helper.h"
 #include "ui/common/lang_utils.h"

@@ -16,7 +16,7 @@
 #include "features/hero/hero_utils.h"
 #include "features/hero/skill/zhenying_tip_panel.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"

@@ -12,8 +12,8 @@
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_instance.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/notice_control.h"
 #include "util/scene/scene_object_utils.h"
 

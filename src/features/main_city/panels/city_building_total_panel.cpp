@@ -19,7 +19,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/time/countdown.h"

@@ -9,8 +9,8 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "platform/host/clock.h"
-#include "resource/managers/partical_instance.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_instance.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 
 namespace dravik::mainui::detail {

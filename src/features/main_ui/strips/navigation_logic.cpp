@@ -7,7 +7,7 @@
 #include "features/main_city/main_city_model.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/time/countdown.h"

@@ -11,7 +11,7 @@
 #include "features/task/task_control.h"
 #include "features/task/task_info_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/notice_control.h"
 

@@ -16,7 +16,7 @@
 #include "features/role/counter_model.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/widgets/light/light_button.h"

@@ -17,7 +17,7 @@
 #include "features/task/lantu_control.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"

@@ -16,7 +16,7 @@
 #include "platform/host/clock.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/files/file_manager.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"

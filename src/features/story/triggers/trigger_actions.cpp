@@ -10,7 +10,7 @@
 #include "features/story/scenario_control.h"
 #include "features/story/triggers/trigger_runner.h"
 #include "platform/animation/clip_player.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/fade/screen_fades.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "platform/canvas/canvas_renderer.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/ui_utils.h"
 #include "ui/framework/panel/back_key.h"
 #include "util/tween/tween_utils.h"

@@ -11,7 +11,7 @@
 #include "features/shop/offer_panels.h"
 #include "features/summon/reveal/summon_effects.h"
 #include "platform/animation/clip_player.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/ui_utils.h"

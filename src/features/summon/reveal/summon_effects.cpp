@@ -1,7 +1,7 @@
 #include "features/summon/reveal/summon_effects.h"
 
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik::SummonEffects {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 
 namespace dravik::SummonEffects {
 

@@ -20,7 +20,7 @@
 #include "features/summon/reveal/summon_result_lists.h"
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas_group.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/ui_utils.h"

@@ -27,7 +27,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas_group.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"

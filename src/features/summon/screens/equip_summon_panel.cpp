@@ -22,7 +22,7 @@
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/camera/camera_control.h"

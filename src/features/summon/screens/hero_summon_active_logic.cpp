@@ -28,7 +28,7 @@
 #include "features/summon/hero_summon_control.h"
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/time/countdown.h"

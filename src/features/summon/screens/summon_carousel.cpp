@@ -11,7 +11,7 @@
 #include "data/entity/store/summon.h"
 #include "features/hero/hero_utils.h"
 #include "platform/host/clock.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"

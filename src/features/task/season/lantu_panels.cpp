@@ -19,7 +19,7 @@
 #include "features/task/season/lantu_reward_logic.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/time/countdown.h"
 #include "ui/widgets/controls/toggle_group.h"

@@ -12,7 +12,7 @@
 #include "features/task/season/lantu_panels.h"
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"

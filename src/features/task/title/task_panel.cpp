@@ -14,7 +14,7 @@
 #include "features/task/task_info_utils.h"
 #include "features/task/title/task_panels.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "tools/gm_control.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/notice_control.h"

@@ -8,7 +8,7 @@
 #include "features/task/task_control.h"
 #include "features/task/task_info_utils.h"
 #include "features/task/title/task_panels.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/partical_def.h"

@@ -12,7 +12,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/audio/sound_components.h"
 #include "platform/host/screen.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/camera/camera_utils.h"
 #include "ui/framework/panel/ui_chain.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "platform/canvas/canvas_group.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/tween/tween_utils.h"
 

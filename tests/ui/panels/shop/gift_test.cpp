@@ -21,7 +21,7 @@
 #include "net/opcodes/shop/shop.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"

@@ -29,7 +29,7 @@
 #include "net/records/counters.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"

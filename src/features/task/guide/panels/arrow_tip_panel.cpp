@@ -4,7 +4,7 @@
 #include "core/time/app_time.h"
 #include "features/task/guide/guide_manager.h"
 #include "platform/scene/rect_transform.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/anim/node_anims.h"
 #include "ui/framework/rect_ext.h"

@@ -1,4 +1,4 @@
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 
 #include "core/app/app.h"
 #include "core/task/task_runners.h"

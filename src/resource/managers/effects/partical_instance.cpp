@@ -1,11 +1,11 @@
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "ui/framework/anim/ui_effect_behaviour.h"
 #include "util/time/time_utils.h"
 

@@ -1,11 +1,11 @@
-#include "resource/managers/skel_behaviour.h"
+#include "resource/managers/effects/skel_behaviour.h"
 
 #include "core/module/base_mm.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
 #include "platform/host/clock.h"
 #include "platform/skeleton/skeleton_renderer.h"
-#include "resource/managers/partical_manager.h"
+#include "resource/managers/effects/partical_manager.h"
 
 namespace dravik {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/module/control_base.h"
-#include "resource/managers/partical_instance.h"
+#include "resource/managers/effects/partical_instance.h"
 
 namespace dravik {
 
