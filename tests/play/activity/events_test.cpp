@@ -38,6 +38,7 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/price.h"
 #include "tests/play/play.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -145,6 +146,13 @@ TEST_F(EventsPlay, AnExpiredOfferSaysSoAndRollsFree) {
   WaitUntil("the new offer's cards", [&] { return machine->FindChild("result_tips")->IsActiveSelf(); }, 10);
   EXPECT_TRUE(Events().CanEnter());
   EXPECT_EQ(Held(kRollCoin), 1) << "the free roll spends no coin";
+  // The new offer counts down again, beside its clock.
+  WaitUntil("the new offer's time", [&] {
+    const int32_t left = Events().event_data->timeout - TimeUtils::GetServerTimeSec();
+    return mygui_ext::GetText(machine->FindChild("time_row/times")) ==
+           Lang::GetString("event_tip1", LangUtils::GetTimeStr(left));
+  });
+  EXPECT_TRUE(machine->FindChild("time_row/icon_clock")->IsActiveSelf());
 }
 
 // An offer that has run out while no window showed it, such as over the days of a long run, shows no cards until it

@@ -34,7 +34,8 @@ constexpr int kEventSlots = 3;
 constexpr int32_t kRollCoin = 21010116;
 constexpr int32_t kMoneyMask = 9;  ///< Gold and energy.
 constexpr int32_t kFreeRollEffect = 404133;
-constexpr float kEventStepSeconds = 0.5F;
+/// How often a window without an offer looks for the next, which a roll brings.
+constexpr int32_t kOfferWaitMs = 500;
 constexpr int kReelGapMs = 500;
 constexpr int kResultMs = 1000;
 constexpr int kCoinWaitMs = 1000;
@@ -67,9 +68,10 @@ void EventPanel::OnShow() {
   roll_ani_start = false;
   mygui_ext::SetActive(m_resPanel, false);
   m_timeout = false;
-  mygui_ext::WriteDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kEventStepSeconds);
   InitRollView();
   m_tipindex = 0;
+  // Its first step runs at once, and may draw the reels.
+  StartTask("time", CountOfferTime());
 }
 
 void EventPanel::InitRollView() {
@@ -171,23 +173,29 @@ void EventPanel::updateResPanel() {
 }
 
 // Written in place of the label's text, which it keeps, so that the seconds counting down allocate nothing.
-void EventPanel::UpdateEventTime(std::string& out, Weak<Text> text, Value /*data*/) {
-  out.clear();
-  const Ref<EventData>& data = m_model->event_data;
-  if (!data) return;
-  EventTollgateUtils::WriteEventTime(out, data);
-  const Weak<SceneObject> clock = mygui_ext::FindChild(text->sceneObject()->ParentObject(), "icon_clock");
-  if (out.empty()) {
-    // The offer has run out while the window shows: it draws the free roll once.
-    if (!m_timeout && !data->events.empty()) {
+Routine EventPanel::CountOfferTime() {
+  const Weak<SceneObject> label = FindChild("time_row/times");
+  const Weak<SceneObject> clock = FindChild("time_row/icon_clock");
+  const auto offered = [] { return EventTollgateUtils::OfferEnd() >= TimeUtils::GetServerTimeSec(); };
+  while (label) {
+    if (!m_model->event_data) {
+      mygui_ext::SetText(label, "");
+      while (label && !m_model->event_data) co_yield kOfferWaitMs;
+      continue;
+    }
+    if (offered()) {
+      mygui_ext::SetActive(clock, true);
+      co_yield Task::Call(EventTollgateUtils::CountOfferTime(label));
+    }
+    // The offer has run out, or there is none: once it has run out while the window shows, it draws the free roll.
+    if (!m_timeout && m_model->event_data && !m_model->event_data->events.empty()) {
       m_timeout = true;
       updateview();
     }
     mygui_ext::SetActive(clock, false);
-    out = Lang::GetString("event_tip7");
-    return;
+    mygui_ext::SetText(label, Lang::GetString("event_tip7"));
+    while (label && !offered()) co_yield kOfferWaitMs;
   }
-  mygui_ext::SetActive(clock, true);
 }
 
 void EventPanel::GoToFight() {

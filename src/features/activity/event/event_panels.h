@@ -43,7 +43,8 @@ class EventPanel : public MyPanel2 {
   void updateReward();
   void NextTalkTip();
   void updateResPanel();
-  void UpdateEventTime(std::string& out, Weak<Text> text, Value data);
+  /// The time left of the offer, and that it ran out once it has.
+  Routine CountOfferTime();
   void ChangeResp();
   Routine RollEffect();
   Routine _sendCoin();

@@ -13,7 +13,6 @@
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
-#include "ui/common/lang_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
@@ -62,24 +61,18 @@ std::string GetEventStarDesc(int percent) {
   return Lang::GetString("event_startip1");
 }
 
-Routine CountEventTime(Weak<SceneObject> label) {
-  const auto end = [] {
-    const Ref<EventData>& data = PluginMM::event_tollgate->model->event_data;
-    return data && data->timeout > 0 ? data->timeout : 0;
-  };
-  co_yield Task::Call(Countdown::Follow(label, end, Countdown::InText("event_tip1")));
-  if (label) label->ParentObject()->SetActive(false);
+int64_t OfferEnd() {
+  const Ref<EventData>& data = PluginMM::event_tollgate->model->event_data;
+  return data && data->timeout > 0 ? data->timeout : 0;
 }
 
-void WriteEventTime(std::string& out, const Ref<EventData>& data) {
-  out.clear();
-  if (!data || data->timeout <= 0) return;
-  const int left = data->timeout - TimeUtils::GetServerTimeSec();
-  if (left < 0) return;
-  // The duration's own text is kept between writes too; the countdowns run on the main thread.
-  static std::string duration;
-  LangUtils::WriteTimeStr(duration, left);
-  Lang::AppendString(out, "event_tip1", duration);
+Routine CountOfferTime(Weak<SceneObject> label) {
+  co_yield Task::Call(Countdown::Follow(label, &OfferEnd, Countdown::InText("event_tip1")));
+}
+
+Routine CountEventTime(Weak<SceneObject> label) {
+  co_yield Task::Call(CountOfferTime(label));
+  if (label) label->ParentObject()->SetActive(false);
 }
 
 Array<Ref<ItemBoxInfo>> GetTollgateDropItem(const entity::TollgateBase& tollgateinfo, int max) {

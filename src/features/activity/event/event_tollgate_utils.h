@@ -25,9 +25,10 @@ void updateEventItem(const Weak<SceneObject>& itemgo, const Ref<entity::EventBas
 void UpdateStar(const Weak<SceneObject>& itemgo, int star);
 /// The words for a chance in percent.
 std::string GetEventStarDesc(int percent);
-/// The time left of the running offer in place of `out`'s text, or none, for a label that counts down: a text within
-/// `out`'s room allocates nothing.
-void WriteEventTime(std::string& out, const Ref<EventData>& data);
+/// The second at which the running offer ends, or 0 without one.
+int64_t OfferEnd();
+/// Counts the running offer's time down on `label` until it has run out, following a new offer's end.
+Routine CountOfferTime(Weak<SceneObject> label);
 /// Counts the running offer's time down on `label`, and hides the label's box once the offer has run out.
 Routine CountEventTime(Weak<SceneObject> label);
 /// A stage that is claimed rather than fought.
