@@ -83,15 +83,18 @@ Array<Ref<ArenaEnemy>> SampleEnemies() {
 }
 
 /// Three of five tickets left, the next back in forty minutes.
-void PushTickets(int32_t seconds_to_next = 2400) {
+/// Gives the second of the next ticket.
+int32_t PushTickets(int32_t seconds_to_next = 2400) {
+  const int32_t next = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + seconds_to_next;
   Push(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) {
     r.counters = Array{Make<PackCounters::counter>([&](auto& c) {
       c.base_id = 1;
       c.count = 2;
       c.now_storeup_count = 5;
-      c.update_sec = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + seconds_to_next;
+      c.update_sec = next;
     })};
   }));
+  return next;
 }
 
 Ref<ArenaPkChInfo> Side(std::string nick) {
@@ -495,14 +498,13 @@ TEST_F(Panels, ArenaVsPanel_ALongNameStaysClearOfTheStrongerNote) {
 TEST_F(Panels, ArenaVsPanel_TheTicketsTipCountsToTheNextTicketAndFollowsTheServer) {
   SampleTeam();
   SampleBag({{21010005, 1}});
-  PushTickets(90);
+  const int32_t due = PushTickets(90);
   PushStanding(1, 700, SampleEnemies());
   const Ref<IPanel> shown = ArenaVsPanel::ShowPanel();
   WaitUntilShown(shown);
   Tap(Cast<MyPanel2>(shown)->FindChild("btnlist/ticket"));
   Ref<CommonTipPanel2> tip;
   WaitUntil("the tip", [&] { return (tip = UIManager::FindPanel<CommonTipPanel2>()) && tip->Visible(); });
-  const int32_t due = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + 90;
   const auto reads = [&](int32_t at) {
     const std::string text =
         Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(at - TimeUtils::GetServerTimeSec()));
@@ -514,8 +516,7 @@ TEST_F(Panels, ArenaVsPanel_TheTicketsTipCountsToTheNextTicketAndFollowsTheServe
   EXPECT_NE(tip->content(), first);
   WaitUntil("the time to the next ticket, a second on", [&] { return reads(due); });
 
-  PushTickets(4000);
-  const int32_t later = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + 4000;
+  const int32_t later = PushTickets(4000);
   WaitUntil("the time to the later ticket", [&] { return reads(later); });
 }
 
