@@ -1,5 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "features/arena/arena_notice_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/main_city/main_city_control.h"
@@ -22,6 +23,8 @@ constexpr int kDataEmptyPlot = 16;
 constexpr int kMineCharter = 21030023;
 constexpr int kHourglass = 21040001;
 constexpr int kSilverBellows = 21010117;
+constexpr int kWatchTower = 8;
+constexpr int32_t kFirstIslandsBoss = 101050;
 
 using TownData = TownPlay;
 
@@ -103,6 +106,24 @@ TEST_F(TownData, AClearedStageUnlocksItsLotsToBeOpened) {
   town().OpenEmptyArea(111050);
   WaitForStatus(20, 1);
   EXPECT_EQ(town().NextBuildPostionID, kDataEmptyPlot);
+}
+
+// A newcomer's watch tower waits for the first island's boss; opened, it stands at its first level, and the arena's
+// notice tells of the base.
+TEST_F(TownData, ANewcomersWatchTowerOpensPastTheFirstIslandsBoss) {
+  sandbox.newcomer = true;
+  EnterTown();
+  EXPECT_FALSE(town().GetBuildingDetail(kWatchTower));
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::UnlockLots(session, kFirstIslandsBoss); });
+  WaitUntil("the locked tower", [] { return town().GetBuildingDetail(kWatchTower) != nullptr; });
+  EXPECT_EQ(*At(kWatchTower)->status, 0);
+  EXPECT_FALSE(UIManager::FindPanel<ArenaNoticePanel>());
+  town().OpenEmptyArea(kFirstIslandsBoss);
+  WaitForStatus(kWatchTower, 3);
+  EXPECT_EQ(*At(kWatchTower)->buildings_base_id, kWatchTower);
+  EXPECT_EQ(*At(kWatchTower)->buildings_level, 1);
+  EXPECT_TRUE(At(kWatchTower)->data_watch_tower);
+  WaitUntil("the arena's notice", [] { return UIManager::FindPanel<ArenaNoticePanel>() != nullptr; });
 }
 
 TEST_F(TownData, TheWatchTowerPaysSilverAndIron) {

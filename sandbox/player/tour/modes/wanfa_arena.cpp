@@ -163,7 +163,7 @@ TOUR_NOT_REACHED(ArenaDailyRewardPanel,
                  "nothing calls its opener, and nothing asks for the daily reward that closes it; "
                  "ArenaDailyRewardPanel's row shows it");
 TOUR_NOT_REACHED(ArenaNoticePanel,
-                 "the town shows it when the arena's base, position 8, opens, and that building stands open from the "
-                 "start for every account");
+                 "the town shows it when the arena's base, position 8, opens, which the sample player's stands from "
+                 "the start: opened on the newcomer's road (--tour --newcomer), past the first island's boss");
 
 }  // namespace dravik::sandbox

@@ -4,6 +4,7 @@
 
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
+#include "features/arena/arena_notice_panel.h"
 #include "features/gift/gift_panels.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
@@ -58,9 +59,14 @@ Ref<Panel> CollegeShown() {
 
 }  // namespace
 
-// The plot that the town's guide lights opens its list, where the next guide points at the college. The gift that the
-// first won stages offer may stand over the town by then, and is closed first.
+// The plot that the town's guide lights opens its list, where the next guide points at the college. The arena's notice
+// of the watch tower opened before it is read and closed, and the gift that the first won stages offer may stand over
+// the town by then, and is closed too.
 NEWCOMER_STEP(CityBuildingListPanel) {
+  if (const Ref<ArenaNoticePanel> notice = UIManager::FindPanel<ArenaNoticePanel>(); notice && notice->IsShow()) {
+    driver.Tap(notice->FindChild("btn_ok"));
+    ClientDriver::WaitUntil("the arena's notice closed", [&] { return !notice->IsShow(); });
+  }
   ClientDriver::RunFor(kFadeIn);
   if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->IsShow()) {
     driver.PressBack();

@@ -19,6 +19,8 @@ const Array<std::string_view> kNewcomerOrder = {
     "TaskTipPanel",
     // The first island's boss passed, home and the town's guide to the college.
     "GuideTipPanel",
+    // The watch tower that the boss unlocked, opened from its lock while the tip only tells: the arena's notice.
+    "ArenaNoticePanel",
     // The college built on the open plot and sped up, a training in it, and the academy's first course.
     "CityBuildingListPanel",
     "CityBuildingHeadPanel",

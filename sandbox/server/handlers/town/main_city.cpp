@@ -169,10 +169,10 @@ Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
   return detail;
 }
 
-/// A newcomer's town: the fixed buildings, the daxue at its first level and one open plot.
+/// A newcomer's town: the fixed buildings that no stage unlocks, the daxue at its first level and one open plot.
 void SeedNewcomer(Town& town, int32_t now) {
   for (const auto& position : Positions()) {
-    if (position->sort_id != 2 && position->buildings_base_id > 0) {
+    if (position->sort_id != 2 && position->buildings_base_id > 0 && position->tollgate_id == 0) {
       Place(town, position->id, Built(position->id, position->buildings_base_id, 1, now));
     }
   }
@@ -341,6 +341,7 @@ void UnlockLots(Session& session, int32_t tollgate_id) {
     const int32_t id = position->id;
     if (position->tollgate_id != tollgate_id || PositionOf(town, id)) continue;
     const Detail lot = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN);
+    if (position->sort_id != 2) lot->buildings_base_id = position->buildings_base_id;
     Place(town, id, lot);
     unlocked.push_back(lot);
   }
@@ -356,9 +357,16 @@ HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
     const int32_t id = position->id;
     const Detail detail = PositionOf(town, id);
     if (!detail || detail->status != BUILDINGS_POSITION_STATUS_CAN_OPEN) continue;
-    detail->status = BUILDINGS_POSITION_STATUS_HAS_OPEN;
     reply->position_id.Ensure().push_back(id);
-    opened.push_back(detail);
+    if (position->sort_id == 2) {
+      detail->status = BUILDINGS_POSITION_STATUS_HAS_OPEN;
+      opened.push_back(detail);
+      continue;
+    }
+    // A fixed building stands once its place opens, at its first level.
+    const Detail built = Built(id, position->buildings_base_id, 1, ServerTimeSec());
+    Place(town, id, built);
+    opened.push_back(built);
   }
   // The positions first: the reply makes the town choose its next lot, from their state as it is then.
   SendUpdate(session, town, opened);
