@@ -139,7 +139,8 @@ TOUR_STEP(RoleUpgradeTipPanel) {
 }
 
 TOUR_NOT_REACHED(HeadGetPanel,
-                 "opens only at the server's push of newly won heads, and nothing of the game says when "
-                 "a head is won, so the sandbox never sends it");
+                 "opens only at the server's push of newly won heads, which the sandbox does not send: a head comes "
+                 "with the hero that the heads' table names for it, but pushed at the newcomer's guided summons the "
+                 "window held back the guide's next pointer; HeadGetPanel's row shows it");
 
 }  // namespace dravik::sandbox
