@@ -91,6 +91,9 @@ struct TitleTaskAct {
 /// Moves each open title task that counts the act; one that reaches its target is done, which the client then claims,
 /// unless it is a stage's task, which its stage's chest claims.
 void CountTitleTasks(Session& session, const TitleTaskAct& act);
+/// Moves each running daily task of that `task_type` on by `amount`; one that reaches its target is done, and the list
+/// goes out again, as the server pushes it.
+void CountDailyTasks(Session& session, int32_t task_type, int32_t amount = 1);
 /// A chest's stage task is done, or the chest has none.
 bool IsStageTaskDone(Session& session, int32_t task_id);
 /// The chest has been opened: its stage task is claimed with it.

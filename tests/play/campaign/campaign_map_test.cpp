@@ -39,6 +39,7 @@
 #include "features/role/character_model.h"
 #include "features/shop/shop_messages.h"
 #include "features/shop/vit_tip_panel.h"
+#include "features/task/daily/daily_task_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "platform/scene/rect_transform.h"
@@ -150,6 +151,20 @@ TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap)
   sandbox::SeedFights(1);
   OpenMap();
   PlayTheFirstStage();
+}
+
+/// A won stage counts for the day's task of campaign wins.
+TEST_F(CampaignMap, AWonStageCountsForTheDaysTaskOfCampaignWins) {
+  sandbox::SeedFights(1);
+  OpenMap();
+  const auto task = [] {
+    return PluginMM::dailytask->model->tasklist.Find([](const auto& each) { return each->id == 30101; });
+  };
+  ASSERT_TRUE(task());
+  const int32_t before = task()->value;
+  PlayTheFirstStage();
+  WaitUntil("the task counted", [&] { return task()->value == before + 1; });
+  EXPECT_EQ(task()->status, DailyTaskModel::STATUS_RUNNING);
 }
 
 /// A won stage's experience grows its heroes as a level-up does: the levels gained bring their attributes and power,

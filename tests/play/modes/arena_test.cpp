@@ -2,6 +2,7 @@
 // an attack fought to its end, which moves the standing.
 
 #include "features/role/profile/role_info_panel.h"
+#include "features/task/daily/daily_task_control.h"
 #include "tests/play/modes/arena_play.h"
 
 namespace dravik {
@@ -109,6 +110,11 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   const auto renewed = model().arena_info->enemies->Find([&](const auto& enemy) { return enemy->id == rival->id; });
   ASSERT_TRUE(renewed);
   EXPECT_NE(renewed, rival);
+  // The attack is the day's arena task, done with one.
+  WaitUntil("the arena's daily task done", [] {
+    const auto task = PluginMM::dailytask->model->tasklist.Find([](const auto& each) { return each->id == 30104; });
+    return task && task->status == DailyTaskModel::STATUS_DONE && task->value == 1;
+  });
 
   // The finish shows the score's rise, and its confirmation leaves for the town, which opens the arena again with the
   // class's first reward.

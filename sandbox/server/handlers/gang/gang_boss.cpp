@@ -5,6 +5,7 @@
 // win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
 
 #include "battle/protocol/fight_messages.h"
+#include "data/defs/task_defs.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_boss_new_messages.h"
@@ -18,6 +19,7 @@
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/gang/guilds.h"
 #include "sandbox/server/modes/mode_reward.h"
+#include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
 
@@ -439,6 +441,7 @@ FIGHT_FINISH(GuildBoss) {
   const int32_t sort = std::exchange(standing.fighting, 0);
   const Ref<Guild> guild = GuildOfMember(BossOwnKey(session));
   if (!guild) return;
+  CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_GANG_BOSS_JOIN);
   if (sort == kOldSort) return FinishOld(session, *guild, request->is_win);
   if (sort == kNewSort) FinishNew(session, *guild, request->is_win);
 }

@@ -7,6 +7,7 @@
 #include "battle/protocol/fight_messages.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_messages.h"
 #include "features/hero/hero_messages.h"
@@ -20,6 +21,7 @@
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/tasks.h"
 #include "util/convert/convert_utils.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ARENA_RECORDS);
@@ -358,6 +360,7 @@ FIGHT_FINISH(Arena) {
   const Ref<ArenaEnemy> enemy = EnemyNamed(session, std::exchange(ladder.fought, 0));
   const int32_t revenged = std::exchange(ladder.revenged, 0);
   if (!enemy) return;
+  CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_ARENA_JOIN);
   const bool won = request->is_win;
   const auto old_dt = Make<ArenaBattleResult>([&](auto& r) {
     r.arena_level = standing.arena_level;

@@ -1,5 +1,6 @@
-// The daily tasks: the list, a claim that cools its slot for two hours and deals the slot's next task at the
-// cool-down's end, and a skip of that wait for gold. The tasks are dealt again each day.
+// The daily tasks: the list, the tasks counted as the player does what they ask, a claim that cools its slot for two
+// hours and deals the slot's next task at the cool-down's end, and a skip of that wait for gold. The tasks are dealt
+// again each day.
 
 #include "data/entity/activities/task.h"
 #include "features/task/task_messages.h"
@@ -61,6 +62,20 @@ void EndCoolDown(Session& session, int32_t task_id) {
 }
 
 }  // namespace
+
+void CountDailyTasks(Session& session, int32_t task_type, int32_t amount) {
+  bool moved = false;
+  for (const Ref<dailyTaskInfo>& task : DailyTasksOf(session).tasks) {
+    if (task->status != 0) continue;
+    const int32_t id = static_cast<int32_t>(task->id);
+    const auto row = FindSampleRow<entity::TaskBase>("TaskBase", [&](const auto& r) { return r->id == id; });
+    if (!row || row->task_type != task_type) continue;
+    task->value = std::min(task->value + amount, int32_t{task->target});
+    if (task->value >= task->target) task->status = kDone;
+    moved = true;
+  }
+  if (moved) session.Send(ListOf(DailyTasksOf(session)));
+}
 
 HANDLE(C2M_DAILY_TASK_GET_INFO) { session.Send(ListOf(DailyTasksOf(session))); }
 

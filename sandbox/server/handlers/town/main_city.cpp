@@ -260,6 +260,7 @@ void Settle(Session& session, const Detail& detail, int32_t now) {
   CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_FIN_BUILDING_LEVEL_L,
                             .param1 = detail->buildings_base_id.value_or(0),
                             .param2 = detail->buildings_level.value_or(0)});
+  CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_BUILDING_CREATE_OR_UPGRADE);
 }
 
 void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed) {
@@ -474,6 +475,7 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
   AccountChange change(session, account);
   const auto reply = Echo<M2C_BUILDINGS_POSITION_AWARD>(request);
   const char* field = nullptr;
+  bool collected_silver = false;
   switch (request->buildings_base_id) {
     case BUILDINGS_BASE_ID_MARKET: field = "silver"; break;
     case BUILDINGS_BASE_ID_MINE_FIELD: field = "iron"; break;
@@ -485,10 +487,13 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
   } else if (field && detail->data_res && detail->data_res->cd_info) {
     const int32_t amount = Collect(detail->data_res->cd_info, ServerTimeSec());
     change.AddMoney(field, amount);
+    collected_silver = amount > 0 && field == std::string_view("silver");
     reply->add_value = amount;
     reply->now_value = account.character->Type().FindField(field)->Get(*account.character).To<int32_t>();
   }
   change.Send();
+  // The silver collected counts for the daily task that asks for it.
+  if (collected_silver) CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_COLLECT);
   reply->data = detail;
   session.Send(reply);
 }
