@@ -209,6 +209,40 @@ TEST_F(Panels, WorldBossMainPanel_TheBackdropKeepsItsShapeAndCoversTheWindow) {
   }
 }
 
+// A board's player shows a line-up of five heroes: the fifth ran past the row's right edge and the board cut it, on
+// every screen.
+TEST_F(Panels, WorldBossMainPanel_ARowsFiveHeroesLieWithinTheRow) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->_toplist_info;
+  board->toplist[0]->heros->hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+  board->toplist[0]->heros->hero_lvs = Array<int32_t>{40, 38, 36, 34, 32};
+  sandbox.game.On<C2B_WORLD_BOSS_TOPLIST>(
+      [board](sandbox::Session& session, const Ref<C2B_WORLD_BOSS_TOPLIST>&) { session.Send(board); });
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+    WaitUntilShown(panel);
+    const Weak<List> list = panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+    WaitUntil("the board", [&] { return list->GetFirstItem() != nullptr; });
+    Step(2);
+    const Weak<SceneObject> row = list->GetFirstItem();
+    const Weak<SceneObject> heroes = mygui_ext::FindChild(row, "hero_list");
+    ASSERT_TRUE(heroes) << shape;
+    int shown = 0;
+    for (const auto& hero : heroes->Children()) {
+      if (!hero->IsActiveSelf()) continue;
+      ++shown;
+      EXPECT_TRUE(LiesWithin(ScreenRect(*hero), ScreenRect(*row))) << shape << ", hero " << shown;
+    }
+    EXPECT_EQ(shown, 5) << shape;
+    if (WantsPictures()) Screenshot(Format("WorldBossMainPanel_FiveHeroes_{0}", shape));
+    panel->Hide();
+    RunFor(0.2);
+  }
+}
+
 // The board draws only the players in view. A row's background goes by its place on the board, the first with it: a
 // row that a scroll brings into view has its own place's, not the next in the order that rows were drawn, and a tap
 // on it opens that player.
