@@ -15,6 +15,7 @@
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_manager.h"
 #include "features/task/guide/guide_messages.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
@@ -122,6 +123,14 @@ Array<std::string> Names(const std::array<const char*, N>& names) {
 bool IsShown(std::string_view class_name) {
   const Ref<MyPanel2> panel = UIManager::FindPanel(class_name);
   return panel && panel->IsShow();
+}
+
+/// A pointer step waits for its panel to be on top, so a window that blocks the panels below it, shown over the step,
+/// kept the step's guide from being chosen, and the window's going may be the only change that makes it valid again.
+/// A playing guide's pointer waits under the window by itself, and the guide's own pointer ends with its step.
+bool MayHaveHeldBackAGuide(const MyPanel2& panel) {
+  return !task_guide::GuideBase::current() && panel.IsTopActive() &&
+         !dynamic_cast<const task_guide::GuideArrowPanel*>(&panel);
 }
 
 }  // namespace
@@ -247,7 +256,7 @@ Routine TaskGuideControl::_HandlePanelShow(Ref<MyPanel2> panel, bool show) {
 }
 
 void TaskGuideControl::HandlePanelHide(const Ref<MyPanel2>& panel) {
-  if (hidePanels.Contains(panel->res_name())) UpdateGuide();
+  if (hidePanels.Contains(panel->res_name()) || MayHaveHeldBackAGuide(*panel)) UpdateGuide();
 }
 
 }  // namespace dravik

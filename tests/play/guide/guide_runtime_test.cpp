@@ -6,6 +6,7 @@
 #include "features/gift/offers/offer_panels.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_ui/head_get_panel.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/task/guide/guide_base.h"
@@ -116,6 +117,25 @@ TEST_F(GuideRuntime, TheFirstPurchasesWindowHoldsEveryPointerUntilItCloses) {
     const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
     return pointer && pointer->Visible();
   });
+}
+
+// A window that blocks the panels below it, popped over a guide's step, holds the guide back until it is closed: its
+// closing looks for a guide again, though no list of the guides' windows names it.
+TEST_F(GuideRuntime, AWindowOverAStepLetsItsGuideComeOnceItCloses) {
+  const Ref<HeadGetPanel> heads = HeadGetPanel::Showpanel({4});
+  WaitUntil("the heads", [&] { return heads->Visible(); });
+  const Ref<CommonMessagePanel> box = ShowBox();
+  g_first_valid = true;
+  Declare(GuideId::TaskGuide_VitShort_190_3, 0, "R S", &FirstValid, {Arrow("HeadGetPanel", B("btn_ok"))});
+  Choose();
+  RunFor(2.5);  // The group's wait for its step.
+  EXPECT_FALSE(UIManager::FindPanel<GuideArrowPanel>());
+  Tap(box->FindChild("btn1"));
+  WaitUntil("the pointer", [] {
+    const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
+    return pointer && pointer->Visible();
+  }, 5);
+  EXPECT_EQ(UIManager::FindPanel<GuideArrowPanel>()->target()->name, "btn_ok");
 }
 
 /// The choices made since the trace was last cleared.
