@@ -14,6 +14,7 @@
 #include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/game_server.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
@@ -161,10 +162,7 @@ class Settlement {
       const auto base =
           FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
       const Ref<PackHero::HeroDetail> hero = JoinHero(_account, hero_id, base);
-      _session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-        r.data = Array{hero};
-        r.op_type = 0;
-      }));
+      SendJoined(_session, {hero});
     }
     ++_store.gifts_bought->GetOrAdd(_gift->id);
     ++_store.gifts_total->GetOrAdd(_gift->id);

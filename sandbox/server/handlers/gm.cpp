@@ -12,6 +12,7 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
@@ -47,10 +48,7 @@ bool AddHero(Session& session, const Words& words) {
   const auto base = FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& r) { return r->id == *hero_id; });
   if (!base) return false;
   const Ref<PackHero::HeroDetail> joined = JoinHero(AccountOf(session), *hero_id, base);
-  session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-    r.data = Array{joined};
-    r.op_type = 0;
-  }));
+  SendJoined(session, {joined});
   return true;
 }
 

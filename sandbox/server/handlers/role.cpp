@@ -9,6 +9,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 
 namespace dravik::sandbox {
 
@@ -66,6 +67,16 @@ Ref<entity::LevelUpgrade> LevelRow(int32_t level) {
 }
 
 }  // namespace
+
+Array<int32_t> WinHeadsOf(Session& session, const Array<int32_t>& hero_ids) {
+  Repeated<int32_t>& owned = SubjectOf<Looks>(session).heads;
+  Array<int32_t> won;
+  for (const auto& head : SampleRows<entity::HeadPortraitBase>("HeadPortraitBase")) {
+    if (hero_ids.Contains(head->heroid) && !owned->Contains(head->id)) won.push_back(head->id);
+  }
+  for (const int32_t head : won) owned->push_back(head);
+  return won;
+}
 
 HANDLE(C2M_CHARACTER_GET_HEAD_ID) {
   session.Send(Make<M2C_CHARACTER_GET_HEAD_ID>([&](auto& r) { r.head_id_list = SubjectOf<Looks>(session).heads; }));

@@ -20,6 +20,7 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_ui/head_get_panel.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
@@ -244,7 +245,8 @@ TEST_F(RoadGuides, ABetterHeroIsLedIntoTheLineUp) {
 }
 
 // The chest's task of two summons, from its tip: the hall's first pool and its free summon, out of it, the second pool
-// and its summon, and the last line, which any tap ends; of them only that line is reported.
+// and its summon, the new head's window closed, and the last line, which any tap ends; of them only that line is
+// reported.
 TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   Reach(101020, 1);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 3);
@@ -268,6 +270,10 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   FollowGuide(33);
   sandbox::Roads::TakeTheDraw(*this);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 5);
+  // The second hero's head comes with it, in a window over the hall's, which holds the last line until it closes.
+  const Ref<HeadGetPanel> heads = WaitForPanel<HeadGetPanel>();
+  EXPECT_EQ(heads->headids, Array<int32_t>{4});
+  Tap("btn_ok");
   const Ref<GuideArrowPanel> told = ExpectPointer(34, "button_one");
   RunFor(0.5);
   PictureOfTheScreen("Guide34");

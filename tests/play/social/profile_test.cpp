@@ -8,6 +8,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
+#include "features/main_ui/head_get_panel.h"
 #include "features/main_ui/stat/stat_control.h"
 #include "features/main_ui/stat/stat_panel.h"
 #include "features/role/character_control.h"
@@ -128,6 +129,29 @@ TEST_F(ProfileTest, AFrameNotOwnedShowsItsTipAndSendsNothingWhileAnOwnedOneIsWor
   EXPECT_GT(role()->head_frame_id_time, TimeUtils::GetServerTimeSec());
   WaitUntil("its mark", [] { return FindNode("frameitem2")->GetComponent<Toggle>()->isOn(); });
   EXPECT_FALSE(FindNode("frameitem0")->GetComponent<Toggle>()->isOn());
+}
+
+// A hero that joins the roster brings the head that the heads' table gives with it, when the player lacks it: its
+// window comes once, and the head is then the player's to wear, so that the hero joining again brings nothing.
+TEST_F(ProfileTest, AJoiningHeroBringsItsHeadOnceAndTheHeadIsThenOwned) {
+  constexpr int32_t kHero = 10105;
+  constexpr int32_t kHead = 5;
+  sandbox.grant_gm = true;
+  EnterGame();
+  PluginMM::gm->RunLocalGM(Format("./hero_add {0}", kHero));
+  const Ref<HeadGetPanel> got = WaitForPanel<HeadGetPanel>();
+  EXPECT_EQ(got->headids, Array<int32_t>{kHead});
+  WaitForNode(Format("headitem{0}", kHead));
+  TapIn(got, "btn_ok");
+  WaitUntil("the window closed", [&] { return !got->IsShow(); });
+
+  PluginMM::gm->RunLocalGM(Format("./hero_add {0}", kHero));
+  WaitUntil("the line answered", [&] { return BaseMM::notice->LastTip() == Format("done: ./hero_add {0}", kHero); });
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<HeadGetPanel>()) << "a second window";
+  TapIn(OpenRoleInfo(), "content/menu_player/card/head");
+  WaitForPanel<RoleChangeHeadPanel>();
+  WaitForNode(Format("headitem{0}", kHead));
 }
 
 TEST_F(ProfileTest, WithThePinsClosedTheHeadWindowHasNoPinTab) {

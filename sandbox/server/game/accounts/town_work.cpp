@@ -15,6 +15,7 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 
 namespace dravik::sandbox::TownWork {
 
@@ -170,12 +171,7 @@ void Collect(Session& session, AccountChange& change, const Detail& detail, M2C_
       reply.heros.Ensure().push_back(GiveHero(account, change, card->function_value1, joined));
     }
     change.Send();
-    if (!joined.empty()) {
-      session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-        r.data = joined;
-        r.op_type = 0;
-      }));
-    }
+    SendJoined(session, joined);
   } else {
     if (made > 0) change.AddItem(product, made);
     change.Send();

@@ -11,11 +11,13 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
+#include "net/records/character_messages.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/hero_growth.h"
+#include "sandbox/server/heroes/roster.h"
 #include "sandbox/server/tasks.h"
 #include "sandbox/server/town/town.h"
 #include "util/convert/convert_utils.h"
@@ -187,6 +189,20 @@ SplitReturn SplitReturnOf(const HeroDetail& hero) {
 }
 
 }  // namespace
+
+void SendJoined(Session& session, const Array<Ref<HeroDetail>>& joined) {
+  if (joined.empty()) return;
+  session.Send(Make<M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+    r.data = joined;
+    r.op_type = 0;
+  }));
+  Array<int32_t> hero_ids;
+  for (const auto& hero : joined) hero_ids.push_back(*hero->hero_id);
+  const Array<int32_t> heads = WinHeadsOf(session, hero_ids);
+  if (!heads.empty()) {
+    session.Send(Make<PackCharacter::M2C_CHARACTER_SHOW_HEAD_ID>([&](auto& r) { r.head_id_list = heads; }));
+  }
+}
 
 Ref<entity::HeroUpLevelBase> LevelRowOf(const HeroDetail& hero) {
   const Ref<entity::HeroBase> base = BaseOf(hero);

@@ -17,6 +17,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 #include "sandbox/server/heroes/summons.h"
 #include "sandbox/server/tasks.h"
 
@@ -178,13 +179,7 @@ class Giving {
   }
 
   /// The roster's changes, before the reply.
-  void Send(Session& session) const {
-    if (_changed.empty()) return;
-    session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-      r.data = _changed;
-      r.op_type = 0;
-    }));
-  }
+  void Send(Session& session) const { SendJoined(session, _changed); }
 
  private:
   Account& _account;

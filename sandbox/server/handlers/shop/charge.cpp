@@ -14,6 +14,7 @@
 #include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 #include "util/collections/hashtable_utils.h"
 
 namespace dravik::sandbox {
@@ -41,13 +42,6 @@ int32_t DailyGold(const month_card_info& card, bool is_plus) {
   return kPlusGold[std::clamp(bought, 1, static_cast<int>(kPlusGold.size())) - 1];
 }
 
-Ref<PackHero::M2C_HERO_ATTR_UPGRADE> Joined(const Ref<PackHero::HeroDetail>& hero) {
-  return Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-    r.data = Array{hero};
-    r.op_type = 0;
-  });
-}
-
 Ref<entity::HeroBase> HeroRow(int32_t hero_id) {
   return FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
 }
@@ -58,7 +52,7 @@ Ref<PackGetHero::GetOneHero> GiveHero(Session& session, int32_t hero_id) {
   const auto held = account.heroes->Find([&](const auto& h) { return h->hero_id == hero_id; });
   const bool is_new = !held || held->star_level.value_or(0) < 1;
   const Ref<PackHero::HeroDetail> hero = is_new ? JoinHero(account, hero_id, HeroRow(hero_id)) : held;
-  if (is_new) session.Send(Joined(hero));
+  if (is_new) SendJoined(session, {hero});
   return Make<PackGetHero::GetOneHero>([&](auto& r) {
     r.hero_id = hero_id;
     r.ch_hero_id = *hero->ch_hero_id;

@@ -24,6 +24,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/gang/guilds.h"
+#include "sandbox/server/heroes/roster.h"
 #include "sandbox/server/modes/active_boss.h"
 #include "sandbox/server/modes/arena.h"
 #include "sandbox/server/modes/championship.h"
@@ -285,10 +286,7 @@ HANDLE(C2M_SHOP_BUY) {
     const auto base =
         FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& r) { return r->id == item->function_value1; });
     const Ref<PackHero::HeroDetail> joined = JoinHero(account, item->function_value1, base);
-    session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-      r.data = Array{joined};
-      r.op_type = 0;
-    }));
+    SendJoined(session, {joined});
   }
   entry->total_buy_cnt = static_cast<uint32_t>(bought + count);
   session.Send(Make<M2C_SHOP_BUY>([&](auto& r) {

@@ -9,6 +9,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 #include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
@@ -78,12 +79,7 @@ HANDLE(C2M_SIGN_AWARD) {
   Array<Ref<PackHero::HeroDetail>> joined;
   const Ref<PackGetHero::GetOneHero> hero = hero_id > 0 ? GiveHero(account, change, hero_id, joined) : nullptr;
   change.Send();
-  if (!joined.empty()) {
-    session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
-      r.data = joined;
-      r.op_type = 0;
-    }));
-  }
+  SendJoined(session, joined);
   signs.signed_days_num = signs.signed_days_num + 1;
   signs.last_signed_day_time = ServerTimeSec();
   session.Send(Make<M2C_SIGN_AWARD>([&](auto& r) {
