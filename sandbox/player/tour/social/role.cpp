@@ -138,9 +138,4 @@ TOUR_STEP(RoleUpgradeTipPanel) {
   return driver.WaitForPanel<RoleUpgradeTipPanel>();
 }
 
-TOUR_NOT_REACHED(HeadGetPanel,
-                 "opens only at the server's push of newly won heads, which the sandbox does not send: a head comes "
-                 "with the hero that the heads' table names for it, but pushed at the newcomer's guided summons the "
-                 "window held back the guide's next pointer; HeadGetPanel's row shows it");
-
 }  // namespace dravik::sandbox
