@@ -17,11 +17,12 @@ local hero = image("hero", "common2/hero_head1", { size = 96, solid = true, tap 
 local entry = item { size = { 940, 130 }, tap = true,
   image("bg", "common/bg_common11", { fill = true }),
   node("ranking_info", { size = 80, image("img", "round", { fill = true, color = "#3a2a55" }), text("Text", "", { fill = true, font = "body", color = "gold" }) }),
-  column { gap = 4, w = 300,
-    text("Text1", "", { w = 300, align = "left", color = "gold", shrink = true }),
-    text("Text2", "", { w = 300, align = "left", font = "small", shrink = true }),
+  column { gap = 4, w = 260,
+    text("Text1", "", { w = 260, align = "left", color = "gold", shrink = true }),
+    text("Text2", "", { w = 260, align = "left", font = "small", shrink = true }),
   },
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 420, h = 100, hero }),
+  -- Five heroes of 96 with their gaps.
+  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 504, h = 100, hero }),
 }
 
 local suited = image("suited_hero", "common2/hero_head1", { size = 110, solid = true, tap = true,

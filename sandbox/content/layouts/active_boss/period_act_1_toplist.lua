@@ -20,11 +20,12 @@ end
 local entry = item { size = { 920, 130 }, tap = true,
   image("bg", "common/bg_common11", { fill = true }),
   node("ranking_info", { size = 80, image("img", "round", { fill = true, color = "#3a2a55" }), text("Text", "", { fill = true, font = "body", color = "gold" }) }),
-  column { gap = 4, w = 290,
-    text("Text1", "", { w = 290, align = "left", color = "gold", shrink = true }),
-    text("Text2", "", { w = 290, align = "left", font = "small", shrink = true }),
+  column { gap = 4, w = 250,
+    text("Text1", "", { w = 250, align = "left", color = "gold", shrink = true }),
+    text("Text2", "", { w = 250, align = "left", font = "small", shrink = true }),
   },
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 410, h = 100, hero }),
+  -- Five heroes of 92 with their gaps.
+  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 484, h = 100, hero }),
   move("rank_up", "arrow_up", "green"),
   move("rank_down", "arrow_down", "red"),
 }

@@ -12,7 +12,9 @@
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "net/records/reward.h"
+#include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
@@ -20,6 +22,7 @@
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -280,6 +283,50 @@ TEST_F(ActiveBossLooks, TheBoardsRedrawBuildsNoRowOrHeroCell) {
   std::set<SceneObject*> after;
   Collect(content, after);
   EXPECT_EQ(after, before);
+}
+
+/// The first row of a board shows a line-up of five heroes, each within the row: the fifth ran past the row's right
+/// edge and the board cut it, on every screen, both on the boss's page and in the rankings.
+TEST_F(ActiveBossLooks, ARowsFiveHeroesLieWithinTheRow) {
+  const auto five = [](const Ref<PackPointRank::B2C_GET_SCORE_RANK_INFO_NEW>& board) {
+    const auto& heroes = board->rank_list->rank_list_info->rank_list[0]->heros;
+    heroes->hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+    heroes->hero_lvs = Array<int32_t>{40, 38, 36, 34, 32};
+  };
+  const auto check = [](const Weak<List>& list, const std::string& where) {
+    WaitUntil("the board of " + where, [&] { return list->GetFirstItem() != nullptr; });
+    Step(2);
+    const Weak<SceneObject> row = list->GetFirstItem();
+    const Weak<SceneObject> heroes = mygui_ext::FindChild(row, "hero_list");
+    ASSERT_TRUE(heroes) << where;
+    int shown = 0;
+    for (const auto& hero : heroes->Children()) {
+      if (!hero->IsActiveSelf()) continue;
+      ++shown;
+      EXPECT_TRUE(LiesWithin(ScreenRect(*hero), ScreenRect(*row))) << where << ", hero " << shown;
+      EXPECT_TRUE(UncutByMasks(*hero)) << where << ", hero " << shown;
+    }
+    EXPECT_EQ(shown, 5) << where;
+  };
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    SampleAll();
+    five(SampleActiveBoard(1));
+    TipShownToday();
+    const Ref<ActiveBossMainPanel> page = ActiveBossMainPanel::ShowPanel(kSampleActivity, 1);
+    WaitUntilShown(page);
+    check(page->FindChild<List>("jisha_info/scroll_rect_info/content"), "the boss's page at " + shape);
+    if (WantsPictures()) Screenshot(Format("ActiveBossMainPanel_FiveHeroes_{0}", shape));
+    page->Hide();
+    RunFor(0.2);
+    const Ref<ActiveBossTopListPanel> rankings = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+    WaitUntilShown(rankings);
+    check(rankings->FindChild<List>("view_stack/toplist/scroll_rect_info/content"), "the rankings at " + shape);
+    if (WantsPictures()) Screenshot(Format("ActiveBossTopListPanel_FiveHeroes_{0}", shape));
+    rankings->Hide();
+    RunFor(0.2);
+  }
 }
 
 }  // namespace
