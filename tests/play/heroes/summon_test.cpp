@@ -8,6 +8,7 @@
 #include "data/defs/hero_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/gift_panels.h"
 #include "features/bag/package_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
@@ -16,6 +17,7 @@
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
+#include "features/summon/reveal/summon_detail_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
@@ -23,6 +25,7 @@
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
+#include "features/summon/screens/summon_stamp_panels.h"
 #include "features/summon/screens/yuansu_ads_panel.h"
 #include "net/records/character.h"
 #include "platform/host/host.h"
@@ -264,6 +267,32 @@ TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndS
   EXPECT_TRUE(model()->HasFirstTen(kStarlit));
   WaitUntil("the stamp", [] { return model()->HeroPoolStampDict.contains(kStarlit); });
   EXPECT_EQ(HeroSummonPanel::StampProgress(kStarlit, 1), (std::pair{1, 5}));
+}
+
+/// A ten-draw that stamps its card and brings seeds: the stamp and the seeds that it gives come first, and the seeds'
+/// tip once they have closed. Shown at once, the tip lay over the stamp's card, and the stamp's reward over the tip.
+TEST_F(SummonPlay, ATenDrawsStampAndItsRewardComeBeforeTheSeedsTip) {
+  EnterWithPools();
+  Ten(SummonPayment::Ten(*model()->GetSummonPool(kStarlit), *DB::HeroPoolMap[kStarlit], Holding(kStarlit)), kStarlit);
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  RunFor(1);
+  Tap("btn_skip");
+  const auto list = WaitForPanel<HeroSummonResultListPanel>();
+  WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  ASSERT_FALSE(list->SeedHeros().empty());
+  Tap("btn_get");
+  const auto stamp = WaitForPanel<HeroSummonStampResultPanel>();
+  const auto reward = WaitForPanel<GiftEquipListPanel>();
+  WaitUntil("the stamp's seeds", [&] { return reward->Visible() && stamp->CanClose(); });
+  EXPECT_EQ(UIManager::FindPanel<HeroSummonSeedTipsPanel>(), nullptr) << "the seeds' tip under the stamp's reward";
+  Tap(reward->FindChild("btn_ok"));
+  WaitUntil("the reward closed", [&] { return !reward->IsShow(); });
+  EXPECT_EQ(UIManager::FindPanel<HeroSummonSeedTipsPanel>(), nullptr) << "the seeds' tip over the stamp's card";
+  // Where it asks for the tap that continues: its middle is the card's, whose rewards open their tips.
+  Click(CenterOf(stamp->FindChild("hint")));
+  const auto tips = WaitForPanel<HeroSummonSeedTipsPanel>();
+  EXPECT_FALSE(stamp->IsShow());
+  EXPECT_EQ(tips->SeedHeros->size(), list->SeedHeros().size());
 }
 
 TEST_F(SummonPlay, TheConfirmationsAfterIsWhatTheBarsShowNext) {

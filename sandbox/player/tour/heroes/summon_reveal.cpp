@@ -4,6 +4,7 @@
 // kinds of cards. The summons' draws are pinned to the tour's seed.
 
 #include "core/module/plugin_mm.h"
+#include "features/bag/gift_panels.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
@@ -116,10 +117,21 @@ TOUR_STEP(SummonStampWon) {
   return driver.WaitForPanel<HeroSummonStampResultPanel>();
 }
 
+// The tip follows the stamp that the draw won, once the stamp and the reward that it opened have closed.
 TOUR_STEP(SummonSeedTips) {
   HeroDraw(driver, 2, "button_ten");
   SkipToList<HeroSummonResultListPanel>(driver);
   driver.Tap("btn_get");
+  if (const auto stamp = UIManager::FindPanel<HeroSummonStampResultPanel>()) {
+    ClientDriver::WaitUntil("the stamp", [&] { return stamp->Visible() && stamp->CanClose(); });
+    if (const auto reward = UIManager::FindPanel<GiftEquipListPanel>()) {
+      ClientDriver::WaitUntil("the stamp's reward", [&] { return reward->Visible(); });
+      driver.Tap(reward->FindChild("btn_ok"));
+      ClientDriver::WaitUntil("the reward closed", [&] { return !reward->IsShow(); });
+    }
+    // Where it asks for the tap that continues: its middle is the card's, whose rewards open their tips.
+    ClientDriver::Click(ClientDriver::CenterOf(stamp->FindChild("hint")));
+  }
   return driver.WaitForPanel<HeroSummonSeedTipsPanel>();
 }
 

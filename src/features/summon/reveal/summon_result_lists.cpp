@@ -338,15 +338,21 @@ int32_t HeroSummonResultListPanel::CheckShowPingFenPanel() const {
 void HeroSummonResultListPanel::OnGet() {
   PlayHide();
   const int32_t rating = CheckShowPingFenPanel();
+  Ref<HeroSummonStampResultPanel> stamp;
   if (_stamp_id > 0 && _stamp_index > 0) {
-    HeroSummonStampResultPanel::ShowPanel(false, _stamp_id, _stamp_index, rating);
+    stamp = HeroSummonStampResultPanel::ShowPanel(false, _stamp_id, _stamp_index, rating);
   } else if (rating > 0 && !_is_study) {
     Log2::Empty().LogInfo("summon: the store rating is offered for sort {0}", rating);
     PluginMM::system->CheckShowRatePanel(rating);
   }
-  if (!HeroSummonSeedTipsPanel::NotShow && !_seed_heros.empty()) {
-    ShowNew<HeroSummonSeedTipsPanel>(SharedArray<Ref<GetOneHero>>(_seed_heros));
-  }
+  if (HeroSummonSeedTipsPanel::NotShow || _seed_heros.empty()) return;
+  const auto show_seeds = [seeds = SharedArray<Ref<GetOneHero>>(_seed_heros)] {
+    ShowNew<HeroSummonSeedTipsPanel>(seeds);
+  };
+  // The seeds' tip follows the stamp, whose card and the reward that it opens the tip would otherwise cover: both are
+  // dialogs of one depth, and the one shown last lies on top.
+  if (stamp) stamp->OnHideEvent.Add(this, show_seeds);
+  else show_seeds();
 }
 
 void HeroSummonResultListPanel::ShowOneHero() { ShowHero(_one_hero); }
