@@ -135,23 +135,32 @@ void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random, const StageWaves& 
   }
 }
 
-/// Another player's heroes stand one to a column, the second and fourth a line behind, as a battle between players
-/// draws them.
-constexpr int kEnemyHeroColumns[] = {2, 3, 4, 5, 6};
+/// Where a line-up's place stands on the enemy's ground: its first column, and its line, counted from the front.
+struct EnemyHeroPlace {
+  int column;
+  int line;
+};
+
+/// Another player's heroes are two columns wide, as their row gives them and a battle between players draws them, so
+/// that five do not fit into one row of eight columns: the first, third and fifth stand in the front line, the second
+/// and fourth a line behind, in the gaps. A hero a line behind waits a turn more to come forward and strikes from one
+/// row further back, which its `attack_line` says, so both lines strike together.
+constexpr EnemyHeroPlace kEnemyHeroPlaces[] = {{1, 0}, {2, 1}, {4, 0}, {6, 1}, {7, 0}};
 
 void AddEnemyHeroes(M2C_FIGHT_INFO& info, const Array<Ref<PackHero::HeroDetail>>& enemies) {
   const auto wave = New<PackFight::Wave>();
   wave->wave_id = 1;
   wave->is_boss = false;
   wave->is_first_hand = false;
-  for (size_t place = 0; place < enemies.size() && place < std::size(kEnemyHeroColumns); ++place) {
+  for (size_t place = 0; place < enemies.size() && place < std::size(kEnemyHeroPlaces); ++place) {
     const PackHero::HeroDetail& hero = *enemies[place];
+    const auto [column, line] = kEnemyHeroPlaces[place];
     const auto enemy = AddFighter(info, *RowOf<entity::HeroBase>("HeroBase", hero.hero_id));
     TakeGrowth(*enemy, hero);
     enemy->obj_type = FightDefs::OBJ_TYPE_ENEMY_HERO;
-    enemy->body_size = 1;
-    enemy->attack_line = static_cast<int32_t>(place % 2);
-    enemy->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + enemy->c_turn - 1, kEnemyHeroColumns[place]).code;
+    enemy->attack_line = line;
+    enemy->c_turn = *enemy->wait_round + line;
+    enemy->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + enemy->c_turn - 1, column).code;
     enemy->wave_id = wave->wave_id;
     enemy->is_boss = false;
     wave->enemies.Ensure().push_back(enemy->id);

@@ -6,6 +6,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/director/battle.h"
+#include "battle/director/ground_info.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
 #include "battle/protocol/fight_messages.h"
@@ -102,7 +103,8 @@ TEST_F(ModeBattle, AnotherPlayersLineUpIsFoughtAsEnemyHeroesEndedByItsKindAndRep
   }
   Array<int32_t> lined_up;
   for (const auto& hero : enemies) lined_up.push_back(hero->hero_id);
-  EXPECT_EQ(shown, lined_up);
+  // The head bars put the wave in the order of the heroes' places on the ground, which are in two lines.
+  EXPECT_THAT(shown, testing::UnorderedElementsAreArray(lined_up));
 
   WaitUntil("the end", [&] { return battle->IsEnd; }, 300);
   const std::map<int32_t, int64_t> hit_points = HitPoints(*battle);
@@ -128,6 +130,49 @@ TEST_F(ModeBattle, AnotherPlayersLineUpIsFoughtAsEnemyHeroesEndedByItsKindAndRep
   EXPECT_EQ(HitPoints(*replay), hit_points);
   EXPECT_EQ(replay->Round, rounds);
   EXPECT_EQ(replay->IsAllEnemyDead(), won);
+}
+
+/// Another player's heroes are drawn two columns wide: five of them, a column apart in one row, stood in one clump. Two
+/// of a row keep their widths apart, a hero of the line behind stands in a gap of the front line, and both lines show
+/// the same turns until they strike.
+TEST_F(ModeBattle, AnotherPlayersFiveHeroesStandApartInTwoLines) {
+  EnterGame();
+  const auto& roster = sandbox::OtherPlayers();
+  const auto rival = std::ranges::find_if(roster, [](const auto& player) {
+    const auto lineup = player.LineupOf(kArena);
+    return lineup && sandbox::EnemyOf(player, kArena).size() == 5;
+  });
+  ASSERT_NE(rival, roster.end());
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::StartModeFight(session, {.scene = sandbox::kVerifiedScene,
+                                      .mode = "TrialArena",
+                                      .enemy = sandbox::EnemyOf(*rival, kArena),
+                                      .seed = kSeed});
+  });
+  WaitUntil("the battle", [] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->GetEnemyWave(); });
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  RunFor(1);
+  Screenshot("mode_fight_rival_lines");
+  const Array<Ref<fight::Fighter>>& enemies = battle->GetEnemyWave()->fighter_list;
+  ASSERT_EQ(enemies.size(), 5);
+  constexpr float kColumn = fight::GroundInfo::GroundWidth / Pluzzles::PluzzlesDef::DefaultColumn;
+  const int front = std::ranges::min(enemies, {}, [](const auto& enemy) { return enemy->pos.row(); })->pos.row();
+  const auto middle = [](const fight::Fighter& enemy) {
+    return static_cast<float>(enemy.current_column()) + static_cast<float>(enemy.body_size) / 2;
+  };
+  for (const auto& one : enemies) {
+    EXPECT_EQ(one->left_round - one->attack_line, enemies[0]->left_round - enemies[0]->attack_line) << one->id;
+    EXPECT_EQ(one->pos.row() - front, one->attack_line) << one->id;
+    for (const auto& other : enemies) {
+      if (one == other) continue;
+      const float widths = static_cast<float>(one->show_body_size() + other->show_body_size()) / 2;
+      if (one->pos.row() == other->pos.row()) {
+        EXPECT_GE(glm::length(one->postion - other->postion) / kColumn + 0.01F, widths) << one->id << ", " << other->id;
+      } else {
+        EXPECT_GE(std::abs(middle(*one) - middle(*other)), 1) << one->id << " behind or before " << other->id;
+      }
+    }
+  }
 }
 
 TEST_F(ModeBattle, OnlyTheKindsThatOfferReplaysKeepTheirRecordingsTheLatestOfAnAccount) {

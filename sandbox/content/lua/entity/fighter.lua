@@ -13,6 +13,7 @@ function Fighter.new(object)
     body_size = object.body_size,
     c_turn = object.c_turn,
     wait_round = object.wait_round,
+    attack_line = object.attack_line or 0,
     hp = object.hp,
     max_hp = effect.max_hp,
     mp = object.mp,

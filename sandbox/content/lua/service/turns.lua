@@ -18,13 +18,15 @@ local function after_turn(battle, op, side, after)
   return battle:unit(op, { op_after = after })
 end
 
+-- An enemy on a line behind the front strikes from as many rows further back, and goes back there after it struck.
 local function count_down(battle, enemy)
-  if enemy.c_turn > 1 then
+  if enemy.c_turn - enemy.attack_line > 1 then
     enemy.c_turn = enemy.c_turn - 1
     return { fighter_aoi_id = enemy.id, skill_id = 0, c_turn = enemy.c_turn }
   end
   local attack = Skills.cast(battle, enemy, enemy.normal_skill)
-  enemy.c_turn, attack.c_turn = enemy.wait_round, enemy.wait_round
+  enemy.c_turn = enemy.wait_round + enemy.attack_line
+  attack.c_turn = enemy.c_turn
   return attack
 end
 
