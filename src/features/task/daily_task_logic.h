@@ -17,8 +17,9 @@ class DailyTaskLogic : public UILogic {
   static void updateTaskItem(const Weak<SceneObject>& itemgo, const Ref<DailyTaskInfo>& info);
   static void updateBox(const Weak<SceneObject>& boxgo, const Ref<DailyTaskInfo>& info);
   static void updateBoxIcon(const Weak<SceneObject>& itemgo, const Ref<DailyTaskInfo>& info);
-  /// The cool-down text of an item's "timeout".
-  static std::string UpdateCdTime(Weak<class Text> text, Value data);
+  /// Counts an item's cool-down down in its "timeout", the guild's while it lasts and then the slot's, written as its
+  /// second turns, and asks for the list again where the server owes a new one.
+  static Routine UpdateCdTime(Weak<SceneObject> label, Ref<DailyTaskInfo> info);
   /// False, with the guild's tip, for a guild task that cannot be acted on yet.
   static bool GangTaskEnter(const Ref<DailyTaskInfo>& info);
   static void OnclickBox(const Ref<DailyTaskInfo>& info);

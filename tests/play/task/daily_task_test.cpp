@@ -1,6 +1,9 @@
 // The daily tasks from the main screen's strip: a claim whose list is taken only as its rewards are dismissed, the
-// slot's cool-down, its skip for gold or the mall without it, the cool-down's end, and a skip's answer for a task that
-// the list no longer holds; the arena task's reward rows turned by the arrows.
+// slot's cool-down counted as its seconds turn, its skip for gold or the mall without it, the cool-down's end, the
+// guild's cool-down, the asks for a list that the server owes, and a skip's answer for a task that the list no longer
+// holds; the arena task's reward rows turned by the arrows.
+
+#include <atomic>
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/activities/task.h"
@@ -27,6 +30,7 @@ using namespace PackDailyTask;
 constexpr std::string_view kDoneSlot = "dailytask/list/taskitem2";
 constexpr int32_t kDoneTask = 30102;
 constexpr int32_t kNextTask = 30103;
+constexpr int32_t kGuildTask = 30105;
 
 class DailyTasks : public PlayTest {
  public:
@@ -58,6 +62,31 @@ class DailyTasks : public PlayTest {
     WaitUntil("the slot's cool-down", [] { return Slot2().status == DailyTaskModel::STATUS_COOLING; });
     RunFor(0.6);
   }
+  static std::string Timeout() { return TextOf(std::string(kDoneSlot) + "/timeout"); }
+  /// The cool-down's text for an end, as it now stands: empty from its last second on.
+  static std::string CdText(int32_t end) {
+    const int32_t left = end - TimeUtils::GetServerTimeSec();
+    return left < 1 ? "" : TimeUtils::Format_Time_By_Seconds(left, true);
+  }
+  /// A list of one task, as the server would send it, with the guild locked until `gang_cd`.
+  static void ListWith(int32_t id, int32_t status, int32_t next_refresh_time, int32_t gang_cd = 0) {
+    const auto list = Make<M2C_DAILY_TASK_GET_INFO>([&](auto& r) {
+      r.tasks.Ensure().push_back(Make<dailyTaskInfo>([&](auto& task) {
+        task.id = static_cast<uint32_t>(id);
+        task.value = 0;
+        task.target = 1;
+        task.status = status;
+        if (next_refresh_time > 0) task.next_refresh_time = next_refresh_time;
+        task.next_rare_son = 0;
+        task.next_rare_mom = 5;
+        task.rare_id = 30900;
+      }));
+      r.cd_times = 0;
+      r.cd_timestmp = 0;
+      if (gang_cd > 0) r.gang_cd = gang_cd;
+    });
+    OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+  }
   void SetGold(int64_t gold) {
     sandbox.game.ForEachSession([&](sandbox::Session& session) {
       sandbox::AccountChange change(session, sandbox::AccountOf(session));
@@ -74,12 +103,11 @@ TEST_F(DailyTasks, AClaimCoolsItsSlotAndASkipForGoldDealsTheNextTask) {
   EXPECT_TRUE(SkipMark()->IsActiveInHierarchy());
   const int32_t left = Slot2().next_refresh_time - TimeUtils::GetServerTimeSec();
   EXPECT_NEAR(left, 2 * 60 * 60, 2);
-  // The label is written twice a second, so it may still show the second before: within half a second it shows the
-  // time left as it then stands.
-  WaitUntil("the cool-down's time", [] {
-    const int32_t now_left = Slot2().next_refresh_time - TimeUtils::GetServerTimeSec();
-    return TextOf(std::string(kDoneSlot) + "/timeout") == TimeUtils::Format_Time_By_Seconds(now_left, true);
-  }, 1);
+  // Written as its second turns: every frame shows the time left as it then stands.
+  for (int frame = 0; frame < 90; ++frame) {
+    Step(1);
+    ASSERT_EQ(Timeout(), CdText(Slot2().next_refresh_time)) << "frame " << frame;
+  }
 
   SetGold(100);
   Tap(std::string(kDoneSlot) + "/box");
@@ -113,10 +141,43 @@ TEST_F(DailyTasks, ASkipShortOfGoldOffersTheMallAndSendsNothing) {
 
 TEST_F(DailyTasks, TheCoolDownsEndDealsTheSlotsNextTask) {
   ClaimTheDoneTask();
-  AdvanceServerClock(2 * 60 * 60 + 1);
+  WaitUntil("the start of a second", [] { return TimeUtils::GetServerTimeMs() % 1000 < 300; });
+  AdvanceServerClock(Slot2().next_refresh_time - TimeUtils::GetServerTimeSec() - 3);
+  WaitUntil("the cool-down's last seconds", [] { return Timeout() == "00:00:02"; }, 2);
+  WaitUntil("its last second", [] { return Timeout() == "00:00:01"; }, 1.1);
+  WaitUntil("its end", [] { return Timeout().empty(); }, 1.1);
   WaitUntil("the next task", [] { return Slot2().status == DailyTaskModel::STATUS_RUNNING; });
   EXPECT_EQ(Slot2().id, kNextTask);
   EXPECT_FALSE(SkipMark()->IsActiveInHierarchy());
+}
+
+// The guild's task shows the guild's cool-down, which the list of its end is asked for once as it ends.
+TEST_F(DailyTasks, TheGuildTasksCoolDownCountsDownAndItsEndAsksForTheListOnce) {
+  WaitUntil("the start of a second", [] { return TimeUtils::GetServerTimeMs() % 1000 < 500; });
+  const int32_t gang_cd = TimeUtils::GetServerTimeSec() + 2;
+  const size_t asked = sandbox.game.Requests<C2M_DAILY_TASK_GET_INFO>().size();
+  ListWith(kGuildTask, DailyTaskModel::STATUS_RUNNING, 0, gang_cd);
+  const std::string slot = "dailytask/list/taskitem1/timeout";
+  WaitUntil("the guild's cool-down", [&] { return TextOf(slot) == "00:00:02"; }, 0.2);
+  for (int frame = 0; Model().tasklist.size() == 1 && frame < 150; ++frame) {
+    Step(1);
+    if (Model().tasklist.size() == 1) ASSERT_EQ(TextOf(slot), CdText(gang_cd)) << "frame " << frame;
+  }
+  WaitUntil("the list asked for", [] { return Model().tasklist.size() == 4; });
+  RunFor(2.5);
+  EXPECT_EQ(sandbox.game.Requests<C2M_DAILY_TASK_GET_INFO>().size(), asked + 1);
+}
+
+// A slot's cool-down that has ended without a new task from the server shows nothing and asks again, once in 2 s.
+TEST_F(DailyTasks, AnEndedCoolDownAsksForTheListEveryTwoSeconds) {
+  std::atomic<int> asks = 0;
+  sandbox.game.On<C2M_DAILY_TASK_GET_INFO>([&](sandbox::Session&, const Ref<C2M_DAILY_TASK_GET_INFO>&) { ++asks; });
+  ListWith(kNextTask, DailyTaskModel::STATUS_COOLING, TimeUtils::GetServerTimeSec() - 1);
+  Step(1);
+  EXPECT_EQ(TextOf("dailytask/list/taskitem1/timeout"), "");
+  RunFor(4.6);
+  EXPECT_GE(asks, 2);
+  EXPECT_LE(asks, 3);
 }
 
 TEST_F(DailyTasks, ASkipsAnswerForATaskNoLongerListedOnlyRedraws) {

@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
+#include "core/task/task_behaviours.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
 #include "data/defs/task_defs.h"
@@ -19,6 +20,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
 #include "util/time/time_utils.h"
 
@@ -29,7 +31,6 @@ constexpr int kSlots = 3;
 constexpr int32_t kClaimableEffect = 404138;
 constexpr int32_t kRefreshEffect = 404139;
 constexpr float kRefreshEffectSeconds = 3;
-constexpr float kCdTextSeconds = 0.5F;
 /// One list request for all items while a cool-down shows as ended.
 constexpr int32_t kEndedCdAskMs = 2000;
 
@@ -44,6 +45,27 @@ Weak<ClipPlayer> IconPlayer(const Weak<SceneObject>& boxgo) {
 }
 
 void EmptyPercent(const Weak<SceneObject>& itemgo) { mygui_ext::SetText(itemgo, "exp/percent", ""); }
+
+/// A cool-down as hours, minutes and seconds, and nothing from its last second on.
+void WriteCdTime(std::string& out, int64_t seconds) {
+  if (seconds < 1) return out.clear();
+  Countdown::WriteClock(out, seconds);
+}
+
+/// Asks for the list again where the server owes a new one: once as each guild cool-down ends, and at most once in 2 s
+/// for all items while a slot's cool-down shows as ended.
+void AskIfOwed(DailyTaskInfo& info) {
+  DailyTaskModel& model = *PluginMM::dailytask->model;
+  if (info.gangcd() >= 1) return;
+  if (model.gang_cd > 0 && IsGangTask(info) && model.gang_cd != DailyTaskLogic::lastupdateViewGangcd) {
+    model.SendGetInfo();
+    DailyTaskLogic::lastupdateViewGangcd = model.gang_cd;
+  }
+  if (info.status == DailyTaskModel::STATUS_COOLING && info.next_refresh_time - TimeUtils::GetServerTimeSec() < 1 &&
+      TimeUtils::CheckFreq("dailytaskUpdateCdTime", kEndedCdAskMs)) {
+    model.SendGetInfo();
+  }
+}
 
 }  // namespace
 
@@ -83,8 +105,8 @@ void DailyTaskLogic::updateTaskItem(const Weak<SceneObject>& itemgo, const Ref<D
     mygui_ext::SetText(itemgo, "title", TaskInfoUtils::GetTaskTitle(row, info->target, info->value));
   }
   PrefabUtils::UpdateExp(mygui_ext::FindChild(itemgo, "exp"), info->value, info->target);
-  mygui_ext::SetDynText(mygui_ext::FindChild(itemgo, "timeout"), &DailyTaskLogic::UpdateCdTime, Value(info),
-                        kCdTextSeconds);
+  const Weak<SceneObject> timeout = mygui_ext::FindChild(itemgo, "timeout");
+  timeout->GetOrAddComponent<SingleTaskBehaviour>()->StartTask(UpdateCdTime(timeout, info));
   rect_ext::SetGrayAll(itemgo, false, true, false);
   BaseMM::partical->ClearEffect(box->transform());
   if (info->status == DailyTaskModel::STATUS_COOLING && now < info->next_refresh_time) {
@@ -121,23 +143,19 @@ void DailyTaskLogic::updateBoxIcon(const Weak<SceneObject>& itemgo, const Ref<Da
   mygui_ext::SetSprite(itemgo, "icon", "mainui/icon_task_chest1");
 }
 
-std::string DailyTaskLogic::UpdateCdTime(Weak<Text> text, Value data) {
-  const Ref<DailyTaskInfo> info = data.As<DailyTaskInfo>();
-  if (!info) return {};
-  const Ref<DailyTaskModel>& model = PluginMM::dailytask->model;
-  if (const int32_t gangcd = info->gangcd(); gangcd >= 1) return TimeUtils::Format_Time_By_Seconds(gangcd, true);
-  if (model->gang_cd > 0 && IsGangTask(*info) && model->gang_cd != lastupdateViewGangcd) {
-    // The guild cool-down has ended: one request for each end.
-    model->SendGetInfo();
-    lastupdateViewGangcd = model->gang_cd;
+Routine DailyTaskLogic::UpdateCdTime(Weak<SceneObject> label, Ref<DailyTaskInfo> info) {
+  // The guild's cool-down while it lasts, whose end a new list may move, then the slot's; read at each step.
+  const auto end = [info]() -> int64_t {
+    AskIfOwed(*info);
+    if (info->gangcd() >= 1) return PluginMM::dailytask->model->gang_cd;
+    return info->status == DailyTaskModel::STATUS_COOLING ? info->next_refresh_time : 0;
+  };
+  co_yield Task::Call(Countdown::Follow(label, end, &WriteCdTime));
+  // An ended cool-down stays until the list that the asks bring binds the item anew.
+  while (label && info->status == DailyTaskModel::STATUS_COOLING) {
+    AskIfOwed(*info);
+    co_yield Countdown::kStepMs;
   }
-  if (info->status != DailyTaskModel::STATUS_COOLING) return {};
-  const int32_t seconds = info->next_refresh_time - TimeUtils::GetServerTimeSec();
-  if (seconds < 1) {
-    if (TimeUtils::CheckFreq("dailytaskUpdateCdTime", kEndedCdAskMs)) model->SendGetInfo();
-    return {};
-  }
-  return TimeUtils::Format_Time_By_Seconds(seconds, true);
 }
 
 bool DailyTaskLogic::GangTaskEnter(const Ref<DailyTaskInfo>& info) {
