@@ -106,7 +106,14 @@ TEST_F(SignIn, TheFirstDayIsClaimedAndTheNextOpensAtTheServersMidnight) {
   Tap("sign");
   WaitForPanel<SignPanelNew>();
 
-  // The window counts down to the featured hero's day, the third, and asks for the days again once that has come.
+  // The window counts down to the featured hero's day, the third, as its seconds turn, and asks for the days again
+  // once that has come.
+  for (int frame = 0; frame < 70; ++frame) {
+    Step(1);
+    const int32_t left = Days()[2]->can_sign_time - TimeUtils::GetServerTimeSec();
+    ASSERT_EQ(TextOf("times/Text"), Format(Lang::GetString("sign_tip2"), TimeUtils::Format_Time_By_Seconds(left, true)))
+        << "frame " << frame;
+  }
   AdvanceServerClock(NextMidnight() + 86400 - TimeUtils::GetServerTimeSec() + 1);
   WaitUntil("the second day", [] { return Days()[1]->status == entity::SignDetail::CAN_GET_REWARD; }, 10);
 }

@@ -18,6 +18,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -25,21 +26,15 @@ namespace {
 
 constexpr int kPageDays = 8;
 constexpr int32_t kClaimableEffect = 404251;
-constexpr float kCountdownSeconds = 0.5F;
-/// The asks for the activity's state when its countdown has run out, shared with the shop's.
+/// The asks for the activity's state when its countdown has run out: at most one a turn of the key "updateshop".
 constexpr int32_t kTimeOutAskMs = 2000;
+constexpr int32_t kTimeOutStepMs = 500;
 
 int32_t ConfInt(const entity::SignDetail& row, std::string_view key) {
   return row.show_conf ? row.show_conf->Get(key).To<int32_t>() : 0;
 }
 
 }  // namespace
-
-/// What the featured row's countdown reads at each refresh.
-struct SignPanelNew::FeaturedCountdown : Object {
-  Weak<SignPanelNew> panel;
-  Ref<entity::SignDetail> row;
-};
 
 SignPanelNew::SignPanelNew(std::function<void(SignPanelInfo&)> fill,
                            std::function<void(const Ref<entity::SignDetail>&)> claim, std::function<void()> time_out)
@@ -146,28 +141,29 @@ void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
   }
   const bool waits = row->status == entity::SignDetail::CANNOT_GET_REWARD;
   SetActive("times", waits);
-  if (waits) {
-    const auto countdown = New<FeaturedCountdown>();
-    countdown->panel = Weak<SignPanelNew>(this);
-    countdown->row = row;
-    mygui_ext::SetDynText(FindChild("times/Text"), &SignPanelNew::updateSignTime, Value(countdown), kCountdownSeconds);
+  StopTask("times");
+  StopTask("time_out");
+  if (!waits) return;
+  SetActive("times/icon_clock", !have_redflag);
+  if (have_redflag) {
+    SetText("times/Text", Lang::GetString("sign_tip9"));
+  } else {
+    StartTask("times",
+              Countdown::Run(FindChild("times/Text"), row->can_sign_time, Countdown::InText("sign_tip2", true)));
   }
+  StartTask("time_out", updateSignTime(row));
 }
 
-std::string SignPanelNew::updateSignTime(Weak<Text> text, Value data) {
-  const Ref<FeaturedCountdown> countdown = data.As<FeaturedCountdown>();
-  if (!countdown || !countdown->panel) return {};
-  SignPanelNew& panel = *countdown->panel;
-  const int32_t remaining = countdown->row->can_sign_time - TimeUtils::GetServerTimeSec();
-  // Taken at every refresh, so that the key's turn is the shop's too.
-  const bool may_ask = TimeUtils::CheckFreq("updateshop", kTimeOutAskMs);
-  if (remaining < 0 && may_ask && !panel.m_sendreq) {
-    panel.m_sendreq = true;
-    if (panel.TimeOutCallback) panel.TimeOutCallback();
+Routine SignPanelNew::updateSignTime(Ref<entity::SignDetail> row) {
+  for (;;) {
+    // The key's turn is taken at every step, passed or not, so that the time-out waits for the first turn after it.
+    const bool may_ask = TimeUtils::CheckFreq("updateshop", kTimeOutAskMs);
+    if (row->can_sign_time < TimeUtils::GetServerTimeSec() && may_ask && !std::exchange(m_sendreq, true) &&
+        TimeOutCallback) {
+      TimeOutCallback();
+    }
+    co_yield kTimeOutStepMs;
   }
-  panel.SetActive("times/icon_clock", !panel.have_redflag);
-  if (panel.have_redflag) return Lang::GetString("sign_tip9");
-  return Format(Lang::GetString("sign_tip2"), TimeUtils::Format_Time_By_Seconds(std::max(remaining, 0), true));
 }
 
 void SignPanelNew::OnClick(const std::string& id) {

@@ -30,8 +30,8 @@ class SignPanelNew : public MyPanel2 {
   int getCurDay() const;
   void updateSignItem(const Weak<SceneObject>& slot, const Ref<entity::SignDetail>& row);
   void updateShow(const Ref<entity::SignDetail>& row);
-  struct FeaturedCountdown;
-  static std::string updateSignTime(Weak<class Text> text, Value data);
+  /// Calls the time-out once in the showing, at a turn of the asks' key after the featured day's time has passed.
+  Routine updateSignTime(Ref<entity::SignDetail> row);
 
   const Ref<SignPanelInfo> signinfo;
   bool have_redflag = false;
