@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "features/bag/package_control.h"
@@ -71,28 +72,16 @@ void FillBag(int count) {
   }
   OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_GET::kOpcode), bag);
 
-  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
-  lineups->zhenrongData->clearZhenrong();
-  for (int32_t id = 1; id <= 10; ++id) {
-    const auto team = New<ZhenRongDetail>();
-    team->id = id;
-    team->sort_id = 1;
-    team->heroList = Array<Ref<ZhenRongHeroInfo>>();
-    for (int i = 0; i < 5; ++i) {
-      const auto& position = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
-      position->hero_index = i;
-      position->ch_hero = New<HeroInfo>();
-      position->ch_hero->ch_info = New<ChHerodata>();
-      position->ch_hero->ch_info->ch_hero_id = id * 5 + i;
-      position->ch_hero->ch_info->hero_id = i + 1;
-      position->ch_hero->ch_info->star_level = 1;
-      const auto& slot = position->equips.emplace_back(New<ZhenrongEquipInfo>());
-      slot->hero_index = i;
-      slot->ch_equip = PluginMM::equip->model->EquipDic[1 + 4 * ((id * 5 + i) % (count / 4))];
-    }
-    team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
-    lineups->zhenrongData->addOneZhenrong(team);
-  }
+  GiveTeams([count](ZhenRongHeroInfo& place, int32_t team, int i) {
+    place.ch_hero = New<HeroInfo>();
+    place.ch_hero->ch_info = New<ChHerodata>();
+    place.ch_hero->ch_info->ch_hero_id = team * 5 + i;
+    place.ch_hero->ch_info->hero_id = i + 1;
+    place.ch_hero->ch_info->star_level = 1;
+    const auto& slot = place.equips.emplace_back(New<ZhenrongEquipInfo>());
+    slot->hero_index = i;
+    slot->ch_equip = PluginMM::equip->model->EquipDic[1 + 4 * ((team * 5 + i) % (count / 4))];
+  });
 }
 
 /// A change of 50 entries, items and pieces, that the bag holds, with every listener.

@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
@@ -92,21 +93,9 @@ void SetUpBagAndTeams() {
   });
   OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode), bag);
   PluginMM::hero->model->RecvHeroList(HeroList(50));
-  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
-  lineups->zhenrongData->clearZhenrong();
-  for (int id = 1; id <= 10; ++id) {
-    const auto team = New<ZhenRongDetail>();
-    team->id = id;
-    team->sort_id = 1;
-    team->heroList = Array<Ref<ZhenRongHeroInfo>>();
-    for (int i = 0; i < 5; ++i) {
-      const auto& position = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
-      position->hero_index = i;
-      position->ch_hero = PluginMM::hero->model->heroList[(id - 1) * 5 + i];
-    }
-    team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
-    lineups->zhenrongData->addOneZhenrong(team);
-  }
+  GiveTeams([](ZhenRongHeroInfo& place, int32_t team, int i) {
+    place.ch_hero = PluginMM::hero->model->heroList[(team - 1) * 5 + i];
+  });
 }
 
 /// The whole roster as the login brings it: the merge, the star totals and the hero button's red dot.

@@ -19,26 +19,6 @@ namespace {
 using sandbox::ClientDriver;
 
 constexpr int kBagEntries = 500;
-constexpr int kTeams = 10;
-
-/// Ten teams of five, of the roster's heroes 1 to 50, which the roster looks each hero up in.
-void GiveTeams() {
-  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
-  lineups->zhenrongData->clearZhenrong();
-  for (int32_t id = 1; id <= kTeams; ++id) {
-    const auto team = New<ZhenRongDetail>();
-    team->id = id;
-    team->sort_id = 1;
-    team->heroList = Array<Ref<ZhenRongHeroInfo>>();
-    for (int i = 0; i < 5; ++i) {
-      const auto& position = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
-      position->hero_index = i;
-      position->ch_hero = PluginMM::hero->model->GetHeroinfo((id - 1) * 5 + i + 1);
-    }
-    team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
-    lineups->zhenrongData->addOneZhenrong(team);
-  }
-}
 
 void LogIn() {
   static const bool done = [] {
@@ -65,7 +45,10 @@ void LogIn() {
 void HeroRosterRebuild(benchmark::State& state) {
   LogIn();
   GiveRoster(static_cast<int>(state.range(0)));
-  GiveTeams();
+  // Of the roster's heroes 1 to 50, which the roster looks each hero up in.
+  GiveTeams([](ZhenRongHeroInfo& place, int32_t team, int i) {
+    place.ch_hero = PluginMM::hero->model->GetHeroinfo((team - 1) * 5 + i + 1);
+  });
   PluginMM::hero->ShowMain();
   const Ref<HeroPanel> roster = FindOne<HeroPanel>();
   ClientDriver::WaitUntil("the roster", [&] { return roster->Visible(); });

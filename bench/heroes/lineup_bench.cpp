@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
@@ -50,24 +51,17 @@ Ref<HeroInfo> NewHero(int32_t id) {
   return hero;
 }
 
-Ref<ZhenRongDetail> NewTeam(int32_t id, const Array<Ref<HeroInfo>>& heroes) {
-  const auto team = New<ZhenRongDetail>();
-  team->id = id;
-  team->sort_id = 1;
-  team->heroList = Array<Ref<ZhenRongHeroInfo>>();
-  for (int i = 0; i < 5; ++i) {
-    const auto& position = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
-    position->hero_index = i;
-    position->ch_hero = heroes[(id * 5 + i) % heroes.size()];
-    const auto& slot = position->equips.emplace_back(New<ZhenrongEquipInfo>());
+/// The places of a team take `heroes` in turn, five a team, each with a piece of its own; `heroes` outlives them.
+TeamPlaceFill PlacesOf(const Array<Ref<HeroInfo>>& heroes) {
+  return [&heroes](ZhenRongHeroInfo& place, int32_t team, int i) {
+    place.ch_hero = heroes[(team * 5 + i) % heroes.size()];
+    const auto& slot = place.equips.emplace_back(New<ZhenrongEquipInfo>());
     slot->hero_index = i;
     slot->ch_equip = New<entity::ChEquip>();
-    slot->ch_equip->id = 100'000 + id * 5 + i;
-    slot->ch_equip->equip_id = 11 + (id * 5 + i) % 5;
+    slot->ch_equip->id = 100'000 + team * 5 + i;
+    slot->ch_equip->equip_id = 11 + (team * 5 + i) % 5;
     slot->ch_equip->fight_capacity = 100;
-  }
-  team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
-  return team;
+  };
 }
 
 /// The automatic team over a roster of that many heroes.
@@ -76,7 +70,7 @@ void AutoHeroUp(benchmark::State& state) {
   Array<Ref<HeroInfo>>& roster = PluginMM::hero->model->heroList;
   roster.clear();
   for (int i = 1; i <= state.range(0); ++i) roster.push_back(NewHero(i));
-  const Ref<ZhenRongDetail> team = NewTeam(1, roster);
+  const Ref<ZhenRongDetail> team = NewTeam(1, PlacesOf(roster));
   for (auto _ : state) benchmark::DoNotOptimize(ZhenrongUtils::AutoHeroUp(team, nullptr));
   state.SetComplexityN(state.range(0));
 }
@@ -87,9 +81,8 @@ void LineupRedFlags(benchmark::State& state) {
   SetUpTables();
   Array<Ref<HeroInfo>> heroes;
   for (int i = 1; i <= 50; ++i) heroes.push_back(NewHero(i));
+  GiveTeams(PlacesOf(heroes));
   const Ref<ZhenrongModel>& model = PluginMM::zhenrong->model;
-  model->zhenrongData->clearZhenrong();
-  for (int id = 1; id <= 10; ++id) model->zhenrongData->addOneZhenrong(NewTeam(id, heroes));
   Array<Ref<PackChItemPackage::ItemPackage>>& bag = PluginMM::package->model->Equiplist;
   bag.clear();
   // The pieces' details are in the equipment cache, as after the login.
@@ -125,9 +118,7 @@ void HeroPickerRebuild(benchmark::State& state) {
   SetUpTables();
   Array<Ref<HeroInfo>> roster;
   for (int i = 1; i <= state.range(0); ++i) roster.push_back(NewHero(i));
-  const Ref<ZhenrongModel>& model = PluginMM::zhenrong->model;
-  model->zhenrongData->clearZhenrong();
-  for (int id = 1; id <= 10; ++id) model->zhenrongData->addOneZhenrong(NewTeam(id, roster));
+  GiveTeams(PlacesOf(roster));
   const auto picker = New<ZhenrongSelectHeroLogic>();
   picker->AllHerolist = roster;
   picker->IsHeroLimitSelectFunc = Unowned([](const Ref<HeroInfo>& hero) {
@@ -174,7 +165,7 @@ void TeamItemsAfterBagUpdate(benchmark::State& state) {
   Array<Ref<HeroInfo>> heroes;
   for (int i = 1; i <= 50; ++i) heroes.push_back(NewHero(i));
   Array<Ref<ZhenRongDetail>> teams;
-  for (int id = 1; id <= 10; ++id) teams.push_back(NewTeam(id, heroes));
+  for (int id = 1; id <= 10; ++id) teams.push_back(NewTeam(id, PlacesOf(heroes)));
   // Half the places without a piece, so that the fitting pieces are looked for.
   for (const auto& team : teams) {
     for (int i = 0; i < 5; i += 2) team->heroList[i]->equips[0]->ch_equip = nullptr;

@@ -1,9 +1,11 @@
 #include "bench/support/samples.h"
 
+#include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_control.h"
 #include "net/dispatch/opcode_map.h"
 
 namespace dravik {
@@ -12,6 +14,8 @@ namespace {
 constexpr std::array<int32_t, 5> kHeroes{10101, 10102, 10103, 10104, 10105};
 constexpr int kChapters = 30;
 constexpr int32_t kFirstChapter = 20001;
+constexpr int32_t kTeams = 10;
+constexpr int kPlaces = 5;
 
 }  // namespace
 
@@ -69,6 +73,26 @@ Ref<PackWorldBoss::Heros> FiveHeroes(int32_t level) {
     h.hero_lvs = Array<int32_t>(static_cast<int>(kHeroes.size()), level);
     h.ch_hero_ids = Array<int32_t>{};
   });
+}
+
+Ref<ZhenRongDetail> NewTeam(int32_t id, const TeamPlaceFill& fill) {
+  const auto team = New<ZhenRongDetail>();
+  team->id = id;
+  team->sort_id = 1;
+  team->heroList = Array<Ref<ZhenRongHeroInfo>>();
+  for (int i = 0; i < kPlaces; ++i) {
+    const auto& place = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
+    place->hero_index = i;
+    fill(*place, id, i);
+  }
+  team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
+  return team;
+}
+
+void GiveTeams(const TeamPlaceFill& fill) {
+  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
+  lineups->zhenrongData->clearZhenrong();
+  for (int32_t id = 1; id <= kTeams; ++id) lineups->zhenrongData->addOneZhenrong(NewTeam(id, fill));
 }
 
 }  // namespace dravik

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "base/text/format.h"
 #include "features/boss/world/world_boss_messages.h"
 
 /// Large stand-ins for the account's data, dispatched as the server's pushes to a logged-in client.
 namespace dravik {
+
+class ZhenRongDetail;
+struct ZhenRongHeroInfo;
 
 /// A roster of that many owned heroes, cycling through five sample heroes, in place of the account's.
 void GiveRoster(int count);
@@ -28,5 +33,13 @@ Ref<Row> RankedRow(int i, int rows, int shift, Text Row::* name) {
     row.heros = FiveHeroes(40);
   });
 }
+
+/// Gives place `index` (0 to 4) of team `team` its hero and, where a bench needs them, its pieces.
+using TeamPlaceFill = std::function<void(ZhenRongHeroInfo& place, int32_t team, int index)>;
+
+/// A team of the first sort with five places and no items, each place as `fill` makes it.
+Ref<ZhenRongDetail> NewTeam(int32_t id, const TeamPlaceFill& fill);
+/// Teams 1 to 10, as `NewTeam` makes them, in place of the account's line-ups.
+void GiveTeams(const TeamPlaceFill& fill);
 
 }  // namespace dravik
