@@ -321,8 +321,9 @@ const Array<std::string_view> kTourOrder = {
 // championship's introduction, which an account meets once and whose stage, won again each round, would spend the
 // energy faster than the rounds' time brings it back, as the campaign's next two stages would, and the championship's
 // tip after the day's one defeat, which a new day between rounds clears; the preview of the activity announced two
-// days ahead, which becomes the activity itself at its start; the month card's purchase; and a running daily task's
-// detail and its special task, since the rounds' battles and fights finish the day's tasks.
+// days ahead, which becomes the activity itself at its start; the month card's purchase; a running daily task's
+// detail and its special task, since the rounds' battles and fights finish the day's tasks; and the reward additions,
+// announced for three days from the first login, which an hour's rounds outlast.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "MonthTipPanel",
     "ElementPoolAdvert",
@@ -364,6 +365,7 @@ const Array<std::string_view> kTourOrder = {
     "EventUpgradePanelNew",
     "DailyTaskPanel",
     "DailyTaskSpPanel",
+    "AdditionAwardPanel",
     "DailyTaskCdPanel",
     "ActiveBossTopListTipPanel",
     "ActiveBossFinishPanel",
