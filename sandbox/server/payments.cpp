@@ -156,14 +156,12 @@ class Settlement {
 
   void BuyGift() {
     _change.AddItems(_gift->get_equips);
+    const int32_t hero_id = _sort == VOUCHER_MALL_SORT_DIY_S_HERO ? NumberIn(_tag, "param2") : 0;
+    Array<Ref<PackHero::HeroDetail>> joined;
+    if (hero_id > 0) GiveHero(_account, _change, hero_id, joined);
     _change.Send();
-    if (_sort == VOUCHER_MALL_SORT_DIY_S_HERO) {
-      const int32_t hero_id = NumberIn(_tag, "param2");
-      const auto base =
-          FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
-      const Ref<PackHero::HeroDetail> hero = JoinHero(_account, hero_id, base);
-      SendJoined(_session, {hero});
-    }
+    SendJoined(_session, joined);
+    if (hero_id > 0) SendHeadsOf(_session, {hero_id});
     ++_store.gifts_bought->GetOrAdd(_gift->id);
     ++_store.gifts_total->GetOrAdd(_gift->id);
     AnswerAsAsked<PackGift::C2M_GIFT_GET_INFO>(_session);

@@ -47,8 +47,12 @@ bool AddHero(Session& session, const Words& words) {
   if (!hero_id) return false;
   const auto base = FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& r) { return r->id == *hero_id; });
   if (!base) return false;
-  const Ref<PackHero::HeroDetail> joined = JoinHero(AccountOf(session), *hero_id, base);
-  SendJoined(session, {joined});
+  AccountChange change(session, AccountOf(session));
+  Array<Ref<PackHero::HeroDetail>> joined;
+  GiveHero(AccountOf(session), change, *hero_id, joined);
+  change.Send();
+  SendJoined(session, joined);
+  SendHeadsOf(session, {*hero_id});
   return true;
 }
 

@@ -177,8 +177,9 @@ class AccountChange {
   Optional<int16_t> _size_show_zb;
 };
 
-/// A hero that a draw or a card gives: one the roster lacks joins it, and goes into `joined` for the roster's update
-/// that the caller sends; one it holds comes as its fragments, five for each step of quality above the second.
+/// A hero that a draw, a card, an item or an offer gives: one the roster lacks joins it, and goes into `joined` for the
+/// roster's update that the caller sends; one it holds comes as its fragments, five for each step of quality above the
+/// second.
 Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, int32_t hero_id,
                                       Array<Ref<PackHero::HeroDetail>>& joined);
 

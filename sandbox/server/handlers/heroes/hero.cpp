@@ -198,6 +198,10 @@ void SendJoined(Session& session, const Array<Ref<HeroDetail>>& joined) {
   }));
   Array<int32_t> hero_ids;
   for (const auto& hero : joined) hero_ids.push_back(*hero->hero_id);
+  SendHeadsOf(session, hero_ids);
+}
+
+void SendHeadsOf(Session& session, const Array<int32_t>& hero_ids) {
   const Array<int32_t> heads = WinHeadsOf(session, hero_ids);
   if (!heads.empty()) {
     session.Send(Make<PackCharacter::M2C_CHARACTER_SHOW_HEAD_ID>([&](auto& r) { r.head_id_list = heads; }));

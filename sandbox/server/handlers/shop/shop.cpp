@@ -274,6 +274,8 @@ HANDLE(C2M_SHOP_BUY) {
       FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& r) { return r->id == row->equip_id; });
   const bool hero = item && item->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_HERO && use > 0;
   if (pieces > use && !challenges) change.AddItem(row->equip_id, pieces - use);
+  Array<Ref<PackHero::HeroDetail>> joined;
+  if (hero) GiveHero(account, change, item->function_value1, joined);
   change.Send();
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET) UseChampionshipTickets(session, use);
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, use);
@@ -282,12 +284,8 @@ HANDLE(C2M_SHOP_BUY) {
   UseActiveBossTickets(session, row->equip_id, use);
   if (challenges) AddEventChallenges(session, row->id, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
-  if (hero) {
-    const auto base =
-        FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& r) { return r->id == item->function_value1; });
-    const Ref<PackHero::HeroDetail> joined = JoinHero(account, item->function_value1, base);
-    SendJoined(session, {joined});
-  }
+  SendJoined(session, joined);
+  if (hero) SendHeadsOf(session, {item->function_value1});
   entry->total_buy_cnt = static_cast<uint32_t>(bought + count);
   session.Send(Make<M2C_SHOP_BUY>([&](auto& r) {
     r.shop_type = request->shop_type;
