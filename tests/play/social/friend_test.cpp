@@ -56,6 +56,8 @@ class Invitation : public TwoPlayers {
       if (const auto prompt = UIManager::FindPanel<InvitePanel>()) return prompt;
       const Ref<MyPanel2> shown = FirstEntryWindow();
       RunFor(0.5);
+      // A window that closed meanwhile, such as one that the restart took down, is not the first entry's.
+      if (!shown->IsShow()) continue;
       Tap(shown->FindChild("btn_exit"));
       WaitUntil("the window closed", [&] { return !shown->IsShow(); });
     }
