@@ -322,8 +322,9 @@ const Array<std::string_view> kTourOrder = {
 // energy faster than the rounds' time brings it back, as the campaign's next two stages would, and the championship's
 // tip after the day's one defeat, which a new day between rounds clears; the preview of the activity announced two
 // days ahead, which becomes the activity itself at its start; the month card's purchase; a running daily task's
-// detail and its special task, since the rounds' battles and fights finish the day's tasks; and the reward additions,
-// announced for three days from the first login, which an hour's rounds outlast.
+// detail and its special task, since the rounds' battles and fights finish the day's tasks; and the reward additions
+// and the timed gifts at home's top right and bottom left, announced for three days from the first login, which an
+// hour's rounds outlast.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "MonthTipPanel",
     "ElementPoolAdvert",
@@ -366,6 +367,10 @@ const Array<std::string_view> kTourOrder = {
     "DailyTaskPanel",
     "DailyTaskSpPanel",
     "AdditionAwardPanel",
+    "SummonSSPanel",
+    "EquipSSChargePanel",
+    "EquipSChargePanel",
+    "CommonGiftChargePanel",
     "DailyTaskCdPanel",
     "ActiveBossTopListTipPanel",
     "ActiveBossFinishPanel",
