@@ -266,9 +266,13 @@ Routine SceneControl::OnEnterMcity(Ref<entity::SceneBase> scene_base, LoadingPan
   Report("scene_scenario_loaded");
 
   NeedTriggerScenario = _cur_behavior->NeedTriggerScenario();
-  PluginMM::scenario->OnPrepareScene();
-  if (scene_base->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) {
-    while (PluginMM::scenario->NeedWaitScenarioEnd()) co_yield 0;
+  switch (scene_base->scene_sort_id) {
+    case SceneDefs::SCENE_SORT_ID_NORMAL_MCITY:
+      PluginMM::scenario->OnPrepareScene();
+      while (PluginMM::scenario->NeedWaitScenarioEnd()) co_yield 0;
+      break;
+    case SceneDefs::SCENE_SORT_ID_TOLLGATE_MAP: PluginMM::scenario->OnPrepareScene(); break;
+    default: Log::LogError("mcity sort_id error"); break;
   }
   Report("scene_scenario_prepare");
   timer->EndStage("time_scenario_prepare");
