@@ -1,10 +1,14 @@
 // From the connection to the first scene, and what becomes of both when the server misbehaves.
 
+#include <regex>
+
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
+#include "core/report/report_messages.h"
 #include "core/scene/default_loading_panel.h"
 #include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
@@ -86,6 +90,32 @@ class EntryTest : public PlayTest {
     EXPECT_FALSE(UIManager::FindPanel<NetworkStatusPanel>());
   }
   int Count(OpCodes_C2S opcode) const { return sandbox.game.Requests(opcode).size(); }
+  /// The scene actions reported so far, each with its parameter.
+  Array<std::pair<std::string, std::string>> SceneActions() const {
+    Array<std::pair<std::string, std::string>> actions;
+    for (const auto& report : sandbox.game.Requests<PackReport::C2B_REPORT>()) {
+      if (report->type != ToInt(ReportManager::ActionType::change_scene)) continue;
+      actions.push_back({report->params1.value_or(""), report->params2.value_or("")});
+    }
+    return actions;
+  }
+  /// What was reported since the last entry began.
+  Array<std::string> LastEntrysActions() const {
+    Array<std::string> names;
+    for (const auto& [name, param] : SceneActions()) {
+      if (name == "scene_enter_start") names.clear();
+      names.push_back(name);
+    }
+    return names;
+  }
+  /// The timing text of each entry.
+  Array<std::string> SceneTimes() const {
+    Array<std::string> times;
+    for (const auto& [name, param] : SceneActions()) {
+      if (name == "scene_time") times.push_back(param);
+    }
+    return times;
+  }
 
   int first_entries = 0;
 };
@@ -130,6 +160,48 @@ TEST_F(EntryTest, ARefightKeepsItsSceneAndLeavingGoesHomeWhichUnloadsIt) {
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
   EXPECT_EQ(PluginMM::scene->CurrentBehavior(), Weak<ISceneBehavior>(PluginMM::mainCity));
   StartBattle();
+}
+
+/// At home the next campaign stage's scene is loaded and kept hidden, and a battle in that scene shows it rather than
+/// loading its own. Every battle scene of the sample is the same.
+TEST_F(EntryTest, TheNextStagesSceneWaitsHiddenAtHomeAndABattleThereTakesItUp) {
+  ReachHome();
+  WaitUntil("the next stage's scene", [] { return static_cast<bool>(Scene::FindLoaded(kBattlefield)); });
+  const Weak<Scene> preloaded = Scene::FindLoaded(kBattlefield);
+  RunFor(1);
+  EXPECT_FALSE(preloaded->Roots()[0]->IsActiveSelf());
+
+  StartBattle();
+  ASSERT_TRUE(preloaded) << "the battle loaded its scene again";
+  EXPECT_TRUE(preloaded->Roots()[0]->IsActiveSelf());
+  EXPECT_THAT(LastEntrysActions(), testing::Contains("scene_active_preload"));
+  EXPECT_THAT(LastEntrysActions(), testing::Not(testing::Contains("scene_build")));
+}
+
+/// Each entry reports its stages' milliseconds in their order, and a total that is their sum.
+TEST_F(EntryTest, AnEntryReportsTheTimeOfEachOfItsStagesAndTheirTotal) {
+  ReachHome();
+  WaitUntil("the next stage's scene", [] { return static_cast<bool>(Scene::FindLoaded(kBattlefield)); });
+  StartBattle();
+  WaitUntil("the battle's timing", [&] { return SceneTimes().size() == 2; });
+  const std::pair<std::string_view, std::string_view> entries[] = {
+      {"town", "time_leave_last time_clear_lua time_active_mcity time_prepare_mcity time_scenario_prepare time_left"},
+      {"battle", "time_leave_last time_check_preload time_active_preload time_clear_lua time_prepare_fight time_left"},
+  };
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const std::string text = SceneTimes()[i];
+    SCOPED_TRACE(Format("{0}: {1}", entries[i].first, text));
+    ASSERT_TRUE(std::regex_match(text, std::regex("load_scene [0-9]+(time_[a-z_]+:[0-9]+,)+total:[0-9]+\n")));
+    const std::regex stage("(time_[a-z_]+):([0-9]+),");
+    Array<std::string> stages;
+    int64_t sum = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), stage); match != std::sregex_iterator(); ++match) {
+      stages.push_back((*match)[1]);
+      sum += std::stoll((*match)[2]);
+    }
+    EXPECT_EQ(Join(stages, " "), entries[i].second);
+    EXPECT_TRUE(text.ends_with(Format("total:{0}\n", sum)));
+  }
 }
 
 TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
