@@ -144,6 +144,67 @@ TEST(Containers, IdsRefuseToOverflow) {
   EXPECT_EQ(ids.GetId(), -1);
 }
 
+TEST(BetterList, GrowsByItsStepsAndTakesPooledArraysByLength) {
+  BetterList<int> list;
+  list.Add(0);
+  const int* first_array = list.buffer().data();
+  EXPECT_EQ(list.buffer().size(), 32);
+  for (int i = 1; i <= 32; ++i) list.Add(i);
+  EXPECT_EQ(list.buffer().size(), 64);
+
+  // The outgrown array waits in the pool for the next list that needs as much.
+  BetterList<int> other;
+  other.Add(5);
+  EXPECT_EQ(other.buffer().data(), first_array);
+  other.AllocateMore(100, false);
+  EXPECT_EQ(other.buffer().size(), 192);
+  EXPECT_EQ(other[0], 5);
+
+  list.Trim();
+  EXPECT_EQ(list.buffer().size(), 33);
+  EXPECT_EQ(list[32], 32);
+  EXPECT_THROW(list.AllocateMore(1, true), RangeError);
+  // A request is served by the first pooled length that is long enough.
+  BetterList<int> third;
+  third.AllocateMore(40, true);
+  EXPECT_EQ(third.buffer().size(), 64);
+
+  EXPECT_FALSE(BetterList<int>().ToArray());
+  EXPECT_THAT(*list.ToArray(), testing::SizeIs(33));
+}
+
+TEST(BetterList, ForgivesIndicesOutsideItsItemsButNotOutsideItsArray) {
+  BetterList<int> list{1, 2};
+  list.Insert(7, 3);
+  list.Insert(0, 0);
+  list.RemoveAt(9);
+  EXPECT_THAT(list, ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(list.Pop(), 3);
+  list.Clear();
+  EXPECT_EQ(list.Pop(), 0);
+  EXPECT_EQ(list[2], 2);  // Cleared slots keep their items.
+  EXPECT_THROW(list[32], RangeError);
+
+  list.AddRange(Array{4, 5, 6}, 2);
+  list.InsertRange(1, 1, Array{7, 8, 9}, 2);
+  EXPECT_THAT(list, ElementsAre(4, 8, 9, 5));
+  EXPECT_THROW(list.InsertRange(5, Array{1}, 1), RangeError);
+  EXPECT_THROW(list.InsertRange(0, 2, Array{1, 2}, 1), RangeError);
+  EXPECT_THAT(list, ElementsAre(4, 8, 9, 5));
+}
+
+TEST(BetterList, SortKeepsEqualItemsInOrderAndPassesOnceOverASortedList) {
+  BetterList<std::pair<int, char>> list{{2, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}};
+  int compared = 0;
+  const auto by_key = [&](const auto& a, const auto& b) { return ++compared, a.first - b.first; };
+  list.Sort(by_key);
+  EXPECT_THAT(
+      list, ElementsAre(std::pair{0, 'd'}, std::pair{1, 'b'}, std::pair{1, 'e'}, std::pair{2, 'a'}, std::pair{2, 'c'}));
+  compared = 0;
+  list.Sort(by_key);
+  EXPECT_EQ(compared, 4);
+}
+
 TEST(Containers, RuntimeEnumFindsLowerCaseNames) {
   struct Element : RuntimeEnum<Element> {};
   Element::Init(2, true);
