@@ -66,7 +66,7 @@ return dialog { title = "$gangboss_info_title", close = "btn_exit", w = 1000, at
   }),
   node("viewstack", { size = { 960, 1100 },
     node("boss_info", { fill = true, active = false,
-      list("content", { view = "scroll", fill = true, gap = 10, monster_row }),
+      list("content1", { view = "scroll", fill = true, gap = 10, monster_row }),
     }),
     node("reward_info", { fill = true,
       node("content2", { fill = true, list("info", { fill = true, gap = 10, reward_row }) }),

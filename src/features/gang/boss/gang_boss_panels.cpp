@@ -30,6 +30,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 
@@ -75,7 +76,7 @@ void GangBossInfoPanel::UpdateUI() {
 void GangBossInfoPanel::UpdateBossInfo() {
   mygui_ext::SetActive(_bossinfo, true);
   mygui_ext::SetActive(_rewardinfo, false);
-  mygui_ext::FindChild<List>(_bossinfo, "scroll/content")
+  mygui_ext::FindChild<List>(_bossinfo, "scroll/content1")
       ->UpdateItems(PanelBossInfo()->monsters, {this, &GangBossInfoPanel::UpdateGangBoss});
 }
 
@@ -124,7 +125,10 @@ void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo>
   mygui_ext::SetText(info3, "point", Lang::GetString("gangboss_info_point", data->kill_score));
   const Weak<SceneObject> bar = mygui_ext::FindChild(info3, "boss_hp_progress");
   mygui_ext::SetSprite(bar, "bar", AtlasNameUtils::GetMonsterBar(monster->color_sort_id));
-  GangBossViews::DrawHp(mygui_ext::FindChild(bar, "bar"), {}, data->hp, monster->max_hp);
+  // The row writes its numbers in full, so the bar alone is drawn here.
+  if (const auto clip = AnyNode(mygui_ext::FindChild(bar, "bar")).Get<ClipSlider>()) {
+    clip->SetValues(0, GangBossViews::HpShare(data->hp, monster->max_hp));
+  }
   mygui_ext::SetText(bar, "Text", Format("{0}/{1}", data->hp, monster->max_hp));
   rect_ext::SetGrayAll(item, data->hp == 0);
 }

@@ -2,9 +2,11 @@
 // and a new boss of star 3 and colour 3 with a ranking of three, the player second.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/entity/battle.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
@@ -314,6 +316,24 @@ TEST_F(Panels, GangBossTabPanel_NoHitPointsOnEitherBossTabDrawsAnEmptyBar) {
     EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(hp, "Text")), "0/0") << old_boss;
     tab->Hide();
   }
+}
+
+// The old boss's page of the details lists its monsters, a row each with the monster's name and health in full.
+TEST_F(Panels, GangBossInfoPanel_TheBossPageListsTheMonsters) {
+  JoinAGuild();
+  KeepOldBoss();
+  const Ref<GangBossInfoPanel> panel = GangBossInfoPanel::ShowPanel();
+  WaitUntilShown(panel);
+  Tap(panel->FindChild("tags/btn_boss_info"));
+  const Weak<List> list = panel->FindChild<List>("viewstack/boss_info/scroll/content1");
+  ASSERT_TRUE(list);
+  const auto& monsters = *PluginMM::gang_boss->model->_boss_info->monsters;
+  WaitUntil("the monsters' rows", [&] { return list->ItemCount() == static_cast<int>(monsters.size()); }, 2);
+  const Weak<SceneObject> first = list->GetFirstItem();
+  const Ref<entity::MonsterBase>& monster = DB::MonsterBaseMap[monsters[0]->monster_id];
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(first, "info1/boss_name")), monster->title);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(first, "info3/boss_hp_progress/Text")),
+            Format("0/{0}", monster->max_hp));
 }
 
 // The new boss's backdrop was stretched to its window, about an eighth wider than its picture, so that its halo drew as
