@@ -43,6 +43,7 @@ const Array<std::string_view> kTourOrder = {
     // The college and the university.
     "CollegeTraining",
     "CollegeLevelUp",
+    "CollegeCards",
     "DaxueRecipes",
     "DaxueResearch",
     "DaxueResearchClaimed",

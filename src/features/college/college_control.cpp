@@ -6,6 +6,7 @@
 #include "data/entity/hero.h"
 #include "features/college/college_messages.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_up_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
@@ -99,6 +100,17 @@ void CollegeControl::ShowTrain(const Ref<BuildingsPositionDetail>& buildinfo) {
     PluginMM::hero->ShowInfoPanel(hero, list, buildinfo, HeroInfoPanel::Panel_type_up);
     return true;
   });
+}
+
+void CollegeControl::ShowGrowth(const Ref<BuildingsPositionDetail>& buildinfo) {
+  Array<Ref<HeroInfo>> heroes = PluginMM::hero->model->heroList.Where(
+      [](const Ref<HeroInfo>& hero) { return hero->ch_info->star_level > 0 && !HeroUtils::IsMaxLevel(hero); });
+  if (heroes.empty()) {
+    BaseMM::notice->ShowTip(Lang::GetString("college_growth_none"));
+    return;
+  }
+  heroes.Sort(&CollegeControl::SortSelect);
+  HeroUpPanel::ShowPanel({.heroes = heroes, .building = buildinfo});
 }
 
 // A hero at its cap is one with the cap's warning, told by its level rather than by the warning's text, which a

@@ -56,6 +56,9 @@ class CollegeControl : public Control {
   void TrainHero(const Ref<HeroInfo>& hero, const Array<Ref<HeroInfo>>& herolist);
   /// The choice of a hero to train in that college: those below their quality's cap.
   void ShowTrain(const Ref<PackBuildings::BuildingsPositionDetail>& buildinfo);
+  /// The college's cards of the same heroes, in the same order, to page through from the strongest; a tip when every
+  /// hero stands at its cap.
+  void ShowGrowth(const Ref<PackBuildings::BuildingsPositionDetail>& buildinfo);
   /// Never: studying goes through the level-up page.
   bool CanStudy(const Ref<PackBuildings::BuildingsPositionDetail>& buildinfo) const { return false; }
 

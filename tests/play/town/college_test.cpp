@@ -12,6 +12,8 @@
 #include "features/college/college_control.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_up_logic.h"
+#include "features/hero/card/hero_up_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_messages.h"
@@ -178,6 +180,39 @@ TEST_F(CollegeTraining, TheCollegeIsKeptWhileItStandsAndWithoutOneTrainingSaysSo
   PluginMM::college->TrainHero(nullptr);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("college_new_tip14"));
   EXPECT_FALSE(UIManager::FindPanel<HeroSelectPanel>());
+}
+
+// The college's heroes button pages through the same heroes as its choice, in its order, each card on this college; a
+// hero at its cap is left out, and with none below it the button says so.
+TEST_F(CollegeTraining, TheHeroesButtonPagesTheChoicesHeroesOnTheCollegesCards) {
+  Array<int32_t> chosen;
+  for (const auto& hero : OpenTraining()->HeroDataList()) {
+    if (hero->ch_info) chosen.push_back(hero->ch_heroid());
+  }
+  PressBack();
+  WaitUntil("the choice closed", [] { return !UIManager::FindPanel<HeroSelectPanel>(); });
+
+  TapInTown(kCollege);
+  Tap("btn_growth");
+  const Ref<HeroUpPanel> cards = WaitForPanel<HeroUpPanel>();
+  Array<int32_t> paged;
+  for (const auto& hero : cards->Herolist) paged.push_back(hero->ch_heroid());
+  EXPECT_EQ(paged, chosen);
+  EXPECT_EQ(*cards->Buildinfo->position_id, kCollege);
+  EXPECT_FALSE(cards->show_tupo);
+  WaitUntil("the first hero centred", [&] {
+    const auto view = cards->GetCurLogic();
+    return view && view->m_heroinfo->ch_heroid() == chosen[0];
+  });
+  PressBack();
+  WaitUntil("the cards closed", [] { return !UIManager::FindPanel<HeroUpPanel>(); });
+
+  for (const auto& hero : PluginMM::hero->model->heroList) {
+    hero->ch_info->level = hero->qualityinfo()->max_level;
+  }
+  PluginMM::college->ShowGrowth(college().buildinfo());
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("college_growth_none"));
+  EXPECT_FALSE(UIManager::FindPanel<HeroUpPanel>());
 }
 
 TEST_F(CollegeTraining, TheStudyAnswerIsPublishedAndTheExperienceLookUpsNeverGoNegative) {

@@ -41,12 +41,13 @@ return screen { atlases = { "main_city", "common" },
         text("title", "", { font = "small", color = "white", outline = true }),
         image("can_levelup", "btn_plus", { size = 36, active = false }),
       },
-      -- At most two buttons a line, so that a selected building's buttons stay between the main screen's bars even on
+      -- At most two buttons a line (a college pages its heroes' cards where a market has its boost), so that a selected building's buttons stay between the main screen's bars even on
       -- a narrow screen: what the building does first, then its boost and its move on a line below.
       column("buttons", { at = "top", pos = { 0, -90 }, w = 352, gap = 8, active = false,
         row { gap = 8, signed("btn_func", "$mcity_enter"), small("btn_upgrade", "$mcity_upgrade", "green"),
           small("btn_speedup", "$mcity_speedup", "blue") },
-        row { gap = 8, signed("btn_addres", "$mcity_boost"), small("btn_move", "$mcity_move", "grey") },
+        row { gap = 8, signed("btn_addres", "$mcity_boost"), small("btn_growth", "$mcity_growth", "green"),
+          small("btn_move", "$mcity_move", "grey") },
       }),
     }),
   }),

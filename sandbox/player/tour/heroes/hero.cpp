@@ -49,8 +49,6 @@ Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver, int ch_hero_id = BelowBreak
 }  // namespace
 
 TOUR_NOT_REACHED(HeroInfoPanel_old, "the earlier detail screen, which no window opens");
-TOUR_NOT_REACHED(HeroUpPanel,
-                 "no screen opens it: the college trains a hero on its card, and only the guides look for it");
 TOUR_NOT_REACHED(HeroUpStarPanel, "plays after a star-up, which no window of the roster sends");
 TOUR_NOT_REACHED(FileScenePanel, "the flash before a star-up's window, and no window of the roster sends a star-up");
 

@@ -1,6 +1,8 @@
-// The college's training: its button opens the choice of a hero, and a hero opens its card on the level-up page.
+// The college's training: its button opens the choice of a hero, and a hero opens its card on the level-up page; its
+// heroes' button pages through the college's own cards.
 
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_up_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"
@@ -25,6 +27,14 @@ TOUR_STEP(CollegeLevelUp) {
   const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
   ClientDriver::WaitUntil("the level-up page", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
   return card;
+}
+
+TOUR_STEP(CollegeCards) {
+  driver.TapInTown(kCollege);
+  driver.Tap("btn_growth");
+  const Ref<HeroUpPanel> cards = driver.WaitForPanel<HeroUpPanel>();
+  ClientDriver::WaitUntil("the centred card", [&] { return cards->GetCurLogic() != nullptr; });
+  return cards;
 }
 
 }  // namespace dravik::sandbox

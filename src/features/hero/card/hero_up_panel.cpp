@@ -19,6 +19,16 @@ HeroUpPanel::HeroUpPanel()
   ClickOn("btn_right", &HeroUpPanel::StepRight);
 }
 
+Ref<HeroUpPanel> HeroUpPanel::ShowPanel(Options options) {
+  const auto panel = New<HeroUpPanel>();
+  panel->Herolist = std::move(options.heroes);
+  panel->select_chheroid = options.centred;
+  panel->Buildinfo = std::move(options.building);
+  panel->show_tupo = options.show_tupo;
+  panel->Show();
+  return panel;
+}
+
 void HeroUpPanel::OnInit() {
   m_scrollview = FindChild<ScrollRect>("herocontent");
   m_herolistGo = FindChild<List>("herolist");

@@ -21,6 +21,14 @@ class HeroUpPanel : public MyPanel2 {
  public:
   HeroUpPanel();
 
+  struct Options {
+    Array<Ref<HeroInfo>> heroes;
+    int32_t centred = 0;  ///< The hero's instance id; 0 centres the first.
+    Ref<PackBuildings::BuildingsPositionDetail> building;
+    bool show_tupo = false;
+  };
+  static Ref<HeroUpPanel> ShowPanel(Options options);
+
   void updateview();
   /// The centred list item, and the card bound to its "heroitem".
   Weak<SceneObject> GetCurItem() const;

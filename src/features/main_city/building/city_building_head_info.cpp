@@ -328,6 +328,7 @@ void CityBuildingHeadInfo::UpdateAttrib() {
                             ((kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE || kind == BUILDINGS_BASE_ID_DAXUE) &&
                              status != BUILDINGS_POSITION_STATUS_LEVEL_UPING);
   SetShown(node.btn_func, has_function);
+  SetShown(node.btn_growth, kind == BUILDINGS_BASE_ID_TRAINING);
   if (status == BUILDINGS_POSITION_STATUS_LEVEL_UPING) {
     _speed_sort = BuildingSpeedUpSort::build;
     SetShown(node.btn_upgrade, false);
@@ -362,6 +363,7 @@ void CityBuildingHeadInfo::OnClick(const std::string& id) {
   if (id == "btn_free") return city->ShowSpeedupPanel(_building_info, BuildingSpeedUpSort::build);
   if (id == "btn_addres") return city->ShowAddResSpeedPanel(_building_info);
   if (id == "btn_move") return city->ShowBuildMovePanel(_building_info);
+  if (id == "btn_growth") return PluginMM::college->ShowGrowth(_building_info);
   if (id == "collect") return OnClickCollectButton();
   if (id != "lock") return;
   const Ref<entity::BuildingsPosition> row = DB::BuildingsPositionMap.Find(_building_info->position_id);

@@ -55,8 +55,10 @@ void CityBuildingHeadNode::Init(const Weak<SceneObject>& root) {
   btn_speedup = Child(button_list, "btn_speedup");
   btn_upgrade = Child(button_list, "btn_upgrade");
   btn_addres = Child(button_list, "btn_addres");
+  btn_growth = Child(button_list, "btn_growth");
   collect_val = ChildOf<Text>(collect, "num");
-  _button_obj_List = {lock_obj, collect, btn_free, btn_func, btn_move, btn_speedup, btn_addres, btn_upgrade};
+  _button_obj_List = {lock_obj,    collect,    btn_free,   btn_func,   btn_move,
+                      btn_speedup, btn_addres, btn_growth, btn_upgrade};
 }
 
 void CityBuildingHeadNode::InitButtonData(const Ref<Object>& data) {

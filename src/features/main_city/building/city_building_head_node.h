@@ -50,6 +50,7 @@ class CityBuildingHeadNode : public Object {
   Weak<SceneObject> btn_speedup;
   Weak<SceneObject> btn_upgrade;
   Weak<SceneObject> btn_addres;
+  Weak<SceneObject> btn_growth;
   Weak<ParticalInstance> _lock_effect;
   Weak<Text> collect_val;
 

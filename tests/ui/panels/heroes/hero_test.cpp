@@ -305,14 +305,11 @@ PANEL_ROW(HeroInfoPanel_EveryFeature) {
 /// The college's cards: Brann feeds, and Oren is shown his breakthrough before its level.
 Ref<IPanel> UpPanel(int32_t ch_hero_id, bool show_tupo) {
   SampleRoster();
-  const auto panel = New<HeroUpPanel>();
-  panel->Herolist =
-      PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
-  panel->select_chheroid = ch_hero_id;
-  panel->Buildinfo = SampleCollege();
-  panel->show_tupo = show_tupo;
-  panel->Show();
-  return panel;
+  return HeroUpPanel::ShowPanel({.heroes = PluginMM::hero->model->heroList.Where(
+                                     [](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; }),
+                                 .centred = ch_hero_id,
+                                 .building = SampleCollege(),
+                                 .show_tupo = show_tupo});
 }
 
 PANEL_ROW(HeroUpPanel) { return UpPanel(1, false); }
