@@ -96,6 +96,9 @@ const Array<std::string_view> kTourOrder = {
     "DeleteAll",
     // The town and the main screen's bars.
     "BuildingOverview",
+    "CameraGuidePanel",
+    "TalkTipPanel",
+    "OpenFuncPanel",
     "BuildingUpgrade",
     "BuildingNoFreeTeam",
     "BuildingSpeedUp",
@@ -325,7 +328,7 @@ const Array<std::string_view> kTourOrder = {
 // days ahead, which becomes the activity itself at its start; the month card's purchase; a running daily task's
 // detail and its special task, since the rounds' battles and fights finish the day's tasks; and the reward additions
 // and the timed gifts at home's top right and bottom left, announced for three days from the first login, which an
-// hour's rounds outlast.
+// hour's rounds outlast; and the prompt of a feature opened, which the server tells of once.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "MonthTipPanel",
     "ElementPoolAdvert",
@@ -416,6 +419,7 @@ const Array<std::string_view> kTourOrder = {
     "AdventureResultPanel",
     "GangFinishPanel",
     "ArenaFirstRewardPanel",
+    "OpenFuncPanel",
     "ActiveTollgateTipsPanel",
     "ActiveTollgateFinishPanel",
     "GiftEquipSelectPanel",

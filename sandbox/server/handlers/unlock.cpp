@@ -2,7 +2,10 @@
 // line-up editor, which opens once the tutorial's chest stage is passed (until then a stage's entry takes the three
 // heroes that the newcomer has into battle as they stand), the championship, which opens with the first island's
 // first stage and whose introduction the campaign's return then shows, and the advert's summon, which opens with the
-// same stage: open, it would stand in place of the one-summon button that the chest's summon guide points at.
+// same stage: open, it would stand in place of the one-summon button that the chest's summon guide points at. The
+// server tells the client of each as its stage is first passed.
+
+#include "sandbox/server/unlock.h"
 
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
@@ -36,6 +39,19 @@ int32_t ConditionOf(Session& session, int32_t feature) {
 }
 
 }  // namespace
+
+void TellFeaturesOpened(Session& session, int32_t tollgate_id) {
+  if (!IsNewcomer(session)) return;
+  const auto push = New<M2C_OPENFUNC_CHARACTER_UPDATE>();
+  for (const StageLock& lock : kNewcomersLocks) {
+    if (lock.stage != tollgate_id) continue;
+    push->character_open_func.Ensure().push_back(Make<CharacterOpenFunc>([&](auto& feature) {
+      feature.open_func_id = lock.feature;
+      feature.is_open = 1;
+    }));
+  }
+  if (push->character_open_func) session.Send(push);
+}
 
 LOGIN_STEP(OpenFeatures) {
   const auto push = New<M2C_OPENFUNC_BASE_INFO>();

@@ -57,13 +57,16 @@ void FuncOpenModel::RecAllInfo(Ref<M2C_OPENFUNC_BASE_INFO> push) {
 
 void FuncOpenModel::RecvChUpdate(Ref<M2C_OPENFUNC_CHARACTER_UPDATE> push) {
   bool changed = false;
+  Array<int32_t> opened;
   for (const auto& entry : push->character_open_func) {
     const Ref<FuncOpenInfo> info = GetInfo(entry->open_func_id.value_or(0));
     if (!info) continue;
-    info->server_isopen = entry->is_open.value_or(0) != 0;
+    const bool was_open = std::exchange(info->server_isopen, entry->is_open.value_or(0) != 0);
+    if (info->server_isopen && !was_open) opened.push_back(info->id);
     changed |= std::exchange(info->is_open, info->server_isopen) != info->server_isopen;
   }
   if (changed) OpenChangeEvent.Invoke();
+  for (const int32_t id : opened) EventServerOpened.Invoke(id);
 }
 
 void FuncOpenModel::OnGuankaUp(int32_t old, int32_t now) {

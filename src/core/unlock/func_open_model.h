@@ -45,6 +45,8 @@ class FuncOpenModel : public Model {
   const Array<Ref<FuncOpenInfo>>& Infos() const { return _func_infos; }
 
   MyEvent<> OpenChangeEvent;
+  /// After `OpenChangeEvent`, once for each feature that the server has just said is open.
+  MyEvent<int32_t> EventServerOpened;
 
  private:
   void RecAllInfo(Ref<PackOpenFunc::M2C_OPENFUNC_BASE_INFO> push);

@@ -106,7 +106,10 @@ bool MainCityControl::HoldObject(const Weak<SceneObject>& go) {
   return true;
 }
 
-void MainCityControl::OnBeginDrag(PointerEventData& event_data) { ClearLastSelect(); }
+void MainCityControl::OnBeginDrag(PointerEventData& event_data) {
+  ClearLastSelect();
+  PluginMM::task_guide->OfferCameraGuide();
+}
 
 void MainCityControl::SelectBuilding(int pos, bool need_touch) {
   const Weak<CityBuilding> building = GetCityBuilding(pos);

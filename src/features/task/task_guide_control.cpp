@@ -1,9 +1,13 @@
 #include "features/task/task_guide_control.h"
 
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "core/task/task.h"
+#include "core/task/task_runners.h"
+#include "core/unlock/func_open_control.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/hero_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "features/activity/event_control.h"
 #include "features/campaign/riskway/riskway_control.h"
 #include "features/hero/hero_control.h"
@@ -11,6 +15,9 @@
 #include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/story/panels/camera_guide_panel.h"
+#include "features/story/panels/open_func_panel.h"
+#include "features/story/panels/talk_tip_panel.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_manager.h"
@@ -19,6 +26,7 @@
 #include "features/task/task_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -191,6 +199,7 @@ void TaskGuideControl::OnAppInit() {
   PluginMM::event_tollgate->model->OnChangeResp.AddLisenter(this, &TaskGuideControl::HandleEventResp);
   PluginMM::riskway->model->EventGetTimeReward.AddLisenter(this, &TaskGuideControl::HandleRiskWay);
   PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &TaskGuideControl::HandleTupUpdate);
+  PluginMM::funopen->model->EventServerOpened.AddLisenter(this, &TaskGuideControl::AnnounceFuncOpen);
   // Last: a failure above leaves no guide declared, rather than guides that no event reaches.
   GuideManager::Init(nullptr);
 }
@@ -224,6 +233,44 @@ void TaskGuideControl::PlayGuide(GuideId id) { GuideManager::CheckAndPlay(id, fa
 void TaskGuideControl::Debug_Run(int32_t id) { GuideManager::DebugRun(id); }
 
 void TaskGuideControl::Debug_Reset() { LoadStatus(nullptr); }
+
+void TaskGuideControl::OfferCameraGuide() {
+  using task_guide::GuideId;
+  if (!model->HasGuideList() || model->IsGuideComplete(static_cast<int32_t>(GuideId::CameraGuide))) return;
+  if (task_guide::GuideManager::IsPlaying()) return;
+  if (const Ref<CameraGuidePanel> shown = FindOne<CameraGuidePanel>(); shown && shown->IsShow()) return;
+  GameTask::Run(_RemarkAfter(ShowOne<CameraGuidePanel>()));
+}
+
+Routine TaskGuideControl::_RemarkAfter(Ref<MyPanel2> lessons) {
+  constexpr int32_t kTownTalkSort = 2;
+  constexpr int kRemarkMs = 4000;
+  while (lessons->IsShow()) co_yield 0;
+  const std::string remark = LangUtils::GetRankTalkTip(LangUtils::GetTalkTipList(kTownTalkSort));
+  if (remark.empty()) co_return;
+  const Ref<TalkTipPanel> tip = ShowNew<TalkTipPanel>(remark);
+  co_yield kRemarkMs;
+  tip->PlayHide();
+}
+
+void TaskGuideControl::AnnounceFuncOpen(int32_t id) {
+  // The championship's introduction tells of it on the campaign's return, and the line-up's guides lead there at once.
+  if (id == OpenFuncDefs::ID_RACE_JINBIAO || id == OpenFuncDefs::ID_ZHENRONG) return;
+  GameTask::Run(_AnnounceFuncOpen(id));
+}
+
+// Past the battle that opened it, at home or on the map, and beside no guide's pointer.
+Routine TaskGuideControl::_AnnounceFuncOpen(int32_t id) {
+  constexpr int kRetryMs = 200;
+  const auto busy = [] {
+    const SceneControl& scene = *PluginMM::scene;
+    return !scene.IsSceneLoaded() || scene.InFightScene || task_guide::GuideManager::IsPlaying();
+  };
+  while (busy()) co_yield kRetryMs;
+  const auto prompt = New<OpenFuncPanel>();
+  prompt->SetInfo(id);
+  prompt->Show();
+}
 
 void TaskGuideControl::DebugLog() { GuideManager::DumpLogs(); }
 

@@ -28,6 +28,7 @@ class TaskGuideModel : public Model {
   void SendRsyncGuide(int32_t guide_id);
   /// False while no list is held.
   bool IsGuideComplete(int32_t guide_id) const;
+  bool HasGuideList() const { return _guide_list != nullptr; }
   /// Reports the id unless the held list has it, then loads the completion again.
   void SetGuide(int32_t guide_id);
   /// The developer's "invokeguide".
@@ -69,6 +70,12 @@ class TaskGuideControl : public Control {
   void Debug_Reset();
   void DebugLog();
   void DoPrePare() {}
+  /// The camera's lessons, as the player first drags the town, once the server's list says they were never had and
+  /// while no guide plays; a remark on the town follows them for a few seconds.
+  void OfferCameraGuide();
+  /// The prompt of a feature that the server has just opened, unless the feature has an announcement of its own; it
+  /// waits for the guide that plays.
+  void AnnounceFuncOpen(int32_t id);
 
   /// Features fire it when a guide may have become valid.
   MyEvent<> RecvGuideUpdate;
@@ -91,6 +98,9 @@ class TaskGuideControl : public Control {
   void HandlePanelShow(const Ref<MyPanel2>& panel);
   void HandlePanelHide(const Ref<MyPanel2>& panel);
   Routine _HandlePanelShow(Ref<MyPanel2> panel, bool show);
+
+  Routine _AnnounceFuncOpen(int32_t id);
+  Routine _RemarkAfter(Ref<MyPanel2> lessons);
 
   Ref<Task> t;
 };

@@ -32,6 +32,7 @@
 #include "sandbox/server/heroes/runes.h"
 #include "sandbox/server/tasks.h"
 #include "sandbox/server/town/town.h"
+#include "sandbox/server/unlock.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CAMPAIGN_RECORDS);
 
@@ -294,7 +295,10 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
   change.Send();
   if (request.is_win) {
     finish->heros_upgrade = GrowHeroes(session, campaign.zhenrong_id);
-    if (finish->is_first.value_or(false)) UnlockLots(session, stage->id);
+    if (finish->is_first.value_or(false)) {
+      UnlockLots(session, stage->id);
+      TellFeaturesOpened(session, stage->id);
+    }
     // The chapter's rune comes with the result, which the map waits for.
     GiveStageRune(session, stage->id);
     CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_FIN_TOLLGATE_L, .param1 = stage->id});
@@ -397,6 +401,7 @@ HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
     change.AddItems(stage->reward_equips_list);
     change.Send();
     SendCampaignProgress(session);
+    TellFeaturesOpened(session, stage->id);
   }
   session.Send(Echo<M2C_TOLLGATE_FETCH_REWARD>(request));
 }
