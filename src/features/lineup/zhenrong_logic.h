@@ -119,8 +119,9 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongH
 
   // The positions, the hero choice and the leader.
   void updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info);
+  /// `flag` is the position's red-dot id; its hero-up button's dot is that id and "/btn_hero_up".
   void updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<ZhenRongDetail>& zhenronginfo,
-                          const Ref<ZhenRongHeroInfo>& info, bool selectflag);
+                          const Ref<ZhenRongHeroInfo>& info, bool selectflag, const std::string& flag);
   bool SelectHeroCallback(const Ref<HeroInfo>& info);
   bool SelectHeroisHeroSelect(const Ref<HeroInfo>& info) const;
   int32_t SelctHeroLimit(const Ref<HeroInfo>& info) const;

@@ -7,6 +7,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/hero.h"
 #include "features/babel/babel_control.h"
+#include "features/babel/babel_utils.h"
 #include "features/college/college_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
@@ -41,6 +42,11 @@ namespace {
 constexpr float kLeaderIcon = 120;
 constexpr float kOtherLeaderIcon = 96;
 constexpr int32_t kLeaderGlow = 404299;
+constexpr int32_t kCampGlow = 404300;
+constexpr float kHeroUpFlagX = -15;
+constexpr float kHeroUpFlagY = -14;
+/// Heroes of a lower quality are not worth a red dot.
+constexpr int32_t kLeastDottedQuality = 3;
 constexpr float kEditFlagOffset = -10;
 }  // namespace
 
@@ -53,7 +59,7 @@ void ZhenrongLogic::updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> inf
     const Weak<SceneObject> card = mygui_ext::FindChild(go, Format("heroitem{0}", index));
     if (!card) continue;
     const std::string flag = Format("ZhenrongLogic/{0}/{1}", go->name, card->name);
-    updateTeamHeroItem(card, info, position, false);
+    updateTeamHeroItem(card, info, position, false, flag);
     mygui_ext::SetData(card, position);
     RemoveFlag(flag);
   }
@@ -81,7 +87,9 @@ void ZhenrongLogic::UpdateEmptyAddGo(const Weak<SceneObject>& addgo, int32_t col
 }
 
 void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<ZhenRongDetail>& zhenronginfo,
-                                       const Ref<ZhenRongHeroInfo>& info, bool selectflag) {
+                                       const Ref<ZhenRongHeroInfo>& info, bool selectflag, const std::string& flag) {
+  const std::string up_flag = flag + "/btn_hero_up";
+  RemoveFlag(up_flag);
   const Weak<SceneObject> add = mygui_ext::FindChild(go, "add", false, false);
   UpdateEmptyAddGo(add, zhenronginfo->color);
   if (!info->ch_hero) {
@@ -99,8 +107,12 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   // The camp's icon on the heroes of the leader's camp.
   const int32_t camp = zhenronginfo->getLeaderZhenying();
   const bool of_camp = camp > 0 && base && base->isZhenying(camp);
-  mygui_ext::SetActive(go, "icon_camp", of_camp, false);
-  if (of_camp) mygui_ext::SetSprite(go, "icon_camp", AtlasNameUtils::GetHeroZhenying(camp));
+  if (const Weak<SceneObject> camp_icon = mygui_ext::FindChild(go, "icon_camp", false, false)) {
+    BaseMM::partical->ClearEffect(camp_icon->transform());
+    camp_icon->SetActive(of_camp);
+    if (of_camp) mygui_ext::SetSprite(camp_icon, AtlasNameUtils::GetHeroZhenying(camp));
+    if (of_camp && !selectflag) BaseMM::partical->PlayLoopEffect(kCampGlow, camp_icon->transform());
+  }
   // The leader's badge: lit on the leader, grey on the other heroes that could lead; only the leader's elsewhere.
   const bool is_leader = zhenronginfo->leader_chhero_id == hero->ch_heroid();
   const bool badge = base && base->isLeader() && (!m_isOtherPanel || is_leader);
@@ -127,9 +139,14 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   const bool limited =
       isActivityToggle(Wanfaid) && CanHeroSelectRes(zhenronginfo->sort_id, hero, param) != ZhenrongHeroOk;
   mygui_ext::SetActive(go, "limit2", limited, false);
-  if (Wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL && PluginMM::babel->model->GetHeroHp(hero) == 0) {
-    rect_ext::SetGrayAll(go, true, true, false);
+  // In the tower the health left takes the level's place.
+  const bool tower = Wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL;
+  mygui_ext::SetActive(face ? face : go, "level", !tower);
+  if (const Weak<SceneObject> hp = mygui_ext::FindChild(go, "hp_info", false, false)) {
+    hp->SetActive(tower && hero->ch_info && hero->ch_info->attrs);
+    if (hp->IsActiveSelf()) BabelUtils::UpdateHpInfoGO(hp, hero, PluginMM::babel->model->GetHeroHp(hero), 0);
   }
+  if (tower && PluginMM::babel->model->GetHeroHp(hero) == 0) rect_ext::SetGrayAll(go, true, true, false);
   const Weak<SceneObject> up = mygui_ext::FindChild(go, "btn_hero_up", false, false);
   if (!up) return;
   mygui_ext::SetData(up, info);
@@ -139,6 +156,10 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   if (!shown) return;
   const bool tupo = HeroUtils::NeedTupo(hero);
   mygui_ext::SetText(up, "Text", Lang::GetString(tupo ? "heros_tip7" : "heros_tip8"));
+  const bool worth = base && base->quality >= kLeastDottedQuality;
+  if (worth && (tupo ? HeroUtils::CanHeroTupo(hero) : PluginMM::hero->model->HaveUpLevelRedFlag(hero))) {
+    AddFlag(up_flag, kHeroUpFlagX, kHeroUpFlagY);
+  }
 }
 
 void ZhenrongLogic::repaintTeamView() {

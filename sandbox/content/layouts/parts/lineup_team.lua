@@ -1,5 +1,6 @@
 -- One line-up of the strip that swipes in the line-up windows, 1000 x 300: five positions, each an empty place to fill
--- or a hero's card with the marks of its camp, its leader, a quality limit and a level-up waiting. part "lineup_team"
+-- or a hero's card with the marks of its camp, its leader, a quality limit, a level-up waiting and its health in the
+-- tower. part "lineup_team"
 -- The cards stand side by side, centred, as the team's own children: the tutorial finds a position among them.
 local CARD, GAP = 180, 10
 local first = (1000 - 5 * CARD - 4 * GAP) // 2
@@ -9,6 +10,8 @@ for index = 0, 4 do
     -- An empty place is its team colour's plus alone: a word on the sign takes the sign's own tint and would not read.
     image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false }),
     part("hero_item", { name = "hero", tap = false, at = "center" }),
+    -- In the tower the health left stands in the level's strip.
+    part("babel_hp_bar", { at = "bottom", pos = { 0, 6 } }),
     image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
     -- The camp leader's badge hangs over the card's corner; its icon grows on the team's leader.
     node("learder_skill", { at = "top_left", pos = { -14, 24 }, size = 72, tap = true, active = false,

@@ -140,6 +140,42 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
   }
 }
 
+// The hero-up button's red dot says that the college can raise the hero now: Brann, of the third quality, waits at his
+// breakthrough level, so the dot follows whether the player holds its seed and silver.
+TEST_F(LineupLooks, TheHeroUpButtonsDotFollowsTheBreakthroughsCost) {
+  constexpr int32_t kBreakthroughSeed = 21010344;
+  for (const bool affordable : {true, false}) {
+    SCOPED_TRACE(affordable ? "affordable" : "short of the seed");
+    const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Train());
+    SampleBag({{kBreakthroughSeed, affordable ? 1 : 0}});
+    PluginMM::character->model->Character->silver = 5000;
+    PluginMM::zhenrong->zhenrongpanel->ZhenrongView->updateTeamView();
+    WaitUntilShown(panel);
+    const Weak<SceneObject> card = panel->FindChild("heroitem0");
+    ASSERT_TRUE(mygui_ext::FindChild(card, "btn_hero_up")->IsActiveSelf());
+    EXPECT_EQ(UILogic::HasFlag(Format("ZhenrongLogic/{0}/heroitem0/btn_hero_up", card->Parent()->name)), affordable);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
+// In the tower each placed hero's card shows the health it has left where the level stood: three quarters of a hero
+// worn down, all of one untouched.
+TEST_F(LineupLooks, TheTowersCardsShowTheHealthLeft) {
+  const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Tower());
+  WaitUntilShown(panel);
+  // The picker's cards are named after their heroes: the team's own are found beside its first place.
+  const Weak<SceneObject> team = panel->FindChild("heroitem0")->Parent();
+  for (const auto& [card, health] : {std::pair{"heroitem0", "750"}, {"heroitem2", "1000"}}) {
+    SCOPED_TRACE(card);
+    const Weak<SceneObject> place = mygui_ext::FindChild(team, card);
+    const Weak<SceneObject> bar = mygui_ext::FindChild(place, "hp_info");
+    ASSERT_TRUE(bar->IsActiveInHierarchy());
+    EXPECT_EQ(mygui_ext::FindChild<Text>(bar, "value")->text(), health);
+    EXPECT_FALSE(mygui_ext::FindChild(place, "hero/level")->IsActiveSelf());
+  }
+}
+
 // An empty place shows its sign's plus and nothing else: the sign's word took the sign's own tint, so that only the
 // letter over the plus's stem read, a stray "d" under each plus.
 TEST_F(LineupLooks, AnEmptyPlaceShowsItsPlusAndNoLetters) {
