@@ -11,6 +11,7 @@
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "data/entity/skill.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/period_activity_control.h"
 #include "features/bag/item_utils.h"
@@ -221,6 +222,12 @@ void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHer
   mygui_ext::SetActive(mygui_ext::FindChild(head, "red_dot"), false);
   mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), false);
   mygui_ext::SetSprite(go, "icon_shuxing", AtlasNameUtils::GetMonsterIcon(base->color_sort_id));
+  if (const Ref<entity::SkillDetail> skill = hero->skilinfo()) {
+    mygui_ext::SetRawImage(go, "icon_skill/icon", AtlasNameUtils::GetSkillIcon(skill->pic_id));
+  }
+  // Both score bars take the hero's colour.
+  const std::string bar = Format("tollgate/img_pingfen_progress{0}", base->color_sort_id);
+  for (const char* score_bar : {"damage_progress/img", "pinfen_progress/img"}) mygui_ext::SetSprite(go, score_bar, bar);
   if (HeroUtils::IsMaxLevel(hero)) return mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), true);
   const int32_t need = HeroUtils::GetUpNeedExp(hero->ch_info ? hero->ch_info->level : 0, hero);
   if (const auto bar = mygui_ext::FindChild<ClipSlider>(head, "expbar/slider")) {

@@ -35,6 +35,7 @@
 #include "ui/text/text.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -432,6 +433,29 @@ TEST_F(CampaignWindows, AWonStagesBadgesAndAchievementKeepClearOfTheItems) {
   EXPECT_GE(strip.xMin(), rewards.xMin() - 1);
   EXPECT_LE(strip.xMax(), rewards.xMax() + 1);
   EXPECT_NE(mygui_ext::FindChild<Text>(Node(panel, "chengjiu_info"), "chengjiu_desc")->StyleId(), 601);
+}
+
+// Each hero's row shows its own skill's icon and both of its score bars in the hero's colour: the icon's box stood
+// empty, and every row drew the damage and the skill bars in the template's two colours.
+TEST_F(CampaignWindows, AHerosRowShowsItsSkillAndItsColour) {
+  SampleTeam();
+  Won();
+  const Ref<TollgatePassOKPanel> panel = ShowNew<TollgatePassOKPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> list = Node(panel, "team_info/teamlist")->GetComponent<List>();
+  WaitUntil("the heroes' cards", [&] { return list->ItemCount() == 5; }, 3);
+  for (int position = 0; position < 5; ++position) {
+    SCOPED_TRACE(position);
+    const Weak<SceneObject> row = list->GetItem(position);
+    const Ref<entity::HeroBase> base = mygui_ext::FindData<ZhenRongHeroInfo>(row)->ch_hero->base_info();
+    const Weak<RawImage> icon = mygui_ext::FindChild<RawImage>(row, "icon_skill/icon");
+    WaitUntil("the skill's icon", [&] { return icon->texture() != nullptr; }, 2);
+    for (const char* bar : {"damage_progress/img", "pinfen_progress/img"}) {
+      EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(row, bar)),
+                Format("img_pingfen_progress{0}", base->color_sort_id))
+          << bar;
+    }
+  }
 }
 
 // The result rates and raises the heroes by position: a position that it leaves out is no change and no score.
