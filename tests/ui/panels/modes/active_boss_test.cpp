@@ -11,6 +11,7 @@
 #include "features/boss/active/panels/active_boss_star_change_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -86,6 +87,26 @@ PANEL_ROW(ActiveBossMainPanel_BeforeStart) {
   SampleActivity(true);
   SampleActiveBosses();
   return ActiveBossMainPanel::ShowPanel(kSampleActivity, 2);
+}
+
+// Each difficulty's boss opens its tips from the boss's button, with the boss's own portrait.
+TEST_F(Panels, ActiveBossMainPanel_EachBossOpensItsTips) {
+  Panels::WaitForModels({12101, 12102, 12103});
+  SampleAll();
+  TipShownToday();
+  for (int32_t difficulty = 1; difficulty <= 3; ++difficulty) {
+    SCOPED_TRACE(difficulty);
+    const Ref<ActiveBossMainPanel> page = ActiveBossMainPanel::ShowPanel(kSampleActivity, difficulty);
+    WaitUntilShown(page);
+    Tap(page->FindChild("monster_info/btn_tips"));
+    const Ref<WorldBossTipPanel> tips = WaitForPanel<WorldBossTipPanel>();
+    EXPECT_EQ(tips->monster_id, 30310 + difficulty);
+    WaitUntilShown(tips);
+    if (WantsPictures()) Screenshot(Format("WorldBossTipPanel_{0}", tips->monster_id));
+    tips->Hide();
+    page->Hide();
+    WaitUntil("the page to close", [&] { return !page->IsShow(); }, 5);
+  }
 }
 
 PANEL_ROW(ActiveBossHpPanel) {
