@@ -17,6 +17,7 @@
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_killer_panel.h"
 #include "features/boss/active/point_rank_messages.h"
+#include "features/boss/boss_hp_bar.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -139,10 +140,7 @@ ActiveBossHpPanel::ActiveBossHpPanel(int32_t active_id)
   ClickOn("taofa_sucess", &ActiveBossHpPanel::OpenFinish);
 }
 
-void ActiveBossHpPanel::OnInit() {
-  UIUtils::SetPanelOnUIFightLayer(this);
-  go_harmtext = FindChild("progress_bar/turn_info/player_info");
-}
+void ActiveBossHpPanel::OnInit() { UIUtils::SetPanelOnUIFightLayer(this); }
 
 void ActiveBossHpPanel::OnShow() {
   Ref<ActiveBossInfo> boss;
@@ -156,38 +154,24 @@ void ActiveBossHpPanel::OnShow() {
     boss = _model->FindBoss(active_id, difficulty);
   }
   if (!boss) return;
-  SetSprite("progress_bar/slider", AtlasNameUtils::GetWorldBossBar(*boss->color));
-  SetHp(*boss->hp, *boss->max_hp);
-  SetText("progress_bar/turn_info/player_info", "0");
+  BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
   SetActive("taofa_sucess", false);
 }
 
-void ActiveBossHpPanel::SetHp(int64_t hp, int64_t max_hp) {
-  SetText("progress_bar/value1", LangUtils::GetNumStr(hp));
-  SetText("progress_bar/value2", LangUtils::GetNumStr(max_hp));
-  if (const auto slider = FindChild<Image>("progress_bar/slider")) {
-    slider->set_fillAmount(max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0);
-  }
-}
-
-void ActiveBossHpPanel::SetRoleHarm(int32_t harm) {
-  PlayAnim("progress_bar/turn_info");
-  mygui_ext::SetText(go_harmtext, ToText(harm));
-}
+void ActiveBossHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, harm); }
 
 void ActiveBossHpPanel::HandleHpChange(const Ref<M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>& update) {
   active_id = *update->active_id;
   difficulty = *update->difficulty;
-  SetHp(*update->hp, *update->max_hp);
+  BossHpBar::SetHp(*this, *update->hp, *update->max_hp);
 }
 
 void ActiveBossHpPanel::HandleFinish(int32_t finished) {
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(finished);
   if (!finish || *finish->hp != 0) return;
-  SetActive("taofa_sucess", true);
   active_id = *finish->active_id;
   difficulty = *finish->difficulty;
-  SetText("taofa_sucess/item/Text", Lang::GetString("world_boss_finish_end", finish->killer_nick.value_or("")));
+  BossHpBar::ShowKill(*this, finish->killer_nick.value_or(""));
   StartTask("_AnimHide", _AnimHide());
 }
 

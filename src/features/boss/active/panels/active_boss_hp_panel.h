@@ -28,13 +28,11 @@ class ActiveBossHpPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void SetHp(int64_t hp, int64_t max_hp);
   Routine _AnimHide();
   /// The banner's tap: the finish at once, and none a second later.
   void OpenFinish();
 
   const Ref<ActiveBossModel> _model;
-  Weak<SceneObject> go_harmtext;
 };
 
 }  // namespace dravik

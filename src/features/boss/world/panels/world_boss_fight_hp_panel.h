@@ -25,7 +25,6 @@ class WorldBossFightHpPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void SetHp(int64_t hp, int64_t max_hp);
   Routine _AnimHide();
   /// The banner's tap: the finish at once.
   void OpenFinish();

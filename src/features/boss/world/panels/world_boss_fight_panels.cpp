@@ -10,6 +10,7 @@
 #include "data/entity/item.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
+#include "features/boss/boss_hp_bar.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
 #include "features/boss/world/world_boss_control.h"
@@ -67,37 +68,23 @@ void WorldBossFightHpPanel::OnShow() {
   SetActive("taofa_sucess", false);
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
   if (!boss) return;
-  SetSprite("progress_bar/slider", AtlasNameUtils::GetWorldBossBar(*boss->color));
-  SetHp(*boss->hp, *boss->max_hp);
-  SetText("progress_bar/turn_info/player_info", "0");
+  BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
 }
 
-void WorldBossFightHpPanel::SetHp(int64_t hp, int64_t max_hp) {
-  SetText("progress_bar/value1", LangUtils::GetNumStr(hp));
-  SetText("progress_bar/value2", LangUtils::GetNumStr(max_hp));
-  if (const auto slider = FindChild<Image>("progress_bar/slider")) {
-    slider->set_fillAmount(static_cast<float>(hp) / static_cast<float>(max_hp));
-  }
-}
-
-void WorldBossFightHpPanel::SetRoleHarm(int32_t harm) {
-  PlayAnim("progress_bar/turn_info");
-  mygui_ext::SetText(go_harmtext, ToText(harm));
-}
+void WorldBossFightHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, harm); }
 
 void WorldBossFightHpPanel::PlayTextAnim() {
   if (const Weak<ClipPlayer> player = go_harmtext ? go_harmtext->GetComponent<ClipPlayer>() : nullptr) player->Play();
 }
 
 void WorldBossFightHpPanel::HandleHpChange(const Ref<M2C_WORLD_BOSS_HP_UPDATE>& update) {
-  SetHp(*update->hp, *update->max_hp);
+  BossHpBar::SetHp(*this, *update->hp, *update->max_hp);
 }
 
 void WorldBossFightHpPanel::HandleFinish() {
   const Ref<B2C_WORLD_BOSS_FINISH>& finish = _model->_finish_info;
   if (!finish || *finish->hp != 0) return;
-  SetActive("taofa_sucess", true);
-  SetText("taofa_sucess/item/Text", Lang::GetString("world_boss_finish_end", finish->killer_nick.value_or("")));
+  BossHpBar::ShowKill(*this, finish->killer_nick.value_or(""));
   StartTask("_AnimHide", _AnimHide());
 }
 

@@ -1,0 +1,35 @@
+#include "features/boss/boss_hp_bar.h"
+
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/logic/ui_logic.h"
+#include "ui/widgets/image/image.h"
+
+namespace dravik::BossHpBar {
+
+void Start(const UILogic& bar, int32_t color, int64_t hp, int64_t max_hp) {
+  bar.SetSprite("progress_bar/slider", AtlasNameUtils::GetWorldBossBar(color));
+  SetHp(bar, hp, max_hp);
+  bar.SetText("progress_bar/turn_info/player_info", "0");
+}
+
+void SetHp(const UILogic& bar, int64_t hp, int64_t max_hp) {
+  bar.SetText("progress_bar/value1", LangUtils::GetNumStr(hp));
+  bar.SetText("progress_bar/value2", LangUtils::GetNumStr(max_hp));
+  if (const auto slider = bar.FindChild<Image>("progress_bar/slider")) {
+    slider->set_fillAmount(max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0);
+  }
+}
+
+void SetHarm(const UILogic& bar, int32_t harm) {
+  bar.PlayAnim("progress_bar/turn_info");
+  bar.SetText("progress_bar/turn_info/player_info", ToText(harm));
+}
+
+void ShowKill(const UILogic& bar, const std::string& killer) {
+  bar.SetActive("taofa_sucess", true);
+  bar.SetText("taofa_sucess/item/Text", Lang::GetString("world_boss_finish_end", killer));
+}
+
+}  // namespace dravik::BossHpBar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "base/base.h"
+
+namespace dravik {
+
+class UILogic;
+
+/// The bar over a boss's battle ("boss_fight_hp"), which the world boss's and the activity boss's windows share: the
+/// boss's health, the player's damage and the kill's banner.
+namespace BossHpBar {
+
+/// The bar of a battle that begins: the boss's colour, its health, and no damage yet.
+void Start(const UILogic& bar, int32_t color, int64_t hp, int64_t max_hp);
+/// The numbers and the fill; an unknown maximum leaves the bar empty.
+void SetHp(const UILogic& bar, int64_t hp, int64_t max_hp);
+/// The player's damage, with the turn's pulse.
+void SetHarm(const UILogic& bar, int32_t harm);
+/// The kill's banner with its killer.
+void ShowKill(const UILogic& bar, const std::string& killer);
+
+}  // namespace BossHpBar
+}  // namespace dravik
