@@ -86,6 +86,8 @@ class LantuControl : public Control {
   bool PrepareFlyPanel();
   Routine _HandleRecvReward(int32_t id);
   Routine _UpdateVision();
+  /// The stars of the wish card fly to the reward tab; the day's gift of the bought track then redraws the card.
+  Routine _FlyToRewardTab(int32_t stars, bool daily_gift);
 
   /// Kept, not by `ShowOne`: a second fly layer, set just over the season window, beside the town's own one.
   Ref<IconFlyEffectPanel> _icon_fly_panel;

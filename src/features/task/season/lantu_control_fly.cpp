@@ -56,7 +56,8 @@ bool LantuControl::PrepareFlyPanel() {
   return true;
 }
 
-// The opening of each flight is written out in it, since its leave action belongs to the flight's own frame.
+// The opening of each flight is written out in it, since its leave action belongs to the flight's own frame: a
+// routine called for it would hide the number as it returned.
 
 Routine LantuControl::_HandleRecvReward(int32_t id) {
   if (!PrepareFlyPanel()) co_return;
@@ -89,7 +90,11 @@ Routine LantuControl::_HandleRecvReward(int32_t id) {
   while (Task::IsSubTaskRuning()) co_yield 0;
 }
 
-Routine LantuControl::_UpdateVision() {
+Routine LantuControl::_UpdateVision() { return _FlyToRewardTab(kOneDayStar, true); }
+
+Routine LantuControl::_UpdateStarFly(int32_t add_star) { return _FlyToRewardTab(add_star, false); }
+
+Routine LantuControl::_FlyToRewardTab(int32_t stars, bool daily_gift) {
   if (!PrepareFlyPanel()) co_return;
   const Ref<IconFlyEffectPanel> panel = _icon_fly_panel;
   co_yield 0;
@@ -100,36 +105,20 @@ Routine LantuControl::_UpdateVision() {
   while (panel->IsLoading()) co_yield 0;
   const Ref<LantuTiaozhanLogic> view = window->tiaozhan();
   const Weak<SceneObject> wish_card = view->FindChild("state1/wish_card");
-  panel->PlayAddNumber(FlyingIcons::ToPanelPos(wish_card), kOneDayStar);
+  panel->PlayAddNumber(FlyingIcons::ToPanelPos(wish_card), stars);
   const Vector2 start = FlyingIcons::ToPanelPos(wish_card);
   const Weak<SceneObject> target = window->FindChild("tap_group/reward");
   for (int i = 0; i < kFlights; ++i) {
     FlyStar(panel, start, target);
     co_yield kFlightGapMs;
+  }
+  if (!daily_gift) {
+    co_yield kAfterStarFlyMs;
+    co_return;
   }
   UpdateRedFlag(true);
   view->HandleRecvVision(0);
   while (Task::IsSubTaskRuning()) co_yield 0;
-}
-
-Routine LantuControl::_UpdateStarFly(int32_t add_star) {
-  if (!PrepareFlyPanel()) co_return;
-  const Ref<IconFlyEffectPanel> panel = _icon_fly_panel;
-  co_yield 0;
-  Task::SetLeave([panel] { panel->HideNumber(); });
-  const Ref<LantuMainPanel> window = LantuMainPanel::p;
-  if (!window->Visible()) co_return;
-  co_yield 0;
-  while (panel->IsLoading()) co_yield 0;
-  const Weak<SceneObject> wish_card = window->tiaozhan()->FindChild("state1/wish_card");
-  panel->PlayAddNumber(FlyingIcons::ToPanelPos(wish_card), add_star);
-  const Vector2 start = FlyingIcons::ToPanelPos(wish_card);
-  const Weak<SceneObject> target = window->FindChild("tap_group/reward");
-  for (int i = 0; i < kFlights; ++i) {
-    FlyStar(panel, start, target);
-    co_yield kFlightGapMs;
-  }
-  co_yield kAfterStarFlyMs;
 }
 
 }  // namespace dravik
