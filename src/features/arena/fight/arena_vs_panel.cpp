@@ -389,15 +389,14 @@ void ArenaVsPanel::OnChange(const std::string& id) {
 }
 
 void ArenaVsPanel::OnDrag(const std::string& /*id*/) {
-  if (!_cur_event_data || !_cur_event_data->drag_data) return;
-  LineupCarousel::DragStrip(FindChild(kCarousel), *_cur_event_data->drag_data);
+  LineupCarousel::DragStrip(FindChild(kCarousel), _cur_event_data);
 }
 
 void ArenaVsPanel::OnEndDrag(const std::string& id) {
-  if (!id.starts_with("item teamitem") || !_cur_event_data || !_cur_event_data->drag_data) return;
-  const Ref<ZhenRongDetail> team = SenderData<ZhenRongDetail>();
-  if (!team) return;
-  Choose(LineupCarousel::SwipedIndexOf(FindChild<List>(kCarousel), _teams, team, *_cur_event_data->drag_data), true);
+  if (!id.starts_with("item teamitem")) return;
+  const Optional<int> chosen =
+      LineupCarousel::SwipedIndexOf(FindChild<List>(kCarousel), _teams, SenderData<ZhenRongDetail>(), _cur_event_data);
+  if (chosen) Choose(*chosen, true);
 }
 
 void ArenaVsPanel::ChooseEnemy() {

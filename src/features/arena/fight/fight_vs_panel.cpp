@@ -163,16 +163,14 @@ void FightVsPanel::OnChange(const std::string& id) {
   FindChild<List>("state_select/content")->MoveToFirstSelectedItem(true, true);
 }
 
-void FightVsPanel::OnDrag(const std::string& /*id*/) {
-  if (!_cur_event_data || !_cur_event_data->drag_data) return;
-  LineupCarousel::DragStrip(FindChild(kStrip), *_cur_event_data->drag_data);
-}
+void FightVsPanel::OnDrag(const std::string& /*id*/) { LineupCarousel::DragStrip(FindChild(kStrip), _cur_event_data); }
 
 void FightVsPanel::OnEndDrag(const std::string& id) {
-  if (!id.starts_with("item teamitem") || !_cur_event_data || !_cur_event_data->drag_data) return;
-  const Ref<ZhenRongDetail> team = SenderData<ZhenRongDetail>();
-  if (!team) return;
-  const int chosen = LineupCarousel::SwipedIndexOf(FindChild<List>(kStrip), _teams, team, *_cur_event_data->drag_data);
+  if (!id.starts_with("item teamitem")) return;
+  const Optional<int> swiped =
+      LineupCarousel::SwipedIndexOf(FindChild<List>(kStrip), _teams, SenderData<ZhenRongDetail>(), _cur_event_data);
+  if (!swiped) return;
+  const int chosen = *swiped;
   MoveStrip(chosen, true);
   LineupCarousel::LightTab(FindChild<List>(kFightTabs), chosen);
   _cur_zhenrong = _teams[chosen];

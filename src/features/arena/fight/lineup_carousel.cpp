@@ -30,15 +30,18 @@ int SwipedIndex(float dx, float width, int index, int count) {
   return index < count - 1 ? index + 1 : index;
 }
 
-void DragStrip(const Weak<SceneObject>& strip, const DragEventData& drag) {
+void DragStrip(const Weak<SceneObject>& strip, const Ref<UIEventData>& event) {
+  if (!event || !event->drag_data) return;
   const Weak<RectTransform> rect = strip->rectTransform();
   Vector2 position = rect->AnchoredPosition();
-  position.x += drag.delta.x;
+  position.x += event->drag_data->delta.x;
   rect->SetAnchoredPosition(position);
 }
 
-int SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams, const Ref<ZhenRongDetail>& team,
-                  const DragEventData& drag) {
+Optional<int> SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
+                            const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event) {
+  if (!event || !event->drag_data || !team) return {};
+  const DragEventData& drag = *event->drag_data;
   const int index = teams.IndexOf(team);
   const Weak<SceneObject> card = strip->GetItem(std::max(index, 0));
   const float width = card ? card->rectTransform()->Size().x : 1;

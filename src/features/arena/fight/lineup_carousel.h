@@ -1,14 +1,15 @@
 #pragma once
 
 #include "base/collections/array.h"
+#include "base/objects/optional.h"
 #include "base/objects/ref.h"
 
 namespace dravik {
 
-class DragEventData;
 class List;
 class SceneObject;
 class ZhenRongDetail;
+struct UIEventData;
 
 /// The strip of the player's line-ups that the versus windows swipe, and its tabs.
 namespace LineupCarousel {
@@ -21,11 +22,12 @@ void LightTab(const Weak<List>& tabs, int index);
 /// Where a swipe of `dx` over a card `width` wide lands from `index`: a third of the card or less snaps back, to the
 /// right the one before, to the left the one after; past either end it stays.
 int SwipedIndex(float dx, float width, int index, int count);
-/// Moves the strip of cards sideways by the drag's step.
-void DragStrip(const Weak<SceneObject>& strip, const DragEventData& drag);
-/// Where a drag that ends on the card of `team` lands, by `SwipedIndex` over that card's width.
-int SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams, const Ref<ZhenRongDetail>& team,
-                  const DragEventData& drag);
+/// Moves the strip of cards sideways by the drag's step; an event that is no drag leaves it.
+void DragStrip(const Weak<SceneObject>& strip, const Ref<UIEventData>& event);
+/// Where a drag that ends on the card of `team` lands, by `SwipedIndex` over that card's width; none for an event that
+/// is no drag or a card without a line-up.
+Optional<int> SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
+                            const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event);
 
 }  // namespace LineupCarousel
 }  // namespace dravik
