@@ -86,6 +86,18 @@ class WorldBossPlay : public PlayTest {
     WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
   }
 
+  /// From home, one battle against the boss, and its finish's return to the boss's window.
+  Ref<WorldBossMainPanel> FightAndReturn() {
+    ReachHome();
+    sandbox::SeedFights(1);
+    OpenWorldBoss();
+    Attack();
+    sandbox::Player().PlayBattle();
+    WaitForPanel<WorldBossFinishPanel>();
+    Tap("btn_return");
+    return WaitForPanel<WorldBossMainPanel>();
+  }
+
   /// From home, the boss at its last hit point fought until the kill's banner shows over the battle's bars.
   Ref<WorldBossFightHpPanel> KillTheBoss() {
     ReachHome();
@@ -215,14 +227,7 @@ TEST_F(WorldBossPlay, ATapOnTheKillsBannerOpensTheFinishAtOnceAndOnlyOnce) {
 }
 
 TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithItsGrade) {
-  ReachHome();
-  sandbox::SeedFights(1);
-  OpenWorldBoss();
-  Attack();
-  sandbox::Player().PlayBattle();
-  WaitForPanel<WorldBossFinishPanel>();
-  Tap("btn_return");
-  WaitForPanel<WorldBossMainPanel>();
+  FightAndReturn();
   Tap("btn_exit");
   WaitUntil("home", [] { return IsHome(); });
 
@@ -381,14 +386,7 @@ TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallen
 }
 
 TEST_F(WorldBossPlay, WithTheDaysAttacksSpentAChallengeSellsATicketWhichGivesOneBack) {
-  ReachHome();
-  sandbox::SeedFights(1);
-  OpenWorldBoss();
-  Attack();
-  sandbox::Player().PlayBattle();
-  WaitForPanel<WorldBossFinishPanel>();
-  Tap("btn_return");
-  const Ref<WorldBossMainPanel> boss = WaitForPanel<WorldBossMainPanel>();
+  const Ref<WorldBossMainPanel> boss = FightAndReturn();
   WaitUntil("one attack spent", [&] { return boss->GetText("bottom/number/money") == "#6152/3"; });
   // The other two, spent elsewhere.
   sandbox.game.ForEachSession([](sandbox::Session& session) {
