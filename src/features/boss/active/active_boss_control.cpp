@@ -85,7 +85,7 @@ void ActiveBossControl::ShowFinishPanel(int32_t active_id) {
 }
 
 void ActiveBossControl::ShowKillerPanel(int32_t active_id) {
-  ActiveBossKillerPanel::ShowPanel(active_id, model->killer_difficulty);
+  ShowNew<ActiveBossKillerPanel>(active_id, model->killer_difficulty);
 }
 
 void ActiveBossControl::GetBossInfo() {

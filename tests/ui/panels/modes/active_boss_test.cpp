@@ -125,7 +125,7 @@ PANEL_ROW(ActiveBossKillerPanel) {
       k.timestamp = 1767000000 + 7 * 3600 + 5 * 60;
     })};
   })});
-  return ActiveBossKillerPanel::ShowPanel(kSampleActivity, 2);
+  return ShowNew<ActiveBossKillerPanel>(kSampleActivity, 2);
 }
 
 PANEL_ROW(ActiveBossFinishPanel) {
@@ -152,7 +152,7 @@ PANEL_ROW(ActiveBossTopListPanel) {
 
 PANEL_ROW(ActiveBossTopListTipPanel) {
   SampleAll();
-  return ActiveBossTopListTipPanel::ShowPanel(kSampleActivity, 2);
+  return ShowNew<ActiveBossTopListTipPanel>(kSampleActivity, 2);
 }
 
 PANEL_ROW(ActiveBossStarChangePanel) {
@@ -193,7 +193,7 @@ class ActiveBossLooks : public Panels {};
 /// marker seen low and on "C" is on its way.
 TEST_F(ActiveBossLooks, TheRankTipsMarkerClimbsFromCAndEndsOnTheGradeHeld) {
   SampleAll();
-  const Ref<ActiveBossTopListTipPanel> tip = ActiveBossTopListTipPanel::ShowPanel(kSampleActivity, 2);
+  const Ref<ActiveBossTopListTipPanel> tip = ShowNew<ActiveBossTopListTipPanel>(kSampleActivity, 2);
   WaitUntil("the tip shown", [&] { return tip->Visible(); });
   const Weak<SceneObject> bar = tip->FindChild("ranking_info/img_toplist_info/progress_bar");
   const Weak<SceneObject> marker = mygui_ext::FindChild(bar, "item");
@@ -226,7 +226,7 @@ TEST_F(ActiveBossLooks, TheRankTipsMarkerClimbsFromCAndEndsOnTheGradeHeld) {
 TEST_F(ActiveBossLooks, WithoutAGradeTheRankTipsMarkerEndsWithoutAPicture) {
   SampleAll();
   PluginMM::active_boss->GetRankInfo(kSampleActivity, 2)->rank_mark = 0;
-  const Ref<ActiveBossTopListTipPanel> tip = ActiveBossTopListTipPanel::ShowPanel(kSampleActivity, 2);
+  const Ref<ActiveBossTopListTipPanel> tip = ShowNew<ActiveBossTopListTipPanel>(kSampleActivity, 2);
   WaitUntil("the tip shown", [&] { return tip->Visible(); });
   const Weak<SceneObject> marker = tip->FindChild("ranking_info/img_toplist_info/progress_bar/item");
   const Weak<SceneObject> text = mygui_ext::FindChild(marker, "content/text");

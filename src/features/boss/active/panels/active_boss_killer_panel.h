@@ -9,12 +9,8 @@ class ActiveBossModel;
 /// The players who killed the boss of a difficulty.
 class ActiveBossKillerPanel : public MyPanel2 {
  public:
-  ActiveBossKillerPanel(int32_t active_id, int32_t difficult);
-
   /// The difficulty is that of the killers' reply which opens it.
-  static Ref<ActiveBossKillerPanel> ShowPanel(int32_t active_id, int32_t difficult) {
-    return ShowNew<ActiveBossKillerPanel>(active_id, difficult);
-  }
+  ActiveBossKillerPanel(int32_t active_id, int32_t difficult);
 
   const int32_t active_id;
   const int32_t difficult;

@@ -174,7 +174,7 @@ void ActiveBossMainPanel::ShowDailyTip() {
   const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
   if (stamp != 0 && SameDay(stamp, now)) return;
   if (PluginMM::active_boss->GetRankInfo(active_id, difficulty)) {
-    ActiveBossTopListTipPanel::ShowPanel(active_id, difficulty);
+    ShowNew<ActiveBossTopListTipPanel>(active_id, difficulty);
   }
   MyPlayerPrefs::SetInt(kOpenStamp, now);
 }

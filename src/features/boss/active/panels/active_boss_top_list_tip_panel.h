@@ -21,10 +21,6 @@ class ActiveBossTopListTipPanel : public MyPanel2 {
  public:
   ActiveBossTopListTipPanel(int32_t active_id, int32_t difficult);
 
-  static Ref<ActiveBossTopListTipPanel> ShowPanel(int32_t active_id, int32_t difficult) {
-    return ShowNew<ActiveBossTopListTipPanel>(active_id, difficult);
-  }
-
   const int32_t active_id;
   const int32_t difficult;
 
