@@ -89,6 +89,11 @@ void Beginning::Seed(Session& session, Beginning& beginning) {
 
 bool IsNewcomer(Session& session) { return SubjectOf<Beginning>(session).newcomer; }
 
+std::string OwnKey(Session& session) {
+  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
+  return character ? character->unique_key.value_or("") : "";
+}
+
 const ValueTable& AccountSeed(Session& session) {
   static const ValueTable sample = ReadSeed("new_player.json");
   static const ValueTable newcomer = ReadSeed("newcomer.json");

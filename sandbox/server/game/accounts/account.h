@@ -93,6 +93,8 @@ struct Beginning : IPBData {
 };
 
 bool IsNewcomer(Session& session);
+/// The player's unique key; empty before the player has a character.
+std::string OwnKey(Session& session);
 /// What the player's subjects begin from: "accounts/newcomer.json" for a newcomer, else "accounts/new_player.json".
 const ValueTable& AccountSeed(Session& session);
 

@@ -43,12 +43,6 @@ constexpr int32_t kCmdToWorld = 2;
 constexpr int32_t kNameMin = 3;
 constexpr int32_t kNameMax = 10;
 
-/// Empty before the player has a character.
-std::string OwnKey(Session& session) {
-  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
-  return character ? character->unique_key.value_or("") : "";
-}
-
 int32_t JobOf(const Guild& guild, std::string_view key) {
   const Ref<GangMemberData> member = MemberOf(guild, key);
   return member ? member->gang_job.value_or(0) : 0;

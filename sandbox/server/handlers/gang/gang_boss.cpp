@@ -65,12 +65,6 @@ constexpr int64_t kKillScore = 500;
 constexpr int kLinesKept = 30;
 constexpr int32_t kKillLine = 2;
 
-/// Empty before the player has a character.
-std::string BossOwnKey(Session& session) {
-  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
-  return character ? character->unique_key.value_or("") : "";
-}
-
 int32_t EndOfToday() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 
 /// A boss takes challenges until its end time, that second included, as the guild window offers them.
@@ -217,7 +211,7 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
   const int64_t harm_score = harm / kHarmPerPoint;
   const int64_t kill_score = boss.hp == 0 ? kKillScore : 0;
   Account& account = AccountOf(session);
-  const std::string key = BossOwnKey(session);
+  const std::string key = OwnKey(session);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
   Ref<Old::gangBossToplistItem> row =
       guild.old_ranking->Find([&](const Ref<Old::gangBossToplistItem>& each) { return each->id == id; });
@@ -251,7 +245,7 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
 /// and the boxes as its items.
 void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase& boss, int32_t killed_star) {
   session.ForEachPlayer([&](Session& player) {
-    const std::string key = BossOwnKey(player);
+    const std::string key = OwnKey(player);
     if (!guild.new_fighters->Contains(key)) return;
     const int index = guild.new_ranking->FindIndex([&](const auto& row) { return row->uk == key; });
     const int32_t evaluate = std::max(1, GuildStandingOf(player).evaluate.value());
@@ -294,7 +288,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
     counter->count = counter->count + 1;
     session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
   }
-  const std::string key = BossOwnKey(session);
+  const std::string key = OwnKey(session);
   if (!guild.new_fighters->Contains(key)) guild.new_fighters->push_back(key);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
   Ref<New_::gangBossToplistItem> row =
@@ -343,7 +337,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
 
 /// The player's guild, or a refusal that sends nothing, as the server ignores a guildless player's boss request.
 Ref<Guild> OwnGuild(Session& session, std::string_view what) {
-  const Ref<Guild> guild = GuildOfMember(BossOwnKey(session));
+  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
   if (!guild) Refuse(session, what);
   return guild;
 }
@@ -362,7 +356,7 @@ void UseGuildBossTickets(Session& session, int32_t count) {
 HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
   const Ref<Guild> guild = OwnGuild(session, "the next star of no guild");
   if (!guild) return;
-  const auto member = MemberOf(*guild, BossOwnKey(session));
+  const auto member = MemberOf(*guild, OwnKey(session));
   if (member->gang_job.value_or(0) < kBossJobDeputy) return Refuse(session, ErrorRow::GuildJobTooLow, "the next star");
   Old::GangBossBase& boss = OldBossOf(*guild);
   if (request->next_star < 1 || request->next_star > boss.max_star)
@@ -439,7 +433,7 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
 FIGHT_FINISH(GuildBoss) {
   GuildStanding& standing = GuildStandingOf(session);
   const int32_t sort = std::exchange(standing.fighting, 0);
-  const Ref<Guild> guild = GuildOfMember(BossOwnKey(session));
+  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
   if (!guild) return;
   CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_GANG_BOSS_JOIN);
   if (sort == kOldSort) return FinishOld(session, *guild, request->is_win);

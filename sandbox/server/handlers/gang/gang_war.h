@@ -29,7 +29,6 @@ constexpr int32_t kHitPer = 3334;  ///< A third of full health, in 1/10000; thre
 constexpr int32_t kErrorRefused = 1;
 
 // The war's cycle (gang_war_cycle.cpp).
-std::string WarOwnKey(Session& session);
 Ref<Guild> OwnGuild(Session& session);
 int32_t JobIn(const Guild& guild, std::string_view key);
 /// The player's guild's war as it stands now; null outside a guild.

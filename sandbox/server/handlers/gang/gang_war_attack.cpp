@@ -123,7 +123,7 @@ HANDLE(C2M_GANG_WAR_START_PK) {
   Revive(*war);
   GuildWarStanding& standing = StandingIn(session, *war);
   const Ref<OccupyInfo> stronghold = FindStronghold(war->enemy_occupy, id);
-  const std::string key = WarOwnKey(session);
+  const std::string key = OwnKey(session);
   if (!stronghold) return Refuse(session, Format("an attack on stronghold {0}, no enemy's", id));
   if (standing.attacks <= 0) return Refuse(session, Format("an attack on stronghold {0} with no attack left", id));
   if (stronghold->type != GANG_WAR_PK_STATUS_DEFAULT) {
@@ -156,7 +156,7 @@ FIGHT_FINISH(GuildWar) {
   standing.attacking = 0;
   if (!stronghold) return;
   const bool is_win = request->is_win;
-  const std::string key = WarOwnKey(session);
+  const std::string key = OwnKey(session);
   const Account& account = AccountOf(session);
   const Array<Ref<PackHero::HeroDetail>> heroes = HeroesFor(account, WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK);
   const Account* defender = FindPlayer(session, stronghold->occupy_uk.value());

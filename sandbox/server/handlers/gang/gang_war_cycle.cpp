@@ -26,12 +26,7 @@ constexpr std::string_view kTimer = "guild_war";
 void MailEndReward(Session& session, const GuildWar& war);
 void Schedule(Session& session, const GuildWar& war);
 
-std::string WarOwnKey(Session& session) {
-  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
-  return character ? character->unique_key.value_or("") : "";
-}
-
-Ref<Guild> OwnGuild(Session& session) { return GuildOfMember(WarOwnKey(session)); }
+Ref<Guild> OwnGuild(Session& session) { return GuildOfMember(OwnKey(session)); }
 
 int32_t JobIn(const Guild& guild, std::string_view key) {
   const Ref<PackGang::GangMemberData> member = MemberOf(guild, key);
@@ -184,7 +179,7 @@ bool Applied(const GuildWar& war, std::string_view key) {
 }
 
 void Apply(Session& session, GuildWar& war, const Guild& guild) {
-  const std::string key = WarOwnKey(session);
+  const std::string key = OwnKey(session);
   if (Applied(war, key)) return;
   if (war.applicants.empty()) war.stage_end = std::min<int32_t>(war.stage_end, ServerTimeSec() + kApplyAfterFirstSec);
   war.applicants.Ensure().push_back(key);
@@ -229,7 +224,7 @@ Ref<GuildWar> OwnWar(Session& session, bool make) {
 
 void MailEndReward(Session& session, const GuildWar& war) {
   GuildWarStanding& standing = GuildWarStandingOf(session);
-  const std::string key = WarOwnKey(session);
+  const std::string key = OwnKey(session);
   if (standing.rewarded_cycle >= war.last_cycle || war.enemy_id == 0) return;
   if (!war.last_top || !Applied(war, key)) return;
   standing.rewarded_cycle = war.last_cycle;
@@ -244,7 +239,7 @@ void MailEndReward(Session& session, const GuildWar& war) {
 }
 
 Ref<B2C_GANG_WAR_ENTER_INFO> StateOf(Session& session, const Guild* guild, const GuildWar* war) {
-  const std::string key = WarOwnKey(session);
+  const std::string key = OwnKey(session);
   return Make<B2C_GANG_WAR_ENTER_INFO>([&](auto& r) {
     const bool open = war && war->open != 0;
     GuildWarStanding* standing = war ? &StandingIn(session, *war) : nullptr;
@@ -302,7 +297,7 @@ void SendState(Session& session) {
   session.Send(StateOf(session, guild.get(), war.get()));
 }
 
-bool IsMaster(Session& session, const Guild& guild) { return JobIn(guild, WarOwnKey(session)) == kWarJobMaster; }
+bool IsMaster(Session& session, const Guild& guild) { return JobIn(guild, OwnKey(session)) == kWarJobMaster; }
 
 HANDLE(C2B_GANG_WAR_ENTER_INFO) { SendState(session); }
 

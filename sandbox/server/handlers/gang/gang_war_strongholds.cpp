@@ -273,7 +273,7 @@ HANDLE(C2B_SET_PRE_ATTACK_LOCK) {
   const Ref<OccupyInfo> stronghold = war ? FindStronghold(war->enemy_occupy, request->occupy_id) : nullptr;
   if (!stronghold)
     return Refuse(session, Format("the lock of stronghold {0}, which the war lacks", request->occupy_id));
-  const std::string key = WarOwnKey(session);
+  const std::string key = OwnKey(session);
   const bool held_by_other = stronghold->pre_attack_status.value_or(0) == 1 && stronghold->pre_attack_uk != key;
   if (request->oper_type == PRE_ATTACK_LOCK_ADD) {
     if (held_by_other)

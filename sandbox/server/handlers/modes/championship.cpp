@@ -50,7 +50,6 @@ const Array<std::pair<int32_t, int64_t>> kWinRewards = {{kSilverItem, 1000}, {Eq
 
 int32_t NextMidnight() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 std::string SeasonKey(const ChampionshipStanding& standing) { return std::to_string(standing.start_time); }
-const std::string& OwnKey(Session& session) { return *AccountOf(session).character->unique_key; }
 
 Ref<PackCharacter::CharacterAppearBase> AppearOf(const Account& account) {
   return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(account.character),

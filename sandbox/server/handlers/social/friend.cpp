@@ -44,11 +44,6 @@ const Ref<entity::OneInfoBase>& InvitedAward() {
   return row;
 }
 
-std::string KeyOf(Session& session) {
-  const auto& character = AccountOf(session).character;
-  return character ? character->unique_key.value_or("") : "";
-}
-
 void PushState(Session& session) {
   const Invitation& state = SubjectOf<Invitation>(session);
   session.Send(Make<M2C_GET_FRIEND_INVITE>([&](auto& r) {
@@ -89,12 +84,12 @@ LOGIN_STEP(Invitation) { PushState(session); }
 HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
   Invitation& state = SubjectOf<Invitation>(session);
   const std::string& key = request->inviter_unique_key;
-  if (!state.inviter_nick->empty() || key.empty() || key == KeyOf(session)) {
+  if (!state.inviter_nick->empty() || key.empty() || key == OwnKey(session)) {
     return Refuse(session, "an invitation by no other player, or a second one");
   }
   bool found = false;
   session.ForEachPlayer([&](Session& other) {
-    if (found || &other == &session || KeyOf(other) != key) return;
+    if (found || &other == &session || OwnKey(other) != key) return;
     found = true;
     state.inviter_nick = AccountOf(other).character->nick.value_or("");
     AddInvitedFriend(other);
