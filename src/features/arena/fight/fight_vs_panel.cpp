@@ -22,7 +22,6 @@
 #include "features/role/character_model.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
-#include "ui/common/atlas_name_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
@@ -83,11 +82,7 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
     mygui_ext::SetActive(top, "gang_name", false);
   }
   if (const auto& role = PluginMM::character->model->Character) {
-    mygui_ext::SetRawImage(top, "player_head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
-    mygui_ext::SetSprite(top, "player_head/border",
-                         AtlasNameUtils::GetRoleHeadFrame(role->gender, role->head_frame_id, role->head_frame_id_time));
-    PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(top, "player_head/icon_pin"), role->head_drawing_pin_id,
-                               role->head_drawing_pin_id_time);
+    PrefabUtils::UpdateRoleHead(mygui_ext::FindChild(top, "player_head"), *role);
     mygui_ext::SetText(top, "player_name", role->nick);
   }
   UpdatePower();
