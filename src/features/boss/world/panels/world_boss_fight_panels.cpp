@@ -150,7 +150,6 @@ void WorldBossFinishPanel::UpdateUI() {
   if (by_player) PluginMM::system->CheckShowRatePanel(kRateSort);
 }
 
-// Heard only while the window shows: its listener comes and goes with it.
 void WorldBossFinishPanel::UpdateCounter() {
   SetText("item4/btn_group/btn_play/Text", Lang::GetString("world_boss_finish_btn", TicketsLeft()));
 }
