@@ -101,14 +101,7 @@ void UpdateItem(const Weak<SceneObject>& item, const entity::WorldBossReward& ro
   mygui_ext::SetActive(item, "harm", !own);
   if (own) {
     const Weak<SceneObject> head = mygui_ext::FindChild(item, "head_hero");
-    if (const auto& character = PluginMM::character->model->Character) {
-      mygui_ext::SetRawImage(mygui_ext::FindChild(head, "icon"), AtlasNameUtils::GetRoleHeadPic(character->head_id));
-      mygui_ext::SetSprite(
-          head, "border",
-          AtlasNameUtils::GetRoleHeadFrame(character->gender, character->head_frame_id, character->head_frame_id_time));
-      PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(head, "icon_pin"), character->head_drawing_pin_id,
-                                 character->head_drawing_pin_id_time);
-    }
+    if (const auto& character = PluginMM::character->model->Character) PrefabUtils::UpdateRoleHead(head, *character);
     mygui_ext::SetText(head, "level", ToText(variant.own_harm));
   } else {
     const int32_t damage = row.evaluate == kGradeSS ? std::max(row.harm, variant.ten_score) : row.harm;
