@@ -193,9 +193,10 @@ void ZhenrongSelectHeroLogic::UpdateZhenrongHero(const Weak<SceneObject>& heroit
 
 int ZhenrongSelectHeroLogic::measureCol() const {
   if (!m_herolist) return default_col;
-  const Weak<List> row =
-      m_herolist->GetItem(0) ? mygui_ext::FindChild<List>(m_herolist->GetItem(0), "list", false, false) : nullptr;
-  const Weak<SceneObject> card = row ? row->GetItem(0) : nullptr;
+  // With no hero to offer there is no row to measure yet.
+  const Weak<SceneObject> first_row = m_herolist->ItemCount() > 0 ? m_herolist->GetItem(0) : nullptr;
+  const Weak<List> row = first_row ? mygui_ext::FindChild<List>(first_row, "list", false, false) : nullptr;
+  const Weak<SceneObject> card = row && row->ItemCount() > 0 ? row->GetItem(0) : nullptr;
   if (!card) return default_col;
   const float width = m_herolist->sceneObject()->rectTransform()->Size().x;
   const float card_width = card->rectTransform()->Size().x;

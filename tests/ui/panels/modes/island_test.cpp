@@ -9,6 +9,7 @@
 #include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_messages.h"
 #include "features/island/island_yueka_tips_panel.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
@@ -149,6 +150,16 @@ PANEL_ROW(IslandExporeToplistPanel) {
 PANEL_ROW(IslandExporeToplistPanel_Empty) {
   PluginMM::island->model->Toplist = nullptr;
   return ShowOne<IslandExporeToplistPanel>();
+}
+
+// A player with no hero to lend opens the picker from a slot: its empty list has no row to measure, and it stays
+// empty rather than failing on every frame.
+TEST_F(Panels, IslandExporeHelpPanel_APickerWithNoHeroToOfferStaysQuiet) {
+  const Ref<IslandExporeHelpPanel> panel = Cast<IslandExporeHelpPanel>(OpenIslandExporeHelpPanel());
+  WaitUntilShown(panel);
+  Tap(panel->FindChild("teamlist/hero_items_1"));
+  RunFor(0.5);
+  EXPECT_TRUE(panel->Picker()->ShowHeroList().empty());
 }
 
 // The board draws only the rows in view, and a tap on a row opens the hero that it lent.
