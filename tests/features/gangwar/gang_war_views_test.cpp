@@ -52,15 +52,6 @@ TEST(GangWarMap, ASideStandsByJobWithItsHeadInTheMiddle) {
   EXPECT_EQ(ids, (Array<int32_t>{4, 1, 3, 2, 5}));
 }
 
-TEST(GangWarMap, TheClockShowsHoursOnlyAboveAnHour) {
-  std::string text;
-  for (const auto& [seconds, shown] : std::initializer_list<std::pair<int64_t, std::string_view>>{
-           {3600, "60:00"}, {3601, "01:00:01"}, {59, "00:59"}, {0, "00:00"}, {-5, "00:00"}, {90061, "25:01:01"}}) {
-    GangWarMapLogic::WriteWarClock(text, seconds);
-    EXPECT_EQ(text, shown) << seconds;
-  }
-}
-
 /// A hero takes the health record of its place's instance; a place without one, or a record of no total, reads down.
 TEST(GangWarDetail, EachDefenceHeroTakesTheHealthOfItsInstance) {
   const auto heros = Make<PackWorldBoss::Heros>([](auto& h) {

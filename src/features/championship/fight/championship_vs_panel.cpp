@@ -48,9 +48,7 @@ constexpr int32_t kPlaces = 5;
 
 /// The time to the next ticket, "(01:02:05)" or "(02:05)", written only when its second changes; hidden once passed.
 Routine _UpdateTicketTime(Weak<SceneObject> go_text, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(go_text, end_time, [](std::string& out, int64_t left) {
-    out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(left), left > 3600);
-  }, kVsTicketStepMs));
+  co_yield Task::Call(Countdown::Run(go_text, end_time, &Countdown::WriteBracketedClock, kVsTicketStepMs));
   if (go_text) go_text->SetActive(false);
 }
 

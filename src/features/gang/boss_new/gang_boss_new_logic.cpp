@@ -69,12 +69,6 @@ constexpr int32_t kRefillStepMs = 200;
 
 int32_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
-/// The time to the attempts' next refill, with its hours only past an hour.
-void WriteRefill(std::string& out, int64_t seconds) {
-  const auto left = static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX));
-  out = TimeFormatter::Format_Time_By_Seconds2(left, left > kHour);
-}
-
 }  // namespace
 
 GangBossNewLogic::GangBossNewLogic() {
@@ -272,7 +266,7 @@ void GangBossNewLogic::UpdateBottom() {
 }
 
 Routine GangBossNewLogic::_UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(go_time, end_time, &WriteRefill, kRefillStepMs));
+  co_yield Task::Call(Countdown::Run(go_time, end_time, &Countdown::WriteBracketedClock, kRefillStepMs));
   UpdateBottom();
   co_yield 0;
 }

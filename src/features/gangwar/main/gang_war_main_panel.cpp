@@ -197,7 +197,7 @@ void GangWarMainPanel::UpdateTimeInfo() {
 
 Routine GangWarMainPanel::_UpdateTime(Weak<SceneObject> go_time, int32_t end_time) {
   mygui_ext::SetActive(go_time, true);
-  Countdown clock(go_time, end_time, Unowned(&GangWarMapLogic::WriteWarClock));
+  Countdown clock(go_time, end_time, &Countdown::WriteClockWithinHour);
   while (true) {
     if (end_time < TimeUtils::GetServerTimeSec()) {
       mygui_ext::SetActive(go_time, false);

@@ -40,7 +40,6 @@ constexpr int32_t kFcStyle = 302;
 constexpr Color kFallenFc{0.6603F, 0.6510F, 0.6198F, 1};
 /// After a revival's moment, before the strongholds are asked again.
 constexpr int32_t kAskAfterReviveMs = 1000;
-constexpr int32_t kHourSeconds = 3600;
 
 /// The sprites of a card by whose it is.
 struct CardLook {
@@ -63,10 +62,6 @@ void ForEachCard(const Weak<SceneObject>& group, Visit visit) {
 }
 
 }  // namespace
-
-void GangWarMapLogic::WriteWarClock(std::string& out, int64_t seconds) {
-  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(seconds), seconds > kHourSeconds);
-}
 
 const GangWarMapLogic::OccupyList& GangWarMapLogic::ChangeListOrder(const OccupyList& datalist) {
   if (!datalist) return datalist;
@@ -181,7 +176,7 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
     mygui_ext::SetActive(dead, true);
     mygui_ext::SetText(dead, "name_info/name", data->killer_name.value_or(""));
     const Weak<SceneObject> clock = mygui_ext::FindChild(dead, own ? "time_info/time" : "time");
-    Countdown(clock, data->cd, Unowned(&GangWarMapLogic::WriteWarClock)).Update();
+    Countdown(clock, data->cd, &Countdown::WriteClockWithinHour).Update();
     const std::string task = Format("_UpdateTime_{0}_{1}", data->gang_id, data->id);
     if (IsTaskRuning(task)) StopTask(task);
     StartTask(task, _UpdateTime(clock, data->cd));
@@ -201,7 +196,7 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
 }
 
 Routine GangWarMapLogic::_UpdateTime(Weak<SceneObject> go, int32_t end_time) {
-  Countdown clock(go, end_time, Unowned(&GangWarMapLogic::WriteWarClock));
+  Countdown clock(go, end_time, &Countdown::WriteClockWithinHour);
   while (end_time >= TimeUtils::GetServerTimeSec()) {
     clock.Update();
     co_yield 0;

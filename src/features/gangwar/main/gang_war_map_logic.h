@@ -39,8 +39,6 @@ class GangWarMapLogic : public UILogic {
   void UpdateUI();
   /// Puts a side's records in display order in place: by job, the highest in the middle of the first row.
   static const OccupyList& ChangeListOrder(const OccupyList& datalist);
-  /// The war's clocks: minutes and seconds up to an hour ("60:00"), hours above it ("01:00:01").
-  static void WriteWarClock(std::string& out, int64_t seconds);
 
   // The motion's state, read by the tests.
   float targetScale = shrinkScale;

@@ -49,18 +49,12 @@ namespace {
 constexpr int kRewardEffectSeconds = 3;
 constexpr int kRewardFirstWait = 800;
 constexpr int kRewardSecondWait = 300;
-constexpr int kHourSeconds = 3600;
 constexpr int kHeroOfferGift = 50;
 constexpr int kStatusClaimable = 1;
 constexpr int kStatusClaimed = 2;
 
 Ref<entity::VoucherAchieve> AchieveRow(int id) {
   return DB::VoucherAchieveList.Find([id](const Ref<entity::VoucherAchieve>& row) { return row->id == id; });
-}
-
-/// "01:02:05" above an hour, else "02:05".
-void WriteResetTime(std::string& out, int64_t left) {
-  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(left), left > kHourSeconds);
 }
 
 }  // namespace
@@ -128,8 +122,8 @@ void ChargeAchievePanel::UpdateData() {
     mygui_ext::SetActive(row, "right_info/times", resets);
     if (resets) {
       StartTask(Format("_UpdateAchieveItemTime{0}", *entry->id),
-                Countdown::Run(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time, &WriteResetTime,
-                               GiftOffer::kCountdownStepMs));
+                Countdown::Run(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time,
+                               &Countdown::WriteClockWithinHour, GiftOffer::kCountdownStepMs));
     }
     const Weak<SceneObject> right = mygui_ext::FindChild(row, "right_info");
     switch (*entry->status) {

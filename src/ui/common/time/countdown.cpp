@@ -1,6 +1,7 @@
 #include "ui/common/time/countdown.h"
 
 #include "core/task/task.h"
+#include "core/time/time_formatter.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -10,6 +11,7 @@ namespace dravik {
 namespace {
 
 constexpr int64_t kLastSecondOfDay = 86399;
+constexpr int64_t kHour = 3600;
 
 /// A step of less than a second, shortened to the next turn of the server's second, so that the label changes at the
 /// turn and not up to a step into the next second.
@@ -44,6 +46,15 @@ int64_t Countdown::Update() {
 
 void Countdown::WriteClock(std::string& out, int64_t seconds) {
   TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)), true);
+}
+
+void Countdown::WriteClockWithinHour(std::string& out, int64_t seconds) {
+  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)), seconds > kHour);
+}
+
+void Countdown::WriteBracketedClock(std::string& out, int64_t seconds) {
+  out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)),
+                                               seconds > kHour);
 }
 
 Countdown::Writer Countdown::InText(std::string key, bool clock) {

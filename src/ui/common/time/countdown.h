@@ -50,6 +50,10 @@ class Countdown {
 
   /// A writer of "01:02:05", which counts the hours past a day.
   static void WriteClock(std::string& out, int64_t seconds);
+  /// A writer of "01:02:05", or "02:05" within the last hour.
+  static void WriteClockWithinHour(std::string& out, int64_t seconds);
+  /// A writer of "(01:02:05)", or "(02:05)" within the last hour, as the tickets' next refill is shown.
+  static void WriteBracketedClock(std::string& out, int64_t seconds);
   /// A writer of the language text `key`, whose {0} is the time left in the default form, or as `WriteClock` writes it.
   static Writer InText(std::string key, bool clock = false);
 

@@ -52,6 +52,17 @@ TEST_F(Countdowns, ByDefaultTheLabelReadsAsADurationAndAPastMomentShowsZero) {
   EXPECT_EQ(mygui_ext::GetText(label), "25:00:00");
 }
 
+TEST(CountdownWriters, TheClocksWithinAnHourShowHoursOnlyAboveIt) {
+  std::string text;
+  for (const auto& [seconds, shown] : std::initializer_list<std::pair<int64_t, std::string_view>>{
+           {3600, "60:00"}, {3601, "01:00:01"}, {59, "00:59"}, {0, "00:00"}, {-5, "00:00"}, {90061, "25:01:01"}}) {
+    Countdown::WriteClockWithinHour(text, seconds);
+    EXPECT_EQ(text, shown) << seconds;
+    Countdown::WriteBracketedClock(text, seconds);
+    EXPECT_EQ(text, Format("({0})", shown)) << seconds;
+  }
+}
+
 TEST_F(Countdowns, ARunWhoseLabelIsGoneEnds) {
   const Weak<SceneObject> label = NewLabel();
   const Ref<Task> task = New<Task>(true);

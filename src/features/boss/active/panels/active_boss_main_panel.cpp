@@ -449,15 +449,6 @@ Routine ActiveBossMainPanel::_UpdateTime(int32_t end_time, bool running) {
   UpdateUI();
 }
 
-namespace {
-
-/// "(01:02:05)", or "(02:05)" within the last hour.
-void WriteTicketClock(std::string& out, int64_t seconds) {
-  out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(seconds), seconds > kHour);
-}
-
-}  // namespace
-
 Routine ActiveBossMainPanel::_UpdateCounterTime() {
   // Each step redraws the tickets, which a fight or a purchase may change, and counts to the sub-counter's next ticket.
   std::optional<Countdown> countdown;
@@ -466,7 +457,7 @@ Routine ActiveBossMainPanel::_UpdateCounterTime() {
     const int32_t next =
         PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id)->update_sec.value_or(0);
     if (!countdown || next != counting_to) {
-      countdown.emplace(FindChild("bottom/number/times"), next, &WriteTicketClock);
+      countdown.emplace(FindChild("bottom/number/times"), next, &Countdown::WriteBracketedClock);
       counting_to = next;
     }
     if (next <= Now()) {

@@ -358,24 +358,10 @@ Routine WorldBossMainPanel::_UpdateTime() {
   SetActive("monster_info/jisha_player", false);
 }
 
-namespace {
-
-/// "01:02:05", or "02:05" within the last hour.
-void WriteClockWithinHour(std::string& out, int64_t seconds) {
-  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(seconds), seconds > kHour);
-}
-
-/// "(01:02:05)", or "(02:05)" within the last hour.
-void WriteTicketClock(std::string& out, int64_t seconds) {
-  out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(seconds), seconds > kHour);
-}
-
-}  // namespace
-
 Routine WorldBossMainPanel::_UpdateTimeEnd() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
-  co_yield Task::Call(
-      Countdown::Run(FindChild("bottom/btn_toplist/times/Text"), *boss->end_time, &WriteClockWithinHour, kStepMs));
+  co_yield Task::Call(Countdown::Run(FindChild("bottom/btn_toplist/times/Text"), *boss->end_time,
+                                     &Countdown::WriteClockWithinHour, kStepMs));
   UpdateUI();
   co_yield 0;
 }
@@ -387,7 +373,7 @@ Routine WorldBossMainPanel::_UpdateCounterTime() {
   while (WriteTickets()) {
     const int32_t next = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter)->update_sec.value_or(0);
     if (!countdown || next != counting_to) {
-      countdown.emplace(FindChild("bottom/number/times"), next, &WriteTicketClock);
+      countdown.emplace(FindChild("bottom/number/times"), next, &Countdown::WriteBracketedClock);
       counting_to = next;
     }
     if (countdown->Update() <= 0) {
