@@ -1,8 +1,9 @@
 #include "features/arena/fight/arena_vs_panel.h"
 
+#include <optional>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
@@ -468,10 +469,11 @@ void ArenaVsPanel::UpdateCounter() {
   }
 }
 
-// The texts are written only when a number in them changes, so that the steps between allocate nothing.
+// The count of tickets is written only when it changes, so that the steps between allocate nothing.
 Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
-  int32_t shown_left = -1;
   int32_t shown_tickets = -1;
+  std::optional<Countdown> countdown;
+  int32_t counting_to = 0;
   while (true) {
     const Ref<PackCounters::counter> tickets = Tickets();
     if (!tickets) co_return;
@@ -484,23 +486,27 @@ Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
       go_time->SetActive(false);
       co_return;
     }
-    if (const int32_t left = due - VsNow(); left != shown_left) {
-      shown_left = left;
-      mygui_ext::SetText(go_time, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    if (!countdown || due != counting_to) {
+      countdown.emplace(go_time, due, &Countdown::WriteBracketedClock);
+      counting_to = due;
     }
+    countdown->Update();
     co_yield 200;
   }
 }
 
 Routine ArenaVsPanel::_UpdateArenaUpdate(Weak<SceneObject> arena_go) {
-  int32_t shown_left = -1;
+  std::optional<Countdown> countdown;
+  int32_t counting_to = 0;
   while (true) {
     const Ref<PackCounters::counter> tickets = Tickets();
     if (!tickets || tickets->count <= 0) co_return;
-    if (const int32_t left = tickets->update_sec.value_or(0) - VsNow(); left != shown_left) {
-      shown_left = left;
-      mygui_ext::SetText(arena_go, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    const int32_t due = tickets->update_sec.value_or(0);
+    if (!countdown || due != counting_to) {
+      countdown.emplace(arena_go, due, &Countdown::WriteBracketedClock);
+      counting_to = due;
     }
+    countdown->Update();
     co_yield 500;
   }
 }
