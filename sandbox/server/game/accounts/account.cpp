@@ -94,6 +94,13 @@ std::string OwnKey(Session& session) {
   return character ? character->unique_key.value_or("") : "";
 }
 
+void GiveBackUses(Session& session, int32_t counter_id, int32_t count) {
+  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(counter_id);
+  if (!counter || count < 1) return;
+  counter->count = std::max(0, *counter->count - count);
+  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
+}
+
 const ValueTable& AccountSeed(Session& session) {
   static const ValueTable sample = ReadSeed("new_player.json");
   static const ValueTable newcomer = ReadSeed("newcomer.json");

@@ -95,6 +95,9 @@ struct Beginning : IPBData {
 bool IsNewcomer(Session& session);
 /// The player's unique key; empty before the player has a character.
 std::string OwnKey(Session& session);
+/// Gives back `count` uses of the counter, down to none used, as a ticket item does, and tells the client; nothing for
+/// a counter that the account lacks.
+void GiveBackUses(Session& session, int32_t counter_id, int32_t count);
 /// What the player's subjects begin from: "accounts/newcomer.json" for a newcomer, else "accounts/new_player.json".
 const ValueTable& AccountSeed(Session& session);
 

@@ -346,12 +346,7 @@ Ref<Guild> OwnGuild(Session& session, std::string_view what) {
 
 void SendOldBossState(Session& session, Guild& guild) { session.Send(OldBossState(session, guild)); }
 
-void UseGuildBossTickets(Session& session, int32_t count) {
-  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(kCounterGangBoss);
-  if (!counter || count < 1) return;
-  counter->count = std::max(0, *counter->count - count);
-  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
-}
+void UseGuildBossTickets(Session& session, int32_t count) { GiveBackUses(session, kCounterGangBoss, count); }
 
 HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
   const Ref<Guild> guild = OwnGuild(session, "the next star of no guild");

@@ -232,12 +232,7 @@ void WorldBossDamage::Seed(Session& /*session*/, WorldBossDamage& damage) {
 
 void SetWorldBossHp(int64_t hp) { TheBoss().hp = std::clamp<int64_t>(hp, 0, TheBoss().max_hp); }
 
-void UseWorldBossTickets(Session& session, int32_t count) {
-  const Ref<PackCounters::counter> tickets = AccountOf(session).counters->Get(kWorldBossTicketCounter);
-  if (!tickets || count < 1) return;
-  tickets->count = std::max(0, *tickets->count - count);
-  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
-}
+void UseWorldBossTickets(Session& session, int32_t count) { GiveBackUses(session, kWorldBossTicketCounter, count); }
 
 HANDLE(C2B_WORLD_BOSS_INFO) {
   WorldBossState& boss = TheBoss();
