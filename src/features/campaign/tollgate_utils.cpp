@@ -295,7 +295,7 @@ void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroIn
     mygui_ext::SetActive(face, "arrtri_info", false);
   }
   mygui_ext::SetActive(go, "level_info", true, false);
-  mygui_ext::SetText(go, "level_info/Text", Format("Lv. {0}", hero->hero_client_level()));
+  mygui_ext::SetText(go, "level_info/Text", Format("Lv. {0}", hero->ch_info->level));
 }
 
 void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& monster) {

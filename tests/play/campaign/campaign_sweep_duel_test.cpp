@@ -190,6 +190,25 @@ TEST_F(CampaignSweepTest, TheEnergyFollowsTheRoleOnlyWhileTheWindowStands) {
   changed.Invoke();
 }
 
+// The sweep's team reads each hero's own level, not the level shown on the other cards, which starts again at each
+// breakthrough.
+TEST_F(CampaignSweepTest, TheTeamReadsEachHerosOwnLevel) {
+  EnterWithTeams();
+  // Level 12 is shown as 2 everywhere else: the first breakthrough lies at 10.
+  Team1()->heroList[0]->ch_hero->ch_info->level = 12;
+  const auto panel = OpenSweep();
+  const Weak<SceneObject> team = panel->FindChild<List>("teamcontent/teamlist")->GetItem(0);
+  bool differs = false;
+  for (size_t i = 0; i < panel->_cur_zhenrong->heroList.size(); ++i) {
+    const Ref<HeroInfo>& hero = panel->_cur_zhenrong->heroList[i]->ch_hero;
+    if (!hero) continue;
+    differs |= hero->hero_client_level() != hero->ch_info->level;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(team, Format("heroitem{0}/level_info/Text", i + 1))),
+              Format("Lv. {0}", hero->ch_info->level));
+  }
+  EXPECT_TRUE(differs);
+}
+
 class CampaignDuelTest : public CampaignSweepTest {
  public:
   static std::string EnemyName(const Ref<TollgatePVPEnterPanel>& panel) {
