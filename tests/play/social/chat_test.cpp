@@ -212,6 +212,11 @@ TEST_F(Chat, AHeadOpensTheSendersProfileOnce) {
   PluginMM::other->ShowOtherPlayerPanel(PluginMM::character->model->Character->unique_key, 2, 0);
   RunFor(0.3);
   EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>().size(), 1);
+  // Nor does a hero card of the player's own that the roster does not hold, and nothing is asked of the server.
+  PluginMM::other->ShowOtherPlayerHeroPanel(PluginMM::character->model->Character->unique_key, 999999);
+  RunFor(0.3);
+  EXPECT_EQ(UIManager::FindPanel<HeroInfoPanel>(), nullptr);
+  EXPECT_TRUE(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().empty());
 }
 
 // Every player of the roster writes in the chat, and a tap on the head opens that player's card with the campaign's

@@ -45,7 +45,8 @@ void OtherPlayerControl::HandleOnRecvOtherInfo(Ref<OtherRoleInfo> data, int32_t 
 
 void OtherPlayerControl::ShowOtherPlayerHeroPanel(const std::string& unique_key, int32_t ch_heroid) {
   if (OtherPlayerModel::IsOwnKey(unique_key)) {
-    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->GetHeroinfo(ch_heroid));
+    // A card of the player's own that the roster no longer holds (split since the fight it stood in) opens nothing.
+    if (const Ref<HeroInfo> own = PluginMM::hero->model->GetHeroinfo(ch_heroid)) PluginMM::hero->ShowInfoPanel(own);
     return;
   }
   const Ref<OtherRoleInfo> info = model->GetOrAddRoleInfo(unique_key);
