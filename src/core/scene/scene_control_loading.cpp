@@ -84,28 +84,26 @@ Routine SceneControl::LoadBuildings() {
 Routine SceneControl::BuildSceneBundle(Ref<entity::SceneBase> scene_base, LoadingPanel panel, bool is_preload) {
   const int32_t res_id = scene_base->res_id;
   LoadedScene& scene = is_preload ? _preload : _fight;
-  while (true) {
-    if (VersionLoaderControl::IsSceneResLost(res_id)) {
-      Report("scene_check_res");
-      const Array<int32_t> res_ids{res_id};
-      const auto status = New<VersionLoaderControl::LoadingStatus>();
-      while (status->ErrorCount > 0) {
-        co_yield Task::Call(BaseMM::versionloader->CheckDependenceResource(res_ids, panel, true, status));
-      }
+  if (VersionLoaderControl::IsSceneResLost(res_id)) {
+    Report("scene_check_res");
+    const Array<int32_t> res_ids{res_id};
+    const auto status = New<VersionLoaderControl::LoadingStatus>();
+    while (status->ErrorCount > 0) {
+      co_yield Task::Call(BaseMM::versionloader->CheckDependenceResource(res_ids, panel, true, status));
     }
-    model->ResID = res_id;
-    // Kept from the start, so that whoever stops this routine finds the bundle to give back.
-    scene.bundle = BaseMM::bundle->GetSceneBundle(res_id, USER);
-    do {
-      co_yield 0;
-    } while (!scene.bundle->IsDone());
-    if (scene.bundle->Error().empty()) break;
-
-    const std::string error =
-        Format("Load Scene Error, scene_id:{0}, res_id:{1}, error:{2}", scene_base->id, res_id, scene.bundle->Error());
+  }
+  model->ResID = res_id;
+  // Kept from the start, so that whoever stops this routine finds the bundle to give back.
+  scene.bundle = BaseMM::bundle->GetSceneBundle(res_id, USER);
+  do {
+    co_yield 0;
+  } while (!scene.bundle->IsDone());
+  if (const std::string error = scene.bundle->Error(); !error.empty()) {
+    // A battle goes on in no scene rather than hold the player at its door.
     std::exchange(scene.bundle, nullptr)->Release();
-    if (is_preload) co_return Log::LogError(error);
-    co_yield Task::Call(WaitForRetry(error));
+    // The pool would hand the failed file to the next entry.
+    GameResPool::ClearUnused();
+    co_return Log::LogError("Load Scene Error, scene_id:{0}, res_id:{1}, error:{2}", scene_base->id, res_id, error);
   }
   if (is_preload) _preload_operation = Scene::LoadAsync(scene.Name(), SceneLoad::kAdd);
   else Scene::Load(scene.Name(), SceneLoad::kAdd);

@@ -4,6 +4,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
+#include "battle/control/panels/fight_result_panel.h"
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -30,6 +31,8 @@
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_panel.h"
+#include "sandbox/packer/content_tree.h"
+#include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
@@ -268,6 +271,46 @@ TEST_P(BrokenBundle, HoldsTheFirstEntryUpUntilARetrySucceeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, BrokenBundle, testing::Values("scenes/550004.ab", "building/building2.ab"));
+
+/// A battle whose scene cannot be loaded is fought before none, and the next entry, the file whole again, loads it.
+TEST_F(EntryTest, ABattleWhoseSceneCannotBeLoadedIsPlayedWithoutIt) {
+  const std::string name = Format("scenes/{0}.ab", kBattlefield);
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kGarbledBody, name);
+  // Besides the entry's line, the file's own and those of the spots that the scene would have held.
+  const auto expect_failed_once = [&](const ExpectedErrors& errors) {
+    const Array<std::string> lines = errors.Lines();
+    EXPECT_EQ(lines.Where([](const std::string& line) { return Contains(line, "Load Scene Error, scene_id:"); }).size(),
+              1)
+        << Join(lines, "\n");
+    EXPECT_THAT(lines, testing::Each(testing::AnyOf(testing::HasSubstr(Format(", res_id:{0}, error:", kBattlefield)),
+                                                    testing::HasSubstr("rel_pathname:" + name),
+                                                    testing::HasSubstr("can not find center object"))));
+  };
+  {
+    // The next stage's scene is loaded ahead at home, and fails there first.
+    const ExpectedErrors errors;
+    ReachHome();
+    WaitUntil("the failure", [&] { return errors.Has("Load Scene Error"); });
+    RunFor(1);
+    expect_failed_once(errors);
+  }
+  {
+    const ExpectedErrors errors;
+    StartBattle();
+    EXPECT_FALSE(Scene::FindLoaded(kBattlefield));
+    sandbox::Player().PlayBattle();
+    WaitForPanel<FightResultPanel>();
+    expect_failed_once(errors);
+  }
+
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kNone);
+  Files::Write(PathUtils::GetAssetPath() + name,
+               Files::ReadBytes(sandbox::PackedContent::ServerFolder() / "share_assetbundles/android" / name));
+  GoHome();
+  StartBattle();
+  ASSERT_TRUE(Scene::FindLoaded(kBattlefield));
+  EXPECT_TRUE(Scene::FindLoaded(kBattlefield)->Roots()[0]->IsActiveSelf());
+}
 
 TEST_F(EntryTest, TheLoginWaitsInTheQueue) {
   std::atomic<uint8_t> place = 7;

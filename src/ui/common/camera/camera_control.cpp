@@ -101,8 +101,17 @@ void CameraControl::InitTownCamera() {
   Main->transform()->SetLocalRotation({});
 }
 
+Weak<Camera> CameraControl::BattleSceneCamera() {
+  if (const Weak<Camera> camera = Camera::Main()) return camera;
+  // A battle whose scene could not be loaded is fought before an empty one, under a camera that goes with the battle.
+  _stand_in_rig = SceneObject::Create("stand_in_camera_root");
+  const Weak<SceneObject> object = SceneObject::Create("Main Camera", _stand_in_rig);
+  object->tag = "MainCamera";
+  return object->AddComponent<Camera>();
+}
+
 void CameraControl::InitBattleCamera() {
-  UseMainCamera(Camera::Main());
+  UseMainCamera(BattleSceneCamera());
   SwitchUICameras(true);
   _render_rt = CurrentScene()->render_rt != 0;
   _main_camera->near_clip = 1;
@@ -191,6 +200,7 @@ void CameraControl::CheckAudioListen() { (CameraRoot ? CameraRoot : Main)->GetOr
 
 void CameraControl::OnLeaveScene() {
   if (const Weak<ParticalInstance> effect = std::exchange(_camera_effect, nullptr)) effect->Release();
+  if (const Weak<SceneObject> rig = std::exchange(_stand_in_rig, nullptr)) rig->DestroyNow();
 }
 
 void CameraControl::EnableMainCamera(bool enable) {

@@ -75,6 +75,8 @@ class CameraControl : public Control {
   void SwitchUICameras(bool in_battle);
   void InitTownCamera();
   void InitBattleCamera();
+  /// The battle scene's own, or else a stand-in.
+  Weak<Camera> BattleSceneCamera();
   /// Fits the scene's own viewport to the screen, for the scene, the fighters' cameras and the capture.
   void FitViewport();
   void BuildFighterCameras();
@@ -93,6 +95,8 @@ class CameraControl : public Control {
   Weak<Camera> _mcity_camera;
   bool _shown_hight = false;
   Weak<ParticalInstance> _camera_effect;
+  /// What stands in for a battle scene's camera while the scene is missing.
+  Weak<SceneObject> _stand_in_rig;
 
   Weak<Camera> _ui_camera;
   Weak<Camera> _ui_camera_high;
