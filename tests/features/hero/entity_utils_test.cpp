@@ -47,6 +47,8 @@ TEST(EntityUtils, APlaceholderIsTheValueOfItsFormula) {
   row->might = 2.5F;
   row->desc = "Deals {value1*100}% damage, {might} times, {2+3} turns; {missing}.";
   EXPECT_EQ(GetFiledStr(*row, "desc"), "Deals 150% damage, 2.5 times, 5 turns; 0.");
+  row->desc = "Costs {might\n} or {value1}.";
+  EXPECT_EQ(GetFiledStr(*row, "desc"), "Costs {might\n} or 1.5.");
   row->desc = "No numbers.";
   EXPECT_EQ(GetFiledStr(*row, "desc"), "No numbers.");
 }

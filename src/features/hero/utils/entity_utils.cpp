@@ -88,16 +88,21 @@ std::string GetFiledStr(const Record& info, std::string_view filedname) {
   });
   std::string result;
   size_t at = 0;
-  while (true) {
-    const size_t open = text.find('{', at);
+  for (size_t from = 0;;) {
+    const size_t open = text.find('{', from);
     const size_t close = open == std::string::npos ? open : text.find('}', open + 1);
     if (close == std::string::npos) break;
+    // A formula stays on one line: a brace left open at a line's end is text, and the search goes on after it.
+    if (text.find('\n', open) < close) {
+      from = open + 1;
+      continue;
+    }
     result.append(text, at, open - at);
     const float value = evaluator.GetNumber(std::string_view(text).substr(open + 1, close - open - 1));
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
     result.append(digits, written.ptr);
-    at = close + 1;
+    at = from = close + 1;
   }
   result.append(text, at);
   return result;
