@@ -23,14 +23,7 @@
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_control.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
-#include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
-#include "features/lineup/zhenrong_messages.h"
-#include "features/lineup/zhenrong_model.h"
-#include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -213,23 +206,8 @@ void GangBossLogic::HandleTiaozhan() {
 }
 
 void GangBossLogic::OpenZhenrong() {
-  const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("tollgate_fight");
-    view->Btn1_pricetext = "";
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS;
-    view->NotHide = true;
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleEnter(chosen); }};
-    view->Showvit = false;
-    view->Check_valid = true;
-  }});
-}
-
-void GangBossLogic::HandleEnter(const Ref<ZhenRongDetail>& data) {
-  BaseMM::sound->PlayBackground("music_1001");
-  const auto wire = PluginMM::zhenrong->model->GetZhenrongSendData(data);
-  PluginMM::gang_boss->model->SendC2B_GANG_BOSS_ENTRY(wire->id, use_equip);
+  GangBossViews::OpenFightLineup(
+      {this, [this](int32_t lineup_id) { PluginMM::gang_boss->model->SendC2B_GANG_BOSS_ENTRY(lineup_id, use_equip); }});
 }
 
 }  // namespace dravik

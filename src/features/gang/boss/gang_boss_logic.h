@@ -35,7 +35,6 @@ class GangBossLogic : public UILogic {
   void StartCountdown(const Weak<SceneObject>& go_monster, int32_t end_time, bool is_next);
   void HandleTiaozhan();
   void OpenZhenrong();
-  void HandleEnter(const Ref<ZhenRongDetail>& data);
   void ClearRoomImg() { _room.ClearRoomImg(); }
 
   Routine _UpdateRemainTime(Weak<SceneObject> go_monster, int32_t end_time, bool is_next);

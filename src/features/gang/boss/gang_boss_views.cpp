@@ -1,15 +1,24 @@
 #include "features/gang/boss/gang_boss_views.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/battle.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "features/campaign/tollgate_utils.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/records/gift_equip.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/sound_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -51,5 +60,25 @@ void UpdateReward(const Weak<SceneObject>& item, const Ref<PackChEquip::gift_equ
 std::string TimeTo(int32_t moment) { return LangUtils::GetTimeStr(int64_t{moment} - TimeUtils::GetServerTimeSec()); }
 
 std::string CountdownText(std::string_view key, int32_t moment) { return Lang::GetString(key, TimeTo(moment)); }
+
+void OpenFightLineup(Action<int32_t> enter, Ref<Object> param) {
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0,
+                               [enter = std::move(enter), param = std::move(param)](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("tollgate_fight");
+    view->Btn1_pricetext = "";
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS;
+    view->NotHide = true;
+    view->Btn1_callback = [enter](const Ref<ZhenRongDetail>& chosen) {
+      if (!enter) return;
+      BaseMM::sound->PlayBackground("music_1001");
+      enter(PluginMM::zhenrong->model->GetZhenrongSendData(chosen)->id);
+    };
+    view->Showvit = false;
+    view->Check_valid = true;
+    view->param = param;
+  });
+}
 
 }  // namespace dravik::GangBossViews

@@ -30,11 +30,6 @@
 #include "features/gang/gang_control.h"
 #include "features/hero/hero_id_level.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
-#include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
-#include "features/lineup/zhenrong_messages.h"
-#include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/counter_model.h"
 #include "features/role/other/other_player_control.h"
@@ -43,7 +38,6 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
-#include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/notice_control.h"
@@ -326,28 +320,12 @@ void GangBossNewLogic::HandleTiaozhan() {
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   if (!counter || *counter->now_storeup_count == *counter->count)
     return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
-  const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
   const auto elements = New<TollgateElements>();
   if (const Ref<entity::MonsterBase> bossbase = DB::MonsterBaseMap.Find(info->boss_base->boss_id.value_or(0))) {
     elements->elements.push_back({bossbase->color_sort_id, bossbase->monster_sort_id});
   }
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, elements](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("tollgate_fight");
-    view->Btn1_pricetext = "";
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS;
-    view->NotHide = true;
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleEnter(chosen); }};
-    view->Showvit = false;
-    view->Check_valid = true;
-    view->param = elements;
-  }});
-}
-
-void GangBossNewLogic::HandleEnter(const Ref<ZhenRongDetail>& data) {
-  BaseMM::sound->PlayBackground("music_1001");
-  const auto wire = PluginMM::zhenrong->model->GetZhenrongSendData(data);
-  _bossmodel->SendC2B_GANG_BOSS_NEW_ENTRY(wire->id, use_equip);
+  GangBossViews::OpenFightLineup(
+      {this, [this](int32_t lineup_id) { _bossmodel->SendC2B_GANG_BOSS_NEW_ENTRY(lineup_id, use_equip); }}, elements);
 }
 
 }  // namespace dravik

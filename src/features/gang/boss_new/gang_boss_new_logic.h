@@ -62,7 +62,6 @@ class GangBossNewLogic : public UILogic {
   void UpdateBottom();
   void UpdateHistory();
   void HandleTiaozhan();
-  void HandleEnter(const Ref<ZhenRongDetail>& data);
   void ClearRoomImg() { _room.ClearRoomImg(); }
 
   Routine _UpdateTime(Weak<SceneObject> go_time, int32_t end_time, std::string lang_id);
