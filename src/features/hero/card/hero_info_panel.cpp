@@ -61,13 +61,15 @@ void HeroInfoPanel::updateview() {
   _views.clear();
   m_herolistGo->UpdateItems(Herolist, {this, &HeroInfoPanel::updateHeroitem});
   m_scrollview->horizontal = Herolist.size() > 1;
-  if (Herolist.HasIndex(select_index)) StartTask("movetoselect", _MoveToSelected(Herolist[select_index]));
+  if (Herolist.HasIndex(select_index)) {
+    StartTask("movetoselect", moveToSelected(m_herolistGo, Herolist[select_index]));
+  }
   updateBottomBtn();
 }
 
-Routine HeroInfoPanel::_MoveToSelected(Ref<HeroInfo> hero) {
+Routine HeroInfoPanel::moveToSelected(Weak<List> list, Ref<HeroInfo> hero) {
   co_yield 0;
-  if (m_herolistGo) m_herolistGo->MoveToItem(hero, true, false);
+  if (list) list->MoveToItem(hero, true, false);
 }
 
 void HeroInfoPanel::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
@@ -98,10 +100,20 @@ int32_t HeroInfoPanel::updateCurindex(const Weak<ScrollRect>& scroll, const Arra
   return herolist.FindIndex([&](const Ref<HeroInfo>& other) { return other->ch_heroid() == hero->ch_heroid(); });
 }
 
-Weak<SceneObject> HeroInfoPanel::GetCurItem() const {
-  const Weak<RectTransform> item = m_scrollview ? m_scrollview->GetNearestSnapItem() : nullptr;
+Weak<SceneObject> HeroInfoPanel::centredItem(const Weak<ScrollRect>& scroll) {
+  const Weak<RectTransform> item = scroll ? scroll->GetNearestSnapItem() : nullptr;
   return item ? item->sceneObject() : nullptr;
 }
+
+int32_t HeroInfoPanel::pageBy(const Weak<SceneObject>& parent, const Weak<ScrollRect>& scroll, const Weak<List>& list,
+                              const Array<Ref<HeroInfo>>& herolist, int32_t step) {
+  const int32_t index = std::clamp(updateCurindex(scroll, herolist) + step, 0, std::max(0, herolist.size() - 1));
+  updateScrollBtn(parent, herolist, index);
+  if (herolist.HasIndex(index)) list->MoveToItem(herolist[index], true, true);
+  return index;
+}
+
+Weak<SceneObject> HeroInfoPanel::GetCurItem() const { return centredItem(m_scrollview); }
 
 Ref<HeroInfoLogic> HeroInfoPanel::GetCurLogic() const {
   const Weak<SceneObject> item = GetCurItem();
@@ -135,9 +147,7 @@ void HeroInfoPanel::OnScrollStop(const std::string& /*id*/) {
 
 void HeroInfoPanel::Page(int32_t step) {
   StopTasks();
-  select_index = std::clamp(updateCurindex(m_scrollview, Herolist) + step, 0, std::max(0, Herolist.size() - 1));
-  updateScrollBtn(sceneObject(), Herolist, select_index);
-  if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
+  select_index = pageBy(sceneObject(), m_scrollview, m_herolistGo, Herolist, step);
 }
 
 void HeroInfoPanel::OpenStarSigns() {

@@ -32,6 +32,13 @@ class HeroInfoPanel : public MyPanel2 {
                               int32_t selectindex);
   /// The index of the centred hero, or -1.
   static int32_t updateCurindex(const Weak<ScrollRect>& scroll, const Array<Ref<HeroInfo>>& herolist);
+  /// The list item that `scroll` has centred.
+  static Weak<SceneObject> centredItem(const Weak<ScrollRect>& scroll);
+  /// Pages `step` heroes on from the centred one, within the list, and returns the index paged to.
+  static int32_t pageBy(const Weak<SceneObject>& parent, const Weak<ScrollRect>& scroll, const Weak<List>& list,
+                        const Array<Ref<HeroInfo>>& herolist, int32_t step);
+  /// Centres the hero's card without a move. The list lays its items out at the frame's end, so the move waits for it.
+  static Routine moveToSelected(Weak<List> list, Ref<HeroInfo> hero);
   /// The centred list item, and the card bound to its "heroitem".
   Weak<SceneObject> GetCurItem() const;
   Ref<HeroInfoLogic> GetCurLogic() const;
@@ -63,8 +70,6 @@ class HeroInfoPanel : public MyPanel2 {
   void OpenSkillUp();
   void SplitHero();
   void CloseBesideTheCard();
-  /// The list lays its items out at the frame's end, so the move waits for it.
-  Routine _MoveToSelected(Ref<HeroInfo> hero);
   Ref<HeroInfo> CurrentHero() const;
 
   /// The card view of each card node that the list has built.

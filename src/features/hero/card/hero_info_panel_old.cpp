@@ -86,12 +86,9 @@ void HeroInfoPanel_old::updateview() {
   ReleaseEffects();
   m_herolistGo->UpdateItems(Herolist, {this, &HeroInfoPanel_old::updateHeroitem});
   m_scrollview->horizontal = Herolist.size() > 1;
-  if (Herolist.HasIndex(select_index)) StartTask("movetoselect", _MoveToSelected(Herolist[select_index]));
-}
-
-Routine HeroInfoPanel_old::_MoveToSelected(Ref<HeroInfo> hero) {
-  co_yield 0;
-  if (m_herolistGo) m_herolistGo->MoveToItem(hero, true, false);
+  if (Herolist.HasIndex(select_index)) {
+    StartTask("movetoselect", HeroInfoPanel::moveToSelected(m_herolistGo, Herolist[select_index]));
+  }
 }
 
 void HeroInfoPanel_old::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
@@ -167,8 +164,8 @@ void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, con
 }
 
 Weak<SceneObject> HeroInfoPanel_old::CurSkillPanel() const {
-  const Weak<RectTransform> item = m_scrollview ? m_scrollview->GetNearestSnapItem() : nullptr;
-  return item ? mygui_ext::FindChild(item->sceneObject(), "attribox/skillpanel", false, false) : nullptr;
+  const Weak<SceneObject> item = HeroInfoPanel::centredItem(m_scrollview);
+  return item ? mygui_ext::FindChild(item, "attribox/skillpanel", false, false) : nullptr;
 }
 
 Ref<HeroInfo> HeroInfoPanel_old::CurHero() const {
@@ -217,10 +214,7 @@ void HeroInfoPanel_old::OnScrollStop(const std::string& /*id*/) {
 }
 
 void HeroInfoPanel_old::Page(int32_t step) {
-  select_index =
-      std::clamp(HeroInfoPanel::updateCurindex(m_scrollview, Herolist) + step, 0, std::max(0, Herolist.size() - 1));
-  HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
-  if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
+  select_index = HeroInfoPanel::pageBy(sceneObject(), m_scrollview, m_herolistGo, Herolist, step);
 }
 
 void HeroInfoPanel_old::Train() {

@@ -56,7 +56,6 @@ class HeroInfoPanel_old : public MyPanel2 {
   Ref<HeroInfo> CurHero() const;
   void MoveSkill(float target);
   Routine _MoveSkill(Weak<SceneObject> panel, float from, float to);
-  Routine _MoveToSelected(Ref<HeroInfo> hero);
 
   Weak<ScrollRect> m_scrollview;
   Weak<List> m_herolistGo;

@@ -49,12 +49,9 @@ void HeroUpPanel::updateview() {
   _views.clear();
   m_herolistGo->UpdateItems(Herolist, {this, &HeroUpPanel::updateHeroitem});
   m_scrollview->horizontal = Herolist.size() > 1;
-  if (Herolist.HasIndex(select_index)) StartTask("movetoselect", _MoveToSelected(Herolist[select_index]));
-}
-
-Routine HeroUpPanel::_MoveToSelected(Ref<HeroInfo> hero) {
-  co_yield 0;
-  if (m_herolistGo) m_herolistGo->MoveToItem(hero, true, false);
+  if (Herolist.HasIndex(select_index)) {
+    StartTask("movetoselect", HeroInfoPanel::moveToSelected(m_herolistGo, Herolist[select_index]));
+  }
 }
 
 void HeroUpPanel::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
@@ -72,10 +69,7 @@ void HeroUpPanel::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
   view->Bind(card);
 }
 
-Weak<SceneObject> HeroUpPanel::GetCurItem() const {
-  const Weak<RectTransform> item = m_scrollview ? m_scrollview->GetNearestSnapItem() : nullptr;
-  return item ? item->sceneObject() : nullptr;
-}
+Weak<SceneObject> HeroUpPanel::GetCurItem() const { return HeroInfoPanel::centredItem(m_scrollview); }
 
 Ref<HeroUpLogic> HeroUpPanel::GetCurLogic() const {
   const Weak<SceneObject> item = GetCurItem();
@@ -97,10 +91,7 @@ void HeroUpPanel::StepRight() { Step(1); }
 
 void HeroUpPanel::Step(int32_t step) {
   StopTasks();
-  select_index =
-      std::clamp(HeroInfoPanel::updateCurindex(m_scrollview, Herolist) + step, 0, std::max(0, Herolist.size() - 1));
-  HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
-  if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
+  select_index = HeroInfoPanel::pageBy(sceneObject(), m_scrollview, m_herolistGo, Herolist, step);
 }
 
 bool HeroUpPanel::OnPressBack() {

@@ -49,7 +49,6 @@ class HeroUpPanel : public MyPanel2 {
   void Step(int32_t step);
   bool OnPressBack() override;
   void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
-  Routine _MoveToSelected(Ref<HeroInfo> hero);
 
   std::unordered_map<const SceneObject*, Ref<HeroUpLogic>> _views;
   Weak<ScrollRect> m_scrollview;
