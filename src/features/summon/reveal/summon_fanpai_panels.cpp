@@ -100,6 +100,14 @@ void SummonFanpaiBase::OnInit() {
   UIUtils::SetPanelOnUI3DLayer(this, Vector3(0, 0, 6.5F), 0.006F);
 }
 
+void SummonFanpaiBase::OnShow() {
+  BaseMM::sound->PlayBackground("music_2004");
+  ShowSkip();
+  _particals.clear();
+  SetActive("effect_txt", false);
+  ShowEffect();
+}
+
 void SummonFanpaiBase::OnHide() {
   ResetSpeed();
   for (const auto& effect : _particals) {
@@ -191,13 +199,9 @@ void HeroSummmonFanpaiPanel::ShowResult(const SharedArray<Ref<GetOneHero>>& hero
 
 Weak<MyPanel2> HeroSummmonFanpaiPanel::SkipPanel() const { return FindOne<HeroSummonSkipPanel>(); }
 
-void HeroSummmonFanpaiPanel::OnShow() {
-  BaseMM::sound->PlayBackground("music_2004");
+void HeroSummmonFanpaiPanel::ShowSkip() {
   HeroSummonSkipPanel::ShowSkip({this, &HeroSummmonFanpaiPanel::ShowResultListPanel},
                                 {this, &HeroSummmonFanpaiPanel::TrySpeedUp});
-  _particals.clear();
-  SetActive("effect_txt", false);
-  ShowEffect();
 }
 
 void HeroSummmonFanpaiPanel::OnHide() {
@@ -474,13 +478,9 @@ void EquipSummmonFanpaiPanel::ShowResult(const SharedArray<Ref<GetOneEquip>>& eq
 
 Weak<MyPanel2> EquipSummmonFanpaiPanel::SkipPanel() const { return FindOne<EquipSummonSkipPanel>(); }
 
-void EquipSummmonFanpaiPanel::OnShow() {
-  BaseMM::sound->PlayBackground("music_2004");
+void EquipSummmonFanpaiPanel::ShowSkip() {
   EquipSummonSkipPanel::ShowSkip({this, &EquipSummmonFanpaiPanel::ShowResultListPanel},
                                  {this, &EquipSummmonFanpaiPanel::TrySpeedUp});
-  _particals.clear();
-  SetActive("effect_txt", false);
-  ShowEffect();
 }
 
 void EquipSummmonFanpaiPanel::ShowEffect() {

@@ -40,7 +40,13 @@ class SummonFanpaiBase : public MyPanel2 {
   explicit SummonFanpaiBase(std::string tree);
 
   void OnInit() override;
+  /// Plays the reveal's music, opens its skip panel and starts the cards.
+  void OnShow() override;
   void OnHide() override;
+  /// Opens the skip panel of the draw's kind: its skip opens the result list, and a tap speeds up.
+  virtual void ShowSkip() = 0;
+  /// Starts the cards, one or the whole draw.
+  virtual void ShowEffect() = 0;
 
   Weak<ClipPlayer> Clip(std::string_view path) const;
   /// Plays the clip and waits, frame by frame, while the player plays it.
@@ -69,14 +75,14 @@ class HeroSummmonFanpaiPanel : public SummonFanpaiBase {
   /// A ten-draw, or with `not_ten` the heroes that the college or an item gave.
   void ShowResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool not_ten,
                   int32_t stamp_id, int32_t stamp_index, int32_t pool_id);
-  void ShowEffect();
+  void ShowEffect() override;
   void ShowResultListPanel() override;
   /// Higher quality first.
   static bool SortByQuality(const Ref<GetOneHero>& a, const Ref<GetOneHero>& b);
 
  private:
-  void OnShow() override;
   void OnHide() override;
+  void ShowSkip() override;
   Weak<MyPanel2> SkipPanel() const override;
 
   Routine _SummonOne();
@@ -109,11 +115,11 @@ class EquipSummmonFanpaiPanel : public SummonFanpaiBase {
 
   void ShowResult(const Ref<GetOneEquip>& one_equip, int32_t pool_id);
   void ShowResult(const SharedArray<Ref<GetOneEquip>>& equips, int32_t pool_id, int32_t stamp_id, int32_t stamp_index);
-  void ShowEffect();
+  void ShowEffect() override;
   void ShowResultListPanel() override;
 
  private:
-  void OnShow() override;
+  void ShowSkip() override;
   Weak<MyPanel2> SkipPanel() const override;
 
   Routine _SummonOne();
