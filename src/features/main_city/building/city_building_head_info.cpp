@@ -363,7 +363,6 @@ void CityBuildingHeadInfo::OnClick(const std::string& id) {
   if (id == "btn_free") return city->ShowSpeedupPanel(_building_info, BuildingSpeedUpSort::build);
   if (id == "btn_addres") return city->ShowAddResSpeedPanel(_building_info);
   if (id == "btn_move") return city->ShowBuildMovePanel(_building_info);
-  if (id == "btn_growth") return PluginMM::college->ShowGrowth(_building_info);
   if (id == "collect") return OnClickCollectButton();
   if (id != "lock") return;
   const Ref<entity::BuildingsPosition> row = DB::BuildingsPositionMap.Find(_building_info->position_id);
@@ -377,6 +376,8 @@ void CityBuildingHeadInfo::OnClick(const std::string& id) {
     city->model->OpenEmptyArea(tollgate_id);
   }
 }
+
+void CityBuildingHeadInfo::OnClickGrowthButton() { PluginMM::college->ShowGrowth(_building_info); }
 
 void CityBuildingHeadInfo::OnClickCollectButton() {
   const auto& city = PluginMM::mainCity;

@@ -43,6 +43,8 @@ class CityBuildingHeadInfo : public Object {
   void SetSelected(bool selected);
   void OnClick(const std::string& id);
   void OnClickCollectButton();
+  /// The college's pager of its heroes' cards.
+  void OnClickGrowthButton();
   void SetHeadPostion(Vector2 position);
   void SetAttribPostion(Vector2 position);
   void PlayGuideEffect(bool on);

@@ -11,7 +11,9 @@ CityBuildingHeadPanel::CityBuildingHeadPanel()
     : MyPanel2({.tree = "building_head_panel",
                 .depth = PanelDepth::HeadInfo,
                 .ignore_hide_ui = true,
-                .hide_when_leave_scene = false}) {}
+                .hide_when_leave_scene = false}) {
+  ClickOn("btn_growth", &CityBuildingHeadPanel::OnGrowth);
+}
 
 void CityBuildingHeadPanel::SetIgnoreHideUI(bool ignore) { set_ignore_hide_ui(ignore); }
 
@@ -42,6 +44,10 @@ Ref<CityBuildingHeadNode> CityBuildingHeadPanel::GetNode() {
 void CityBuildingHeadPanel::ReleaseNode(const Ref<CityBuildingHeadNode>& node) {
   node->OnRelease();
   _cache_list.push_back(node);
+}
+
+void CityBuildingHeadPanel::OnGrowth() {
+  if (const auto overlay = SenderData<CityBuildingHeadInfo>()) overlay->OnClickGrowthButton();
 }
 
 void CityBuildingHeadPanel::OnClick(const std::string& id) {

@@ -24,6 +24,7 @@ class CityBuildingHeadPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnClick(const std::string& id) override;
+  void OnGrowth();
 
   std::list<Ref<CityBuildingHeadNode>> _cache_list;
   Weak<SceneObject> _node;
