@@ -14,6 +14,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -183,6 +184,23 @@ TEST_F(Panels, WorldBossMainPanel_TheDamageLinesStartWithinTheWindowAndKeepApart
 
 // The damage board reaches down to the tickets and the attack at the screen's foot on every screen: the window was as
 // tall as on 9:16, so that a taller screen left an empty band under the buttons.
+// The bar over the battle fills by the health left, and a boss whose maximum is not known leaves it empty rather than
+// dividing by nothing.
+TEST_F(Panels, WorldBossFightHpPanel_TheBarFillsByTheHealthLeftAndEmptyWithoutAMaximum) {
+  const Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
+  for (const int64_t max_hp : {int64_t{3'000'000}, int64_t{0}}) {
+    SCOPED_TRACE(max_hp);
+    boss->max_hp = max_hp;
+    const auto panel = WorldBossFightHpPanel::ShowPanel();
+    Panels::WaitUntilShown(panel);
+    const auto slider = panel->FindChild<Image>("progress_bar/slider");
+    ASSERT_TRUE(slider);
+    EXPECT_FLOAT_EQ(slider->fillAmount(), max_hp > 0 ? 1'850'000.0F / 3'000'000.0F : 0.0F);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 TEST_F(Panels, WorldBossMainPanel_TheBoardReachesTheButtonsAtTheFoot) {
   ExpectItFillsTheScreenToItsFoot(OpenWorldBossMainPanel, "monster_info/jisha_info/scroll_rect_info", "bottom");
 }
