@@ -1,15 +1,7 @@
 -- The applications to the player's guild, each accepted or refused, or all refused; above, the grade asked of
 -- applicants with its arrows, and the join rule.
 local application = image("item", "bg_common11", { w = "wide", h = 170,
-  node("head", { at = "left", pos = { 16, 0 }, size = 140,
-    image("icon_bg", "cell", { fill = true }),
-    picture("icon_head", "head_11101", { fill = 12 }),
-    image("border", "common2/bg_head_man", { fill = true }),
-    image("icon_pin", "common2/blank", { at = "top_right", size = 48, pos = { 6, 6 }, active = false }),
-    node("level", { at = "bottom_right", pos = { 8, -8 }, size = 56,
-      image("bg", "round", { fill = true, color = "#140f24d0" }),
-      text("Text", "", { fill = true, font = "small", outline = true }) }),
-  }),
+  part "gang_head",
   text("player_name", "", { at = "top_left", pos = { 176, -30 }, size = { 320, 48 }, align = "left" }),
   text("player_position", "", { at = "top_left", pos = { 176, -84 }, size = { 300, 40 }, align = "left", font = "small", color = "dim" }),
   picture("level", "icon_class1", { at = "left", pos = { 400, 0 }, size = 100 }),

@@ -3,15 +3,7 @@
 local o, placement = options_with_placement(..., "name")
 
 return image(o.name or "item", "bg_common11", { w = "wide", h = 170, tap = true,
-  node("head", { at = "left", pos = { 16, 0 }, size = 140, tap = true,
-    image("icon_bg", "cell", { fill = true }),
-    picture("icon_head", "head_11101", { fill = 12 }),
-    image("border", "common2/bg_head_man", { fill = true }),
-    image("icon_pin", "common2/blank", { at = "top_right", size = 48, pos = { 6, 6 }, active = false }),
-    node("level", { at = "bottom_right", pos = { 8, -8 }, size = 56,
-      image("bg", "round", { fill = true, color = "#140f24d0" }),
-      text("Text", "", { fill = true, font = "small", outline = true }) }),
-  }),
+  part("gang_head", { tap = true }),
   text("player_name", "", { at = "top_left", pos = { 176, -22 }, size = { 420, 48 }, align = "left", rich = true }),
   text("player_position", "", { at = "top_left", pos = { 176, -76 }, size = { 300, 40 }, align = "left", font = "small", color = "gold" }),
   text("state", "", { at = "top_left", pos = { 176, -118 }, size = { 360, 36 }, align = "left", font = "small", color = "dim" }),
