@@ -6,24 +6,7 @@ local function label(name, value, options) return text(name, value, { font = "sm
 local stars = {}
 for index = 1, 10 do stars[index] = image("star" .. index, "hero_star_icon/img_star1", { size = 44 }) end
 
--- A hero of a board's entry: the colour's frame, the head, the quality, the level and the breakthrough.
-local hero = image("hero", "common2/hero_head1", { size = 96, solid = true, tap = true,
-  picture("icon", "head_10101", { fill = 8 }),
-  image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 36, 24 }, active = false }),
-  label("level", "", { at = "bottom", size = { 90, 26 } }),
-  part("tupo_level_box", { at = "bottom", pos = { 0, -30 }, scale = 0.55 }),
-})
-
-local entry = item { size = { 940, 130 }, tap = true,
-  image("bg", "common/bg_common11", { fill = true }),
-  node("ranking_info", { size = 80, image("img", "round", { fill = true, color = "#3a2a55" }), text("Text", "", { fill = true, font = "body", color = "gold" }) }),
-  column { gap = 4, w = 260,
-    text("Text1", "", { w = 260, align = "left", color = "gold", shrink = true }),
-    text("Text2", "", { w = 260, align = "left", font = "small", shrink = true }),
-  },
-  -- Five heroes of 96 with their gaps.
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 504, h = 100, hero }),
-}
+local entry = part("boss_board_entry", { bg = "common/bg_common11" })
 
 local suited = image("suited_hero", "common2/hero_head1", { size = 110, solid = true, tap = true,
   picture("icon", "head_10101", { fill = 8 }),
@@ -46,12 +29,7 @@ return page { title = "$active_boss_title", close = "btn_exit", atlases = { "com
       text("tips", "$active_boss_not_open", { fill = true, font = "small", color = "gold", outline = true, active = false }) }),
     label("jisha_player", "", { at = "bottom", pos = { 0, 130 }, size = { 940, 44 }, active = false,
       label("Text", "", { at = "bottom", pos = { 0, -44 }, size = { 940, 40 }, color = "gold" }) }),
-    node("boss_hp_progress", { at = "bottom", pos = { 0, 10 }, size = { 900, 56 },
-      image("track", "bar_track", { fill = true }),
-      image("bar", "gang/img_progress_arrtri1", { fill = 5, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
-      image("pic", "common/icon_element1", { at = "left", pos = { -24, 0 }, size = 72 }),
-      label("Text", "", { fill = true, font = "body" }),
-    }),
+    part("boss_hp_progress", { at = "bottom", pos = { 0, 10 } }),
   }),
   node("jisha_info", { w = 980, grow = true,
     node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 8, entry }) }),

@@ -6,24 +6,7 @@ local function label(name, value, options) return text(name, value, { font = "sm
 local stars = {}
 for index = 1, 10 do stars[index] = image("star" .. index, "hero_star_icon/img_star1", { size = 44 }) end
 
--- A hero of a board's entry: the colour's frame, the head, the quality, the level and the breakthrough.
-local hero = image("hero", "common2/hero_head1", { size = 96, solid = true, tap = true,
-  picture("icon", "head_10101", { fill = 8 }),
-  image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 36, 24 }, active = false }),
-  label("level", "", { at = "bottom", size = { 90, 26 } }),
-  part("tupo_level_box", { at = "bottom", pos = { 0, -30 }, scale = 0.55 }),
-})
-
-local entry = item { size = { 940, 130 }, tap = true,
-  image("bg", "well", { fill = true, active = false }),
-  node("ranking_info", { size = 80, image("img", "round", { fill = true, color = "#3a2a55" }), text("Text", "", { fill = true, font = "body", color = "gold" }) }),
-  column { gap = 4, w = 260,
-    text("Text1", "", { w = 260, align = "left", color = "gold", shrink = true }),
-    text("Text2", "", { w = 260, align = "left", font = "small", shrink = true }),
-  },
-  -- Five heroes of 96 with their gaps.
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 504, h = 100, hero }),
-}
+local entry = part("boss_board_entry", { bg = "well", bg_active = false })
 
 return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "common2", "gang", "hero_star_icon" },
   -- The window takes the height that the page leaves above the tickets and the attack, and its damage board all of it
@@ -42,12 +25,7 @@ return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "co
     part("danmu", { name = "chat_box", at = "top", pos = { 0, -150 } }),
     node("jisha_player", { at = "top", pos = { 0, -660 }, size = { 940, 50 }, active = false,
       image("img", "plate", { fill = true }), label("Text", "", { fill = { 12, 0 } }) }),
-    node("boss_hp_progress", { at = "top", pos = { 0, -720 }, size = { 900, 56 },
-      image("track", "bar_track", { fill = true }),
-      image("bar", "gang/img_progress_arrtri1", { fill = 5, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
-      image("pic", "common/icon_element1", { at = "left", pos = { -24, 0 }, size = 72 }),
-      label("Text", "", { fill = true, font = "body" }),
-    }),
+    part("boss_hp_progress", { at = "top", pos = { 0, -720 } }),
     node("jisha_info", { fill = { 20, 790, 20, 10 },
       node("scroll_rect_info", { fill = true, list("content", { dynamic = true, fill = true, gap = 8, entry }) }),
       text("no_info", "", { fill = true, color = "dim", active = false }),
