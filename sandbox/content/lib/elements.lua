@@ -1,4 +1,5 @@
 -- The five colours of fighters and pieces.
+local art = require "art"
 local draw = require "figures.draw"
 
 local elements = {}
@@ -31,6 +32,20 @@ function elements.wheel(x, y, radius, tone)
       x + radius * math.cos(to), y + radius * math.sin(to), elements.TONES[color][tone])
   end
   return table.concat(wedges) .. draw.oval(x, y, radius, radius, "none", 3)
+end
+
+-- A boss's health bars, one a colour from 0 (none) to 5, named `prefix .. color`: a rounded face of the colour's tones,
+-- and a gloss across its top, `inset` = { x, y } from the face's corner, `thick` high and of that `opacity`.
+function elements.health_bars(prefix, width, height, radius, inset, thick, opacity)
+  local pictures = {}
+  for color = 0, 5 do
+    local light, dark = table.unpack(elements.TONES[color])
+    pictures[prefix .. color] = art.svg(width, height, draw.shade("bar", light, dark)
+      .. ('<rect x="0" y="0" width="%d" height="%d" rx="%d" fill="url(#bar)"/>'):format(width, height, radius)
+      .. ('<rect x="%d" y="%d" width="%d" height="%d" rx="4" fill="#ffffff" fill-opacity="%g"/>'):format(inset[1], inset[2],
+        width - 2 * inset[1], thick, opacity))
+  end
+  return pictures
 end
 
 return elements
