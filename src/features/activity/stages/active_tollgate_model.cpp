@@ -4,10 +4,10 @@
 #include "features/activity/active_tollgate_control.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/bag/item_utils.h"
+#include "features/boss/kept_board.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/folders.h"
-#include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "ui/common/reward/common_reward_panel.h"
 
@@ -129,37 +129,14 @@ void ActiveTollgateModel::SaveOldTopList(int active_id, int difficult) const {
   if (!ranking || !ranking->ranks) return;
   const Ref<ScoreRank> board = ranking->ranks->Find([&](const auto& rank) { return rank->difficult == difficult; });
   if (!board) return;
-  Array<Value> entries;
-  if (board->persons) {
-    for (const Ref<RankPerson>& person : *board->persons) {
-      entries.push_back(Value::ListOf({*person->rank_id, *person->unique_key}));
-    }
-  }
-  const Files::Path path = OldTopListPath(active_id, difficult);
-  try {
-    Files::Write(path, Json::Write(Value(ValueList(std::move(entries)))));
-  } catch (const std::exception& e) {
-    Log::LogError("SaveOldTopList {0} faile : {1}", path.string(), e.what());
-  }
+  KeptBoard::Save(OldTopListPath(active_id, difficult), board->persons ? *board->persons : Array<Ref<RankPerson>>());
 }
 
 Ref<ScoreRank> ActiveTollgateModel::GetOldRankInfo(int active_id, int difficult) const {
-  const Files::Path path = OldTopListPath(active_id, difficult);
-  if (!Files::Exists(path)) return nullptr;
+  const std::optional<Array<KeptBoard::Place>> places = KeptBoard::LoadPlaces(OldTopListPath(active_id, difficult));
+  if (!places) return nullptr;
   const auto board = New<ScoreRank>();
-  board->persons = Array<Ref<RankPerson>>();
-  try {
-    const Value entries = Json::Read(Files::ReadText(path));
-    if (!entries.IsList()) throw FormatError("not a list");
-    for (const Value& entry : *entries.AsList()) {
-      const auto person = New<RankPerson>();
-      person->rank_id = Parse<int32_t>(entry[0].ToString());
-      person->unique_key = entry[1].ToString();
-      board->persons->push_back(person);
-    }
-  } catch (const std::exception& e) {
-    Log::LogError("GetOldTopList fail error {0}", e.what());
-  }
+  board->persons = KeptBoard::RowsOf<RankPerson>(*places);
   return board;
 }
 

@@ -2,14 +2,13 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
-#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/boss/active/point_rank_messages.h"
+#include "features/boss/kept_board.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/folders.h"
-#include "platform/json/json.h"
 
 namespace dravik {
 
@@ -23,6 +22,12 @@ constexpr int32_t kDifficulties[] = {1, 2, 3};
 /// The board as the player last left it, one file a difficulty: a JSON list of [rank, unique key].
 Files::Path OldTopListPath(int32_t active_id, int32_t difficult) {
   return Folders::Cache() / "activeboss" / Format("active_{0}_difficult_{1}", active_id, difficult);
+}
+
+Ref<pointRankListInfo> BoardOf(const Array<KeptBoard::Place>& places) {
+  const auto board = New<pointRankListInfo>();
+  board->rank_list = KeptBoard::RowsOf<pointRankData>(places);
+  return board;
 }
 
 /// Replaces the held record of the reply's difficulty in place, or appends it; a first reply starts the list.
@@ -137,46 +142,16 @@ void ActiveBossModel::SaveOldTopList(int32_t active_id, int32_t difficult) const
   if (!held || !held->rank_list || !held->rank_list->rank_list_info) return;
   const auto& rows = held->rank_list->rank_list_info->rank_list;
   if (rows.empty()) return;
-  Array<Value> entries;
-  entries.reserve(rows.size());
-  for (const Ref<pointRankData>& row : rows) entries.push_back(Value::ListOf({*row->rank_id, *row->unique_key}));
-  const Files::Path path = OldTopListPath(active_id, difficult);
-  try {
-    Files::Write(path, Json::Write(Value(ValueList(std::move(entries)))));
-  } catch (const std::exception& e) {
-    Log::LogError("SaveOldTopList {0} faile : {1}", path.string(), e.what());
-  }
+  KeptBoard::Save(OldTopListPath(active_id, difficult), *rows);
 }
 
 Ref<pointRankListInfo> ActiveBossModel::GetOldTopList(int32_t active_id, int32_t difficult) const {
-  const Files::Path path = OldTopListPath(active_id, difficult);
-  if (!Files::Exists(path)) return nullptr;
-  std::string text;
-  try {
-    text = Files::ReadText(path);
-  } catch (const std::exception& e) {
-    Log::LogError("GetOldTopList fail error {0}", e.what());
-  }
-  return ReadOldTopList(text);
+  const std::optional<Array<KeptBoard::Place>> places = KeptBoard::LoadPlaces(OldTopListPath(active_id, difficult));
+  return places ? BoardOf(*places) : nullptr;
 }
 
 Ref<pointRankListInfo> ActiveBossModel::ReadOldTopList(std::string_view text) {
-  const auto board = New<pointRankListInfo>();
-  board->rank_list = Array<Ref<pointRankData>>();
-  try {
-    const Value entries = Json::Read(text);
-    if (!entries.IsList()) throw FormatError("not a list");
-    for (const Value& entry : *entries.AsList()) {
-      if (!entry.IsList()) throw FormatError("an entry that is not a list");
-      const auto row = New<pointRankData>();
-      row->rank_id = Parse<int32_t>(entry[0].ToString());
-      row->unique_key = entry[1].ToString();
-      board->rank_list->push_back(row);
-    }
-  } catch (const std::exception& e) {
-    Log::LogError("GetOldTopList fail error {0}", e.what());
-  }
-  return board;
+  return BoardOf(KeptBoard::ReadPlaces(text));
 }
 
 void ActiveBossModel::RecvBattleInfo(const Ref<M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO>& reply) {
