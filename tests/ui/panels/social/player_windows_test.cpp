@@ -4,9 +4,14 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/role/character_control.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/player/common_player_info_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -69,4 +74,43 @@ PANEL_ROW(CommonPlayerInfoPanel) { return CommonPlayerInfoPanel::ShowPanel(Rival
 PANEL_ROW(CommonPlayerInfoPanel_NoGuild) { return CommonPlayerInfoPanel::ShowPanel(Rival(0), 6); }
 
 }  // namespace
+
+// Each way to get stronger reads on its own card: its name on one line beside the portrait and its advice under it,
+// clear of the button. The name was set in the heading's size in a column narrower than the advice, so it broke into
+// three lines that rose above the card while the advice ran down into the next one.
+class DefeatAdviceLooks : public Panels {
+ public:
+  DefeatAdviceLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(DefeatAdviceLooks, EachWayReadsWithinItsCard) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(ShowOne<FightFailPanel>(4));
+    WaitUntilShown(panel);
+    const Weak<List> list = panel->FindChild<List>("list");
+    ASSERT_GE(list->ItemCount(), 2);
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      SCOPED_TRACE(i);
+      const Weak<SceneObject> card = list->GetItem(i);
+      Text& name = *mygui_ext::FindChild(card, "title")->GetComponent<Text>();
+      Text& advice = *mygui_ext::FindChild(card, "content")->GetComponent<Text>();
+      const Weak<SceneObject> go = mygui_ext::FindChild(card, "btn_goto");
+      // A way that no window leads to has no button.
+      const Rect button = go->IsActiveInHierarchy() ? ScreenRectOf(go) : Rect{};
+      EXPECT_PRED2(LiesWithin, DrawnRect(name), ScreenRectOf(card));
+      EXPECT_PRED2(LiesWithin, DrawnRect(advice), ScreenRectOf(card));
+      EXPECT_LT(DrawnRect(name).height, 0.4F * ScreenRectOf(card).height) << "one line";
+      EXPECT_FALSE(DrawnRect(name).Overlaps(DrawnRect(advice)));
+      EXPECT_FALSE(DrawnRect(advice).Overlaps(button));
+      EXPECT_FALSE(DrawnRect(name).Overlaps(button));
+    }
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace dravik
