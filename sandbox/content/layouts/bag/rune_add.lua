@@ -1,6 +1,6 @@
 -- The bonus of each element line of main runes: its three runes by place and the percent that the owned ones add.
 local places = {}
-for n = 1, 3 do places[n] = node("item" .. n, { size = { 170, 200 }, part("rune_item", { name = "runeitem", size = 110 }) }) end
+for n = 1, 3 do places[n] = node("item" .. n, { size = { 170, 170 }, part("rune_item", { name = "runeitem", size = 110 }) }) end
 
 return dialog { title = "$rune_add_title", close = "btn_exit",
   list("list", { w = 900, h = 1250, gap = 12,

@@ -6,8 +6,11 @@
 #include "features/bag/rune/rune_control.h"
 #include "features/bag/rune/rune_logic.h"
 #include "features/bag/rune/rune_panels.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -91,6 +94,34 @@ PANEL_ROW(RuneTabPanel_NoOtherRune) {
   Own({1071});
   RuneLogic::selectID = RuneLogic::Other;
   return ShowNew<RuneTabPanel>();
+}
+
+// Each element's bonus reads inside its own line's card, under its three runes: the runes' places stood taller than
+// the card left them, so the bonus sat on the card's lower edge, half over the next line.
+class RuneBonusLooks : public Panels {
+ public:
+  RuneBonusLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(RuneBonusLooks, EachLinesBonusReadsWithinItsCard) {
+  Own({1071, 1012, 1072, 2001});
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(ShowNew<RuneAddPanel>());
+    WaitUntilShown(panel);
+    const Weak<List> list = panel->FindChild<List>("list");
+    ASSERT_EQ(list->ItemCount(), 5);
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      SCOPED_TRACE(i);
+      const Weak<SceneObject> card = list->GetItem(i);
+      Text& bonus = *mygui_ext::FindChild(card, "addtext")->GetComponent<Text>();
+      EXPECT_PRED2(LiesWithin, DrawnRect(bonus), ScreenRectOf(card));
+      EXPECT_LT(DrawnRect(bonus).yMax(), ScreenRectOf(mygui_ext::FindChild(card, "item1/runeitem")).yMin());
+    }
+    panel->Hide();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace dravik
