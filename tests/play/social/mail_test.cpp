@@ -20,6 +20,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
@@ -127,6 +128,31 @@ TEST_F(Mail, AMailWithoutItemsIsDeletedFromItsWindow) {
   EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_DEL>()[0]->sort_id, 1U);
   EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_DEL>()[0]->id, 4U);
   EXPECT_FALSE(content->IsShow());
+}
+
+// A notice's link reads as its words and leads where its id says: the questionnaire of its id, and the page after
+// "show_web&". Written with their words inside the tag, the links drew nothing and the player had no way to either.
+TEST_F(Mail, ANoticesLinkReadsAsItsWords) {
+  struct Case {
+    std::string_view title, id, words;
+  };
+  ReachHome();
+  const auto mailbox = OpenMailbox();
+  for (const Case& link : {Case{"Tell us what you think", "question&id=spring_survey", "Open the questionnaire"},
+                           Case{"Patch notes", "show_web&https://dravik.invalid/notes", "on our site"}}) {
+    SCOPED_TRACE(link.title);
+    const auto content = Open(mailbox, link.title);
+    const Array<TagInfo> tags = RichTextParser::ParseTagList(mygui_ext::GetText(content->FindChild("content")));
+    size_t start = 0;
+    while (start < tags.size() && tags[start].type != TagType::LinkStart) ++start;
+    ASSERT_LT(start + 2, tags.size());
+    EXPECT_EQ(tags[start].value, link.id);
+    EXPECT_EQ(tags[start + 1].type, TagType::Text);
+    EXPECT_EQ(tags[start + 1].value, link.words);
+    EXPECT_EQ(tags[start + 2].type, TagType::LinkEnd);
+    content->Hide();
+    RunFor(0.5);
+  }
 }
 
 // The server's word of a new notice asks for that sort again, and the open list shows what came.

@@ -108,7 +108,7 @@ void Mailbox::Seed(Session& session, Mailbox& box) {
   box.notices->push_back(pinned);
   const auto survey = NoticeOf(102, "Tell us what you think",
                                "Answer our short questionnaire and keep these items as our thanks. "
-                               "<link id=question&id=spring_survey text=Open the questionnaire>",
+                               "<link id=question&id=spring_survey>Open the questionnaire</link>",
                                2 * 3600);
   survey->background_id = 2U;
   survey->topping_time = Now() + kDay;  // The look, and its exemption from claims, last as long as the pin.
@@ -116,7 +116,7 @@ void Mailbox::Seed(Session& session, Mailbox& box) {
   box.notices->push_back(survey);
   const auto news = NoticeOf(
       103, R"({"default":"en","en":"Patch notes"})",
-      R"({"default":"en","en":"Read the whole list of changes <link id=show_web&https://dravik.invalid/notes text=on our site>."})",
+      R"({"default":"en","en":"Read the whole list of changes <link id=show_web&https://dravik.invalid/notes>on our site</link>."})",
       5 * 3600);
   news->is_json = 1U;
   box.notices->push_back(news);
