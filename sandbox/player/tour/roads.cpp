@@ -11,6 +11,7 @@
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/gang/find/gang_list_panel.h"
+#include "features/gang/main/gang_join_show_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
@@ -103,6 +104,13 @@ Ref<MyPanel2> OpenHubCard(ClientDriver& driver, int32_t card) {
   hub->FindChild<List>("scroll_rect_info/list")
       ->MoveToItem(DB::WanfaMainList.Find([&](const auto& row) { return row->id == card; }), true, false);
   ClientDriver::RunFor(0.2);
+  // The hub may recommend a guild to a player without one, over the cards.
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<GangJoinShowPanel> offer = As<GangJoinShowPanel>(info->panel);
+    if (!offer || !offer->IsShow()) continue;
+    ClientDriver::PressBack();
+    ClientDriver::WaitUntil("the guild's offer closed", [&] { return !offer->IsShow(); });
+  }
   driver.Tap(Format("wanfa_{0}", card));
   return hub;
 }

@@ -34,7 +34,8 @@ Ref<Panel> OpenBuilding(ClientDriver& driver, int position) {
 
 /// Home's "risk" and the hub's campaign card, until the map has opened the current island.
 Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver);
-/// Home's "risk" and the hub's card of that `WanfaMain` id, brought into view and tapped: the mode's window, shown.
+/// Home's "risk" and the hub's card of that `WanfaMain` id, brought into view and tapped, past a guild's offer over
+/// the cards: the mode's window, shown.
 Ref<MyPanel2> OpenHubCard(ClientDriver& driver, int32_t card);
 template <class Panel>
 Ref<Panel> OpenHubCard(ClientDriver& driver, int32_t card) {

@@ -2,20 +2,17 @@
 // once the first two are won; and, after every other step, the reset's reward at the next midnight.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/mode.h"
-#include "data/entity/mode.h"
 #include "features/babel/panels/babel_panel.h"
 #include "features/babel/panels/babel_res_panel.h"
 #include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_reward_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "features/wanfa/wanfa_main_panel.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/handler.h"
-#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
@@ -24,19 +21,7 @@ namespace {
 constexpr int32_t kTowerCard = 7;
 constexpr uint32_t kWinningSeed = 1;
 
-/// From home by the hub's tower card, brought into view.
-Ref<BabelPanel> OpenTower(ClientDriver& driver) {
-  driver.Tap("risk");
-  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
-  driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
-  hub->FindChild<List>("scroll_rect_info/list")
-      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kTowerCard; }), true, false);
-  ClientDriver::RunFor(0.2);
-  driver.Tap("wanfa_7");
-  const Ref<BabelPanel> tower = driver.WaitForPanel<BabelPanel>();
-  driver.WaitUntil("the tower shown", [&] { return tower->Visible(); });
-  return tower;
-}
+Ref<BabelPanel> OpenTower(ClientDriver& driver) { return Roads::OpenHubCard<BabelPanel>(driver, kTowerCard); }
 
 /// The current floor fought from the tower by the editor's fight button, as the sensible player, until its result.
 Ref<BabelResPanel> WinFloor(ClientDriver& driver) {

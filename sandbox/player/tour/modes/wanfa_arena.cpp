@@ -3,8 +3,6 @@
 // attack, whose finish leaves for the town, which opens the first reward of Silver.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/tables/mode.h"
-#include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
 #include "features/arena/arena_main_panel.h"
@@ -17,7 +15,7 @@
 #include "features/arena/record/arena_record_panel.h"
 #include "features/arena/record/arena_record_tips_panel.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "features/wanfa/wanfa_main_panel.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
@@ -31,23 +29,7 @@ constexpr int32_t kArenaCard = 2;
 constexpr uint32_t kArenaWinningSeed = 1;
 constexpr int kArenaMostTries = 3;
 
-/// From home by the hub's arena card.
-void TapArenaCard(ClientDriver& driver) {
-  driver.Tap("risk");
-  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
-  driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
-  hub->FindChild<List>("scroll_rect_info/list")
-      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kArenaCard; }), true, false);
-  ClientDriver::RunFor(0.2);
-  driver.Tap("wanfa_2");
-}
-
-Ref<ArenaMainPanel> OpenArena(ClientDriver& driver) {
-  TapArenaCard(driver);
-  const Ref<ArenaMainPanel> home = driver.WaitForPanel<ArenaMainPanel>();
-  driver.WaitUntil("the arena shown", [&] { return home->Visible(); });
-  return home;
-}
+Ref<ArenaMainPanel> OpenArena(ClientDriver& driver) { return Roads::OpenHubCard<ArenaMainPanel>(driver, kArenaCard); }
 
 Ref<ArenaVsPanel> OpenOpponents(ClientDriver& driver) {
   OpenArena(driver);
@@ -112,7 +94,7 @@ Ref<ArenaFinishPanel> WinOverTheRobot(ClientDriver& driver) {
 
 /// The new player's first look: the carry-over, whose notice is then read.
 TOUR_STEP(ArenaJichengPanel) {
-  TapArenaCard(driver);
+  Roads::OpenHubCard(driver, kArenaCard);
   return driver.WaitForPanel<ArenaJichengPanel>();
 }
 

@@ -8,9 +8,7 @@
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
 #include "core/unlock/open_func_messages.h"
-#include "data/db/tables/mode.h"
 #include "data/defs/open_func_defs.h"
-#include "data/entity/mode.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/championship/championship_control.h"
@@ -28,21 +26,18 @@
 #include "features/championship/season/championship_toplist_panel.h"
 #include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/championship/signup/championship_prepare_panel.h"
-#include "features/gang/main/gang_join_show_panel.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
-#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
@@ -56,29 +51,8 @@ constexpr int kChampionshipMostTries = 3;
 /// The stage whose win opens a newcomer's championship.
 constexpr int32_t kOpeningStage = 111010;
 
-/// From home by the hub's championship card, brought into view.
-void TapChampionshipCard(ClientDriver& driver) {
-  driver.Tap("risk");
-  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
-  driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
-  hub->FindChild<List>("scroll_rect_info/list")
-      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kChampionshipCard; }), true, false);
-  ClientDriver::RunFor(0.2);
-  // The hub may recommend a guild to a player without one, over the cards.
-  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
-    const Ref<GangJoinShowPanel> offer = As<GangJoinShowPanel>(info->panel);
-    if (!offer || !offer->IsShow()) continue;
-    ClientDriver::PressBack();
-    driver.WaitUntil("the guild's offer closed", [&] { return !offer->IsShow(); });
-  }
-  driver.Tap("wanfa_8");
-}
-
 Ref<ChampionshipPreparePanel> OpenSignUp(ClientDriver& driver) {
-  TapChampionshipCard(driver);
-  const Ref<ChampionshipPreparePanel> prepare = driver.WaitForPanel<ChampionshipPreparePanel>();
-  driver.WaitUntil("the sign-up shown", [&] { return prepare->Visible(); });
-  return prepare;
+  return Roads::OpenHubCard<ChampionshipPreparePanel>(driver, kChampionshipCard);
 }
 
 /// The active nodes under `node` whose names begin so, in the tree's order.
@@ -156,10 +130,7 @@ Ref<ChampionshipEnterPanel> OpenChampionshipSeason(ClientDriver& driver) {
     const Ref<ChampionshipEnterPanel> open = As<ChampionshipEnterPanel>(info->panel);
     if (open && open->IsShow()) return open;
   }
-  TapChampionshipCard(driver);
-  const Ref<ChampionshipEnterPanel> enter = driver.WaitForPanel<ChampionshipEnterPanel>();
-  driver.WaitUntil("the season's window shown", [&] { return enter->Visible(); });
-  return enter;
+  return Roads::OpenHubCard<ChampionshipEnterPanel>(driver, kChampionshipCard);
 }
 
 }  // namespace
