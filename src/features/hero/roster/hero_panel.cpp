@@ -4,7 +4,6 @@
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/college/college_control.h"
@@ -146,12 +145,7 @@ void HeroPanel::packageupdate() {
 void HeroPanel::OnInit() {
   _rowlist = FindChild<List>("content/herobox/herocontent/herolist");
   if (_rowlist) _rowlist->KeepFreedItems(_kept_rows);
-  _filter_menu->item_list.clear();
-  _filter_menu->item_list.push_back(New<SimpleMenuItem>(Lang::GetString("zhenying_tip1")));
-  for (const auto& camp : DB::ZhenyingBaseList) {
-    const auto& item = _filter_menu->item_list.emplace_back(New<SimpleMenuItem>(camp->title, Value(camp)));
-    item->icon = AtlasNameUtils::GetHeroZhenying(camp->id);
-  }
+  _filter_menu->item_list = HeroUtils::CampFilterItems();
 }
 
 void HeroPanel::OnShow() {

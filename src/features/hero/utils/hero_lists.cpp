@@ -1,8 +1,10 @@
 #include "features/hero/utils/hero_lists.h"
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/hero.h"
 #include "features/hero/hero_control.h"
 #include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -59,6 +61,15 @@ void ShowRankSelectMenu(const Weak<SceneObject>& go, Action<int> callback) {
   }
   CommonMenuPanel::Show(std::move(items),
                         [callback](const Ref<SimpleMenuItem>& item) { callback(item->data.To<int>()); }, go);
+}
+
+SimpleMenuItems CampFilterItems() {
+  SimpleMenuItems items{New<SimpleMenuItem>(Lang::GetString("zhenying_tip1"))};
+  for (const auto& camp : DB::ZhenyingBaseList) {
+    const auto& item = items.emplace_back(New<SimpleMenuItem>(camp->title, Value(camp)));
+    item->icon = AtlasNameUtils::GetHeroZhenying(camp->id);
+  }
+  return items;
 }
 
 Array<Ref<HeroInfoRow>> GetHeroRows(const Array<Ref<HeroInfo>>& showheros, int col, int /*row*/) {

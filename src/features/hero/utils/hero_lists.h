@@ -6,6 +6,7 @@ namespace dravik {
 class HeroInfo;
 class List;
 class SceneObject;
+struct SimpleMenuItem;
 
 /// One row of a card grid.
 struct HeroInfoRow : Object {
@@ -26,6 +27,9 @@ Array<Ref<HeroInfo>> GetMyHeroList();
 int sortHero(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b, int rankset);
 /// The three rank orders beside `go`; the choice's value goes to `callback`.
 void ShowRankSelectMenu(const Weak<SceneObject>& go, Action<int> callback);
+/// The entries of a filter by camp: "zhenying_tip1" for every camp, then each camp with its icon, the camp's row as
+/// the entry's value.
+Array<Ref<SimpleMenuItem>> CampFilterItems();
 Array<Ref<HeroInfoRow>> GetHeroRows(const Array<Ref<HeroInfo>>& showheros, int col, int row);
 /// Fills the grid up with empty cards: `row` rows at least, whole rows beyond.
 void InitGridHero(Array<Ref<HeroInfo>>& showheros, int col, int row);

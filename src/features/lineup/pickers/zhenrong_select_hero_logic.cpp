@@ -2,7 +2,6 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/tables/heroes/hero.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/hero.h"
@@ -15,7 +14,6 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/task/task_guide_control.h"
-#include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/framework/rect_ext.h"
@@ -53,13 +51,7 @@ ZhenrongSelectHeroLogic::ZhenrongSelectHeroLogic() : m_menulogic(AddChild<Common
 void ZhenrongSelectHeroLogic::OnInit() {
   m_herolist = FindChild<List>("herolist");
   m_menugo = FindChild("filter_menu", false, false);
-  // The camps of the filter, after the entry for all of them.
-  m_menulogic->item_list.clear();
-  m_menulogic->item_list.push_back(New<SimpleMenuItem>(Lang::GetString("zhenying_tip1")));
-  for (const auto& camp : DB::ZhenyingBaseList) {
-    const auto& item = m_menulogic->item_list.emplace_back(New<SimpleMenuItem>(camp->title, Value(camp)));
-    item->icon = AtlasNameUtils::GetHeroZhenying(camp->id);
-  }
+  m_menulogic->item_list = HeroUtils::CampFilterItems();
 }
 
 void ZhenrongSelectHeroLogic::OnShow() {
