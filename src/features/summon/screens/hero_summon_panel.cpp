@@ -65,6 +65,17 @@ Ref<entity::HeroBase> SummonBaseOf(const Ref<entity::HeroPoolHeros>& hero) {
   return hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
 }
 
+/// What the player holds for a draw, but for the free draw.
+SummonPayment::Held HeldNow(int64_t equip1, int64_t equip2) {
+  SummonPayment::Held held;
+  held.equip1 = equip1;
+  held.equip2 = equip2;
+  held.diamonds = PluginMM::character->model->Character->gold;
+  held.review = BuilderConfig::isShenhe();
+  held.count = [](int32_t id) { return PluginMM::package->model->GetEquipNumberByID(id); };
+  return held;
+}
+
 }  // namespace
 
 HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hide_flag = HideFlag::HideUI}) {
@@ -337,25 +348,14 @@ void HeroSummonPanel::ShowFrontHero() {
 
 void HeroSummonPanel::SummonOne() {
   if (!_hero_pool || !DB::HeroPoolMap.HasKey(PoolID)) return;
-  SummonPayment::Held held;
-  held.equip1 = _equip1_num;
-  held.equip2 = _equip2_num;
-  held.diamonds = PluginMM::character->model->Character->gold;
+  SummonPayment::Held held = HeldNow(_equip1_num, _equip2_num);
   held.free = PluginMM::hero_summon->HasFreeTime(_hero_pool);
-  held.review = BuilderConfig::isShenhe();
-  held.count = [](int32_t id) { return PluginMM::package->model->GetEquipNumberByID(id); };
   Pay(SummonPayment::One(*_hero_pool, *DB::HeroPoolMap[PoolID], held));
 }
 
 void HeroSummonPanel::SummonTen() {
   if (!_hero_pool || !DB::HeroPoolMap.HasKey(PoolID)) return;
-  SummonPayment::Held held;
-  held.equip1 = _equip1_num;
-  held.equip2 = _equip2_num;
-  held.diamonds = PluginMM::character->model->Character->gold;
-  held.review = BuilderConfig::isShenhe();
-  held.count = [](int32_t id) { return PluginMM::package->model->GetEquipNumberByID(id); };
-  Pay(SummonPayment::Ten(*_hero_pool, *DB::HeroPoolMap[PoolID], held));
+  Pay(SummonPayment::Ten(*_hero_pool, *DB::HeroPoolMap[PoolID], HeldNow(_equip1_num, _equip2_num)));
 }
 
 void HeroSummonPanel::Pay(const SummonPayment& plan) {
