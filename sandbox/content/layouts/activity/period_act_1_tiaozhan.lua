@@ -1,13 +1,15 @@
 -- An activity's ladder: the challenge, ranking and reward tabs below, the three difficulties above, the player's rank
 -- and score, and the ladder's countdown.
 
--- A hero of a board: its colour's frame, head, quality, level and breakthrough.
-local function hero_cell(name)
-  return item(name, { size = { 120, 120 }, image("bg", "common2/hero_head1", { fill = true }),
-    picture("icon", "head_10101", { fill = 10 }),
-    image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 48, 32 }, active = false }),
-    text("level", "", { at = "bottom_right", size = { 60, 30 }, font = "small", outline = true }),
-    part("tupo_level_box", { at = "bottom", pos = { 0, -30 }, scale = 0.7 }),
+-- A hero of a board, `size` wide: its colour's frame, head, quality, level and breakthrough. A row's list holds a
+-- line-up of five.
+local function hero_cell(name, size)
+  local k = size / 120
+  return item(name, { size = { size, size }, image("bg", "common2/hero_head1", { fill = true }),
+    picture("icon", "head_10101", { fill = 10 * k }),
+    image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 48 * k, 32 * k }, active = false }),
+    text("level", "", { at = "bottom_right", size = { 60 * k, 30 * k }, font = "small", outline = true, shrink = true }),
+    part("tupo_level_box", { at = "bottom", pos = { 0, -30 * k }, scale = 0.7 * k }),
   })
 end
 
@@ -20,7 +22,7 @@ local player_item = item("player", { w = 900, h = 170, gap = 16, bg = "well", pa
     text("Text1", "", { font = "heading", color = "gold", align = "left", shrink = true, w = 300 }),
     text("Text2", "", { font = "small", align = "left", w = 300 }),
   },
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 560, h = 130, hero_cell("player_hero") }),
+  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 552, h = 130, hero_cell("player_hero", 104) }),
 })
 
 local stage_item = column("stage_item", { w = 940, gap = 6,
@@ -46,12 +48,12 @@ local stage_item = column("stage_item", { w = 940, gap = 6,
 local rank_item = item("rank", { w = 940, h = 170, gap = 12, pad = { 16, 10 },
   image("bg", "common/bg_common11", { fill = true }),
   node("ranking_info", { size = { 90, 90 }, text("Text", "", { fill = true, font = "heading", color = "gold" }) }),
-  column { w = 260, align = "left",
-    text("Text1", "", { align = "left", shrink = true, w = 260 }),
-    text("Text2", "", { font = "small", color = "dim", align = "left", w = 260 }),
-    text("gang_name", "", { font = "small", align = "left", w = 260, active = false }),
+  column { w = 200, align = "left",
+    text("Text1", "", { align = "left", shrink = true, w = 200 }),
+    text("Text2", "", { font = "small", color = "dim", align = "left", w = 200, shrink = true }),
+    text("gang_name", "", { font = "small", align = "left", w = 200, shrink = true, active = false }),
   },
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 420, h = 130, hero_cell("rank_hero") }),
+  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 480, h = 130, hero_cell("rank_hero", 90) }),
   column { w = 80,
     row("rank_up", { active = false, image("pic", "arrow_up", { size = 32, color = "green" }), text("Text", "", { color = "green", font = "small" }) }),
     row("rank_down", { active = false, image("pic", "arrow_down", { size = 32, color = "red" }), text("Text", "", { color = "red", font = "small" }) }),

@@ -9,10 +9,11 @@ local reward = item("reward", { size = { 150, 190 },
   part("item_box", { name = "itembox3x", at = "top", pos = { 0, -16 } }),
 })
 
-local hero = item("head_hero", { size = { 96, 96 }, bg = "common2/hero_head1", pad = 0,
-  picture("icon", "head_10101", { fill = 8 }),
-  image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 40, 26 } }),
-  text("level", "", { at = "bottom_right", size = { 56, 28 }, font = "small", outline = true }),
+-- Five of them fill the row's list.
+local hero = item("head_hero", { size = { 80, 80 }, bg = "common2/hero_head1", pad = 0,
+  picture("icon", "head_10101", { fill = 7 }),
+  image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 34, 22 } }),
+  text("level", "", { at = "bottom_right", size = { 48, 24 }, font = "small", outline = true, shrink = true }),
 })
 
 local person = item("person", { w = 900, h = 150, gap = 14, bg = "well", pad = { 14, 8 },

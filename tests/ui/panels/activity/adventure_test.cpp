@@ -23,8 +23,11 @@
 #include "net/records/active.h"
 #include "net/records/character.h"
 #include "platform/render/renderers/sprite_renderer.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -101,8 +104,8 @@ PANEL_ROW(AdventureEnterPanel) {
       r.nick = nick;
       r.appear = Appear(nick);
       r.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-        h.hero_ids = Array<int32_t>{10101, 10203, 11408};
-        h.hero_lvs = Array<int32_t>{26, 19, 30};
+        h.hero_ids = Array<int32_t>{10101, 10203, 11408, 11401, 10101};
+        h.hero_lvs = Array<int32_t>{26, 19, 30, 12, 8};
       });
       r.score = seconds;
       r.unique_key = "sample-" + nick;
@@ -114,6 +117,24 @@ PANEL_ROW(AdventureEnterPanel) {
     r.rank_list = Array{person(1, "aldric", 48), person(2, "bram", 61), person(3, "cora", 95)};
   }));
   return ShowOne<AdventureEnterPanel>(kMap, kFestival, 3);
+}
+
+// Each quickest clear shows its whole line-up of five inside its row.
+TEST_F(Panels, AdventureEnterPanel_TheBoardsLineUpsFitTheirRows) {
+  OpenAdventureEnterPanel();
+  const Ref<AdventureEnterPanel> panel = FindOne<AdventureEnterPanel>();
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  const Weak<List> board = panel->FindChild<List>("board/content");
+  ASSERT_EQ(board->ItemCount(), 3);
+  for (int row = 0; row < board->ItemCount(); ++row) {
+    const Weak<List> heroes = mygui_ext::FindChild<List>(board->GetItem(row), "hero_list");
+    ASSERT_EQ(heroes->ItemCount(), 5);
+    for (int i = 0; i < heroes->ItemCount(); ++i) {
+      EXPECT_PRED2(LiesWithin, ScreenRect(*heroes->GetItem(i)), ScreenRect(*board->GetItem(row)))
+          << "row " << row << ", hero " << i;
+    }
+  }
 }
 
 PANEL_ROW(AdventureEnterPanel_NoBoard) {

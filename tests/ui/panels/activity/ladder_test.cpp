@@ -14,6 +14,7 @@
 #include "net/records/active.h"
 #include "net/records/character.h"
 #include "platform/host/folders.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -39,15 +40,20 @@ void ListTheLadderFestival() {
 
 using namespace PackActivityTollgate;
 
+/// A whole line-up, as a board's player holds one.
+Ref<PackWorldBoss::Heros> FiveHeroes() {
+  return Make<PackWorldBoss::Heros>([](auto& h) {
+    h.hero_ids = Array<int32_t>{10101, 11401, 10203, 11408, 10101};
+    h.hero_lvs = Array<int32_t>{26, 19, 30, 12, 8};
+  });
+}
+
 Ref<TollgatePerson> Person(int rank, std::string nick, int score) {
   return Make<TollgatePerson>([&](auto& r) {
     r.rank = rank;
     r.nick = nick;
     r.appear = Make<PackCharacter::CharacterAppearBase>([](auto& a) { a.head_id = 5; });
-    r.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-      h.hero_ids = Array<int32_t>{10101, 11401};
-      h.hero_lvs = Array<int32_t>{26, 19};
-    });
+    r.heros = FiveHeroes();
     r.score = score;
     r.unique_key = "sample-" + nick;
   });
@@ -89,6 +95,7 @@ void SendTheLadder(int difficult) {
             p.rank_id = ++rank;
             p.nick = nick;
             p.value = value;
+            p.heros = FiveHeroes();
             p.unique_key = std::string("sample-") + nick;
           }));
         }
@@ -193,6 +200,25 @@ TEST_F(Panels, ActiveTollgateMainPanel_AStagesPlayersUnfoldOneStageAtATime) {
   Tap(arrow(0));
   RunFor(0.3);
   EXPECT_EQ(PlayersShown(stages, 0), 2);
+}
+
+/// Each hero of the row's line-up lies within the row.
+void ExpectTheLineUpWithin(const Weak<SceneObject>& row) {
+  const Weak<List> heroes = mygui_ext::FindChild<List>(row, "hero_list");
+  ASSERT_EQ(heroes->ItemCount(), 5);
+  for (int i = 0; i < heroes->ItemCount(); ++i) {
+    EXPECT_PRED2(LiesWithin, ScreenRect(*heroes->GetItem(i)), ScreenRect(*row)) << "hero " << i;
+  }
+}
+
+// A stage's best player and a place of the board each show a line-up of five inside their row.
+TEST_F(Panels, ActiveTollgateMainPanel_AWholeLineUpFitsItsRow) {
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 2);
+  const Weak<List> board = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
+  ExpectTheLineUpWithin(board->FindItemByData(board->GetInnerDataList()[0]));
+  Tap(panel->FindChild("bottom/menu_group/btn_tiaozhan"));
+  RunFor(0.5);
+  ExpectTheLineUpWithin(mygui_ext::FindChild<List>(Stages(panel)->GetItem(2), "zhenrong_list")->GetItem(0));
 }
 
 // The board is kept as the player leaves the ranking tab for another, not as the window closes.
