@@ -15,8 +15,9 @@ local stage_item = node("item_stage", { size = { 900, 170 }, tap = true,
   }),
 })
 
+-- It opens over the activity's entrance, whose buttons and title would show through a shade.
 return screen {
-  image("bg", "white", { fill = true, color = "shade" }),
+  image("bg", "white", { fill = true, color = "#05030ff4" }),
   column { at = "top", pos = { 0, -120 }, gap = 24,
     text("title", "$period_act_tollgate_stages", { font = 64, color = "gold", outline = true }),
     column("stage_info", { gap = 12,
