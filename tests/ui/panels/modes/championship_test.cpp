@@ -34,6 +34,7 @@
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -442,6 +443,23 @@ Ref<PackReward::Reward> SampleSeasonReward(int32_t rank, int32_t total) {
 PANEL_ROW(ChampionshipEndRewardPanel) {
   SampleSeason(true);
   return ChampionshipEndRewardPanel::ShowPanel(SampleSeasonReward(4, 9));
+}
+
+// Whether the player stands first or last, the marker's grade and share, once it has climbed, keep clear of the bar's
+// labels at either end.
+TEST_F(Panels, ChampionshipEndRewardPanel_TheMarkerKeepsClearOfTheBarsLabels) {
+  SampleSeason(true);
+  for (const int rank : {1, 9}) {
+    const auto panel = ChampionshipEndRewardPanel::ShowPanel(SampleSeasonReward(rank, 9));
+    WaitForTheEntrance(panel);
+    RunFor(3);
+    const Rect marker = ScreenRect(*panel->FindChild("img_toplist_info/progress_bar/item/content"));
+    for (const std::string_view label : {"img_toplist_info/top", "img_toplist_info/bottom"}) {
+      EXPECT_FALSE(marker.Overlaps(ScreenRect(*panel->FindChild(label)))) << "rank " << rank << ", " << label;
+    }
+    panel->Hide();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace
