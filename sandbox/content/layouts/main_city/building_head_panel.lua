@@ -17,8 +17,9 @@ return screen { atlases = { "main_city", "common" },
         text("Text", "$mcity_locked", { font = "small", color = "white", outline = true, at = "bottom", pos = { 0, -30 }, w = 240 }),
       }),
       -- Above the building's roof, and as wide as the longest time it counts, "23 hours 59 minutes", on one line: the
-      -- titles of the buildings around lie at the height of its roof.
-      node("progress", { at = "bottom", pos = { 0, 60 }, size = { 300, 44 }, active = false,
+      -- titles of the buildings around lie at the height of its roof. The free finish, which shows with it in a
+      -- build's last ten minutes, bobs below it.
+      node("progress", { at = "bottom", pos = { 0, 74 }, size = { 300, 44 }, active = false,
         bar("slider", { fill_name = "slider", style = "gold", fill = true }),
         node("icon", { at = "left", size = 44, pos = { -26, 0 }, image("pic", "icon_money_silver", { size = 44 }) }),
         text("times", "", { font = 24, color = "white", outline = true, fill = true, wrap = false }),
@@ -32,7 +33,7 @@ return screen { atlases = { "main_city", "common" },
           picture("raw_icon", "", { size = 60, pos = { 0, 8 }, active = false }),
           text("num", "", { font = "small", color = "white", outline = true, at = "bottom", pos = { 0, 6 }, w = 110 }),
         }),
-        button("btn_free", "$mcity_free", { style = "green", w = 124, h = 60, font = "small", active = false }),
+        button("btn_free", "$mcity_free", { at = "bottom", style = "green", w = 124, h = 60, font = "small", active = false }),
       }),
     }),
     node("attrib", { at = "bottom_left", pivot = "top", size = { 900, 150 },

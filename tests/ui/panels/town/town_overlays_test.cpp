@@ -4,6 +4,7 @@
 #include "features/main_city/empty/city_empty.h"
 #include "features/main_city/panels/city_building_head_panel.h"
 #include "platform/scene/rect_transform.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/text/text.h"
 
@@ -26,6 +27,23 @@ PANEL_ROW(CityBuildingHeadPanel) {
     node->button_list->SetActive(i == 0);
   }
   return panel;
+}
+
+// In a build's last ten minutes its countdown and the free finish show together, one above the other, and the guide's
+// hand points at the button: the bar covers none of it as the button bobs.
+TEST_F(Panels, CityBuildingHeadPanel_TheFreeFinishStandsClearOfTheCountdown) {
+  const auto panel = ShowNew<CityBuildingHeadPanel>();
+  WaitUntilShown(panel);
+  const Ref<CityBuildingHeadNode> node = panel->GetNode();
+  node->go->SetActive(true);
+  node->head_obj->rectTransform()->SetAnchoredPosition({540, 1100});
+  node->progress->SetActive(true);
+  node->slider_text->set_text("9 minutes 59 seconds");
+  node->btn_free->SetActive(true);
+  for (int step = 0; step < 8; ++step) {
+    EXPECT_FALSE(ScreenRect(*node->btn_free).Overlaps(ScreenRect(*node->progress))) << "at step " << step;
+    RunFor(0.2);
+  }
 }
 
 PANEL_ROW(CityEmptyHeadPanel) {
