@@ -40,8 +40,11 @@ return page { title = "$riskway_title", close = "btn_exit",
       image("bg", "cell", { at = "top", size = 150 }),
       picture("icon", { at = "top", pos = { 0, -14 }, size = 122 }),
       text("number", { at = "top", pos = { -16, -110 }, w = 120, font = "small", outline = true, align = "right" }),
-      text("Text", { at = "bottom", w = 180, h = 44, font = "small", color = "gold", outline = true, shrink = true }),
+      -- While the gift counts down: its clock under it and the wait beside it, both gone once it is ready.
+      node("times", { fill = true,
+        text("Text", { at = "bottom", w = 180, h = 44, font = "small", color = "gold", outline = true, shrink = true }),
+        text("wait", "$riskway_time_wait", { at = "right", pos = { -200, 0 }, w = 600, align = "right", color = "dim" }),
+      }),
     }),
-    text("times", "$riskway_time_wait", { at = "right", pos = { -200, 0 }, w = 600, align = "right", color = "dim" }),
   }),
 }
