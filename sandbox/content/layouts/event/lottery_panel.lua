@@ -5,6 +5,8 @@ local ROW = 160
 local GAP = 20
 -- The list hangs from the frame's top, `list_padding` above it, so that its middle row of three stands centred.
 local FRAME = { 240, 2 * (1.5 * ROW + GAP - 40) }
+-- The result cards stand over the reels and hide them whole, the reels' plate included.
+local CARD_HEIGHT = FRAME[2] + 48
 local PRESS = { tracks = { { path = "", property = "scale", ease = "smooth", keys = { { 0, { 1, 1, 1 } }, { 0.15, { 0.9, 0.9, 1 } }, { 0.4, { 1, 1, 1 } } } } } }
 local POP = clip("event_result_pop", { tracks = { { path = "", property = "scale", ease = "smooth", keys = { { 0, { 0.8, 0.8, 1 } }, { 0.25, { 1.05, 1.05, 1 } }, { 0.4, { 1, 1, 1 } } } } } })
 
@@ -18,11 +20,11 @@ local function reel(n)
 end
 
 local function card(n)
-  return node("card" .. n, { size = { 300, 420 },
+  return node("card" .. n, { size = { 300, CARD_HEIGHT },
     image("bg", "card", { fill = true }),
     text("title", "", { at = "top", pos = { 0, -16 }, size = { 280, 50 }, font = "body", color = "gold", shrink = true }),
     part("event_badge", { name = "event_item", at = "center", pos = { 0, 40 } }),
-    row("event_times", { at = "center", pos = { 0, -56 }, gap = 8,
+    row("event_times", { at = "center", pos = { 0, -84 }, gap = 8,
       text("label", "$event_times_label", { font = "small", color = "dim" }), text("Text", "", { font = "small" }) }),
     image("pass", "glow", { at = "center", pos = { 0, 40 }, size = 140, color = "#7ddc6ac0", active = false,
       text("Text", "$event_passed", { fill = true, font = "small", outline = true }) }),
@@ -51,7 +53,7 @@ return screen { atlases = { "event" },
     }),
   }),
   -- Over the reels, clear of the roll button.
-  node("result_tips", { at = "center", pos = { 0, 120 }, size = { 1000, 440 }, active = false,
+  node("result_tips", { at = "center", pos = { 0, 120 }, size = { 1000, CARD_HEIGHT }, active = false,
     with = { plays(POP), component("UIAnim", { timing = "Show", play_clip = POP }) },
     row("card_list", { at = "center", gap = 30, card(1), card(2), card(3) }),
   }),

@@ -67,6 +67,22 @@ PANEL_ROW(EventPanel_Spinning) {
   return panel;
 }
 
+// Once the offer can be entered, each slot's card stands over its reel and hides it from top to bottom.
+TEST_F(Panels, EventPanel_TheResultCardsHideTheReels) {
+  Offer(2 * 24 * kEventHour);
+  OpenEveryFeature();
+  const Ref<EventPanel> panel = ShowNew<EventPanel>();
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  ASSERT_TRUE(panel->FindChild("result_tips")->IsActiveInHierarchy());
+  const Rect reels = ScreenRect(*panel->FindChild("lottery"));
+  for (const int n : {1, 2, 3}) {
+    const Rect card = ScreenRect(*panel->FindChild(Format("result_tips/card_list/card{0}", n)));
+    EXPECT_LE(card.yMin(), reels.yMin() + 1) << "card " << n;
+    EXPECT_GE(card.yMax(), reels.yMax() - 1) << "card " << n;
+  }
+}
+
 PANEL_ROW(EventEnterPanel) {
   Offer(2 * 24 * kEventHour);
   return ShowNew<EventEnterPanel>(1);
