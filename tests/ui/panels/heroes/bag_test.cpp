@@ -167,4 +167,19 @@ PANEL_ROW(GiftEquipSelectPanel_Summary) {
 }
 
 }  // namespace
+
+// A single choice gift opens one gift, so it shows no count to choose; the steps of ten go with the count, where they
+// stood beside it and stayed in view, doing nothing that showed.
+TEST_F(Panels, GiftEquipSelectPanel_ASingleGiftShowsNoCountNorItsStepsOfTen) {
+  for (const auto& [stack, shown] : {std::pair{int64_t{1}, false}, std::pair{int64_t{5}, true}}) {
+    SCOPED_TRACE(stack);
+    const auto panel = GiftEquipSelectPanel::ShowPanel(Held(23, 21010501, 311, stack));
+    WaitUntilShown(panel);
+    for (const char* name : {"input_bar", "btn_addten", "btn_delten"}) {
+      EXPECT_EQ(panel->FindChild(name)->IsActiveInHierarchy(), shown) << name;
+    }
+    panel->Hide();
+  }
+}
+
 }  // namespace dravik
