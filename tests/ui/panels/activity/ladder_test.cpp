@@ -154,6 +154,21 @@ PANEL_ROW(ActiveTollgateFinishPanel) {
   PlayTest::RunFor(1.6);
   return panel;
 }
+// Once revealed, the rewards stand side by side inside their box.
+TEST_F(Panels, ActiveTollgateFinishPanel_TheRevealedRewardsStandApart) {
+  FinishALadderFight(true, 899);
+  const Ref<ActiveTollgateFinishPanel> panel = ActiveTollgateFinishPanel::ShowPanel(kLadderFestival);
+  WaitUntilShown(panel);
+  RunFor(4);
+  const Weak<List> rewards = panel->FindChild<List>("content/rewards/list");
+  ASSERT_EQ(rewards->ItemCount(), 2);
+  const Rect first = ScreenRect(*rewards->GetItem(0)->Child(0));
+  const Rect second = ScreenRect(*rewards->GetItem(1)->Child(0));
+  EXPECT_FALSE(first.Overlaps(second));
+  for (const Rect& box : {first, second})
+    EXPECT_PRED2(LiesWithin, box, ScreenRect(*panel->FindChild("content/rewards")));
+}
+
 PANEL_ROW(ActiveTollgateFinishPanel_Lost) {
   FinishALadderFight(false, 900);
   return ActiveTollgateFinishPanel::ShowPanel(kLadderFestival);
