@@ -25,8 +25,9 @@ local member = node("member", { size = { 860, 110 },
 
 local entry = node("entry", { size = { 180, 200 }, part("item_box", { name = "itembox3x", at = "top" }) })
 
+-- It opens over home, whose buttons and labels would show through a shade between the members' rows.
 return screen { atlases = { "tollgate", "gang_pvp" },
-  image("bg", "white", { fill = true, color = "shade", solid = true }),
+  image("bg", "white", { fill = true, color = "#05030ff4", solid = true }),
   column { at = "center", gap = 20,
     node("titles", { size = { 860, 150 },
       title("title_win", "$gangwar_result_win_title", "gold"),
