@@ -37,7 +37,6 @@ local card = node("item", { size = { 980, 250 },
 
 return page { title = "$alchemy_main_title", close = "btn_exit",
   part("money_bar"),
-  node("content", { size = { 1000, 1400 },
-    list("building_list", { fill = true, gap = 12, card }),
-  }),
+  -- Down to the screen's bottom, however tall the screen.
+  column("content", { grow = true, list("building_list", { w = 1000, grow = true, gap = 12, card }) }),
 }

@@ -57,13 +57,14 @@ local row_item = node("building_list_item", { size = { 980, 330 },
 
 return page { title = "$daxue_title", close = "btn_exit", close_in_title = true,
   part("money_bar"),
-  column("content", { gap = 20,
+  -- Down to the screen's bottom, however tall the screen.
+  column("content", { gap = 20, grow = true,
     -- The pages snap to the middle, so that a drag ends on one.
     node("scroll_rect_banner", { size = { 1000, 320 },
       with = { component "EmptyImage", component "RectMask2D",
         component("ScrollRect", { content = "./content_banner", horizontal = true, vertical = false, itemSnapType = "Center" }) },
       list("content_banner", { horizontal = true, scroll = false, gap = 60, pad = { 30, 0 }, at = "left", w = "fit", h = "wide", page_item }),
     }),
-    list("building_list", { w = 1010, h = 1280, gap = 16, bg = false, row_item }),
+    list("building_list", { w = 1010, grow = true, gap = 16, bg = false, row_item }),
   }),
 }

@@ -99,5 +99,10 @@ PANEL_ROW(AlchemyMaterialShortPanel) {
   return AlchemyMaterialShortPanel::ShowPanel(LianjinOrderPanel::CraftLines(*Recipe(21012103), 10), {});
 }
 
+// On a taller screen the recipes stopped short of the foot, over an empty band, with rows still below.
+TEST_F(Panels, AlchemyMainPanel_ReachesTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenAlchemyMainPanel, "building_list_scroll"), 0.05F);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -157,5 +157,10 @@ TEST_F(PriceLooks, ThePricesOnTheUpgradeAndBuyButtonsReadWithinADarkEdge) {
   }
 }
 
+// On a taller screen the charters stopped two thirds of the way down, over an empty band, with rows still below.
+TEST_F(Panels, DaxueMainPanel_ReachesTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenDaxueMainPanel, "building_list_scroll"), 0.05F);
+}
+
 }  // namespace
 }  // namespace dravik
