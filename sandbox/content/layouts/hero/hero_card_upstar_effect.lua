@@ -1,9 +1,10 @@
 -- A hero's new star: the card, the stars lit one by one, and the attributes, talents and power rolling on.
 local function value_row(name, label)
+  -- The grade stands by its attribute's name, as on the card.
   return row(name, { gap = 6, tap = true, w = 290,
     text("Text", label, { font = "small", color = "dim" }),
-    text("value", "0", { font = "body", grow = true, align = "left" }),
-    image("quality", "common/pic_quality1", { size = { 40, 32 } }) })
+    image("quality", "common/pic_quality1", { size = { 40, 32 } }),
+    text("value", "0", { font = "body", grow = true, align = "left" }) })
 end
 
 -- Each star drops in after the one before it: the stars already held by "star_show2", the new one by the longer
@@ -39,7 +40,8 @@ return screen {
   node("effect", { at = "top", pos = { 0, -900 }, size = { 900, 100 },
     with = { plays(row_flare), component("UIAnim", { timing = "Show", play_clip = row_flare, prev_anim = ref "star8" }) },
     row("starbox", { fill = true, gap = 8, stars }) }),
-  column("attribox", { at = "bottom", pos = { 0, 200 }, gap = 16, w = 960,
+  -- Right under the stars, however tall the screen.
+  column("attribox", { at = "top", pos = { 0, -1020 }, gap = 16, w = 960,
     row { gap = 6, value_row("hp_info", "$hero_attr_hp"), value_row("act_info", "$hero_attr_attack"), value_row("def_info", "$hero_attr_defence") },
     column("talent_list", { gap = 8,
       text("talent1", "", { font = "small", active = false }), text("talent2", "", { font = "small", active = false }),

@@ -403,6 +403,28 @@ int StoryButtonsOn(const Weak<SceneObject>& card) {
   return shown;
 }
 
+// The attributes read under the card and its stars, each grade beside its own name as on the card: on a tall screen
+// the row sank to the screen's foot, and each grade stood at its cell's far end, beside the next attribute's name.
+TEST_F(HeroLooks, TheNewStarsAttributesReadUnderTheCard) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenHeroUpStarPanel());
+    const Rect card = ScreenRectOf(panel->FindChild("herocard"));
+    const Rect stars = ScreenRectOf(panel->FindChild("effect"));
+    for (const std::string cell : {"hp_info", "act_info", "def_info"}) {
+      SCOPED_TRACE(cell);
+      const Weak<SceneObject> row = panel->FindChild("attribox/" + cell);
+      EXPECT_LT(stars.yMin() - ScreenRectOf(row).yMax(), 0.05F * static_cast<float>(height));
+      EXPECT_LT(ScreenRectOf(mygui_ext::FindChild(row, "quality")).xMax(),
+                ScreenRectOf(mygui_ext::FindChild(row, "value")).xMin());
+    }
+    EXPECT_LT(stars.yMax(), card.yMin() + 1);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 // A hero with a story has one road to it on each screen: the panel's button below the card in the information mode,
 // the card's own on the college's card, which has no such button below it.
 TEST_F(HeroLooks, OneStoryButtonLeadsToAHerosStory) {
