@@ -63,7 +63,8 @@ return node(o.name or "gang_boss2", placement, {
     button("btn_toplist", "$gangboss_new_toplist", { style = "blue", w = 220, font = "small" }),
     button("btn_reward", "$gangboss_new_reward", { style = "purple", w = 220, font = "small" }),
   },
-  node("toplist_info", { fill = { 20, 870, 20, 185 },
+  -- As wide as the boss above it, so that its rows fill it on a wide screen too.
+  node("toplist_info", { rect = { anchor_min = { 0.5, 0 }, anchor_max = { 0.5, 1 }, offset_min = { -500, 185 }, offset_max = { 500, -870 } },
     image("bg", "plate", { fill = true }),
     node("scroll_rect_info", { fill = 10, list("content", { dynamic = true, fill = true, gap = 8, entry }) }),
     text("no_info", "", { fill = true, color = "dim", active = false }),

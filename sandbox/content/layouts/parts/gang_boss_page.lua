@@ -45,7 +45,8 @@ return node(o.name or "gang_boss", placement, {
       button("btn_tips", "?", { style = "blue", size = 76 }),
     },
   }),
-  node("toplist_info", { fill = { 20, 915, 20, 170 }, tap = true,
+  -- As wide as the room above it, so that its rows fill it on a wide screen too.
+  node("toplist_info", { rect = { anchor_min = { 0.5, 0 }, anchor_max = { 0.5, 1 }, offset_min = { -500, 170 }, offset_max = { 500, -915 } }, tap = true,
     image("bg", "plate", { fill = true, solid = true }),
     text("title", "$gangboss_toplist_title", { at = "top", size = { 900, 50 }, color = "gold" }),
     list("info_list", { fill = { 10, 60, 10, 10 }, scroll = false, gap = 6, entry }),

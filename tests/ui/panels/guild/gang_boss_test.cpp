@@ -360,4 +360,46 @@ TEST_F(Panels, GangBossNewTabPanel_TheBackdropKeepsItsShapeAndCoversTheWindow) {
   }
 }
 
+// Both tabs' damage rankings stretched to the screen's width while their rows kept theirs, so that on a 3:4 screen
+// the rows stood in the middle of a wide, empty frame: on every screen each row spans its frame.
+TEST_F(Panels, GangBossTabPanel_TheRankingsRowsSpanTheirFrame) {
+  for (const bool old_boss : {true, false}) {
+    for (const auto& [width, height] : kScreenShapes) {
+      const std::string shape = Format("{0}x{1}_{2}", width, height, old_boss ? "old" : "new");
+      Screen::SetResolution(width, height);
+      JoinAGuild();
+      Ref<MyPanel2> tab;
+      if (old_boss) {
+        KeepOldBoss();
+        tab = ShowNew<GangBossTabPanel>();
+      } else {
+        KeepNewBoss();
+        tab = ShowNew<GangBossNewTabPanel>();
+      }
+      WaitUntilShown(tab);
+      const Weak<SceneObject> frame = tab->FindChild("toplist_info");
+      const Weak<List> rows = mygui_ext::FindChild<List>(frame, old_boss ? "info_list" : "content");
+      ASSERT_TRUE(rows) << shape;
+      // The new boss's ranking is a dynamic list, whose rows are found by their data.
+      std::vector<Weak<SceneObject>> items;
+      if (old_boss) {
+        for (int i = 0; i < rows->ItemCount(); ++i) items.push_back(rows->GetItem(i));
+      } else {
+        for (const Value& data : rows->GetInnerDataList()) items.push_back(rows->FindItemByData(data));
+      }
+      ASSERT_GE(items.size(), 3) << shape;
+      const Rect box = ScreenRectOf(frame);
+      for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_TRUE(items[i]) << shape << " row " << i;
+        const Rect row = ScreenRectOf(items[i]);
+        EXPECT_LT(row.x - box.x, 0.04F * box.width) << shape << " row " << i;
+        EXPECT_LT(box.x + box.width - (row.x + row.width), 0.04F * box.width) << shape << " row " << i;
+      }
+      if (WantsPictures()) Screenshot(Format("GangBossTabPanel_Ranking_{0}", shape));
+      tab->Hide();
+      RunFor(0.2);
+    }
+  }
+}
+
 }  // namespace dravik
