@@ -21,7 +21,8 @@ return screen {
     node("tips_yugao", { size = { 900, 90 }, active = false,
       text("Text", "$period_act_enter_preview", { fill = true, color = "gold", font = "small", wrap = true }) }),
   },
-  node("bottom", { at = "bottom", pos = { 0, 160 }, size = { 940, 1000 },
+  -- Under the countdown at one distance, however tall the screen.
+  node("bottom", { at = "top", pos = { 0, -760 }, size = { 940, 1000 },
     grid("funcs", { at = "top", columns = 2, cell = { 460, 150 }, gap = 8,
       func_button("activity_tollgate", "$period_act_enter_tollgate"),
       func_button("activity_sign", "$period_act_enter_sign"),

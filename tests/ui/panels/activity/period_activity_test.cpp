@@ -19,6 +19,7 @@
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign_control.h"
 #include "net/records/active.h"
+#include "platform/host/screen.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
 
@@ -55,6 +56,25 @@ PANEL_ROW(PeriodActivityEnterPanel) {
 PANEL_ROW(PeriodActivityEnterPanel_NotStarted) {
   ListTheFestival(kPeriodHour);
   return ShowNew<PeriodActivityEnterPanel>(kPeriodFestival, kStyle);
+}
+
+// The functions hang under the festival's title and countdown at one distance on every screen: on a tall screen they
+// sank with the screen's foot and left an empty band under the countdown.
+TEST_F(Panels, PeriodActivityEnterPanel_TheFunctionsHangUnderTheCountdown) {
+  std::optional<float> on_the_first;
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenPeriodActivityEnterPanel());
+    WaitUntilShown(panel);
+    const float gap = ScreenRectOf(panel->FindChild("times")).yMin() -
+                      ScreenRectOf(panel->FindChild("bottom/funcs/activity_tollgate")).yMax();
+    if (!on_the_first) on_the_first = gap;
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(gap, *on_the_first, 2);
+    panel->Hide();
+    RunFor(0.5);
+  }
 }
 
 PANEL_ROW(PeriodActivityYuRePanel) {
