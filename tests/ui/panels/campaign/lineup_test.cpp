@@ -1,6 +1,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/item.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
@@ -90,6 +91,9 @@ PANEL_ROW(ZhenrongPanel_StarEvent) {
   });
 }
 
+/// The item that Brann's breakthrough costs.
+constexpr int32_t kBreakthroughSeed = 21010344;
+
 }  // namespace
 
 // The energy that the fight costs reads on the button's gold face within the brown edge of the button's name: cream on
@@ -116,14 +120,21 @@ TEST_F(LineupLooks, TheFightsCostReadsWithinADarkEdge) {
   }
 }
 
-// The way to the college on a card reads as a word on one line, in the strip below the portrait beside the level:
-// its label was the button's own, inset to a box narrower than a letter, and its glyphs stood in a column.
-TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
+// The way to the college on a card reads as a word on one line, in its row under the level and clear of it: its label
+// was the button's own, inset to a box narrower than a letter, and its glyphs stood in a column. The word also stands
+// clear of the button's red dot, which keeps its place over the button's top-right corner: the dot covered the right
+// half of the word, which read "Tra". Brann waits at his breakthrough, with the longer word "Ascend"; the second hero
+// can train with the fruit held. Both have their dot.
+TEST_F(LineupLooks, TheTrainButtonsWordReadsClearOfTheLevelAndItsDot) {
   for (const auto& [width, height] : kScreenShapes) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     Screen::SetResolution(width, height);
     const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Train());
+    SampleBag({{kBreakthroughSeed, 1}, {EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A, 1000}});
+    PluginMM::character->model->Character->silver = 1000000;
+    PluginMM::zhenrong->zhenrongpanel->ZhenrongView->updateTeamView();
     WaitUntilShown(panel);
+    if (WantsPictures()) Screenshot(Format("ZhenrongPanel_Train_{0}x{1}", width, height));
     for (const std::string card : {"heroitem0", "heroitem1"}) {
       SCOPED_TRACE(card);
       const Weak<SceneObject> button = panel->FindChild(card + "/btn_hero_up");
@@ -134,6 +145,9 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
       EXPECT_PRED2(LiesWithin, DrawnRect(word), ScreenRect(*button));
       EXPECT_GE(DrawnRect(word).height, 0.8F * DrawnRect(level).height);
       EXPECT_FALSE(ScreenRect(*button).Overlaps(DrawnRect(level)));
+      const Weak<SceneObject> dot = mygui_ext::FindChild(button, "flag");
+      ASSERT_TRUE(dot) << "no red dot";
+      EXPECT_FALSE(DrawnRect(word).Overlaps(ScreenRect(*dot))) << word.text();
     }
     panel->Hide();
     RunFor(0.5);
@@ -143,7 +157,6 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
 // The hero-up button's red dot says that the college can raise the hero now: Brann, of the third quality, waits at his
 // breakthrough level, so the dot follows whether the player holds its seed and silver.
 TEST_F(LineupLooks, TheHeroUpButtonsDotFollowsTheBreakthroughsCost) {
-  constexpr int32_t kBreakthroughSeed = 21010344;
   for (const bool affordable : {true, false}) {
     SCOPED_TRACE(affordable ? "affordable" : "short of the seed");
     const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Train());
