@@ -17,16 +17,17 @@ local number_pop = { tracks = {
   { path = "", property = "scale.x", keys = { { 0, 1 }, { 0.2, 1.4 }, { 0.5, 1 } } },
   { path = "", property = "scale.y", keys = { { 0, 1 }, { 0.2, 1.4 }, { 0.5, 1 } } } } }
 
-local player_item = item("player", { w = 900, h = 170, gap = 16, bg = "well", pad = { 16, 10 },
-  column { w = 300, align = "left",
+local player_item = item("player", { h = 170, gap = 16, bg = "well", pad = { 16, 10 },
+  column { w = 300, grow = true, align = "left",
     text("Text1", "", { font = "heading", color = "gold", align = "left", shrink = true, w = 300 }),
     text("Text2", "", { font = "small", align = "left", w = 300 }),
   },
   list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 552, h = 130, hero_cell("player_hero", 104) }),
 })
 
-local stage_item = column("stage_item", { w = 940, gap = 6,
-  node("stage", { w = 940, h = 180, tap = true,
+-- The rows span the ladder's width on every screen: their names take what a wide screen adds.
+local stage_item = column("stage_item", { w = "wide", gap = 6,
+  node("stage", { w = "wide", h = 180, tap = true,
     image("bg", "card", { fill = true }),
     text("number", "", { at = "left", pos = { 30, 0 }, size = { 90, 90 }, font = "huge", color = "gold" }),
     part("role_head", { name = "head", size = 120, tap = true, at = "left", pos = { 150, 0 } }),
@@ -42,13 +43,13 @@ local stage_item = column("stage_item", { w = 940, gap = 6,
     }),
     node("arrow", { at = "right", pos = { -30, 0 }, size = 70, tap = true, image("pic", "arrow_down", { fill = true }) }),
   }),
-  list("zhenrong_list", { scroll = false, gap = 6, w = 940, player_item }),
+  list("zhenrong_list", { scroll = false, gap = 6, pad = { 20, 0 }, w = "wide", player_item }),
 })
 
-local rank_item = item("rank", { w = 940, h = 170, gap = 12, pad = { 16, 10 },
+local rank_item = item("rank", { h = 170, gap = 12, pad = { 16, 10 },
   image("bg", "common/bg_common11", { fill = true }),
   node("ranking_info", { size = { 90, 90 }, text("Text", "", { fill = true, font = "heading", color = "gold" }) }),
-  column { w = 200, align = "left",
+  column { w = 200, grow = true, align = "left",
     text("Text1", "", { align = "left", shrink = true, w = 200 }),
     text("Text2", "", { font = "small", color = "dim", align = "left", w = 200, shrink = true }),
     text("gang_name", "", { font = "small", align = "left", w = 200, shrink = true, active = false }),
@@ -60,8 +61,8 @@ local rank_item = item("rank", { w = 940, h = 170, gap = 12, pad = { 16, 10 },
   },
 })
 
-local reward_item = item("reward", { w = 940, h = 230, gap = 10, bg = "card", pad = { 20, 12 },
-  column { w = 300, align = "left", gap = 6,
+local reward_item = item("reward", { h = 230, gap = 10, bg = "card", pad = { 20, 12 },
+  column { w = 300, grow = true, align = "left", gap = 6,
     text("title", "", { font = "heading", color = "gold", align = "left", w = 300, shrink = true }),
     image("location", "check", { size = 48, active = false }),
   },

@@ -14,6 +14,7 @@
 #include "net/records/active.h"
 #include "net/records/character.h"
 #include "platform/host/folders.h"
+#include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -234,6 +235,41 @@ TEST_F(Panels, ActiveTollgateMainPanel_AWholeLineUpFitsItsRow) {
   Tap(panel->FindChild("bottom/menu_group/btn_tiaozhan"));
   RunFor(0.5);
   ExpectTheLineUpWithin(mygui_ext::FindChild<List>(Stages(panel)->GetItem(2), "zhenrong_list")->GetItem(0));
+}
+
+// The stages and the board's places kept a fixed width while the ladder stretched to the screen's, so that on a 3:4
+// screen they stood in the middle of a wide, empty frame: on every screen each row spans the ladder.
+TEST_F(Panels, ActiveTollgateMainPanel_TheRowsSpanTheLadder) {
+  // A stage's best player stands a little in from the stage above it.
+  const auto expect_spans = [](const Weak<SceneObject>& row, const Rect& ladder, const std::string& what,
+                               float inset = 0.04F) {
+    ASSERT_TRUE(row) << what;
+    const Rect drawn = ScreenRect(*row);
+    EXPECT_LT(drawn.x - ladder.x, inset * ladder.width) << what;
+    EXPECT_LT(ladder.xMax() - drawn.xMax(), inset * ladder.width) << what;
+  };
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 2);
+    const Rect ladder = ScreenRect(*panel->FindChild("bodies"));
+    const Weak<List> board = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
+    ASSERT_FALSE(board->GetInnerDataList().empty()) << shape;
+    for (const Value& place : board->GetInnerDataList())
+      expect_spans(board->FindItemByData(place), ladder, shape + " place");
+    Tap(panel->FindChild("bottom/menu_group/btn_tiaozhan"));
+    RunFor(0.5);
+    const Weak<List> stages = Stages(panel);
+    ASSERT_EQ(stages->ItemCount(), 3) << shape;
+    for (int i = 0; i < stages->ItemCount(); ++i) {
+      expect_spans(mygui_ext::FindChild(stages->GetItem(i), "stage"), ladder, Format("{0} stage {1}", shape, i));
+    }
+    expect_spans(mygui_ext::FindChild<List>(stages->GetItem(2), "zhenrong_list")->GetItem(0), ladder, shape + " best",
+                 0.08F);
+    if (WantsPictures()) Screenshot("ActiveTollgateMainPanel_Rows_" + shape);
+    panel->Hide();
+    RunFor(0.3);
+  }
 }
 
 // The board is kept as the player leaves the ranking tab for another, not as the window closes.
