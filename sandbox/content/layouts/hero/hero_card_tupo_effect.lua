@@ -30,8 +30,9 @@ return screen {
       row("skill_point_item", { gap = 10, picture("icon", { size = 48 }), text("Text", "0", { font = "heading" }) }),
       text("Text", "0", { at = "right", font = "heading", color = "gold" }) }),
     node("materials_slot", { at = "top", pos = { 0, -1090 }, size = { 520, 150 }, materials() }),
-    -- The comparison rows come first, so that their names are found before the badge's marks of the same names.
-    column("tupo_result", { at = "bottom", pos = { 0, 160 }, gap = 16, active = false,
+    -- The comparison rows come first, so that their names are found before the badge's marks of the same names. They
+    -- hang under the materials, however tall the screen.
+    column("tupo_result", { at = "top", pos = { 0, -1350 }, gap = 16, active = false,
       column("lv_info", { gap = 6,
         row("info1", { gap = 12, text("Text", "$hero_card_cap_now", { font = "small", color = "dim" }), text("value", "", { font = "heading", color = "gold" }) }),
         row("info2", { gap = 12, text("Text", "$hero_card_cap_next", { font = "small", color = "dim" }), text("value", "", { font = "heading", color = "gold" }) }) }),

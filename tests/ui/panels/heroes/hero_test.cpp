@@ -425,6 +425,25 @@ TEST_F(HeroLooks, TheNewStarsAttributesReadUnderTheCard) {
   }
 }
 
+// The caps and attributes before and after a breakthrough read under what it spent, at one distance on every screen:
+// on a tall screen they sank with the screen's foot, far below the card.
+TEST_F(HeroLooks, TheBreakthroughsComparisonReadsUnderItsMaterials) {
+  std::optional<float> on_the_first;
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenHeroTupoResPanel());
+    const Weak<SceneObject> result = panel->FindChild("kuang/tupo_result");
+    ASSERT_TRUE(result->IsActiveSelf());
+    const float gap = ScreenRectOf(panel->FindChild("kuang/materials_slot")).yMin() - ScreenRectOf(result).yMax();
+    if (!on_the_first) on_the_first = gap;
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(gap, *on_the_first, 2);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 // A hero with a story has one road to it on each screen: the panel's button below the card in the information mode,
 // the card's own on the college's card, which has no such button below it.
 TEST_F(HeroLooks, OneStoryButtonLeadsToAHerosStory) {
