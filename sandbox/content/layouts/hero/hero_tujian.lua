@@ -36,13 +36,14 @@ local milestone = item("rewarditem", { h = 190, gap = 20, tap = true,
 })
 
 return page { title = "$hero_book_title", close = "btn_exit",
-  node("menulist", { w = "wide", h = 110,
+  -- The tabs and the book keep a narrow screen's width on a wide one, where the pictures would float in the book.
+  node("menulist", { w = 1000, h = 110,
     tabs("tap_list", { fill = true,
       tab("item_pic", "$hero_book_tab_pictures", { on = true, image("red_dot", "flag_red_dot", { at = "top_right", size = 36, active = false }) }),
       tab("item_star", "$hero_book_tab_stars", { image("red_dot", "flag_red_dot", { at = "top_right", size = 36, active = false }) }),
     }),
   }),
-  node("content", { w = "wide", h = 1300,
+  node("content", { w = 1000, h = 1300,
     image("bg", "tujianbg/bg", { fill = true }),
     node("ViewStack", { fill = 16, with = { component("ViewStack", { toggleGroup = ref "tap_list" }) },
       node("item_pic", { fill = true,

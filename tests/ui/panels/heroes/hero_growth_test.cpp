@@ -202,6 +202,31 @@ Ref<IPanel> OpenHeroTujianPanel() {
   return ShowNew<HeroTujianPanel>();
 }
 
+// The book's frame stretched to the screen's width while its pictures kept theirs, so that on a 3:4 screen they stood
+// in the middle of a wide, empty frame: on every screen each picture spans the frame, as it does on a narrow one.
+TEST_F(Panels, HeroTujianPanel_ThePicturesSpanTheirFrame) {
+  sandbox.game.On(C2S::C2M_HERO_STAR_TUJIAN, [](auto&...) {});
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenHeroTujianPanel());
+    WaitUntilShown(panel);
+    const Weak<SceneObject> frame = panel->FindChild("content/bg");
+    ASSERT_TRUE(frame) << shape;
+    const Rect box = ScreenRect(*frame);
+    for (const std::string_view name : {"item_1", "item_2", "item_3"}) {
+      const Weak<SceneObject> picture = mygui_ext::FindChild(panel->FindChild("content"), name);
+      ASSERT_TRUE(picture) << shape << " " << name;
+      const Rect drawn = ScreenRect(*picture);
+      EXPECT_LT(drawn.x - box.x, 0.06F * box.width) << shape << " " << name;
+      EXPECT_LT(box.xMax() - drawn.xMax(), 0.06F * box.width) << shape << " " << name;
+    }
+    if (WantsPictures()) Screenshot("HeroTujianPanel_Pictures_" + shape);
+    panel->Hide();
+    RunFor(0.3);
+  }
+}
+
 /// As the card opens it: one page, with the hero's model.
 PANEL_ROW(HeroStoryPanel) {
   WaitForBackgroundFiles({"role/10101.ab"});
