@@ -1,6 +1,7 @@
 -- The stars of an activity's boss: the points that each needs, highest first, the player's head on the highest star
 -- that the player's points reach.
-local row_item = item { size = { 840, 130 },
+-- Each row is as wide as the list's view: wider, it was cut at the right, through the player's head.
+local row_item = item { h = 130,
   image("bg", "well", { fill = true }),
   list("starbox", { at = "left", pos = { 20, 0 }, horizontal = true, scroll = false, gap = 2, w = 300, h = 50,
     image("star", "hero_star_icon/img_star1", { size = 44 }) }),

@@ -350,5 +350,33 @@ TEST_F(ActiveBossLooks, ARowsFiveHeroesLieWithinTheRow) {
   }
 }
 
+// The star rows were wider than their list's view, which cut the player's head at the right, and the head stood taller
+// than its row, over the next one: on every screen each row and the head lie whole within the view, the head within
+// its row.
+TEST_F(Panels, ActiveBossStarChangePanel_ThePlayersHeadLiesWithinItsRow) {
+  SampleAll();
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(ActiveBossStarChangePanel::ShowPanel(kSampleActivity, 2));
+    WaitUntilShown(panel);
+    const Weak<List> rows = panel->FindChild<List>("item_list");
+    ASSERT_TRUE(rows) << shape;
+    int heads = 0;
+    for (int i = 0; i < rows->ItemCount(); ++i) {
+      const Weak<SceneObject> row = rows->GetItem(i);
+      EXPECT_TRUE(UncutByMasks(*row)) << shape << " row " << i;
+      const Weak<SceneObject> head = mygui_ext::FindChild(row, "head_hero");
+      if (!head->IsActiveInHierarchy()) continue;
+      ++heads;
+      EXPECT_PRED2(LiesWithin, ScreenRect(*head), ScreenRect(*row)) << shape << " row " << i;
+    }
+    EXPECT_EQ(heads, 1) << shape;
+    if (WantsPictures()) Screenshot("ActiveBossStarChangePanel_Rows_" + shape);
+    panel->Hide();
+    RunFor(0.3);
+  }
+}
+
 }  // namespace
 }  // namespace dravik
