@@ -350,9 +350,9 @@ TEST_F(ActiveBossLooks, ARowsFiveHeroesLieWithinTheRow) {
   }
 }
 
-// The star rows were wider than their list's view, which cut the player's head at the right, and the head stood taller
-// than its row, over the next one: on every screen each row and the head lie whole within the view, the head within
-// its row.
+// The star rows were wider than their list's view, which cut the player's head at the right, and the head's bar hung
+// below its row, over the next one: on every screen each row lies whole within the view, and the head, every drawn
+// piece of it, within its row.
 TEST_F(Panels, ActiveBossStarChangePanel_ThePlayersHeadLiesWithinItsRow) {
   SampleAll();
   for (const auto& [width, height] : kScreenShapes) {
@@ -369,7 +369,10 @@ TEST_F(Panels, ActiveBossStarChangePanel_ThePlayersHeadLiesWithinItsRow) {
       const Weak<SceneObject> head = mygui_ext::FindChild(row, "head_hero");
       if (!head->IsActiveInHierarchy()) continue;
       ++heads;
-      EXPECT_PRED2(LiesWithin, ScreenRect(*head), ScreenRect(*row)) << shape << " row " << i;
+      for (const Weak<Image>& piece : head->GetComponentsInChildren<Image>()) {
+        EXPECT_PRED2(LiesWithin, ScreenRect(*piece->sceneObject()), ScreenRect(*row))
+            << shape << " row " << i << " " << piece->sceneObject()->name;
+      }
     }
     EXPECT_EQ(heads, 1) << shape;
     if (WantsPictures()) Screenshot("ActiveBossStarChangePanel_Rows_" + shape);
