@@ -154,6 +154,7 @@ void ArenaMainPanel::UpdateArenaZhenrong() {
 }
 
 void ArenaMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> data) {
+  mygui_ext::SetData(item, data);
   TollgateUtils::UpdateTollgateHero(item, data, 0);
   if (data->ch_hero) HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), data->ch_hero);
 }

@@ -419,10 +419,25 @@ PANEL_ROW(ArenaFirstRewardPanel) {
   return ArenaFirstRewardPanel::ShowPanel();
 }
 
-/// Silver, part way to Gold: the bar on the player's own class.
+/// Silver, part way to Gold: the bar on the player's own class, and the sample account's team 1 on defence, as no
+/// team of its own is set for it.
 PANEL_ROW(ArenaMainPanel) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
   PushStanding(2, 1260);
   return ArenaMainPanel::ShowPanel();
+}
+
+TEST_F(Panels, ArenaMainPanel_TheDefenceShowsItsHeroes) {
+  const auto panel = Cast<ArenaMainPanel>(OpenArenaMainPanel());
+  WaitUntilShown(panel);
+  const Weak<List> defence = panel->FindChild<List>("team_info/teamcontent/teamlist");
+  ASSERT_EQ(defence->ItemCount(), 5);
+  for (int index = 0; index < 5; ++index) {
+    const Weak<SceneObject> place = defence->GetItem(index);
+    EXPECT_EQ(mygui_ext::FindData<ZhenRongHeroInfo>(place)->ch_hero->ch_heroid(), index + 1) << index;
+    EXPECT_FALSE(mygui_ext::FindChild(place, "add")->IsActiveSelf()) << index;
+  }
 }
 
 /// A carry-over from Gold down to Silver, before the climb is offered.
