@@ -44,12 +44,13 @@ return dialog { title = "$commonplayer_title", close = "btn_exit", w = 1040, atl
         }),
       }),
     }),
-    -- The strip of the line-up windows, drawn smaller to fit the card.
-    node("strip", { size = { 900, 270 },
-      node("teamcontent", { size = { 1000, 300 }, at = "center", scale = 0.9,
+    -- The strip of the line-up windows, drawn smaller to fit the card, without the row of the way to the college that
+    -- another player's heroes do not offer.
+    node("strip", { size = { 900, 241 },
+      node("teamcontent", { size = { 1000, 268 }, at = "center", scale = 0.9,
         with = { component "EmptyImage", component "RectMask2D",
           component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
-        list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 300, part "lineup_team" }),
+        list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 268, part("lineup_team", { hero_up = false }) }),
       }),
     }),
     row("equiplist", { gap = 10, image("empty", "well", { size = { 10, 10 }, active = false }), equipments }),

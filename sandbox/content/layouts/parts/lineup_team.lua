@@ -1,14 +1,22 @@
 -- One line-up of the strip that swipes in the line-up windows, 1000 x 300: five positions, each an empty place to fill
 -- or a hero's card with the marks of its camp, its leader, a quality limit, a level-up waiting and its health in the
--- tower. part "lineup_team"
+-- tower. part "lineup_team", or part("lineup_team", { hero_up = false }), 1000 x 268.
 -- The cards stand side by side, centred, as the team's own children: the tutorial finds a position among them. Each
 -- is the hero's card with a row below it for the way to the college, so that the button's word has the card's width
--- beside its red dot; the leader's badge above keeps the room it hangs into.
-local CARD, GAP, FACE, UP = 180, 10, 220, 32
+-- beside its red dot; the leader's badge above keeps the room it hangs into. Another player's line-up, which offers no
+-- way to the college, takes `hero_up = false`: its cards have no such row, and the team is that much lower.
+local o = options(..., "hero_up")
+local CARD, GAP, FACE, SHIFT = 180, 10, 220, 16
+local UP = o.hero_up == false and 0 or 2 * SHIFT
 local first = (1000 - 5 * CARD - 4 * GAP) // 2
 local positions = {}
 for index = 0, 4 do
-  positions[#positions + 1] = node("heroitem" .. index, { size = { CARD, FACE + UP }, at = "left", pos = { first + index * (CARD + GAP), -UP // 2 }, tap = true,
+  local up_row = UP > 0 and node("btn_hero_up", { at = "bottom", size = { CARD - 4, UP + 2 }, tap = true, active = false,
+    image("bg", "bar_track", { fill = true }),
+    image("progress", "bar_green", { fill = 3, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
+    text("Text", "", { fill = { 6, 2, 40, 2 }, font = 24, outline = true, shrink = true, wrap = false }),
+  }) or nil
+  positions[#positions + 1] = node("heroitem" .. index, { size = { CARD, FACE + UP }, at = "left", pos = { first + index * (CARD + GAP), -SHIFT }, tap = true,
     -- An empty place is its team colour's plus alone: a word on the sign takes the sign's own tint and would not read.
     image("add", "hero_zhenrong/bg_team0", { at = "top", pos = { 0, -10 }, size = { CARD - 20, FACE - 20 }, active = false }),
     part("hero_item", { name = "hero", tap = false, at = "top" }),
@@ -21,15 +29,11 @@ for index = 0, 4 do
     node("limit2", { at = "top", pos = { 0, -(FACE - 80) // 2 }, size = 80, active = false, image("limit_pic", "common/icon_quaility2_1", { fill = true, solid = true, tap = true }) }),
     -- The way to the college is the row under the level. Its red dot stands over its top-right corner, so the word
     -- keeps to the part of the bar left of the dot.
-    node("btn_hero_up", { at = "bottom", size = { CARD - 4, UP + 2 }, tap = true, active = false,
-      image("bg", "bar_track", { fill = true }),
-      image("progress", "bar_green", { fill = 3, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
-      text("Text", "", { fill = { 6, 2, 40, 2 }, font = 24, outline = true, shrink = true, wrap = false }),
-    }),
+    up_row,
   })
 end
 
-return node("team", { size = { 1000, 300 },
+return node("team", { size = { 1000, 268 + UP },
   image("bg", "well", { fill = true }),
   positions,
 })

@@ -73,6 +73,27 @@ Ref<OtherRoleInfo> Rival(int32_t gang_id) {
 PANEL_ROW(CommonPlayerInfoPanel) { return CommonPlayerInfoPanel::ShowPanel(Rival(12)); }
 PANEL_ROW(CommonPlayerInfoPanel_NoGuild) { return CommonPlayerInfoPanel::ShowPanel(Rival(0), 6); }
 
+// Another player's heroes offer no way to the college, so their cards have no row for it: each position is its hero's
+// card alone, where an empty band under each card stood in for the hidden button.
+TEST_F(Panels, CommonPlayerInfoPanel_EachPositionIsItsCardAlone) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenCommonPlayerInfoPanel());
+    WaitUntilShown(panel);
+    const Weak<SceneObject> team = panel->FindChild<List>("team_box_logic/teamlist")->GetItem(0);
+    for (int index = 0; index < 5; ++index) {
+      SCOPED_TRACE(index);
+      const Weak<SceneObject> position = mygui_ext::FindChild(team, Format("heroitem{0}", index));
+      const Weak<SceneObject> card = mygui_ext::FindChild(position, "hero");
+      ASSERT_TRUE(card->IsActiveInHierarchy());
+      EXPECT_PRED2(LiesWithin, ScreenRectOf(position), ScreenRectOf(card));
+    }
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace
 
 // Each way to get stronger reads on its own card: its name on one line beside the portrait and its advice under it,
