@@ -352,7 +352,7 @@ TEST_F(ActiveBossLooks, ARowsFiveHeroesLieWithinTheRow) {
 
 // The star rows were wider than their list's view, which cut the player's head at the right, and the head's bar hung
 // below its row, over the next one: on every screen each row lies whole within the view, and the head, every drawn
-// piece of it, within its row.
+// piece of it, within its row. The head shows no level, and so no empty round box for one.
 TEST_F(Panels, ActiveBossStarChangePanel_ThePlayersHeadLiesWithinItsRow) {
   SampleAll();
   for (const auto& [width, height] : kScreenShapes) {
@@ -373,6 +373,7 @@ TEST_F(Panels, ActiveBossStarChangePanel_ThePlayersHeadLiesWithinItsRow) {
         EXPECT_PRED2(LiesWithin, ScreenRect(*piece->sceneObject()), ScreenRect(*row))
             << shape << " row " << i << " " << piece->sceneObject()->name;
       }
+      EXPECT_FALSE(mygui_ext::FindChild(head, "level_bg")->IsActiveInHierarchy()) << shape << " row " << i;
     }
     EXPECT_EQ(heads, 1) << shape;
     if (WantsPictures()) Screenshot("ActiveBossStarChangePanel_Rows_" + shape);

@@ -246,6 +246,7 @@ void ActiveBossStarChangePanel::OnRefresh() {
     mygui_ext::SetActive(head, true);
     mygui_ext::SetText(row, "Text", Format("#612{0}", value));
     mygui_ext::SetActive(head, "level", false);
+    mygui_ext::SetActive(head, "level_bg", false);  // The level's round box, which would stand empty.
     DrawOwnHead(head);
   });
 }
