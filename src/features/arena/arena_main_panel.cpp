@@ -15,7 +15,6 @@
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/main_city/main_city_control.h"
@@ -162,16 +161,14 @@ void ArenaMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> d
 void ArenaMainPanel::EditDefence() {
   const Ref<ZhenRongDetail> defence =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
-  PluginMM::zhenrong->ShowMain(defence ? defence->id : 0, Unowned([](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("arena_enter_zhenrong");
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->Showvit = false;
-    view->tollgateid = 0;
-    view->ShowSimulate = true;
-  }));
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = defence ? defence->id : 0,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE,
+      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+      .ShowSimulate = true,
+  });
 }
 
 }  // namespace dravik

@@ -21,7 +21,6 @@
 #include "features/hero/hero_info.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -107,23 +106,25 @@ void BabelModel::ShowZhenrong(int32_t babellevel) {
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_BABEL);
   const Ref<entity::BabelBase>& floor = DB::BabelBaseMap[babellevel];
   const int32_t vit = DB::TollgateBaseMap[floor->tollgate_id]->vit;
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, babellevel, vit](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("arena_enter_zhenrong");
-    view->Btn1_callback = {this, [this, babellevel, vit](const Ref<ZhenRongDetail>&) {
-      // The server fights the mode's line-up that the editor has just saved.
-      if (PluginMM::character->model->Character->vit < vit) return ShopUtils::ShowBuyVitEnterPanel();
-      HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_BABEL,
-                                        {this, [this, babellevel] { SendEnter(babellevel); }});
-    }};
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL;
-    view->ShowJuanzhou = false;
-    view->NotHide = true;
-    view->Showvit = true;
-    view->Btn1_pricetext = Format("#577{0}", vit);
-    view->Can_changeTeam = false;
-    view->ShowTeamName = false;
-    view->tollgateid = 0;
-  }});
+  const Action<const Ref<ZhenRongDetail>&> enter = {this, [this, babellevel, vit](const Ref<ZhenRongDetail>&) {
+    // The server fights the mode's line-up that the editor has just saved.
+    if (PluginMM::character->model->Character->vit < vit) return ShopUtils::ShowBuyVitEnterPanel();
+    HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_BABEL,
+                                      {this, [this, babellevel] { SendEnter(babellevel); }});
+  }};
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL,
+      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
+      .Btn1_pricetext = Format("#577{0}", vit),
+      .Btn1_callback = enter,
+      .tollgateid = 0,
+      .Showvit = true,
+      .ShowJuanzhou = false,
+      .NotHide = true,
+      .Can_changeTeam = false,
+      .ShowTeamName = false,
+  });
 }
 
 void BabelModel::FightGoNext() {

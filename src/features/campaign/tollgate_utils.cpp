@@ -314,15 +314,17 @@ std::string StageTitle(std::string_view chapter_title, std::string_view stage_ti
   return Format("<color=white1>{0}</color> {1}", chapter_title, stage_title);
 }
 
-void SetUpStageFight(ZhenrongLogic& view, int32_t tollgate_id, int32_t vit, Action<const Ref<ZhenRongDetail>&> fight) {
-  view.Btn1_text = Lang::GetString("tollgate_fight");
-  view.Btn1_pricetext = Format("#577{0}", vit);
-  view.Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
-  view.NotHide = true;
-  view.Btn1_callback = std::move(fight);
-  view.Showvit = true;
-  view.Check_valid = true;
-  view.tollgateid = tollgate_id;
+ZhenrongHooks StageFight(int32_t team_id, int32_t tollgate_id, int32_t vit, Action<const Ref<ZhenRongDetail>&> fight) {
+  return {
+      .SelectTeamId = team_id,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE,
+      .Btn1_text = Lang::GetString("tollgate_fight"),
+      .Btn1_pricetext = Format("#577{0}", vit),
+      .Btn1_callback = std::move(fight),
+      .tollgateid = tollgate_id,
+      .Showvit = true,
+      .NotHide = true,
+  };
 }
 
 }  // namespace dravik::TollgateUtils

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/entity/item.h"
+#include "features/lineup/zhenrong_hooks.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 class HeroInfo;
 struct IUIRoot;
 class ZhenRongDetail;
-class ZhenrongLogic;
 struct ZhenRongHeroInfo;
 namespace entity {
 struct MonsterBase;
@@ -67,8 +67,8 @@ void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& 
 /// quieter colour, so that the two names read apart.
 std::string StageTitle(std::string_view chapter_title, std::string_view stage_title);
 
-/// Sets the line-up editor up for a fight on the stage: its button shows the stamina that the fight takes, and
+/// The line-up editor on the team for a fight on the stage: its button shows the stamina that the fight takes, and
 /// `fight` receives the line-up chosen.
-void SetUpStageFight(ZhenrongLogic& view, int32_t tollgate_id, int32_t vit, Action<const Ref<ZhenRongDetail>&> fight);
+ZhenrongHooks StageFight(int32_t team_id, int32_t tollgate_id, int32_t vit, Action<const Ref<ZhenRongDetail>&> fight);
 
 }  // namespace dravik::TollgateUtils

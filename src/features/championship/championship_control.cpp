@@ -32,7 +32,6 @@
 #include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/championship/signup/championship_prepare_panel.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/counter_model.h"
@@ -145,17 +144,16 @@ void ChampionshipControl::OpenDefenceZhenrong(bool pick_at_once) {
   params->other_params = std::to_string(season.start_time);
   const Ref<ZhenRongDetail> defence = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
-  PluginMM::zhenrong->ShowMain(defence->id, {this, [params, pick_at_once](const Ref<ZhenrongLogic>& view) {
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE;
-    view->Btn1_text = Lang::GetString("championship_baoming_btn");
-    view->NotHide = false;
-    view->CanEditTeamName = false;
-    view->Check_valid = true;
-    view->InitChangeHero = pick_at_once;
-    view->ShowJuanzhou = false;
-    view->ShowSimulate = true;
-    view->param = params;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = defence->id,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
+      .Btn1_text = Lang::GetString("championship_baoming_btn"),
+      .param = params,
+      .InitChangeHero = pick_at_once,
+      .ShowJuanzhou = false,
+      .CanEditTeamName = false,
+      .ShowSimulate = true,
+  });
 }
 
 Optional<int32_t> ChampionshipControl::ShowTickets(const Weak<SceneObject>& strip) {

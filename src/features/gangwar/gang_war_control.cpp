@@ -17,7 +17,6 @@
 #include "features/gangwar/result/gang_war_finish_panel.h"
 #include "features/gangwar/result/gang_war_result_panel.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/reward.h"
@@ -118,17 +117,14 @@ GangWarControl::TabBadge GangWarControl::GetTabBadge() const {
 void GangWarControl::EditDefence(Action<const Ref<ZhenRongDetail>&> confirmed) {
   const Ref<ZhenRongDetail> lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [confirmed](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("btn_ok");
-    view->Btn1_callback = confirmed;
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->Showvit = false;
-    view->ShowSimulate = false;
-    view->tollgateid = 0;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE,
+      .Btn1_text = Lang::GetString("btn_ok"),
+      .Btn1_callback = std::move(confirmed),
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+  });
 }
 
 Routine GangWarControl::_LeaveScene() {

@@ -21,10 +21,7 @@ namespace dravik {
 
 void ZhenrongControl::OnAppInit() {
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_ZHENRONG, {this, [this](int32_t /*param1*/) {
-    ShowMain(0, [](const Ref<ZhenrongLogic>& view) {
-      view->Btn1_text = Lang::GetString("btn_ok");
-      view->Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA;
-    });
+    ShowMain({.Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA, .Btn1_text = Lang::GetString("btn_ok")});
   }});
 }
 
@@ -38,18 +35,18 @@ Ref<ZhenRongDetail> ZhenrongControl::GetZhenrongByWanfa(int32_t zhenrongtype, in
   return model->GetDefaultZhenrong(wanfaid, emptyhero);
 }
 
-Ref<ZhenrongPanel> ZhenrongControl::ShowMain(int32_t selectTeamId,
-                                             const Action<const Ref<ZhenrongLogic>&>& initcallback) {
-  InitParam(selectTeamId);
-  if (initcallback) initcallback(zhenrongpanel->ZhenrongView);
+Ref<ZhenrongPanel> ZhenrongControl::ShowMain(ZhenrongHooks hooks) {
+  InitParam(std::move(hooks));
   zhenrongpanel->Show();
   return zhenrongpanel;
 }
 
-void ZhenrongControl::InitParam(int32_t selectTeamId) {
+void ZhenrongControl::InitParam(ZhenrongHooks hooks) {
   if (!zhenrongpanel) zhenrongpanel = New<ZhenrongPanel>();
   zhenrongpanel->OncloseCallback = {};
-  static_cast<ZhenrongHooks&>(*zhenrongpanel->ZhenrongView) = {.SelectTeamId = selectTeamId};
+  ZhenrongHooks& view = *zhenrongpanel->ZhenrongView;
+  if (!hooks.tollgateid) hooks.tollgateid = view.tollgateid;
+  view = std::move(hooks);
 }
 
 void ZhenrongControl::HideZhenrongPanel() {

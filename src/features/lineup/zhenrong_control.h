@@ -1,10 +1,10 @@
 #pragma once
 
+#include "features/lineup/zhenrong_hooks.h"
 #include "features/lineup/zhenrong_model.h"
 
 namespace dravik {
 
-class ZhenrongLogic;
 class ZhenrongPanel;
 class ZhenrongSelectJuanzhouPanel;
 
@@ -13,9 +13,10 @@ class ZhenrongControl : public Control {
  public:
   /// The line-up that the mode uses in that role, made on first request for a mode of its own.
   Ref<ZhenRongDetail> GetZhenrongByWanfa(int32_t zhenrongtype, int32_t wanfaid);
-  /// Opens the editor; `initcallback` sets the mode's hooks before it shows.
-  Ref<ZhenrongPanel> ShowMain(int32_t selectTeamId = 0, const Action<const Ref<ZhenrongLogic>&>& initcallback = {});
-  void InitParam(int32_t selectTeamId);
+  /// Opens the editor as the mode describes it; a caller may then set the returned panel's `OncloseCallback`.
+  Ref<ZhenrongPanel> ShowMain(ZhenrongHooks hooks = {});
+  /// Makes the editor on first use and gives it the mode's hooks, with no close action.
+  void InitParam(ZhenrongHooks hooks);
   /// Hides the editor at once, if there is one.
   void HideZhenrongPanel();
   bool IsZhenrongPanelVisable() const;

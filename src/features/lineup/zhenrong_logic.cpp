@@ -319,7 +319,7 @@ bool ZhenrongLogic::SaveZhenrong() {
   }
   if (ChargesStamina(Wanfaid)) {
     const auto& character = PluginMM::character->model->Character;
-    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgateid);
+    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgateid.value_or(0));
     if (stage && character && character->vit < stage->vit) {
       ShopUtils::ShowBuyVitEnterPanel();
       return false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "features/lineup/zhenrong_hooks.h"
 #include "features/lineup/zhenrong_info.h"
 #include "ui/common/effects/icon_fly_interface.h"
 #include "ui/framework/logic/ui_logic.h"
@@ -19,29 +20,6 @@ class ScrollRect;
 class ZhenrongModel;
 class ZhenrongSelectHeroLogic;
 
-/// What a mode sets on the line-up editor to describe itself, after `ZhenrongControl::ShowMain` has reset it to these.
-struct ZhenrongHooks {
-  bool InitChangeHero = false;
-  int32_t SelectTeamId = 0;
-  std::string Btn1_text;
-  std::string Btn1_pricetext;
-  bool Showvit = false;
-  bool ShowJuanzhou = true;
-  bool NotHide = false;
-  bool Check_valid = true;
-  bool Can_changeTeam = true;
-  /// Receives the chosen line-up, once saved.
-  Action<const Ref<ZhenRongDetail>&> Btn1_callback;
-  bool ShowTeamName = true;
-  bool CanEditTeamName = true;
-  int32_t Wanfaid = 0;
-  int32_t show_zhenrong_type = 0;
-  Ref<Object> param;  ///< The mode's rules.
-  Ref<ZhenRongDetail> EnemyZhenrong;
-  bool ShowSimulate = false;
-  bool ShowAutoTeam = false;
-};
-
 /// The line-up editor's view: the line-ups as a strip of five positions each, their tabs, the name, and the fight
 /// button. It edits copies, by the hooks that its mode sets.
 /// Hosted by another player's window with that player's key in `unique_key`, it shows their line-ups read-only.
@@ -49,8 +27,6 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongH
  public:
   ZhenrongLogic();
 
-  /// Kept from one opening to the next unless the mode sets it.
-  int32_t tollgateid = 0;
   /// How the view closes its host.
   Action<> OnClosePanel;
 

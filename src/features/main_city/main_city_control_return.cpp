@@ -43,7 +43,6 @@
 #include "features/gift/offers/offer_panels.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/main_city/main_city_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -85,19 +84,16 @@ void ShowEquipOffer(int32_t stage, int32_t func_id, bool can_buy, std::string_vi
 Ref<entity::TollgateBase> StageRow(int32_t id) { return DB::TollgateBaseMap.Find(id); }
 
 /// The line-up editor as the arena's test fight leaves it: the attack team, to be set as the defence.
-const Action<const Ref<ZhenrongLogic>&>& ArenaTestFightEditor() {
-  static const Action<const Ref<ZhenrongLogic>&> init = [](const Ref<ZhenrongLogic>& logic) {
-    logic->Btn1_text = Lang::GetString("arena_enter_zhenrong");
-    logic->Btn1_callback = &ArenaMainPanel::HandleSetDefence;
-    logic->Wanfaid = kArenaWanfa;
-    logic->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    logic->InitChangeHero = false;
-    logic->ShowJuanzhou = false;
-    logic->Showvit = false;
-    logic->tollgateid = 0;
-    logic->ShowSimulate = true;
+ZhenrongHooks ArenaTestFightEditor(int32_t team_id) {
+  return {
+      .SelectTeamId = team_id,
+      .Wanfaid = kArenaWanfa,
+      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
+      .Btn1_callback = &ArenaMainPanel::HandleSetDefence,
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+      .ShowSimulate = true,
   };
-  return init;
 }
 
 }  // namespace
@@ -246,7 +242,7 @@ void MainCityControl::ShowLastBehaviorPanel_PVPTest() {
       ArenaMainPanel::ShowPanel();
       const auto team = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kArenaWanfa);
       if (!team) throw Error("The arena has no attack line-up to test");
-      PluginMM::zhenrong->ShowMain(team->id, ArenaTestFightEditor());
+      PluginMM::zhenrong->ShowMain(ArenaTestFightEditor(team->id));
       return;
     }
     default: return;

@@ -169,7 +169,7 @@ TEST_F(LineupTest, TheFeaturesShortcutOpensTheEditorForTheArena) {
   EXPECT_EQ(editor->ZhenrongView->Wanfaid, 1);
   EXPECT_EQ(editor->ZhenrongView->Btn1_text, Lang::GetString("btn_ok"));
   editor->ZhenrongView->tollgateid = 101;
-  PluginMM::zhenrong->ShowMain(1);
+  PluginMM::zhenrong->ShowMain({.SelectTeamId = 1});
   EXPECT_EQ(editor->ZhenrongView->Wanfaid, 0);
   EXPECT_EQ(editor->ZhenrongView->tollgateid, 101);
 }
@@ -177,10 +177,11 @@ TEST_F(LineupTest, TheFeaturesShortcutOpensTheEditorForTheArena) {
 TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFight) {
   EnterWithLineups();
   int fights = 0;
-  const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->ShowMain(1, Unowned([&](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = "Fight";
-    view->Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>& chosen) { fights += chosen->id == 1 ? 1 : 100; }};
-  }));
+  const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = 1,
+      .Btn1_text = "Fight",
+      .Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>& chosen) { fights += chosen->id == 1 ? 1 : 100; }},
+  });
   const Ref<ZhenrongLogic>& view = editor->ZhenrongView;
   WaitUntil("the editor", [&] { return view->CurZhenRong != nullptr && PluginMM::zhenrong->IsZhenrongPanelVisable(); });
   const Ref<ZhenRongDetail> team = model()->zhenrongData->GetZhenrong(1);
@@ -216,9 +217,8 @@ TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFig
   WaitUntil("the editor closed", [] { return !PluginMM::zhenrong->IsZhenrongPanelVisable(); });
 
   // Without a change the fight goes on and nothing is sent.
-  PluginMM::zhenrong->ShowMain(1, Unowned([&](const Ref<ZhenrongLogic>& again) {
-    again->Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>&) { ++fights; }};
-  }));
+  PluginMM::zhenrong->ShowMain(
+      {.SelectTeamId = 1, .Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>&) { ++fights; }}});
   // It starts from fresh copies of the saved teams.
   WaitUntil("the editor again", [&] { return PluginMM::zhenrong->IsZhenrongPanelVisable() && !view->ChangeFlag(); });
   ASSERT_TRUE(view->CurZhenRong);
@@ -230,7 +230,7 @@ TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFig
 
 TEST_F(LineupTest, LeavingTheEditorAsksAboutAChangedTeamButNotAnIncompleteOne) {
   EnterWithLineups();
-  const Ref<ZhenrongLogic>& view = PluginMM::zhenrong->ShowMain(1)->ZhenrongView;
+  const Ref<ZhenrongLogic>& view = PluginMM::zhenrong->ShowMain({.SelectTeamId = 1})->ZhenrongView;
   const auto shown_fresh = [&] {
     return PluginMM::zhenrong->IsZhenrongPanelVisable() && !view->ChangeFlag() && view->GetSelectedHero() == 5;
   };
@@ -245,7 +245,7 @@ TEST_F(LineupTest, LeavingTheEditorAsksAboutAChangedTeamButNotAnIncompleteOne) {
   EXPECT_EQ(model()->zhenrongData->GetZhenrong(1)->heroList[0]->ch_hero, first);
 
   // A complete team that changed: the question comes, and "no" leaves without sending.
-  PluginMM::zhenrong->ShowMain(1);
+  PluginMM::zhenrong->ShowMain({.SelectTeamId = 1});
   WaitUntil("the editor again", shown_fresh);
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
@@ -355,11 +355,8 @@ class EditorTest : public LineupTest {
   Ref<ZhenrongLogic> OpenEditor() {
     EnterWithLineups();
     WaitUntil("the bag", [] { return PluginMM::package->model->HasBag(); });
-    const Ref<ZhenrongLogic>& view = PluginMM::zhenrong
-                                         ->ShowMain(1, Unowned([](const Ref<ZhenrongLogic>& editor) {
-      editor->Wanfaid = 2;
-      editor->Btn1_text = "Fight";
-    }))->ZhenrongView;
+    const Ref<ZhenrongLogic>& view =
+        PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Wanfaid = 2, .Btn1_text = "Fight"})->ZhenrongView;
     WaitUntil("the editor",
               [&] { return PluginMM::zhenrong->IsZhenrongPanelVisable() && view->GetSelectedHero() == 5; });
     RunFor(0.5);

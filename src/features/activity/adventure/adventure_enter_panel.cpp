@@ -35,7 +35,6 @@
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
@@ -374,18 +373,14 @@ void AdventureEnterPanel::OpenLineup() {
     return Hide();
   }
   const Ref<ZhenRongDetail> lineup = AdventureLineup();
-  const Ref<entity::Adventure> row = _csv_data;
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, row](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("adventure_btn_enter");
-    view->Btn1_callback = {this, &AdventureEnterPanel::EnterTollgate};
-    view->Wanfaid = WANFA_SORT_ID_ADVENTURE;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = true;
-    view->Showvit = false;
-    view->tollgateid = 0;
-    view->param = row;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = WANFA_SORT_ID_ADVENTURE,
+      .Btn1_text = Lang::GetString("adventure_btn_enter"),
+      .Btn1_callback = {this, &AdventureEnterPanel::EnterTollgate},
+      .tollgateid = 0,
+      .param = _csv_data,
+  });
 }
 
 void AdventureEnterPanel::EnterTollgate(const Ref<ZhenRongDetail>& zhenrong) {

@@ -24,7 +24,6 @@
 #include "features/hero/star_sign/hero_star_sign_tip_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
@@ -298,31 +297,33 @@ void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage) {
   const Ref<entity::EventBase> row = eventinfo->baseinfo();
   const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
   const Ref<entity::TollgateBase> base = stage->tollgateinfo();
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0,
-                               {this, [this, stage, mode, row, base](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("tollgate_fight");
-    view->Btn1_pricetext = Format("#577{0}", base->vit);
-    view->Wanfaid = mode;
-    view->NotHide = true;
-    view->Btn1_callback = {this, [stage, mode](const Ref<ZhenRongDetail>& chosen) {
-      PluginMM::zhenrong->model->SendSetAttack(chosen->id, mode);
-      PluginMM::tollgate->HandleCallback(chosen, stage->tollgate_id, 0);
-    }};
-    view->Showvit = true;
-    view->Check_valid = true;
-    view->tollgateid = stage->tollgate_id;
-    if (row->event_type == kEnterStarSignEventType) {
-      const auto rules = New<EventStarZhenrongData>();
-      if (row->limit_start) {
-        for (const Value& sign : *row->limit_start) rules->starlist.push_back(sign.To<int32_t>());
-      }
-      view->param = rules;
-    } else {
-      const auto colours = New<TollgateElements>();
-      colours->elements.push_back({row->color_sort_id, 1});
-      view->param = colours;
+  Ref<Object> rules;
+  if (row->event_type == kEnterStarSignEventType) {
+    const auto stars = New<EventStarZhenrongData>();
+    if (row->limit_start) {
+      for (const Value& sign : *row->limit_start) stars->starlist.push_back(sign.To<int32_t>());
     }
-  }});
+    rules = stars;
+  } else {
+    const auto colours = New<TollgateElements>();
+    colours->elements.push_back({row->color_sort_id, 1});
+    rules = colours;
+  }
+  const Action<const Ref<ZhenRongDetail>&> fight = {this, [stage, mode](const Ref<ZhenRongDetail>& chosen) {
+    PluginMM::zhenrong->model->SendSetAttack(chosen->id, mode);
+    PluginMM::tollgate->HandleCallback(chosen, stage->tollgate_id, 0);
+  }};
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = mode,
+      .Btn1_text = Lang::GetString("tollgate_fight"),
+      .Btn1_pricetext = Format("#577{0}", base->vit),
+      .Btn1_callback = fight,
+      .tollgateid = stage->tollgate_id,
+      .param = std::move(rules),
+      .Showvit = true,
+      .NotHide = true,
+  });
 }
 
 }  // namespace dravik

@@ -23,7 +23,6 @@
 #include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
@@ -423,17 +422,17 @@ void ActiveTollgateMainPanel::EnterStage(const Ref<TollgateItem>& stage) {
     const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
     const Ref<entity::TollgateBase> row = DB::TollgateBaseMap[stage->chapter_unique_id];
     if (!lineup || !row) return;
-    PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, stage, mode, row](const Ref<ZhenrongLogic>& view) {
-      view->Wanfaid = mode;
-      view->tollgateid = stage->chapter_unique_id;
-      view->Btn1_text = Lang::GetString("world_boss_fight_btn");
-      view->NotHide = true;
-      view->Btn1_callback = {this, [this, stage](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen, stage); }};
-      view->Showvit = true;
-      view->ShowTeamName = false;
-      view->Btn1_pricetext = Format("#577{0}", row->vit);
-      view->Check_valid = true;
-    }});
+    PluginMM::zhenrong->ShowMain({
+        .SelectTeamId = lineup->id,
+        .Wanfaid = mode,
+        .Btn1_text = Lang::GetString("world_boss_fight_btn"),
+        .Btn1_pricetext = Format("#577{0}", row->vit),
+        .Btn1_callback = {this, [this, stage](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen, stage); }},
+        .tollgateid = stage->chapter_unique_id,
+        .Showvit = true,
+        .NotHide = true,
+        .ShowTeamName = false,
+    });
   }});
 }
 

@@ -27,7 +27,6 @@
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
@@ -566,33 +565,30 @@ void ArenaVsPanel::ChangeEnemies() {
 }
 
 void ArenaVsPanel::EditAttack() {
-  PluginMM::zhenrong->ShowMain(_cur_zhenrong ? _cur_zhenrong->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("arena_enter_zhenrong");
-    view->Btn1_callback = {this, &ArenaVsPanel::HandleEnter};
-    view->Wanfaid = kAttackMode;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->Showvit = false;
-    view->ShowSimulate = true;
-    view->tollgateid = 0;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = _cur_zhenrong ? _cur_zhenrong->id : 0,
+      .Wanfaid = kAttackMode,
+      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
+      .Btn1_callback = {this, &ArenaVsPanel::HandleEnter},
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+      .ShowSimulate = true,
+  });
 }
 
 void ArenaVsPanel::EditDefence() {
   const Ref<ZhenRongDetail> defence =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kDefenceMode);
   if (!defence) return;
-  PluginMM::zhenrong->ShowMain(defence->id, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("arena_defence_btn");
-    view->Btn1_callback = {this, &ArenaVsPanel::HandleButton1};
-    view->Wanfaid = kDefenceMode;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->Showvit = false;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->ShowSimulate = true;
-    view->tollgateid = 0;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = defence->id,
+      .Wanfaid = kDefenceMode,
+      .Btn1_text = Lang::GetString("arena_defence_btn"),
+      .Btn1_callback = {this, &ArenaVsPanel::HandleButton1},
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+      .ShowSimulate = true,
+  });
   BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_change_tip"));
 }
 

@@ -23,7 +23,6 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
@@ -338,11 +337,10 @@ void TollgateEnterPanel::Enter() {
   const Ref<entity::TollgateBase> stage = CampaignStage(tollgate_id);
   const auto colours = New<TollgateElements>();
   colours->elements = elements;
-  PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, stage, colours](const Ref<ZhenrongLogic>& view) {
-    TollgateUtils::SetUpStageFight(*view, tollgate_id, stage->vit,
-                                   {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }});
-    view->param = colours;
-  }});
+  ZhenrongHooks fight = TollgateUtils::StageFight(
+      lineup->id, tollgate_id, stage->vit, {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }});
+  fight.param = colours;
+  PluginMM::zhenrong->ShowMain(std::move(fight));
 }
 
 void TollgateEnterPanel::Sweep() {

@@ -17,7 +17,6 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/system_model.h"
 #include "net/records/reward.h"
@@ -178,10 +177,8 @@ void TollgatePassRewardPanel::FightAgain() {
     return PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, lineup->id, active_id, false);
   }
   const int32_t vit = DB::TollgateBaseMap[tollgate_id]->vit;
-  PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, tollgate_id, vit](const Ref<ZhenrongLogic>& view) {
-    TollgateUtils::SetUpStageFight(*view, tollgate_id, vit,
-                                   {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }});
-  }});
+  PluginMM::zhenrong->ShowMain(TollgateUtils::StageFight(
+      lineup->id, tollgate_id, vit, {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }}));
 }
 
 bool TollgatePassRewardPanel::OnPressBack() {

@@ -19,7 +19,6 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/main_city/main_city_control.h"
@@ -238,14 +237,13 @@ void TollgatePVPEnterPanel::OnClick(const std::string& id) {
 
 void TollgatePVPEnterPanel::ReplaceTeam() {
   const Ref<ZhenRongDetail> team = CampaignTeam();
-  PluginMM::zhenrong->ShowMain(team ? team->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Wanfaid = kCampaign;
-    view->Btn1_text = Lang::GetString("tollgate_pvp_confirm");
-    view->tollgateid = tollgate_id;
-    view->Btn1_callback = {this, &TollgatePVPEnterPanel::HandleEnter};
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = true;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = team ? team->id : 0,
+      .Wanfaid = kCampaign,
+      .Btn1_text = Lang::GetString("tollgate_pvp_confirm"),
+      .Btn1_callback = {this, &TollgatePVPEnterPanel::HandleEnter},
+      .tollgateid = tollgate_id,
+  });
 }
 
 void TollgatePVPEnterPanel::Enter() {

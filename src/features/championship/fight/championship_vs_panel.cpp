@@ -16,7 +16,6 @@
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -168,18 +167,18 @@ void ChampionshipVsPanel::EditAttack(bool fight) {
   params->other_params = std::to_string(_model->global_info->active->start_time);
   const Ref<ZhenRongDetail> attack = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK);
-  PluginMM::zhenrong->ShowMain(attack->id, {this, [this, params, fight](const Ref<ZhenrongLogic>& view) {
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK;
-    view->Btn1_text = Lang::GetString("championship_vs_btn");
-    view->NotHide = fight;
-    view->ShowTeamName = true;
-    view->CanEditTeamName = false;
-    view->Check_valid = true;
-    view->InitChangeHero = true;
-    view->ShowJuanzhou = false;
-    view->param = params;
-    if (fight) view->Btn1_callback = {this, &ChampionshipVsPanel::HandleCallback};
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = attack->id,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK,
+      .Btn1_text = Lang::GetString("championship_vs_btn"),
+      .Btn1_callback = fight ? Action<const Ref<ZhenRongDetail>&>{this, &ChampionshipVsPanel::HandleCallback}
+                             : Action<const Ref<ZhenRongDetail>&>{},
+      .param = params,
+      .InitChangeHero = true,
+      .ShowJuanzhou = false,
+      .NotHide = fight,
+      .CanEditTeamName = false,
+  });
 }
 
 /// One counter with uses left is enough to go on; the server refuses what the counters do not allow.

@@ -10,7 +10,6 @@
 #include "features/campaign/tollgate_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -64,20 +63,18 @@ std::string CountdownText(std::string_view key, int32_t moment) { return Lang::G
 void OpenFightLineup(Action<int32_t> enter, Ref<Object> param) {
   const Ref<ZhenRongDetail> lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0,
-                               [enter = std::move(enter), param = std::move(param)](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("tollgate_fight");
-    view->Btn1_pricetext = "";
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS;
-    view->NotHide = true;
-    view->Btn1_callback = [enter](const Ref<ZhenRongDetail>& chosen) {
-      if (!enter) return;
-      BaseMM::sound->PlayBackground("music_1001");
-      enter(PluginMM::zhenrong->model->GetZhenrongSendData(chosen)->id);
-    };
-    view->Showvit = false;
-    view->Check_valid = true;
-    view->param = param;
+  const Action<const Ref<ZhenRongDetail>&> fight = [enter = std::move(enter)](const Ref<ZhenRongDetail>& chosen) {
+    if (!enter) return;
+    BaseMM::sound->PlayBackground("music_1001");
+    enter(PluginMM::zhenrong->model->GetZhenrongSendData(chosen)->id);
+  };
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS,
+      .Btn1_text = Lang::GetString("tollgate_fight"),
+      .Btn1_callback = fight,
+      .param = std::move(param),
+      .NotHide = true,
   });
 }
 

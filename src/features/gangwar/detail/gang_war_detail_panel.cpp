@@ -15,7 +15,6 @@
 #include "features/hero/hero_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/other/other_player_control.h"
@@ -168,21 +167,17 @@ void GangWarDetailPanel::Attack() {
 
   const Ref<ZhenRongDetail> own =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK);
-  const Ref<ZhenrongPanel> editor =
-      PluginMM::zhenrong->ShowMain(own ? own->id : 0, {this, [this, rules, enemy](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("gangwar_btn_fight");
-    view->Btn1_callback = {this, &GangWarDetailPanel::HandleAttack};
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->Showvit = false;
-    view->ShowSimulate = false;
-    view->tollgateid = 0;
-    view->param = rules;
-    view->ShowAutoTeam = true;
-    view->EnemyZhenrong = enemy;
-  }});
+  const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = own ? own->id : 0,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK,
+      .Btn1_text = Lang::GetString("gangwar_btn_fight"),
+      .Btn1_callback = {this, &GangWarDetailPanel::HandleAttack},
+      .tollgateid = 0,
+      .param = rules,
+      .EnemyZhenrong = enemy,
+      .ShowJuanzhou = false,
+      .ShowAutoTeam = true,
+  });
   editor->OncloseCallback = {this, &GangWarDetailPanel::HandleCloseZhenrong};
   if (o.gang_id != PluginMM::gang->SelfGangId()) model->SendC2B_SET_PRE_ATTACK_LOCK(o.occupy_id, kLockAdd);
 }

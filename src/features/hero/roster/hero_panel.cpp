@@ -16,7 +16,6 @@
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/hero/utils/hero_lists.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/task/task_guide_control.h"
@@ -335,11 +334,8 @@ void HeroPanel::OnClick(const std::string& id) {
 void HeroPanel::OpenLineup() {
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG)) return;
   const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, 1);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, [](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("btn_ok");
-    view->Wanfaid = 1;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-  });
+  PluginMM::zhenrong->ShowMain(
+      {.SelectTeamId = lineup ? lineup->id : 0, .Wanfaid = 1, .Btn1_text = Lang::GetString("btn_ok")});
 }
 
 void HeroPanel::OnChange(const std::string& id) {

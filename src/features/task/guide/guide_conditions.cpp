@@ -145,7 +145,7 @@ bool ShownHeroSelect() {
 bool InRange(int32_t stage) { return stage >= 101040 && stage <= 102090; }
 bool ChangeRanges() {
   const Ref<ZhenrongLogic> view = LineupView();
-  return view && InRange(CurrentStage()) && InRange(view->tollgateid);
+  return view && InRange(CurrentStage()) && InRange(view->tollgateid.value_or(0));
 }
 bool BetterHeroOnView() {
   const Ref<ZhenrongLogic> view = LineupView();

@@ -27,18 +27,13 @@ namespace {
 
 PANEL_ROW(ZhenrongPanel) {
   SampleTeam();
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = "Fight";
-    view->Btn1_pricetext = "#577 6";
-  });
+  return PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Btn1_text = "Fight", .Btn1_pricetext = "#577 6"});
 }
 
 PANEL_ROW(ZhenrongPanel_Picker) {
   SampleTeam();
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = "Fight";  // a mode names its fight button, as the stage entry does
-    view->InitChangeHero = true;
-  });
+  // A mode names its fight button, as the stage entry does.
+  return PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Btn1_text = "Fight", .InitChangeHero = true});
 }
 
 /// The tower's team, whose picker shows each hero's health left in the tower.
@@ -52,11 +47,8 @@ PANEL_ROW(ZhenrongPanel_Tower) {
   babel->heros_hp.Ensure().Set(1, 7500);
   babel->heros_hp->Set(2, 0);
   PluginMM::babel->model->babel_data = babel;
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = "Fight";
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL;
-    view->InitChangeHero = true;
-  });
+  return PluginMM::zhenrong->ShowMain(
+      {.SelectTeamId = 1, .Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL, .Btn1_text = "Fight", .InitChangeHero = true});
 }
 
 /// With a college in the town, each hero that can be trained has its button to the college on its card.
@@ -68,7 +60,7 @@ PANEL_ROW(ZhenrongPanel_Train) {
   college->data_college = New<PackBuildings::BuildingsCollege>();
   const auto town = town_records::Main({college}, 1, 1);
   OpcodeMap::DispatchProbuf(ToInt(town->kOpcode), town);
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->Btn1_text = "Fight"; });
+  return PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Btn1_text = "Fight"});
 }
 
 /// Team 1 with its last two places empty.
@@ -76,19 +68,16 @@ PANEL_ROW(ZhenrongPanel_TwoEmptyPlaces) {
   SampleTeam();
   const Ref<ZhenRongDetail> team = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1);
   for (const int index : {3, 4}) (*team->heroList)[index]->clearHero();
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->Btn1_text = "Fight"; });
+  return PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Btn1_text = "Fight"});
 }
 
 /// An event stage of the star signs 1 and 3, opened alone: the editor's row of signs shows from its own atlases.
 PANEL_ROW(ZhenrongPanel_StarEvent) {
   SampleTeam();
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = "Fight";
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_STAR_EVENT_1;
-    const auto rules = New<EventStarZhenrongData>();
-    rules->starlist = Array<int32_t>{1, 3};
-    view->param = rules;
-  });
+  const auto rules = New<EventStarZhenrongData>();
+  rules->starlist = Array<int32_t>{1, 3};
+  return PluginMM::zhenrong->ShowMain(
+      {.SelectTeamId = 1, .Wanfaid = WanFaDefs::WANFA_SORT_ID_STAR_EVENT_1, .Btn1_text = "Fight", .param = rules});
 }
 
 /// The item that Brann's breakthrough costs.

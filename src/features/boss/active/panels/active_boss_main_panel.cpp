@@ -31,7 +31,6 @@
 #include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
@@ -420,15 +419,15 @@ void ActiveBossMainPanel::EnterZhenrong() {
   const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
   const int32_t icon_id = row ? row->icon_id : 0;
   const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, mode, icon_id](const Ref<ZhenrongLogic>& view) {
-    view->Wanfaid = mode;
-    view->Btn1_text = Lang::GetString("world_boss_fight_btn");
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen); }};
-    view->NotHide = true;
-    view->Showvit = true;
-    view->Check_valid = true;
-    view->param = New<ActiveBossZhenrongParam>(active_id, icon_id);
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = mode,
+      .Btn1_text = Lang::GetString("world_boss_fight_btn"),
+      .Btn1_callback = {this, &ActiveBossMainPanel::HandleReturn},
+      .param = New<ActiveBossZhenrongParam>(active_id, icon_id),
+      .Showvit = true,
+      .NotHide = true,
+  });
 }
 
 void ActiveBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {

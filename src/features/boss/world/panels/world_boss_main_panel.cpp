@@ -23,7 +23,6 @@
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -327,14 +326,14 @@ void WorldBossMainPanel::HandleTiaozhan() {
 void WorldBossMainPanel::EnterZhenrong() {
   const Ref<ZhenRongDetail> lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_WORLD_BOSS;
-    view->Btn1_text = Lang::GetString("world_boss_fight_btn");
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen); }};
-    view->NotHide = true;
-    view->Showvit = true;
-    view->Check_valid = true;
-  }});
+  PluginMM::zhenrong->ShowMain({
+      .SelectTeamId = lineup ? lineup->id : 0,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_WORLD_BOSS,
+      .Btn1_text = Lang::GetString("world_boss_fight_btn"),
+      .Btn1_callback = {this, &WorldBossMainPanel::HandleReturn},
+      .Showvit = true,
+      .NotHide = true,
+  });
 }
 
 void WorldBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
