@@ -166,6 +166,19 @@ std::string ArenaControl::GetLatinNumber(int32_t num) {
   return "";
 }
 
+ZhenrongHooks ArenaControl::LineupEditor(int32_t team_id, int32_t mode, std::string_view button_key,
+                                         Action<const Ref<ZhenRongDetail>&> confirmed) {
+  return {
+      .SelectTeamId = team_id,
+      .Wanfaid = mode,
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+      .ShowSimulate = true,
+      .Btn1_text = Lang::GetString(button_key),
+      .Btn1_callback = std::move(confirmed),
+  };
+}
+
 Array<Ref<entity::EquipItem>> ArenaControl::RewardsOf(const ValueList& entries) {
   Array<Ref<entity::EquipItem>> items;
   for (const Value& entry : entries) {

@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_behavior.h"
 #include "features/arena/arena_model.h"
+#include "features/lineup/zhenrong_hooks.h"
 
 namespace dravik {
 
@@ -55,6 +56,10 @@ class ArenaControl : public SceneBehavior {
   static bool IsInJinji() { return false; }
   static int32_t GetArenaLevelUpTimes() { return 0; }
 
+  /// The line-up editor as the arena opens it, on a team for the attack or the defence: no scrolls, no stage, and a
+  /// battle to try the team on.
+  static ZhenrongHooks LineupEditor(int32_t team_id, int32_t mode, std::string_view button_key,
+                                    Action<const Ref<ZhenRongDetail>&> confirmed = {});
   /// A class's rewards, [item, count] entries; an entry shorter than that is skipped.
   static Array<Ref<entity::EquipItem>> RewardsOf(const ValueList& entries);
 

@@ -161,14 +161,8 @@ void ArenaMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> d
 void ArenaMainPanel::EditDefence() {
   const Ref<ZhenRongDetail> defence =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = defence ? defence->id : 0,
-      .Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE,
-      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
-      .tollgateid = 0,
-      .ShowJuanzhou = false,
-      .ShowSimulate = true,
-  });
+  PluginMM::zhenrong->ShowMain(ArenaControl::LineupEditor(
+      defence ? defence->id : 0, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE, "arena_enter_zhenrong"));
 }
 
 }  // namespace dravik

@@ -114,16 +114,16 @@ void BabelModel::ShowZhenrong(int32_t babellevel) {
   }};
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = lineup ? lineup->id : 0,
-      .Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL,
-      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
-      .Btn1_pricetext = Format("#577{0}", vit),
-      .Btn1_callback = enter,
-      .tollgateid = 0,
-      .Showvit = true,
-      .ShowJuanzhou = false,
-      .NotHide = true,
       .Can_changeTeam = false,
       .ShowTeamName = false,
+      .Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL,
+      .tollgateid = 0,
+      .ShowJuanzhou = false,
+      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
+      .Btn1_pricetext = Format("#577{0}", vit),
+      .Showvit = true,
+      .Btn1_callback = enter,
+      .NotHide = true,
   });
 }
 

@@ -318,11 +318,11 @@ ZhenrongHooks StageFight(int32_t team_id, int32_t tollgate_id, int32_t vit, Acti
   return {
       .SelectTeamId = team_id,
       .Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE,
+      .tollgateid = tollgate_id,
       .Btn1_text = Lang::GetString("tollgate_fight"),
       .Btn1_pricetext = Format("#577{0}", vit),
-      .Btn1_callback = std::move(fight),
-      .tollgateid = tollgate_id,
       .Showvit = true,
+      .Btn1_callback = std::move(fight),
       .NotHide = true,
   };
 }

@@ -139,21 +139,21 @@ void ChampionshipControl::OpenDefenceZhenrong(bool pick_at_once) {
   const auto& season = *model->global_info->active;
   // The defence stands once the fights have begun.
   if (model->info_data && model->info_data->ch_info && season.start_time < TimeUtils::GetServerTimeSec()) return;
+  OpenLineup(
+      WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
+      {.InitChangeHero = pick_at_once, .ShowSimulate = true, .Btn1_text = Lang::GetString("championship_baoming_btn")});
+}
+
+void ChampionshipControl::OpenLineup(int32_t mode, ZhenrongHooks hooks) {
   const Ref<ChampionshipZhenrongData> params = GetZhenrongParams();
   if (!params) return;
-  params->other_params = std::to_string(season.start_time);
-  const Ref<ZhenRongDetail> defence = PluginMM::zhenrong->GetZhenrongByWanfa(
-      ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = defence->id,
-      .Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
-      .Btn1_text = Lang::GetString("championship_baoming_btn"),
-      .param = params,
-      .InitChangeHero = pick_at_once,
-      .ShowJuanzhou = false,
-      .CanEditTeamName = false,
-      .ShowSimulate = true,
-  });
+  params->other_params = std::to_string(model->global_info->active->start_time);
+  hooks.SelectTeamId = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode)->id;
+  hooks.CanEditTeamName = false;
+  hooks.Wanfaid = mode;
+  hooks.param = params;
+  hooks.ShowJuanzhou = false;
+  PluginMM::zhenrong->ShowMain(std::move(hooks));
 }
 
 Optional<int32_t> ChampionshipControl::ShowTickets(const Weak<SceneObject>& strip) {

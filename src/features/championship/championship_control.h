@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_behavior.h"
 #include "features/championship/championship_model.h"
+#include "features/lineup/zhenrong_hooks.h"
 
 namespace dravik {
 
@@ -44,6 +45,9 @@ class ChampionshipControl : public SceneBehavior {
   /// The defence's editor under the season's rules, while it may still change; with `pick_at_once` its hero picker
   /// opens as it shows.
   void OpenDefenceZhenrong(bool pick_at_once = false);
+  /// The line-up editor on the team of the mode (the attack's or the defence's) under the running season's rules: no
+  /// scrolls, and the team's name fixed; `hooks` give the rest. Nothing while the rules are not known.
+  void OpenLineup(int32_t mode, ZhenrongHooks hooks);
   /// The confirmation of a changed defence, which sends it.
   void ShowDefenceTips(const Ref<ZhenRongDetail>& data);
 

@@ -120,10 +120,10 @@ void GangWarControl::EditDefence(Action<const Ref<ZhenRongDetail>&> confirmed) {
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = lineup ? lineup->id : 0,
       .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE,
-      .Btn1_text = Lang::GetString("btn_ok"),
-      .Btn1_callback = std::move(confirmed),
       .tollgateid = 0,
       .ShowJuanzhou = false,
+      .Btn1_text = Lang::GetString("btn_ok"),
+      .Btn1_callback = std::move(confirmed),
   });
 }
 

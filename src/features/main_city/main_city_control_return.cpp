@@ -83,19 +83,6 @@ void ShowEquipOffer(int32_t stage, int32_t func_id, bool can_buy, std::string_vi
 
 Ref<entity::TollgateBase> StageRow(int32_t id) { return DB::TollgateBaseMap.Find(id); }
 
-/// The line-up editor as the arena's test fight leaves it: the attack team, to be set as the defence.
-ZhenrongHooks ArenaTestFightEditor(int32_t team_id) {
-  return {
-      .SelectTeamId = team_id,
-      .Wanfaid = kArenaWanfa,
-      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
-      .Btn1_callback = &ArenaMainPanel::HandleSetDefence,
-      .tollgateid = 0,
-      .ShowJuanzhou = false,
-      .ShowSimulate = true,
-  };
-}
-
 }  // namespace
 
 void MainCityControl::ShowLastBehaviorPanel() {
@@ -242,7 +229,9 @@ void MainCityControl::ShowLastBehaviorPanel_PVPTest() {
       ArenaMainPanel::ShowPanel();
       const auto team = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kArenaWanfa);
       if (!team) throw Error("The arena has no attack line-up to test");
-      PluginMM::zhenrong->ShowMain(ArenaTestFightEditor(team->id));
+      // The editor as the test fight leaves it: the team that fought, to be set as the defence.
+      PluginMM::zhenrong->ShowMain(
+          ArenaControl::LineupEditor(team->id, kArenaWanfa, "arena_enter_zhenrong", &ArenaMainPanel::HandleSetDefence));
       return;
     }
     default: return;

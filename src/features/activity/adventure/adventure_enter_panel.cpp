@@ -376,10 +376,10 @@ void AdventureEnterPanel::OpenLineup() {
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = lineup ? lineup->id : 0,
       .Wanfaid = WANFA_SORT_ID_ADVENTURE,
-      .Btn1_text = Lang::GetString("adventure_btn_enter"),
-      .Btn1_callback = {this, &AdventureEnterPanel::EnterTollgate},
       .tollgateid = 0,
       .param = _csv_data,
+      .Btn1_text = Lang::GetString("adventure_btn_enter"),
+      .Btn1_callback = {this, &AdventureEnterPanel::EnterTollgate},
   });
 }
 

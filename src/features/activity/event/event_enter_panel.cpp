@@ -316,12 +316,12 @@ void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage) {
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = lineup ? lineup->id : 0,
       .Wanfaid = mode,
-      .Btn1_text = Lang::GetString("tollgate_fight"),
-      .Btn1_pricetext = Format("#577{0}", base->vit),
-      .Btn1_callback = fight,
       .tollgateid = stage->tollgate_id,
       .param = std::move(rules),
+      .Btn1_text = Lang::GetString("tollgate_fight"),
+      .Btn1_pricetext = Format("#577{0}", base->vit),
       .Showvit = true,
+      .Btn1_callback = fight,
       .NotHide = true,
   });
 }

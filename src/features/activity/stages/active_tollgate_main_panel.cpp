@@ -424,14 +424,14 @@ void ActiveTollgateMainPanel::EnterStage(const Ref<TollgateItem>& stage) {
     if (!lineup || !row) return;
     PluginMM::zhenrong->ShowMain({
         .SelectTeamId = lineup->id,
+        .ShowTeamName = false,
         .Wanfaid = mode,
+        .tollgateid = stage->chapter_unique_id,
         .Btn1_text = Lang::GetString("world_boss_fight_btn"),
         .Btn1_pricetext = Format("#577{0}", row->vit),
-        .Btn1_callback = {this, [this, stage](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen, stage); }},
-        .tollgateid = stage->chapter_unique_id,
         .Showvit = true,
+        .Btn1_callback = {this, [this, stage](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen, stage); }},
         .NotHide = true,
-        .ShowTeamName = false,
     });
   }});
 }

@@ -565,30 +565,16 @@ void ArenaVsPanel::ChangeEnemies() {
 }
 
 void ArenaVsPanel::EditAttack() {
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = _cur_zhenrong ? _cur_zhenrong->id : 0,
-      .Wanfaid = kAttackMode,
-      .Btn1_text = Lang::GetString("arena_enter_zhenrong"),
-      .Btn1_callback = {this, &ArenaVsPanel::HandleEnter},
-      .tollgateid = 0,
-      .ShowJuanzhou = false,
-      .ShowSimulate = true,
-  });
+  PluginMM::zhenrong->ShowMain(ArenaControl::LineupEditor(_cur_zhenrong ? _cur_zhenrong->id : 0, kAttackMode,
+                                                          "arena_enter_zhenrong", {this, &ArenaVsPanel::HandleEnter}));
 }
 
 void ArenaVsPanel::EditDefence() {
   const Ref<ZhenRongDetail> defence =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kDefenceMode);
   if (!defence) return;
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = defence->id,
-      .Wanfaid = kDefenceMode,
-      .Btn1_text = Lang::GetString("arena_defence_btn"),
-      .Btn1_callback = {this, &ArenaVsPanel::HandleButton1},
-      .tollgateid = 0,
-      .ShowJuanzhou = false,
-      .ShowSimulate = true,
-  });
+  PluginMM::zhenrong->ShowMain(
+      ArenaControl::LineupEditor(defence->id, kDefenceMode, "arena_defence_btn", {this, &ArenaVsPanel::HandleButton1}));
   BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_change_tip"));
 }
 

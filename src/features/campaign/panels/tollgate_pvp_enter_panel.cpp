@@ -240,9 +240,9 @@ void TollgatePVPEnterPanel::ReplaceTeam() {
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = team ? team->id : 0,
       .Wanfaid = kCampaign,
+      .tollgateid = tollgate_id,
       .Btn1_text = Lang::GetString("tollgate_pvp_confirm"),
       .Btn1_callback = {this, &TollgatePVPEnterPanel::HandleEnter},
-      .tollgateid = tollgate_id,
   });
 }
 

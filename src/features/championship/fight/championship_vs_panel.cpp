@@ -162,23 +162,14 @@ void ChampionshipVsPanel::ShowEnemyPlayer() {
 }
 
 void ChampionshipVsPanel::EditAttack(bool fight) {
-  const Ref<ChampionshipZhenrongData> params = PluginMM::championship->GetZhenrongParams();
-  if (!params) return;
-  params->other_params = std::to_string(_model->global_info->active->start_time);
-  const Ref<ZhenRongDetail> attack = PluginMM::zhenrong->GetZhenrongByWanfa(
-      ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK);
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = attack->id,
-      .Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK,
-      .Btn1_text = Lang::GetString("championship_vs_btn"),
-      .Btn1_callback = fight ? Action<const Ref<ZhenRongDetail>&>{this, &ChampionshipVsPanel::HandleCallback}
-                             : Action<const Ref<ZhenRongDetail>&>{},
-      .param = params,
-      .InitChangeHero = true,
-      .ShowJuanzhou = false,
-      .NotHide = fight,
-      .CanEditTeamName = false,
-  });
+  // Only the opening for a fight starts it once the team is saved, and leaves the editor open under the battle.
+  Action<const Ref<ZhenRongDetail>&> start;
+  if (fight) start = {this, &ChampionshipVsPanel::HandleCallback};
+  PluginMM::championship->OpenLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK,
+                                     {.InitChangeHero = true,
+                                      .Btn1_text = Lang::GetString("championship_vs_btn"),
+                                      .Btn1_callback = std::move(start),
+                                      .NotHide = fight});
 }
 
 /// One counter with uses left is enough to go on; the server refuses what the counters do not allow.

@@ -71,9 +71,9 @@ void OpenFightLineup(Action<int32_t> enter, Ref<Object> param) {
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = lineup ? lineup->id : 0,
       .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS,
+      .param = std::move(param),
       .Btn1_text = Lang::GetString("tollgate_fight"),
       .Btn1_callback = fight,
-      .param = std::move(param),
       .NotHide = true,
   });
 }

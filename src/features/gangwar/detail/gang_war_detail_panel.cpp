@@ -170,13 +170,13 @@ void GangWarDetailPanel::Attack() {
   const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->ShowMain({
       .SelectTeamId = own ? own->id : 0,
       .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK,
-      .Btn1_text = Lang::GetString("gangwar_btn_fight"),
-      .Btn1_callback = {this, &GangWarDetailPanel::HandleAttack},
       .tollgateid = 0,
       .param = rules,
       .EnemyZhenrong = enemy,
       .ShowJuanzhou = false,
       .ShowAutoTeam = true,
+      .Btn1_text = Lang::GetString("gangwar_btn_fight"),
+      .Btn1_callback = {this, &GangWarDetailPanel::HandleAttack},
   });
   editor->OncloseCallback = {this, &GangWarDetailPanel::HandleCloseZhenrong};
   if (o.gang_id != PluginMM::gang->SelfGangId()) model->SendC2B_SET_PRE_ATTACK_LOCK(o.occupy_id, kLockAdd);

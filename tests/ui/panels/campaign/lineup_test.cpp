@@ -33,7 +33,7 @@ PANEL_ROW(ZhenrongPanel) {
 PANEL_ROW(ZhenrongPanel_Picker) {
   SampleTeam();
   // A mode names its fight button, as the stage entry does.
-  return PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Btn1_text = "Fight", .InitChangeHero = true});
+  return PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .InitChangeHero = true, .Btn1_text = "Fight"});
 }
 
 /// The tower's team, whose picker shows each hero's health left in the tower.
@@ -48,7 +48,7 @@ PANEL_ROW(ZhenrongPanel_Tower) {
   babel->heros_hp->Set(2, 0);
   PluginMM::babel->model->babel_data = babel;
   return PluginMM::zhenrong->ShowMain(
-      {.SelectTeamId = 1, .Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL, .Btn1_text = "Fight", .InitChangeHero = true});
+      {.SelectTeamId = 1, .InitChangeHero = true, .Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL, .Btn1_text = "Fight"});
 }
 
 /// With a college in the town, each hero that can be trained has its button to the college on its card.
@@ -77,7 +77,7 @@ PANEL_ROW(ZhenrongPanel_StarEvent) {
   const auto rules = New<EventStarZhenrongData>();
   rules->starlist = Array<int32_t>{1, 3};
   return PluginMM::zhenrong->ShowMain(
-      {.SelectTeamId = 1, .Wanfaid = WanFaDefs::WANFA_SORT_ID_STAR_EVENT_1, .Btn1_text = "Fight", .param = rules});
+      {.SelectTeamId = 1, .Wanfaid = WanFaDefs::WANFA_SORT_ID_STAR_EVENT_1, .param = rules, .Btn1_text = "Fight"});
 }
 
 /// The item that Brann's breakthrough costs.

@@ -422,10 +422,10 @@ void ActiveBossMainPanel::EnterZhenrong() {
   PluginMM::zhenrong->ShowMain({
       .SelectTeamId = lineup ? lineup->id : 0,
       .Wanfaid = mode,
-      .Btn1_text = Lang::GetString("world_boss_fight_btn"),
-      .Btn1_callback = {this, &ActiveBossMainPanel::HandleReturn},
       .param = New<ActiveBossZhenrongParam>(active_id, icon_id),
+      .Btn1_text = Lang::GetString("world_boss_fight_btn"),
       .Showvit = true,
+      .Btn1_callback = {this, &ActiveBossMainPanel::HandleReturn},
       .NotHide = true,
   });
 }

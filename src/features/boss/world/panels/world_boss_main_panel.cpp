@@ -330,8 +330,8 @@ void WorldBossMainPanel::EnterZhenrong() {
       .SelectTeamId = lineup ? lineup->id : 0,
       .Wanfaid = WanFaDefs::WANFA_SORT_ID_WORLD_BOSS,
       .Btn1_text = Lang::GetString("world_boss_fight_btn"),
-      .Btn1_callback = {this, &WorldBossMainPanel::HandleReturn},
       .Showvit = true,
+      .Btn1_callback = {this, &WorldBossMainPanel::HandleReturn},
       .NotHide = true,
   });
 }
