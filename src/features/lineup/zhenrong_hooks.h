@@ -10,7 +10,7 @@ namespace dravik {
 class ZhenRongDetail;
 
 /// How a mode opens the line-up editor (`ZhenrongControl::ShowMain`): what it edits, shows and does. A mode names only
-/// what differs from these; the view keeps them while it is shown.
+/// what differs from these; the editor keeps them until its next opening.
 struct ZhenrongHooks {
   // The line-ups offered.
   int32_t SelectTeamId = 0;  ///< The line-up on screen.
