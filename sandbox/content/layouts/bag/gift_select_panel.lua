@@ -3,23 +3,12 @@
 local function choice(name)
   return node(name, { size = 170, part("item_box", { name = "itembox", at = "center", tap = false }), image("select", "check_box", { at = "top_right", size = 44 }) })
 end
-local function ten(name, label) return button(name, label, { style = "blue", w = 150, h = 96 }) end
 
 return dialog { title = "$gift_select_title", close = "btn_exit",
   text("Text", { w = 780, wrap = true }),
   column("select_box", { gap = 24,
     list("itemlist", { columns = 4, cell = { 170, 170 }, h = 380, w = 780, select = true, choice "choice" }),
-    -- The steps of ten belong to the count, which a single gift hides.
-    row("input_bar", { gap = 12,
-      with = { component("NumberInput", { input = ref "num_input", btnAdd = ref "btn_add", btnDec = ref "btn_del" }) },
-      ten("btn_delten", "-10"),
-      row { gap = 4,
-        button("btn_del", { sprite = "btn_minus" }),
-        input("num_input", { w = 200, content = "IntegerNumber", limit = 9 }),
-        button("btn_add", { sprite = "btn_plus" }),
-      },
-      ten("btn_addten", "+10"),
-    }),
+    part("count_input"),  -- the steps of ten with the count, which a single gift hides
     button("btn_select", "$gift_select_choose", { w = 360 }),
   }),
   column("sure_box", { gap = 24,
