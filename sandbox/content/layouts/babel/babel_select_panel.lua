@@ -8,15 +8,9 @@ local card = node("heroitem", { size = { 180, 250 }, tap = true,
   part("babel_hp_bar", { at = "bottom", pos = { 0, 0 } }),
 })
 
-local colour_tabs = {}
-for colour = 0, 5 do
-  local icon = colour == 0 and "hero_card/pic_zhenrong_all" or ("common/icon_element" .. colour)
-  colour_tabs[#colour_tabs + 1] = tab("tap_" .. colour, "", { w = 130, on = colour == 0, image("icon", icon, { at = "center", size = 64 }) })
-end
-
 return page { title = "$babel_select_title", close = "btn_exit", atlases = { "hero_card", "boss" },
   row("buff_info", { gap = 12, text("Text", "$babel_select_effect", { font = "small", color = "dim" }), text("value", "", { font = "small", color = "gold", w = 700, wrap = true }) }),
-  tabs("selecttab", { w = "fit", colour_tabs }),
+  tabs("selecttab", { w = "fit", part("colour_tabs", { width = 130 }) }),
   node("herocontent", { size = { 1000, 1240 },
     with = { component "EmptyImage", component "RectMask2D",
       component("ScrollRect", { content = "./herolist", horizontal = false, vertical = true }) },

@@ -11,15 +11,9 @@ local card = node("heroitem", { size = { 180, CARD_HEIGHT }, tap = true,
   image("icon_new", "icon_new", { at = "top_left", pos = { 0, 6 }, size = { 64, 32 }, active = false }),
 })
 
-local colour_tabs = {}
-for colour = 0, 5 do
-  local icon = colour == 0 and "hero_card/pic_zhenrong_all" or ("common/icon_element" .. colour)
-  colour_tabs[#colour_tabs + 1] = tab("tap_" .. colour, "", { w = 130, on = colour == 0, image("icon", icon, { at = "center", size = 64 }) })
-end
-
 return page { title = "$hero_panel_title", close = "btn_exit",
   row("top_bar", { gap = 16,
-    tabs("selecttab", { w = "fit", colour_tabs }),
+    tabs("selecttab", { w = "fit", part("colour_tabs", { width = 130 }) }),
     button("btn_filter", "", { style = "blue", w = 120, image("img", "hero_card/btn_filtrate", { at = "center", size = 64 }) }),
   }),
   -- Down to the fruit store and the buttons at the screen's bottom, however tall the screen.

@@ -8,15 +8,9 @@ local card = node("heroitem", { size = { 180, 220 }, tap = true,
     text("Text", "", { fill = 4, font = 22, color = "gold", outline = true, wrap = true, shrink = true }) }),
 })
 
-local colour_tabs = {}
-for colour = 0, 5 do
-  local icon = colour == 0 and "hero_card/pic_zhenrong_all" or ("common/icon_element" .. colour)
-  colour_tabs[#colour_tabs + 1] = tab("tap_" .. colour, "", { w = 130, on = colour == 0, image("icon", icon, { at = "center", size = 64 }) })
-end
-
 return page { title = "$hero_select_title", close = "btn_exit",
   row("top_bar", { gap = 16,
-    tabs("selecttab", { w = "fit", colour_tabs }),
+    tabs("selecttab", { w = "fit", part("colour_tabs", { width = 130 }) }),
     button("btn_filtrate", "", { style = "blue", w = 120, image("img", "hero_card/btn_filtrate", { at = "center", size = 64 }) }),
   }),
   -- Framed as the roster's list is, "content/herobox/herocontent".

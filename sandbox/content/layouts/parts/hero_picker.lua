@@ -20,16 +20,10 @@ local card = node("heroitem", { size = { 180, 220 }, tap = true,
   part("babel_hp_bar", { at = "bottom", pos = { 0, 44 } }),
 })
 
-local colour_tabs = {}
-for colour = 0, 5 do
-  local icon = colour == 0 and "hero_card/pic_zhenrong_all" or ("common/icon_element" .. colour)
-  colour_tabs[#colour_tabs + 1] = tab("tap_" .. colour, "", { w = 110, on = colour == 0, image("icon", icon, { at = "center", size = 64 }) })
-end
-
 return node(o.name or "select_heros", placement, { size = { w, h },
   image("bg", "well", { fill = true }),
   row("tabs_bar", { at = "top", pos = { 0, -12 }, gap = 12,
-    tabs("hero_selecttab", { w = "fit", colour_tabs }),
+    tabs("hero_selecttab", { w = "fit", part("colour_tabs", { width = 110 }) }),
     button("btn_filter", "", { style = "blue", w = 110, image("img", "hero_card/btn_filtrate", { at = "center", size = 64 }) }),
   }),
   node("herobox", { fill = true,
