@@ -1,13 +1,6 @@
 -- The arena's opponents and the versus page. The select page lists the opponents on offer, each with its head, power
 -- (red while stronger than the line-up by a tenth), score, defence and what a fight gives; the versus page sets the
 -- player's line-ups, chosen by a tab or a swipe of the carousel, against the chosen opponent.
-local function hero_slot(name)
-  return node(name, { size = { 150, 190 }, tap = true,
-    part("tollgate_hero", { name = "card", at = "top" }),
-    part("tupo_level_box", { name = "tupolevelbox", at = "bottom", scale = 0.9 }),
-  })
-end
-
 local function rewards()
   return row("bottom", { gap = 24,
     text("gold", "", { font = "small", rich = true }),
@@ -42,24 +35,11 @@ local enemy_row = node("item", { size = { 1000, 400 }, tap = true,
   column { at = "top_left", pos = { 24, -16 }, gap = 10,
     topinfo(),
     node("teamcontent", { size = { 950, 190 },
-      list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "left", hero_slot("rowhero") }) }),
+      list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "left", part("versus_hero", { name = "rowhero" }) }) }),
     rewards(),
   },
   -- Under the name's line, over the team's, so that a long name never runs under it.
   text("tip", "$arena_vs_stronger", { at = "top_right", pos = { -24, -76 }, w = 260, font = "small", color = "red", active = false }),
-})
-
-local own_slots = {}
-for n = 0, 4 do own_slots[#own_slots + 1] = hero_slot("heroitem" .. n) end
-
-local team_card = node("teamitem", { size = { 960, 220 }, tap = true, with = { component "DragEventHandler" },
-  image("bg", "well", { fill = true }),
-  row { at = "center", gap = 20, own_slots },
-})
-
-local tab = node("tab", { size = { 96, 96 },
-  image("icon1", "arena/pic_zhenrong_all", { at = "center", size = 80 }),
-  image("icon2", "arena/pic_zhenrong_all_on", { at = "center", size = 80 }),
 })
 
 return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena", "hero_zhenrong" },
@@ -76,21 +56,14 @@ return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena"
     node("effect", { size = { 10, 10 } }),
     column("self", { gap = 12,
       topinfo(button("btn_replace", "$arena_vs_replace", { style = "blue", w = 200 })),
-      node("teamcontent", { size = { 980, 230 },
-        with = { component "EmptyImage", component "RectMask2D",
-          component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false }) },
-        list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 230, team_card }),
-      }),
-      node("zhenrong_info", { size = { 980, 100 },
-        list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true, tab }),
-      }),
+      part "versus_team",
     }),
     text("vs", "VS", { font = "huge", color = "gold", outline = true }),
     column("other", { gap = 12,
       text("Text", "$arena_vs_defence", { font = "body", color = "dim" }),
       topinfo(picture("level", "icon_class1", { size = 110, text("text", "", { at = "bottom", font = "small", color = "gold" }) })),
       node("teamcontent", { size = { 980, 200 },
-        list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "center", hero_slot("otherhero") }) }),
+        list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "center", part("versus_hero", { name = "otherhero" }) }) }),
       rewards(),
     }),
   }),

@@ -1,13 +1,4 @@
 -- A line-up's test battle: the player's line-ups, chosen by a tab or a swipe of the strip, attack the edited one.
-local function hero_slot(name)
-  return node(name, { size = { 150, 190 }, tap = true,
-    part("tollgate_hero", { name = "card", at = "top" }),
-    part("tupo_level_box", { name = "tupolevelbox", at = "bottom", scale = 0.9 }),
-  })
-end
-
-local own_slots = {}
-for n = 0, 4 do own_slots[#own_slots + 1] = hero_slot("heroitem" .. n) end
 
 return page { title = "$fight_vs_title", close = "btn_exit", atlases = { "arena", "hero_zhenrong" },
   part("money_bar"),
@@ -29,26 +20,13 @@ return page { title = "$fight_vs_title", close = "btn_exit", atlases = { "arena"
           },
         },
       }),
-      node("teamcontent", { size = { 980, 230 },
-        with = { component "EmptyImage", component "RectMask2D",
-          component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false }) },
-        list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 230,
-          node("teamitem", { size = { 960, 220 }, tap = true, with = { component "DragEventHandler" },
-            image("bg", "well", { fill = true }),
-            row { at = "center", gap = 20, own_slots } }) }),
-      }),
-      node("zhenrong_info", { size = { 980, 100 },
-        list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true,
-          node("tab", { size = { 96, 96 },
-            image("icon1", "arena/pic_zhenrong_all", { at = "center", size = 80 }),
-            image("icon2", "arena/pic_zhenrong_all_on", { at = "center", size = 80 }) }) }),
-      }),
+      part "versus_team",
     }),
     text("vs", "VS", { font = "huge", color = "gold", outline = true }),
     column("other", { gap = 12,
       text("Text", "$fight_vs_defender", { font = "heading", color = "gold" }),
       node("teamcontent", { size = { 980, 200 },
-        list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "center", hero_slot("defender") }) }),
+        list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "center", part("versus_hero", { name = "defender" }) }) }),
     }),
   }),
   button("btn_fight", "$fight_vs_fight", { w = 320 }),
