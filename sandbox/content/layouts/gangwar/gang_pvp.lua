@@ -81,18 +81,10 @@ local map = node("map_logic", { fill = true,
   node("stay_point", { at = "center", pos = { 0, 260 }, size = 10 }),
 })
 
-local function guild(prefix, name, number, align)
-  return column { gap = 4, w = 300,
-    image(prefix, "img_gang_flag1", { size = { 90, 108 }, tap = true }),
-    text(name, "", { w = 300, h = 40, font = "small", shrink = true, align = align }),
-    text(number, "0", { w = 300, h = 48, font = "heading", color = "gold", align = align }),
-  }
-end
-
 local header = node("battle_info", { at = "top", w = "wide", h = 330,
   image("bg", "white", { fill = true, color = "#140f24e0" }),
-  node("left", { at = "top_left", pos = { 30, -20 }, size = { 300, 210 }, guild("icon_gang_player", "player_name", "player_number", "left") }),
-  node("right", { at = "top_right", pos = { -30, -20 }, size = { 300, 210 }, guild("icon_gang_enemy", "enemy_name", "enemy_number", "right") }),
+  node("left", { at = "top_left", pos = { 30, -20 }, size = { 300, 210 }, part("gang_war_guild", { flag = "icon_gang_player", name = "player_name", score = "player_number", align = "left" }) }),
+  node("right", { at = "top_right", pos = { -30, -20 }, size = { 300, 210 }, part("gang_war_guild", { flag = "icon_gang_enemy", name = "enemy_name", score = "enemy_number", align = "right" }) }),
   column("clock", { at = "top", pos = { 0, -40 }, gap = 6,
     text("text", "", { w = 360, h = 40, font = "small", color = "dim" }),
     text("times", "00:00", { w = 360, h = 56, font = "heading", color = "gold" }),

@@ -1,13 +1,5 @@
 -- A war cycle's end: the title, both guilds with their final scores and the bar between them, the members of one guild
 -- ranked by score (the refresh shows the other's), and the reward, revealed one item at a time; "btn_leave" collects it.
-local function guild(prefix, name, number, align)
-  return column { gap = 4, w = 300,
-    image(prefix, "img_gang_flag1", { size = { 90, 108 }, tap = true }),
-    text(name, "", { w = 300, h = 40, font = "small", shrink = true, align = align }),
-    text(number, "0", { w = 300, h = 48, font = "heading", color = "gold", align = align }),
-  }
-end
-
 local function title(name, key, colour)
   return node(name, { size = { 860, 150 }, active = false,
     image("ribbon", "ribbon", { fill = true }),
@@ -37,8 +29,8 @@ return screen { atlases = { "tollgate", "gang_pvp" },
     node("item_result", { size = { 900, 900 },
       column("result_info", { at = "top", gap = 16,
         node("battle_info", { size = { 900, 260 },
-          node("left", { at = "top_left", size = { 300, 210 }, guild("icon_gang_player", "player_name", "player_number", "left") }),
-          node("right", { at = "top_right", size = { 300, 210 }, guild("icon_gang_enemy", "enemy_name", "enemy_number", "right") }),
+          node("left", { at = "top_left", size = { 300, 210 }, part("gang_war_guild", { flag = "icon_gang_player", name = "player_name", score = "player_number", align = "left" }) }),
+          node("right", { at = "top_right", size = { 300, 210 }, part("gang_war_guild", { flag = "icon_gang_enemy", name = "enemy_name", score = "enemy_number", align = "right" }) }),
           text("vs", "VS", { at = "top", pos = { 0, -60 }, font = "huge", color = "gold", outline = true }),
           image("bg_progress_bar", "white", { at = "bottom", pos = { 0, 10 }, size = { 860, 28 }, color = "#cb2e38",
             image("player_Bar", "white", { at = "left", pivot = "left", size = { 430, 28 }, color = "#2f5fd0" }) }),
