@@ -22,6 +22,7 @@
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/active/point_rank_messages.h"
+#include "features/boss/boss_fight_lineup.h"
 #include "features/boss/boss_lines.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/world_boss_messages.h"
@@ -418,16 +419,8 @@ void ActiveBossMainPanel::EnterZhenrong() {
   const int32_t mode = ActiveBossControl::GetWanfaIdByDifficult(difficulty);
   const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
   const int32_t icon_id = row ? row->icon_id : 0;
-  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = lineup ? lineup->id : 0,
-      .Wanfaid = mode,
-      .param = New<ActiveBossZhenrongParam>(active_id, icon_id),
-      .Btn1_text = Lang::GetString("world_boss_fight_btn"),
-      .Showvit = true,
-      .Btn1_callback = {this, &ActiveBossMainPanel::HandleReturn},
-      .NotHide = true,
-  });
+  BossFight::OpenLineup(mode, New<ActiveBossZhenrongParam>(active_id, icon_id),
+                        {this, &ActiveBossMainPanel::HandleReturn});
 }
 
 void ActiveBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {

@@ -14,6 +14,7 @@
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
+#include "features/boss/boss_fight_lineup.h"
 #include "features/boss/boss_lines.h"
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 #include "features/boss/world/world_boss_control.h"
@@ -324,16 +325,7 @@ void WorldBossMainPanel::HandleTiaozhan() {
 }
 
 void WorldBossMainPanel::EnterZhenrong() {
-  const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS);
-  PluginMM::zhenrong->ShowMain({
-      .SelectTeamId = lineup ? lineup->id : 0,
-      .Wanfaid = WanFaDefs::WANFA_SORT_ID_WORLD_BOSS,
-      .Btn1_text = Lang::GetString("world_boss_fight_btn"),
-      .Showvit = true,
-      .Btn1_callback = {this, &WorldBossMainPanel::HandleReturn},
-      .NotHide = true,
-  });
+  BossFight::OpenLineup(WanFaDefs::WANFA_SORT_ID_WORLD_BOSS, nullptr, {this, &WorldBossMainPanel::HandleReturn});
 }
 
 void WorldBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
