@@ -99,10 +99,13 @@ return page { title = "$zhenrong_title", close = "btn_exit",
           list("star_event", { horizontal = true, scroll = false, gap = 8, fill = true, active = false,
             image("herostar", "common/icon_element1", { size = 64 }) }),
         }),
-        node("teamcontent", { size = { 1000, 300 },
+        -- The strip is as high as its line-ups, which are lower while no card shows its way to the college.
+        -- The strip is as high as its line-ups, which are lower while no card shows its way to the college; across, the
+        -- strip's place is the scroll view's.
+        column("teamcontent", { w = 1000,
           with = { component "EmptyImage", component "RectMask2D",
             component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
-          list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 300, part "lineup_team" }),
+          list("teamlist", { horizontal = true, scroll = false, gap = 0, side = "free", w = "fit", h = "fit", part "lineup_team" }),
         }),
         node("listimage", { size = { 10, 10 }, active = false, node("team", { node("team_oper") }) }),
         row("equiplist", { gap = 10, active = false,

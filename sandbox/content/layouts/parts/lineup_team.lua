@@ -3,37 +3,39 @@
 -- tower. part "lineup_team", or part("lineup_team", { hero_up = false }), 1000 x 268.
 -- The cards stand side by side, centred, as the team's own children: the tutorial finds a position among them. Each
 -- is the hero's card with a row below it for the way to the college, so that the button's word has the card's width
--- beside its red dot; the leader's badge above keeps the room it hangs into. Another player's line-up, which offers no
--- way to the college, takes `hero_up = false`: its cards have no such row, and the team is that much lower.
+-- beside its red dot; the leader's badge above keeps the room it hangs into. The row takes room only while its button
+-- shows, so a team whose heroes have no way to the college yet is as low as one without the row: 268. Another
+-- player's line-up, which offers no way to the college, takes `hero_up = false`: its cards have no such row.
 local o = options(..., "hero_up")
-local CARD, GAP, FACE, SHIFT = 180, 10, 220, 16
-local UP = o.hero_up == false and 0 or 2 * SHIFT
-local first = (1000 - 5 * CARD - 4 * GAP) // 2
+local CARD, GAP, FACE, UP = 180, 10, 220, 32
+local ABOVE, BELOW = 40, 8
 local positions = {}
 for index = 0, 4 do
-  local up_row = UP > 0 and node("btn_hero_up", { at = "bottom", size = { CARD - 4, UP + 2 }, tap = true, active = false,
+  local up_row = o.hero_up ~= false and node("btn_hero_up", { size = { CARD - 4, UP + 2 }, tap = true, active = false,
     image("bg", "bar_track", { fill = true }),
     image("progress", "bar_green", { fill = 3, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
     text("Text", "", { fill = { 6, 2, 40, 2 }, font = 24, outline = true, shrink = true, wrap = false }),
   }) or nil
-  positions[#positions + 1] = node("heroitem" .. index, { size = { CARD, FACE + UP }, at = "left", pos = { first + index * (CARD + GAP), -SHIFT }, tap = true,
+  -- An empty place hides all that the card holds but its sign, and keeps the card's height.
+  positions[#positions + 1] = column("heroitem" .. index, { w = CARD, gap = -2, tap = true,
+    with = { component("LayoutElement", { minHeight = FACE }) },
     -- An empty place is its team colour's plus alone: a word on the sign takes the sign's own tint and would not read.
     image("add", "hero_zhenrong/bg_team0", { at = "top", pos = { 0, -10 }, size = { CARD - 20, FACE - 20 }, active = false }),
-    part("hero_item", { name = "hero", tap = false, at = "top" }),
+    part("hero_item", { name = "hero", tap = false }),
     -- In the tower the health left stands in the level's strip.
-    part("babel_hp_bar", { at = "bottom", pos = { 0, 6 + UP } }),
+    part("babel_hp_bar", { at = "top", pivot = "bottom", pos = { 0, -(FACE - 6) } }),
     image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
     -- The camp leader's badge hangs over the card's corner; its icon grows on the team's leader.
     node("learder_skill", { at = "top_left", pos = { -14, 24 }, size = 72, tap = true, active = false,
       image("bg", "hero_card/icon_leader", { fill = true }), picture("icon", { at = "center", size = 96 }) }),
     node("limit2", { at = "top", pos = { 0, -(FACE - 80) // 2 }, size = 80, active = false, image("limit_pic", "common/icon_quaility2_1", { fill = true, solid = true, tap = true }) }),
-    -- The way to the college is the row under the level. Its red dot stands over its top-right corner, so the word
-    -- keeps to the part of the bar left of the dot.
+    -- The way to the college is the row under the level, tucked under the card's lower edge. Its red dot stands over
+    -- its top-right corner, so the word keeps to the part of the bar left of the dot.
     up_row,
   })
 end
 
-return node("team", { size = { 1000, 268 + UP },
+return row("team", { w = 1000, align = "top", gap = GAP, pad = { 0, ABOVE, 0, BELOW },
   image("bg", "well", { fill = true }),
   positions,
 })

@@ -9,7 +9,9 @@ local ANCHORS = {
   left = { 0, 0.5 }, center = { 0.5, 0.5 }, right = { 1, 0.5 },
   bottom_left = { 0, 0 }, bottom = { 0.5, 0 }, bottom_right = { 1, 0 },
 }
-local SIDES = { left = "LeftOrTop", top = "LeftOrTop", center = "Center", right = "RightOrBottom", bottom = "RightOrBottom" }
+-- "free" leaves a child's place across its row or column to others, such as the scroll view that moves it.
+local SIDES = { left = "LeftOrTop", top = "LeftOrTop", center = "Center", right = "RightOrBottom", bottom = "RightOrBottom",
+                free = "FreePos" }
 local COMMON_OPTIONS = "size w h at pos pivot fill rect grow side active scale rotation with tap atlases"
 local DEFAULT_SIZE = 100
 local SCREEN = { 1080, 1920 }
@@ -177,11 +179,22 @@ local function has_component(description, kind)
   end
 end
 
+-- A node has one layout element: the fields of one in `with`, such as a least size, join those of its placement.
+local function add_component(components, component)
+  for _, present in ipairs(components) do
+    if component.component == "LayoutElement" and present.component == "LayoutElement" then
+      for field, value in pairs(component) do present[field] = value end
+      return
+    end
+  end
+  components[#components + 1] = node.component(component.component, component)
+end
+
 local function describe(piece, default_name, flow, room)
   local options = piece.options
   local rect, components = place(piece, flow, room)
   for _, list in ipairs { piece.components, options.with or {} } do
-    for _, component in ipairs(list) do components[#components + 1] = node.component(component.component, component) end
+    for _, component in ipairs(list) do add_component(components, component) end
   end
   local description = {
     name = piece.name ~= "" and piece.name or default_name, rect = rect, components = components, children = {},

@@ -143,6 +143,43 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsClearOfTheLevelAndItsDot) {
   }
 }
 
+// The way to the college takes room under the cards only while it shows: with no college yet the team's well kept an
+// empty band where the buttons would stand. Either way the well ends as far below the lowest thing on its cards, and
+// the strip, and with it the window's room, ends with the well.
+TEST_F(LineupLooks, TheRowToTheCollegeTakesRoomOnlyWhileItShows) {
+  struct Margins {
+    float under_cards, under_well;
+  };
+  const auto measure = [](const Ref<MyPanel2>& panel, bool shown) {
+    WaitUntilShown(panel);
+    const Weak<SceneObject> card = panel->FindChild("heroitem0");
+    const Weak<SceneObject> up = mygui_ext::FindChild(card, "btn_hero_up");
+    EXPECT_EQ(up->IsActiveSelf(), shown);
+    const Rect well = ScreenRect(*mygui_ext::FindChild(card->Parent(), "bg"));
+    const Rect lowest = ScreenRect(*(shown ? up : mygui_ext::FindChild(card, "hero")));
+    const Margins margins{lowest.yMin() - well.yMin(),
+                          well.yMin() - ScreenRectOf(panel->FindChild("teamcontent")).yMin()};
+    panel->Hide();
+    RunFor(0.5);
+    return margins;
+  };
+  std::vector<Margins> hidden;
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    hidden.push_back(measure(Cast<MyPanel2>(OpenZhenrongPanel()), false));
+  }
+  // The college, once built, stays for the rest of the test.
+  for (int shape = 0; shape < kScreenShapes.size(); ++shape) {
+    const auto& [width, height] = kScreenShapes[shape];
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Margins shown = measure(Cast<MyPanel2>(OpenZhenrongPanel_Train()), true);
+    EXPECT_NEAR(hidden[shape].under_cards, shown.under_cards, 1);
+    EXPECT_NEAR(hidden[shape].under_well, 0, 1);
+    EXPECT_NEAR(shown.under_well, 0, 1);
+  }
+}
+
 // The hero-up button's red dot says that the college can raise the hero now: Brann, of the third quality, waits at his
 // breakthrough level, so the dot follows whether the player holds its seed and silver.
 TEST_F(LineupLooks, TheHeroUpButtonsDotFollowsTheBreakthroughsCost) {
