@@ -105,5 +105,23 @@ TEST_F(ChampionshipPlay, ASeasonsEndDuringItsBattleOpensOneRewardOnTheReturn) {
   EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
 }
 
+/// The versus window stays open when the server reports no season running, as between two seasons: the change of the
+/// attack then opens no editor, since there are no season's rules to edit under, and logs nothing.
+TEST_F(ChampionshipPlay, TheVersusChangesNoAttackOnceNoSeasonRuns) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  SignUp();
+  const Ref<ChampionshipVsPanel> versus = ChampionshipVsPanel::ShowPanel();
+  WaitUntil("the versus shown", [&] { return versus->Visible(); });
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { session.Send(New<M2C_CHAMPION_SHIP_GET_GLOBAL_INFO>()); });
+  WaitUntil("no season", [] { return !model().global_info->active; });
+  Tap(versus->FindChild("btn_replace"));
+  RunFor(1);
+  const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->zhenrongpanel;
+  EXPECT_FALSE(editor && editor->IsShow());
+  EXPECT_TRUE(versus->IsShow());
+}
+
 }  // namespace
 }  // namespace dravik
