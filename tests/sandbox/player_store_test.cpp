@@ -85,6 +85,13 @@ TEST(PlayerStore, SetsADamagedDatabaseOrOneOfALaterVersionAsideAndStartsAfresh) 
   };
   const Case cases[] = {
       {"rubbish", [](const Files::Path& path) { Files::Write(path, std::string(5000, 'x')); }, "cannot be used"},
+      {"emptied",
+       [](const Files::Path& path) {
+    {
+      PlayerStore(path).Save(std::array{PlayerStore::Row{1, "sandbox::Account", {1}}});
+    }
+    Files::Write(path, std::string());
+  }, "is empty"},
       {"later",
        [](const Files::Path& path) {
     {
@@ -120,6 +127,23 @@ TEST(PlayerStore, SetsADamagedDatabaseOrOneOfALaterVersionAsideAndStartsAfresh) 
     store.Save(std::array{PlayerStore::Row{1, "sandbox::Account", {5}}});
     EXPECT_EQ(PlayerStore(path).Load(1).at("sandbox::Account"), Bytes{5});
   }
+}
+
+// A file set aside never takes the place of one that an earlier start kept, even one of the same second.
+TEST(PlayerStore, KeepsEveryFileItSetsAside) {
+  const Files::Path path = FreshPath("twice");
+  const auto now = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  std::vector<Files::Path> earlier;
+  for (const auto second : {now, now + 1}) {
+    earlier.push_back(path.string() + Format(".set-aside-{0}", second));
+    Files::Write(earlier.back(), std::string("kept before"));
+  }
+  const std::string rubbish(5000, 'x');
+  Files::Write(path, rubbish);
+  PlayerStore store(path);
+  for (const Files::Path& kept : earlier) EXPECT_EQ(Files::ReadText(kept), "kept before") << kept;
+  const auto aside = FilesBeside(path, ".set-aside");
+  EXPECT_EQ(std::ranges::count_if(aside, [&](const auto& file) { return Files::ReadText(file) == rubbish; }), 1);
 }
 
 // A database of an older schema is brought up to date in place, keeping what it holds.

@@ -70,6 +70,9 @@ class Statement {
 }  // namespace
 
 PlayerStore::PlayerStore(Files::Path path) : _path(std::move(path)) {
+  // SQLite takes an empty file for a new database, so a file cut to nothing would lose its players without a word.
+  std::error_code no_size;
+  if (std::filesystem::file_size(_path, no_size) == 0 && !no_size) SetAside("the file is empty");
   try {
     Open();
   } catch (const FormatError& error) {
@@ -117,23 +120,32 @@ void PlayerStore::Open() {
 void PlayerStore::SetAside(std::string_view why) {
   sqlite3_close(_db);
   _db = nullptr;
-  Files::Path aside = _path;
-  aside += Format(".set-aside-{0}", std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1));
+  // A name of its own, so that what an earlier start set aside in the same second is never replaced.
+  const auto now = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  Files::Path aside;
+  std::error_code ignored;
+  for (int count = 0; aside.empty() || std::filesystem::exists(aside, ignored); ++count) {
+    aside = _path;
+    aside += count == 0 ? Format(".set-aside-{0}", now) : Format(".set-aside-{0}-{1}", now, count);
+  }
   std::error_code failed;
   std::filesystem::rename(_path, aside, failed);
+  // The log goes with the file it belongs to, or stays where it is when the file does.
+  if (failed) throw IoError(Format("cannot set {0} aside: {1}", _path.string(), failed.message()));
   for (const char* part : {"-wal", "-shm"}) {
     Files::Path from = _path;
     from += part;
     Files::Path to = aside;
     to += part;
-    std::error_code ignored;
     if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, to, ignored);
   }
-  if (failed) throw IoError(Format("cannot set {0} aside: {1}", _path.string(), failed.message()));
+  // One line on the sandbox's terminal, whatever the reason holds.
+  std::string reason(why);
+  std::ranges::replace(reason, '\n', ' ');
   HostLog::Warning(
       Format("sandbox: the players' database {0} cannot be used ({1}); it is kept as {2}, and the "
              "sandbox starts with no players",
-             _path.string(), why, aside.string()));
+             _path.string(), reason, aside.string()));
 }
 
 void PlayerStore::Execute(const char* sql) {

@@ -22,10 +22,10 @@ class PlayerStore {
     Bytes record;
   };
 
-  /// The database at `path`, made if there is none. One that is damaged, or of a later version than `kVersion`, is set
-  /// aside beside it under another name, with a warning that says so, and a new one takes its place: a start never
-  /// fails on what an earlier run left. Writes go through a write-ahead log, so a change committed before a crash is
-  /// found by the next start.
+  /// The database at `path`, made if there is none. One that is damaged, empty, or of a later version than `kVersion`,
+  /// is set aside beside it under another name, with a warning that says so, and a new one takes its place: a start
+  /// never fails on what an earlier run left. Writes go through a write-ahead log, so a change committed before a crash
+  /// is found by the next start.
   explicit PlayerStore(Files::Path path);
   ~PlayerStore();
   PlayerStore(const PlayerStore&) = delete;
