@@ -2,9 +2,11 @@
 
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/entity/battle.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "data/entity/scene.h"
 #include "data/entity/skill.h"
 #include "data/entity/store/summon.h"
 #include "data/entity/tollgate.h"
@@ -30,6 +32,25 @@ TEST(SandboxContent, APoolsCardsShowLevelsThatTheirQualityReaches) {
     EXPECT_TRUE(levels.Any([&](const auto& row) { return row->level == card->level && row->quality == card->quality; }))
         << "card " << card->id;
   }
+}
+
+// A face belongs to one name: the roster, the story's speakers and the player's own picture never share one, and each
+// figure is drawn as its row says.
+TEST(SandboxContent, EachNameHasAFaceOfItsOwn) {
+  constexpr std::array kPlayersOwnFaces = {11101, 11102};
+  std::map<int32_t, std::string> name_of_face;
+  const auto wears = [&](int32_t face, const std::string& name) {
+    const auto [worn, first] = name_of_face.try_emplace(face, name);
+    EXPECT_EQ(worn->second, name) << "face " << face;
+  };
+  const auto& figures = SampleRows<entity::ArtConfig>("ArtConfig");
+  for (const Ref<entity::HeroBase>& hero : SampleRows<entity::HeroBase>("HeroBase")) {
+    wears(hero->res_id, hero->title);
+    EXPECT_TRUE(figures.Any([&](const auto& row) { return row->id == hero->res_id; })) << hero->title;
+  }
+  for (const Ref<entity::NpcBase>& speaker : SampleRows<entity::NpcBase>("NpcBase"))
+    wears(speaker->res_id, speaker->nick);
+  for (const int32_t face : kPlayersOwnFaces) EXPECT_FALSE(name_of_face.contains(face)) << face;
 }
 
 // The other players' heroes are shown on boards, line-ups and profiles with their levels as the level table has them,

@@ -69,10 +69,15 @@ for color = 1, 3 do enemy_skill(12100 + color, color, strike(color)) end
 plain_attack(21061, 2)
 enemy_skill(21061, 2, strike(2))
 
--- Heroes, by colour. They are also the enemies of battles between players.
+-- Heroes, each in its colour. They are also the enemies of battles between players.
 
-for color, release in ipairs { strike(1), bless(HEAL), bless(RAISE), sunburst(), strike(5) } do
-  local res_id = 10100 + color
+local RELEASES = { strike(1), bless(HEAL), bless(RAISE), sunburst(), strike(5) }
+local heroes, hero_ids = require "figures.heroes", {}
+for res_id in pairs(heroes) do hero_ids[#hero_ids + 1] = res_id end
+table.sort(hero_ids)
+for _, res_id in ipairs(hero_ids) do
+  local color = heroes[res_id].color
+  local release = RELEASES[color]
   local room = "cutin_" .. res_id
   assets[#assets + 1] = { "Template", room, cut_in.room(res_id, COLORS[color], FLARE + color) }
   template(res_id .. "_pve", {

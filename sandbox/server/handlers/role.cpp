@@ -20,6 +20,8 @@ namespace {
 constexpr int32_t kRenameCard = EquipDefs::FUNCTION_EQUIP_ID_RENAME;
 constexpr int32_t kRenameDiamonds = 200;  ///< The card's price, as the prices push gives it.
 constexpr std::array kRandomNicks = {"Brine Walker", "Ember Scout", "Reed Ranger", "Tide Caller", "Salt Wanderer"};
+/// The heads of the player's own face, a hero's and a heroine's, by gender.
+constexpr std::array<int32_t, 2> kOwnFaces = {11101, 11102};
 
 /// What the sandbox gives a new player of heads, frames and pins: a few owned, one of them timed, one run out.
 struct Looks : IPBData {
@@ -32,9 +34,13 @@ struct Looks : IPBData {
   static void Seed(Session& session, Looks& looks);
 };
 
-void Looks::Seed(Session& /*session*/, Looks& looks) {
+/// The head of the player's own face for the gender, or 0 for a gender not yet chosen.
+int32_t OwnFace(int32_t gender) { return gender == 1 || gender == 2 ? kOwnFaces.at(gender - 1) : 0; }
+
+void Looks::Seed(Session& session, Looks& looks) {
   looks.next_nick = 0;
   looks.heads = Array{1, 2, 3};
+  if (const int32_t face = OwnFace(AccountOf(session).character->gender.value_or(0))) looks.heads->push_back(face);
   const int32_t now = ServerTimeSec();
   const auto frame = [](int32_t id, int32_t over_time) {
     return Make<HeadFrameList>([&](auto& r) {
@@ -64,6 +70,21 @@ void UpdateRole(Session& session, const std::function<void(Character&)>& change)
 
 Ref<entity::LevelUpgrade> LevelRow(int32_t level) {
   return SampleRows<entity::LevelUpgrade>("LevelUpgrade").Find([&](const auto& row) { return row->id == level; });
+}
+
+/// A role that wears no head, or the face of its former gender, wears the face of its gender, which it owns from then
+/// on.
+void SetGender(Session& session, int32_t gender, const std::function<void(Character&)>& also = {}) {
+  Repeated<int32_t>& owned = SubjectOf<Looks>(session).heads;
+  const int32_t face = OwnFace(gender);
+  if (face && !owned->Contains(face)) owned->push_back(face);
+  const int32_t worn = AccountOf(session).character->head_id.value_or(0);
+  const bool wears_a_face = worn == 0 || std::ranges::find(kOwnFaces, worn) != kOwnFaces.end();
+  UpdateRole(session, [&](Character& role) {
+    role.gender = gender;
+    if (face && wears_a_face) role.head_id = face;
+    if (also) also(role);
+  });
 }
 
 }  // namespace
@@ -131,15 +152,12 @@ HANDLE(C2M_CHARACTER_RENAME) {
   }
   change.Send();
   session.Send(Echo<M2C_CHARACTER_RENAME>(request));
-  UpdateRole(session, [&](Character& role) {
-    role.nick = request->nick;
-    role.gender = request->gender;
-  });
+  SetGender(session, request->gender, [&](Character& role) { role.nick = request->nick; });
 }
 
 HANDLE(C2M_CHARACTER_GENDER_SET) {
   session.Send(Echo<M2C_CHARACTER_GENDER_SET>(request));
-  UpdateRole(session, [&](Character& role) { role.gender = request->gender; });
+  SetGender(session, request->gender);
 }
 
 HANDLE(C2B_CHARACTER_GET_RANDOM_NICk) {

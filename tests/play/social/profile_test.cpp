@@ -34,6 +34,7 @@
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/raw_image.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
@@ -234,6 +235,20 @@ TEST_F(ProfileTest, TheGenderWindowOffersARandomNameAndSendsItWithTheChosenGende
   EXPECT_EQ(renames[0]->nick, offered);
   EXPECT_EQ(renames[0]->gender, 1);
   EXPECT_EQ(role()->nick, offered);
+}
+
+// The head bar shows the player's own face, a hero's or a heroine's as the gender window chose.
+TEST_F(ProfileTest, TheHeadAtHomeIsTheFaceOfTheChosenGender) {
+  EnterGame();
+  for (const auto& [gender, tab, face] : {std::tuple{2, "item_female", "head_11102"}, {1, "item_male", "head_11101"}}) {
+    const Ref<RoleChangeGenderPanel> window = PluginMM::character->ShowChangeGender(true);
+    TapIn(window, Format("select_list/{0}", tab));
+    TapIn(window, "btn_sure");
+    WaitUntil("the gender", [&] { return role()->gender == gender; });
+    EXPECT_EQ(role()->head_id, std::stoi(std::string(face).substr(5)));
+    const Weak<RawImage> icon = FindNode("head/icon")->GetComponent<RawImage>();
+    WaitUntil(face, [&] { return icon->texture() && icon->texture()->name == face; });
+  }
 }
 
 TEST_F(ProfileTest, AGiftCodeIsRefusedEmptyRewardedOnceAndRefusedWhenUsed) {
