@@ -125,6 +125,8 @@ Routine Battle::_PlayFightEnd() {
   const int32_t scene_sort = BattleScene::Sort();
   if (IsWin) {
     HideGridEffect();
+    // The field is won: no drop of the last wave stands on it through the story and the banner.
+    ClearDropBuffers();
     PluginMM::scenario->OnFightWin();
     co_yield Task::Call(BattleScene::WaitForStory());
     if (scene_sort == SCENE_SORT_ID_WORLD_BOSS) co_yield Task::Call(PlayUnplayedRoundsHarm());

@@ -179,6 +179,19 @@ TEST_F(BattlePlay, ASensiblePlayerWinsOverTwoWavesWithASkillAndABonusPiece) {
   EXPECT_GT(moves, 2);
 }
 
+// A drop that the pieces never set off goes with the battle that it stood in, before the story of the win.
+TEST_F(BattlePlay, ADropLeftStandingGoesWhenTheBattleIsWon) {
+  const auto set_up = WithWaves(1);
+  for (const auto& drop : set_up->drop_configs) drop->drop_params = Array<int32_t>{1, 999};
+  Start(set_up);
+  Player player;
+  PlayUntil("the drop", [&] { return Scene::FindObject("dropbaseid_601") != nullptr; });
+  while (!battle->IsEnd) player.PlayMove();
+  ASSERT_TRUE(battle->IsWin);
+  WaitForPanel<FightResultPanel>();
+  EXPECT_FALSE(Scene::FindObject("dropbaseid_601"));
+}
+
 TEST_F(BattlePlay, AFrailTeamLosesAndIsToldSo) {
   const auto set_up = WithWaves(3);
   for (const auto& fighter : set_up->objs) {
