@@ -20,7 +20,7 @@ local function entry(kind, stored)
     -- leaves that room below the bar.
     text("times", "", { at = "bottom_right", pos = { -12, -countdown_height }, size = { 250, countdown_height },
       font = math.ceil(28 / shrink), align = "right", color = "white", outline = true,
-      outline_width = math.ceil(2 / shrink), wrap = false, active = false }))
+      outline_width = math.ceil(4 / shrink), wrap = false, active = false }))
 end
 
 return grid(o.name or "money_bar", { columns = 4, gap = 8, cell = { 250, 80 } }, placement,

@@ -240,8 +240,9 @@ TEST_F(MapLooks, TheEnergysCountdownHasADarkRim) {
     const Picture without = CaptureFrame();
     const auto glyphs = std::ranges::count_if(label.text(), [](char c) { return c != ' '; });
     ASSERT_GT(glyphs, 10) << label.text();
-    // Some five pixels of ink to a glyph; the rim of less than a pixel gave fewer than four.
-    EXPECT_GE(InkedPixels(with_text, without, drawn), 5 * glyphs) << label.text();
+    // Some sixteen pixels of ink to a glyph: the rim of less than a pixel gave fewer than four, and one of two pixels
+    // about ten, which over the white cloud still read as white on white.
+    EXPECT_GE(InkedPixels(with_text, without, drawn), 16 * glyphs) << label.text();
     panel->Hide();
     Step(2);
   }
