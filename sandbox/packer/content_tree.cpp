@@ -51,6 +51,14 @@ void ContentTree::Add(File file) {
   _files.Add(name, std::move(file));
 }
 
+Array<const ContentTree::File*> ContentTree::BundlesEndingIn(std::string_view ending) const {
+  Array<const File*> bundles;
+  for (const auto& [name, file] : _files) {
+    if (file.is_bundle && name.ends_with(ending)) bundles.push_back(&file);
+  }
+  return bundles;
+}
+
 void ContentTree::VerifyBundles() const {
   // All are open together, since an asset may refer to one of another bundle.
   Array<std::pair<std::string, Ref<Bundle>>> bundles;

@@ -30,12 +30,17 @@ class ContentTree {
     Bytes content;
     std::string origin;  ///< The source file and line, for error messages.
     bool is_bundle = false;
+    ValueList assets;  ///< A bundle's, as its recipe listed them: each a kind, a name and a description.
   };
 
   /// Throws `FormatError` for an empty file, a path that leaves its folder, and a name that is taken: the client asks
   /// for downloaded files by name alone.
   void Add(File file);
   bool Has(std::string_view name) const { return _files.Contains(name); }
+  /// The file of that name, or null.
+  const File* Find(std::string_view name) const { return _files.Find(name); }
+  /// The bundles whose names end so, in the order in which they were added.
+  Array<const File*> BundlesEndingIn(std::string_view ending) const;
 
   /// Builds every asset of every bundle, and throws the first failure with its origin.
   void VerifyBundles() const;

@@ -7,6 +7,7 @@
 #include "sandbox/packer/content_tree.h"
 #include "sandbox/packer/layout_compiler.h"
 #include "sandbox/packer/recipe_runner.h"
+#include "sandbox/packer/story_references.h"
 #include "sandbox/packer/svg.h"
 #include "util/bytes/zip_utils.h"
 
@@ -54,17 +55,18 @@ void PackTables(const Files::Path& content, ContentTree& tree) {
 }
 
 void DefineOutput(RecipeRunner& runner, ContentTree& tree) {
-  const auto emit = [&](Arguments args, Bytes content, bool is_bundle) {
+  const auto emit = [&](Arguments args, Bytes content, bool is_bundle, ValueList assets) {
     const Optional<Place> place = args[0] == "private" ? Place::server_private : ParseEnum<Place>(args[0].Text());
     if (!place) throw FormatError("a file goes to \"package\", \"shared\" or \"private\"");
-    tree.Add({*place, args[1].Text(), std::move(content), runner.Origin(), is_bundle});
+    tree.Add({*place, args[1].Text(), std::move(content), runner.Origin(), is_bundle, std::move(assets)});
     return Value();
   };
-  runner.Define("file", [emit](Arguments args) { return emit(args, ToBytes(args[2].Text()), false); });
+  runner.Define("file", [emit](Arguments args) { return emit(args, ToBytes(args[2].Text()), false, nullptr); });
   runner.Define("bundle", [emit](Arguments args) {
     BundleWriter writer;
-    for (const Value& asset : ItemsOf(args[2])) writer.Add(asset[1].Text(), asset[0].Text(), asset[2]);
-    return emit(args, writer.Finish(), true);
+    const ValueList assets = ItemsOf(args[2]);
+    for (const Value& asset : assets) writer.Add(asset[1].Text(), asset[0].Text(), asset[2]);
+    return emit(args, writer.Finish(), true, assets);
   });
 }
 
@@ -125,6 +127,7 @@ int Pack(const Files::Path& content, const Files::Path& output) {
   DefineCache(runner, output / "packer_cache");
   for (const std::string& recipe : ListFiles(content, "recipes", ".lua")) runner.Run(content / recipe);
 
+  CheckStoryReferences(content, tree);
   tree.VerifyBundles();
   return tree.Write(output);
 }

@@ -57,5 +57,38 @@ TEST_F(Packer, AMistakeStopsItWithFileAndLine) {
   }
 }
 
+// A story line that names a speaker whom its dialog has not set up, or anything that the content lacks, would be
+// skipped or show nothing in the game: the packer names each such line. The dialog's speakers carry on from a trigger
+// into the one that follows it, and a narration sends them away.
+TEST_F(Packer, AStoryThatNamesWhatTheContentLacksStopsItWithFileLineAndName) {
+  Source("tables/NpcBase.csv", "speakers\nid,res_id,res_id2,nick\n1001,5,0,Corvin\n1002,6,0,Brann\n");
+  Source("tables/SceneBase.csv", "scenes\nid,scene_sort_id,title,res_id\n1,2,Shore,7\n");
+  const std::string_view head = "story\ncmd_type,cmd,arg1,arg2,comment\n1,Trigger,id=a,,\n2,SceneEnter,,,\n";
+  const struct {
+    std::string_view actions;
+    int line;
+    std::string_view name;
+  } cases[] = {
+      {"4,SetNpcRes,npc1=1001,,\n4,NpcTalk,npc_id=1002,text=Hello.,\n", 6, "1002"},
+      {"4,SetNpcRes,npc1=1001,npc2=0|r,\n1,Trigger,id=b,,\n2,AfterTrigger,id=a,,\n4,NpcTalk,npc_id=0,text=Me.,\n"
+       "4,ShowText,text=Later.,,\n4,NpcTalk,npc_id=1001,text=Him.,\n",
+       10, "1001"},
+      {"4,SetNpcRes,npc1=1009,,\n", 5, "1009"},
+      {"4,PlayWorldEffect,res_id=77,,\n", 5, "77"},
+      {"4,SoundPlay,sound_id=boom,,\n", 5, "boom"},
+      {"4,ShowImage,img_id=draw_9,,\n", 5, "draw_9"},
+      {"4,ObjAdd,id=1,res_id=10105,\n", 5, "10105"},
+      {"4,FilmCamera,name=cam9,,\n", 5, "cam9"},
+  };
+  for (const auto& [actions, line, name] : cases) {
+    SCOPED_TRACE(actions);
+    Source("triggers/trigger_1.csv", std::string(head) + std::string(actions));
+    const std::string at = Format("triggers/trigger_1.csv:{0}: ", line);
+    EXPECT_THAT([&] { Run(); }, testing::ThrowsMessage<FormatError>(
+                                    testing::AllOf(testing::StartsWith((_content / at).native()),
+                                                   testing::EndsWith(name), testing::Not(testing::HasSubstr("\n")))));
+  }
+}
+
 }  // namespace
 }  // namespace dravik::sandbox
