@@ -248,6 +248,15 @@ TEST_F(StoryScripts, AGrantThatNeverComesIsGivenUpAfterTenSecondsAndTheStoryGoes
       std::ranges::any_of(warnings, [](const std::string& w) { return w.find("GetRune") != std::string::npos; }));
 }
 
+TEST_F(StoryScripts, ALineWhoseSpeakerIsNotOnTheDialogIsAnErrorAndSkipsTheStory) {
+  const ExpectedErrors errors;
+  Run("1,Trigger,id=stray\n2,TriggerTest\n4,SetNpcRes,npc1=1002\n4,NpcTalk,npc_id=1001,text=Who?\n"
+      "4,ShowText,text=Never.\n");
+  WaitUntil("the skip", [] { return !Running("stray"); });
+  EXPECT_TRUE(errors.Has("the speaker 1001"));
+  WaitUntil("the dialog closed", [] { return !Dialog()->IsPanelActive(); });
+}
+
 TEST_F(StoryScripts, ABlackoutOfNoTimeIsDoneAtOnce) {
   App::save_config->StopTalking = true;
   PluginMM::scenario->UpdateSkipAllFlag();

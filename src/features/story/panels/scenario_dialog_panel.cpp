@@ -398,7 +398,11 @@ Routine ScenarioDialogPanel::NpcTalk(int npc_id, std::string text, float duratio
       }
     }
     while (looks.Any([](const Ref<Task>& task) { return task->IsRunning(); })) co_yield 0;
-    if (!speaker) co_return Skip();
+    if (!speaker) {
+      // The story would end here unasked, so the script's mistake is told.
+      ScenarioControl::Log.LogError("the speaker {0} of a story's line is not on its dialog", npc_id);
+      co_return Skip();
+    }
   }
   std::string name;
   if (npc_id <= 0) {
