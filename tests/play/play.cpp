@@ -2,6 +2,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/screen/fight_panel.h"
+#include "core/config/path_utils.h"
 #include "core/module/plugin_mm.h"
 #include "features/role/profile/role_info_panel.h"
 #include "features/role/system/account_bind_panel.h"
@@ -38,6 +39,13 @@ void PlayTest::EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t
     const Ref<FightPanel> shown = UIManager::FindPanel<FightPanel>();
     return shown && shown->Board() && shown->Board() != first && PluginMM::fight->Battle();
   });
+}
+
+void PlayTest::DamageLayout(std::string_view tree) {
+  const Files::Path file = PathUtils::GetAssetPath() + Format("ui/ui_{0}.da0", tree);
+  Bytes cut = Files::ReadBytes(file);
+  cut.resize(cut.size() / 2);
+  Files::Write(file, cut);
 }
 
 }  // namespace dravik

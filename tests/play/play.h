@@ -40,6 +40,10 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
 
   /// Enters a battle on this set-up in that scene, in place of any on the screen, and waits until its board shows.
   void EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t scene_id);
+
+  /// Cuts the packed tree of a layout in half, so that a window of it cannot be built:
+  /// `DamageLayout("fight_guide_panel")`.
+  static void DamageLayout(std::string_view tree);
 };
 
 /// For tests that take screenshots.

@@ -98,8 +98,9 @@ Routine FightControl::PrepareFightPanel() {
   _enemy_head_panel = ShowNew<EnemyHeadInfoPanel>();
   _boss_head_panel = ShowNew<BossHeadInfoPanel>();
   _fight_effect_panel = ShowNew<FightEffectPanel>();
-  while (!_fight_panel->Visible() || !_enemy_head_panel->Visible() || !_boss_head_panel->Visible() ||
-         !_fight_effect_panel->Visible()) {
+  // A battle screen that cannot be built holds up no entry.
+  while (_fight_panel->IsComing() || _enemy_head_panel->IsComing() || _boss_head_panel->IsComing() ||
+         _fight_effect_panel->IsComing()) {
     co_yield 0;
   }
   co_yield Task::Call(PluginMM::camera->PrepareCapturePanel());

@@ -96,7 +96,7 @@ void FightPVPEnterPanel::ShowPlayer(const Weak<SceneObject>& root, const VSInfo&
 
 Routine FightPVPEnterPanel::StartShow() {
   Show();
-  while (IsShow() && !Visible()) co_yield 0;
+  while (IsComing()) co_yield 0;
   if (!Visible()) co_return;
   _hide_time = HostClock::Time() + kShortestStay;
   _partical = BaseMM::partical->PlayLoopEffect(kBackgroundEffect, FindChild("effect")->transform());

@@ -58,7 +58,8 @@ Routine Battle::PlayStudyFadeIn(bool fade, float begin, float end, float time) {
 Routine Battle::ShowAttribGuide() {
   OpenGuidePanel();
   co_yield Task::Call(PlayStudyFadeIn(true, 0, kShadeAlpha, kShadeSeconds));
-  while (!_guide_panel->Visible()) co_yield 0;
+  // A guide whose tree cannot be built shows no page, and the chart goes on without it.
+  while (_guide_panel->IsComing()) co_yield 0;
   ShowGuide(kElementsPage, true);
 }
 
@@ -100,7 +101,8 @@ Routine Lesson::FadeIn() const { return _battle->PlayStudyFadeIn(true, 0, kShade
 Routine Lesson::FadeOut() const { return _battle->PlayStudyFadeIn(false, kShadeAlpha, 0, kShadeSeconds); }
 
 Routine Lesson::ShowPage(int page, bool anim) {
-  while (!_battle->_guide_panel->Visible()) co_yield 0;
+  // Without its guide the lesson goes on to its move or tap, pointed at on the board.
+  while (_battle->_guide_panel->IsComing()) co_yield 0;
   _battle->ShowGuide(page, anim);
 }
 

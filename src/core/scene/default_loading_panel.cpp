@@ -43,7 +43,7 @@ void DefaultLoadingPanel::OnShow() {
 
 Routine DefaultLoadingPanel::StartShow() {
   Show();
-  while (IsShow() && !Visible() && IsLoading()) co_yield 0;
+  while (IsComing()) co_yield 0;
   // A tree that failed to build leaves nothing to fade in, and the entry goes on without it.
   if (!Visible()) co_return Hide();
   co_yield Task::Call(Fade(0, 1, kFadeInSeconds, false));

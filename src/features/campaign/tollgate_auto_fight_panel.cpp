@@ -210,7 +210,8 @@ void TollgateAutoFightPanel::HandleZhenrongUpdate() {
 void TollgateAutoFightPanel::HandleGetResult() { StartTask("_HandleGetResult", _HandleGetResult()); }
 
 Routine TollgateAutoFightPanel::_HandleGetResult() {
-  while (!Visible()) co_yield 0;
+  while (IsComing()) co_yield 0;
+  if (!Visible()) co_return;
   const auto& result = _model->_tollgate_autofight_result;
   if (!result) co_return;
   ShowState(3);

@@ -112,7 +112,7 @@ void MainCityControl::HidePanelOverMainUI() {
 Routine MainCityControl::PrepareTollgatePanel() {
   if (_tollgate_map_panel && _tollgate_map_panel->sceneObject()) co_return;
   _tollgate_map_panel = ShowNew<TollgateMapPanel>();
-  while (_tollgate_map_panel->IsShow() && !_tollgate_map_panel->Visible()) co_yield 0;
+  while (_tollgate_map_panel->IsComing()) co_yield 0;
   if (!_tollgate_map_panel->Visible()) co_return;
   const Weak<SceneObject> object = _tollgate_map_panel->sceneObject();
   if (!object->IsActiveSelf()) object->SetActive(true);

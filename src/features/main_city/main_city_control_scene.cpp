@@ -119,7 +119,7 @@ Routine MainCityControl::Prepare() {
   if (!_head_panel) _head_panel = New<CityBuildingHeadPanel>();
   if (!_head_panel->IsShow()) _head_panel->Show();
   // A tree that cannot be built leaves the town without its buildings' names, and the entry goes on.
-  while (_head_panel->IsShow() && !_head_panel->Visible()) co_yield 0;
+  while (_head_panel->IsComing()) co_yield 0;
   if (PluginMM::scene->model->LastSceneID > 0) {
     try {
       ShowLastBehaviorPanel();

@@ -77,9 +77,9 @@ Routine MainUIControl::EnterScene() {
     _UpdateVisible();
   });
   if (!mainui_panel->IsShow()) co_return;
-  // A layout that never stands does not hold up the scene.
+  // A layout that is slow to stand, or never does, does not hold up the scene.
   const float deadline = HostClock::Time() + 3;
-  while (!mainui_panel->Visible() && HostClock::Time() <= deadline) co_yield 0;
+  while (mainui_panel->IsComing() && HostClock::Time() <= deadline) co_yield 0;
 }
 
 void MainUIControl::LeaveScene() {

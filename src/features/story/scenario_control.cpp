@@ -63,7 +63,8 @@ Routine ScenarioControl::PrepareDialogPanel() {
   _prepared_dialog = true;
   if (!_dialog_panel) _dialog_panel = New<ScenarioDialogPanel>();
   _dialog_panel->Show();
-  while (!_dialog_panel->Visible()) co_yield 0;
+  // A dialog whose tree cannot be built tells no story, and holds up no entry.
+  while (_dialog_panel->IsComing()) co_yield 0;
   _dialog_panel->ShowDialogPanel(false);
 }
 

@@ -298,8 +298,8 @@ void TaskGuideControl::HandlePanelShow(const Ref<MyPanel2>& panel) {
 
 Routine TaskGuideControl::_HandlePanelShow(Ref<MyPanel2> panel, bool show) {
   if (!show) co_return;
-  while (!panel->Visible()) co_yield kVisibleCheckMs;
-  UpdateGuide();
+  while (panel->IsComing()) co_yield kVisibleCheckMs;
+  if (panel->Visible()) UpdateGuide();
 }
 
 void TaskGuideControl::HandlePanelHide(const Ref<MyPanel2>& panel) {

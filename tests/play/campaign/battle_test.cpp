@@ -88,6 +88,20 @@ Ref<M2C_FIGHT_INFO> WithBubbles() {
   return set_up;
 }
 
+/// Only the first-match lesson's move matches: the 5 of cell 12 goes to cell 13, above the two in column 3.
+///
+///     1 2 3 4 5 1 2 3
+///     3 4 5 1 2 3 4 5
+///     5 1 2 5 4 5 1 2
+///     2 3 4 5 1 2 3 4
+///     4 5 1 2 3 4 5 1
+Ref<M2C_FIGHT_INFO> FirstMatchBoard() {
+  const auto set_up = WithWaves(1);
+  for (int i = 0; i < Pluzzles::PluzzlesDef::CellCount; ++i) set_up->items[i]->color = (i / 8 * 2 + i % 8) % 5 + 1;
+  set_up->items[GridPosition(23).row() * 8 + GridPosition(23).column()]->color = 5;
+  return set_up;
+}
+
 /// What each fighter has left.
 std::map<int32_t, int64_t> HitPoints(const fight::Battle& battle) {
   std::map<int32_t, int64_t> hit_points;
@@ -113,6 +127,10 @@ class BattlePlay : public PlayTest {
     }));
   }
 
+  /// The piece on a cell of the board, numbered as the lessons number them.
+  Weak<SceneObject> Cell(int cell) const {
+    return BoardView::ObjectOf(panel->Board()->model->Item(GridPosition(cell).row(), GridPosition(cell).column()));
+  }
   /// Until the player's turn, with the board settled.
   void WaitForTurn() const {
     WaitUntil("the player's turn", [&] { return panel->CanDrag() && !panel->IsChangingGrid(); });
@@ -416,38 +434,38 @@ TEST_F(BattlePlay, LeavingInMidLessonLeavesTheNextBattleFree) {
 }
 
 TEST_F(BattlePlay, TheFirstMatchLessonTakesOnlyItsOwnMoveAndEndsWithIt) {
-  // Only the lesson's move matches: the 5 of cell 12 goes to cell 13, above the two in column 3.
-  //
-  //     1 2 3 4 5 1 2 3
-  //     3 4 5 1 2 3 4 5
-  //     5 1 2 5 4 5 1 2
-  //     2 3 4 5 1 2 3 4
-  //     4 5 1 2 3 4 5 1
-  const auto set_up = WithWaves(1);
-  for (int i = 0; i < Pluzzles::PluzzlesDef::CellCount; ++i) set_up->items[i]->color = (i / 8 * 2 + i % 8) % 5 + 1;
-  set_up->items[GridPosition(23).row() * 8 + GridPosition(23).column()]->color = 5;
-  Start(set_up);
+  Start(FirstMatchBoard());
   WaitUntil("the player's turn", [&] { return panel->CanDrag(); });
-  const auto node = [&](int cell) {
-    return BoardView::ObjectOf(panel->Board()->model->Item(GridPosition(cell).row(), GridPosition(cell).column()));
-  };
 
   SceneTask::Run(battle->FightStudy_Trimatch());
   WaitUntil("the lesson's move", [&] { return battle->IsFightStudy && !panel->StopAction_FightGuide; });
   WaitForPanel<FightGuidePanel>();
   RunFor(0.5);
   Screenshot("battle_lesson_move");
-  Drag(node(12), node(22));
+  Drag(Cell(12), Cell(22));
   RunFor(0.5);
   EXPECT_TRUE(panel->IsWaitAction());
   EXPECT_EQ(moves, 0);
 
-  Drag(node(12), node(13));
+  Drag(Cell(12), Cell(13));
   WaitUntil("the lesson's end", [&] { return !battle->IsFightStudy; });
   WaitUntil("the refill", [&] { return moves == 1; });
   RunFor(0.5);
   EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<FightGuidePanel>() && UIManager::FindPanel<FightGuidePanel>()->IsShow());
+}
+
+// A guide whose tree cannot be built shows no page, and the lesson goes on to its move without it.
+TEST_F(BattlePlay, AFirstMatchLessonWhoseGuideCannotBeBuiltStillTakesItsMove) {
+  Start(FirstMatchBoard());
+  WaitUntil("the player's turn", [&] { return panel->CanDrag(); });
+  DamageLayout("fight_guide_panel");
+  const ExpectedErrors errors;
+  SceneTask::Run(battle->FightStudy_Trimatch());
+  WaitUntil("the lesson's move", [&] { return battle->IsFightStudy && !panel->StopAction_FightGuide; });
+  EXPECT_TRUE(errors.Has("_Show, build go failed!"));
+  Drag(Cell(12), Cell(13));
+  WaitUntil("the lesson's end", [&] { return !battle->IsFightStudy; });
 }
 
 /// The rectangle that a model of the field covers on the screen, in pixels.

@@ -20,6 +20,10 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/panels/city_building_head_panel.h"
 #include "features/role/character_control.h"
+#include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/scenario_control.h"
+#include "features/story/triggers/trigger_manager.h"
+#include "features/story/triggers/trigger_runner.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "net/opcodes/campaign/pvp_test.h"
@@ -219,10 +223,7 @@ TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
 
 TEST_F(EntryTest, AnEntryWhoseLoadingPanelCannotBeBuiltGoesOnWithoutIt) {
   EnterGame();
-  const Files::Path file = PathUtils::GetAssetPath() + "ui/ui_default_load_scene_panel.da0";
-  Bytes cut = Files::ReadBytes(file);
-  cut.resize(cut.size() / 2);
-  Files::Write(file, cut);
+  DamageLayout("default_load_scene_panel");
   {
     const ExpectedErrors errors;
     sandbox.game.ForEachSession(sandbox::EnterFight);
@@ -236,16 +237,32 @@ TEST_F(EntryTest, AnEntryWhoseLoadingPanelCannotBeBuiltGoesOnWithoutIt) {
 // comes home without them.
 TEST_F(EntryTest, ATownWhoseBuildingNamesCannotBeBuiltIsEnteredWithoutThem) {
   WatchFirstEntries();
-  const Files::Path file = PathUtils::GetAssetPath() + "ui/ui_building_head_panel.da0";
-  Bytes cut = Files::ReadBytes(file);
-  cut.resize(cut.size() / 2);
-  Files::Write(file, cut);
+  DamageLayout("building_head_panel");
   {
     const ExpectedErrors errors;
     WaitUntil("home", [&] { return IsHome() && first_entries == 1; });
     EXPECT_TRUE(errors.Has("_Show, build go failed!"));
   }
   EXPECT_FALSE(UIManager::FindPanel<CityBuildingHeadPanel>());
+}
+
+// The first entry waits for the story's dialog to show, and a story for its speakers to stand on it; a dialog that
+// cannot be built ends both waits: the player comes home, and the story ends without its lines.
+TEST_F(EntryTest, AnEntryWhoseStoryDialogCannotBeBuiltComesHomeAndItsStoriesEnd) {
+  WatchFirstEntries();
+  DamageLayout("story_dialog_panel");
+  const ExpectedErrors errors;
+  WaitUntil("home", [&] { return IsHome() && first_entries == 1; });
+  EXPECT_TRUE(errors.Has("_Show, build go failed!"));
+  EXPECT_FALSE(PluginMM::scenario->GetDialogPanel()->IsShow());
+
+  PluginMM::scenario->Manager()->DebugRunScript(
+      "A test's script\ncmd_type,cmd,arg1,arg2,arg3,arg4,comment\n"
+      "1,Trigger,id=talk\n2,TriggerTest\n4,SetNpcRes,npc1=1001,npc2=1002|r\n");
+  const Ref<scenario::TriggerRunner> talk = PluginMM::scenario->Manager()->RunnerList()->Find(
+      [](const Ref<scenario::TriggerRunner>& runner) { return runner->Id() == "talk"; });
+  ASSERT_TRUE(talk->IsRunning());
+  WaitUntil("the story's end", [&] { return !talk->IsRunning(); });
 }
 
 class BrokenBundle : public EntryTest, public testing::WithParamInterface<const char*> {};

@@ -432,7 +432,8 @@ Routine ArenaVsPanel::_HideSelectPanel(Weak<SceneObject> content, Ref<ArenaEnemy
 }
 
 Routine ArenaVsPanel::_UpdateArenaVsEnemy(Ref<ArenaEnemy> new_enemy) {
-  while (!LocalVisible()) co_yield 100;
+  while (IsComing()) co_yield 100;
+  if (!Visible()) co_return;
   _enemy_data = new_enemy;
   const Weak<SceneObject> other = FindChild("state_vs/other");
   mygui_ext::SetData(other, new_enemy);
@@ -520,9 +521,9 @@ void ArenaVsPanel::ShowTicketTip() {
 }
 
 Routine ArenaVsPanel::_Ticket_TimeDown(Weak<MyPanel2> tip) {
-  while (tip && !tip->LocalVisible()) co_yield 200;
+  while (tip && tip->IsComing()) co_yield 200;
   const Ref<CommonTipPanel2> shown = As<CommonTipPanel2>(Ref<MyPanel2>(tip.Lock()));
-  if (!shown) co_return;
+  if (!shown || !shown->Visible()) co_return;
   const auto due = [] {
     const Ref<PackCounters::counter> tickets = Tickets();
     return tickets ? tickets->update_sec.value_or(0) : 0;

@@ -49,7 +49,7 @@ Routine TriggerRunner::BlackScreen(Ref<TriggerBase> act) {
   };
   if (act->HasArg("show")) {
     const Ref<BlackScreenPanel> panel = fade(0, 1);
-    while (!panel->Visible()) co_yield 0;
+    while (panel->IsComing()) co_yield 0;
     co_yield Task::Call(WaitSeconds(duration));
   } else if (act->HasArg("hide")) {
     fade(1, 0);
@@ -96,7 +96,8 @@ void TriggerRunner::SetTime(const Ref<TriggerBase>& act) { PluginMM::fight->SetT
 Routine TriggerRunner::SetNpcRes(Ref<TriggerBase> act) {
   const auto npc = [&](std::string_view name) { return act->GetArg(name); };
   const Ref<ScenarioDialogPanel> panel = StartDialog(npc("npc1"), npc("npc2"), npc("npc3"), false);
-  while (!panel->Visible() || !panel->IsNpcOK()) co_yield 0;
+  while (panel->IsComing()) co_yield 0;
+  while (panel->Visible() && !panel->IsNpcOK()) co_yield 0;
 }
 
 Routine TriggerRunner::NpcTalk(Ref<TriggerBase> act) {

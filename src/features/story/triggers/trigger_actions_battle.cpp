@@ -125,9 +125,10 @@ Routine TriggerRunner::ChooseSex(Ref<TriggerBase> /*act*/) {
   if (character && character->gender != 0 && !character->nick.empty()) co_return;
   const Ref<ScenarioDialogPanel> dialog = Narration();
   const Ref<RoleChangeGenderPanel> gender = PluginMM::character->ShowChangeGender(true);
-  for (const float deadline = PatienceEnds(); !gender || !gender->Visible(); co_yield 0) {
-    if (HostClock::Time() >= deadline) co_return WarnGaveUp("ChooseSex, the gender window did not open");
+  for (const float deadline = PatienceEnds(); gender->IsComing(); co_yield 0) {
+    if (HostClock::Time() >= deadline) break;
   }
+  if (!gender->Visible()) co_return WarnGaveUp("ChooseSex, the gender window did not open");
   dialog->ShowChangeSexMode(true);
   while (gender->IsShow()) co_yield 0;
   dialog->ShowChangeSexMode(false);

@@ -411,7 +411,9 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
 }
 
 Routine HeroSummmonFanpaiPanel::_WaitForSkipPanel() {
-  while (!FindOne<HeroSummonSkipPanel>() || !FindOne<HeroSummonSkipPanel>()->Visible()) co_yield 0;
+  // One that cannot be built lets the result list open at once.
+  const Ref<HeroSummonSkipPanel> skip = FindOne<HeroSummonSkipPanel>();
+  while (skip && skip->IsComing()) co_yield 0;
 }
 
 Routine HeroSummmonFanpaiPanel::_SummonSeveral() {

@@ -87,7 +87,9 @@ Routine ShowGuideArrow(Ref<GuideBase> guide, Weak<SceneObject> target, Ref<Regis
   run->panel->Show();
   // Before the wait for the panel, so that a step stopped meanwhile leaves no modal pointer behind.
   Task::SetLeave([run] { run->Leave(); });
-  while (!run->panel->Visible()) co_yield 0;
+  while (run->panel->IsComing()) co_yield 0;
+  // A pointer that cannot be built points at nothing: the step ends as one whose control was not pressed.
+  if (!run->panel->Visible()) co_return;
 
   run->clicked = false;
   if (!run->PressesThroughCopy()) UIBehaviour::BordcastEvent.Add(run.get(), &ArrowRun::OnPress);

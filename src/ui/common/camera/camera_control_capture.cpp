@@ -39,7 +39,7 @@ Routine CameraControl::CheckCameraCapture() {
 
 Routine CameraControl::PrepareCapturePanel() {
   const Ref<SceneCapturePanel> panel = ShowOne<SceneCapturePanel>();
-  while (!panel->Visible()) co_yield 0;
+  while (panel->IsComing()) co_yield 0;
 }
 
 void CameraControl::ShowCapturePanel() {

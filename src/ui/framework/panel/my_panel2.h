@@ -154,8 +154,15 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
 
   /// From `Show` to `Hide`, loading included; `Visible` is true only once the tree stands.
   bool IsShow() const final { return _show; }
-  /// Its tree is still on the way; once it is not, a panel that is shown but not `Visible` failed to build.
+  /// Its tree is still on the way.
   bool IsLoading() const { return _loading_task && _loading_task->IsRunning(); }
+  /// Shown but not visible: its tree is on the way, or its root is switched off. Every wait for a panel to show waits
+  /// while this holds, since a tree that cannot be built hides its panel, which ends the wait; `Visible` then tells
+  /// whether it showed:
+  ///
+  ///     while (panel->IsComing()) co_yield 0;
+  ///     if (!panel->Visible()) co_return;  // Its tree cannot be built, or it was hidden meanwhile.
+  bool IsComing() const { return _show && !Visible(); }
   void SetIsShow(bool show) { _show = show; }
   /// The panel's own kind, unlike `UILogic::IsTopActive`: whether it blocks the panels below.
   bool IsTopActive() const { return BlocksPanelsBelow(); }
