@@ -18,7 +18,7 @@ local function entry(kind, stored)
     node("pos", { size = 4 }),
     -- One line, longer than the entry, that hangs under it and ends where it ends: a window that shows the energy
     -- leaves that room below the bar.
-    text("times", "", { at = "bottom_right", pos = { -12, -countdown_height }, size = { 250, countdown_height },
+    text("times", "", { at = "bottom_right", pos = { -12, -3 - countdown_height }, size = { 250, countdown_height },
       font = math.ceil(28 / shrink), align = "right", color = "white", outline = true,
       outline_width = math.ceil(4 / shrink), wrap = false, active = false }))
 end
