@@ -248,6 +248,42 @@ TEST_F(MapLooks, TheEnergysCountdownHasADarkRim) {
   }
 }
 
+// The gauge of what the bag holds of a capped store, under a reward's box, read as a count of the reward: the bag's
+// mark now stands before its figures, on the reward's column and uncut by the rewards' frame.
+TEST_F(MapLooks, AStageRewardsStockGaugeWearsTheBagsMark) {
+  Progress(0);
+  Role();
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<MyPanel2> panel = Cast<MyPanel2>(TollgateEnterPanel::ShowPanel(111010));
+    WaitUntilShown(panel);
+    Step(2);
+    std::vector<Weak<SceneObject>> shown;
+    const std::function<void(const SceneObject&)> collect = [&](const SceneObject& node) {
+      for (const Ref<SceneObject>& child : node.Children()) {
+        if (child->name == "bottom2" && child->IsActiveInHierarchy()) shown.emplace_back(child);
+        collect(*child);
+      }
+    };
+    collect(*panel->FindChild("content/rewards"));
+    int gauges = 0;
+    for (const Weak<SceneObject>& gauge : shown) {
+      ++gauges;
+      const Weak<SceneObject> mark = gauge->Find("expbox/owned");
+      ASSERT_TRUE(mark && mark->IsActiveInHierarchy());
+      const Rect figures = DrawnRect(*gauge->Find("expbox/percent")->GetComponent<Text>());
+      const Rect bag = ScreenRect(*mark);
+      EXPECT_LE(bag.xMax(), figures.x + 1);
+      EXPECT_TRUE(LiesWithin(bag, ScreenRect(*gauge->Parent()->Parent())));
+      EXPECT_TRUE(UncutByMasks(*mark));
+    }
+    EXPECT_GT(gauges, 0);
+    panel->Hide();
+    Step(2);
+  }
+}
+
 // A stage whose entry shows its boss's picture shows the whole boss, standing inside the square with a margin: the
 // picture was the portrait's, cut straight across at the shoulders. Along the square's edges, the picture leaves the
 // window as it is without it.
