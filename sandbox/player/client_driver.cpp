@@ -116,16 +116,16 @@ Weak<BoxCollider> ColliderAt(int position) {
   return collider;
 }
 
-/// The middle of the building's collider, on the screen, once the camera has come to rest. Only frames in which time
+/// The middle of a collider of the town, on the screen, once the camera has come to rest. Only frames in which time
 /// goes on count: while the loop holds the clock for files being read, a coasting town stands still too.
-Vector2 RestingPlaceOf(int position) {
+Vector2 RestingPlaceOf(std::string_view what, const std::function<Weak<BoxCollider>()>& collider) {
   Optional<Vector2> place;
   int still = 0;
-  ClientDriver::WaitUntil(Format("the camera to rest on position {0}", position), [&] {
+  ClientDriver::WaitUntil(Format("the camera to rest on {0}", what), [&] {
     // The town's own camera, which is off while a window covers the whole screen.
     const Weak<Camera> camera = Camera::Main();
     if (!camera) return false;
-    const Vector2 now = WorldToScreenPoint(camera, ColliderAt(position)->WorldBounds().center);
+    const Vector2 now = WorldToScreenPoint(camera, collider()->WorldBounds().center);
     if (!place || glm::distance(now, *place) >= 0.5F) still = 0;
     else if (HostClock::DeltaTime() > 0) ++still;
     place = now;
@@ -180,21 +180,22 @@ std::string TownCameraPlace() {
                 controller->MaxZPostion);
 }
 
-/// Drags the town until the building's place is reachable, and gives its place. Each drag moves the town by the
-/// building's distance from the middle of the screen, from wherever the town takes it, and the town follows most of
-/// the way; one that brings the building hardly nearer means the camera can go no further that way.
-Vector2 BringIntoReach(int position, const std::function<bool(int, Vector2)>& reachable = TapReaches) {
+/// Drags the town until the collider's place is reachable, and gives its place. Each drag moves the town by the
+/// collider's distance from the middle of the screen, from wherever the town takes it, and the town follows most of
+/// the way; one that brings it hardly nearer means the camera can go no further that way.
+Vector2 BringIntoReach(std::string_view what, const std::function<Weak<BoxCollider>()>& collider,
+                       const std::function<bool(Vector2)>& reachable) {
   const Vector2 middle = Screen::Size() * 0.5F;
   Optional<float> before;
   for (int drag = 0;; ++drag) {
-    const Vector2 place = RestingPlaceOf(position);
-    if (reachable(position, place)) return place;
+    const Vector2 place = RestingPlaceOf(what, collider);
+    if (reachable(place)) return place;
     const float off_middle = glm::distance(place, middle);
     const auto out_of_reach = [&](std::string_view why) {
       return Error(
-          Format("The building at position {0} stays out of reach, at ({1:f0}, {2:f0}) on the screen under {3}: "
-                 "{4}; {5}. On the screen:\n{6}",
-                 position, place.x, place.y, PressedThere(place), why, TownCameraPlace(), UIManager::DumpTree()));
+          Format("{0} stays out of reach, at ({1:f0}, {2:f0}) on the screen under {3}: {4}; {5}. On the "
+                 "screen:\n{6}",
+                 what, place.x, place.y, PressedThere(place), why, TownCameraPlace(), UIManager::DumpTree()));
     };
     if (off_middle <= static_cast<float>(EventSystem::current->pixelDragThreshold)) {
       throw out_of_reach("it lies in the middle of the screen, and something covers it there");
@@ -211,6 +212,12 @@ Vector2 BringIntoReach(int position, const std::function<bool(int, Vector2)>& re
     DragTown(*from, middle - place);
     before = off_middle;
   }
+}
+
+/// The same for the building at that position.
+Vector2 BringIntoReach(int position, const std::function<bool(int, Vector2)>& reachable = TapReaches) {
+  return BringIntoReach(Format("the building at position {0}", position), [&] { return ColliderAt(position); },
+                        [&](Vector2 place) { return reachable(position, place); });
 }
 
 }  // namespace
@@ -394,6 +401,19 @@ void ClientDriver::ShowInTown(int position) {
 
 void ClientDriver::ShowInTown(int position, std::string_view overlay) {
   BringIntoReach(position, [&](int, Vector2 point) {
+    const Weak<SceneObject> node = FindNode(overlay);
+    return IsUnderTheOverlays(point) && node && UIManager::IsCanInput(node);
+  });
+}
+
+void ClientDriver::ShowSceneryInTown(std::string_view object, std::string_view overlay) {
+  const auto collider = [&] {
+    const Weak<SceneObject> found = Scene::FindObject(object);
+    const Weak<BoxCollider> box = found ? found->GetComponentInChildren<BoxCollider>() : nullptr;
+    if (!box) throw Error(Format("The town has no {0} with a collider", object));
+    return box;
+  };
+  BringIntoReach(Format("the town's {0}", object), collider, [&](Vector2 point) {
     const Weak<SceneObject> node = FindNode(overlay);
     return IsUnderTheOverlays(point) && node && UIManager::IsCanInput(node);
   });

@@ -85,6 +85,9 @@ class ClientDriver : public FrameDriver {
   /// Drags the town further, until that overlay of the building takes a press too: it floats above the building, where
   /// the bars at the screen's edges can cover it.
   static void ShowInTown(int position, std::string_view overlay);
+  /// The same for an object of the town's scenery that stands apart from the positions, such as the lighthouse, by its
+  /// name.
+  static void ShowSceneryInTown(std::string_view object, std::string_view overlay);
 
   Sandbox sandbox;
   /// Overrides of "device.ini", for `Boot`.

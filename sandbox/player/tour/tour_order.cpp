@@ -211,8 +211,9 @@ const Array<std::string_view> kTourOrder = {
     "ActiveBossFinishPanel",
     "ActiveBossFinishTipPanel",
     "ActiveBossMainPanel",
-    // The leaderboards.
+    // The leaderboards, from the bottom bar and from the town's head.
     "ToplistDetailPanel",
+    "LeaderboardHead",
     "ToplistRewardPanel",
     // The guilds of a player without one, then the guild that the player founds.
     "GangJoinShowPanel",

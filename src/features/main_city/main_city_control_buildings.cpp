@@ -20,6 +20,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_head_panel.h"
 #include "features/task/task_guide_control.h"
+#include "features/toplist/toplist_enter_panel.h"
 #include "platform/animation/clip_player.h"
 #include "platform/bundle/template.h"
 #include "platform/render/projected_shadow.h"
@@ -115,6 +116,8 @@ void MainCityControl::CreateTmpBuilding() {
   _tmp_building_appear->name = ToText(kDecoration);
   SetBuildingLightMap(_tmp_building_appear, LightMapAngleType::angle0, kDecoration);
   SceneObjectUtils::SetLayerRecursively(_tmp_building_appear, MainCityControl::kTownLayer);
+  // The leaderboards' head stands over it.
+  _tmp_building_appear->AddComponent<ToplistEnterHead>();
 }
 
 void MainCityControl::InitEmptyInfo() {

@@ -9,6 +9,7 @@
 #include "features/toplist/toplist_detail_panel.h"
 #include "features/toplist/toplist_messages.h"
 #include "features/toplist/toplist_reward_panel.h"
+#include "resource/managers/performance_manager.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik {
@@ -23,6 +24,7 @@ bool IsOpen(int32_t func_id) { return PluginMM::funopen->IsFuncOpen(func_id); }
 
 void ToplistControl::OnAppInit() {
   PluginMM::scene->FirstEnterScene.AddLisenter(this, &ToplistControl::OnFirstEnterScene);
+  PerformanceManager::AddFullScreenPanel({this, &ToplistControl::IsToplistPanelVisable});
 }
 
 bool ToplistControl::IsBoardOpen(int32_t sort_id) {

@@ -11,9 +11,12 @@
 #include "features/shop/month/month_tip_panels.h"
 #include "features/toplist/toplist_control.h"
 #include "features/toplist/toplist_detail_panel.h"
+#include "features/toplist/toplist_enter_panel.h"
 #include "features/toplist/toplist_messages.h"
 #include "features/toplist/toplist_reward_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/clock.h"
+#include "platform/render/camera.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/modes/arena.h"
 #include "tests/play/play.h"
@@ -269,9 +272,71 @@ TEST_F(Leaderboards, AClaimedEntryIsRecordedAsFetchedAndOnlyItsOwnClaimChangesIt
   EXPECT_FALSE(PluginMM::toplist->HasUnFecthReward());
 }
 
+// The board window covers the town: once its entrance has had a second, the frames run at the windows' rate and the
+// town's camera rests, and both come back as it closes.
+TEST_F(Leaderboards, TheBoardWindowRestsTheTownWhileItCoversIt) {
+  constexpr int kWindowsFrameRate = 60;
+  constexpr int kTownFrameRate = 40;
+  OpenFromHome();
+  RunFor(1.2);
+  EXPECT_EQ(HostClock::TargetFrameRate(), kWindowsFrameRate);
+  EXPECT_FALSE(Camera::Main() && Camera::Main()->IsActiveAndEnabled());
+  Tap("btn_exit");
+  WaitUntil("the board closed", [] { return !PluginMM::toplist->IsToplistPanelVisable(); });
+  Step();
+  EXPECT_EQ(HostClock::TargetFrameRate(), kTownFrameRate);
+  EXPECT_TRUE(Camera::Main() && Camera::Main()->IsActiveAndEnabled());
+}
+
+/// The town's lighthouse, named by its template.
+constexpr std::string_view kLighthouse = "617001";
+
+/// The list of a kind's entries, with one threshold of that status, or none.
+void PushOneEntry(int32_t sort_id, Optional<int32_t> status) {
+  const auto list = Make<M2C_TOPLIST_AWARD_LIST>([&](auto& r) {
+    r.sort_id = sort_id;
+    r.data.Ensure();
+    if (!status) return;
+    r.data->push_back(Make<ToplistAward>([&](auto& a) {
+      a.gcid = uint64_t{1};
+      a.ch_nick = "";
+      a.cond = 10;
+      a.status = status;
+    }));
+  });
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+}
+
+// The head over the town's lighthouse carries a dot while a reward of one of the players' boards waits, not for the
+// guilds' board, and opens the arena's board.
+TEST_F(Leaderboards, TheTownsHeadDotsAWaitingRewardOfAPlayersBoardAndOpensTheArenasBoard) {
+  WaitForPanel<ToplistEnterPanel>();
+  const auto dotted = [] { return UILogic::HasFlag("ToplistEnterPanel/toplist_enter"); };
+  for (int32_t sort_id = ToplistControl::kCampaign; sort_id <= ToplistControl::kGuild; ++sort_id) {
+    PushOneEntry(sort_id, std::nullopt);
+  }
+  EXPECT_FALSE(dotted());
+  PushOneEntry(ToplistControl::kGuild, 1);
+  EXPECT_FALSE(dotted()) << "the guilds' board";
+  PushOneEntry(ToplistControl::kTower, 1);
+  EXPECT_TRUE(dotted());
+  const auto claim = Make<M2C_TOPLIST_GET_AWARD>([](auto& r) {
+    r.sort_id = ToplistControl::kTower;
+    r.cond = 10;
+  });
+  OpcodeMap::DispatchProbuf(ToInt(claim->kOpcode), claim);
+  EXPECT_FALSE(dotted()) << "claimed";
+
+  ShowSceneryInTown(kLighthouse, "toplist_enter");
+  Tap("toplist_enter");
+  EXPECT_EQ(WaitForPanel<ToplistDetailPanel>()->SortID, ToplistControl::kArena);
+}
+
 // The board window's red dots ask each of its tabs' kinds once at a reward event, the shown one for its button; the
 // players' dot asks the kinds in order up to the first that has a reward waiting.
 TEST_F(Leaderboards, EachRewardEventAsksEveryTabsKindOnceWhetherARewardWaits) {
+  // The town's head hears the same events, and asks for its own dot: only the window's asks are counted here.
+  WaitForPanel<ToplistEnterPanel>()->Hide();
   const Ref<ToplistDetailPanel> panel = OpenFromHome();
   const int64_t tabs = panel->SortIds().size();
   ASSERT_GE(tabs, 2);

@@ -1,4 +1,5 @@
-// The leaderboards from home's bottom bar, on the arena's board, and the rewards of that board.
+// The leaderboards from home's bottom bar and from the head over the town's lighthouse, on the arena's board, and the
+// rewards of that board.
 
 #include "features/toplist/toplist_detail_panel.h"
 #include "features/toplist/toplist_reward_panel.h"
@@ -6,6 +7,9 @@
 
 namespace dravik::sandbox {
 namespace {
+
+/// The town's lighthouse, named by its template.
+constexpr std::string_view kLighthouse = "617001";
 
 Ref<ToplistDetailPanel> OpenBoards(ClientDriver& driver) {
   driver.Tap("tiplist");
@@ -15,6 +19,12 @@ Ref<ToplistDetailPanel> OpenBoards(ClientDriver& driver) {
 }  // namespace
 
 TOUR_STEP(ToplistDetailPanel) { return OpenBoards(driver); }
+
+TOUR_STEP(LeaderboardHead) {
+  driver.ShowSceneryInTown(kLighthouse, "toplist_enter");
+  driver.Tap("toplist_enter");
+  return driver.WaitForPanel<ToplistDetailPanel>();
+}
 
 TOUR_STEP(ToplistRewardPanel) {
   OpenBoards(driver);

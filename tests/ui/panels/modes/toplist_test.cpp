@@ -4,6 +4,7 @@
 #include "features/role/character_model.h"
 #include "features/toplist/toplist_control.h"
 #include "features/toplist/toplist_detail_panel.h"
+#include "features/toplist/toplist_enter_panel.h"
 #include "features/toplist/toplist_messages.h"
 #include "features/toplist/toplist_reward_panel.h"
 #include "net/dispatch/opcode_map.h"
@@ -119,6 +120,24 @@ PANEL_ROW(ToplistRewardPanel) {
     r.data = Array{named(2, 2, "Hollen Vire"), named(3, 1, "Corvin Ashe"), named(4, std::nullopt, "")};
   }));
   return FindOne<ToplistRewardPanel>();
+}
+
+/// The town's head, with the dot of the tower's reached threshold.
+PANEL_ROW(ToplistEnterPanel) {
+  OpenBoards();
+  PushToplist(Make<M2C_TOPLIST_AWARD_LIST>([](auto& r) {
+    r.sort_id = ToplistControl::kTower;
+    r.data = Array{Make<ToplistAward>([](auto& a) {
+      a.gcid = uint64_t{9001};
+      a.ch_nick = "Hollen Vire";
+      a.cond = 10;
+      a.status = 1;
+    })};
+  }));
+  const auto panel = ShowNew<ToplistEnterPanel>();
+  Panels::WaitUntilShown(panel);
+  panel->SetPostion({540, 960});
+  return panel;
 }
 
 }  // namespace
