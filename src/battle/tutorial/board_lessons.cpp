@@ -25,25 +25,35 @@ Ref<Lesson> BeginBoardLesson(Battle* battle, FightPanel& panel, bool with_guide 
   return Lesson::Begin(battle, with_guide);
 }
 
-Routine TeachMove(Ref<Lesson> lesson, GuidedMove move, int page) {
+/// A step whose pieces are not on the board is passed over, and leaves the board to the player.
+Routine TeachMove(Ref<Lesson> lesson, GuidedMove planned, int page) {
+  co_yield Task::Call(lesson->AwaitTurn());
+  const Optional<GuidedMove> move = lesson->OnTheBoard(planned);
+  if (!move) co_return lesson->FreeBoard();
   co_yield Task::Call(lesson->FadeIn());
-  lesson->PointAt(move);
+  lesson->PointAt(*move);
   co_yield Task::Call(lesson->ShowPage(page));
   co_yield Task::Call(lesson->AwaitMove());
 }
 
 /// Any move ends it.
-Routine TeachBonusPiece(Ref<Lesson> lesson, int32_t cell, int page) {
+Routine TeachBonusPiece(Ref<Lesson> lesson, int32_t planned, int size, int page) {
+  co_yield Task::Call(lesson->AwaitTurn());
+  const Optional<int32_t> cell = lesson->BonusPieceAt(planned, size);
+  if (!cell) co_return lesson->FreeBoard();
   co_yield Task::Call(lesson->FadeIn());
-  lesson->LightCells({cell});
+  lesson->LightCells({*cell});
   co_yield Task::Call(lesson->ShowPage(page));
   co_yield Task::Call(lesson->AwaitMove());
 }
 
 /// Leaves the board locked for the next round's lesson.
-Routine TeachMoveWithoutWords(Ref<Lesson> lesson, GuidedMove move) {
+Routine TeachMoveWithoutWords(Ref<Lesson> lesson, GuidedMove planned) {
+  co_yield Task::Call(lesson->AwaitTurn());
+  const Optional<GuidedMove> move = lesson->OnTheBoard(planned);
+  if (!move) co_return lesson->FreeBoard();
   co_yield Task::Call(lesson->FadeIn());
-  lesson->PointAt(move);
+  lesson->PointAt(*move);
   co_yield Task::Call(lesson->AwaitMove());
   lesson->LockBoard();
   co_yield Task::Call(lesson->FadeOut());
@@ -60,22 +70,25 @@ Routine Battle::FightStudy_Trimatch() {
 
 Routine Battle::FightStudy_MulXiao() {
   const auto lesson = BeginBoardLesson(this, *_panel);
-  co_yield Task::Call(TeachMove(lesson, {.lit = {3, 13, 23, 24, 33}, .from = 24, .to = 23}, kMatchFour));
+  co_yield Task::Call(TeachMove(lesson, {.lit = {3, 13, 23, 24, 33}, .from = 24, .to = 23, .lines = 4}, kMatchFour));
   co_yield Task::Call(lesson->AwaitNextTurn());
-  co_yield Task::Call(TeachBonusPiece(lesson, 3, kUseFourBonus));
+  co_yield Task::Call(TeachBonusPiece(lesson, 3, 4, kUseFourBonus));
   co_yield Task::Call(lesson->AwaitNextTurn());
-  co_yield Task::Call(TeachMove(lesson, {.lit = {41, 42, 43, 44, 45, 33}, .from = 33, .to = 43}, kMatchFive));
+  co_yield Task::Call(
+      TeachMove(lesson, {.lit = {41, 42, 43, 44, 45, 33}, .from = 33, .to = 43, .lines = 5}, kMatchFive));
   co_yield Task::Call(lesson->AwaitNextTurn());
-  co_yield Task::Call(TeachBonusPiece(lesson, 43, kUseFiveBonus));
+  co_yield Task::Call(TeachBonusPiece(lesson, 43, 5, kUseFiveBonus));
   co_yield Task::Call(lesson->FadeOut());
 }
 
 Routine Battle::FightStudy_Attrib() {
   const auto lesson = BeginBoardLesson(this, *_panel);
   lesson->frees_board_at_end = true;
-  co_yield Task::Call(TeachMove(lesson, {.lit = {15, 25, 35, 34}, .from = 34, .to = 35}, kStrongElement));
+  co_yield Task::Call(
+      TeachMove(lesson, {.lit = {15, 25, 35, 34}, .from = 34, .to = 35, .own_colours = true}, kStrongElement));
   co_yield Task::Call(lesson->AwaitNextTurn());
-  co_yield Task::Call(TeachMove(lesson, {.lit = {1, 11, 21, 31}, .from = 1, .to = 11}, kWeakElement));
+  co_yield Task::Call(
+      TeachMove(lesson, {.lit = {1, 11, 21, 31}, .from = 1, .to = 11, .own_colours = true}, kWeakElement));
   co_yield Task::Call(lesson->AwaitNextTurn());
   co_yield Task::Call(lesson->FadeIn());
   ShowGuide(kElementChart, true);
@@ -86,7 +99,7 @@ Routine Battle::FightStudy_Attrib() {
 
 Routine Battle::FightStudy_1_2_1() {
   co_yield Task::Call(TeachMoveWithoutWords(BeginBoardLesson(this, *_panel, false),
-                                            {.lit = {12, 13, 14, 15, 16, 24}, .from = 24, .to = 14}));
+                                            {.lit = {12, 13, 14, 15, 16, 24}, .from = 24, .to = 14, .lines = 5}));
 }
 
 Routine Battle::FightStudy_1_2_2() {

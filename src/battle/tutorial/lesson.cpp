@@ -1,7 +1,10 @@
 #include "battle/tutorial/lesson.h"
 
+#include "battle/board/pluzzles_array.h"
+#include "battle/board/pluzzles_match_info.h"
 #include "battle/dialogs/fight_guide_panel.h"
 #include "battle/director/battle.h"
+#include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/shade.h"
 #include "battle/view/hero_fighter_appear.h"
@@ -21,6 +24,25 @@ constexpr int kElementsPage = 13;
 float ArrowAngle(GridPosition from, GridPosition to) {
   if (from.row() != to.row()) return to.row() < from.row() ? 0 : 180;
   return to.column() < from.column() ? 90 : -90;
+}
+
+/// The cells of the run that the piece at `from` makes once swapped onto `to`; none when it makes none. The board is
+/// as it was afterwards.
+Array<int32_t> LinedUp(Pluzzles::PluzzlesArray& board, GridPosition from, GridPosition to) {
+  if (!from.IsOnBoard() || !to.IsOnBoard()) return {};
+  const Ref<Pluzzles::PluzzlesItem> moved = board.Item(from.row(), from.column());
+  const Ref<Pluzzles::PluzzlesItem> other = board.Item(to.row(), to.column());
+  const auto movable = [](const Ref<Pluzzles::PluzzlesItem>& piece) {
+    return piece && !piece->IsLock && !piece->IsShihua();
+  };
+  if (!movable(moved) || !movable(other)) return {};
+  board.Swap(moved, other);
+  Array<int32_t> cells;
+  if (const Ref<Pluzzles::PluzzlesMatchInfo> run = board.GetMatches(moved, Pluzzles::OpType::Move)) {
+    for (const auto& piece : run->MatchedList) cells.push_back(piece->PostionFromZero().code);
+  }
+  board.Swap(moved, other);
+  return cells;
 }
 
 }  // namespace
@@ -111,6 +133,40 @@ Routine Lesson::Explain(int page, bool anim) {
   _battle->ShowStudyFadeIn();
 }
 
+Optional<GuidedMove> Lesson::OnTheBoard(const GuidedMove& move) const {
+  Pluzzles::PluzzlesArray& board = *Panel().Board()->model;
+  if (LinedUp(board, GridPosition(move.from), GridPosition(move.to)).size() >= move.lines) return move;
+  if (move.own_colours) return std::nullopt;
+  // An earlier move, the player's own or the automatic play's, has changed the pieces that the stage dealt.
+  for (int row = 0; row < Pluzzles::PluzzlesDef::DefaultRow; ++row) {
+    for (int column = 0; column < Pluzzles::PluzzlesDef::DefaultColumn; ++column) {
+      const GridPosition cell(row, column);
+      for (const GridPosition next : {GridPosition(row, column + 1), GridPosition(row + 1, column)}) {
+        for (const auto [from, to] : {std::pair(cell, next), std::pair(next, cell)}) {
+          Array<int32_t> lit = LinedUp(board, from, to);
+          if (lit.size() < move.lines) continue;
+          if (!lit.Contains(from.code)) lit.push_back(from.code);
+          return GuidedMove{.lit = std::move(lit), .from = from.code, .to = to.code, .lines = move.lines};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Optional<int32_t> Lesson::BonusPieceAt(int32_t cell, int size) const {
+  const auto of_size = [size](const Ref<Pluzzles::PluzzlesItem>& piece) {
+    return piece && !piece->IsLock && (size == 5 ? Pluzzles::IsBonus5(piece->Type) : Pluzzles::IsBonus4(piece->Type));
+  };
+  const Pluzzles::PluzzlesArray& board = *Panel().Board()->model;
+  const GridPosition planned(cell);
+  if (planned.IsOnBoard() && of_size(board.Item(planned.row(), planned.column()))) return cell;
+  for (const auto& piece : board.Cells()) {
+    if (of_size(piece)) return piece->PostionFromZero().code;
+  }
+  return std::nullopt;
+}
+
 void Lesson::PointAt(const GuidedMove& move) {
   const GridPosition from(move.from);
   const GridPosition to(move.to);
@@ -151,6 +207,10 @@ Routine Lesson::AwaitNextTurn() {
   mark.Release();
   co_yield Task::Call(FadeOut());
   _battle->ShowGuide(kNoPage, true);
+  co_yield Task::Call(AwaitTurn());
+}
+
+Routine Lesson::AwaitTurn() {
   while (!Panel().IsWaitAction()) co_yield 0;
   while (!_battle->_is_self_action) co_yield 0;
 }

@@ -11,6 +11,10 @@ struct GuidedMove {
   Array<int32_t> lit;
   int32_t from = 0;
   int32_t to = 0;
+  /// The pieces that the moved one lines up, which another swap may line up in its place.
+  int32_t lines = 3;
+  /// The lesson is about the colours of these very pieces, and no other swap teaches it.
+  bool own_colours = false;
 };
 
 /// One run of a tutorial: the steps that all are made of, and what they leave on the screen until the end.
@@ -36,6 +40,11 @@ class Lesson : public Object {
   /// The same, and the shade comes at once.
   Routine Explain(int page, bool anim = true);
 
+  /// The move as the board stands, which its stage deals for it: itself where it lines up what it teaches, else
+  /// another swap that does; none where no swap does, and the lesson goes on without it.
+  Optional<GuidedMove> OnTheBoard(const GuidedMove& move) const;
+  /// The cell of a bonus piece of that size (4 or 5), there or else anywhere on the board.
+  Optional<int32_t> BonusPieceAt(int32_t cell, int size) const;
   /// Lifts the cells above the shade, and allows only that move.
   void PointAt(const GuidedMove& move);
   void LightCells(const Array<int32_t>& cells) const;
@@ -48,6 +57,8 @@ class Lesson : public Object {
   Routine AwaitMove();
   /// Locks the board and takes the shade, the arrow and the page away until the player's next turn.
   Routine AwaitNextTurn();
+  /// Until the board waits for the player's move, which a lesson that a story starts may meet in mid-turn.
+  Routine AwaitTurn();
   Routine AwaitTap();
   /// Shows the card and frees the board, and waits until the hero has spent its energy.
   Routine AwaitCast(Ref<Fighter> hero);

@@ -87,8 +87,11 @@ Routine Battle::FightStudy_1_1_UseSkill() {
     co_yield Task::Call(lesson->AwaitCast(GetFighter(hero_id)));
     co_yield Task::Call(lesson->AwaitSkillsPlayed());
   }
+  co_yield Task::Call(lesson->AwaitTurn());
+  const Optional<GuidedMove> move = lesson->OnTheBoard({.lit = {2, 11, 12, 13}, .from = 2, .to = 12});
+  if (!move) co_return lesson->FreeBoard();
   co_yield Task::Call(lesson->FadeIn());
-  lesson->PointAt({.lit = {2, 11, 12, 13}, .from = 2, .to = 12});
+  lesson->PointAt(*move);
   co_yield 0;
   co_yield Task::Call(lesson->AwaitMove());
 }

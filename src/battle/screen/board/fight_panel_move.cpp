@@ -57,6 +57,9 @@ Routine FightPanel::_WaitingAction() {
     // A lesson that holds the board locked for the player holds the automatic play's move too, until it frees the
     // board or ends; one that waits for a move frees the board, which the automatic play then makes.
     while (IsPlayingStartEffect || (StopAction_FightGuide && _battle && _battle->IsFightStudy)) co_yield 0;
+  }
+  // A lesson that began meanwhile may have switched the automatic play off: the move it points at is the player's.
+  if (_is_auto_playing) {
     if (TakeFoundMove()) SetTrimatchPhrase(TrimatchPhrase::action_animate);
     co_return;
   }
@@ -99,6 +102,8 @@ bool FightPanel::TakeFoundMove() {
 Routine FightPanel::_AnimateAction() {
   if (std::exchange(_is_action, true)) co_return Log.LogError("_AnimateAction is Action Now!");
   Task::SetLeave({this, [this] { _is_action = false; }});
+  // A lesson's restriction lasts until the board takes a move, whoever made it.
+  _can_move_grid_list.reset();
   co_yield Task::Call(_target_item ? PlaySwap() : PlayClickDelay(_moving_item));
   if (!CollectMoveMatches()) {
     if (_target_item) {

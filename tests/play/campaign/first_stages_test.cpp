@@ -1,0 +1,77 @@
+// A newcomer's first stages, played as a person who does more than follow the lessons.
+
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/plugin_mm.h"
+#include "sandbox/player/unattended/player.h"
+#include "sandbox/server/campaign/fights.h"
+#include "tests/play/play.h"
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+/// Frames that a stage's battle with its lessons takes at most.
+constexpr int kBattleFrames = 40000;
+
+class FirstStages : public PlayTest {
+ protected:
+  void SetUp() override {
+    sandbox.newcomer = true;
+    sandbox::SeedFights(1);
+    Boot();
+  }
+
+  sandbox::Player player;
+};
+
+// The third stage teaches the colours and then the bonus pieces, lessons that rely on the board that the ones before
+// them left. Automatic play switched on after a lesson plays on until the next lesson stops it, and a tap on it while a
+// lesson waits for its move is refused; each lesson still points at moves that the board can make, and the battle is
+// won.
+TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPlayable) {
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  player.ReachBattle();
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
+
+  const ExpectedErrors refusals;
+  int lessons = 0;
+  int taps_between = 0;
+  int taps_during = 0;
+  int lesson_moves = 0;
+  int refused = 0;
+  bool in_lesson = false;
+  panel->EventSupplyItems.AddLisenter(Unowned([&] { lesson_moves += in_lesson ? 1 : 0; }));
+  for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) {
+    if (std::exchange(in_lesson, battle->IsFightStudy) != in_lesson && in_lesson) ++lessons;
+    const Weak<SceneObject> toggle = ClientDriver::FindNode("toggle_auto");
+    const bool reachable = toggle && UIManager::IsCanInput(toggle) && panel->IsWaitAction() && !panel->IsAuto();
+    const bool between = !in_lesson && lessons > taps_between;
+    const bool during = in_lesson && !panel->StopAction_FightGuide && lessons > taps_during;
+    if (reachable && (between || during)) {
+      ClientDriver::Tap(toggle);
+      ++(between ? taps_between : taps_during);
+      // A lesson may have ended while the tap was made.
+      if (between) EXPECT_TRUE(panel->IsAuto()) << "lesson " << lessons;
+      if (during && battle->IsFightStudy) EXPECT_FALSE(panel->IsAuto()) << "lesson " << lessons;
+      refused += panel->IsAuto() ? 0 : 1;
+    } else {
+      player.Act();
+    }
+  }
+  ASSERT_TRUE(battle && battle->IsEnd) << "the battle held by lesson " << lessons << (panel->IsAuto() ? ", auto" : "")
+                                       << (panel->StopAction_FightGuide ? ", board locked" : "")
+                                       << (panel->IsWaitAction() ? ", waits for a move" : "");
+  EXPECT_TRUE(battle->IsWin);
+  EXPECT_EQ(lessons, 2);
+  EXPECT_GE(taps_between, 1);
+  EXPECT_GE(refused, 1);
+  EXPECT_EQ(refusals.Count(), refused);
+  EXPECT_GE(lesson_moves, 4);
+}
+
+}  // namespace
+}  // namespace dravik
