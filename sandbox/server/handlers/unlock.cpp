@@ -1,6 +1,7 @@
-// Every feature is unlocked for the sample player. A newcomer begins with three locked behind campaign stages: the
+// Every feature is unlocked for the sample player. A newcomer begins with four locked behind campaign stages: the
 // line-up editor, which opens once the tutorial's chest stage is passed (until then a stage's entry takes the three
-// heroes that the newcomer has into battle as they stand), the championship, which opens with the first island's
+// heroes that the newcomer has into battle as they stand), and with it fighting a won stage again, which the opening
+// battle's victory would otherwise offer; the championship, which opens with the first island's
 // first stage and whose introduction the campaign's return then shows, and the advert's summon, which opens with the
 // same stage: open, it would stand in place of the one-summon button that the chest's summon guide points at. The
 // server tells the client of each as its stage is first passed.
@@ -26,6 +27,7 @@ struct StageLock {
 };
 constexpr StageLock kNewcomersLocks[] = {
     {OpenFuncDefs::ID_ZHENRONG, 101021},
+    {OpenFuncDefs::ID_REPLAY_FIGHT, 101021},
     {OpenFuncDefs::ID_RACE_JINBIAO, 111010},
     {OpenFuncDefs::ID_AD_ACTIVITY_SUMMON, 111010},
 };

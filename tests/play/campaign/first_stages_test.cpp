@@ -4,6 +4,7 @@
 #include "battle/director/battle.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
@@ -71,6 +72,20 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
   EXPECT_GE(refused, 1);
   EXPECT_EQ(refusals.Count(), refused);
   EXPECT_GE(lesson_moves, 4);
+}
+
+// The opening battle is the story's: its victory leads on, and offers no second fight of it.
+TEST_F(FirstStages, TheOpeningBattlesVictoryOffersNoSecondFight) {
+  Ref<TollgatePassRewardPanel> rewards;
+  const Ref<Object> owner = New<Object>();
+  MyPanel2::OnStartShowEvent.Add(owner, [&](const Ref<MyPanel2>& panel) {
+    if (const auto shown = As<TollgatePassRewardPanel>(panel)) rewards = shown;
+  });
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  for (int frame = 0; frame < kBattleFrames && !(rewards && rewards->Visible()); ++frame) player.Act();
+  ASSERT_TRUE(rewards);
+  EXPECT_FALSE(rewards->FindChild("btn_list/btn_next")->IsActiveSelf());
+  EXPECT_TRUE(rewards->FindChild("btn_list/btn_leave")->IsActiveSelf());
 }
 
 }  // namespace
