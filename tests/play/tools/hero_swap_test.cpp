@@ -1,15 +1,19 @@
 // The designers' hero-swap test in a running battle: each asks the server for a battle of the next five heroes of the
 // hero table against five opponents from it, fills a team that the table cannot with its last row, and starts again at
-// its top once it has run through, saying so.
+// its top once it has run through, saying so. On a test platform the battle screen's developer row starts it, and the
+// server's battle of those heroes is played at once.
 
 #include "battle/control/fight_control.h"
+#include "battle/control/panels/fight_exit_panel.h"
 #include "battle/director/battle.h"
+#include "battle/fighter/fighter.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
 #include "features/campaign/tollgate_messages.h"
+#include "startup/loader/game_loader_model.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -50,6 +54,37 @@ TEST_F(HeroSwap, WalksTheHeroTableFiveAtATimeAndStartsAgainAtItsTop) {
     EXPECT_EQ(Array<int32_t>(*asked[test]->enemy_heros), FiveFrom(0)) << test << ": the opponents stay";
   }
   EXPECT_TRUE(errors.Has("所有英雄测试结束"));
+}
+
+Array<int32_t> BaseIdsOf(const Array<Ref<fight::Fighter>>& fighters) {
+  Array<int32_t> ids;
+  for (const auto& fighter : fighters) ids.push_back(fighter->base_id);
+  return ids;
+}
+
+TEST_F(HeroSwap, TheBattleScreensDeveloperButtonPlaysTheServersBattleOfTheNextHeroes) {
+  ReachHome();
+  GameLoaderModel::Current()->Platform->is_test_platform = 1;
+  StartBattle();
+  WaitForPanel<FightPanel>();
+  sandbox.game.RecordRequests();
+  // The close button asks whether to give the battle up, and on a test platform shows the developers' row too.
+  Tap("btn_exit");
+  WaitForPanel<FightExitPanel>();
+  PressBack();
+  Tap("btn_change_hero");
+
+  WaitUntil("the request", [&] { return sandbox.game.Requests<C2M_TOLLGATE_FIGHT_TEST_GEN1>().size() == 1; });
+  const auto asked = sandbox.game.Requests<C2M_TOLLGATE_FIGHT_TEST_GEN1>()[0];
+  EXPECT_EQ(Array<int32_t>(*asked->my_heros), FiveFrom(0));
+  EXPECT_EQ(Array<int32_t>(*asked->enemy_heros), FiveFrom(0));
+  WaitUntil("the test battle", [] {
+    const auto battle = PluginMM::fight->Battle();
+    return battle && battle->IsTestingFight && !battle->SelfFighters().empty() && !battle->GetEnemyList().empty();
+  });
+  const auto battle = PluginMM::fight->Battle();
+  EXPECT_EQ(BaseIdsOf(battle->SelfFighters()), FiveFrom(0));
+  EXPECT_EQ(BaseIdsOf(battle->GetEnemyList()), FiveFrom(0)) << "the opponents, as another player's heroes";
 }
 
 }  // namespace
