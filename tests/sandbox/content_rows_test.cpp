@@ -1,5 +1,8 @@
 // The shipped tables agree with each other where a screen reads one through another.
 
+#include <map>
+#include <set>
+
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/battle.h"
@@ -93,6 +96,33 @@ TEST(SandboxContent, TheRostersChampionshipDefencesHoldOnlyHeroesThatTheSeasonsR
       EXPECT_TRUE(colours.Contains(base->color_sort_id) && qualities.Contains(base->quality))
           << player.Key() << "'s defence holds " << base->title << ", of colour " << base->color_sort_id
           << " and quality " << base->quality;
+    }
+  }
+}
+
+// The roster are different players, met side by side in the arena's offers, the boards and the chat: no two hold the
+// same hero or piece, and no two field the same heroes at the same levels in a mode.
+TEST(SandboxContent, NoTwoOfTheRosterShareAHeroAPieceOrAModesLineUp) {
+  std::map<int32_t, std::string> heroes;
+  std::map<int32_t, std::string> pieces;
+  std::map<std::pair<int32_t, std::multiset<std::pair<int32_t, int32_t>>>, std::string> fielded;
+  for (const OtherPlayer& player : OtherPlayers()) {
+    for (const auto& hero : *player.account.heroes) {
+      const auto [held, fresh] = heroes.emplace(hero->ch_hero_id, player.Key());
+      EXPECT_TRUE(fresh) << player.Key() << " holds hero " << hero->ch_hero_id << " of " << held->second;
+    }
+    for (const auto& [id, piece] : player.account.pieces) {
+      const auto [held, fresh] = pieces.emplace(id, player.Key());
+      EXPECT_TRUE(fresh) << player.Key() << " holds piece " << id << " of " << held->second;
+    }
+    for (const auto& lineup : player.account.lineups) {
+      std::multiset<std::pair<int32_t, int32_t>> fielding;
+      for (const auto& position : lineup->hero_info) {
+        const auto hero = FindHero(player.account, position->ch_hero_id);
+        fielding.emplace(hero->hero_id, hero->level.value_or(1));
+      }
+      const auto [same, fresh] = fielded.emplace(std::pair{*lineup->sort_id, fielding}, player.Key());
+      EXPECT_TRUE(fresh) << player.Key() << " fields mode " << *lineup->sort_id << " as " << same->second << " does";
     }
   }
 }
