@@ -44,6 +44,7 @@ NAMED_ENUM(ErrorRow,
            NoRefreshLeft = 4804,             // "No refresh of the stock is left today."
            StoreFull = 4805,                 // "Your store is full."
            PlusCardOnly = 4806,              // "That is only for holders of the plus month card."
+           ArenaDayRewardTaken = 4951,       // "You have taken today's arena reward; the next comes at midnight."
            BuildingBusy = 5061,              // "That building is busy with other work."
            TooFewDiamonds = 5062,            // "You do not hold enough diamonds for that."
            TooFewMaterials = 5063,           // "You do not hold enough materials for that."

@@ -20,7 +20,7 @@ const Array<std::string_view> kNewDaySequence = {
     // The monthly calendar: a new month's, before today's login joins it; and the daily tasks dealt again.
     "CalendarMonth", "CalendarLogin", "DailyTasks",
     "SeasonTrack",  // The season's daily cards, which ended at midnight.
-    "ArenaRefights",
+    "ArenaDay",
     "ActivityLoginDay",  // The period activities' login days, which their sign-in reads.
 };
 

@@ -337,6 +337,14 @@ class ArenaPlay : public PlayTest {
     tickets->count = tickets->now_storeup_count;
   }
 
+  /// The day's arena tickets used, as the sandbox counts them.
+  int32_t TicketsUsed() {
+    int32_t used = 0;
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { used = *sandbox::AccountOf(session).counters->Get(1)->count; });
+    return used;
+  }
+
   Ref<sandbox::ArenaStanding> Standing() {
     Ref<sandbox::ArenaStanding> copy;
     sandbox.game.ForEachSession([&](sandbox::Session& session) {

@@ -97,6 +97,15 @@ TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
   RunFor(1);
   EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_GET_TARGET_ARENA_INFO>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_START_PK>().size(), 1);
+
+  // Asked for all the same, the revenge taken is refused before it spends a ticket or starts a battle.
+  const int32_t tickets = TicketsUsed();
+  model().SendC2M_ARENA_START_PK(*log->attacker_id, 0, PluginMM::zhenrong->model->GetZhenrongSendData(lineup),
+                                 attack->fanji, false);
+  WaitUntil("the second revenge", [&] { return sandbox.game.Requests<C2M_ARENA_START_PK>().size() == 2; });
+  RunFor(1);
+  EXPECT_EQ(TicketsUsed(), tickets);
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
 }
 
 /// The tower's collection: at the most silver the player may keep it only says so; where the tower's silver would
@@ -157,6 +166,42 @@ TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
   Tap(record->FindChild("btn_exit"));
   RunFor(1);
   EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_MARK_READED>().size(), 1);
+}
+
+/// The log's entry of the player's own attack holds the line-up that fought it, whose heroes and power its report
+/// draws on the player's side.
+TEST_F(ArenaPlay, TheOwnAttacksEntryShowsTheLineUpThatFought) {
+  ReachHome();
+  ASSERT_TRUE(WinAgainstTheRobot());
+  WaitUntil("the finish", [] { return model().arena_finish_info != nullptr; });
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
+  Array<int32_t> fought;
+  int32_t power = 0;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    const sandbox::Account& account = sandbox::AccountOf(session);
+    const auto heroes = sandbox::HeroesOf(account, *sandbox::FindLineup(account, lineup->id));
+    for (const auto& hero : heroes) fought.push_back(hero->hero_id);
+    power = sandbox::PowerOf(heroes);
+  });
+  ASSERT_EQ(fought.size(), 5);
+  ASSERT_GT(power, 0);
+
+  Network::SendProbuf(Make<C2M_ARENA_GET_PK_LOG>([](auto& r) { r.timestamp = 0; }));
+  const int32_t own = model().arena_info->arena->id;
+  Ref<ArenaPkLog> attack;
+  WaitUntil("the attack's entry", [&] {
+    const auto& log = model().arena_log_list;
+    attack = log ? log->pk_logs->Find([&](const auto& entry) { return entry->attacker_id == own; }) : nullptr;
+    return attack != nullptr;
+  });
+  EXPECT_EQ(*attack->attacker_result->hero_ids, fought);
+  EXPECT_EQ(*attack->attacker_result->fc, power);
+
+  const Ref<ArenaRecordTipsPanel> report = ArenaRecordTipsPanel::ShowPanel(attack);
+  WaitUntil("the report", [&] { return report->Visible(); });
+  EXPECT_EQ(report->FindChild<List>("state_vs/self/teamcontent/teamlist")->ItemCount(), 5);
+  EXPECT_EQ(mygui_ext::GetText(report->FindChild("state_vs/self/topinfo/power/Text")), ToText(power));
 }
 
 /// The defence's editor tries the defence against the arena's attack line-up: not with four heroes, and with five as

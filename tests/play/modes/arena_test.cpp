@@ -15,6 +15,8 @@ constexpr int32_t kHonourOfWin = 20;
 constexpr int32_t kForge = 1;
 /// The refusal of a draw for want of honour.
 constexpr int32_t kTooLittleHonour = 4606;
+/// The refusal of a second reward of the class in a day.
+constexpr int32_t kDayRewardTaken = 4951;
 
 /// A window that shows the money bar, for its honour.
 class HonourBar : public MyPanel2 {
@@ -203,6 +205,36 @@ TEST_F(ArenaPlay, AWinsHonourRaisesTheHonourBarAndPaysForTheForgesHonourDraw) {
   WaitUntil("the draw paid in honour", [&] { return drawn && role->honor == 0; });
   sandbox.game.ForEachSession(
       [](sandbox::Session& session) { EXPECT_EQ(*sandbox::AccountOf(session).character->honor, 0); });
+  // The day's honour draws are counted, and start again at midnight.
+  WaitUntil("the draw counted", [&] { return forge.GetHonorTimes(kForge) == 1; });
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  Network::SendProbuf<PackGetEquip::C2M_GET_EQUIP_GET_BASE_INFO>();
+  WaitUntil("the count started again", [&] { return forge.GetHonorTimes(kForge) == 0; });
+}
+
+/// The class's reward of the day is paid once until midnight: a second ask is refused with its error, and the next
+/// day pays again.
+TEST_F(ArenaPlay, TheClasssDayRewardIsPaidOnceADay) {
+  ReachHome();
+  WaitUntil("the arena's record", [] { return model().arena_info != nullptr; });
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  int answers = 0;
+  model().OnRecvOverDayReward.AddLisenter(Unowned([&] { ++answers; }));
+  const int64_t honour = role->honor;
+  model().SendC2M_ARENA_FETCH_OVER_DAY_REWARD();
+  WaitUntil("the day's reward", [&] { return answers == 1; });
+  const int64_t day = role->honor - honour;
+  ASSERT_GT(day, 0);
+
+  model().SendC2M_ARENA_FETCH_OVER_DAY_REWARD();
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(kDayRewardTaken); });
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(role->honor, honour + day);
+
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  model().SendC2M_ARENA_FETCH_OVER_DAY_REWARD();
+  WaitUntil("the next day's reward", [&] { return answers == 2; });
+  EXPECT_EQ(role->honor, honour + 2 * day);
 }
 
 /// The opponents by taps: the first preselected while the attack line-up is the stronger, else the second; its

@@ -64,10 +64,12 @@ struct ArenaLadder : IPBData {
   FIELD(3, Required<int32_t>, readed_pklog);
   FIELD(4, Repeated<int32_t>, revenges);
   FIELD(5, Required<int32_t>, next_log_id);
-  FIELD(6, Required<int32_t>, refights_used);  ///< Today's.
-  FIELD(7, Required<int32_t>, fought);         ///< The opponent's arena id of the attack under way.
-  FIELD(8, Required<int32_t>, revenged);       ///< The log entry that the attack under way answers, or 0.
-  FIELD(9, Required<int32_t>, first_rival);    ///< Where the roster's next offer begins.
+  FIELD(6, Required<int32_t>, refights_used);   ///< Today's.
+  FIELD(7, Required<int32_t>, fought);          ///< The opponent's arena id of the attack under way.
+  FIELD(8, Required<int32_t>, revenged);        ///< The log entry that the attack under way answers, or 0.
+  FIELD(9, Required<int32_t>, first_rival);     ///< Where the roster's next offer begins.
+  FIELD(10, Optional<int32_t>, fought_lineup);  ///< The line-up of the attack under way, which its log entry shows.
+  FIELD(11, Optional<bool>, day_reward_taken);  ///< Today's reward of the class.
 
   static void Seed(Session& session, ArenaLadder& ladder);
 };
@@ -325,6 +327,8 @@ HANDLE(C2M_ARENA_START_PK) {
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
   const auto heroes = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
   if (heroes.empty()) return Refuse(session, "an arena attack without a line-up");
+  const int32_t fanji = request->fanji ? *request->fanji->id : 0;
+  if (fanji != 0 && ladder.revenges->Contains(fanji)) return Refuse(session, "a revenge already taken");
   const bool refight = request->refight.value_or(false);
   if (refight) {
     if (ladder.refights_used >= kRefightsADay) return Refuse(session, "a re-fight past the day's");
@@ -337,9 +341,8 @@ HANDLE(C2M_ARENA_START_PK) {
     tickets->count = tickets->count + 1;
     SendTickets(session, tickets);
   }
-  const int32_t fanji = request->fanji ? *request->fanji->id : 0;
-  if (fanji != 0 && ladder.revenges->Contains(fanji)) return Refuse(session, "a revenge already taken");
   ladder.fought = enemy->id;
+  ladder.fought_lineup = *lineup->id;
   ladder.revenged = fanji;
   const OtherPlayer* rival = enemy->is_robot.value_or(0) == 1 ? nullptr : FindOtherPlayer(*enemy->unique_key);
   StartModeFight(session, {.scene = kArenaScene,
@@ -389,7 +392,9 @@ FIGHT_FINISH(Arena) {
     if (revenged != 0) ladder.revenges->push_back(revenged);
   }
 
-  const auto lineup_heroes = Array<Ref<PackHero::HeroDetail>>{};
+  const auto lineup = FindLineup(account, ladder.fought_lineup.value_or(0));
+  ladder.fought_lineup = 0;
+  const auto lineup_heroes = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
   const OtherPlayer* rival = enemy->is_robot.value_or(0) == 1 ? nullptr : FindOtherPlayer(*enemy->unique_key);
   const auto foes =
       rival ? EnemyOf(*rival, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE) : Array<Ref<PackHero::HeroDetail>>{};
@@ -443,7 +448,11 @@ void UseArenaTickets(Session& session, int32_t count) {
   SendTickets(session, tickets);
 }
 
-ON_NEW_DAY(ArenaRefights) { SubjectOf<ArenaLadder>(session).refights_used = 0; }
+ON_NEW_DAY(ArenaDay) {
+  ArenaLadder& ladder = SubjectOf<ArenaLadder>(session);
+  ladder.refights_used = 0;
+  ladder.day_reward_taken = false;
+}
 
 /// Answered by 4961, which has no record, and then by the log's state.
 HANDLE(C2M_ARENA_MARK_READED) {
@@ -469,6 +478,11 @@ HANDLE(C2M_ARENA_FETCH_OVER_DAY_REWARD) {
   const auto row = FindSampleRow<entity::ArenaLevel>(
       "ArenaLevel", [&](const auto& level) { return level->id == standing.arena_level; });
   if (!row) return Refuse(session, "the day's reward of no class");
+  ArenaLadder& ladder = SubjectOf<ArenaLadder>(session);
+  if (ladder.day_reward_taken.value_or(false)) {
+    return Refuse(session, ErrorRow::ArenaDayRewardTaken, "the day's reward of the class a second time");
+  }
+  ladder.day_reward_taken = true;
   AccountChange change(session, AccountOf(session));
   change.AddItems(row->day_rewards);
   change.Send();
