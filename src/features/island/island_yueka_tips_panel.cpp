@@ -24,7 +24,6 @@ int32_t UnlockPrice() { return DB::IslandExploreTeamMap[kPricedTeam]->cost; }
 IslandYuekaTipsPanel::IslandYuekaTipsPanel(int32_t team_id)
     : MyPanel2(Dialog("island_yueka_stips_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})),
       TeamID(team_id) {
-  ClickOn("btn_exit", &MyPanel2::PlayHide);
   ClickOn("btn_buy_plus", &IslandYuekaTipsPanel::BuyPlus);
   ClickOn("btn_unlock", &IslandYuekaTipsPanel::Unlock);
 }

@@ -148,11 +148,12 @@ TEST_F(ArenaPlay, AFullCollectSaysSoAndANearFullOneAsksFirst) {
             [this] { return !sandbox.game.Requests<PackWatchTower::C2M_WATCH_TOWER_GET_REWARD>().empty(); });
 }
 
+/// Left by the back key, the record marks the attacks read; read already, its close button sends nothing.
 TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
   ReachHome();
   const Ref<ArenaRecordPanel> record = OpenRecord();
   const int32_t last = model().arena_log_base->last_attacked;
-  Tap(record->FindChild("btn_exit"));
+  PressBack();
   WaitUntil("marked read",
             [] { return model().arena_log_base->readed_pklog == model().arena_log_base->last_attacked; });
   const auto marks = sandbox.game.Requests<C2M_ARENA_MARK_READED>();

@@ -62,7 +62,6 @@ ArenaRecordPanel::ArenaRecordPanel() : MyPanel2({.tree = "arena_record_panel", .
   RefreshOn(ArenaOfRecords().OnRecvGetTargetArenaInfo, &ArenaRecordPanel::HandleGetTargetArenaInfo);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::HandleBuildinfoUpdate);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::OnBuildInfoUpdate);
-  ClickOn("btn_exit", &ArenaRecordPanel::Exit);
   ClickOn("btn_collect", &ArenaRecordPanel::Collect);
   ClickOn("icon_rune", &ArenaRecordPanel::ShowRuneTip);
   ClickOn("head", &ArenaRecordPanel::ShowOpponent);
@@ -81,7 +80,13 @@ void ArenaRecordPanel::OnShow() {
   StartTask("RepeatUpdate", _RepeatUpdate());
 }
 
-void ArenaRecordPanel::OnHide() { _incd = false; }
+/// However the player leaves, by the close button or the back key, the attacks shown are marked read.
+void ArenaRecordPanel::OnHide() {
+  _incd = false;
+  const auto& base = ArenaOfRecords().arena_log_base;
+  if (base && base->last_attacked != base->readed_pklog)
+    ArenaOfRecords().SendC2M_ARENA_MARK_READED(base->last_attacked);
+}
 
 void ArenaRecordPanel::OnRefresh() {
   const auto& log = ArenaOfRecords().arena_log_list;
@@ -286,13 +291,6 @@ void ArenaRecordPanel::HandleGetTargetArenaInfo(Ref<ArenaEnemy> data) {
     f.timestamp = record->timestamp;
   });
   ArenaVsPanel::ShowVsPanel(data, fanji, false);
-}
-
-void ArenaRecordPanel::Exit() {
-  const auto& base = ArenaOfRecords().arena_log_base;
-  if (base && base->last_attacked != base->readed_pklog)
-    ArenaOfRecords().SendC2M_ARENA_MARK_READED(base->last_attacked);
-  PlayHide();
 }
 
 void ArenaRecordPanel::OnClick(const std::string& id) {

@@ -49,7 +49,6 @@ class ArenaRecordPanel : public MyPanel2 {
   void ShowOpponent();
   void Revenge();
   void PlayReplay();
-  void Exit();
 
   Routine _RepeatUpdate();
   Routine _CdTimeDown();
