@@ -181,5 +181,18 @@ TEST_F(Titles, OverTheTaskWindowAndInABattleTheRewardCountsInItsOwnFrame) {
   }
 }
 
+/// A title from the server that the table lacks: the raise is logged and refused with a tip, and the window stays.
+TEST_F(Titles, ATitleThatTheTableLacksCannotBeRaisedAndKeepsTheWindow) {
+  Model().cur_peer = 99;
+  const ExpectedErrors errors;
+  PluginMM::task->ShowTaskPanel(true);
+  WaitUntil("the window", [] { return PluginMM::task->IsTaskPanelVisabel(); });
+  Tap("btn_update");
+  WaitForTip("task_tip_unknown_title");
+  EXPECT_TRUE(errors.Has("title 99 has no row"));
+  EXPECT_TRUE(sandbox.game.Requests<C2M_PEERAGE_UPGRADE>().empty());
+  RunFor(0.5);
+  EXPECT_TRUE(PluginMM::task->IsTaskPanelVisabel());
+}
 }  // namespace
 }  // namespace dravik

@@ -156,6 +156,11 @@ void TaskPanel::UpdateTaskItem(Weak<SceneObject> item, Ref<ChTask> task) {
 }
 
 void TaskPanel::ClickUpdate() {
+  // A title that the table lacks has no next one to ask for: the window says so and stays.
+  if (!nextpeerinfo && !m_isfull) {
+    Log::LogError("title {0} has no row, so it cannot be raised", m_model->cur_peer);
+    return BaseMM::notice->ShowTip(Lang::GetString("task_tip_unknown_title"));
+  }
   if (!m_canupdate) return BaseMM::notice->ShowTip(Lang::GetString("task_tip2"));
   if (m_isfull) return BaseMM::notice->ShowTip(Lang::GetString("task_tip3"));
   m_model->SendUpgrade(curpeerinfo ? curpeerinfo->id : 0, nextpeerinfo->id);
