@@ -248,8 +248,10 @@ void ActiveGiftListPanel::Buy() {
   const Ref<ActivityGiftInfo> offer =
       offers->Find([&](const Ref<ActivityGiftInfo>& entry) { return entry->gift_id == gift->id; });
   if (!offer) return;
-  if (offer->end_time >= TimeUtils::GetServerTimeSec()) ChargeUtils::DoPay(gift, "");
-  else BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
+  const int now = TimeUtils::GetServerTimeSec();
+  if (now < offer->start_time) return BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
+  if (offer->end_time < now) return BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
+  ChargeUtils::DoPay(gift, "");
 }
 
 }  // namespace dravik

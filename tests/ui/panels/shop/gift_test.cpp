@@ -5,6 +5,7 @@
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_messages.h"
 #include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
 #include "features/bag/item_utils.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/gift_panels.h"
@@ -19,6 +20,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/shop/gift.h"
 #include "net/opcodes/shop/shop.h"
+#include "net/records/active.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -345,6 +347,35 @@ TEST_F(Panels, ActiveGiftListPanel_ATabsTapChecksAndDrawsItsOwnOffer) {
   EXPECT_TRUE(chosen(3));
   EXPECT_FALSE(chosen(1));
   EXPECT_EQ(drawn(), DB::GiftBaseMap[331]->title);
+}
+
+// Buying is for the offer on sale now: the pack of an offer that has ended, or of one still to come, is refused with
+// its tip and not paid for.
+TEST_F(Panels, ActiveGiftListPanel_BuysOnlyTheOfferOnSaleNow) {
+  const int now = TimeUtils::GetServerTimeSec();
+  const int start =
+      now - 30 * kHour;  // The festival's first offer has ended, its second is on sale, its third to come.
+  PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
+    r.active_id = 7;
+    r.start_time = start;
+    r.end_time = start + 7 * 24 * kHour;
+    r.left_time = start + 8 * 24 * kHour;
+    r.entrace_time = start - 24 * kHour;
+    r.entrace_time_second = start - kHour;
+  })};
+  const auto panel = New<ActiveGiftListPanel>(7);
+  panel->Show();
+  WaitUntilShown(panel);
+  Step(2);
+  const Weak<SceneObject> buy = panel->FindChild("btn_get");
+  for (const auto& [gift, tip] : {std::pair{301, "gift_tip8"}, {332, "gift_buy_notstart"}}) {
+    mygui_ext::SetData(buy, Value(DB::GiftBaseMap[gift]));
+    BaseMM::notice->ShowTip("");
+    Step(30);  // A moment between the taps, as a player leaves it.
+    Tap(buy);
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString(tip)) << gift;
+    EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>()) << gift;
+  }
 }
 
 PANEL_ROW(ActiveGiftCalenderPanel) {
