@@ -27,10 +27,10 @@ constexpr int32_t kRevealed = 8;
 ChampionshipFinishPanel::ChampionshipFinishPanel()
     : MyPanel2({.tree = "championships_result2", .background = BackgroundMode::SolidColor}) {
   ClickOn("btn_ok", [] { PluginMM::scene->LeaveCurrentScene(); });
+  // It blocks nothing below, as the championship's windows do, yet the back key is its own while it shows: asked once
+  // for the window's life, however often it shows.
+  BackKey::TakeWhileShown(this);
 }
-
-// It blocks nothing below, as the championship's windows do, yet the back key is its own while it shows.
-void ChampionshipFinishPanel::OnShow() { BackKey::TakeWhileShown(this); }
 
 bool ChampionshipFinishPanel::OnPressBack() {
   PluginMM::scene->LeaveCurrentScene();

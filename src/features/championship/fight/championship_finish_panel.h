@@ -17,7 +17,6 @@ class ChampionshipFinishPanel : public MyPanel2 {
   static Ref<ChampionshipFinishPanel> ShowPanel() { return ShowNew<ChampionshipFinishPanel>(); }
 
  private:
-  void OnShow() override;
   void OnRefresh() override;
   /// Leaves the battle as "btn_ok" does: the finish is the battle's last window.
   bool OnPressBack() override;

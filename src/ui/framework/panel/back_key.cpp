@@ -25,4 +25,10 @@ bool Takes(const IPanel& panel) {
   return g_takers.Any([&](const Taker& taker) { return taker.owner && taker.panel == &panel; });
 }
 
+int Count() {
+  int alive = 0;
+  for (const Taker& taker : g_takers) alive += taker.owner ? 1 : 0;
+  return alive;
+}
+
 }  // namespace dravik::BackKey

@@ -17,6 +17,8 @@ void TakeWhileShown(Panel* panel) {
   TakeWhileShown(Weak<Object>(panel), panel);
 }
 bool Takes(const IPanel& panel);
+/// The panels that have asked, of those that still exist.
+int Count();
 
 }  // namespace BackKey
 }  // namespace dravik

@@ -39,6 +39,7 @@
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/back_key.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -232,6 +233,22 @@ PANEL_ROW(ChampionshipTipsPanel) { return ChampionshipTipsPanel::ShowPanel(); }
 PANEL_ROW(ChampionshipFinishPanel) {
   SampleChampionshipFinish(true);
   return ChampionshipFinishPanel::ShowPanel();
+}
+
+// The finish takes the back key for itself once, however often it shows.
+TEST_F(Panels, ChampionshipFinishPanel_TakesTheBackKeyOnceForAllItsShowings) {
+  SampleChampionshipFinish(true);
+  const Ref<ChampionshipFinishPanel> finish = ChampionshipFinishPanel::ShowPanel();
+  WaitUntilShown(finish);
+  const int takers = BackKey::Count();
+  for (int again = 0; again < 2; ++again) {
+    finish->Hide();
+    Step(2);
+    finish->Show();
+    WaitUntilShown(finish);
+  }
+  EXPECT_TRUE(BackKey::Takes(*finish));
+  EXPECT_EQ(BackKey::Count(), takers);
 }
 
 /// Two of three defeats used, this one among them.
