@@ -1,6 +1,7 @@
 // The arena's record from the town's harbour: the lost defence's report and its revenge, the watch tower's collection
 // and the marks of what was read; the defence's test battle and its strip of attackers; and the seeded replays.
 
+#include "sandbox/server/game/accounts/store.h"
 #include "tests/play/modes/arena_play.h"
 
 namespace dravik {
@@ -68,12 +69,7 @@ TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
     return Shown<ArenaFirstRewardPanel>() && opponents && opponents->Visible();
   });
   EXPECT_TRUE(model().arena_log_base->revenges->Contains(*log->id));
-  // The town's return may offer a gift over the arena first; the player closes it.
   RunFor(1);
-  if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->Visible()) {
-    PressBack();
-    WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
-  }
   Tap(Shown<ArenaFirstRewardPanel>()->FindChild("btn_ok"));
   Tap(Shown<ArenaVsPanel>()->FindChild("btn_exit"));
   WaitUntil("the arena's home", [] { return !Shown<ArenaVsPanel>() && Shown<ArenaMainPanel>(); });
@@ -196,6 +192,8 @@ TEST_F(ArenaPlay, TheOwnAttacksEntryShowsTheLineUpThatFought) {
     attack = log ? log->pk_logs->Find([&](const auto& entry) { return entry->attacker_id == own; }) : nullptr;
     return attack != nullptr;
   });
+  // The first won battle is the arena's, which brings no offer of the first won stage.
+  sandbox.game.ForEachSession([](sandbox::Session& session) { EXPECT_FALSE(sandbox::StoreOf(session).diy_gift); });
   EXPECT_EQ(*attack->attacker_result->hero_ids, fought);
   EXPECT_EQ(*attack->attacker_result->fc, power);
 

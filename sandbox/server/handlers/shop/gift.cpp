@@ -8,6 +8,7 @@
 #include "battle/protocol/fight_messages.h"
 #include "data/defs/shop_defs.h"
 #include "features/gift/gift_messages.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/store.h"
 #include "sandbox/server/game/accounts/town_work.h"
@@ -32,6 +33,8 @@ constexpr std::array<std::pair<int32_t, int32_t>, 5> kDiyItems = {
 
 /// A fresh account has bought the pack with the purchases' reward nine times, one short of it.
 constexpr int32_t kFreshTotalBought = 9;
+/// The campaign's stages, whose battles' finishes the kind names.
+constexpr std::string_view kStageKind = "Stage";
 
 struct GiftState : IPBData {
   RECORD(GiftState);
@@ -173,9 +176,11 @@ HANDLE(C2M_GIFT_BUY_TOTAL_REWARD) {
   SendInfo(session);
 }
 
-// After the stage's own answer, so that the offer waits for the return home.
+// After the stage's own answer, so that the offer waits for the return home. The offer is the first won stage's: a
+// mode's battle won, as the arena's, brings none.
 HANDLE_STEP(C2M_FIGHT_FINISH, Gifts) {
-  if (request->is_win && !std::exchange(*SubjectOf<GiftState>(session).stage_won, true)) OfferDiyGift(session);
+  if (!request->is_win || *SubjectOf<Fight>(session).mode != kStageKind) return;
+  if (!std::exchange(*SubjectOf<GiftState>(session).stage_won, true)) OfferDiyGift(session);
 }
 
 }  // namespace dravik::sandbox
