@@ -58,6 +58,8 @@ constexpr int32_t kRankingShown = 5;
 constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
 constexpr uint32_t kModuleGangBossNew = 6;
 constexpr int32_t kBoxItem = 21010485;
+/// The chest that every battle of either boss brings, which its result lists, and the kill's more for each fighter.
+constexpr int32_t kBoxesOfABattle = 1;
 constexpr int32_t kBoxesOfAKill = 2;
 /// The old boss's score: a point for each ten of damage, and more for the killing blow.
 constexpr int64_t kHarmPerPoint = 10;
@@ -199,7 +201,7 @@ int64_t HitAndReward(Session& session, Boss& boss, bool is_win) {
     r.hp = boss.hp;
   }));
   AccountChange change(session, AccountOf(session));
-  change.AddItems(Array<std::pair<int32_t, int64_t>>{{kBoxItem, 1}});
+  change.AddItems(Array<std::pair<int32_t, int64_t>>{{kBoxItem, kBoxesOfABattle}});
   change.Send();
   return harm;
 }
@@ -235,8 +237,8 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
     r.gang_boss_info = OldBossState(session, guild);
     r.is_kill = boss.hp == 0;
     r.rewards = Array{Make<PackChEquip::gift_equip>([](auto& g) {
-      g.equip_id = 21010485;
-      g.equip_num = 1;
+      g.equip_id = kBoxItem;
+      g.equip_num = kBoxesOfABattle;
     })};
   }));
 }
@@ -328,8 +330,8 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
     r.gang_boss_info = NewBossState(session, guild);
     r.is_kill = killed;
     r.rewards = Array{Make<PackChEquip::gift_equip>([](auto& g) {
-      g.equip_id = 21010485;
-      g.equip_num = 1;
+      g.equip_id = kBoxItem;
+      g.equip_num = kBoxesOfABattle;
     })};
     r.harm = static_cast<int32_t>(harm);
   }));

@@ -78,7 +78,7 @@ class GangWarMapLogic : public UILogic {
   Routine _ViewOccupyDetail();
   void OnScaleScreen(float scale_distance);
 
-  // Motion, in gang_war_map_motion.cpp.
+  // Motion.
   void InitConstValue();
   void LateMove(float dt);
   void LateReturn(float dt);
