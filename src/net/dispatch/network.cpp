@@ -105,6 +105,10 @@ void SetBlockRecvLuaCode(uint32_t opcode) {
   if (g_voice_sock) g_voice_sock->block_recv_lua_code = opcode;
 }
 
+bool HoldsBack(uint32_t opcode) {
+  return g_block_recv_lua_code == kBlockAll || (g_block_recv_lua_code != kBlockNone && g_block_recv_lua_code == opcode);
+}
+
 void SetMainSocket(Ref<GameSocket> socket) {
   Close("SetMainSocket");
   if (socket) socket->block_recv_lua_code = g_block_recv_lua_code;

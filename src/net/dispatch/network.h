@@ -48,6 +48,8 @@ inline constexpr uint32_t kBlockAll = 0xFFFFFFFF;
 /// Holds back delivery on both connections from the first packet of this opcode on, and on every game connection
 /// that is set until it is changed.
 void SetBlockRecvLuaCode(uint32_t opcode);
+/// A packet of this opcode at the head of a receive list would be held back now.
+bool HoldsBack(uint32_t opcode);
 
 /// Closes both connections first.
 void SetMainSocket(Ref<Net::GameSocket> socket);

@@ -23,6 +23,7 @@
 #include "net/opcodes/scene.h"
 #include "net/opcodes/server.h"
 #include "net/opcodes/town/buildings.h"
+#include "net/records/character_messages.h"
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
 #include "net/wire/pb_logger.h"
@@ -114,21 +115,34 @@ bool ParseOKErrId(const ValueTable& reply, std::string_view id_key, std::string_
   return true;
 }
 
-void HandleJsonPacket(const NetPack& pack) {
+/// Says whether the reply's error notice was shown.
+bool HandleJsonPacket(const NetPack& pack) {
+  bool failed = false;
   try {
     ParseOKErrId(pack.ht, "ok_id", "ok_params");
-    const bool failed = ParseOKErrId(pack.ht, "err_id", "err_params");
+    failed = ParseOKErrId(pack.ht, "err_id", "err_params");
     Guarded([&] { OpcodeMap::DispatchMessage(pack.lua_code, !failed, pack.ht); });
   } catch (const std::exception& error) {
     ReportManager::Instance()->ReportNormalError(
         Format("json pack error, lua_code:{0}, error: {1}", pack.lua_code, error.what()));
   }
+  return failed;
 }
 
-void DispatchPacket(NetPack& pack) {
-  if (!pack.HasBytePayload()) HandleJsonPacket(pack);
-  else if (pack.is_probuf) OpcodeMap::DispatchProbuf(pack.lua_code, pack.pb_obj);
+/// Says whether the reply's error notice was shown.
+bool DispatchPacket(NetPack& pack) {
+  if (!pack.HasBytePayload()) return HandleJsonPacket(pack);
+  if (pack.is_probuf) OpcodeMap::DispatchProbuf(pack.lua_code, pack.pb_obj);
   else Guarded([&] { OpcodeMap::DispatchMessage(pack.lua_code, pack.reader); });
+  return false;
+}
+
+/// The replies that turn the login down, whose handlers show the player why.
+bool RefusesLogin(const NetPack& pack) {
+  // Sent only to refuse the character's login.
+  if (pack.Opcode() == B2C_CHARACTER_CHARACTER_LOGIN) return true;
+  const auto created = As<PackCharacter::B2C_CHARACTER_CREATE_NEW_CHARACTER>(pack.pb_obj);
+  return created && created->error_id > 0;
 }
 
 void ShowStatus(std::string_view key) {
@@ -218,10 +232,12 @@ void NetworkControl::Update() {
   ShowMaintenance(_is_in_maintenance);
 
   for (int handled = 0; handled < kPacketsPerFrame;) {
-    const Ref<NetPack> pack = Network::GetNextPacket();
+    const Ref<NetPack> pack = NextPacket();
     if (!pack) break;
-    _recent_packets[_packets_fetched++ % kRecentPackets] = pack;
     if (pack->lua_code == Net::kOpPing) continue;
+    // What comes between the character and its scene's entry belongs to that scene, such as the campaign's progress
+    // that the town's stages are drawn from; dropping it, as the gate would, left the town with a campaign that
+    // offered no stage.
     if (_login_state == LoginState::Online && pack->Opcode() != M2C_COMMON_EMPTY && NeedSkipPack(pack->Opcode())) {
       _held_for_scene.push_back(pack);
       continue;
@@ -230,12 +246,20 @@ void NetworkControl::Update() {
     pack->used = true;
     ++handled;
     HandlePacket(*pack);
-    if (_login_state != LoginState::EnterScene) continue;
-    for (const Ref<NetPack>& held : std::exchange(_held_for_scene, {})) {
-      held->used = true;
-      HandlePacket(*held);
-    }
   }
+}
+
+Ref<NetPack> NetworkControl::NextPacket() {
+  // What was held for the scene came before anything still in the receive lists. It is handled as they are: one at a
+  // time within the frame's ten, not while the scene's entry holds packets back, and each taken before its handler
+  // runs, so that one that throws leaves the rest for the next frame.
+  if (_login_state == LoginState::EnterScene && !_held_for_scene.empty()) {
+    if (Network::HoldsBack(_held_for_scene[0]->lua_code)) return nullptr;
+    return _held_for_scene.RemoveAt(0);
+  }
+  Ref<NetPack> pack = Network::GetNextPacket();
+  if (pack) _recent_packets[_packets_fetched++ % kRecentPackets] = pack;
+  return pack;
 }
 
 void NetworkControl::ShowMaintenance(bool announced) {
@@ -269,8 +293,10 @@ void NetworkControl::HandlePacket(NetPack& pack) {
   }
   if (pack.pb_obj) AdvanceLogin(pack.Opcode());
   StopwatchUtils::ResetAndStart(stopwatch);
-  DispatchPacket(pack);
+  const bool is_error_shown = DispatchPacket(pack);
   pack.time_dispatch = stopwatch.ElapsedMilliseconds();
+  // The player has been told why the login goes no further, which the watch would contradict.
+  if (is_error_shown || RefusesLogin(pack)) _login_watch->Stop();
 }
 
 void NetworkControl::AdvanceLogin(OpCodes_S2C opcode) {

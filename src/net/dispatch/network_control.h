@@ -50,6 +50,8 @@ class NetworkControl : public Control {
   /// Until the first scene's entry: a server that answers the register but not the login must not hold it for ever.
   Routine WatchLogin();
   void OnConnectEnded(Net::GameSocket& socket, const Action<>& callback);
+  /// The next packet to pass the gate, or null.
+  Ref<Net::NetPack> NextPacket();
   void ShowMaintenance(bool announced);
   void HandlePacket(Net::NetPack& pack);
   void AdvanceLogin(OpCodes_S2C opcode);
@@ -63,7 +65,8 @@ class NetworkControl : public Control {
   /// A ring, since a list that moves on allocates now and then, which a still frame must not.
   std::array<Ref<Net::NetPack>, kRecentPackets> _recent_packets;
   size_t _packets_fetched = 0;
-  /// What came between the character and its scene's entry, which it belongs to: handled once the entry has been.
+  /// What came between the character and its scene's entry, which it belongs to: handled, in its order, once the entry
+  /// has been and packets flow again.
   Array<Ref<Net::NetPack>> _held_for_scene;
 };
 

@@ -56,6 +56,8 @@ using LoginState = NetworkControl::LoginState;
 constexpr std::string_view kBattlefield = "61001";
 constexpr std::string_view kRetryButton = "btns_list/btn2";
 constexpr auto kRegister = static_cast<OpCodes_C2S>(Net::kOpRegister);
+/// The seconds that the login waits for its character and scene.
+constexpr double kLoginLimit = 20;
 
 void AnswerRegister(Session& session, Net::RegisterResult result) {
   session.SendFrame(Net::kOpRegister, EncodeType::Binary, Bytes{ToInt(result)});
@@ -390,6 +392,9 @@ TEST_F(EntryTest, ACharacterThatTheAccountLacksIsRefusedWithItsText) {
   WaitUntil("the refusal's tip",
             [] { return BaseMM::notice && BaseMM::notice->LastTip() == "That character is not on this account."; });
   EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
+  // The player has been told what happened: the login's wait does not go on to say that the server is silent.
+  RunFor(kLoginLimit + 1);
+  EXPECT_FALSE(FindNode(kRetryButton));
 }
 
 /// A field that claims more bytes than follow it.
@@ -457,6 +462,29 @@ INSTANTIATE_TEST_SUITE_P(
                                }, "silent"},
                     BrokenWait{"NoSetUp", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                LogInAnd<[](Session& s) { sandbox::SendEntry(s, sandbox::kPracticeScene); }>, "silent"}),
+    [](const auto& info) { return info.param.name; });
+
+class RefusedLogin : public EntryTest, public testing::WithParamInterface<BrokenWait> {};
+
+TEST_P(RefusedLogin, IsToldByItsTipAndEndsTheWait) {
+  sandbox.game.On(GetParam().request, [](Session& session, auto&) { GetParam().answer(session); });
+  Boot();
+  WaitUntil("the refusal's tip",
+            [] { return BaseMM::notice && BaseMM::notice->LastTip() == "That character is not on this account."; });
+  RunFor(kLoginLimit + 1);
+  EXPECT_FALSE(FindNode(kRetryButton));
+  EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryTest, RefusedLogin,
+    testing::Values(BrokenWait{"ByTheCommonError", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               [](Session& s) { sandbox::Refuse(s, sandbox::ErrorRow::NoSuchCharacter, "the login"); }},
+                    BrokenWait{"ByTheNewCharactersReply", C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER,
+                               [](Session& s) {
+                                 sandbox::Refuse<B2C_CHARACTER_CREATE_NEW_CHARACTER>(
+                                     s, sandbox::ErrorRow::NoSuchCharacter, "the new character");
+                               }}),
     [](const auto& info) { return info.param.name; });
 
 // After a first connection that broke and the player's reconnect, a character list that cannot be read ends the wait

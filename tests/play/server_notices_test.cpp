@@ -1,0 +1,64 @@
+// The ok and error notices that the server's JSON replies carry, as the player sees them.
+
+#include "core/module/base_mm.h"
+#include "net/opcodes/server.h"
+#include "platform/json/json.h"
+#include "sandbox/server/game/session.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik {
+namespace {
+
+struct Notice {
+  const char* name;
+  const char* reply;
+  /// The text shown, or null for none.
+  const char* shown;
+  bool in_box = false;
+  const char* logged = nullptr;
+};
+
+class ServerNotice : public PlayTest, public testing::WithParamInterface<Notice> {};
+
+TEST_P(ServerNotice, ShowsTheTextOfItsIdWithItsParameters) {
+  EnterGame();
+  RunFor(1);
+  const std::string last_tip = BaseMM::notice->LastTip();
+  {
+    const ExpectedErrors errors;
+    sandbox.game.ForEachSession(
+        [](sandbox::Session& session) { session.SendJson(S2C::M2C_COMMON_ERROR, Json::Read(GetParam().reply)); });
+    Step(2);
+    if (GetParam().logged) EXPECT_TRUE(errors.Has(GetParam().logged)) << Join(errors.Lines(), "\n");
+    else EXPECT_EQ(errors.Count(), 0) << Join(errors.Lines(), "\n");
+  }
+  if (GetParam().in_box) {
+    const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();
+    EXPECT_EQ(mygui_ext::GetText(box->FindChild("content")), GetParam().shown);
+  } else {
+    RunFor(1);
+    EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+  }
+  EXPECT_EQ(BaseMM::notice->LastTip(), GetParam().shown && !GetParam().in_box ? GetParam().shown : last_tip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTest, ServerNotice,
+    testing::Values(
+        Notice{"AnError", R"({"err_id": 7106, "err_params": ["3", 12]})",
+               "The arena's season 3 has ended. You finished at rank 12 with [var3] points; your season rewards were "
+               "[var4]."},
+        Notice{"AnOk", R"({"ok_id": "7101", "ok_params": ["Ann"]})", "Welcome to Dravik, Ann!"},
+        Notice{"ToConfirm", R"({"err_id": 7101, "err_params": ["Ann"], "confirm": true})", "Welcome to Dravik, Ann!",
+               true},
+        Notice{"WithParametersNotInAList", R"({"err_id": 7101, "err_params": "Ann"})", "Welcome to Dravik, [var1]!",
+               false, "ParseOKErrId, err_params need ArrayList!"},
+        Notice{"OfIdNought", R"({"err_id": "0", "err_params": ["Ann"]})", nullptr},
+        Notice{"OfAnIdThatIsNoNumber", R"({"err_id": "none"})", nullptr}, Notice{"WithoutAnId", R"({})", nullptr}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dravik
