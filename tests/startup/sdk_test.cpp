@@ -1,8 +1,13 @@
+#include "core/app/app.h"
 #include "core/config/builder_config.h"
+#include "core/config/local_lang.h"
+#include "platform/bundle/asset.h"
 #include "platform/host/folders.h"
 #include "platform/json/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sdk/desktop_sdk.h"
+#include "startup/loader/game_loader_control.h"
+#include "startup/loader/game_loader_model.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/support/frames.h"
 
@@ -102,6 +107,33 @@ TEST_F(SdkTest, OnlyFilesInsideThePackageCanBeRead) {
   EXPECT_EQ(*bridge->getBytes("a.bin"), Hex("00 ff"));
   EXPECT_FALSE(bridge->getBytes("../outside"));
   EXPECT_FALSE(bridge->IsAssertExist("b.bin"));
+}
+
+// A full address is offered as it is, before any platform has been chosen; a relative or missing one is on the
+// platform's content server.
+TEST_F(SdkTest, TheNewAppPromptReadsThePlatformsAddressOnlyWhereItNeedsIt) {
+  App::sdk = bridge;
+  BuiltinAssets::Register("lang/local_lang--l" + BuilderConfig::lang_id, []() -> Ref<Asset> {
+    const auto table = New<BytesAsset>();
+    table->bytes = ToBytes("txt_new_app_title=New\ntxt_new_app_desc=Get it\nbtn_download=Get\nbtn_exit=Exit");
+    return table;
+  });
+  LocalLang::Load();
+  const auto loader = New<GameLoaderControl>();
+  loader->ShowDownload("1.2.0", "http://127.0.0.1/new.apk", std::nullopt, std::nullopt);
+  EXPECT_EQ(DefaultSdk::DownloadAppUrl, "http://127.0.0.1/new.apk");
+
+  loader->model->Platform = New<PlatformInfo>();
+  loader->model->Platform->res_url = "http://127.0.0.1/res/";
+  const std::pair<Optional<std::string>, std::string> offers[] = {
+      {"./new.apk", "http://127.0.0.1/res/app/new.apk"},
+      {std::nullopt, "http://127.0.0.1/res/app/" + BuilderConfig::GetAppBinName("1.2.0")},
+      {"", ""},
+  };
+  for (const auto& [given, offered] : offers) {
+    loader->ShowDownload("1.2.0", given, std::nullopt, std::nullopt);
+    EXPECT_EQ(DefaultSdk::DownloadAppUrl, offered) << given.value_or("none");
+  }
 }
 
 }  // namespace

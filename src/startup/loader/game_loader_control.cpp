@@ -120,9 +120,11 @@ Routine GameLoaderControl::ShowReStartGame(std::string tip, Action<> callback) {
 void GameLoaderControl::ShowDownload(std::string_view version, Optional<std::string> url, Optional<std::string> title,
                                      Optional<std::string> desc) const {
   if (Host::IsEditor()) return;
-  const std::string folder = model->Platform->res_url + "app";
-  if (!url) url = Format("{0}/{1}", folder, BuilderConfig::GetAppBinName(version));
-  DefaultSdk::DownloadAppUrl = url->starts_with("./") ? folder + url->substr(1) : *url;
+  // Only an address that is missing or relative needs the platform's, and a full one is offered without a platform.
+  const auto folder = [this] { return model->Platform->res_url + "app"; };
+  if (!url) url = Format("{0}/{1}", folder(), BuilderConfig::GetAppBinName(version));
+  else if (url->starts_with("./")) url = folder() + url->substr(1);
+  DefaultSdk::DownloadAppUrl = *url;
   App::sdk->Call("ShowDialog",
                  {"false", title ? *title : LocalLang::GetString("txt_new_app_title"),
                   desc ? *desc : LocalLang::GetString("txt_new_app_desc"), LocalLang::GetString("btn_download"),
