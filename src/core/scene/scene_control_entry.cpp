@@ -108,11 +108,17 @@ class SceneControl::EntryTimer : public Object {
  public:
   explicit EntryTimer(int32_t scene_id) : _text(Format("load_scene {0}", scene_id)) { _stopwatch.Start(); }
 
-  void EndStage(std::string_view stage) {
-    const int64_t ms = StopwatchUtils::StopAndGetTimeMs(_stopwatch);
+  /// `earlier_ms` is a part of the stage that ran before the stage reported ahead of it, from `Lap`.
+  void EndStage(std::string_view stage, int64_t earlier_ms = 0) {
+    const int64_t ms = Lap() + earlier_ms;
     _total_ms += ms;
     _text += Format("{0}:{1},", stage, ms);
+  }
+  /// The milliseconds since the last stage or lap, which the next stage that is given them reports.
+  int64_t Lap() {
+    const int64_t ms = StopwatchUtils::StopAndGetTimeMs(_stopwatch);
     StopwatchUtils::ResetAndStart(_stopwatch);
+    return ms;
   }
 
   void Report() {
@@ -306,9 +312,11 @@ Routine SceneControl::OnEnterFightScene(Ref<entity::SceneBase> scene_base, Loadi
 
   FixSceneResID(*scene_base);
   const bool is_refight = _fight.info && _fight.bundle->ResID() == scene_base->res_id;
-  // The last battle runs until it is left, and must not outlive the scene that it stands in.
+  // The last battle runs until it is left, and must not outlive the scene that it stands in: it is left before the
+  // loaded scenes are settled, not after. The report still gives the stages in their usual order, each with its own
+  // time, which is what its readers compare.
   LeaveLastScene();
-  timer->EndStage("time_leave_last");
+  const int64_t leave_ms = timer->Lap();
   if (!is_refight) {
     _last_scene_evt = nullptr;
     co_yield Task::Call(KeepOnlyFightScene(scene_base->res_id));
@@ -319,6 +327,7 @@ Routine SceneControl::OnEnterFightScene(Ref<entity::SceneBase> scene_base, Loadi
   _cur_behavior = _behaviors[scene_base->scene_sort_id];
   NeedTriggerScenario = true;
   _mcity.info->sceneObject()->SetActive(false);
+  timer->EndStage("time_leave_last", leave_ms);
   if (_fight.info) {
     Report("scene_active_preload");
     _fight.info->ActiveScene();

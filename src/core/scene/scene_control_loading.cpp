@@ -161,7 +161,8 @@ void SceneControl::FixSceneResID(entity::SceneBase& scene_base) {
     scene_base.is_boss_tollgate = fought_in->is_boss_tollgate;
   }
   if (!FileManager::HasFileInfo(ToText(scene_base.res_id))) scene_base.res_id = kFallbackSceneRes;
-  if (App::config->test_scene_res > 0) scene_base.res_id = App::config->test_scene_res;
+  const bool is_town = SceneDefs::IsTownSort(scene_base.scene_sort_id);
+  if (App::config->test_scene_res > 0 && !is_town) scene_base.res_id = App::config->test_scene_res;
 }
 
 Routine SceneControl::PreloadNextScene() {

@@ -5,6 +5,8 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/control/panels/fight_result_panel.h"
+#include "battle/replay/fight_replay_control.h"
+#include "battle/scenery/scene_components.h"
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -15,6 +17,8 @@
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_messages.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/campaign/scene.h"
+#include "data/entity/scene.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/main_city/main_city_control.h"
@@ -24,6 +28,7 @@
 #include "features/story/scenario_control.h"
 #include "features/story/triggers/trigger_manager.h"
 #include "features/story/triggers/trigger_runner.h"
+#include "net/codec/pb_encode.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "net/opcodes/campaign/pvp_test.h"
@@ -32,6 +37,8 @@
 #include "net/records/character_messages.h"
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
+#include "platform/animation/clip_player.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_panel.h"
@@ -39,10 +46,12 @@
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/town/home.h"
 #include "sandbox/server/town/town.h"
 #include "tests/play/play.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
@@ -171,6 +180,55 @@ TEST_F(EntryTest, ARefightKeepsItsSceneAndLeavingGoesHomeWhichUnloadsIt) {
   StartBattle();
 }
 
+/// Counts the heroes that a scene's event has shown, each a new node under it.
+struct EventRoles : Object {
+  Weak<SceneObject> stage;
+  Weak<SceneObject> shown;
+  int count = 0;
+};
+
+// A refight in the same scene keeps the cameras that the battle built in it, and shows the scene's last event again.
+TEST_F(EntryTest, ARefightKeepsTheBattlesCamerasAndShowsTheScenesLastEventAgain) {
+  EnterGame();
+  StartBattle();
+  const auto roles = New<EventRoles>();
+  roles->stage = SceneObject::Create("scene_event", Scene::FindLoaded(kBattlefield)->Roots()[0]);
+  roles->stage->AddComponent<ClipPlayer>();
+  const Weak<FightSceneEvent> event = roles->stage->AddComponent<FightSceneEvent>();
+  event->event_type = FightSceneEventType::add_skel_mesh;
+  event->event_param = "10101";
+  sandbox::FrameDriver::after_frame.Add(Unowned([roles] {
+    const Weak<SceneObject> role = roles->stage ? roles->stage->Find("event_role") : nullptr;
+    if (role && role != roles->shown) ++roles->count;
+    roles->shown = role;
+  }));
+  WaitUntil("the event's hero", [&] { return roles->count == 1; });
+  const Weak<Camera> fighters_camera = PluginMM::camera->ObjCamera();
+
+  const Weak<fight::Battle> first = PluginMM::fight->Battle();
+  sandbox.game.ForEachSession(Refight);
+  WaitUntil("the refight", [&] { return PluginMM::fight->Battle() && PluginMM::fight->Battle() != first; });
+  WaitForBattle();
+  WaitUntil("the event's hero again", [&] { return roles->count == 2; });
+  EXPECT_EQ(PluginMM::camera->ObjCamera(), fighters_camera);
+}
+
+// A replay is shown with the settings of the scene that its battle was fought in, not those of the replays' own row.
+TEST_F(EntryTest, AReplayTakesTheSettingsOfTheSceneItsBattleWasFoughtIn) {
+  static constexpr int32_t kGuildHall = 20006;
+  EnterGame();
+  ASSERT_NE(DB::SceneBaseMap[kGuildHall]->music, DB::SceneBaseMap[sandbox::kReplayScene]->music);
+  Files::Write(Files::Path(PathUtils::GetLocalSavePath("replay", false)) / "guild_hall",
+               Format("{0}|{1}*{2}", kGuildHall, ToInt(PackFight::M2C_FIGHT_INFO::kOpcode),
+                      ToHexText(CPBEncode::ToPayload(*sandbox::SampleFight(1)))));
+  PluginMM::fight_replay->model->GetReplayData("guild_hall", false);
+  WaitUntil("the replay", [] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; });
+  const Ref<entity::SceneBase> shown = PluginMM::scene->model->SceneBase;
+  EXPECT_EQ(shown->id, sandbox::kReplayScene);
+  EXPECT_EQ(shown->music, "music_1001");
+  EXPECT_EQ(shown->start_spot, DB::SceneBaseMap[kGuildHall]->start_spot);
+}
+
 /// At home the next campaign stage's scene is loaded and kept hidden, and a battle in that scene shows it rather than
 /// loading its own. Every battle scene of the sample is the same.
 TEST_F(EntryTest, TheNextStagesSceneWaitsHiddenAtHomeAndABattleThereTakesItUp) {
@@ -195,7 +253,7 @@ TEST_F(EntryTest, AnEntryReportsTheTimeOfEachOfItsStagesAndTheirTotal) {
   WaitUntil("the battle's timing", [&] { return SceneTimes().size() == 2; });
   const std::pair<std::string_view, std::string_view> entries[] = {
       {"town", "time_leave_last time_clear_lua time_active_mcity time_prepare_mcity time_scenario_prepare time_left"},
-      {"battle", "time_leave_last time_check_preload time_active_preload time_clear_lua time_prepare_fight time_left"},
+      {"battle", "time_check_preload time_leave_last time_active_preload time_clear_lua time_prepare_fight time_left"},
   };
   for (size_t i = 0; i < std::size(entries); ++i) {
     const std::string text = SceneTimes()[i];
