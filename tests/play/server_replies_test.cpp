@@ -1,7 +1,13 @@
-// The ok and error notices that the server's JSON replies carry, as the player sees them.
+// What the player meets of the server's replies: the ok and error notices that they carry, and a reply that its handler
+// cannot take.
 
 #include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/opcodes/character.h"
 #include "net/opcodes/server.h"
+#include "net/records/character_messages.h"
 #include "platform/json/json.h"
 #include "sandbox/server/game/session.h"
 #include "tests/play/play.h"
@@ -59,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         Notice{"OfIdNought", R"({"err_id": "0", "err_params": ["Ann"]})", nullptr},
         Notice{"OfAnIdThatIsNoNumber", R"({"err_id": "none"})", nullptr}, Notice{"WithoutAnId", R"({})", nullptr}),
     [](const auto& info) { return info.param.name; });
+
+// A reply whose handler fails is logged, and the game goes on: the replies after it are handled in the next frame.
+TEST_F(PlayTest, AReplyWhoseHandlerFailsStopsNoOther) {
+  EnterGame();
+  const ExpectedErrors errors;
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    // Without a payload, the handler is given no record.
+    session.SendFrame(ToInt(S2C::M2C_CHARACTER_UPDATE_ATTRIB), Net::EncodeType::ProBuf);
+    session.Send(Make<PackCharacter::M2C_CHARACTER_SOCIAL_WINDOW>([](auto& r) { r.cd = 1; }));
+  });
+  WaitUntil("the next reply", [] { return PluginMM::character->model->needShow_likeWindow; });
+  EXPECT_TRUE(errors.Has("network update error: ")) << Join(errors.Lines(), "\n");
+}
 
 }  // namespace
 }  // namespace dravik
