@@ -254,8 +254,11 @@ Routine TaskGuideControl::_RemarkAfter(Ref<MyPanel2> lessons) {
 }
 
 void TaskGuideControl::AnnounceFuncOpen(int32_t id) {
-  // The championship's introduction tells of it on the campaign's return, and the line-up's guides lead there at once.
-  if (id == OpenFuncDefs::ID_RACE_JINBIAO || id == OpenFuncDefs::ID_ZHENRONG) return;
+  // The championship's introduction tells of it on the campaign's return, and the line-up's guides lead there at once;
+  // fighting a won stage again opens with the line-up, and is offered where a stage is won.
+  if (id == OpenFuncDefs::ID_RACE_JINBIAO || id == OpenFuncDefs::ID_ZHENRONG || id == OpenFuncDefs::ID_REPLAY_FIGHT) {
+    return;
+  }
   GameTask::Run(_AnnounceFuncOpen(id));
 }
 
