@@ -34,12 +34,14 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/summons.h"
+#include "sandbox/server/tasks.h"
 #include "sandbox/server/town/town.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "tests/play/shapes.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
 
 namespace dravik {
 namespace {
@@ -283,6 +285,25 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   RunFor(1);
   EXPECT_EQ(GuideReports(*this, 34), 1) << "once";
   for (const int32_t guide : {30, 31, 32, 33, 35, 36, 37}) EXPECT_EQ(GuideReports(*this, guide), 0) << guide;
+}
+
+// The chest's two summons made, its task's tip claims the chest, whose claim answered closes the tip, named for the
+// chest, and lets the map's pointer at the next stage be seen and followed.
+TEST_F(RoadGuides, TheChestsClaimClosesItsTipForThePointerAtTheNextStage) {
+  Reach(101020, 1, [](sandbox::Session& session) {
+    SummonedIntoTheLineup(session);
+    sandbox::CountTitleTasks(session, {.task_type = 204, .amount = 2});
+  });
+  OpenTheMap();
+  Follow(30, "text");
+  const Ref<TaskTipPanel> tip = WaitForPanel<TaskTipPanel>();
+  EXPECT_EQ(tip->FindChild("title/Text")->GetComponent<Text>()->text(), "Washed-up Chest");
+  EXPECT_FALSE(tip->FindChild("icon_fuwen")->IsActiveSelf());
+  PictureOfTheScreen("TaskTipPanel_Claimable");
+  Tap("btn_get");
+  WaitUntil("the tip closed", [&] { return !tip->IsShow(); });
+  Follow(13, "text");
+  WaitForPanel<TollgateEnterPanel>();
 }
 
 // Past the first stage of the second island, the journey's timed reward: the map's journey icon, the reward's button,

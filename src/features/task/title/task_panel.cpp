@@ -10,6 +10,7 @@
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/task/task_control.h"
 #include "features/task/task_info_utils.h"
 #include "features/task/title/task_panels.h"
@@ -199,6 +200,7 @@ TaskTipPanel::TaskTipPanel(Ref<entity::TollgateBase> tollgate, int32_t task_stat
   ClickOn("btn_get", &TaskTipPanel::FetchReward);
   ClickOn("btn_go", &TaskTipPanel::GoToTapped);
   ClickOn("rewardbox", &TaskTipPanel::ShowTappedReward);
+  RefreshOn(PluginMM::tollgate->model->EventTollgateRewardGet, &TaskTipPanel::CloseOnClaim);
 }
 
 void TaskTipPanel::updateview() {
@@ -216,10 +218,11 @@ void TaskTipPanel::updateview() {
     ItemUtils::UpdateItemBoxBaseNoBorder(box, rewards[0]);
     mygui_ext::SetData(box, Value(rewards[0]));
   }
-  if (const Ref<entity::RuneBase> rune = DB::RuneBaseMap.Find(tollgate->rune_id)) {  // A chest may give none.
-    SetRawImage("icon_fuwen", AtlasNameUtils::GetRuneIcon(rune));
-    SetText("title/Text", rune->title);
-  }
+  // A chest gives no rune, and its own title names it.
+  const Ref<entity::RuneBase> rune = DB::RuneBaseMap.Find(tollgate->rune_id);
+  SetActive("icon_fuwen", rune != nullptr);
+  if (rune) SetRawImage("icon_fuwen", AtlasNameUtils::GetRuneIcon(rune));
+  SetText("title/Text", rune ? rune->title : tollgate->title);
   SetText("info/Text", TaskInfoUtils::GetTaskTitle(task->base_info, task->target, task->value));
   const std::string& tip = task->base_info->tip;
   SetActive("tips", !tip.empty());
@@ -230,8 +233,12 @@ void TaskTipPanel::updateview() {
 }
 
 void TaskTipPanel::FetchReward() {
-  // The stage's chest holds the task's reward; the tip stays.
+  // The stage's chest holds the task's reward; the tip stays until the claim is answered.
   PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(tollgate->id);
+}
+
+void TaskTipPanel::CloseOnClaim(int32_t tollgate_id) {
+  if (tollgate_id == tollgate->id) PlayHide();
 }
 
 void TaskTipPanel::GoToTapped() {

@@ -59,6 +59,8 @@ class TaskTipPanel : public MyPanel2 {
   void OnShow() override { updateview(); }
   void updateview();
   void FetchReward();
+  /// The chest's claim answered: its task is done with, and the tip makes way for the road on.
+  void CloseOnClaim(int32_t tollgate_id);
   void GoToTapped();
   void ShowTappedReward();
 };
