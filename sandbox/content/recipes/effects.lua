@@ -191,13 +191,16 @@ effect(420051, overlay(looks.blast(YELLOW), 420))
 
 -- The other screens
 
-effect({ 404025, 404053, 404056, 404057, 404067, 404074, 404128, 404160, 404446 }, ui(looks.hit(GOLD), 120))
+effect({ 404025, 404053, 404056, 404057, 404067, 404074, 404160, 404446 }, ui(looks.hit(GOLD), 120))
+-- The won stage's best hero: a ring that pulses round its head for as long as the ratings show.
+effect(404128, ui(join(looks.halo(GOLD), looks.twinkle(GOLD)), 170))
 effect({ 404049, 404059, 404073, 404076, 404078, 404135, 404157, 404262, 404416 }, ui(looks.blast(GOLD)))
 -- The season's wish track, looping on each row's wish reward and on the wish card's prompt: a burst's smoke hung over
 -- the rows.
 effect(404424, ui(looks.twinkle(GOLD), 90))
 effect({ 404075, 404077, 404264 }, ui(looks.lower(GRAY)))
-effect({ 404089, 404136 }, ui(looks.pointer(GOLD), CELL))
+-- The guide's pointer, held on the centre of the control that it names: above a button's top, clear of its words.
+effect({ 404089, 404136 }, ui(looks.pointer(GOLD, 0.5), CELL))
 effect(404102, field(looks.pointer(GOLD)))
 effect(404161, ui(looks.trail(GOLD), 70))
 -- A rune's reveal: its glow, the main runes' board, its place among them.

@@ -20,6 +20,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -507,6 +508,7 @@ TEST_F(CampaignWindows, AHeroThatTheResultLeavesOutKeepsItsLevelAndScoresNothing
   const Weak<List> list = Node(panel, "team_info/teamlist")->GetComponent<List>();
   WaitUntil("the heroes' cards", [&] { return list->ItemCount() == 5; }, 3);
   int mvps = 0;
+  Weak<ParticalInstance> mvp;
   for (int position = 0; position < 5; ++position) {
     SCOPED_TRACE(position);
     const Ref<HeroInfo> hero = mygui_ext::FindData<ZhenRongHeroInfo>(list->GetItem(position))->ch_hero;
@@ -523,10 +525,20 @@ TEST_F(CampaignWindows, AHeroThatTheResultLeavesOutKeepsItsLevelAndScoresNothing
     }
     for (const Weak<ParticalInstance> effect :
          mygui_ext::FindChild(list->GetItem(position), "effect_levelup")->GetComponentsInChildren<ParticalInstance>()) {
-      mvps += effect->res_id == ParticalDef::ID_TOLLGATE_MVP;
+      if (effect->res_id != ParticalDef::ID_TOLLGATE_MVP) continue;
+      mvp = effect;
+      ++mvps;
     }
   }
   EXPECT_EQ(mvps, 1) << "one hero is the best";
+  // Its mark lasts while the ratings show, as the window's tip says.
+  RunFor(3);
+  ASSERT_TRUE(mvp);
+  int lit = 0;
+  for (const Weak<ParticleEmitter>& emitter : mvp->sceneObject()->GetComponentsInChildren<ParticleEmitter>()) {
+    lit += emitter->ParticleCount();
+  }
+  EXPECT_GT(lit, 0);
 }
 
 // A hero at a breakthrough gets its marks once its bar is filled; one at its quality's cap, where its last step waits
