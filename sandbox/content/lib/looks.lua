@@ -218,9 +218,9 @@ function looks.reticle(color) return { pulsing(turning(picture("reticle", color,
 -- Points up from the origin.
 function looks.arrow(color) return { bobbing(picture("arrow", color, 0.8, { 0, 0.25 }), 0.5) } end
 
--- Points down at the origin.
-function looks.pointer(color)
-  local arrow = picture("arrow", color, 0.8, { 0, 0.4 })
+-- Points down at the origin, or at a point `lift` below its tip, so that it stands clear of what lies there.
+function looks.pointer(color, lift)
+  local arrow = picture("arrow", color, 0.8, { 0, 0.4 + (lift or 0) })
   arrow.rotation = { 0, 0, 180 }
   return { bobbing(arrow, 0.3) }
 end
