@@ -18,6 +18,7 @@
 #include "net/records/sys_info.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
+#include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
 #include "util/settings/my_player_prefs.h"
@@ -142,6 +143,9 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
     Dispatch(all);
     for (const auto& lock : kLocks) EXPECT_EQ(locks->GetFuncOpenState(lock.id), lock.state) << lock.id;
     EXPECT_EQ(errors.Count(), 2) << "both about 1024";
+    // An id without a record is closed, and the player is told that the feature has no data.
+    EXPECT_FALSE(locks->IsFuncOpen(1024));
+    EXPECT_EQ(locks->GetFuncNotOpenTip(1024), Lang::GetString("common_fun_nodata"));
   }
 
   std::string events;

@@ -229,6 +229,17 @@ TEST_F(EntryTest, AReplayTakesTheSettingsOfTheSceneItsBattleWasFoughtIn) {
   EXPECT_EQ(shown->start_spot, DB::SceneBaseMap[kGuildHall]->start_spot);
 }
 
+// A battle whose scene the file list does not name is fought in the fallback scene, which the sample lacks too.
+TEST_F(EntryTest, ABattleSceneThatTheFileListLacksIsReplacedByTheFallback) {
+  EnterGame();
+  DB::SceneBaseMap[sandbox::kPracticeScene]->res_id = 4711;
+  const ExpectedErrors errors;
+  sandbox.game.ForEachSession(sandbox::EnterFight);
+  WaitForBattle();
+  EXPECT_EQ(PluginMM::scene->model->SceneBase->res_id, 510092);
+  EXPECT_TRUE(errors.Has("scenes/510092.ab")) << Join(errors.Lines(), "\n");
+}
+
 /// At home the next campaign stage's scene is loaded and kept hidden, and a battle in that scene shows it rather than
 /// loading its own. Every battle scene of the sample is the same.
 TEST_F(EntryTest, TheNextStagesSceneWaitsHiddenAtHomeAndABattleThereTakesItUp) {
