@@ -6,8 +6,11 @@
 #include "core/module/plugin_mm.h"
 #include "features/role/profile/role_info_panel.h"
 #include "features/role/system/account_bind_panel.h"
+#include "net/records/sys_info.h"
+#include "platform/host/clock.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/game/handler.h"
 
 namespace dravik {
 
@@ -46,6 +49,39 @@ void PlayTest::DamageLayout(std::string_view tree) {
   Bytes cut = Files::ReadBytes(file);
   cut.resize(cut.size() / 2);
   Files::Write(file, cut);
+}
+
+void PlayTest::SkewTimeAnswers(int64_t skew_ms) {
+  using namespace PackSysInfo;
+  // The client's clock in the last time request that these answers took, and the host's then, for an answer unasked.
+  struct LastRequest {
+    std::mutex mutex;
+    Optional<int64_t> client_ms;
+    int64_t host_ms = 0;
+  };
+  static const auto last = std::make_shared<LastRequest>();
+  const auto host_ms = [] { return std::llround(HostClock::RealTime() * 1000); };
+  const auto answer = [skew_ms](sandbox::Session& session, int64_t client_ms) {
+    session.Send(Make<B2C_GET_SERVER_TIME>([&](auto& r) {
+      r.timezone = 0;
+      r.ctime = client_ms;
+      r.dtime = sandbox::ServerTimeMs() + skew_ms;
+    }));
+  };
+  sandbox.game.On<C2B_GET_SERVER_TIME>([=](sandbox::Session& session, const Ref<C2B_GET_SERVER_TIME>& request) {
+    {
+      const std::lock_guard lock(last->mutex);
+      last->client_ms = request->ctime;
+      last->host_ms = host_ms();
+    }
+    answer(session, request->ctime);
+  });
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    const std::lock_guard lock(last->mutex);
+    // Until now the sandbox's own answers came, which keep the client's clock themselves.
+    if (!last->client_ms) sandbox::PushServerTime(session, sandbox::ServerTimeMs() + skew_ms);
+    else answer(session, *last->client_ms + host_ms() - last->host_ms);
+  });
 }
 
 }  // namespace dravik

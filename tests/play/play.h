@@ -44,6 +44,10 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
   /// Cuts the packed tree of a layout in half, so that a window of it cannot be built:
   /// `DamageLayout("fight_guide_panel")`.
   static void DamageLayout(std::string_view tree);
+
+  /// From now on the server's time answers are `skew_ms` off its own clock, by which it stamps its records, as a
+  /// damaged answer or a client clock that runs ahead gives them; a client that is in the game is told at once.
+  void SkewTimeAnswers(int64_t skew_ms);
 };
 
 /// For tests that take screenshots.

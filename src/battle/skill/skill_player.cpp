@@ -12,7 +12,6 @@
 #include "platform/bundle/template.h"
 #include "platform/host/clock.h"
 #include "ui/common/camera/camera_control.h"
-#include "util/time/time_utils.h"
 
 namespace dravik::fight {
 namespace {
@@ -99,7 +98,7 @@ Routine SkillPlayer::RunTimeline(Result result, Weak<SceneObject> instance) {
     if (IsMiddleHit(command) && result->after_targets.empty() && IsOfSort(*result, kPursuitOnDeath)) skips_ahead = true;
   }
 
-  while (TimeUtils::GetGameTimeMs() < result->end_time) co_yield 0;
+  while (ClockMs() < result->end_time) co_yield 0;
   if (!result->played_after) OnSkillEffect(EffectsOf(*result, SkillPhrase::after), 1, result);
   if (result->has_delay_hit) co_yield kLateHitsMs;
   while (result->sichong_zhuiji) co_yield 0;
@@ -122,6 +121,8 @@ bool SkillPlayer::IsOfSort(const FightSkillResult& result, int32_t sort_id) {
 }
 
 bool SkillPlayer::IsHero(int32_t aoi_id) { return aoi_id <= Battle::kLastHeroId; }
+
+int64_t SkillPlayer::ClockMs() { return TruncToInt<int64_t>(static_cast<double>(HostClock::Time()) * 1000); }
 
 SkillPlayer::Effects SkillPlayer::EffectsOf(const FightSkillResult& result, SkillPhrase phrase) {
   if (!result.fight_unit || !result.fight_unit->op_skill) return nullptr;

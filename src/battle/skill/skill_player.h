@@ -46,6 +46,9 @@ class SkillPlayer : public Object {
 
   static bool IsOfSort(const FightSkillResult& result, int32_t sort_id);
   static bool IsHero(int32_t aoi_id);
+  /// The battle's own clock, the host's scaled time, in milliseconds: a skill's `end_time` counts on it, since the
+  /// server's time answers move the game time by their whole jump.
+  static int64_t ClockMs();
   /// Absent until the answer has arrived.
   static Effects EffectsOf(const FightSkillResult& result, SkillPhrase phrase);
   const Result& ResultOf(const SkillCommondBase& command) const { return _playing_skill_dict[command.SequenceID]; }

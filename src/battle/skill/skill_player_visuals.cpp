@@ -9,7 +9,6 @@
 #include "core/task/task_runners.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/camera/camera_control.h"
-#include "util/time/time_utils.h"
 
 namespace dravik::fight {
 namespace {
@@ -23,7 +22,7 @@ constexpr int kDragonBreathMs = 1200;
 
 void SkillPlayer::PlaySkillFadeIn(const SkillCommand_BlackFade& command) {
   int64_t& end_time = ResultOf(command)->end_time;
-  end_time = std::max(end_time, TimeUtils::GetGameTimeMs() + TruncToInt(command.duration * 1000));
+  end_time = std::max(end_time, ClockMs() + TruncToInt(command.duration * 1000));
   _skill_fadein_task->Start(_battle->_PlaySkillFadeIn(command.begin_alpha, command.stop_alpha, command.duration));
 }
 

@@ -15,19 +15,21 @@ namespace {
 
 std::string SubKey(int32_t counter_id, int32_t sub_id) { return Format("{0}-{1}", counter_id, sub_id); }
 
-/// Whether its refresh time has come; none is scheduled at 0.
-bool IsDue(const Optional<int32_t>& update_sec) {
-  const int32_t at = update_sec.value_or(0);
-  return at != 0 && at < TimeUtils::GetServerTimeSec();
-}
+/// The server's date now, by its wall clock.
+DateTime ServerDate() { return TimeUtils::GetServerTimeAsDateTime().Date(); }
 
 }  // namespace
 
 void CounterModel::OnAppInit() {
   using OpcodeMap::AddCallback;
-  AddCallback<M2C_COUNTER_GET_COUNTER>(
-      {this, [this](auto reply) { RecvCounts(reply->counters, reply->sub_counters); }});
-  AddCallback<B2C_COUNTER_GET_COUNTER>({this, [this](auto reply) { RecvCounts(reply->counters, nullptr); }});
+  AddCallback<M2C_COUNTER_GET_COUNTER>({this, [this](auto reply) {
+    RecvAnswer();
+    RecvCounts(reply->counters, reply->sub_counters);
+  }});
+  AddCallback<B2C_COUNTER_GET_COUNTER>({this, [this](auto reply) {
+    RecvAnswer();
+    RecvCounts(reply->counters, nullptr);
+  }});
   AddCallback<M2C_COUNTER_UPDATE>({this, [this](auto push) { RecvCounts(push->counters, push->sub_counters); }});
   AddCallback<M2C_COUNTER_AD_RESET_TIMES>({this, [this](auto reply) { RecvAdReset.Invoke(reply->base_id); }});
 }
@@ -35,11 +37,31 @@ void CounterModel::OnAppInit() {
 void CounterModel::OnRestart() {
   counters.clear();
   subcounters.clear();
+  _answers_awaited = 0;
+  _answered_at = 0;
 }
 
 void CounterModel::SendGetCounter() {
   Network::SendProbuf<C2B_COUNTER_GET_COUNTER>();
   Network::SendProbuf<C2M_COUNTER_GET_COUNTER>();
+}
+
+void CounterModel::RefreshIfDue(const Optional<int32_t>& update_sec) {
+  const int64_t at = update_sec.value_or(0);
+  if (at == 0 || at >= TimeUtils::GetServerTimeSec() || at <= _answered_at || _answers_awaited > 0) return;
+  _answers_awaited = 2;
+  SendGetCounter();
+}
+
+void CounterModel::OnServerTime() {
+  // A lost answer holds no ask back for longer than a sync either.
+  _answers_awaited = 0;
+  _answered_at = 0;
+}
+
+void CounterModel::RecvAnswer() {
+  if (_answers_awaited > 0) --_answers_awaited;
+  _answered_at = TimeUtils::GetServerTimeSec();
 }
 
 void CounterModel::SendC2M_CHARACTERS_GET_OVERDAY_DATA() {
@@ -57,21 +79,22 @@ void CounterModel::RecvCounts(const SharedArray<Ref<counter>>& list, const Share
 }
 
 void CounterControl::OnAppInit() {
-  counter_update_day = TimeUtils::GetServerTimeAsDateTime().DayOfYear();
+  counter_update_day = ServerDate();
   PluginMM::timer->model->OnGetServerTimeEvent.AddLisenter(this, &CounterControl::OnServerTime);
 }
 
 void CounterControl::OnServerTime() {
-  // Until the server's time comes the day is the device's, which the server's need not share.
-  if (std::exchange(day_from_server, true)) return;
-  counter_update_day = TimeUtils::GetServerTimeAsDateTime().DayOfYear();
+  model->OnServerTime();
+  // Until the server's time comes the day is the device's, which the server's need not share. A time that put the day
+  // ahead of the server's gives way to the server's, or the server's own turn would find no later day.
+  const DateTime today = ServerDate();
+  if (!std::exchange(day_from_server, true) || today < counter_update_day) counter_update_day = today;
 }
 
 void CounterControl::CheckNewDay() {
-  // By the day of the year alone, so a new year waits until its day passes the stored one.
-  const int day = TimeUtils::GetServerTimeAsDateTime().DayOfYear();
-  if (day <= counter_update_day) return;
-  counter_update_day = day;
+  const DateTime today = ServerDate();
+  if (today <= counter_update_day) return;
+  counter_update_day = today;
   model->SendC2M_CHARACTERS_GET_OVERDAY_DATA();
 }
 
@@ -79,7 +102,7 @@ Ref<counter> CounterControl::GetCounter(int32_t counter_id) {
   CheckNewDay();
   const auto found = model->counters.find(counter_id);
   if (found == model->counters.end()) return nullptr;
-  if (IsDue(found->second->update_sec)) model->SendGetCounter();
+  model->RefreshIfDue(found->second->update_sec);
   return found->second;
 }
 
@@ -87,7 +110,7 @@ Ref<SubCounter> CounterControl::GetSubCounter(int32_t counter_id, int32_t sub_id
   CheckNewDay();
   const auto found = model->subcounters.find(SubKey(counter_id, sub_id));
   if (found == model->subcounters.end()) return nullptr;
-  if (IsDue(found->second->update_sec)) model->SendGetCounter();
+  model->RefreshIfDue(found->second->update_sec);
   return found->second;
 }
 

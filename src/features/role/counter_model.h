@@ -13,6 +13,11 @@ class CounterModel : public Model {
  public:
   /// 1207 and 4602.
   void SendGetCounter();
+  /// Asks for every counter again once this refresh time has passed; not while an ask is under way, nor for a time
+  /// that an answer since the last time sync has already passed.
+  void RefreshIfDue(const Optional<int32_t>& update_sec);
+  /// A new time from the server: the counters that its answers left overdue are asked for again.
+  void OnServerTime();
   void SendC2M_CHARACTERS_GET_OVERDAY_DATA();
   void SendC2M_COUNTER_AD_RESET_TIMES(int32_t base_id);
 
@@ -29,6 +34,15 @@ class CounterModel : public Model {
   MyEvent<> CountersChangeEvent;
   /// The counter that a watched advert reset.
   MyEvent<int32_t> RecvAdReset;
+
+ private:
+  void RecvAnswer();
+
+  /// Of the pair that the last ask sent.
+  int32_t _answers_awaited = 0;
+  /// The server's second of the last answer since the last time sync, or 0. A clock that runs ahead of the server's
+  /// finds the refresh times of its answers overdue; they stand until the next sync, or each answer would ask again.
+  int64_t _answered_at = 0;
 };
 
 /// The counters that screens draw their remaining uses from.
@@ -45,8 +59,8 @@ class CounterControl : public Control {
   void OnAppInit() override;
 
   const Ref<CounterModel> model = NewModel<CounterModel>(this);
-  /// The server's day of the year when the day's data was last asked for.
-  int32_t counter_update_day = 0;
+  /// The server's date when the day's data was last asked for, by its whole date, so that a new year is a later day.
+  DateTime counter_update_day;
   /// Whether counter_update_day is the server's day, from its first time since the start.
   bool day_from_server = false;
 

@@ -44,6 +44,7 @@
 #include "features/task/task_control.h"
 #include "features/wanfa/wanfa_tips_logic.h"
 #include "net/records/counters.h"
+#include "platform/host/clock.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/performance_manager.h"
@@ -73,6 +74,7 @@ constexpr int32_t kGangWarStepMs = 300;
 constexpr int32_t kGangBossAskAfterMs = 500;
 constexpr int32_t kJoinShowInterval = 129'600;  ///< 36 hours, where the recommendation gives no interval.
 constexpr std::string_view kJoinShowTimeKey = "gang_join_show_time";
+constexpr std::string_view kBuildTask = "build";
 
 /// The recommendation's own time and the interval since the popup last showed have both passed.
 bool JoinShowDue(const PackGang::B2C_GET_JOIN_GANG_SHOW& show) {
@@ -138,8 +140,19 @@ void WanfaMainPanel::OnShow() {
   CheckJoinShow();
 }
 
+void WanfaMainPanel::OnRefresh() {
+  if (_built_frame != HostClock::FrameCount()) return UpdateUI();
+  if (!IsTaskRuning(kBuildTask)) StartTask(kBuildTask, BuildNextFrame());
+}
+
+Routine WanfaMainPanel::BuildNextFrame() {
+  while (_built_frame == HostClock::FrameCount()) co_yield 0;
+  UpdateUI();
+}
+
 void WanfaMainPanel::UpdateUI() {
   ++build_count;
+  _built_frame = HostClock::FrameCount();
   const int32_t passed = PluginMM::tollgate->model->PassedStage();
   const FuncOpenControl& unlock = *PluginMM::funopen;
   // The rows' `need_hide` and `tollgate_id` are state of the hub's, whatever the table holds.

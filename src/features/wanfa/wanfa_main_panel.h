@@ -71,7 +71,10 @@ class WanfaMainPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnRefresh() override { UpdateUI(); }
+  /// Builds the list at once, or at the next frame when it was built in this one: the counters can change many times
+  /// in a frame, and a list built anew under a tap drops the tap.
+  void OnRefresh() override;
+  Routine BuildNextFrame();
   void OnClick(const std::string& id) override;
 
   void OpenMode(const entity::WanfaMain& row);
@@ -95,6 +98,7 @@ class WanfaMainPanel : public MyPanel2 {
   Routine _UpdateGangWarTime(Weak<SceneObject> times, int64_t target, int32_t stage);
 
   int32_t _wanfa_id = 0;
+  int _built_frame = -1;
   /// The boss's `next_time` that the card last asked again for, so that a redraw asks once for each.
   int32_t _gang_boss_asked = 0;
   Weak<MoneyBarLogic> _money_bar;

@@ -258,6 +258,16 @@ TEST_F(BattlePlay, ClearingInMidSkillStopsItsShadeAndTheColumnMarker) {
   WaitUntil("the battle to go", [&] { return !battle; });
 }
 
+// A time answer that sets the clock back in mid-skill does not hold the skill for the jump: its shade lasts its own
+// time.
+TEST_F(BattlePlay, ATimeAnswerThatSetsTheClockBackInMidSkillLeavesTheSkillItsOwnLength) {
+  Start(WithWaves(3));
+  PlayUntil("a skill", [&] { return battle->IsHeroTaskPlaying(); });
+  WaitUntil("the skill's shade", [&] { return panel->GetSkillFadeInObject()->IsActiveInHierarchy(); });
+  SkewTimeAnswers(-16 * 3600 * 1000LL);
+  WaitUntil("the skill's end", [&] { return !battle->IsHeroTaskPlaying(); }, 10);
+}
+
 TEST_F(BattlePlay, AConnectionDroppedAndRestoredHasEveryRequestAcknowledgedOnce) {
   Start(WithWaves(3), sandbox::kVerifiedScene);
   WaitUntil("two rounds", [&] { return battle->Round >= 2; }, 120);

@@ -33,6 +33,7 @@
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -335,18 +336,22 @@ TEST_F(LineupTest, AWatchedAdvertGivesACountersUsesBack) {
   EXPECT_EQ(PluginMM::conter->GetRemainTime(4), 3);
 }
 
-TEST_F(LineupTest, APastRefreshTimeAsksAgainAtEveryLookUpUntilTheAnswer) {
+// A refresh time that has passed since the counters came asks for them again, one pair at a time: the looks while its
+// answer is on the way ask nothing more.
+TEST_F(LineupTest, APastRefreshTimeAsksOnceUntilTheAnswer) {
   EnterWithLineups();
   WaitUntil("the counters", [] { return !PluginMM::conter->model->counters.empty(); });
+  RunFor(2);
   sandbox.game.On<PackCounters::C2M_COUNTER_GET_COUNTER>([](sandbox::Session&, auto) {});
-  PluginMM::conter->model->counters[1]->update_sec = 1;
+  PluginMM::conter->model->counters[1]->update_sec = static_cast<int32_t>(TimeUtils::GetServerTimeSec() - 1);
   PluginMM::conter->GetCounter(1);
   PluginMM::conter->GetCounter(1);
-  WaitUntil("two pairs", [&] { return sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().size() == 2; });
-  EXPECT_EQ(sandbox.game.Requests<PackCounters::C2B_COUNTER_GET_COUNTER>().size(), 2);
+  WaitUntil("a pair", [&] { return sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().size() == 1; });
+  PluginMM::conter->GetCounter(1);
   PluginMM::conter->GetCounter(2);
   RunFor(0.5);
-  EXPECT_EQ(sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().size(), 2);
+  EXPECT_EQ(sandbox.game.Requests<PackCounters::C2B_COUNTER_GET_COUNTER>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().size(), 1);
 }
 
 /// The editor on the campaign's team 1, once its copies are shown.

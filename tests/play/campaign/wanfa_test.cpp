@@ -190,18 +190,27 @@ TEST_F(Hub, EachCardUnlocksWithItsOwnMode) {
             OpenFuncDefs::ID_RACE_JINBIAO);
 }
 
-TEST_F(Hub, ACounterChangeBuildsTheHubOnceAndAModelEventRedrawsOneCard) {
+// A burst of counter changes in one frame builds the hub once in that frame and once in the next, so that a tap is not
+// dropped by lists built anew under it.
+TEST_F(Hub, ACounterChangeBuildsTheHubAtMostOnceAFrameAndAModelEventRedrawsOneCard) {
   Ref<WanfaMainPanel> hub = OpenByRisk();
   // Shown twice, it still hears the counters once.
   Close();
   hub = OpenByRisk();
+  RunFor(0.1);
   auto& counters = PluginMM::conter->model->CountersChangeEvent;
   int32_t builds = hub->build_count;
   int32_t cards = hub->card_count;
   counters.Invoke();
   EXPECT_EQ(hub->build_count, builds + 1);
-  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  for (int i = 0; i < 10; ++i) counters.Invoke();
   EXPECT_EQ(hub->build_count, builds + 1);
+  Step();
+  EXPECT_EQ(hub->build_count, builds + 2);
+  RunFor(0.1);
+  EXPECT_EQ(hub->build_count, builds + 2);
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  EXPECT_EQ(hub->build_count, builds + 2);
   EXPECT_EQ(hub->card_count, cards + 1);
 
   // Hidden, it hears neither.
