@@ -7,7 +7,7 @@
 namespace dravik {
 namespace {
 
-constexpr std::string_view kRetryButton = "btns_list/btn2";
+constexpr std::string_view kScriptRetryButton = "btns_list/btn2";
 constexpr std::string_view kFailure = "the fight scripts define no table Interface";
 
 // The start stops at the error, which the player is shown and which is reported, and the retry loads the scripts again.
@@ -24,10 +24,10 @@ TEST_F(PlayTest, ScriptsThatCannotBeRunStopTheStartAtTheirErrorWhoseRetryLoadsTh
     }).size();
   };
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    WaitUntil("the error", [&] { return FindNode(kRetryButton) && failures() == attempt; });
+    WaitUntil("the error", [&] { return FindNode(kScriptRetryButton) && failures() == attempt; });
     EXPECT_EQ(TextOf("desc"), kFailure);
     EXPECT_TRUE(errors.Has("Interface.lua:1: the scripts are broken"));
-    Tap(kRetryButton);
+    Tap(kScriptRetryButton);
   }
 }
 
