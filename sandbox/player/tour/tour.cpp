@@ -6,6 +6,7 @@
 #include "platform/host/screen.h"
 #include "platform/render/textures/picture.h"
 #include "sandbox/player/meter.h"
+#include "sandbox/player/tour/newcomer/story_chains.h"
 #include "sandbox/player/tour/source_classes.h"
 #include "sandbox/server/game/handler.h"
 #include "ui/framework/panel/my_panel2.h"
@@ -515,6 +516,7 @@ Tour::Result Tour::RunNewcomerRoad(ClientDriver& driver, const Optional<Files::P
   if (pictures) std::filesystem::create_directories(*pictures);
   const ShownWatch shown;
   if (!driver.sdk) driver.Boot();
+  const StoryChains stories;
   Result result;
   for (const Step& step : Steps(TheNewcomersRoad())) {
     const Ref<MyPanel2> panel = step.road(driver);
@@ -526,6 +528,7 @@ Tour::Result Tour::RunNewcomerRoad(ClientDriver& driver, const Optional<Files::P
     if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
     result.opened.push_back(name);
   }
+  stories.Report(out);
   return Summed(std::move(result), shown, Reasons());
 }
 

@@ -1,10 +1,15 @@
 // Stories played on the town's screen from scripts of their own: the dialog's lines and taps, the log, the triggers'
 // events, chains and skips, and the actions that wait for the server or a window.
 
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/fighter/fighter.h"
+#include "battle/screen/fight_panel.h"
 #include "core/app/app.h"
 #include "core/config/save_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "features/bag/rune/rune_model.h"
@@ -274,6 +279,27 @@ TEST_F(StoryScripts, ABattleLessonStopsHoldingUpItsCallersEvenWithoutABattle) {
   PluginMM::scenario->OnFightWin();
   EXPECT_TRUE(Running("lesson"));
   EXPECT_FALSE(PluginMM::scenario->NeedWaitScenarioEnd());
+}
+
+// No battle of the newcomer's road brings an assist hero, whose story hides fighters: a script hides them here.
+class StoryInBattle : public PlayTest {
+ public:
+  void SetUp() override {
+    EnterGame();
+    StartBattle();
+    WaitForPanel<FightPanel>();
+    WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  }
+};
+
+TEST_F(StoryInBattle, HideRoleHidesTheNamedHeroesCardsAndNoOther) {
+  const Array<Ref<fight::Fighter>> heroes = PluginMM::fight->Battle()->SelfFighters();
+  ASSERT_GE(heroes.size(), 3);
+  PluginMM::scenario->Manager()->DebugRunScript(Format(
+      "{0}1,Trigger,id=hide\n2,TriggerTest\n4,SetSkip,skip=0\n4,HideRole,hero={1}|{2}|x\n4,ShowText,text=Gone.\n",
+      kHeader, heroes[0]->id, heroes[2]->id));
+  WaitUntil("the line after", [] { return PluginMM::scenario->GetDialogPanel()->WaitingClick(); });
+  for (int i = 0; i < heroes.size(); ++i) EXPECT_EQ(heroes[i]->CardVisable, i != 0 && i != 2) << i;
 }
 
 }  // namespace

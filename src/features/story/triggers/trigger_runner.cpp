@@ -121,6 +121,7 @@ Routine TriggerRunner::_StartRun() {
     _running_cmd_index = index;
     const Ref<TriggerBase>& act = actions[index];
     const ActionCommand kind = act->ActionCommand();
+    if (kind == ActionCommand::BeginRune || !_skip_rune) ActionRunEvent.InvokeGuarded(this, act);
     if (kind == ActionCommand::BeginRune) {
       const int rune_id = act->GetInt("rune_id", 0);
       const Ref<entity::RuneBase> rune = rune_id >= 1 ? RuneModel::GetRuneInfo(rune_id) : nullptr;
@@ -145,6 +146,7 @@ Routine TriggerRunner::_StartRun() {
     }
   }
   if (!SubTasksDone()) co_yield Task::Call(WaitSubTasks());
+  WalkEndEvent.InvokeGuarded(this, true);
   if (const Ref<TriggerRunner> after = AfterRunner.Lock()) {
     after->Run();
     // This trigger is ending: a chain back into it started nothing.
@@ -183,6 +185,7 @@ void TriggerRunner::Update() {
 
 void TriggerRunner::Stop() {
   if (!IsRunning()) return;
+  WalkEndEvent.InvokeGuarded(this, false);
   _cmd_list = nullptr;
   _state = RunnerState::Idle;
   _main_task->Stop();

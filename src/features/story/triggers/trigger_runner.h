@@ -70,6 +70,11 @@ class TriggerRunner : public Object {
   /// How long an action waits for the server or a window before it warns and ends, in seconds of game time.
   static constexpr float kActionPatience = 10;
 
+  /// Told of each action that a walk runs (not of those that a rune section passes over), and of each walk's end:
+  /// true past its last action, false when it was stopped or skipped before. The tours follow the stories by them.
+  static inline Multicast<Ref<TriggerRunner>, Ref<TriggerBase>> ActionRunEvent;
+  static inline Multicast<Ref<TriggerRunner>, bool> WalkEndEvent;
+
  private:
   Routine _StartRun();
   void _LeaveRun();
