@@ -262,6 +262,18 @@ TEST_F(StoryScripts, ALineWhoseSpeakerIsNotOnTheDialogIsAnErrorAndSkipsTheStory)
   WaitUntil("the dialog closed", [] { return !Dialog()->IsPanelActive(); });
 }
 
+// The lessons that the game has switched off only note it, in the story's own log: nothing reaches the terminal.
+TEST_F(StoryScripts, TheSwitchedOffLessonsWarnOfNothing) {
+  Array<std::string> lines;
+  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+    if (level >= LogLevel::kWarning) lines.emplace_back(text);
+  });
+  Run("1,Trigger,id=off\n2,TriggerTest\n4,FightStudy_Combo\n4,FightStudy_Buffer\n4,ShowText,text=On.\n");
+  WaitUntil("the line after", [] { return Dialog()->WaitingClick(); });
+  HostLog::RemoveHook(hook);
+  EXPECT_EQ(lines, Array<std::string>{});
+}
+
 TEST_F(StoryScripts, ABlackoutOfNoTimeIsDoneAtOnce) {
   App::save_config->StopTalking = true;
   PluginMM::scenario->UpdateSkipAllFlag();

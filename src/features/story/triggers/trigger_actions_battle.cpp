@@ -177,12 +177,13 @@ Routine TriggerRunner::FightStudy_UseEquip(Ref<TriggerBase> /*act*/) {
 }
 
 Routine TriggerRunner::FightStudy_Combo(Ref<TriggerBase> /*act*/) {
-  HostLog::Warning(Log2::Format("scenario", "combo 学习已经屏蔽"));
+  // A designer's note that the lesson is switched off, not a fault: the story's log keeps it, the terminal does not.
+  ScenarioControl::Log.LogInfo("combo 学习已经屏蔽");
   co_return;
 }
 
 Routine TriggerRunner::FightStudy_Buffer(Ref<TriggerBase> /*act*/) {
-  HostLog::Warning(Log2::Format("scenario", "战场buffer 学习已经屏蔽"));
+  ScenarioControl::Log.LogInfo("战场buffer 学习已经屏蔽");
   co_return;
 }
 
