@@ -5,6 +5,7 @@
 
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/mode_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
@@ -15,6 +16,7 @@
 #include "data/entity/tollgate.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "sandbox/content_folder.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/tables/sample_tables.h"
@@ -23,6 +25,20 @@
 
 namespace dravik::sandbox {
 namespace {
+
+// A scene's story is told at every battle played in it, its lessons among it: so a scene that has one is the scene of
+// one stage of the main line, and the next stage does not tell its lines and lessons again.
+TEST(SandboxContent, EachStageSceneWithAStoryIsTheSceneOfOneBattle) {
+  std::map<int32_t, Array<int32_t>> battles;
+  for (const Ref<entity::TollgateBase>& stage : SampleRows<entity::TollgateBase>("TollgateBase")) {
+    if (stage->parent_sort_id == TollgateDefs::PARENT_SORT_ID_LINE && stage->sort_id != TollgateDefs::SORT_ID_REWARD)
+      battles[stage->scene_id].push_back(stage->id);
+  }
+  for (const auto& [scene, stages] : battles) {
+    if (!Files::Exists(ContentFolder() / Format("triggers/trigger_{0}.csv", scene))) continue;
+    EXPECT_EQ(stages.size(), 1) << "the story of scene " << scene << " is told at " << Join(stages, ", ");
+  }
+}
 
 // A summon pool's card shows its hero's level as the hero's level table has it, which ends at the quality's cap.
 TEST(SandboxContent, APoolsCardsShowLevelsThatTheirQualityReaches) {
