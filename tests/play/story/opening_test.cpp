@@ -88,6 +88,11 @@ TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
     return gender && gender->IsShow();
   });
   const Ref<RoleChangeGenderPanel> gender = UIManager::FindPanel<RoleChangeGenderPanel>();
+  // The story goes on with the name: the window has no close, and the back key leaves it.
+  EXPECT_FALSE(mygui_ext::FindChild(gender->sceneObject(), "btn_exit", false, false));
+  PressBack();
+  RunFor(0.5);
+  EXPECT_TRUE(gender->IsShow());
   WaitUntil("the offered name", [&] { return !gender->FindChild<InputField>("input")->text().empty(); });
   const std::string name = gender->FindChild<InputField>("input")->text();
   TapStoriesUntil("the name in a line",

@@ -1,5 +1,6 @@
--- The first choice of gender and name, with a random name to start from.
-return dialog { title = "$gender_title", close = "btn_exit", w = 900,
+-- The first choice of gender and name, with a random name to start from. It has no close: the story that opens it
+-- goes on with the name chosen.
+return dialog { title = "$gender_title", close = false, w = 900,
   tabs("select_list", { w = "wide", h = 120,
     tab("item_male", "$gender_male", { on = true }),
     tab("item_female", "$gender_female"),
