@@ -21,6 +21,7 @@
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/main_ui/head_get_panel.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
@@ -41,6 +42,8 @@ namespace {
 constexpr double kHallWait = 0.6;
 /// The drawn cards take their skip once they have flown in.
 constexpr double kCardsWait = 1.2;
+/// For what the draw brings, which shows over its results.
+constexpr double kHeadsWait = 0.3;
 /// The first island of the main line, which has hard stages and which the campaign has passed by the time the tour's
 /// console has moved it on.
 constexpr int32_t kFirstIsland = 10111;
@@ -181,6 +184,12 @@ void TakeTheDraw(ClientDriver& driver) {
   const auto list = driver.WaitForPanel<HeroSummonResultListPanel>();
   ClientDriver::WaitUntil("the get button",
                           [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  // The heads that new heroes bring show over the results, once these have shown.
+  ClientDriver::RunFor(kHeadsWait);
+  if (const Ref<HeadGetPanel> heads = UIManager::FindPanel<HeadGetPanel>(); heads && heads->IsShow()) {
+    driver.Tap(heads->FindChild("btn_ok"));
+    ClientDriver::WaitUntil("the heads closed", [&] { return !heads->IsShow(); });
+  }
   driver.Tap("btn_get");
   ClientDriver::WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
 }

@@ -6,6 +6,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/report/report_manager.h"
 #include "core/scene/scene_control.h"
+#include "core/task/task_runners.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
 #include "features/main_ui/head_get_panel.h"
@@ -14,6 +15,7 @@
 #include "features/role/profile/role_change_name_panel.h"
 #include "features/role/profile/role_info_panel.h"
 #include "features/role/profile/role_level_up_panel.h"
+#include "features/summon/hero_summon_control.h"
 #include "platform/gui/gui.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -186,6 +188,18 @@ void CharacterControl::ShowChangeHead() {
   model->SendC2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID();
 }
 
-void CharacterControl::ShowNewHeads(const SharedArray<int32_t>& head_ids) { HeadGetPanel::Showpanel(head_ids.Copy()); }
+namespace {
+
+/// A summon's new heroes bring their heads with them: the window waits for the draw's results, which would cover it.
+Routine ShowHeadsAfterTheDraw(Array<int32_t> head_ids) {
+  while (PluginMM::hero_summon && PluginMM::hero_summon->IsRevealing()) co_yield 0;
+  HeadGetPanel::Showpanel(std::move(head_ids));
+}
+
+}  // namespace
+
+void CharacterControl::ShowNewHeads(const SharedArray<int32_t>& head_ids) {
+  GameTask::Run(ShowHeadsAfterTheDraw(head_ids.Copy()));
+}
 
 }  // namespace dravik

@@ -18,6 +18,7 @@
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
@@ -91,6 +92,12 @@ bool HeroSummonControl::IsShowFanpaiEffect() const { return _summon_bg_panel && 
 bool HeroSummonControl::IsSummmonPanelVisable() const {
   const auto list = FindOne<HeroSummonListPanel>();
   return IsInSummon() || (list && list->Visible()) || (_summon_panel && _summon_panel->Visible());
+}
+
+bool HeroSummonControl::IsRevealing() const {
+  const auto results = FindOne<HeroSummonResultListPanel>();
+  const bool awaited = _summon_panel && _summon_panel->NextSummonExpire > TimeUtils::GetServerTimeSec();
+  return awaited || (IsShowFanpaiEffect() && !(results && results->IsShow() && results->Visible()));
 }
 
 void HeroSummonControl::SetWaitingResult(bool waiting) {

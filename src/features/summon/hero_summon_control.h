@@ -48,6 +48,9 @@ class HeroSummonControl : public Control {
   bool IsShowFanpaiEffect() const;
   /// The background, the hall or a pool's screen is visible.
   bool IsSummmonPanelVisable() const;
+  /// A draw asked for and not answered yet, or its reveal under way before its results show: what the draw brings
+  /// waits for the results, over which it then shows.
+  bool IsRevealing() const;
   /// Opens (true) or closes the five seconds in which the screen refuses another draw.
   void SetWaitingResult(bool waiting);
 

@@ -23,6 +23,7 @@
 #include "features/main_ui/head_get_panel.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
+#include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
@@ -269,13 +270,23 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   const Ref<GuideArrowPanel> altar = FollowGuide(36);
   EXPECT_EQ(altar->target()->name, "activity_list_item_2");
   WaitUntil("the second pool", [&] { return summons->IsShow() && summons->PoolID == 2; });
+  // The second hero's head comes with it, in a window that waits for the draw's results and shows over them, whose
+  // road closes it; the last line waits for both.
+  Array<int32_t> heads;
+  bool over_the_results = false;
+  const Ref<Object> watch = New<Object>();
+  MyPanel2::OnStartShowEvent.Add(watch, [&](const Ref<MyPanel2>& panel) {
+    const Ref<HeadGetPanel> shown = As<HeadGetPanel>(panel);
+    if (!shown) return;
+    heads = shown->headids;
+    const Ref<HeroSummonResultListPanel> results = UIManager::FindPanel<HeroSummonResultListPanel>();
+    over_the_results = results && results->Visible();
+  });
   FollowGuide(33);
   sandbox::Roads::TakeTheDraw(*this);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 5);
-  // The second hero's head comes with it, in a window over the hall's, which holds the last line until it closes.
-  const Ref<HeadGetPanel> heads = WaitForPanel<HeadGetPanel>();
-  EXPECT_EQ(heads->headids, Array<int32_t>{4});
-  Tap("btn_ok");
+  EXPECT_EQ(heads, Array<int32_t>{4});
+  EXPECT_TRUE(over_the_results);
   const Ref<GuideArrowPanel> told = ExpectPointer(34, "button_one");
   RunFor(0.5);
   PictureOfTheScreen("Guide34");
