@@ -15,6 +15,7 @@
 #include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/rect_ext.h"
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik {
@@ -61,6 +62,8 @@ void CityEmptyHeadPanel::OnShow() { UpdateUI(); }
 void CityEmptyHeadPanel::OnHide() { ReleaseEffect(); }
 
 void CityEmptyHeadPanel::UpdateUI() {
+  // The button explains, while the stage is still to clear, why it does not open yet.
+  if (_btn) rect_ext::SetGrayAll(_btn.get(), !_can_open);
   if (_can_open) {
     SetText("Text", "");
     if (!_effect && _btn) {

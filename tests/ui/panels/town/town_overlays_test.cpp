@@ -7,6 +7,7 @@
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -52,6 +53,21 @@ PANEL_ROW(CityEmptyHeadPanel) {
   Panels::WaitUntilShown(panel);
   panel->SetPostion({540, 960});
   return panel;
+}
+
+// The next lot's button reads "Open" whether or not its stage is cleared: it looks it only once the lot can open.
+TEST_F(Panels, CityEmptyHeadPanel_TheOpenButtonIsGreyUntilTheLotCanOpen) {
+  const auto panel = New<CityEmptyHeadPanel>();
+  panel->ShowFor(111050, false);
+  Panels::WaitUntilShown(panel);
+  const auto grey = [&] {
+    return panel->FindChild("btn_open")->GetComponent<Image>()->show_type() == GraphicShowType::Gray;
+  };
+  EXPECT_TRUE(grey());
+  panel->SetCanOpen(true);
+  EXPECT_FALSE(grey());
+  panel->SetCanOpen(false);
+  EXPECT_TRUE(grey());
 }
 
 }  // namespace
