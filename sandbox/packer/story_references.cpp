@@ -167,9 +167,11 @@ class StoryCheck {
           CheckEffect(*row, number);
           speakers.clear();
           break;
+        case ActionCommand::ShowUI:
+          if (row->HasArg("hide") || row->HasArg("show")) speakers.clear();
+          break;
         // Each of these opens the dialog as a narration, or closes it, and so sends its speakers away.
         case ActionCommand::ShowText:
-        case ActionCommand::ShowUI:
         case ActionCommand::Blackout:
         case ActionCommand::OldFilm:
         case ActionCommand::ChooseSex: speakers.clear(); break;
