@@ -5,7 +5,7 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/role/character_control.h"
 #include "features/role/system_model.h"

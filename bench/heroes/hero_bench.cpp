@@ -8,10 +8,10 @@
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/book/tujian_model.h"
 #include "features/hero/hero_messages.h"
-#include "features/hero/hero_utils.h"
-#include "features/hero/tujian_model.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/utils/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "net/dispatch/opcode_map.h"
 

@@ -12,7 +12,7 @@
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_logic.h"

@@ -4,7 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "net/dispatch/opcode_map.h"

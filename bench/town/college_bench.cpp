@@ -5,7 +5,7 @@
 #include "bench/support/home_client.h"
 #include "data/db/tables/heroes/hero.h"
 #include "features/college/college_control.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 
 namespace dravik {
 namespace {

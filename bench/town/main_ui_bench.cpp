@@ -4,7 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
 #include "data/entity/activities/activity.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/main_ui/bars/top_right_logic.h"

@@ -1,7 +1,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/store/shop.h"
-#include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_utils.h"

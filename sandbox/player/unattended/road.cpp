@@ -30,7 +30,7 @@
 #include "features/shop/vit_tip_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "features/task/title/task_panels.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "platform/canvas/canvas.h"

@@ -3,8 +3,8 @@
 
 #include "data/entity/hero.h"
 #include "features/hero/hero_messages.h"
-#include "features/task/task_control.h"
 #include "features/task/task_messages.h"
+#include "features/task/title/task_control.h"
 #include "net/records/character.h"
 #include "net/records/sys_info.h"
 #include "sandbox/server/campaign/campaign.h"

@@ -6,7 +6,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/main_city/main_city_control.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/logic/ui_logic.h"

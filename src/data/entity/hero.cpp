@@ -4,7 +4,7 @@
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "ui/common/atlas_name_utils.h"
 
 namespace dravik::entity {

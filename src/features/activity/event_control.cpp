@@ -4,7 +4,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
 #include "features/activity/event/event_panels.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 
 namespace dravik {
 

@@ -21,7 +21,7 @@
 #include "features/main_city/main_city_model.h"
 #include "features/shop/shop_control.h"
 #include "features/task/daily/daily_task_control.h"
-#include "features/task/daily_task_logic.h"
+#include "features/task/daily/daily_task_logic.h"
 #include "features/toplist/toplist_control.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"

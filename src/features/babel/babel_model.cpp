@@ -18,7 +18,7 @@
 #include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
 #include "features/bag/item_utils.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"

@@ -6,7 +6,7 @@
 #include "data/entity/mode.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "resource/lang/lang.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -12,7 +12,7 @@
 #include "features/bag/package_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/bars/bottom_logic.h"
 #include "features/role/character_control.h"

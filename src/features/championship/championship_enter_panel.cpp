@@ -18,7 +18,7 @@
 #include "features/championship/record/championship_record_panel.h"
 #include "features/championship/season/championship_toplist_panel.h"
 #include "features/championship/signup/championship_defence_tip_panel.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_utils.h"

@@ -14,7 +14,7 @@
 #include "features/bag/package_control.h"
 #include "features/chat/chat_panel.h"
 #include "features/gang/gang_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
 #include "platform/json/json.h"

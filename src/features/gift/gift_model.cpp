@@ -19,7 +19,7 @@
 #include "features/gift/gift_messages.h"
 #include "features/gift/gift_panels.h"
 #include "features/gift/gift_utils.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/main_ui/bars/left_bottom_logic.h"

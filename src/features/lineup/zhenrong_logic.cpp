@@ -20,7 +20,7 @@
 #include "features/championship/championship_control.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_power_panel.h"

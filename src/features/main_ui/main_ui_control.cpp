@@ -15,7 +15,7 @@
 #include "features/main_ui/exit_button_panel.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/main_ui/strips/task_list_logic.h"
-#include "features/task/daily_task_logic.h"
+#include "features/task/daily/daily_task_logic.h"
 #include "features/task/task_guide_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"

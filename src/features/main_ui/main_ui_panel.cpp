@@ -10,7 +10,7 @@
 #include "features/main_ui/strips/navigation_logic.h"
 #include "features/main_ui/strips/op_active_logic.h"
 #include "features/main_ui/strips/task_list_logic.h"
-#include "features/task/daily_task_logic.h"
+#include "features/task/daily/daily_task_logic.h"
 #include "ui/common/money/money_bar_logic.h"
 
 namespace dravik {

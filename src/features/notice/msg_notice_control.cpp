@@ -8,7 +8,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/scene.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/chat/chat_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"

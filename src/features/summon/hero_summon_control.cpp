@@ -14,7 +14,7 @@
 #include "features/activity/activity_open_control.h"
 #include "features/bag/package_control.h"
 #include "features/gift/gift_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"

@@ -3,7 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "features/activity/period/activity_award_control.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/activity/score_award_messages.h"
 #include "net/records/active.h"
 #include "tests/support/test.h"

@@ -1,7 +1,7 @@
 #include "data/entity/item.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "tests/support/test.h"
 
 namespace dravik {

@@ -1,4 +1,4 @@
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/utils/hero_lists.h"
 #include "tests/support/test.h"
 

@@ -1,4 +1,4 @@
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"

@@ -1,6 +1,6 @@
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "tests/support/test.h"
 
 namespace dravik {

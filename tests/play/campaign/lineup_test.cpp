@@ -9,7 +9,7 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/pickers/zhenrong_select_equip_panel.h"

@@ -5,7 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/hero/card/hero_info_panel.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
 #include "tests/play/play.h"
 

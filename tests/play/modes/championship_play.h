@@ -35,7 +35,7 @@
 #include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/championship/signup/championship_prepare_panel.h"
 #include "features/gift/gift_panels.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_control.h"

@@ -7,10 +7,10 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/gang/main/gang_main_panel.h"
-#include "features/hero/hero_control.h"
-#include "features/hero/hero_info.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_result_panel.h"

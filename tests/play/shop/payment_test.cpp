@@ -14,7 +14,7 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/gift/gift_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"

@@ -13,7 +13,7 @@
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/player/unattended/story_taps.h"
 #include "sandbox/server/campaign/fights.h"

@@ -10,7 +10,7 @@
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_logic.h"
 #include "features/shop/charge/charge_utils.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"

@@ -2,7 +2,6 @@
 // activity's card, and the festival's ladder from its entrance, with a stage fought by a line-up above its quality.
 
 #include "core/module/plugin_mm.h"
-#include "features/activity/active_tollgate_control.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/adventure/adventure_enter_panel.h"
 #include "features/activity/adventure/adventure_panel.h"
@@ -12,6 +11,7 @@
 #include "features/activity/period/activity_sign_panel.h"
 #include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
+#include "features/activity/stages/active_tollgate_control.h"
 #include "features/activity/stages/active_tollgate_panels.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/lineup/zhenrong_panel.h"

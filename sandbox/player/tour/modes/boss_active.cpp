@@ -3,9 +3,9 @@
 // past the festival's end, its reward.
 
 #include "core/module/plugin_mm.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/activity/period/period_activity_enter_panel.h"
-#include "features/activity/period_activity_control.h"
-#include "features/activity/period_activity_model.h"
+#include "features/activity/period/period_activity_model.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"

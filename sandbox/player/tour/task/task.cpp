@@ -5,7 +5,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/role/profile/role_info_panel.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "features/task/title/task_panels.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"

@@ -8,7 +8,7 @@
 #include "data/entity/character.h"
 #include "data/entity/day_number.h"
 #include "data/entity/store/gift.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/role/character_control.h"
 #include "util/time/time_utils.h"
 

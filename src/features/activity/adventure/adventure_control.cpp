@@ -8,7 +8,7 @@
 #include "features/activity/adventure/adventure_messages.h"
 #include "features/activity/adventure/adventure_panel.h"
 #include "features/activity/adventure/adventure_result_panel.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {

@@ -8,7 +8,7 @@
 #include "data/entity/character.h"
 #include "features/activity/activity_sign_messages.h"
 #include "features/activity/period/activity_sign_control.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"

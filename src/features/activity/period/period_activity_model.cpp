@@ -1,4 +1,4 @@
-#include "features/activity/period_activity_model.h"
+#include "features/activity/period/period_activity_model.h"
 
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_messages.h"

@@ -1,4 +1,4 @@
-#include "features/activity/active_tollgate_control.h"
+#include "features/activity/stages/active_tollgate_control.h"
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
@@ -13,7 +13,7 @@
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "features/activity/activity_tollgate_messages.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/activity/stages/active_tollgate_panels.h"
 #include "features/role/character_control.h"
 #include "resource/lang/lang.h"

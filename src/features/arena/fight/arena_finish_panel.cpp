@@ -11,7 +11,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/task/daily/daily_task_control.h"
-#include "features/task/daily_task_logic.h"
+#include "features/task/daily/daily_task_logic.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/notice_control.h"

@@ -13,7 +13,7 @@
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "data/entity/scene.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/boss/active/active_boss_messages.h"

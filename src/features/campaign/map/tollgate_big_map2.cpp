@@ -23,7 +23,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "net/records/character.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_object.h"

@@ -11,7 +11,7 @@
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_control.h"

@@ -8,7 +8,7 @@
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/signup/championship_defence_tip_panel.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_utils.h"

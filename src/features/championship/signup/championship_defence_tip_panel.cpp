@@ -4,7 +4,7 @@
 #include "features/campaign/tollgate_utils.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_messages.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"

@@ -1,4 +1,4 @@
-#include "features/hero/tujian_model.h"
+#include "features/hero/book/tujian_model.h"
 
 #include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
@@ -7,7 +7,7 @@
 #include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/hero.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/utils/entity_utils.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"

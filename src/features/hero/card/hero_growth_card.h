@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "ui/framework/logic/childitem_logic.h"
 
 namespace dravik {

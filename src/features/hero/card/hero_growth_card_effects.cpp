@@ -6,7 +6,7 @@
 #include "core/time/app_time.h"
 #include "features/hero/card/hero_growth_card.h"
 #include "features/hero/card/hero_up_logic.h"
-#include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_utils.h"
 #include "features/task/task_guide_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"

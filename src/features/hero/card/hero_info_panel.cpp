@@ -3,7 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/hero/card/hero_info_logic.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/star_sign/hero_star_sign_panel.h"
 #include "platform/input/input.h"
 #include "platform/particles/particle_emitter.h"

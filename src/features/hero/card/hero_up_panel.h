@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {

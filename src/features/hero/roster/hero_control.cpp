@@ -1,4 +1,4 @@
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"

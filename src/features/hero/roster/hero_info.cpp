@@ -1,4 +1,4 @@
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -8,8 +8,8 @@
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
-#include "features/hero/hero_control.h"
-#include "features/hero/hero_utils.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/utils/hero_utils.h"
 #include "features/hero/utils/skill_utils.h"
 
 namespace dravik {

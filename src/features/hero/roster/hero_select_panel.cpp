@@ -3,7 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/utils/college_utils.h"
 #include "features/hero/utils/hero_cards.h"

@@ -8,7 +8,7 @@
 #include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/utils/skill_utils.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"

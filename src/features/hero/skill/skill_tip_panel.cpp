@@ -1,7 +1,7 @@
 #include "features/hero/skill/skill_tip_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/utils/skill_utils.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"

@@ -3,7 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/split/hero_split_setting_panel.h"
 #include "features/hero/utils/hero_cards.h"
 #include "resource/lang/lang.h"

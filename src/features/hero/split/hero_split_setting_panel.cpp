@@ -1,8 +1,8 @@
 #include "features/hero/split/hero_split_setting_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
+#include "features/hero/roster/hero_control.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/controls/toggle.h"
 

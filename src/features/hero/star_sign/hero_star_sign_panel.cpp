@@ -6,7 +6,7 @@
 #include "data/defs/hero_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/hero/star_sign/hero_star_sign_point_tip.h"
 #include "features/hero/star_sign/hero_star_sign_reset_panel.h"
 #include "platform/render/renderers/line_renderer.h"

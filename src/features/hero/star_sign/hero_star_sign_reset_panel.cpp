@@ -4,7 +4,7 @@
 #include "data/defs/equip_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/role/character_control.h"
 #include "resource/lang/lang.h"
 #include "ui/framework/panel/ui_manager.h"

@@ -10,7 +10,7 @@
 #include "features/bag/tips_utils.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "resource/lang/lang.h"

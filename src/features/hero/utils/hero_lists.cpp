@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/hero.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/menu/common_menus.h"

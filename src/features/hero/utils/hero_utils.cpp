@@ -1,4 +1,4 @@
-#include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_utils.h"
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
@@ -7,7 +7,7 @@
 #include "data/defs/hero_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/role/character_control.h"
 
 namespace dravik::HeroUtils {

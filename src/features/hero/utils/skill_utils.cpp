@@ -1,7 +1,7 @@
 #include "features/hero/utils/skill_utils.h"
 
 #include "data/entity/skill.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/utils/entity_utils.h"
 
 namespace dravik::SkillUtils {

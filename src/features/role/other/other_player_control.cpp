@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/gang/find/gang_apply_info_panel.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/other/view_character_messages.h"
 #include "ui/common/player/common_player_info_panel.h"

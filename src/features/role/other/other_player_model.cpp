@@ -7,7 +7,7 @@
 #include "features/arena/arena_messages.h"
 #include "features/bag/item_utils.h"
 #include "features/equip/equip_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/role/character_control.h"
 #include "features/role/other/view_character_messages.h"

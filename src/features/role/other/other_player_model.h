@@ -2,7 +2,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_info.h"
 
 namespace dravik {

@@ -14,7 +14,7 @@
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_control.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"

@@ -15,7 +15,7 @@
 #include "features/story/panels/scenario_dialog_panel.h"
 #include "features/story/scenario_control.h"
 #include "features/story/triggers/trigger_runner.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "platform/host/clock.h"
 
 namespace dravik::scenario {

@@ -9,7 +9,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/skill.h"
 #include "data/entity/store/summon.h"
-#include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_utils.h"
 #include "platform/host/clock.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"

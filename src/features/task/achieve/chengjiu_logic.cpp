@@ -1,4 +1,4 @@
-#include "features/task/chengjiu_logic.h"
+#include "features/task/achieve/chengjiu_logic.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

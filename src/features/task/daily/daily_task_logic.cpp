@@ -1,4 +1,4 @@
-#include "features/task/daily_task_logic.h"
+#include "features/task/daily/daily_task_logic.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -11,7 +11,7 @@
 #include "features/gang/gang_control.h"
 #include "features/task/daily/daily_task_control.h"
 #include "features/task/daily/daily_task_panels.h"
-#include "features/task/task_info_utils.h"
+#include "features/task/title/task_info_utils.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"

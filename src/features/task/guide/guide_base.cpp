@@ -8,8 +8,8 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_manager.h"
-#include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
+#include "features/task/title/task_control.h"
 #include "platform/host/host.h"
 
 namespace dravik::task_guide {

@@ -4,7 +4,7 @@
 #include "core/task/task.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"

@@ -1,4 +1,4 @@
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"

@@ -14,7 +14,7 @@
 #include "features/equip/equip_control.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_reward_logic.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"

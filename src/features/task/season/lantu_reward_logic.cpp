@@ -9,7 +9,7 @@
 #include "data/entity/item.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/task_guide_control.h"

@@ -7,7 +7,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/task_guide_control.h"

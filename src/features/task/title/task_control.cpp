@@ -1,4 +1,4 @@
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"

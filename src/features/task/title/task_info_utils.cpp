@@ -1,4 +1,4 @@
-#include "features/task/task_info_utils.h"
+#include "features/task/title/task_info_utils.h"
 
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"

@@ -8,7 +8,7 @@
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/gang/gang_control.h"
-#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"

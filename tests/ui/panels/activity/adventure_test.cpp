@@ -11,7 +11,7 @@
 #include "features/activity/adventure/adventure_messages.h"
 #include "features/activity/adventure/adventure_panel.h"
 #include "features/activity/adventure/adventure_result_panel.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/package_messages.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/campaign/tollgate_control.h"

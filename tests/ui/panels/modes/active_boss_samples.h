@@ -3,7 +3,7 @@
 // The sample season boss of activity 7 for the activity boss windows' rows and tests.
 
 #include "core/module/plugin_mm.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/boss/active/point_rank_messages.h"

@@ -5,10 +5,10 @@
 #include "core/module/plugin_mm.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
-#include "features/hero/hero_control.h"
-#include "features/hero/hero_info.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "net/records/ch_equip.h"
 #include "util/time/time_utils.h"
 

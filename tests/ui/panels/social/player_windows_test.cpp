@@ -1,6 +1,6 @@
 #include "core/module/plugin_mm.h"
-#include "features/hero/hero_control.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"

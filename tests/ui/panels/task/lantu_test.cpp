@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/equip/equip_messages.h"
-#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"

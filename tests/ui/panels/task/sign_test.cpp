@@ -5,7 +5,7 @@
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/hero.h"
-#include "features/hero/hero_info.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
 #include "tests/ui/panels/panel_rows.h"

@@ -5,7 +5,7 @@
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/tollgate.h"
-#include "features/task/task_control.h"
+#include "features/task/title/task_control.h"
 #include "features/task/title/task_panels.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/controls/toggle_group.h"

@@ -9,7 +9,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_messages.h"

@@ -2,7 +2,7 @@
 #include "core/time/app_time.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
-#include "features/activity/period_activity_control.h"
+#include "features/activity/period/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_messages.h"

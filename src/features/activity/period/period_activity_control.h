@@ -4,7 +4,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
-#include "features/activity/period_activity_model.h"
+#include "features/activity/period/period_activity_model.h"
 
 namespace dravik {
 
