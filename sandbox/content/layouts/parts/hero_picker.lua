@@ -1,7 +1,12 @@
 -- The grid of hero cards from which a team is picked, with its colour tabs, camp filter and confirm button:
--- part("hero_picker", { name = "select_heros", w = 1000, h = 760 }), with the options that place it.
+-- part("hero_picker", { name = "select_heros", w = 1000, h = 760 }), with the options that place it; with `grow`, h is
+-- its least height.
 local o, placement = options_with_placement(..., "name w h")
 local w, h = o.w or 1000, o.h or 760
+if placement.grow then
+  placement.with = placement.with or {}
+  placement.with[#placement.with + 1] = component("LayoutElement", { minHeight = h })
+end
 
 local card = node("heroitem", { size = { 180, 220 }, tap = true,
   part("hero_item", { name = "hero_box", tap = false, at = "center" }),
@@ -27,7 +32,8 @@ return node(o.name or "select_heros", placement, { size = { w, h },
     button("btn_filter", "", { style = "blue", w = 110, image("img", "hero_card/btn_filtrate", { at = "center", size = 64 }) }),
   }),
   node("herobox", { fill = true,
-    node("herocontent", { at = "top", pos = { 0, -130 }, size = { w - 20, h - 270 },
+    -- The cards take the picker's height between the tabs and the confirm button, so a picker that grows shows more.
+    node("herocontent", { fill = { 10, 130, 10, 140 },
       with = { component "EmptyImage", component "RectMask2D",
         component("ScrollRect", { content = "./herolist", horizontal = false, vertical = true }) },
       list("herolist", { scroll = false, gap = 8, at = "top", w = w - 20,

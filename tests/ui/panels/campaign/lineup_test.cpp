@@ -254,4 +254,26 @@ TEST_F(LineupLooks, TheFightButtonStandsAtTheFoot) {
   }
 }
 
+// The hero picker reaches down to the fight button on every screen, its confirm button at its foot: it kept the
+// height of 9:16, so that on 9:19.5 the confirm button floated with empty bands of some 200 pixels above and below it.
+TEST_F(LineupLooks, ThePickerTakesTheRoomAboveTheFightButton) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    SampleTeam();
+    const auto panel =
+        Cast<MyPanel2>(PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .InitChangeHero = true, .Btn1_text = "Fight"}));
+    WaitUntilShown(panel);
+    const Rect picker = ScreenRectOf(panel->FindChild("select_heros"));
+    const Rect confirm = ScreenRectOf(panel->FindChild("select_heros/btn_surechange"));
+    const Rect fight = ScreenRectOf(panel->FindChild("btn1"));
+    const float screen = static_cast<float>(height);
+    EXPECT_GT(picker.yMin(), fight.yMax()) << "the picker stands above the fight button";
+    EXPECT_LT(picker.yMin() - fight.yMax(), 0.06F * screen);
+    EXPECT_LT(confirm.yMin() - picker.yMin(), 0.04F * screen);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace dravik
