@@ -14,6 +14,8 @@ end
 
 return page { title = "$summon_title", close = "btn_exit",
   part("money_bar"),
+  -- What a tall screen has beyond 9:16 goes half above the carousel and half above the draws, which stand at its foot.
+  space(),
   -- Room at both ends, so that the first and the last card can come to the middle as the others do.
   list("hero_list", { horizontal = true, view = "hero_scroll", w = 1040, h = 860, gap = 40, pad = { 240, 0 }, bg = false,
     part("summon_hero_card", { name = "hero_list_item" }) }),
@@ -28,6 +30,7 @@ return page { title = "$summon_title", close = "btn_exit",
     button("btn_help", "", { sprite = "btn_help" }),
   },
   text("tips_first_charge", "$summon_first_ten_tips", { color = "gold", outline = true, active = false }),
+  space(),
   row { gap = 60,
     draw_button("button_one", "$summon_btn_zh"),
     button("button_ads", "$summon_btn_ads", { style = "green", w = 380, h = 150, active = false,

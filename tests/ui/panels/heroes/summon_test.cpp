@@ -202,6 +202,23 @@ TEST_F(SummonLooks, TheCarouselsCardsRunToTheScreensEdges) {
   }
 }
 
+// A pool's draws stand at the screen's foot on every screen, and its card in the middle of the room above them: the
+// screen kept the layout of 9:16, so that on 9:19.5 its lower 400 pixels were empty.
+TEST_F(SummonLooks, APoolsDrawsStandAtTheFoot) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<MyPanel2> pool = Cast<MyPanel2>(OpenHeroSummonPanel());
+    WaitUntilShown(pool);
+    const Rect draw = ScreenRect(*pool->FindChild("button_ten"));
+    const float screen = static_cast<float>(height);
+    EXPECT_LT(draw.yMax(), 0.15F * screen) << "its top, above the screen's foot";
+    EXPECT_TRUE(LiesWithin(draw, WholeScreen()));
+    pool->Hide();
+    Step(2);
+  }
+}
+
 // Every hero that a pool's card shows has a speed that the card names.
 TEST_F(SummonLooks, ThePoolsHeroesHaveNamedSpeeds) {
   for (const auto& hero : DB::HeroPoolHerosList) {
