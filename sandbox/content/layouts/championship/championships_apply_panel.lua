@@ -11,8 +11,10 @@ return screen {
   image("title", "header", { at = "top", w = "wide", text("title", "$championship_title", { fill = { 170, 10, 170, 36 }, font = "title" }) }),
   button("btn_exit", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } }),
   part("money_bar", { at = "top", pos = { 0, -190 } }),
-  -- Below the money bar, which takes two rows on a narrow screen.
-  column { at = "top", pos = { 0, -400 }, gap = 24,
+  -- Between the money bar, which takes two rows on a narrow screen, and the buttons: what a tall screen has beyond
+  -- 9:16 goes above the rules and below them, over the defence once it shows, not all under them.
+  column { fill = { 0, 400, 0, 200 }, gap = 24,
+    space(),
     node("times", { size = { 900, 56 }, text("Text", "", { fill = true, font = "heading", color = "gold" }) }),
     column("info", { gap = 18, w = 960,
       node("date_info", { size = { 900, 48 }, text("Text", "$championship_enter_day_none", { fill = true, font = "body" }) }),
@@ -23,6 +25,7 @@ return screen {
         text("Text3", "", { font = "body", wrap = true, w = 900, align = "left" }),
       },
     }),
+    space(),
     column("zhenrong_info", { gap = 10, w = 960,
       row { gap = 20, text("title", "$championship_defence_team", { font = "heading", color = "gold" }), button("btn_edit", "$championship_edit", { style = "blue", w = 220 }) },
       list("teamlist", { horizontal = true, scroll = false, gap = 12, w = "fit", h = 180, part("championship_hero", { name = "hero" }) }),

@@ -32,6 +32,7 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "net/records/reward.h"
+#include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/screen_rects.h"
@@ -127,6 +128,28 @@ PANEL_ROW(ZhenrongPanel_ChampionshipDefence) {
 
 // The editor's rule row showed the first colour's icon once for each colour that the season admits: each item's own
 // sprite was set through the form that names a child, with no name, which sets nothing.
+// The sign-up's rules stand in the room between the money bar and the buttons, with what a tall screen adds shared
+// above and below them: they kept their place under the money bar, so that on 9:19.5 some 60 % of the screen lay
+// empty beneath them.
+TEST_F(Panels, ChampionshipPreparePanel_TheRulesLeaveNoBandEmptyOnATallScreen) {
+  SampleSeason(false);
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<ChampionshipPreparePanel> panel = ChampionshipPreparePanel::ShowPanel();
+    WaitUntilShown(panel);
+    const Rect rules = ScreenRect(*panel->FindChild("info"));
+    const float above = ScreenRect(*panel->FindChild("money_bar")).yMin() - rules.yMax();
+    const float below = rules.yMin() - ScreenRect(*panel->FindChild("btn_group")).yMax();
+    const float screen = static_cast<float>(height);
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+    EXPECT_LT(std::max(above, below), screen / 3);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 TEST_F(Panels, ZhenrongPanel_TheChampionshipsRuleRowShowsEachColourThatTheSeasonAdmits) {
   const Ref<IPanel> panel = OpenZhenrongPanel_ChampionshipDefence();
   WaitUntilShown(panel);
