@@ -106,17 +106,12 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .mode =
   // Made at the first showing, so that nothing was visible before.
   PerformanceManager::AddFullScreenPanel({this, [this] { return Visible(); }});
 
-  RefreshOn(PluginMM::arena->model->OnRecvArenaInfo, &WanfaMainPanel::HandleArenaChange);
   RefreshOn(PluginMM::msgnotice->model->RecvNoticeQueue);
   RefreshOn(PluginMM::conter->model->CountersChangeEvent);
-  RefreshOn(PluginMM::event_tollgate->model->OnDataUpdate, &WanfaMainPanel::HanleEventChange);
-  RefreshOn(PluginMM::event_tollgate->model->OnChangeResp, &WanfaMainPanel::HanleEventChange);
-  RefreshOn(PluginMM::babel->model->DataUpdate, &WanfaMainPanel::HanleBabelChange);
-  RefreshOn(PluginMM::championship->model->RecvChampionshipInfo, &WanfaMainPanel::HandleChampionshipChange);
-  RefreshOn(PluginMM::gangwar->model->RecvEnterInfo, &WanfaMainPanel::HandleGangWar);
-  RefreshOn(PluginMM::gang_bossnew->model->RecvBossInfo, &WanfaMainPanel::HandleGangChange);
-  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &WanfaMainPanel::HandleVitChange);
-  RefreshOn(PluginMM::world_boss->model->RecvBossInfo, &WanfaMainPanel::HandleWorldBossChange);
+  for (const Mode& mode : Modes()) {
+    if (!mode.events) continue;
+    for (MyEvent<>* event : mode.events()) RefreshOn(*event, mode.redraw);
+  }
   // Heard while hidden too.
   PluginMM::gang->model->RecvJoinShow.AddLisenter(this, &WanfaMainPanel::HandleJoinShow);
   RefreshOn(PluginMM::gang->model->RecvGangJoinApply, &WanfaMainPanel::HandleRecvGangJoinApply);
@@ -130,13 +125,77 @@ Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) { return ShowOne
 
 bool WanfaMainPanel::IsPanelVisable() { return FindOne<WanfaMainPanel>() && FindOne<WanfaMainPanel>()->Visible(); }
 
+const std::vector<WanfaMainPanel::Mode>& WanfaMainPanel::Modes() {
+  using Events = std::vector<MyEvent<>*>;
+  static const std::vector<Mode> kModes = {
+      Card<Wanfa_event>(&WanfaMainPanel::UpdateEventInfo,
+                        [] {
+    return Events{&PluginMM::event_tollgate->model->OnDataUpdate, &PluginMM::event_tollgate->model->OnChangeResp};
+  }, [] { PluginMM::event_tollgate->model->SendGetList(); },
+                        [](WanfaMainPanel&) { PluginMM::funopen->GotoFunction(ID_EVENT); }),
+      Card<Wanfa_Arena>(&WanfaMainPanel::UpdateArenaInfo,
+                        [] { return Events{&PluginMM::arena->model->OnRecvArenaInfo}; },
+                        [] { PluginMM::arena->model->SendC2M_ARENA_GET_ARENA_INFO(); },
+                        [](WanfaMainPanel&) {
+    FuncOpenControl& unlock = *PluginMM::funopen;
+    if (!unlock.IsFuncOpen(ID_AREA)) return unlock.ShowFuncNotOpenTip(ID_AREA);
+    PluginMM::task->model->ClientFinishTask(ID_AREA);
+    PluginMM::arena->ShowArenaPanel();
+  }),
+      Card<Wanfa_Gang_Boss>(&WanfaMainPanel::UpdateGangBoss,
+                            [] { return Events{&PluginMM::gang_bossnew->model->RecvBossInfo}; },
+                            [] { PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false); },
+                            [](WanfaMainPanel& hub) {
+    FuncOpenControl& unlock = *PluginMM::funopen;
+    if (!unlock.IsFuncOpen(ID_GANG)) return unlock.ShowFuncNotOpenTip(ID_GANG);
+    if (!hub.CheckGang()) return;
+    PluginMM::task->model->ClientFinishTask(ID_GANG);
+    PluginMM::gang->ShowGangMainPanel("gang_boss2");
+  }),
+      Card<Wanfa_worldboss>(&WanfaMainPanel::UpdateWorldBoss,
+                            [] { return Events{&PluginMM::world_boss->model->RecvBossInfo}; },
+                            [] { PluginMM::world_boss->model->SendC2B_WORLD_BOSS_INFO(); },
+                            [](WanfaMainPanel&) { PluginMM::funopen->GotoFunction(ID_WORLD_BOSS); }),
+      Card<Wanfa_Championship>(&WanfaMainPanel::UpdateChampionship,
+                               [] { return Events{&PluginMM::championship->model->RecvChampionshipInfo}; },
+                               [] { PluginMM::championship->model->SendC2M_CHAMPION_SHIP_GET_INFO(); },
+                               [](WanfaMainPanel&) { PluginMM::funopen->GotoFunction(ID_RACE_JINBIAO); }),
+      Card<Wanfa_Gangwar>(&WanfaMainPanel::UpdateGangWar,
+                          [] { return Events{&PluginMM::gangwar->model->RecvEnterInfo}; },
+                          [] { PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO(); },
+                          [](WanfaMainPanel& hub) {
+    FuncOpenControl& unlock = *PluginMM::funopen;
+    if (!unlock.IsFuncOpen(ID_GANG)) return unlock.ShowFuncNotOpenTip(ID_GANG);
+    if (hub.CheckGang()) unlock.GotoFunction(ID_GANGWAR);
+  }),
+      Card<Wanfa_Tollgate>(&WanfaMainPanel::UpdateTollgate,
+                           [] { return Events{&PluginMM::character->model->EventCharacterUpdate}; }, nullptr,
+                           [](WanfaMainPanel& hub) {
+    PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
+    hub.PlayHide();
+  }),
+      Card<Wanfa_babel>(&WanfaMainPanel::updateBabel, [] { return Events{&PluginMM::babel->model->DataUpdate}; },
+                        nullptr, [](WanfaMainPanel&) { PluginMM::funopen->GotoFunction(ID_DOUMAN); }),
+      Card<Wanfa_More>(&WanfaMainPanel::UpdateWanfaMore, nullptr, nullptr,
+                       [](WanfaMainPanel&) {
+    if (Host::IsEditor()) return PluginMM::tollgate->model->EnterTollgate(kEditorStage);
+    BaseMM::notice->ShowTip(Lang::GetString("wanfa_wait_tips"));
+  }),
+  };
+  return kModes;
+}
+
+const WanfaMainPanel::Mode* WanfaMainPanel::ModeOf(int32_t id) {
+  for (const Mode& mode : Modes()) {
+    if (mode.id == id) return &mode;
+  }
+  return nullptr;
+}
+
 void WanfaMainPanel::OnShow() {
-  PluginMM::event_tollgate->model->SendGetList();
-  PluginMM::arena->model->SendC2M_ARENA_GET_ARENA_INFO();
-  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
-  PluginMM::world_boss->model->SendC2B_WORLD_BOSS_INFO();
-  PluginMM::championship->model->SendC2M_CHAMPION_SHIP_GET_INFO();
-  PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
+  for (const Mode& mode : Modes()) {
+    if (mode.ask) mode.ask();
+  }
   CheckJoinShow();
 }
 
@@ -178,7 +237,9 @@ void WanfaMainPanel::UpdateUI() {
   }
 }
 
-void WanfaMainPanel::HandleChange(int32_t wanfaid, CardFunction updatefun) {
+void WanfaMainPanel::HandleChange(int32_t wanfaid) {
+  const Mode* mode = ModeOf(wanfaid);
+  if (!mode) return;
   const std::string name = CardName(wanfaid);
   Weak<SceneObject> card;
   for (int index = 0; index < _list->ItemCount(); ++index) {
@@ -186,7 +247,7 @@ void WanfaMainPanel::HandleChange(int32_t wanfaid, CardFunction updatefun) {
   }
   if (!card) return;
   ++card_count;
-  (this->*updatefun)(card);
+  (this->*mode->draw)(card);
 }
 
 void WanfaMainPanel::UpdateWanfa(Weak<SceneObject> item, Ref<WanfaMain> row) {
@@ -197,18 +258,7 @@ void WanfaMainPanel::UpdateWanfa(Weak<SceneObject> item, Ref<WanfaMain> row) {
                            "arena_info", "reddot", "reddot2", "boss_info", "event_info", "championships_info"}) {
     mygui_ext::SetActive(item, part, false);
   }
-  static const std::map<int32_t, CardFunction> kCards = {
-      {Wanfa_Tollgate, &WanfaMainPanel::UpdateTollgate},
-      {Wanfa_Arena, &WanfaMainPanel::UpdateArenaInfo},
-      {Wanfa_Gang_Boss, &WanfaMainPanel::UpdateGangBoss},
-      {Wanfa_event, &WanfaMainPanel::UpdateEventInfo},
-      {Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss},
-      {Wanfa_babel, &WanfaMainPanel::updateBabel},
-      {Wanfa_Championship, &WanfaMainPanel::UpdateChampionship},
-      {Wanfa_Gangwar, &WanfaMainPanel::UpdateGangWar},
-      {Wanfa_More, &WanfaMainPanel::UpdateWanfaMore},
-  };
-  if (const auto card = kCards.find(row->id); card != kCards.end()) (this->*card->second)(item);
+  if (const Mode* mode = ModeOf(row->id)) (this->*mode->draw)(item);
 }
 
 void WanfaMainPanel::OnClick(const std::string& id) {
@@ -227,34 +277,7 @@ bool WanfaMainPanel::CheckGang() const {
 }
 
 void WanfaMainPanel::OpenMode(const WanfaMain& row) {
-  FuncOpenControl& unlock = *PluginMM::funopen;
-  switch (row.id) {
-    case Wanfa_Tollgate:
-      PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
-      PlayHide();
-      return;
-    case Wanfa_Arena:
-      if (!unlock.IsFuncOpen(ID_AREA)) return unlock.ShowFuncNotOpenTip(ID_AREA);
-      PluginMM::task->model->ClientFinishTask(ID_AREA);
-      return PluginMM::arena->ShowArenaPanel();
-    case Wanfa_Gang_Boss:
-      if (!unlock.IsFuncOpen(ID_GANG)) return unlock.ShowFuncNotOpenTip(ID_GANG);
-      if (!CheckGang()) return;
-      PluginMM::task->model->ClientFinishTask(ID_GANG);
-      return PluginMM::gang->ShowGangMainPanel("gang_boss2");
-    case Wanfa_event: return unlock.GotoFunction(ID_EVENT);
-    case Wanfa_worldboss: return unlock.GotoFunction(ID_WORLD_BOSS);
-    case Wanfa_babel: return unlock.GotoFunction(ID_DOUMAN);
-    case Wanfa_Championship: return unlock.GotoFunction(ID_RACE_JINBIAO);
-    case Wanfa_Gangwar:
-      if (!unlock.IsFuncOpen(ID_GANG)) return unlock.ShowFuncNotOpenTip(ID_GANG);
-      if (CheckGang()) unlock.GotoFunction(ID_GANGWAR);
-      return;
-    case Wanfa_More:
-      if (Host::IsEditor()) return PluginMM::tollgate->model->EnterTollgate(kEditorStage);
-      return BaseMM::notice->ShowTip(Lang::GetString("wanfa_wait_tips"));
-    default: return;
-  }
+  if (const Mode* mode = ModeOf(row.id)) mode->open(*this);
 }
 
 /// A player without a guild, while the guild is open, asks for a new recommendation once the last is due.

@@ -43,7 +43,7 @@ class WanfaMainPanel : public MyPanel2 {
   /// the order of that stage, and the card of more modes last.
   void UpdateUI();
   /// Redraws one card in place.
-  void HandleChange(int32_t wanfaid, CardFunction updatefun);
+  void HandleChange(int32_t wanfaid);
   void UpdateWanfa(Weak<SceneObject> item, Ref<entity::WanfaMain> row);
 
   // The cards.
@@ -77,20 +77,35 @@ class WanfaMainPanel : public MyPanel2 {
   Routine BuildNextFrame();
   void OnClick(const std::string& id) override;
 
+  /// A mode on the hub: its card's drawing, the events after which the card is drawn again, what a showing asks for
+  /// it and what a tap on it opens. A new mode is its id, its drawing and one entry of `Modes`.
+  struct Mode {
+    int32_t id = 0;
+    CardFunction draw = nullptr;
+    void (WanfaMainPanel::*redraw)() = nullptr;
+    std::vector<MyEvent<>*> (*events)() = nullptr;
+    void (*ask)() = nullptr;
+    void (*open)(WanfaMainPanel& hub) = nullptr;
+  };
+  template <WanfaMainDefs Id>
+  static Mode Card(CardFunction draw, std::vector<MyEvent<>*> (*events)(), void (*ask)(),
+                   void (*open)(WanfaMainPanel& hub)) {
+    return {Id, draw, &WanfaMainPanel::HandleChange<Id>, events, ask, open};
+  }
+  template <WanfaMainDefs Id>
+  void HandleChange() {
+    HandleChange(Id);
+  }
+  /// In the order of their asks at a showing.
+  static const std::vector<Mode>& Modes();
+  static const Mode* ModeOf(int32_t id);
+
   void OpenMode(const entity::WanfaMain& row);
   /// The guild modes ask a player without a guild to find one first.
   bool CheckGang() const;
   void CheckJoinShow();
   void HandleJoinShow();
   void HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& reply);
-  void HandleArenaChange() { HandleChange(Wanfa_Arena, &WanfaMainPanel::UpdateArenaInfo); }
-  void HanleEventChange() { HandleChange(Wanfa_event, &WanfaMainPanel::UpdateEventInfo); }
-  void HanleBabelChange() { HandleChange(Wanfa_babel, &WanfaMainPanel::updateBabel); }
-  void HandleChampionshipChange() { HandleChange(Wanfa_Championship, &WanfaMainPanel::UpdateChampionship); }
-  void HandleGangWar() { HandleChange(Wanfa_Gangwar, &WanfaMainPanel::UpdateGangWar); }
-  void HandleGangChange() { HandleChange(Wanfa_Gang_Boss, &WanfaMainPanel::UpdateGangBoss); }
-  void HandleVitChange() { HandleChange(Wanfa_Tollgate, &WanfaMainPanel::UpdateTollgate); }
-  void HandleWorldBossChange() { HandleChange(Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss); }
   /// Counts the card's label to the boss's next moment, then asks for its state again.
   Routine _UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key);
   /// Phase 1 counts to the season's end, phase 2 to its start; "times" hides once the moment has passed.
