@@ -101,6 +101,13 @@ void GiveBackUses(Session& session, int32_t counter_id, int32_t count) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
 }
 
+void TakeUse(Session& session, int32_t counter_id) {
+  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(counter_id);
+  if (!counter) return;
+  counter->count = *counter->count + 1;
+  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
+}
+
 const ValueTable& AccountSeed(Session& session) {
   static const ValueTable sample = ReadSeed("new_player.json");
   static const ValueTable newcomer = ReadSeed("newcomer.json");

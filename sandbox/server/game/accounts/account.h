@@ -98,6 +98,9 @@ std::string OwnKey(Session& session);
 /// Gives back `count` uses of the counter, down to none used, as a ticket item does, and tells the client; nothing for
 /// a counter that the account lacks.
 void GiveBackUses(Session& session, int32_t counter_id, int32_t count);
+/// Spends one use of the counter, as an attack or a finish does, and tells the client; nothing for a counter that the
+/// account lacks.
+void TakeUse(Session& session, int32_t counter_id);
 /// What the player's subjects begin from: "accounts/newcomer.json" for a newcomer, else "accounts/new_player.json".
 const ValueTable& AccountSeed(Session& session);
 

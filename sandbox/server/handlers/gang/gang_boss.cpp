@@ -5,6 +5,7 @@
 // win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
 
 #include "battle/protocol/fight_messages.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/task_defs.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/gang/gang_boss_messages.h"
@@ -49,7 +50,6 @@ constexpr int32_t kNewFirstStar = 3;
 constexpr int64_t kOldHp = 1'000'000;
 constexpr int64_t kNewHp = 2'000'000;
 constexpr int32_t kNextBossAfter = 30 * 60;
-constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kTicket = 21010022;
 constexpr int32_t kWinShare = 60;
 constexpr int32_t kLossShare = 10;
@@ -286,10 +286,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
   New_::GangBossBase& boss = NewBossOf(guild);
   const int64_t harm = HitAndReward<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>(session, boss, is_win);
   Account& account = AccountOf(session);
-  if (const Ref<PackCounters::counter> counter = account.counters->Get(kCounterGangBoss)) {
-    counter->count = counter->count + 1;
-    session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
-  }
+  TakeUse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   const std::string key = OwnKey(session);
   if (!guild.new_fighters->Contains(key)) guild.new_fighters->push_back(key);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
@@ -348,7 +345,9 @@ Ref<Guild> OwnGuild(Session& session, std::string_view what) {
 
 void SendOldBossState(Session& session, Guild& guild) { session.Send(OldBossState(session, guild)); }
 
-void UseGuildBossTickets(Session& session, int32_t count) { GiveBackUses(session, kCounterGangBoss, count); }
+void UseGuildBossTickets(Session& session, int32_t count) {
+  GiveBackUses(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS, count);
+}
 
 HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
   const Ref<Guild> guild = OwnGuild(session, "the next star of no guild");
@@ -421,7 +420,7 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
   const New_::GangBossBase& boss = NewBossOf(*guild);
   if (boss.hp == 0 || IsOver(boss.end_time))
     return Refuse(session, ErrorRow::GuildBossClosed, "the new boss after its period");
-  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(kCounterGangBoss);
+  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   if (!counter || counter->now_storeup_count - counter->count < 1)
     return Refuse(session, ErrorRow::NoGuildBossChallengeLeft, "the new boss without an attempt");
   StartBossFight(session, kNewScene, kNewSort, boss.boss_id.value_or(kNewBoss), request->zhenrong_id.value_or(0));

@@ -7,6 +7,7 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
+#include "data/defs/character_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -35,7 +36,6 @@ using namespace PackPointRank;
 namespace {
 
 constexpr int32_t kScene = 90001;
-constexpr int32_t kTicketCounter = 3;
 constexpr int32_t kBossFunction = 1;
 constexpr int32_t kRewardModule = 15;
 constexpr int32_t kRounds = 10;
@@ -283,7 +283,8 @@ void ScheduleEndReward(Session& session, int32_t active_id) {
 
 Ref<PackCounters::SubCounter> TicketsOf(Account& account, int32_t active_id) {
   for (const Ref<PackCounters::SubCounter>& counter : account.sub_counters) {
-    if (*counter->base_id == kTicketCounter && *counter->subcounter_id == active_id) return counter;
+    if (*counter->base_id == CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE && *counter->subcounter_id == active_id)
+      return counter;
   }
   return nullptr;
 }
@@ -294,7 +295,7 @@ void UseActiveBossTickets(Session& session, int32_t equip_id, int32_t count) {
   if (count < 1) return;
   Array<Ref<PackCounters::SubCounter>> given;
   for (const Ref<PackCounters::SubCounter>& tickets : AccountOf(session).sub_counters) {
-    if (*tickets->base_id != kTicketCounter) continue;
+    if (*tickets->base_id != CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE) continue;
     const Ref<entity::ActiveEntraceFunction> function = BossFunctionOf(*tickets->subcounter_id);
     if (!function || !function->tickets || function->tickets->empty()) continue;
     if (TryParse<int32_t>((*function->tickets)[0].ToString()).value_or(0) != equip_id) continue;

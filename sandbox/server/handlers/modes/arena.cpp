@@ -5,6 +5,7 @@
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/task_defs.h"
@@ -38,7 +39,6 @@ constexpr int32_t kStartScore = 700;
 constexpr int32_t kFirstPlayerId = 1000;
 constexpr int32_t kRobotId = -1;
 constexpr int32_t kArenaScene = 20001;
-constexpr int32_t kArenaTicketCounter = 1;
 constexpr int32_t kRefreshTicket = 21010545;
 constexpr int32_t kHonour = 21010004;
 constexpr int32_t kHonourOfWin = 20;
@@ -253,10 +253,8 @@ void SendArenaBattle(Session& session, const FightSetUp& set_up) {
   session.Send(Make<M2C_ARENA_FIGHT_INFO>([&](auto& r) { r.fight_info = set_up; }));
 }
 
-Ref<PackCounters::counter> Tickets(Session& session) { return AccountOf(session).counters->Get(kArenaTicketCounter); }
-
-void SendTickets(Session& session, const Ref<PackCounters::counter>& tickets) {
-  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
+Ref<PackCounters::counter> Tickets(Session& session) {
+  return AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES);
 }
 
 /// The character's copy of the class, which the profile and the tasks read, follows the standing.
@@ -338,8 +336,7 @@ HANDLE(C2M_ARENA_START_PK) {
     if (!tickets || tickets->count >= tickets->now_storeup_count) {
       return Refuse(session, "an arena attack without a ticket");
     }
-    tickets->count = tickets->count + 1;
-    SendTickets(session, tickets);
+    TakeUse(session, CounterDefs::COUNTER_BASE_ID_ARENA_TIMES);
   }
   ladder.fought = enemy->id;
   ladder.fought_lineup = *lineup->id;
@@ -442,10 +439,7 @@ FIGHT_FINISH(Arena) {
 }
 
 void UseArenaTickets(Session& session, int32_t count) {
-  const auto tickets = Tickets(session);
-  if (!tickets || count < 1) return;
-  tickets->count = std::max(0, tickets->count - count);
-  SendTickets(session, tickets);
+  GiveBackUses(session, CounterDefs::COUNTER_BASE_ID_ARENA_TIMES, count);
 }
 
 ON_NEW_DAY(ArenaDay) {

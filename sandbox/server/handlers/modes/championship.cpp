@@ -311,10 +311,7 @@ void Finish(Session& session, bool won) {
   } else {
     today.attacking_fail_times = today.attacking_fail_times.value_or(0) + 1;
     info.all->attacking_fail_times = info.all->attacking_fail_times.value_or(0) + 1;
-    if (const auto defeats = CounterOf(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)) {
-      defeats->count = defeats->count + 1;
-      SendCounters(session, {defeats});
-    }
+    TakeUse(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
   }
   const OtherPlayer& rival = RivalOf(standing);
   const Account& account = AccountOf(session);
@@ -399,8 +396,7 @@ HANDLE(C2M_CHAMPION_SHIP_START_PK) {
   if (!lineup || lineup->other_param.value_or("") != SeasonKey(standing)) {
     return Refuse(session, "an attack without the season's attack line-up");
   }
-  tickets->count = tickets->count + 1;
-  SendCounters(session, {tickets});
+  TakeUse(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
   StartModeFight(session, {.scene = kChampionshipScene,
                            .mode = "Championship",
                            .line_up = HeroesOf(account, *lineup),

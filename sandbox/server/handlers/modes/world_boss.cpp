@@ -8,6 +8,7 @@
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
 #include "battle/protocol/fight_objects.h"
+#include "data/defs/character_defs.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/hero/hero_messages.h"
@@ -32,7 +33,6 @@ using namespace PackWorldBoss;
 namespace {
 
 constexpr int32_t kWorldBossScene = 80001;
-constexpr int32_t kWorldBossTicketCounter = 2;
 constexpr int32_t kWorldBossMode = 6;
 constexpr int32_t kOpenSeconds = 2 * 60 * 60;
 constexpr int32_t kRestSeconds = 60 * 60;
@@ -232,7 +232,9 @@ void WorldBossDamage::Seed(Session& /*session*/, WorldBossDamage& damage) {
 
 void SetWorldBossHp(int64_t hp) { TheBoss().hp = std::clamp<int64_t>(hp, 0, TheBoss().max_hp); }
 
-void UseWorldBossTickets(Session& session, int32_t count) { GiveBackUses(session, kWorldBossTicketCounter, count); }
+void UseWorldBossTickets(Session& session, int32_t count) {
+  GiveBackUses(session, CounterDefs::COUNTER_BASE_ID_WORLD_BOSS, count);
+}
 
 HANDLE(C2B_WORLD_BOSS_INFO) {
   WorldBossState& boss = TheBoss();
@@ -266,13 +268,12 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
   if (ServerTimeSec() > EndOf(boss))
     return Refuse(session, ErrorRow::WorldBossResting, "an attack on the resting boss");
   Account& account = AccountOf(session);
-  const Ref<PackCounters::counter> tickets = account.counters->Get(kWorldBossTicketCounter);
+  const Ref<PackCounters::counter> tickets = account.counters->Get(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   if (!tickets || *tickets->count >= *tickets->now_storeup_count) {
     return Refuse(session, ErrorRow::NoWorldBossTicket, "an attack on the world boss without a ticket");
   }
   if (boss.hp == 0) return Refuse(session, ErrorRow::WorldBossResting, "an attack on the slain boss");
-  tickets->count = *tickets->count + 1;
-  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{tickets}; }));
+  TakeUse(session, CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
   const int32_t boss_id = BossIdOf(boss);
   StartModeFight(session, {.scene = kWorldBossScene,
