@@ -7,7 +7,9 @@
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
 
@@ -22,6 +24,7 @@ constexpr int32_t kBrannFragment = 21010601;
 /// A new player past the first milestone's stage, at home.
 class Journey : public PlayTest {
  public:
+  Journey() : PlayTest(DisplayForPictures()) {}
   void SetUp() override {
     sandbox.game.RecordRequests();
     ReachHome();
@@ -56,6 +59,24 @@ TEST_F(Journey, TheTopRightEntryOpensTheTrackWhereAReachedMilestoneIsClaimed) {
   EXPECT_EQ(PluginMM::package->model->GetItemNum(kBrannFragment), fragments + 10);
   // The next milestone has no reward and lies ahead: the focus, with nothing to claim.
   EXPECT_EQ(panel->next_fetch_id(), 2);
+}
+
+// The journey's red dot keeps to the top corner of its picture, the head of the hero that the next milestone gives:
+// it covered the middle of the hero's face.
+TEST_F(Journey, TheEntrysRedDotLeavesTheHerosFaceClear) {
+  ASSERT_TRUE(PluginMM::riskway->HasReddot());
+  const Weak<SceneObject> entry = WaitForNode("riskway");
+  WaitUntil("the dot", [&] { return mygui_ext::FindChild(entry, "flag", true, false) != nullptr; });
+  RunFor(0.5);
+  Screenshot("journey_dot");
+  const Rect dot = ScreenRect(*mygui_ext::FindChild(entry, "flag"));
+  const Weak<SceneObject> head = mygui_ext::FindChild(entry, "head");
+  const Weak<SceneObject> picture = head->IsActiveSelf() ? head : mygui_ext::FindChild(entry, "run_box");
+  ASSERT_TRUE(picture->IsActiveInHierarchy());
+  const Rect face = ScreenRect(*picture);
+  // The face is the middle of the picture, its eyes a little above the centre.
+  const Rect middle{face.x + face.width * 0.2F, face.y + face.height * 0.2F, face.width * 0.6F, face.height * 0.6F};
+  EXPECT_FALSE(dot.Overlaps(middle)) << testing::PrintToString(dot) << " over " << testing::PrintToString(face);
 }
 
 TEST_F(Journey, TheFirstTimedRewardIsFetchableAtOnceAndTheNextWaitsItsRow) {

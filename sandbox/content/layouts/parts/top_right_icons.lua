@@ -13,10 +13,11 @@ local extras = {
     image("slider_bar", "white", { at = "bottom", pos = { 0, gauge }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
     image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
   },
-  -- The journey's next milestone: its picture, or the head of the hero that it gives.
+  -- The journey's next milestone: its picture, or the head of the hero that it gives, a little to the left, so that
+  -- the red dot at the entry's top right corner keeps clear of the hero's face.
   riskway = {
-    node("run_box", { at = "top", size = 80, active = false, picture("icon", { fill = true }) }),
-    node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
+    node("run_box", { at = "top", pos = { -14, -8 }, size = 72, active = false, picture("icon", { fill = true }) }),
+    node("head", { at = "top", pos = { -14, -8 }, size = 72, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 7 }) }),
   },
   -- The day of the month on the sign-in's calendar page.
   -- and its bubble, which fades in and out beside the icon with the next day's caption.
