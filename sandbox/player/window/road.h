@@ -1,0 +1,176 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sandbox/player/window/display.h"
+
+namespace dravik::window {
+
+/// The sample's first half hour played in a real window, as a person would: taps, drags and keys at points of the
+/// layout, each screen awaited by a colour of it and kept as a picture. The parts of the road run in their order;
+/// each starts where the one before it left the game, most at home.
+class Road {
+ public:
+  struct Options {
+    std::string size = "540x960";
+    /// Where the pictures go, as SIZE-NN-screen.png, beside the client's log SIZE.log and the second's SIZE-second.log.
+    std::string folder = "build/window";
+    /// How long before the server's midnight the tower's reset starts the game again.
+    int midnight_in = 90;
+  };
+
+  Road(Display& display, Options options, std::ostream& errors);
+
+  /// The parts of the road, in their order.
+  static const std::vector<std::string_view>& Parts();
+  /// Starts the game and plays the PARTS, each to its end whatever the one before it left; false where the game did
+  /// not start or a screen did not come.
+  bool Play(const std::vector<std::string>& parts);
+  /// One part, on a game that runs; false for a name that the road lacks.
+  bool RunPart(std::string_view part);
+
+  int shots() const { return _shots; }
+  bool failed() const { return _failed; }
+
+  // What the parts are made of, which the tests also reach.
+
+  /// A point of the window given in the layout's units, on the 1080 x 1920 of a 9:16 screen, from its top left. The
+  /// layout scales to fit, so a wider or taller screen adds room at its sides or ends: the anchor (c, t, b, l, r, tl,
+  /// tr, bl, br) names the edges that the node keeps to, as its layout's "at" does. The town (w) is seen by a camera
+  /// of a fixed vertical angle, so it scales with the window's height alone, about the middle; what hangs under a
+  /// building, as its buttons do, is drawn at the layout's scale, so DX and DY move from the town's point in the
+  /// layout's units. The console's windows (g) are drawn in the screen's pixels: X in thousandths of the window's
+  /// width, Y in pixels.
+  Point At(std::string_view anchor, int x, int y, int dx = 0, int dy = 0) const;
+  /// Whether the window shows about that colour there.
+  bool Looks(std::string_view anchor, int x, int y, Colour colour);
+  /// The first height, in steps of 12 from FROM to TO, at which X shows a button of that colour.
+  std::optional<int> ButtonAt(std::string_view anchor, int x, int from, int to, Colour colour);
+  std::optional<int> ButtonAt(int x, int from, int to) { return ButtonAt("c", x, from, to, kOrange); }
+  /// Waits up to SECONDS for the screen NAME, known by CHECK, and keeps its picture; a screen that does not come gets
+  /// its picture all the same and a line on the errors, and fails the road.
+  bool Await(const std::string& name, int seconds, const std::function<bool()>& check);
+  bool Await(const std::string& name, int seconds, std::string_view anchor, int x, int y, Colour colour) {
+    return Await(name, seconds, [=, this] { return Looks(anchor, x, y, colour); });
+  }
+  void Tap(std::string_view anchor, int x, int y, int dx = 0, int dy = 0);
+  void Shot(const std::string& name);
+  /// Closes the windows that come by themselves, by the red button at their top right, at any of these points.
+  void CloseOffers(const std::vector<Point>& spots);
+
+  /// Where the enemies stand over the board's 8 columns: how surely one stands above each (1 for surely, a fraction
+  /// for maybe, 0 for none) and the element of its health bar, from a picture of the field from the layout's height
+  /// 100 to 950 across the window.
+  struct Column {
+    double sure = 0;
+    std::string element = "-";
+  };
+  static std::vector<Column> EnemyColumns(const Picture& field, int window_width, int scale, int field_top);
+  /// The move of a careless hand on the board's picture, as "column row to_column to_row": a swap of two neighbours
+  /// that makes a line, where the pieces of the lines that it makes do least to the enemies above them. None where
+  /// the board reads as no line at all.
+  struct Move {
+    int column = 0;
+    int row = 0;
+    int to_column = 0;
+    int to_row = 0;
+  };
+  static std::optional<Move> HandMove(const Picture& board, const std::vector<Column>& enemies);
+
+  static constexpr Colour kAutoOff{57, 65, 132};
+  static constexpr Colour kAutoOn{110, 190, 73};
+  static constexpr Colour kAutoDimmed{55, 95, 36};
+  static constexpr Colour kOrange{236, 156, 46};
+  static constexpr Colour kBlue{70, 125, 225};
+  static constexpr Colour kGreen{89, 184, 74};
+  static constexpr Colour kNavy{32, 36, 82};
+  static constexpr Colour kRed{229, 92, 85};
+  static constexpr Colour kCrimson{172, 33, 55};
+  /// A page's back button at the top left.
+  static constexpr Colour kBack{78, 136, 231};
+
+ private:
+  int Scale() const;
+  void Wait(double seconds) { _display.Sleep(seconds); }
+  void Back();
+  void Drag(std::string_view anchor, int x, int y, int to_x, int to_y, double seconds, double hold = 0);
+  void Wheel(int button, int notches);
+  void Hold(std::string_view anchor, int x, int y, double seconds);
+  void TapOrange(int x, int from, int to, Colour colour = kOrange);
+  std::optional<int> FirstHeight(std::string_view anchor, int x, int from, int to, Colour colour);
+  std::optional<int> CardTop(Colour colour);
+  void AsWindow(const std::string& window);
+  bool StartGame(const std::vector<std::string>& arguments = {});
+  void Missed(const std::string& what);
+
+  bool AtHome();
+  bool HomeOrOverIt();
+  bool CloseFestival();
+  void LeavePages();
+  void GoHome();
+  void OpenHub();
+  void HubScrolled();
+  void OpenChat();
+  void CloseSummonTips();
+  void SpeedUp();
+  void SummonTen();
+  bool WonShows();
+  void Fight(std::string_view anchor, int x, int y, int look_x, int look_y);
+  void Win(bool stay = false);
+  void Rewards(bool stay = false);
+  void EnterStage();
+  void Stage(int x, int y);
+  void ByHand();
+  void AutoBattle(const std::string& name, int seconds);
+  void ArenaHome();
+  void CardSettled();
+  void TownHall();
+  void TapLastBubble();
+  void PickHeroes(int ok_y, const std::vector<int>& heights);
+  void ChampionshipTeam(const std::string& name);
+
+  // The parts.
+  void Arrive();
+  void Home();
+  void Chat();
+  void TownWork();
+  void College();
+  void Skill();
+  void Gear();
+  void Voice();
+  void Campaign();
+  void MoreCampaign();
+  void Island();
+  void Arena();
+  void ArenaFight();
+  void Boards();
+  void Tower();
+  void WorldBoss();
+  void Championship();
+  void Events();
+  void Guild();
+  void Title();
+  void Activity();
+  void Tasks();
+  void Season();
+  void Feats();
+  void TowerReset();
+  void Console();
+
+  Display& _display;
+  const Options _options;
+  std::ostream& _errors;
+  std::string _window;
+  Geometry _geometry;
+  int64_t _ahead = 0;
+  int _shots = 0;
+  bool _failed = false;
+  unsigned _random = 1;
+};
+
+}  // namespace dravik::window

@@ -1,0 +1,208 @@
+#include <sstream>
+
+#include "sandbox/player/window/road.h"
+#include "tests/support/test.h"
+
+namespace dravik::window {
+namespace {
+
+constexpr Colour kFire{220, 60, 40};
+constexpr Colour kLeaf{40, 200, 60};
+constexpr Colour kIce{230, 230, 230};
+
+/// A window of the given size whose screen the test paints as a function of the points, and of what the taps did; its
+/// clock moves only by the road's waits.
+class PaintedDisplay : public Display {
+ public:
+  explicit PaintedDisplay(Geometry window) : _window(window) {}
+
+  std::function<Colour(Point)> paint = [](Point) { return Colour{}; };
+  std::function<void(Point)> on_tap = [](Point) {};
+  std::vector<std::string> shots;
+  double now = 0;
+
+  void MouseMove(Point at) override { _at = at; }
+  void MouseDown() override {}
+  void MouseUp() override {}
+  void Click(int button) override {
+    if (button == 1) on_tap(_at);
+  }
+  void Key(const std::string&) override {}
+  void Type(const std::string&) override {}
+  void Sleep(double seconds) override { now += seconds; }
+  double Now() override { return now; }
+  Picture Grab(int x, int y, int width, int height) override {
+    Picture picture{width, height, {}};
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column) picture.pixels.push_back(paint({x + column, y + row}));
+    }
+    return picture;
+  }
+  void Shot(const std::string&, const std::string& path) override { shots.push_back(path); }
+  std::vector<std::string> GameWindows() override { return {"1"}; }
+  Geometry GeometryOf(const std::string&) override { return _window; }
+  void Focus(const std::string&) override {}
+  void MoveWindow(const std::string&, int, int) override {}
+  bool StartGame(const std::vector<std::string>&, int64_t, const std::string&) override { return true; }
+  bool GameRuns() override { return true; }
+  void StopGame() override {}
+  bool StartSecondClient(const std::string&, const std::string&, const std::string&) override { return false; }
+  void StopSecondClient() override {}
+
+ private:
+  const Geometry _window;
+  Point _at;
+};
+
+/// A road on a window at (10, 20) of the given size, its game started, so that its points know the window: the start's
+/// picture is the first.
+struct Played {
+  explicit Played(int width, int height)
+      : display({10, 20, width, height}),
+        road(display, {.size = std::to_string(width) + "x" + std::to_string(height), .folder = "f"}, errors) {
+    road.Play({});
+    display.shots.clear();
+  }
+
+  /// Whether POINT lies within a few pixels of the layout's point.
+  bool Near(Point point, std::string_view anchor, int x, int y) const {
+    const Point at = road.At(anchor, x, y);
+    return std::abs(point.x - at.x) <= 3 && std::abs(point.y - at.y) <= 3;
+  }
+
+  std::ostringstream errors;
+  PaintedDisplay display;
+  Road road;
+};
+
+TEST(WindowRoad, APointKeepsToTheEdgesThatItsAnchorNames) {
+  struct Case {
+    int width, height;
+    std::string_view anchor;
+    int x, y, dx, dy;
+    Point at;
+  };
+  // The window lies at (10, 20). At 9:16 the layout fills it; a wider one adds room at the sides, a taller one at the
+  // ends; the town scales with the height alone, and the console's windows are in the screen's pixels.
+  const Case cases[] = {
+      {540, 960, "c", 540, 960, 0, 0, {280, 500}},    {540, 960, "tl", 76, 68, 0, 0, {48, 54}},
+      {540, 960, "br", 884, 1816, 0, 0, {452, 928}},  {720, 960, "c", 540, 960, 0, 0, {370, 500}},
+      {720, 960, "tr", 1004, 76, 0, 0, {692, 58}},    {720, 960, "l", 84, 447, 0, 0, {52, 244}},
+      {540, 1170, "b", 190, 1810, 0, 0, {105, 1135}}, {540, 1170, "t", 350, 430, 0, 0, {185, 235}},
+      {540, 1170, "w", 408, 930, 0, 0, {200, 587}},   {540, 1170, "w", 540, 1000, -90, 0, {236, 629}},
+      {540, 960, "g", 500, 36, 0, 0, {280, 56}},
+  };
+  for (const Case& c : cases) {
+    Played played(c.width, c.height);
+    const Point at = played.road.At(c.anchor, c.x, c.y, c.dx, c.dy);
+    EXPECT_EQ(std::pair(at.x, at.y), std::pair(c.at.x, c.at.y))
+        << c.width << "x" << c.height << " " << c.anchor << " " << c.x << "," << c.y;
+  }
+}
+
+TEST(WindowRoad, AScreenThatComesIsPicturedAndOneThatDoesNotFailsTheRoadWithAPicture) {
+  Played played(540, 960);
+  PaintedDisplay& display = played.display;
+  display.paint = [&](Point point) {
+    return display.now >= 3 && played.Near(point, "c", 620, 1594) ? Road::kOrange : Colour{};
+  };
+  EXPECT_TRUE(played.road.Await("mailbox", 10, "c", 620, 1594, Road::kOrange));
+  EXPECT_FALSE(played.road.failed());
+  const double came = display.now;
+  EXPECT_LT(came, 4.5);
+  EXPECT_FALSE(played.road.Await("mail", 2, "c", 640, 1554, Road::kOrange));
+  EXPECT_DOUBLE_EQ(display.now, came + 2);
+  EXPECT_EQ(display.shots, (std::vector<std::string>{"f/540x960-02-mailbox.png", "f/540x960-03-mail-missed.png"}));
+  EXPECT_TRUE(played.road.failed());
+  EXPECT_NE(played.errors.str().find("540x960: no mail after 2 s"), std::string::npos);
+}
+
+// The arrival, run alone: the festival over home at the start, the offer that follows it and the new player's gift,
+// each closed by its own button once; the gift paid first.
+TEST(WindowRoad, TheArrivalClosesWhatCameOverHomeAndPaysTheNewPlayersGift) {
+  Played played(540, 1170);
+  PaintedDisplay& display = played.display;
+  bool festival = true;
+  bool offer = true;
+  bool gift = true;
+  bool paid = false;
+  display.paint = [&](Point point) {
+    if (festival && played.Near(point, "tr", 980, 76)) return Road::kRed;
+    if (offer && played.Near(point, "c", 946, 238)) return Road::kRed;
+    if (gift && played.Near(point, "c", 946, 464)) return Road::kRed;
+    if (played.Near(point, "b", 60, 1860)) return Road::kNavy;
+    return Colour{};
+  };
+  display.on_tap = [&](Point point) {
+    festival = festival && !played.Near(point, "tr", 1004, 76);
+    offer = offer && !played.Near(point, "c", 970, 238);
+    paid = paid || (gift && played.Near(point, "c", 224, 1262));
+    gift = gift && !(paid && played.Near(point, "c", 970, 464));
+  };
+  ASSERT_TRUE(played.road.RunPart("arrive"));
+  EXPECT_FALSE(festival || offer || gift);
+  EXPECT_TRUE(paid);
+  EXPECT_FALSE(played.road.failed()) << played.errors.str();
+  EXPECT_EQ(display.shots, (std::vector<std::string>{"f/540x1170-02-festival-at-start.png", "f/540x1170-03-home.png",
+                                                     "f/540x1170-04-offer.png", "f/540x1170-05-gift-paid.png",
+                                                     "f/540x1170-06-offer.png"}));
+  EXPECT_FALSE(played.road.RunPart("nowhere"));
+}
+
+/// A board of 8 x 5 cells of 10 pixels, ice but for the pieces given.
+Picture Board(const std::vector<std::tuple<int, int, Colour>>& pieces) {
+  Picture board{80, 50, std::vector<Colour>(80 * 50, kIce)};
+  for (const auto& [column, row, colour] : pieces) {
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) board.pixels[(row * 10 + y) * 80 + column * 10 + x] = colour;
+    }
+  }
+  return board;
+}
+
+TEST(WindowRoad, TheHandMakesALineWhereItHurtsTheEnemiesLeast) {
+  // The same move at the left, under a leaf enemy that fire beats, and at the right, under none.
+  const Picture board = Board({{0, 0, kFire},
+                               {0, 1, kFire},
+                               {0, 2, kLeaf},
+                               {1, 2, kFire},
+                               {6, 0, kFire},
+                               {6, 1, kFire},
+                               {6, 2, kLeaf},
+                               {7, 2, kFire}});
+  std::vector<Road::Column> enemies(8);
+  enemies[0] = enemies[1] = {1, "leaf"};
+  const auto move = Road::HandMove(board, enemies);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(std::tuple(move->column, move->row, move->to_column, move->to_row), std::tuple(6, 2, 7, 2));
+  // With the enemy on the right, the left.
+  std::swap(enemies[0], enemies[6]);
+  std::swap(enemies[1], enemies[7]);
+  EXPECT_EQ(Road::HandMove(board, enemies)->column, 0);
+  // Ice, and pieces that no swap lines up, give no move.
+  EXPECT_FALSE(Road::HandMove(Board({{0, 0, kFire}, {0, 1, kFire}, {3, 3, kFire}}), enemies));
+}
+
+TEST(WindowRoad, AnEnemyStandsWhereItsHealthBarFloatsAndIsOfItsFillsElement) {
+  // A field of a 540 pixel wide window at half the layout's scale, from 50 pixels under its top: a bar over the
+  // middle, its dark half under a leaf fill; and a dark frame at the top left, where the element chart stands.
+  Picture field{540, 425, std::vector<Colour>(540 * 425, Colour{90, 90, 90})};
+  const auto fill = [&](int left, int right, int top, int bottom, Colour colour) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) field.pixels[y * 540 + x] = colour;
+    }
+  };
+  fill(230, 310, 180, 200, kLeaf);
+  fill(230, 310, 200, 212, {20, 20, 40});
+  fill(0, 90, 0, 20, {20, 20, 40});
+  const std::vector<Road::Column> columns = Road::EnemyColumns(field, 540, 500, 50);
+  ASSERT_EQ(columns.size(), 8);
+  for (int c = 0; c < 8; ++c) {
+    const bool above = c == 3 || c == 4;
+    EXPECT_EQ(columns[c].sure, above ? 1 : 0) << c;
+    EXPECT_EQ(columns[c].element, above ? "leaf" : "-") << c;
+  }
+}
+
+}  // namespace
+}  // namespace dravik::window
