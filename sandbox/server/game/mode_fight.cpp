@@ -183,9 +183,10 @@ bool AddFightKind(std::string_view kind, Handler handler) {
   return Handlers::AddKindStep(C2S::C2M_FIGHT_FINISH, kind, std::move(handler));
 }
 
-Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const PackZhenRong::ZhenRongDetail& lineup) {
+Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
   Array<Ref<PackHero::HeroDetail>> heroes;
-  for (const auto& place : lineup.hero_info) {
+  if (!lineup) return heroes;
+  for (const auto& place : lineup->hero_info) {
     if (const auto hero = FindHero(account, place->ch_hero_id)) heroes.push_back(hero);
   }
   return heroes;
@@ -213,7 +214,7 @@ Array<Ref<PackFight::equip_info>> ItemsOf(const Account& account, const Ref<Pack
 
 Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode) {
   const auto lineup = player.LineupOf(mode);
-  return lineup ? HeroesOf(player.account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+  return HeroesOf(player.account, lineup);
 }
 
 int32_t PowerOf(const Array<Ref<PackHero::HeroDetail>>& heroes) {

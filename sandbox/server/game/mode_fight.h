@@ -70,8 +70,9 @@ struct ModeFight {
 /// Throws `UsageError` for a kind without a step of the finish.
 FightSetUp StartModeFight(Session& session, ModeFight fight);
 
-/// The heroes of the line-up's places as the account holds them, in order, its empty places left out.
-Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const PackZhenRong::ZhenRongDetail& lineup);
+/// The heroes of the line-up's places as the account holds them, in order, its empty places left out. None for no
+/// line-up.
+Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup);
 /// The four scroll slots of the line-up as its battle takes them in: of each scroll, as many as the bag holds, up to
 /// what the line-up takes of it (its item's "take_max_num"); a slot without one, or whose scroll is used up, is empty.
 /// None for no line-up.

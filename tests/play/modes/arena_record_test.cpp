@@ -177,7 +177,7 @@ TEST_F(ArenaPlay, TheOwnAttacksEntryShowsTheLineUpThatFought) {
   int32_t power = 0;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     const sandbox::Account& account = sandbox::AccountOf(session);
-    const auto heroes = sandbox::HeroesOf(account, *sandbox::FindLineup(account, lineup->id));
+    const auto heroes = sandbox::HeroesOf(account, sandbox::FindLineup(account, lineup->id));
     for (const auto& hero : heroes) fought.push_back(hero->hero_id);
     power = sandbox::PowerOf(heroes);
   });

@@ -28,7 +28,7 @@ inline void MatchLineupTo(sandbox::Sandbox& sandbox, int32_t lineup_id, const sa
     const sandbox::Account& account = sandbox::AccountOf(session);
     const Ref<PackZhenRong::ZhenRongDetail> lineup = sandbox::FindLineup(account, lineup_id);
     ASSERT_TRUE(lineup);
-    const Array<Ref<PackHero::HeroDetail>> heroes = sandbox::HeroesOf(account, *lineup);
+    const Array<Ref<PackHero::HeroDetail>> heroes = sandbox::HeroesOf(account, lineup);
     ASSERT_EQ(heroes.size(), foes.size());
     for (int place = 0; place < heroes.size(); ++place) {
       // A copy: the roster's records stay as they are for the other players' battles.

@@ -125,7 +125,7 @@ Ref<PackWorldBoss::Heros> OtherPlayer::BoardHerosOf(int32_t mode) const {
     h.hero_lvs = Array<int32_t>();
     h.ch_hero_ids = Array<int32_t>();
     if (!lineup) return;
-    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, *lineup)) {
+    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, lineup)) {
       h.hero_ids->push_back(hero->hero_id);
       h.hero_lvs->push_back(hero->level.value_or(1));
       h.ch_hero_ids->push_back(hero->ch_hero_id);

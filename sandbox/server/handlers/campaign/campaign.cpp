@@ -201,7 +201,7 @@ void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32
   const auto lineup = FindLineup(account, zhenrong_id);
   StartModeFight(session, {.scene = stage.scene_id,
                            .mode = "Stage",
-                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .line_up = HeroesOf(account, lineup),
                            .items = ItemsOf(account, lineup),
                            .seed = TakeFightSeed(),
                            .waves = WavesOf(stage),
@@ -345,7 +345,7 @@ void StartFirstStage(Session& session) {
   const auto lineup = FindLineup(account, campaign.zhenrong_id);
   StartModeFight(session, {.scene = stage->scene_id,
                            .mode = "Stage",
-                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .line_up = HeroesOf(account, lineup),
                            .items = ItemsOf(account, lineup),
                            .seed = TakeFightSeed(),
                            .waves = WavesOf(*stage),

@@ -174,7 +174,7 @@ void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t boss_
   GuildStandingOf(session).fighting = sort;
   StartModeFight(session, {.scene = scene,
                            .mode = "GuildBoss",
-                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .line_up = HeroesOf(account, lineup),
                            .items = ItemsOf(account, lineup),
                            .seed = TakeFightSeed(),
                            .boss = boss_id,

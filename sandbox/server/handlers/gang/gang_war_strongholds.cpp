@@ -35,7 +35,7 @@ Ref<PackCharacter::CharacterAppearBase> AppearOf(Session& session, std::string_v
 Array<Ref<PackHero::HeroDetail>> HeroesFor(const Account& account, int32_t mode) {
   const int32_t set = account.attack_zhenrong ? account.attack_zhenrong->Get(mode, 0) : 0;
   const auto lineup = FindLineup(account, set != 0 ? set : mode + 91);
-  Array<Ref<PackHero::HeroDetail>> heroes = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+  Array<Ref<PackHero::HeroDetail>> heroes = HeroesOf(account, lineup);
   for (const Ref<PackHero::HeroDetail>& hero : account.heroes) {
     if (heroes.size() >= kHeroesPerStronghold) break;
     if (std::ranges::none_of(heroes, [&](const auto& taken) { return taken->ch_hero_id == hero->ch_hero_id; })) {

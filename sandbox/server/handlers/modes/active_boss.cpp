@@ -365,8 +365,7 @@ HANDLE(C2M_WORLD_BOSS_ACTIVE_ENTRY) {
   tickets->count = *tickets->count + 1;
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.sub_counters = Array{tickets}; }));
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
-  const Array<Ref<PackHero::HeroDetail>> heroes =
-      lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+  const Array<Ref<PackHero::HeroDetail>> heroes = HeroesOf(account, lineup);
   StartModeFight(session, {.scene = kScene,
                            .mode = "ActiveBoss",
                            .line_up = heroes,

@@ -188,7 +188,7 @@ Ref<ArenaPkLog> AttackOnBase(Session& session, ArenaLadder& ladder, size_t roste
   const Account& account = AccountOf(session);
   const ArenaStanding& standing = SubjectOf<ArenaStanding>(session);
   const auto defence = FindLineup(account, account.defense_zhenrong ? account.defense_zhenrong->Get(1, 1) : 1);
-  const auto defenders = defence ? HeroesOf(account, *defence) : Array<Ref<PackHero::HeroDetail>>{};
+  const auto defenders = HeroesOf(account, defence);
   const auto attackers = EnemyOf(attacker, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
   return Make<ArenaPkLog>([&](auto& log) {
     log.id = NextOf(ladder.next_log_id);
@@ -323,7 +323,7 @@ HANDLE(C2M_ARENA_START_PK) {
   if (!enemy) return Refuse(session, Format("an attack on arena id {0}", *request->arena_id));
   Account& account = AccountOf(session);
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
-  const auto heroes = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+  const auto heroes = HeroesOf(account, lineup);
   if (heroes.empty()) return Refuse(session, "an arena attack without a line-up");
   const int32_t fanji = request->fanji ? *request->fanji->id : 0;
   if (fanji != 0 && ladder.revenges->Contains(fanji)) return Refuse(session, "a revenge already taken");
@@ -391,7 +391,7 @@ FIGHT_FINISH(Arena) {
 
   const auto lineup = FindLineup(account, ladder.fought_lineup.value_or(0));
   ladder.fought_lineup = 0;
-  const auto lineup_heroes = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+  const auto lineup_heroes = HeroesOf(account, lineup);
   const OtherPlayer* rival = enemy->is_robot.value_or(0) == 1 ? nullptr : FindOtherPlayer(*enemy->unique_key);
   const auto foes =
       rival ? EnemyOf(*rival, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE) : Array<Ref<PackHero::HeroDetail>>{};

@@ -399,7 +399,7 @@ HANDLE(C2M_CHAMPION_SHIP_START_PK) {
   TakeUse(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
   StartModeFight(session, {.scene = kChampionshipScene,
                            .mode = "Championship",
-                           .line_up = HeroesOf(account, *lineup),
+                           .line_up = HeroesOf(account, lineup),
                            .enemy = EnemyOf(RivalOf(standing), WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE),
                            .seed = TakeFightSeed(),
                            .send = [](Session& player, const FightSetUp& set_up) {
@@ -467,7 +467,7 @@ HANDLE(C2M_CHAMPION_SHIP_GET_TOPLIST) {
         r.unique_key = player->Key();
       } else {
         const auto lineup = FindLineup(account, kDefenceLineup);
-        r.heros = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+        r.heros = HeroesOf(account, lineup);
         r.fight_capacity = lineup ? lineup->fight_capacity.value_or(0) : 0;
         r.unique_key = OwnKey(session);
       }

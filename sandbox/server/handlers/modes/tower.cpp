@@ -102,7 +102,7 @@ Array<Ref<PackHero::HeroDetail>> LineUpOf(const Account& account) {
   const int32_t set = account.attack_zhenrong ? account.attack_zhenrong->Get(WanFaDefs::WANFA_SORT_ID_BABEL, 0) : 0;
   const int32_t id = set != 0 ? set : kTowerLineup;
   const auto lineup = FindLineup(account, id);
-  return lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
+  return HeroesOf(account, lineup);
 }
 
 void SendTowerBattle(Session& session, const Tower& tower) {

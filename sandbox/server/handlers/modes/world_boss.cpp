@@ -278,7 +278,7 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
   const int32_t boss_id = BossIdOf(boss);
   StartModeFight(session, {.scene = kWorldBossScene,
                            .mode = "WorldBoss",
-                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .line_up = HeroesOf(account, lineup),
                            .items = ItemsOf(account, lineup),
                            .seed = TakeFightSeed(),
                            .boss = boss_id,
