@@ -1,6 +1,7 @@
 // The arena's record from the town's harbour: the lost defence's report and its revenge, the watch tower's collection
 // and the marks of what was read; the defence's test battle and its strip of attackers; and the seeded replays.
 
+#include "features/role/other/view_character_messages.h"
 #include "sandbox/server/game/accounts/store.h"
 #include "tests/play/modes/arena_play.h"
 
@@ -142,6 +143,22 @@ TEST_F(ArenaPlay, AFullCollectSaysSoAndANearFullOneAsksFirst) {
   Tap(ask->FindChild("btn_group/btn1"));
   WaitUntil("the collection",
             [this] { return !sandbox.game.Requests<PackWatchTower::C2M_WATCH_TOWER_GET_REWARD>().empty(); });
+}
+
+/// The opponent's head on a log's row opens that player's profile by the key the row's look carries.
+TEST_F(ArenaPlay, TheOpponentsHeadOpensTheirProfile) {
+  ReachHome();
+  const Ref<ArenaRecordPanel> record = OpenRecord();
+  const Weak<SceneObject> lost = LostDefenceRow(record);
+  ASSERT_TRUE(lost);
+  const Ref<ArenaPkLog> log = mygui_ext::FindData<ArenaPkLog>(lost);
+  Tap(mygui_ext::FindChild(lost, "head"));
+  using PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER;
+  WaitUntil("the profile asked for", [&] { return !sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().empty(); });
+  const std::string key = sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>()[0]->unique_key.value_or("");
+  const sandbox::OtherPlayer* attacker = sandbox::FindOtherPlayer(key);
+  ASSERT_TRUE(attacker) << key;
+  EXPECT_EQ(attacker->account.character->nick.value_or(""), *log->attacker_info->nick);
 }
 
 /// Left by the back key, the record marks the attacks read; read already, its close button sends nothing.

@@ -13,6 +13,8 @@
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
 #include "sandbox/server/game/mode_fight.h"
+#include "sandbox/server/gang/guilds.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -181,6 +183,15 @@ const Account* FindPlayer(Session& session, std::string_view unique_key) {
   if (found) return found;
   const OtherPlayer* player = FindOtherPlayer(unique_key);
   return player ? &player->account : nullptr;
+}
+
+Ref<PackCharacter::CharacterAppearBase> AppearOf(const Account& player) {
+  auto appear = New<PackCharacter::CharacterAppearBase>();
+  if (!player.character) return appear;
+  ConvertUtils::CopyProbufFields(player.character, appear);
+  appear->uk = player.character->unique_key.value_or("");
+  FillGuildAppear(*appear, *appear->uk);
+  return appear;
 }
 
 }  // namespace dravik::sandbox

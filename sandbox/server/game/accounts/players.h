@@ -7,6 +7,9 @@
 #include "sandbox/server/game/accounts/account.h"
 
 namespace dravik {
+namespace PackCharacter {
+struct CharacterAppearBase;
+}
 namespace PackWorldBoss {
 struct Heros;
 }
@@ -63,5 +66,10 @@ const SampleGuild* GuildOf(std::string_view unique_key);
 const OtherPlayer* FindOtherPlayer(std::string_view unique_key);
 /// The account of the player with that key, online on the session's server or of the roster; null for none.
 const Account* FindPlayer(Session& session, std::string_view unique_key);
+
+/// How the player looks to others in a mode's lists, records and fights: the character's head, frame, pin and nick,
+/// `uk` its unique key, which opens its profile, and the guild it is in, or none. Empty for an account without a
+/// character yet.
+Ref<PackCharacter::CharacterAppearBase> AppearOf(const Account& player);
 
 }  // namespace dravik::sandbox

@@ -123,11 +123,6 @@ Ref<PackWorldBoss::Heros> HerosOf(const Account& account, const Ref<PackZhenRong
   return heros;
 }
 
-Ref<PackCharacter::CharacterAppearBase> AppearOf(const PackCharacter::Character& character) {
-  return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(&character),
-                                        New<PackCharacter::CharacterAppearBase>());
-}
-
 /// One entry of a board or of a stage's players, before its rank.
 struct Entry {
   const Account* account;
@@ -222,7 +217,7 @@ Ref<B2C_ACTIVITY_TOLLGATE_LIST> ListOf(Session& session, int activity, int diffi
       item->persons->push_back(Make<TollgatePerson>([&](auto& r) {
         r.rank = rank + 1;
         r.nick = entry.account->character->nick.value_or("");
-        r.appear = AppearOf(*entry.account->character);
+        r.appear = AppearOf(*entry.account);
         r.heros = entry.heros;
         r.score = entry.score;
         r.unique_key = entry.account->character->unique_key.value_or("");

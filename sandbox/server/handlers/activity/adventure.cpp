@@ -22,7 +22,6 @@
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/tables/sample_tables.h"
-#include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {
 
@@ -64,11 +63,6 @@ Array<Row> RowsOf(int32_t map) {
 Row RowOf(int32_t map, int32_t point_id) {
   return FindSampleRow<entity::Adventure>(
       "Adventure", [&](const Row& row) { return row->parent_sort_id == map && row->point_id == point_id; });
-}
-
-Ref<PackCharacter::CharacterAppearBase> AppearOf(const Account& account) {
-  return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(account.character),
-                                        New<PackCharacter::CharacterAppearBase>());
 }
 
 Ref<pointData> NewPoint(int32_t point_id, uint8_t status) {

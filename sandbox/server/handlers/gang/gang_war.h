@@ -41,7 +41,8 @@ Array<std::pair<std::string, int32_t>> ScoresOf(const GuildWar& war, int32_t gan
 
 // The strongholds (gang_war_strongholds.cpp).
 std::string NickOf(std::string_view key, Session& session);
-Ref<PackCharacter::CharacterAppearBase> AppearOf(Session& session, std::string_view key);
+/// The member's look; one whom the server does not know now shows its key and guild alone.
+Ref<PackCharacter::CharacterAppearBase> MemberAppear(Session& session, std::string_view key);
 /// The line-up that the player defends or attacks with, as the editor saved it for the mode: the one set for the mode,
 /// else the mode's own; five heroes, the roster's first filling the places it leaves empty.
 Array<Ref<PackHero::HeroDetail>> HeroesFor(const Account& account, int32_t mode);

@@ -24,7 +24,7 @@ namespace {
 Ref<fightResultMemberInfo> SideOf(Session& session, const OccupyInfo* stronghold,
                                   const Array<Ref<PackHero::HeroDetail>>& heroes, std::string_view key) {
   return Make<fightResultMemberInfo>([&](auto& s) {
-    s.appear = AppearOf(session, key);
+    s.appear = MemberAppear(session, key);
     s.heros = Make<PackWorldBoss::Heros>([&](auto& h) {
       for (const auto& hero : heroes) {
         h.hero_ids.Ensure().push_back(hero->hero_id);
@@ -90,7 +90,7 @@ HANDLE(C2B_GANG_SCORE_INFO_LIST) {
       if (!guild) continue;
       for (const auto& [key, score] : ScoresOf(*war, gang_id)) {
         r.score_list.Ensure().push_back(Make<memberScore>([&](auto& m) {
-          m.appear = AppearOf(session, key);
+          m.appear = MemberAppear(session, key);
           m.score = score;
           m.gang_id = gang_id;
           m.gang_title = guild->data->title.value_or("");

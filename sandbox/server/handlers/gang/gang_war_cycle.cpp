@@ -91,7 +91,7 @@ Ref<GangTopRankInfo> TopOf(Session& session, const Guild& guild, int32_t score,
     for (const auto& [key, points] : ranked) {
       t.top_list.Ensure().push_back(Make<ChTopRankInfo>([&](auto& e) {
         e.rank_id = ++rank;
-        e.appear = AppearOf(session, key);
+        e.appear = MemberAppear(session, key);
         e.score = points;
       }));
     }

@@ -23,11 +23,9 @@ std::string NickOf(std::string_view key, Session& session) {
   return player && player->character ? player->character->nick.value_or("") : std::string(key);
 }
 
-Ref<PackCharacter::CharacterAppearBase> AppearOf(Session& session, std::string_view key) {
-  const Account* player = FindPlayer(session, key);
-  auto appear = New<PackCharacter::CharacterAppearBase>();
-  if (player && player->character) appear = ConvertUtils::CopyProbufFields(player->character, appear);
-  appear->uk = std::string(key);
+Ref<PackCharacter::CharacterAppearBase> MemberAppear(Session& session, std::string_view key) {
+  if (const Account* player = FindPlayer(session, key)) return AppearOf(*player);
+  const auto appear = Make<PackCharacter::CharacterAppearBase>([&](auto& a) { a.uk = std::string(key); });
   FillGuildAppear(*appear, key);
   return appear;
 }
@@ -79,8 +77,8 @@ Ref<GangWarFightInfo> NewFight(Session& session, GuildWar& war, std::string_view
     f.be_attack_name = NickOf(defender, session);
     f.attack_gang_id = attack_gang;
     f.be_attack_gang_id = defend_gang;
-    f.attacker_appear = AppearOf(session, attacker);
-    f.defender_appear = AppearOf(session, defender);
+    f.attacker_appear = MemberAppear(session, attacker);
+    f.defender_appear = MemberAppear(session, defender);
   });
 }
 
@@ -158,7 +156,7 @@ Ref<gangOccupyData> DetailOf(Session& session, const OccupyInfo& stronghold) {
   const Account* player = FindPlayer(session, stronghold.occupy_uk.value());
   return Make<gangOccupyData>([&](auto& d) {
     d.occupy_id = stronghold.id;
-    d.appear = AppearOf(session, stronghold.occupy_uk.value());
+    d.appear = MemberAppear(session, stronghold.occupy_uk.value());
     d.heros = Make<PackWorldBoss::Heros>([&](auto& h) {
       for (const Ref<heroHpPer>& hp : stronghold.hero_hps) {
         const Ref<PackHero::HeroDetail> hero = player ? FindHero(*player, hp->ch_hero_id) : nullptr;

@@ -23,7 +23,6 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/tasks.h"
-#include "util/convert/convert_utils.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ARENA_RECORDS);
 
@@ -76,12 +75,6 @@ struct ArenaLadder : IPBData {
 
 int32_t ArenaIdOf(size_t roster_index) { return static_cast<int32_t>(roster_index) + 1; }
 
-Ref<PackCharacter::CharacterAppearBase> AppearOf(const Ref<PackCharacter::Character>& character) {
-  const auto appear = ConvertUtils::CopyProbufFields(character, New<PackCharacter::CharacterAppearBase>());
-  appear->uk = std::to_string(character->gcid);
-  return appear;
-}
-
 Repeated<EnemyHeroBase> HeroBasesOf(const Array<Ref<PackHero::HeroDetail>>& heroes) {
   Array<Ref<EnemyHeroBase>> bases;
   for (const auto& hero : heroes) {
@@ -126,7 +119,7 @@ Ref<ArenaEnemy> RivalOf(size_t index) {
     e.reward = RewardOf();
     e.unique_key = player.Key();
     e.timestamp = static_cast<int32_t>(ServerTimeSec());
-    e.appear = AppearOf(player.account.character);
+    e.appear = AppearOf(player.account);
   });
 }
 
@@ -152,11 +145,11 @@ void Offer(ArenaLadder& ladder) {
   ladder.enemies = enemies;
 }
 
-Ref<ArenaPkChInfo> SideOf(const Ref<PackCharacter::Character>& character) {
+Ref<ArenaPkChInfo> SideOf(const Account& player) {
   return Make<ArenaPkChInfo>([&](auto& s) {
     // A session without a character yet, as a window's test is, stands as a side without a name.
-    s.nick = character ? character->nick.value_or("") : "";
-    if (character) s.appear = AppearOf(character);
+    s.nick = player.character ? player.character->nick.value_or("") : "";
+    if (player.character) s.appear = AppearOf(player);
   });
 }
 
@@ -195,8 +188,8 @@ Ref<ArenaPkLog> AttackOnBase(Session& session, ArenaLadder& ladder, size_t roste
     log.attacker_id = ArenaIdOf(roster_index);
     log.attacked_id = standing.arena_id;
     log.is_win = won ? kWin : kLoss;
-    log.attacker_info = SideOf(attacker.account.character);
-    log.attacked_info = SideOf(account.character);
+    log.attacker_info = SideOf(attacker.account);
+    log.attacked_info = SideOf(account);
     log.attacker_result = ResultOf(attackers, won ? kSampleScoreLost : -kSampleScoreLost, 0, kStartScore);
     log.attacked_result =
         ResultOf(defenders, won ? -kSampleScoreLost : kSampleScoreLost, won ? -kSampleSilverLost : 0, standing.score);
@@ -400,7 +393,7 @@ FIGHT_FINISH(Arena) {
     log.attacker_id = standing.arena_id;
     log.attacked_id = enemy->id;
     log.is_win = won ? kWin : kLoss;
-    log.attacker_info = SideOf(account.character);
+    log.attacker_info = SideOf(account);
     log.attacked_info = Make<ArenaPkChInfo>([&](auto& s) {
       s.nick = *enemy->nick;
       s.appear = enemy->appear;

@@ -20,7 +20,6 @@
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/modes/mode_reward.h"
-#include "util/convert/convert_utils.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CHAMPIONSHIP_RECORDS);
 
@@ -50,11 +49,6 @@ const Array<std::pair<int32_t, int64_t>> kWinRewards = {{kSilverItem, 1000}, {Eq
 
 int32_t NextMidnight() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 std::string SeasonKey(const ChampionshipStanding& standing) { return std::to_string(standing.start_time); }
-
-Ref<PackCharacter::CharacterAppearBase> AppearOf(const Account& account) {
-  return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(account.character),
-                                        New<PackCharacter::CharacterAppearBase>());
-}
 
 const Array<RewardRow>& RewardRows() { return SampleRows<entity::ChampionShipReward>("ChampionShipReward"); }
 

@@ -8,7 +8,6 @@
 #include "features/role/other/view_character_messages.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/gang/guilds.h"
 
 namespace dravik::sandbox {
 
@@ -25,14 +24,6 @@ int32_t ShownTeam(const Account& player, int32_t mode) {
   return kShownTeam;
 }
 
-/// With the guild's fields from the guild that the player is in.
-Ref<PackCharacter::CharacterAppearBase> AppearOf(const PackCharacter::Character& character) {
-  const auto appear = ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(&character),
-                                                     New<PackCharacter::CharacterAppearBase>());
-  FillGuildAppear(*appear, character.unique_key.value_or(""));
-  return appear;
-}
-
 }  // namespace
 
 HANDLE(C2B_CHARACTERS_VIEW_OTHER) {
@@ -47,7 +38,7 @@ HANDLE(C2B_CHARACTERS_VIEW_OTHER) {
     reply->nick = character.nick;
     reply->level = character.level;
     reply->head_id = character.head_id;
-    reply->appear = AppearOf(character);
+    reply->appear = AppearOf(*player);
     reply->other_new = Make<PackZhenRong::ZhenRongContainHerosNew>([&](auto& o) {
       o.data = Repeated<PackZhenRong::ZhenRongDetail>::Make();
       o.data_heros = Repeated<PackHero::HeroDetail>::Make();
