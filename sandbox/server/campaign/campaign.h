@@ -7,8 +7,13 @@ namespace dravik::PackFight {
 struct C2M_FIGHT_FINISH;
 struct M2C_FIGHT_INFO;
 }  // namespace dravik::PackFight
+namespace dravik::PackTollgate {
+struct M2C_TOLLGATE_FINISH;
+}  // namespace dravik::PackTollgate
 
 namespace dravik::sandbox {
+
+class AccountChange;
 
 /// The diamonds that a revive costs a player without a revive item; the price list names it as the item's price.
 inline constexpr int16_t kRevivePrice = 50;
@@ -46,6 +51,8 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& finish);
 void StartFirstStage(Session& session);
 /// Leaving the scene ends a stage battle in it.
 void EndStageBattle(Campaign& campaign);
+/// Puts a won stage's [item, count] rewards into the bag, and lists them in its result, which the result window reads.
+void GiveStageItems(AccountChange& change, const ValueList& entries, PackTollgate::M2C_TOLLGATE_FINISH& finish);
 
 }  // namespace dravik::sandbox
 

@@ -91,13 +91,11 @@ HANDLE(C2B_ACTIVATION_CODE_USE) {
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   const auto reply = Echo<B2C_ACTIVATION_CODE_USE>(request);
-  for (const Value& award : *awards->AsList()) {
-    const auto id = (*award.AsList())[0].To<int32_t>();
-    const auto count = (*award.AsList())[1].To<int32_t>();
+  for (const auto& [id, count] : ItemCounts(awards->AsList())) {
     change.AddItem(id, count);
     reply->award_list.Ensure().push_back(Make<PackChEquip::gift_equip>([&](auto& r) {
       r.equip_id = id;
-      r.equip_num = count;
+      r.equip_num = static_cast<int32_t>(count);
     }));
   }
   change.Send();

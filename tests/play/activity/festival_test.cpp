@@ -1,6 +1,8 @@
 // The period activities against the sandbox: the list at login, home's icons opening the announced card before the
 // start and the entrance after it, the list asked again in the second after a start, and the tip once the claims end.
 
+#include <map>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -19,7 +21,9 @@
 #include "features/boss/active/active_boss_control.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -199,7 +203,14 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.F);
 
   Tap("btn_next");
-  WaitForPanel<TollgatePassRewardPanel>();
+  const Ref<TollgatePassRewardPanel> rewards = WaitForPanel<TollgatePassRewardPanel>();
+  // The stage's reward and its first win's, listed and counted as a campaign stage's are.
+  std::map<int32_t, int32_t> listed;
+  for (const auto& item : rewards->equipItems) listed[item->equip_id] += item->stack_num;
+  EXPECT_EQ(listed, (std::map<int32_t, int32_t>{{21010115, 1}, {21010119, 20}, {21010259, 2}}));
+  const auto& counted = PluginMM::tollgate->model->_finish_info->reward_equips;
+  ASSERT_TRUE(counted);
+  for (const auto& [item, count] : listed) EXPECT_EQ(counted->Get(item, 0), count) << item;
   Tap("btn_leave");
   WaitForPanel<PeriodActivityEnterPanel>();
   stages = WaitForPanel<PeriodActTollgatePanel>();

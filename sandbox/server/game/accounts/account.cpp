@@ -252,11 +252,16 @@ void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
   Changed(entry);
 }
 
-void AccountChange::AddItems(const ValueList& pairs) {
-  if (!pairs) return;
-  for (const Value& pair : *pairs)
-    AddItem(pair[0].To<int32_t>(), pair.AsList()->size() > 1 ? pair[1].To<int64_t>() : 1);
+Array<std::pair<int32_t, int64_t>> ItemCounts(const ValueList& pairs) {
+  Array<std::pair<int32_t, int64_t>> counts;
+  if (!pairs) return counts;
+  for (const Value& pair : *pairs) {
+    counts.emplace_back(pair[0].To<int32_t>(), pair.AsList()->size() > 1 ? pair[1].To<int64_t>() : 1);
+  }
+  return counts;
 }
+
+void AccountChange::AddItems(const ValueList& pairs) { AddItems(ItemCounts(pairs)); }
 
 void AccountChange::AddItems(const Array<std::pair<int32_t, int64_t>>& pairs) {
   for (const auto& [equip_id, count] : pairs) AddItem(equip_id, count);

@@ -147,6 +147,12 @@ inline Account& AccountOf(Session& session) { return SubjectOf<Account>(session)
 /// A new character of the seed's, for the player's id.
 Ref<PackCharacter::Character> NewCharacter(Session& session);
 
+/// The [item id, count] pairs of a table's cell or a record; a pair of the item alone counts one, and an absent list
+/// gives none. A reply that lists what an action gave takes them, as `AccountChange::AddItems` does:
+///
+///     for (const auto& [item, count] : ItemCounts(row->rewards)) ...
+Array<std::pair<int32_t, int64_t>> ItemCounts(const ValueList& pairs);
+
 /// The bag's and the money's changes of one action: at most one 4552 and one 4169, sent by `Send`, which comes before
 /// the reply that relies on them.
 class AccountChange {

@@ -5,7 +5,6 @@
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/tollgate.h"
-#include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_messages.h"
 #include "net/records/active.h"
 #include "sandbox/server/activities.h"
@@ -125,15 +124,7 @@ void FinishFestivalStage(Session& session, const entity::TollgateBase& stage, bo
 
   if (!old) {
     AccountChange change(session, AccountOf(session));
-    for (const Value& entry : stage.first_reward_equips_list) {
-      const int32_t item = entry[0].To<int32_t>();
-      const int32_t count = entry.AsList()->size() > 1 ? entry[1].To<int32_t>() : 1;
-      change.AddItem(item, count);
-      finish.reward_equips_ex.Ensure().push_back(Make<PackChItemPackage::ItemPackageAdd>([&](auto& added) {
-        added.equip_id = item;
-        added.equip_num = count;
-      }));
-    }
+    GiveStageItems(change, stage.first_reward_equips_list, finish);
     change.Send();
   }
   PushActivityStages(session, active_id);

@@ -147,23 +147,6 @@ Ref<PackFight::FightEvaluate> Scores(const Campaign& campaign) {
   return evaluate;
 }
 
-/// The count of an [item, count] entry of a stage's rewards; an entry of the item alone counts 1.
-int32_t CountOf(const Value& entry) { return entry.AsList()->size() > 1 ? entry[1].To<int32_t>() : 1; }
-
-/// Puts the [item, count] entries into the bag, and lists them.
-void GiveItems(AccountChange& change, const ValueList& entries, M2C_TOLLGATE_FINISH& finish) {
-  for (const Value& entry : entries) {
-    const int32_t item = entry[0].To<int32_t>();
-    const int32_t count = CountOf(entry);
-    change.AddItem(item, count);
-    const auto& added = finish.reward_equips_ex.Ensure().emplace_back(New<ItemPackageAdd>());
-    added->equip_id = item;
-    added->equip_num = count;
-    auto& counts = finish.reward_equips.Ensure();
-    counts.Set(item, (counts.Find(item) ? *counts.Find(item) : 0) + count);
-  }
-}
-
 /// Moves the progress for a won stage, and says whether it was its first win.
 bool RecordWin(Campaign& campaign, const entity::TollgateBase& stage) {
   bool first = false;
@@ -226,6 +209,18 @@ void FillTheFirstLessonsGem(PackFight::M2C_FIGHT_INFO& set_up) {
 
 }  // namespace
 
+void GiveStageItems(AccountChange& change, const ValueList& entries, M2C_TOLLGATE_FINISH& finish) {
+  for (const auto& [item, count] : ItemCounts(entries)) {
+    change.AddItem(item, count);
+    finish.reward_equips_ex.Ensure().push_back(Make<ItemPackageAdd>([&](auto& added) {
+      added.equip_id = item;
+      added.equip_num = static_cast<int32_t>(count);
+    }));
+    auto& counts = finish.reward_equips.Ensure();
+    counts.Set(item, (counts.Find(item) ? *counts.Find(item) : 0) + static_cast<int32_t>(count));
+  }
+}
+
 void Campaign::Seed(Session& session, Campaign& campaign) {
   // The sample player is past the tutorial's stages, a newcomer before the first.
   const Value& passed = AccountSeed(session)->Get("pass_tollgate_id");
@@ -285,8 +280,8 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
       finish->achieve_id = stage->achieve_id;
     }
     finish->evaluate = Scores(campaign);
-    if (first) GiveItems(change, stage->first_reward_equips_list, *finish);
-    GiveItems(change, stage->reward_equips_list, *finish);
+    if (first) GiveStageItems(change, stage->first_reward_equips_list, *finish);
+    GiveStageItems(change, stage->reward_equips_list, *finish);
     finish->reward_equips_ex.Ensure();
   } else {
     finish->fail_code = request.fail_code;

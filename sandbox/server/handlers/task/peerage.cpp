@@ -128,10 +128,8 @@ HANDLE(C2M_PEERAGE_FETCH_TASK_REWARD) {
   Optional<int32_t> silver;
   Optional<int32_t> iron;
   Optional<int32_t> exp;
-  for (const Value& pair : row->rewards ? *row->rewards : Array<Value>{}) {
-    const ValueList& entry = pair.AsList();
-    const int32_t id = entry[0].To<int32_t>();
-    const int32_t count = entry.size() > 1 ? entry[1].To<int32_t>() : 1;
+  for (const auto& [id, count64] : ItemCounts(row->rewards)) {
+    const auto count = static_cast<int32_t>(count64);
     if (id == kSilver) {
       silver = silver.value_or(0) + count;
     } else if (id == kIron) {
