@@ -4,12 +4,12 @@
 #include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/hero.h"
+#include "features/guide/guide_declare.h"
+#include "features/guide/guide_id.h"
+#include "features/guide/guide_manager.h"
+#include "features/guide/panels/guide_arrow_panel.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
-#include "features/task/guide/guide_declare.h"
-#include "features/task/guide/guide_id.h"
-#include "features/task/guide/guide_manager.h"
-#include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_guide_control.h"
 
 namespace dravik {

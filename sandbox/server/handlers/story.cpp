@@ -5,7 +5,7 @@
 
 #include "data/entity/activities/task.h"
 #include "data/entity/equip.h"
-#include "features/task/guide/guide_messages.h"
+#include "features/guide/guide_messages.h"
 #include "features/task/task_messages.h"
 #include "features/task/title/task_control.h"
 #include "sandbox/server/game/accounts/account.h"

@@ -1,7 +1,7 @@
 #include "features/story/scenario_model.h"
 
 #include "core/app/base_app.h"
-#include "features/task/guide/guide_messages.h"
+#include "features/guide/guide_messages.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 

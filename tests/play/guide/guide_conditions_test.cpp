@@ -2,7 +2,7 @@
 // stage, the hero count, the guides done, a feature open, the windows shown, and the town's selection that two of
 // them change as they are read.
 
-#include "features/task/guide/guide_conditions.h"
+#include "features/guide/guide_conditions.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -10,10 +10,10 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
+#include "features/guide/guide_manager.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/main_city/main_city_control.h"
-#include "features/task/guide/guide_manager.h"
 #include "features/task/task_guide_control.h"
 #include "sandbox/player/tour/roads.h"
 #include "tests/play/guide/guide_states.h"

@@ -1,12 +1,12 @@
 // The game's own guides as the registry declares them: the groups, their steps and what each step points at, and the
 // conditions of the first stages read against the sample player's state.
 
-#include "features/task/guide/guide_base.h"
-#include "features/task/guide/guide_conditions.h"
-#include "features/task/guide/guide_group.h"
-#include "features/task/guide/guide_id.h"
-#include "features/task/guide/guide_manager.h"
-#include "features/task/guide/guide_steps.h"
+#include "features/guide/guide_base.h"
+#include "features/guide/guide_conditions.h"
+#include "features/guide/guide_group.h"
+#include "features/guide/guide_id.h"
+#include "features/guide/guide_manager.h"
+#include "features/guide/guide_steps.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 

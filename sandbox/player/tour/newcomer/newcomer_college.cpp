@@ -6,13 +6,13 @@
 #include "features/alchemy/daxue/daxue_order_panels.h"
 #include "features/arena/arena_notice_panel.h"
 #include "features/gift/gift_panels.h"
+#include "features/guide/guide_base.h"
+#include "features/guide/panels/guide_arrow_panel.h"
+#include "features/guide/register_click_info.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_ui/main_ui_panel.h"
-#include "features/task/guide/guide_base.h"
-#include "features/task/guide/panels/guide_arrow_panel.h"
-#include "features/task/guide/register_click_info.h"
 #include "sandbox/player/tour/tour.h"
 
 namespace dravik::sandbox {

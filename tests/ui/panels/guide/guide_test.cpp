@@ -2,11 +2,11 @@
 // tip, the arrow tip beside a button, the girl's lines and the careers' guide.
 
 #include "core/time/app_time.h"
-#include "features/task/guide/guide_id.h"
-#include "features/task/guide/panels/arrow_tip_panel.h"
-#include "features/task/guide/panels/guide_arrow_panel.h"
-#include "features/task/guide/panels/task_job_guide_panel.h"
-#include "features/task/guide/register_click_info.h"
+#include "features/guide/guide_id.h"
+#include "features/guide/panels/arrow_tip_panel.h"
+#include "features/guide/panels/guide_arrow_panel.h"
+#include "features/guide/panels/task_job_guide_panel.h"
+#include "features/guide/register_click_info.h"
 #include "platform/scene/rect_transform.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"

@@ -1,8 +1,8 @@
-#include "features/task/guide/guide_conditions.h"
-#include "features/task/guide/guide_declare.h"
-#include "features/task/guide/guide_group.h"
-#include "features/task/guide/guide_id.h"
-#include "features/task/guide/guide_manager.h"
+#include "features/guide/guide_conditions.h"
+#include "features/guide/guide_declare.h"
+#include "features/guide/guide_group.h"
+#include "features/guide/guide_id.h"
+#include "features/guide/guide_manager.h"
 
 namespace dravik::task_guide {
 

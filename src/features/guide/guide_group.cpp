@@ -1,4 +1,4 @@
-#include "features/task/guide/guide_group.h"
+#include "features/guide/guide_group.h"
 
 #include "core/task/task.h"
 #include "core/time/app_time.h"

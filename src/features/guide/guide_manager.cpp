@@ -1,12 +1,12 @@
-#include "features/task/guide/guide_manager.h"
+#include "features/guide/guide_manager.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
 #include "core/time/app_time.h"
 #include "core/unlock/func_open_control.h"
-#include "features/task/guide/guide_base.h"
-#include "features/task/guide/guide_id.h"
-#include "features/task/guide/guide_steps.h"
+#include "features/guide/guide_base.h"
+#include "features/guide/guide_id.h"
+#include "features/guide/guide_steps.h"
 #include "features/task/task_guide_control.h"
 #include "platform/host/host.h"
 

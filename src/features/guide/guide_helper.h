@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/task/guide/panels/arrow_tip_panel.h"
+#include "features/guide/panels/arrow_tip_panel.h"
 
 namespace dravik {
 

@@ -1,4 +1,4 @@
-#include "features/task/guide/guide_conditions.h"
+#include "features/guide/guide_conditions.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -21,6 +21,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/guide/guide_id.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
@@ -41,7 +42,6 @@
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/summon_messages.h"
-#include "features/task/guide/guide_id.h"
 #include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/season/lantu_reward_logic.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/task/guide/guide_base.h"
-#include "features/task/guide/register_click_info.h"
+#include "features/guide/guide_base.h"
+#include "features/guide/register_click_info.h"
 
 namespace dravik {
 

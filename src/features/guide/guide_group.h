@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/task/guide/guide_base.h"
+#include "features/guide/guide_base.h"
 
 namespace dravik::task_guide {
 

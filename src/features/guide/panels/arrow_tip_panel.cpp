@@ -1,8 +1,8 @@
-#include "features/task/guide/panels/arrow_tip_panel.h"
+#include "features/guide/panels/arrow_tip_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/time/app_time.h"
-#include "features/task/guide/guide_manager.h"
+#include "features/guide/guide_manager.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/partical_def.h"

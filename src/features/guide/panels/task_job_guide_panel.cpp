@@ -1,4 +1,4 @@
-#include "features/task/guide/panels/task_job_guide_panel.h"
+#include "features/guide/panels/task_job_guide_panel.h"
 
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/task/guide/register_click_info.h"
+#include "features/guide/register_click_info.h"
 
 namespace dravik::task_guide {
 
