@@ -177,8 +177,8 @@ void Road::Home() {
   Tap("tr", 830, 270);  // the summoning halls
   Await("halls", 10, "tl", 44, 68, kBack);
   Tap("t", 526, 706);                            // the standard one
-  Await("summon", 10, "t", 260, 1560, kOrange);  // one draw, under the line on the first ten draws
-  Tap("t", 320, 1530);                           // one draw, the free one
+  Await("summon", 10, "b", 260, 1830, kOrange);  // one draw, at the foot
+  Tap("b", 320, 1800);                           // one draw, the free one
   Wait(3);
   Shot("summoning");
   SpeedUp();
@@ -225,7 +225,7 @@ void Road::CloseSummonTips() {
   int clear = 0;
   for (int tries = 0; tries < 6; ++tries) {
     Wait(1.5);
-    if (Looks("t", 600, 1560, kOrange)) {
+    if (Looks("b", 600, 1830, kOrange)) {
       if (clear++) return;
       continue;
     }
@@ -260,7 +260,7 @@ void Road::SpeedUp() {
 // cards fly in and turn, a tap speeds them up, and the results list; collect leads back to the screen, through the
 // rating and the seeds' tip.
 void Road::SummonTen() {
-  Tap("t", 760, 1530);
+  Tap("b", 760, 1800);
   Wait(2);
   Shot("ten-cards");
   Wait(2);
