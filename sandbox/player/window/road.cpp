@@ -46,6 +46,11 @@ double Hit(const std::string& piece, const std::string& enemy) {
 
 }  // namespace
 
+const std::vector<Point>& Road::OfferSpots() {
+  static const std::vector<Point> kSpots = {{970, 238}, {970, 312}, {970, 464}, {970, 478}, {970, 538}, {930, 722}};
+  return kSpots;
+}
+
 Road::Road(Display& display, Options options, std::ostream& errors)
     : _display(display), _options(std::move(options)), _errors(errors) {}
 

@@ -95,6 +95,21 @@ class Road {
   static constexpr Colour kBack{78, 136, 231};
 
  private:
+  static constexpr int kSecondsToHome = 60;
+  static constexpr int kSecondsToWin = 420;
+  static constexpr Colour kHub{43, 86, 74};
+  static constexpr Colour kMap{79, 138, 232};
+  static constexpr Colour kRoster{79, 137, 231};
+  static constexpr Colour kChat{78, 136, 231};
+  static constexpr Colour kTrophy{255, 168, 40};
+  static constexpr Colour kBubble{55, 63, 127};
+  /// The close buttons of the windows that come by themselves over home.
+  static const std::vector<Point>& OfferSpots();
+  // The pieces of the board lie in 8 columns and 5 rows about the window's middle: on a taller screen the heroes'
+  // cards below them take the room that it adds, and a drag there held a hero's card and opened its tip.
+  static int PieceX(int column) { return 68 + column * 135; }
+  static int PieceY(int row) { return 1022 + row * 134; }
+
   int Scale() const;
   void Wait(double seconds) { _display.Sleep(seconds); }
   void Back();
