@@ -9,6 +9,7 @@
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
@@ -37,7 +38,6 @@ namespace dravik {
 
 namespace {
 
-constexpr int32_t kTicketCounter = 1;
 constexpr int32_t kCarryOverNotice = 1;
 
 }  // namespace
@@ -111,8 +111,8 @@ bool ArenaControl::IsArenaPanelVisable() const {
 
 void ArenaControl::updateRedflag() {
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AREA)) return;
-  const auto tickets = PluginMM::conter->GetCounter(kTicketCounter);
-  BottomLogic::AddRedFlags(BottomMenuType::Risk, tickets && tickets->now_storeup_count - tickets->count > 0);
+  const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES);
+  BottomLogic::AddRedFlags(BottomMenuType::Risk, UsesLeft(tickets) > 0);
 }
 
 Ref<entity::ArenaLevel> ArenaControl::GetPlayerArenaLevel() const {

@@ -45,7 +45,6 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kTicketCounter = CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP;
 constexpr uint32_t kOtherRewards = 3;
 constexpr uint32_t kChampionshipModule = 20;
 
@@ -162,8 +161,7 @@ Optional<int32_t> ChampionshipControl::ShowTickets(const Weak<SceneObject>& stri
     Log::LogError("counter COUNTER_BASE_ID_CHAMPION_SHIP get empty");
     return std::nullopt;
   }
-  mygui_ext::SetText(strip, "money",
-                     Format("{0}/{1}", tickets->now_storeup_count - tickets->count, tickets->now_storeup_count));
+  mygui_ext::SetText(strip, "money", Format("{0}/{1}", UsesLeft(tickets), tickets->now_storeup_count));
   const bool refilling = tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec;
   mygui_ext::SetActive(strip, "times", refilling);
   return refilling ? tickets->update_sec : std::nullopt;
@@ -243,9 +241,9 @@ bool ChampionshipControl::CheckRedDot(int32_t& cnt) const {
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO) || now < season.baoming_time) return false;
   // Not signed up: a bare dot invites the player to.
   if (!model->info_data->ch_info) return true;
-  const auto tickets = PluginMM::conter->GetCounter(kTicketCounter);
+  const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
   if (!tickets || now < season.start_time) return false;
-  cnt = *tickets->now_storeup_count - *tickets->count;
+  cnt = UsesLeft(tickets);
   return cnt > 0;
 }
 

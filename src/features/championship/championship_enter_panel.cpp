@@ -231,10 +231,10 @@ void ChampionshipEnterPanel::Attack() {
   const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
   const auto defeats = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
   if (!tickets || !defeats) return Log::LogError("counter null");
-  if (tickets->count >= tickets->now_storeup_count) {
+  if (UsesLeft(tickets) == 0) {
     return BaseMM::notice->ShowTip(Lang::GetString("championship_enter_notimes"));
   }
-  if (defeats->count < defeats->now_storeup_count) {
+  if (UsesLeft(defeats) > 0) {
     ChampionshipVsPanel::ShowPanel();
   } else {
     ChampionshipFailTipPanel::ShowPanel();

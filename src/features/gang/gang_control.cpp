@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/gang_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
@@ -33,7 +34,6 @@ using namespace OpenFuncDefs;
 
 namespace {
 
-constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kCmdToGuild = 1;
 constexpr int32_t kCmdToWorld = 2;
 
@@ -68,8 +68,7 @@ void GangControl::OnAppInit() {
 }
 
 int32_t GangControl::BossChallengesShown() {
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(kCounterGangBoss);
-  const int32_t in_store = counter ? counter->now_storeup_count - counter->count : 0;
+  const int32_t in_store = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS));
   const auto& info = PluginMM::gang_bossnew->model->_boss_info;
   if (in_store == 0 || !info || !PluginMM::funopen->IsFuncOpen(ID_GANG_ZUJI)) return 0;
   const PackGangBossNew::GangBossBase& boss = *info->boss_base;

@@ -3,6 +3,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
@@ -34,7 +35,6 @@ using namespace ZhenrongUtils;
 namespace {
 
 constexpr int kColours = 5;
-constexpr int32_t kWorldBossCounter = 2;
 constexpr int kShowMs = 500;
 constexpr int kHideMs = 400;
 constexpr int kFlyMs = 660;
@@ -99,15 +99,14 @@ void ZhenrongLogic::updateBottom() {
     if (isActivityBoss(Wanfaid)) {
       const auto boss = As<ActiveBossZhenrongParam>(param);
       const auto tickets =
-          boss ? PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, boss->Active_id) : nullptr;
+          boss ? PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, boss->Active_id)
+               : nullptr;
       const int32_t stored = tickets ? *tickets->now_storeup_count : 0;
-      const int32_t used = tickets ? *tickets->count : 0;
-      SetText("ticket/money", boss ? Format("#{0}{1}/{2}", boss->icon_id, stored - used, stored) : "");
+      SetText("ticket/money", boss ? Format("#{0}{1}/{2}", boss->icon_id, UsesLeft(tickets), stored) : "");
     } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_WORLD_BOSS) {
-      const auto counter = PluginMM::conter->GetCounter(kWorldBossCounter);
+      const auto counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
       const int32_t stored = counter ? *counter->now_storeup_count : 0;
-      const int32_t used = counter ? *counter->count : 0;
-      SetText("ticket/money", Format("#615{0}/{1}", stored - used, stored));
+      SetText("ticket/money", Format("#615{0}/{1}", UsesLeft(counter), stored));
     } else if (const auto& character = PluginMM::character->model->Character) {
       SetText("ticket/money", Format("#577{0}/{1}", character->vit, character->max_vit));
     }

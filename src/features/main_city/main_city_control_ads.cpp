@@ -34,10 +34,7 @@ Ref<entity::AdsConfig> ConfigOf(AdsViewType type) {
   return nullptr;
 }
 
-bool HasUsesLeft(int counter_id) {
-  const auto counter = PluginMM::conter->GetCounter(counter_id);
-  return counter && counter->now_storeup_count - counter->count > 0;
-}
+bool HasUsesLeft(int counter_id) { return UsesLeft(PluginMM::conter->GetCounter(counter_id)) > 0; }
 
 }  // namespace
 

@@ -20,6 +20,14 @@ DateTime ServerDate() { return TimeUtils::GetServerTimeAsDateTime().Date(); }
 
 }  // namespace
 
+int32_t UsesLeft(const Ref<counter>& counter) {
+  return counter ? std::max(*counter->now_storeup_count - *counter->count, 0) : 0;
+}
+
+int32_t UsesLeft(const Ref<SubCounter>& counter) {
+  return counter ? std::max(*counter->now_storeup_count - *counter->count, 0) : 0;
+}
+
 void CounterModel::OnAppInit() {
   using OpcodeMap::AddCallback;
   AddCallback<M2C_COUNTER_GET_COUNTER>({this, [this](auto reply) {
@@ -114,10 +122,7 @@ Ref<SubCounter> CounterControl::GetSubCounter(int32_t counter_id, int32_t sub_id
   return found->second;
 }
 
-int32_t CounterControl::GetRemainTime(int32_t counter_id) {
-  const Ref<counter> entry = GetCounter(counter_id);
-  return entry ? std::max(entry->now_storeup_count - entry->count, 0) : 0;
-}
+int32_t CounterControl::GetRemainTime(int32_t counter_id) { return UsesLeft(GetCounter(counter_id)); }
 
 bool CounterControl::HasRemainTime(int32_t counter_id) { return counter_id == 0 || GetRemainTime(counter_id) > 0; }
 

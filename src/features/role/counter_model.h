@@ -8,6 +8,10 @@ namespace dravik {
 
 class CounterControl;
 
+/// The uses of a counter that are left: `now_storeup_count` less `count`, never below 0; 0 without a counter.
+int32_t UsesLeft(const Ref<PackCounters::counter>& counter);
+int32_t UsesLeft(const Ref<PackCounters::SubCounter>& counter);
+
 /// The server's usage counters, as it last sent them.
 class CounterModel : public Model {
  public:

@@ -8,6 +8,7 @@
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
@@ -67,7 +68,6 @@ using namespace OpenFuncDefs;
 
 namespace {
 
-constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kGangBossStepMs = 200;
 constexpr int32_t kChampionshipStepMs = 300;
 constexpr int32_t kGangWarStepMs = 300;
@@ -91,7 +91,6 @@ constexpr int32_t kEditorStage = 301001;
 /// A tower ready to climb needs this many heroes of `kBabelLevel` or more, with health left.
 constexpr int kBabelHeroes = 5;
 constexpr int32_t kBabelLevel = 10;
-constexpr int32_t kArenaTickets = 1;
 constexpr int kArenaUpdateMs = 500;
 constexpr int kEventSlots = 3;
 
@@ -350,10 +349,10 @@ void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
   const auto& arena = PluginMM::arena->model->arena_info;
   if (!arena) return;
   mygui_ext::SetActive(card, "info/Text1", false);
-  const auto tickets = PluginMM::conter->GetCounter(kArenaTickets);
-  if (tickets && tickets->now_storeup_count - tickets->count > 0) {
+  const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES);
+  if (UsesLeft(tickets) > 0) {
     mygui_ext::SetActive(card, "reddot", true);
-    mygui_ext::SetText(card, "reddot/text", tickets->now_storeup_count - tickets->count);
+    mygui_ext::SetText(card, "reddot/text", UsesLeft(tickets));
   }
   const int32_t wait = tickets ? tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec() : 0;
   mygui_ext::SetActive(card, "times", wait >= 1);
@@ -372,8 +371,8 @@ void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
 }
 
 Routine WanfaMainPanel::_UpdateArenaUpdate(Weak<SceneObject> card) {
-  while (const auto tickets = PluginMM::conter->GetCounter(kArenaTickets)) {
-    const int32_t left = tickets->now_storeup_count - tickets->count;
+  while (const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES)) {
+    const int32_t left = UsesLeft(tickets);
     mygui_ext::SetActive(card, "reddot", left >= 1);
     if (left >= 1) mygui_ext::SetText(card, "reddot/text", left);
     const int32_t wait = tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec();
@@ -416,8 +415,7 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
 
   const int32_t now = TimeUtils::GetServerTimeSec();
   const bool first = boss.is_first == 1;
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(kCounterGangBoss);
-  const int32_t left = counter ? counter->now_storeup_count - counter->count : 0;
+  const int32_t left = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS));
   const bool dot = left >= 1 && !first && IsFuncOpen(ID_GANG_ZUJI) && now < boss.end_time;
   mygui_ext::SetActive(card, "reddot", dot);
   if (dot) mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "reddot/text"), left);
@@ -509,8 +507,7 @@ void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {
   // The bar's colour is the record's, not the monster's.
   DrawBossBarAndStars(info, *boss->hp, *boss->max_hp, *boss->color, *boss->star);
   if (*boss->end_time < TimeUtils::GetServerTimeSec()) return;
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
-  const int32_t left = counter ? counter->now_storeup_count - counter->count : 0;
+  const int32_t left = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS));
   const bool dot = left > 0 && IsFuncOpen(ID_WORLD_BOSS);
   mygui_ext::SetActive(card, "reddot", dot);
   if (dot) mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "reddot/text"), left);

@@ -10,6 +10,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/defs/character_defs.h"
 #include "features/activity/period/period_activity_control.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/boss/active/active_boss_control.h"
@@ -448,10 +449,11 @@ TEST_F(ActiveBossPlay, WithTheFightsSpentAChallengeSellsTheSeasonTicketWhichGive
   const Ref<ActiveBossMainPanel> boss = OpenBoss();
   sandbox.game.ForEachSession([](sandbox::Session& session) {
     for (const auto& tickets : sandbox::AccountOf(session).sub_counters) {
-      if (*tickets->base_id == ActiveBossControl::kTicketCounter) tickets->count = tickets->now_storeup_count;
+      if (*tickets->base_id == CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE)
+        tickets->count = tickets->now_storeup_count;
     }
   });
-  const auto tickets = PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, kFestival);
+  const auto tickets = PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, kFestival);
   ASSERT_TRUE(tickets);
   tickets->count = tickets->now_storeup_count;
   PluginMM::conter->model->CountersChangeEvent.Invoke();

@@ -13,6 +13,7 @@
 #include "core/time/app_time.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/character_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
@@ -390,10 +391,10 @@ TEST_F(WorldBossPlay, WithTheDaysAttacksSpentAChallengeSellsATicketWhichGivesOne
   WaitUntil("one attack spent", [&] { return boss->GetText("bottom/number/money") == "#6152/3"; });
   // The other two, spent elsewhere.
   sandbox.game.ForEachSession([](sandbox::Session& session) {
-    const auto tickets = sandbox::AccountOf(session).counters->Get(WorldBossControl::kTicketCounter);
+    const auto tickets = sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
     tickets->count = tickets->now_storeup_count;
   });
-  const auto tickets = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   tickets->count = tickets->now_storeup_count;
   PluginMM::conter->model->CountersChangeEvent.Invoke();
   PluginMM::world_boss->model->RecvBossInfo.Invoke();

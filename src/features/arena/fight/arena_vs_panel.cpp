@@ -7,6 +7,7 @@
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
@@ -61,7 +62,6 @@ namespace {
 using namespace PackArena;
 
 constexpr int32_t kVsMoneyMask = 71;  // Gold, silver, iron and course.
-constexpr int32_t kVsTicketCounter = 1;
 constexpr int32_t kTicketItem = 21010005;
 constexpr int32_t kRefreshItem = 21010545;
 constexpr int32_t kTicketShop = 1;
@@ -91,11 +91,7 @@ Ref<ZhenRongDetail> AttackLineup() {
   return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kAttackMode);
 }
 
-Ref<PackCounters::counter> Tickets() { return PluginMM::conter->GetCounter(kVsTicketCounter); }
-
-int32_t TicketsLeft(const Ref<PackCounters::counter>& tickets) {
-  return tickets ? tickets->now_storeup_count - tickets->count : 0;
-}
+Ref<PackCounters::counter> Tickets() { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES); }
 
 int32_t VsNow() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
 
@@ -323,7 +319,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
 
   const Ref<PackCounters::counter> tickets = Tickets();
   SetText("btnlist/ticket/money",
-          Format("#579{0} / {1}", TicketsLeft(tickets), tickets ? *tickets->now_storeup_count : 0));
+          Format("#579{0} / {1}", UsesLeft(tickets), tickets ? *tickets->now_storeup_count : 0));
   if (need_anim) {
     PlayAnim("state_vs");
     BaseMM::partical->ClearEffect(FindChild("state_vs/effect")->transform());
@@ -399,7 +395,7 @@ void ArenaVsPanel::ChooseEnemy() {
     HeroUtils::CheckShowResTipByWanfa(kAttackMode, {this, &ArenaVsPanel::CheckFullCallback});
     return;
   }
-  if (TicketsLeft(Tickets()) <= 0) return OfferTickets();
+  if (UsesLeft(Tickets()) == 0) return OfferTickets();
   const Weak<List> rows = FindChild<List>(kRows);
   const Ref<ArenaEnemy> chosen = rows->GetFirstSelectedData().As<ArenaEnemy>();
   if (!chosen) return;
@@ -448,7 +444,7 @@ void ArenaVsPanel::CheckFullCallback() {
       std::ranges::count_if(*_cur_zhenrong->heroList, [](const auto& place) { return place->ch_hero != nullptr; }));
   if (heroes != kPositions) return BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_less5"));
   const Ref<PackCounters::counter> tickets = Tickets();
-  if (!tickets || tickets->count >= tickets->now_storeup_count) return OfferTickets();
+  if (UsesLeft(tickets) == 0) return OfferTickets();
   PluginMM::arena->_enterscene_zhenrong = _cur_zhenrong;
   PluginMM::arena->_enterscene_enemy = _enemy_data;
   VsArena().SendC2M_ARENA_START_PK(_enemy_data->id, _enemy_data->timestamp,
@@ -459,7 +455,7 @@ void ArenaVsPanel::CheckFullCallback() {
 void ArenaVsPanel::UpdateCounter() {
   if (!LocalVisible()) return;
   const Ref<PackCounters::counter> tickets = Tickets();
-  const int32_t left = TicketsLeft(tickets);
+  const int32_t left = UsesLeft(tickets);
   SetText("btnlist/ticket/money", Format("#579{0}/{1}", left, tickets ? *tickets->now_storeup_count : 0));
   SetText("btnlist/btn_fight/Text", Lang::GetString(left > 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
   SetActive(kTicketTime, false);
@@ -477,8 +473,8 @@ Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
   while (true) {
     const Ref<PackCounters::counter> tickets = Tickets();
     if (!tickets) co_return;
-    if (TicketsLeft(tickets) != shown_tickets) {
-      shown_tickets = TicketsLeft(tickets);
+    if (UsesLeft(tickets) != shown_tickets) {
+      shown_tickets = UsesLeft(tickets);
       SetText("btnlist/ticket/money", Format("#579{0}/{1}", shown_tickets, *tickets->now_storeup_count));
     }
     const int32_t due = tickets->update_sec.value_or(0);

@@ -9,6 +9,7 @@
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
 #include "data/db/tables/activity.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
@@ -226,15 +227,15 @@ Array<Ref<entity::EquipItem>> ActiveBossControl::arrayToEquipItem(const ValueLis
 }
 
 int32_t ActiveBossControl::TicketsLeft(int32_t active_id) {
-  const Ref<PackCounters::SubCounter> tickets = PluginMM::conter->GetSubCounter(kTicketCounter, active_id);
-  return tickets ? *tickets->now_storeup_count - *tickets->count : 0;
+  return UsesLeft(PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id));
 }
 
 int32_t ActiveBossControl::hasBossRedFlag(int32_t active_id) const {
-  const Ref<PackCounters::SubCounter> tickets = PluginMM::conter->GetSubCounter(kTicketCounter, active_id);
+  const Ref<PackCounters::SubCounter> tickets =
+      PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   int left_time = 0;
   if (!tickets || !PluginMM::period_activity->IsActiveFuncStart(active_id, kBossFunction, left_time)) return 0;
-  return *tickets->now_storeup_count - *tickets->count;
+  return UsesLeft(tickets);
 }
 
 Ref<MyPanel2> ActiveBossControl::CheckOldActiveReward(int32_t active_id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_behavior.h"
+#include "data/defs/character_defs.h"
 #include "features/boss/active/active_boss_model.h"
 
 namespace dravik {
@@ -37,7 +38,6 @@ struct ActiveBossTiers {
 class ActiveBossControl : public SceneBehavior {
  public:
   /// The tickets are counter 3's sub-counter of the activity's id.
-  static constexpr int32_t kTicketCounter = 3;
 
   void OnAppInit() override;
   void OnRestart() override { addrankrecord.clear(); }

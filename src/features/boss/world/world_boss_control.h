@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_behavior.h"
+#include "data/defs/character_defs.h"
 #include "features/boss/world/world_boss_model.h"
 #include "ui/widgets/list/kept_items.h"
 
@@ -16,7 +17,6 @@ struct Reward;
 class WorldBossControl : public SceneBehavior {
  public:
   /// The ticket of the fights, counter 2.
-  static constexpr int32_t kTicketCounter = 2;
   static constexpr int32_t kTicketItem = 21010270;
   /// The most stars a star row draws, whatever star a reward's text or a reply names.
   static constexpr int32_t kMostStars = 10;

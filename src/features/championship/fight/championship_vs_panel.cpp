@@ -177,7 +177,7 @@ void ChampionshipVsPanel::Fight() {
   const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
   const auto defeats = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
   if (!tickets || !defeats) return Log::LogError("counter null");
-  if (tickets->count == tickets->now_storeup_count && defeats->count == defeats->now_storeup_count) return;
+  if (UsesLeft(tickets) == 0 && UsesLeft(defeats) == 0) return;
   if (!_model->global_info || !_model->global_info->active || !PluginMM::championship->GetZhenrongParams()) return;
   const Ref<ZhenRongDetail> attack = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK);

@@ -37,10 +37,7 @@ constexpr int kStars = 10;
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 /// Challenges left, 0 without the counter.
-int32_t ChallengesLeft() {
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
-  return counter ? *counter->now_storeup_count - *counter->count : 0;
-}
+int32_t ChallengesLeft() { return UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS)); }
 
 }  // namespace
 

@@ -246,7 +246,7 @@ void GangBossNewLogic::UpdateBottom() {
                        false);
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   if (!counter) return Log::LogError("COUNTER_BASE_ID_GANG_BOSS not exist");
-  const int32_t left = *counter->now_storeup_count - *counter->count;
+  const int32_t left = UsesLeft(counter);
   SetText("bottom/ticket/money", Format("{0}/{1}", left, *counter->now_storeup_count));
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(left == 0 ? "gangboss_tiaozhan_cnt_short" : "gangboss_tiaozhan_cnt"));
@@ -318,8 +318,7 @@ void GangBossNewLogic::HandleTiaozhan() {
   if (info->boss_base->hp == 0) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_monster_allkilled"));
   use_equip = 0;
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
-  if (!counter || *counter->now_storeup_count == *counter->count)
-    return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
+  if (UsesLeft(counter) == 0) return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
   const auto elements = New<TollgateElements>();
   if (const Ref<entity::MonsterBase> bossbase = DB::MonsterBaseMap.Find(info->boss_base->boss_id.value_or(0))) {
     elements->elements.push_back({bossbase->color_sort_id, bossbase->monster_sort_id});

@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/role.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int32_t kLevelUpEffect = 404091;
 constexpr float kLevelUpEffectSeconds = 3;
-constexpr int32_t kArenaTickets = 1;
 
 struct WayToLevel {
   std::string_view button;
@@ -59,8 +59,7 @@ void RoleLevelUpPanel::updateview() {
       ->UpdateItems(rewards ? *rewards : Array<Ref<ItemBoxInfo>>(),
                     [](IUIRoot& ui, const Ref<ItemBoxInfo>& box) { ItemUtils::UpdateItemBoxBaseNoBorder(ui, box); });
 
-  const Ref<PackCounters::counter> tickets = PluginMM::conter->GetCounter(kArenaTickets);
-  const int32_t arena_now = tickets ? tickets->now_storeup_count - tickets->count : 0;
+  const int32_t arena_now = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES));
   const int32_t boss_times = PluginMM::gang_boss->GetGangBossTimes();
   ShowGain("arenaitem", row && row->arena_counter > 0 && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AREA),
            arena_now, row ? row->arena_counter : 0);

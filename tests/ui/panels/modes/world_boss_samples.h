@@ -3,6 +3,7 @@
 // The sample world boss of the world boss windows' rows and tests.
 
 #include "core/module/plugin_mm.h"
+#include "data/defs/character_defs.h"
 #include "features/boss/world/world_boss_control.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/mail/mail_box_control.h"
@@ -47,8 +48,8 @@ inline Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> SampleWorldBoss(bool resting = fa
     });
   });
   PluginMM::world_boss->model->_boss_info = boss;
-  PluginMM::conter->model->counters[WorldBossControl::kTicketCounter] = Make<PackCounters::counter>([](auto& c) {
-    c.base_id = WorldBossControl::kTicketCounter;
+  PluginMM::conter->model->counters[CounterDefs::COUNTER_BASE_ID_WORLD_BOSS] = Make<PackCounters::counter>([](auto& c) {
+    c.base_id = CounterDefs::COUNTER_BASE_ID_WORLD_BOSS;
     c.count = 1;
     c.now_storeup_count = 3;
   });

@@ -5,6 +5,7 @@
 #include "data/db/tables/activity.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/defs/character_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
@@ -341,7 +342,7 @@ void ActiveBossFinishPanel::FillProgress() {
 }
 
 void ActiveBossFinishPanel::UpdateCounter() {
-  if (!PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id)) return;
+  if (!PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id)) return;
   SetText("btn_group/btn_play/Text",
           Lang::GetString("period_act_boss_refight", ActiveBossControl::TicketsLeft(active_id)));
 }
@@ -447,8 +448,8 @@ void ActiveBossFinishPanel::PlayAgain() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
   if (!finish || !_model->_boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
   const Ref<PackCounters::SubCounter> tickets =
-      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
-  if (tickets && *tickets->now_storeup_count == *tickets->count) {
+      PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
+  if (tickets && UsesLeft(tickets) == 0) {
     const Ref<entity::ActiveEntraceFunction> row = PluginMM::period_activity->GetAcitveDetail(active_id, kBossFunction);
     if (row && row->tickets && !row->tickets->empty())
       ShopUtils::UseItemOrBuy(ConvertUtils::ToInt((*row->tickets)[0].ToString()));

@@ -10,6 +10,7 @@
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/defs/character_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"
@@ -302,9 +303,9 @@ void ActiveBossMainPanel::UpdateHistory() {
 bool ActiveBossMainPanel::WriteTickets() {
   const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
   const Ref<PackCounters::SubCounter> tickets =
-      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
+      PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   if (!row || !tickets) return false;
-  const int32_t left = *tickets->now_storeup_count - *tickets->count;
+  const int32_t left = UsesLeft(tickets);
   SetText("bottom/number/money", Format("#{0}{1}/{2}", row->icon_id, left, *tickets->now_storeup_count));
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(left != 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
@@ -318,7 +319,7 @@ void ActiveBossMainPanel::UpdateCounter() {
   SetActive("bottom/number/times", false);
   if (!open) return;
   const Ref<PackCounters::SubCounter> tickets =
-      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
+      PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   const int32_t next = tickets->update_sec.value_or(0);
   const int32_t now = Now();
   if (next <= now) return;
@@ -405,8 +406,8 @@ void ActiveBossMainPanel::HandleTiaozhan() {
 
 void ActiveBossMainPanel::EnterTickets() {
   const Ref<PackCounters::SubCounter> tickets =
-      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
-  if (tickets && *tickets->now_storeup_count - *tickets->count < 1) {
+      PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
+  if (tickets && UsesLeft(tickets) == 0) {
     const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kMainBossFunction);
     if (row && row->tickets && !row->tickets->empty())
       ShopUtils::UseItemOrBuy(ConvertUtils::ToInt((*row->tickets)[0].ToString()));
@@ -446,8 +447,8 @@ Routine ActiveBossMainPanel::_UpdateCounterTime() {
   std::optional<Countdown> countdown;
   int32_t counting_to = 0;
   while (WriteTickets()) {
-    const int32_t next =
-        PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id)->update_sec.value_or(0);
+    const int32_t next = PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id)
+                             ->update_sec.value_or(0);
     if (!countdown || next != counting_to) {
       countdown.emplace(FindChild("bottom/number/times"), next, &Countdown::WriteBracketedClock);
       counting_to = next;

@@ -5,6 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/campaign/battle.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/item.h"
@@ -45,10 +46,7 @@ using namespace PackWorldBoss;
 constexpr int kBannerMs = 1000;
 constexpr int32_t kRateSort = 6;
 
-int32_t TicketsLeft() {
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
-  return counter ? *counter->now_storeup_count - *counter->count : 0;
-}
+int32_t TicketsLeft() { return UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)); }
 
 }  // namespace
 
@@ -114,7 +112,7 @@ void WorldBossFinishPanel::OnShow() { UpdateUI(); }
 void WorldBossFinishPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->_finish_info;
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
-  if (!finish || !boss || !PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter)) return;
+  if (!finish || !boss || !PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)) return;
   const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*finish->boss_id);
   const std::string title = monster ? monster->title : "";
   const bool killed = *finish->hp == 0;

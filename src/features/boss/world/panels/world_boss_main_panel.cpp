@@ -10,6 +10,7 @@
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"
@@ -182,8 +183,7 @@ void WorldBossMainPanel::UpdateGrade(int32_t now) {
   if (!graded) return;
   SetSprite("bottom/btn_toplist/icon_quality", Format("common/icon_quaility2_{0}", *toplist->evaluate));
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
-  const Ref<PackCounters::counter> tickets = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
-  const int32_t left = tickets ? *tickets->now_storeup_count - *tickets->count : 0;
+  const int32_t left = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS));
   Ref<entity::WorldBossReward> row;
   for (const Ref<entity::WorldBossReward>& candidate : DB::WorldBossRewardList) {
     if (candidate->star == *boss->star && candidate->color_sort_id == *boss->color && candidate->type == 3) {
@@ -241,18 +241,17 @@ void WorldBossMainPanel::UpdateHistory() {
 }
 
 bool WorldBossMainPanel::WriteTickets() {
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   if (!counter) return false;
-  SetText("bottom/number/money",
-          Format("#615{0}/{1}", *counter->now_storeup_count - *counter->count, *counter->now_storeup_count));
+  SetText("bottom/number/money", Format("#615{0}/{1}", UsesLeft(counter), *counter->now_storeup_count));
   return true;
 }
 
 void WorldBossMainPanel::UpdateCounter() {
   if (!WriteTickets()) return Log::LogError("counter_id COUNTER_BASE_ID_WORLD_BOSS empty");
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   SetActive("bottom/number/times", false);
-  const bool none_left = *counter->now_storeup_count == *counter->count;
+  const bool none_left = UsesLeft(counter) == 0;
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(none_left ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
   const int32_t next = counter->update_sec.value_or(0);
@@ -309,8 +308,8 @@ void WorldBossMainPanel::HandleTiaozhan() {
     return BaseMM::notice->ShowTip(
         Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
   }
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
-  if (counter && *counter->now_storeup_count == *counter->count) {
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
+  if (counter && UsesLeft(counter) == 0) {
     return ShopUtils::UseItemOrBuy(WorldBossControl::kTicketItem);
   }
   if (boss->boss_change.value_or(false) && boss->last_killer_uk.value_or("") != PluginMM::character->model->OwnKey()) {
@@ -362,7 +361,7 @@ Routine WorldBossMainPanel::_UpdateCounterTime() {
   std::optional<Countdown> countdown;
   int32_t counting_to = 0;
   while (WriteTickets()) {
-    const int32_t next = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter)->update_sec.value_or(0);
+    const int32_t next = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)->update_sec.value_or(0);
     if (!countdown || next != counting_to) {
       countdown.emplace(FindChild("bottom/number/times"), next, &Countdown::WriteBracketedClock);
       counting_to = next;
