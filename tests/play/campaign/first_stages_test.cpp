@@ -4,7 +4,9 @@
 #include "battle/director/battle.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
+#include "features/arena/arena_control.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/main_city/main_city_control.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
@@ -86,6 +88,17 @@ TEST_F(FirstStages, TheOpeningBattlesVictoryOffersNoSecondFight) {
   ASSERT_TRUE(rewards);
   EXPECT_FALSE(rewards->FindChild("btn_list/btn_next")->IsActiveSelf());
   EXPECT_TRUE(rewards->FindChild("btn_list/btn_leave")->IsActiveSelf());
+}
+
+// No one has attacked a newcomer's base: home after the opening turns to no lot, whose tip that its stage is still to
+// clear would lie across the windows opened next.
+TEST_F(FirstStages, HomeAfterTheOpeningTurnsToNoLotThatCannotOpenYet) {
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  player.ReachHomeOrBoard();
+  ReachHome();
+  RunFor(3);
+  EXPECT_FALSE(PluginMM::arena->IsBaseAttacked());
+  EXPECT_EQ(PluginMM::mainCity->GetCurrentSelectBuildingBaseID(), 0);
 }
 
 }  // namespace

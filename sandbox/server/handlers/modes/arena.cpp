@@ -284,9 +284,12 @@ void ArenaLadder::Seed(Session& session, ArenaLadder& ladder) {
   ladder.revenged = 0;
   ladder.first_rival = 0;
   ladder.logs = Array<Ref<ArenaPkLog>>{};
-  // A held attack of a day ago, then a lost one of an hour ago, which the player has not read.
-  ladder.logs->push_back(AttackOnBase(session, ladder, 3, false, static_cast<int32_t>(kDay)));
-  ladder.logs->push_back(AttackOnBase(session, ladder, 4, true, 3600));
+  // A held attack of a day ago, then a lost one of an hour ago, which the player has not read; no one has attacked a
+  // newcomer yet, whose town would otherwise turn to the harbour that it cannot open yet.
+  if (!IsNewcomer(session)) {
+    ladder.logs->push_back(AttackOnBase(session, ladder, 3, false, static_cast<int32_t>(kDay)));
+    ladder.logs->push_back(AttackOnBase(session, ladder, 4, true, 3600));
+  }
   Offer(ladder);
 }
 
