@@ -43,15 +43,20 @@ std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const st
   return LineOf(harm, boss_title);
 }
 
+void DrawHead(const Weak<SceneObject>& item, const entity::HeroBase& hero) {
+  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(hero.color_sort_id));
+  mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(hero.res_id));
+  if (const Weak<SceneObject> quality = mygui_ext::FindChild(item, "icon_pz", false, false)) {
+    mygui_ext::SetActive(quality, true);
+    mygui_ext::SetSprite(quality, AtlasNameUtils::GetHeroQuality(hero.quality));
+  }
+}
+
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero) {
   mygui_ext::SetData(item, hero);
   const Ref<entity::HeroBase>& base = DB::HeroBaseMap[hero->hero_id];
-  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+  DrawHead(item, *base);
   mygui_ext::SetText(item, "level", HeroUtils::GetUpDisplayLevel(hero->level, base));
-  mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(base->res_id));
-  const Weak<SceneObject> quality = mygui_ext::FindChild(item, "icon_pz");
-  mygui_ext::SetActive(quality, true);
-  mygui_ext::SetSprite(quality, AtlasNameUtils::GetHeroQuality(base->quality));
   HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), hero->level, hero->hero_id);
 }
 

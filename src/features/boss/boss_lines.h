@@ -8,6 +8,9 @@ namespace dravik {
 
 class HeroIdLevel;
 class SceneObject;
+namespace entity {
+struct HeroBase;
+}
 namespace PackWorldBoss {
 struct WorldBossHarm;
 }
@@ -26,8 +29,10 @@ namespace BossLines {
 std::string getHarmInfo(const PackWorldBoss::WorldBossHarm& harm, const std::string& boss_title);
 std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const std::string& boss_title);
 
-/// Draws a board's hero cell and attaches the hero to it: the colour's frame, the displayed level, the head, the
-/// quality and the breakthrough.
+/// Draws a boss hero's head in its cell: the colour's frame on the cell, the head in its "icon" and, where the cell has
+/// one, the quality in its "icon_pz", shown.
+void DrawHead(const Weak<SceneObject>& item, const entity::HeroBase& hero);
+/// Draws a board's hero cell and attaches the hero to it: the head, the displayed level and the breakthrough.
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
 /// Draws a row of the activity boss's board: the player's own on its own background, the nick, the damage, the
 /// rank and a cell for each hero of the line-up, a level that the list lacks being 0.

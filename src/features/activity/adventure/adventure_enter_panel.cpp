@@ -26,6 +26,7 @@
 #include "features/activity/period/period_activity_control.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_utils.h"
+#include "features/boss/boss_lines.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
@@ -244,11 +245,8 @@ void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActi
 
 void AdventureEnterPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
   mygui_ext::SetData(item, data);
-  const Ref<entity::HeroBase> base = DB::HeroBaseMap[data->hero_id];
-  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+  BossLines::DrawHead(item, *DB::HeroBaseMap[data->hero_id]);
   mygui_ext::SetText(item, "level", data->level);
-  mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
-  mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(base->quality));
 }
 
 // The condition.

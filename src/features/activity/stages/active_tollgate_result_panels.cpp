@@ -13,6 +13,7 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_utils.h"
+#include "features/boss/boss_lines.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_utils.h"
@@ -168,11 +169,8 @@ void ActiveTollgateTipsPanel::OnShow() {
     mygui_ext::SetData(item, hero);
     const Ref<entity::HeroBase> base = hero->ch_hero ? DB::HeroBaseMap.Find(hero->ch_hero->heroid()) : nullptr;
     if (!base) return;
-    mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+    BossLines::DrawHead(item, *base);
     mygui_ext::SetActive(item, "level", false);
-    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(base->res_id));
-    mygui_ext::SetActive(item, "icon_pz", true);
-    mygui_ext::SetSprite(mygui_ext::FindChild(item, "icon_pz"), AtlasNameUtils::GetHeroQuality(base->quality));
   });
 }
 

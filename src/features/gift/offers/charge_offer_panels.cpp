@@ -13,6 +13,7 @@
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
+#include "features/boss/boss_lines.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/offers/offer_panels.h"
 #include "features/gift/offers/offer_parts.h"
@@ -268,10 +269,7 @@ void ChargeHeroSPanel::OnRefresh() {
   }
   heroes->UpdateItems(rows, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
     mygui_ext::SetData(item, hero);
-    mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(hero->res_id));
-    mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(hero->color_sort_id));
-    mygui_ext::SetActive(item, "icon_pz", true);
-    mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(hero->quality));
+    BossLines::DrawHead(item, *hero);
     mygui_ext::SetActive(item, "icon_get", PluginMM::hero->model->HasHeroByheroid(hero->id));
   });
   if (heroes->ItemCount() > 0) heroes->GetItem(0)->GetComponent<Toggle>()->set_isOn(true);

@@ -19,6 +19,7 @@
 #include "features/boss/active/panels/active_boss_killer_panel.h"
 #include "features/boss/active/point_rank_messages.h"
 #include "features/boss/boss_hp_bar.h"
+#include "features/boss/boss_lines.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -279,8 +280,7 @@ void ActiveBossFinishPanel::FillBonus() {
     const std::string head = Format("content/head_hero{0}", i + 1);
     const Ref<entity::HeroBase> hero = i < addi->hero_ids.size() ? DB::HeroBaseMap.Find(addi->hero_ids[i]) : nullptr;
     if (!hero) continue;
-    mygui_ext::SetRawImage(mygui_ext::FindChild(block, head + "/icon"), AtlasNameUtils::GetHeroHeadPic(hero->res_id));
-    mygui_ext::SetSprite(block, head, AtlasNameUtils::GetBossHeroBorder(hero->color_sort_id));
+    BossLines::DrawHead(mygui_ext::FindChild(block, head), *hero);
   }
   mygui_ext::SetText(block, "Text2", Format("{0}x{1}%", ActiveBossControl::GetDifficultIcon(difficulty), *addi->perc));
   if (addi->reach_hero_ids.empty()) {

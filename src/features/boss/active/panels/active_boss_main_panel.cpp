@@ -334,9 +334,7 @@ void ActiveBossMainPanel::UpdateTopPlayers(Weak<SceneObject> item, Ref<pointRank
 
 void ActiveBossMainPanel::UpdateSuitedHero(Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
   mygui_ext::SetData(item, hero);
-  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(hero->color_sort_id));
-  mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(hero->res_id));
-  mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(hero->quality));
+  BossLines::DrawHead(item, *hero);
 }
 
 void ActiveBossMainPanel::ShowRanked(const Ref<pointRankData>& entry) {

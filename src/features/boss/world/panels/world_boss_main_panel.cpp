@@ -405,9 +405,7 @@ void WorldBossTipPanel::OnShow() {
   FindChild<List>("hero_info/hero_list")
       ->UpdateItems(heroes, {this, [](Weak<SceneObject> item, Ref<entity::HeroBase> base) {
     mygui_ext::SetData(item, base);
-    mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
-    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(base->res_id));
-    mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(base->quality));
+    BossLines::DrawHead(item, *base);
   }});
 }
 
