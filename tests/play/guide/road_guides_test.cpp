@@ -28,6 +28,7 @@
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/task/title/task_panels.h"
+#include "platform/render/renderers/sprite_renderer.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/unattended/story_taps.h"
 #include "sandbox/server/campaign/campaign.h"
@@ -42,6 +43,7 @@
 #include "tests/play/shapes.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
 
 namespace dravik {
@@ -125,6 +127,24 @@ class RoadGuides : public PlayTest {
       (void)RunUntil(shown, 3);
     }
     sandbox::TapStoriesOnUntil("the current island", [] { return PluginMM::mainCity->IsTollgatePanelIslandShow(); });
+  }
+
+  /// The pointer's arrow stands above the control that it names, its tip clear of the middle, where the control's words
+  /// are, as it bobs.
+  static void ExpectArrowAboveItsControl(const Ref<GuideArrowPanel>& pointer) {
+    const Transform& root = *pointer->sceneObject()->transform();
+    const Bounds control = rect_ext::CalculateRelativeRectTransformBounds(root, *pointer->target()->rectTransform());
+    int arrows = 0;
+    for (int step = 0; step < 6; ++step) {
+      for (const Weak<SpriteRenderer>& arrow :
+           pointer->FindChild("effect")->GetComponentsInChildren<SpriteRenderer>()) {
+        ++arrows;
+        const Bounds drawn = arrow->WorldBounds().Transformed(root.WorldToLocal());
+        EXPECT_GE(drawn.min().y, control.max().y - control.size.y / 4) << "at step " << step;
+      }
+      RunFor(0.1);
+    }
+    EXPECT_GT(arrows, 0);
   }
 
   /// The guide's pointer on its control, pictured once it has faded in, and the control tapped.
@@ -306,6 +326,7 @@ TEST_F(RoadGuides, TheChestsClaimClosesItsTipForThePointerAtTheNextStage) {
     sandbox::CountTitleTasks(session, {.task_type = 204, .amount = 2});
   });
   OpenTheMap();
+  ExpectArrowAboveItsControl(ExpectPointer(30, "text"));
   Follow(30, "text");
   const Ref<TaskTipPanel> tip = WaitForPanel<TaskTipPanel>();
   EXPECT_EQ(tip->FindChild("title/Text")->GetComponent<Text>()->text(), "Washed-up Chest");
@@ -313,6 +334,7 @@ TEST_F(RoadGuides, TheChestsClaimClosesItsTipForThePointerAtTheNextStage) {
   PictureOfTheScreen("TaskTipPanel_Claimable");
   Tap("btn_get");
   WaitUntil("the tip closed", [&] { return !tip->IsShow(); });
+  ExpectArrowAboveItsControl(ExpectPointer(13, "text"));
   Follow(13, "text");
   WaitForPanel<TollgateEnterPanel>();
 }
