@@ -111,8 +111,9 @@ Ref<PackReward::Reward> ChampionshipControl::GetEndReward() const {
 void ChampionshipControl::HandleMailUpdate() {
   const auto& scene = PluginMM::scene->model->SceneBase;
   if (!scene || scene->scene_sort_id != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) return;
-  if (const Ref<ChampionshipEndRewardPanel> shown = ChampionshipEndRewardPanel::p.Lock(); shown && shown->IsShow())
+  if (const Ref<ChampionshipEndRewardPanel> shown = FindOne<ChampionshipEndRewardPanel>(); shown && shown->IsShow()) {
     return;
+  }
   if (const auto reward = GetEndReward()) ChampionshipEndRewardPanel::ShowPanel(reward);
 }
 

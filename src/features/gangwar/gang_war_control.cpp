@@ -51,7 +51,7 @@ void GangWarControl::OnAppInit() {
 }
 
 void GangWarControl::OnRestart() {
-  if (const Ref<GangWarResultPanel> shown = GangWarResultPanel::p.Lock(); shown && shown->Visible()) shown->PlayHide();
+  if (const Ref<GangWarResultPanel> shown = FindOne<GangWarResultPanel>(); shown && shown->Visible()) shown->PlayHide();
 }
 
 void GangWarControl::ShowLeave() { PluginMM::fight->LeaveFight_GangBoss(); }
@@ -70,7 +70,7 @@ void GangWarControl::HandleFinish() { GangWarFinishPanel::ShowPanel(); }
 
 void GangWarControl::HandleMailUpdate() {
   if (CurrentSceneSort() != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) return;
-  if (const Ref<GangWarResultPanel> shown = GangWarResultPanel::p.Lock(); shown && shown->Visible()) return;
+  if (const Ref<GangWarResultPanel> shown = FindOne<GangWarResultPanel>(); shown && shown->Visible()) return;
   if (const Ref<PackReward::Reward> reward = GetEndReward()) GangWarResultPanel::ShowPanel(reward);
 }
 

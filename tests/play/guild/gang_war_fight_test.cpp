@@ -141,13 +141,13 @@ class GangWarFight : public PlayTest {
     return finish;
   }
 
-  /// The town again, with the guild's war tab and a new war window over it, one attack spent.
+  /// The town again, with the guild's war tab and the war window shown over it again, one attack spent.
   void ExpectTheWarWindowAgain(const Ref<GangWarMainPanel>& before) {
     const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
     EXPECT_EQ(guild->tag, "gang_pvp");
     WaitUntil("the war window again", [&] {
-      const Ref<GangWarMainPanel> again = GangWarMainPanel::p.Lock();
-      return again && again != before && again->Visible();
+      const Ref<GangWarMainPanel> again = FindOne<GangWarMainPanel>();
+      return again && again == before && again->Visible();
     });
     EXPECT_NE(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
     EXPECT_EQ(model()._enter_info->attack_num, 2);
@@ -309,7 +309,7 @@ TEST_F(GangWarFight, TheCyclesEndOpensItsResultInTownUntilItsRewardIsCollected) 
   EXPECT_TRUE(PluginMM::gangwar->GetEndReward());
   PluginMM::gang->ShowGangMainPanel("gang_pvp");
   const Ref<GangWarResultPanel> again = WaitForPanel<GangWarResultPanel>();
-  WaitUntil("the result again", [&] { return again != result && again->Visible(); });
+  WaitUntil("the result again", [&] { return again->Visible(); });
   Tap(again->FindChild("btn_leave"));
   WaitUntil("the reward collected",
             [this] { return sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().size() == 1; });
@@ -382,12 +382,12 @@ TEST_F(GangWarFight, FromTheHomeWithoutTheTownALeftResultOpensWithTheGuildWindow
     return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
   });
   RunFor(1);
-  EXPECT_FALSE(GangWarResultPanel::p.Lock()->IsShow());
+  EXPECT_FALSE(FindOne<GangWarResultPanel>()->IsShow());
   Tap("gang");
   WaitForPanel<GangMainPanel>();
   WaitUntil("the result again", [&] {
-    const Ref<GangWarResultPanel> again = GangWarResultPanel::p.Lock();
-    return again && again != result && again->Visible();
+    const Ref<GangWarResultPanel> again = FindOne<GangWarResultPanel>();
+    return again && again->Visible();
   });
 }
 

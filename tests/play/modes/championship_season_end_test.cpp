@@ -25,7 +25,7 @@ TEST_F(ChampionshipPlay, ASeasonsEndAwayFromTheTownOpensItsRewardAtTheTownsEntry
   AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 1);
   WaitUntil("the season's reward", [] { return PluginMM::championship->GetEndReward() != nullptr; });
   RunFor(1);
-  EXPECT_FALSE(ChampionshipEndRewardPanel::p.Lock());
+  EXPECT_FALSE(FindOne<ChampionshipEndRewardPanel>());
 
   sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::EnterHome(session); });
   const Ref<ChampionshipEndRewardPanel> ended = WaitForPanel<ChampionshipEndRewardPanel>();
@@ -47,7 +47,7 @@ TEST_F(ChampionshipPlay, TheSeasonsEndOpensItsRewardAtTheTownWhoseClaimShowsItsI
   WaitUntil("the season's end shown", [&] { return ended->Visible(); });
   PluginMM::mailbox->model->RecvOtherReward.Invoke();
   RunFor(0.5);
-  EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
+  EXPECT_EQ(FindOne<ChampionshipEndRewardPanel>(), ended);
   int shown = 0;
   for (const Ref<PanelInfo>& info : UIManager::PanelList())
     shown += As<ChampionshipEndRewardPanel>(info->panel) != nullptr;
@@ -102,7 +102,7 @@ TEST_F(ChampionshipPlay, ASeasonsEndDuringItsBattleOpensOneRewardOnTheReturn) {
   for (const Ref<PanelInfo>& info : UIManager::PanelList())
     shown += As<ChampionshipEndRewardPanel>(info->panel) != nullptr;
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
+  EXPECT_EQ(FindOne<ChampionshipEndRewardPanel>(), ended);
 }
 
 /// The versus window stays open when the server reports no season running, as between two seasons: the change of the

@@ -179,7 +179,7 @@ void MovePastTheRest(ClientDriver& driver, const Array<Ref<MyPanel2>>& home) {
     moved = true;
   }
   if (PluginMM::gangwar->GetEndReward()) {
-    Ref<GangWarResultPanel> result = GangWarResultPanel::p.Lock();
+    Ref<GangWarResultPanel> result = FindOne<GangWarResultPanel>();
     if (!result || !result->IsShow()) {
       driver.Tap("gang");
       result = driver.WaitForPanel<GangWarResultPanel>();

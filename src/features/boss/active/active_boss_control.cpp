@@ -240,7 +240,8 @@ int32_t ActiveBossControl::hasBossRedFlag(int32_t active_id) const {
 
 Ref<MyPanel2> ActiveBossControl::CheckOldActiveReward(int32_t active_id) {
   // From its opening on, while its tree still builds: the mails that come meanwhile open no second one.
-  if (ActiveBossResultPanel::p && ActiveBossResultPanel::p->IsShow()) return nullptr;
+  if (const Ref<ActiveBossResultPanel> shown = FindOne<ActiveBossResultPanel>(); shown && shown->IsShow())
+    return nullptr;
   const Ref<PackReward::M2C_REWARD_GET_OTHER> others = PluginMM::mailbox->model->otherRewardMap.Get(kOtherRewardSort);
   if (!others || others->reward.empty()) return nullptr;
   const std::string wanted = ToText(active_id);

@@ -34,19 +34,24 @@ bool ParseInto(const Optional<std::string>& text, int32_t& out) {
 
 }  // namespace
 
-ChampionshipEndRewardPanel::ChampionshipEndRewardPanel(Ref<PackReward::Reward> data)
+ChampionshipEndRewardPanel::ChampionshipEndRewardPanel()
     : MyPanel2({.tree = "championships_result3", .background = BackgroundMode::SolidColor}),
-      model(PluginMM::championship->model),
-      reward_data(std::move(data)) {
+      model(PluginMM::championship->model) {
   RefreshOn(PluginMM::mailbox->model->RecvFetchOtherReward, &ChampionshipEndRewardPanel::HandleFetchReward);
   ClickOn("btn_leave", &ChampionshipEndRewardPanel::Claim);
 }
 
 Ref<ChampionshipEndRewardPanel> ChampionshipEndRewardPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
-  if (const Ref<ChampionshipEndRewardPanel> shown = p.Lock(); shown && shown->IsShow()) return shown;
-  const auto panel = ShowNew<ChampionshipEndRewardPanel>(data);
-  p = panel;
-  return panel;
+  if (const Ref<ChampionshipEndRewardPanel> shown = FindOne<ChampionshipEndRewardPanel>(); shown && shown->IsShow()) {
+    return shown;
+  }
+  return ShowOne<ChampionshipEndRewardPanel>(data);
+}
+
+void ChampionshipEndRewardPanel::OpenWith(Ref<PackReward::Reward> data) {
+  reward_data = std::move(data);
+  show_reward = false;
+  score = rank = totalnum = evaluate = quality = ranking = 0;
 }
 
 int32_t ChampionshipEndRewardPanel::findNewRanking(int32_t quality, float perc) {

@@ -14,11 +14,12 @@ struct Reward;
 /// player's place, and the claim of the season's reward from the mail box, whose items then show.
 class ChampionshipEndRewardPanel : public MyPanel2 {
  public:
-  explicit ChampionshipEndRewardPanel(Ref<PackReward::Reward> data);
-  /// The shown one, if any: the town's entry and the return from a season's battle both look for the reward.
+  ChampionshipEndRewardPanel();
+  /// The shown one, if any, so that a reward arriving meanwhile opens no second: the town's entry and the return from a
+  /// season's battle both look for the reward.
   static Ref<ChampionshipEndRewardPanel> ShowPanel(const Ref<PackReward::Reward>& data);
-  /// The one opened last, so that a reward arriving meanwhile opens no second.
-  static inline Weak<ChampionshipEndRewardPanel> p;
+  /// What `ShowOne` hands over at each opening; the season's figures are read again from the reward.
+  void OpenWith(Ref<PackReward::Reward> data);
 
   /// The tier of a share of players ahead, in per cent, among the season tier's rows by share; 0 for none.
   static int32_t findNewRanking(int32_t quality, float perc);

@@ -42,17 +42,19 @@ float HpShare(const heroHp& hp) {
 
 }  // namespace
 
-GangWarDetailPanel::GangWarDetailPanel(Ref<B2C_GANG_WAR_VIEW_OCCUPY> data)
-    : MyPanel2({.tree = "stronghold_detail_tips"}), data(std::move(data)) {
+GangWarDetailPanel::GangWarDetailPanel() : MyPanel2({.tree = "stronghold_detail_tips"}) {
   ClickOn("head", &GangWarDetailPanel::ShowDefender);
   ClickOn("btn_attack", &GangWarDetailPanel::Attack);
   RefreshOn(UIBehaviour::BordcastEvent, &GangWarDetailPanel::click_fn);
 }
 
 Ref<GangWarDetailPanel> GangWarDetailPanel::ShowPanel(const Ref<B2C_GANG_WAR_VIEW_OCCUPY>& data) {
-  const Ref<GangWarDetailPanel> panel = ShowNew<GangWarDetailPanel>(data);
-  p = panel;
-  return panel;
+  return ShowOne<GangWarDetailPanel>(data);
+}
+
+bool GangWarDetailPanel::IsShown() {
+  const Ref<GangWarDetailPanel> shown = FindOne<GangWarDetailPanel>();
+  return shown && shown->IsShow();
 }
 
 int32_t GangWarDetailPanel::OccupyId() const { return data->occupy_data->occupy_id; }
@@ -60,7 +62,7 @@ int32_t GangWarDetailPanel::OccupyId() const { return data->occupy_data->occupy_
 void GangWarDetailPanel::OnShow() { UpdateUI(); }
 
 void GangWarDetailPanel::OnHide() {
-  if (GangWarMainPanel::p && GangWarMainPanel::p->IsShow()) GangWarMainPanel::p->ShowMask(false);
+  if (GangWarMainPanel::IsShown()) FindOne<GangWarMainPanel>()->ShowMask(false);
 }
 
 void GangWarDetailPanel::click_fn(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& /*event*/) {

@@ -19,12 +19,12 @@ struct Heros;
 /// the line-up editor is open, or views the defender and the heroes. It draws once, from the answer it opened with.
 class GangWarDetailPanel : public MyPanel2 {
  public:
-  explicit GangWarDetailPanel(Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> data);
+  GangWarDetailPanel();
+  /// The one panel, kept between openings, given the stronghold's answer.
   static Ref<GangWarDetailPanel> ShowPanel(const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY>& data);
-  /// The panel opened last; shown or not, others test it.
-  static inline Weak<GangWarDetailPanel> p;
-  /// Whether the panel opened last is shown.
-  static bool IsShown() { return p && p->IsShow(); }
+  void OpenWith(Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> view) { data = std::move(view); }
+  /// Whether the panel is shown.
+  static bool IsShown();
 
   /// One card per hero of `heros`, its hit points matched by the roster id; the finish builds its cards alike.
   static Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros,
@@ -33,7 +33,8 @@ class GangWarDetailPanel : public MyPanel2 {
   /// Fills one hero card; the finish's cards are the same.
   static void UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data);
 
-  const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> data;
+  /// The stronghold's answer that the panel opened with.
+  Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> data;
 
  private:
   void OnShow() override;

@@ -95,10 +95,11 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   ClickUnmasked("btn_find", &GangWarMainPanel::ClickFind);
 }
 
-Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() {
-  const Ref<GangWarMainPanel> panel = ShowNew<GangWarMainPanel>();
-  p = panel;
-  return panel;
+Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() { return ShowOne<GangWarMainPanel>(); }
+
+bool GangWarMainPanel::IsShown() {
+  const Ref<GangWarMainPanel> shown = FindOne<GangWarMainPanel>();
+  return shown && shown->IsShow();
 }
 
 void GangWarMainPanel::OnShow() {

@@ -15,10 +15,10 @@ class ZhenRongDetail;
 class GangWarMainPanel : public MyPanel2 {
  public:
   GangWarMainPanel();
-  /// A new window each time; an older one stays as it is.
+  /// The one window, kept between openings, which the map, the detail and the result reach by `FindOne`.
   static Ref<GangWarMainPanel> ShowPanel();
-  /// The window opened last, which the map, the detail and the result reach.
-  static inline Weak<GangWarMainPanel> p;
+  /// Whether the window is shown; the map, the detail and the result act on it only then.
+  static bool IsShown();
 
   /// Raises or lowers the dark mask of a stronghold's detail, and the map's cards with it.
   void ShowMask(bool is_show);

@@ -74,6 +74,12 @@ GangWarMapLogic::GangWarMapLogic() {
 }
 
 void GangWarMapLogic::OnShow() {
+  // The window is kept between openings: each opens on the whole map at rest, as the first did.
+  targetScale = shrinkScale;
+  vDirect = moveDirect = destMapAnchor = destDir = {0, 0};
+  IsMoving = IsMovingByClick = IsShowDetail = false;
+  moveStartTime = 0;
+  _view_data = nullptr;
   FindChild<List>("enemy_info")->RemoveAllItems();
   FindChild<List>("player_info")->RemoveAllItems();
 }
@@ -105,7 +111,7 @@ void GangWarMapLogic::OutClick(const Ref<OccupyInfo>& data) {
 }
 
 void GangWarMapLogic::OnClickPoint(const Weak<SceneObject>& tapped, const Ref<OccupyInfo>& data) {
-  if (GangWarDetailPanel::IsShown()) GangWarDetailPanel::p->PlayHide();
+  HideOne<GangWarDetailPanel>();
   targetScale = expandScale;
   // The card as a whole, whichever of its parts took the tap.
   Weak<SceneObject> card = tapped;
@@ -140,7 +146,7 @@ void GangWarMapLogic::ShowGangDetailInfo() {
 Routine GangWarMapLogic::_ViewOccupyDetail() {
   while (GangWarDetailPanel::IsShown()) co_yield 0;
   IsShowDetail = true;
-  if (GangWarMainPanel::p && GangWarMainPanel::p->IsShow()) GangWarMainPanel::p->ShowMask(true);
+  if (GangWarMainPanel::IsShown()) FindOne<GangWarMainPanel>()->ShowMask(true);
   co_yield 0;
   IsMovingByClick = false;
   if (!_view_data) co_return;

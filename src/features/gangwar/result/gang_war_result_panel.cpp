@@ -53,8 +53,7 @@ void DrawBadge(const Weak<SceneObject>& icon, const Ref<GangTopRankInfo>& gang) 
 
 }  // namespace
 
-GangWarResultPanel::GangWarResultPanel(Ref<PackReward::Reward> data)
-    : MyPanel2({.tree = "gang_pvp_result"}), data(std::move(data)), _model(PluginMM::gangwar->model) {
+GangWarResultPanel::GangWarResultPanel() : MyPanel2({.tree = "gang_pvp_result"}), _model(PluginMM::gangwar->model) {
   RefreshOn(_model->RecvRankInfo, &GangWarResultPanel::HandleGetRankInfo);
   ClickOn("btn_refresh", &GangWarResultPanel::FlipSides);
   ClickOn("btn_leave", &GangWarResultPanel::Collect);
@@ -63,11 +62,20 @@ GangWarResultPanel::GangWarResultPanel(Ref<PackReward::Reward> data)
 Ref<GangWarResultPanel> GangWarResultPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
   if (const Ref<GangMainPanel> guild = UIManager::FindPanel<GangMainPanel>(); guild && guild->IsShow())
     guild->PlayHide();
-  if (GangWarMainPanel::p && GangWarMainPanel::p->IsShow()) GangWarMainPanel::p->PlayHide();
-  if (GangWarDetailPanel::IsShown()) GangWarDetailPanel::p->PlayHide();
-  const Ref<GangWarResultPanel> panel = ShowNew<GangWarResultPanel>(data);
-  p = panel;
-  return panel;
+  HideOne<GangWarMainPanel>();
+  HideOne<GangWarDetailPanel>();
+  return ShowOne<GangWarResultPanel>(data);
+}
+
+void GangWarResultPanel::OpenWith(Ref<PackReward::Reward> reward) {
+  data = std::move(reward);
+  showEnemy = false;
+  gang_id = 0;
+}
+
+bool GangWarResultPanel::IsShown() {
+  const Ref<GangWarResultPanel> shown = FindOne<GangWarResultPanel>();
+  return shown && shown->IsShow();
 }
 
 void GangWarResultPanel::OnShow() {

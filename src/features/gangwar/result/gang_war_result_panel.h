@@ -19,14 +19,16 @@ struct EquipItem;
 /// reward, whose items fly in one by one; the leave button collects it, the close leaves it waiting.
 class GangWarResultPanel : public MyPanel2 {
  public:
-  explicit GangWarResultPanel(Ref<PackReward::Reward> data);
-  /// Hides the guild window, the war window and the detail first.
+  GangWarResultPanel();
+  /// The one window, kept between openings; hides the guild window, the war window and the detail first.
   static Ref<GangWarResultPanel> ShowPanel(const Ref<PackReward::Reward>& data);
-  /// The window opened last.
-  static inline Weak<GangWarResultPanel> p;
+  /// Whether the window is shown.
+  static bool IsShown();
+  void OpenWith(Ref<PackReward::Reward> reward);
   static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 
-  const Ref<PackReward::Reward> data;
+  /// The reward that the window opened with.
+  Ref<PackReward::Reward> data;
   /// The ranking shows the enemy guild's members.
   bool showEnemy = false;
   /// The own guild's id in that war, from the reward.

@@ -33,7 +33,9 @@ void LantuControl::OnAppInit() {
   model->OnRecvLantuInfo.AddLisenter(this, &LantuControl::HandleRecvLantuInfo);
   model->OnRecvLantuUpdate.AddLisenter(this, &LantuControl::HandleRecvLantuUpdate);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_LANTU, {this, [](int32_t) {
-    if (!LantuMainPanel::p || !LantuMainPanel::p->IsShow()) LantuMainPanel::ShowPanel();
+    if (const Ref<LantuMainPanel> shown = FindOne<LantuMainPanel>(); !shown || !shown->IsShow()) {
+      LantuMainPanel::ShowPanel();
+    }
   }});
 }
 
@@ -124,7 +126,7 @@ bool LantuControl::IsVisionTiaozhanCanGet() const {
 
 void LantuControl::UpdateRedFlag(bool check_panel) {
   const int levels = GetRewardRedflagCount();
-  const Ref<LantuMainPanel>& window = LantuMainPanel::p;
+  const Ref<LantuMainPanel> window = FindOne<LantuMainPanel>();
   if (check_panel && window && window->Visible()) {
     window->SetActive("tap_group/reward/number", levels >= 1);
     if (levels >= 1) window->SetText("tap_group/reward/number/Text", levels);
@@ -144,8 +146,7 @@ void LantuControl::UpdateRedFlag(bool check_panel) {
 
 void LantuControl::HandleRecvLantuInfo() {
   UpdateRedFlag(true);
-  const Ref<LantuWishCardPanel>& offer = LantuWishCardPanel::p;
-  if (IsVisionBuy() && offer && offer->IsShow()) offer->PlayHide();
+  if (IsVisionBuy()) HideOne<LantuWishCardPanel>();
 }
 
 }  // namespace dravik

@@ -46,7 +46,7 @@ void LantuControl::StopTask() {
 }
 
 bool LantuControl::PrepareFlyPanel() {
-  const Ref<LantuMainPanel>& window = LantuMainPanel::p;
+  const Ref<LantuMainPanel> window = FindOne<LantuMainPanel>();
   if (!window) return false;
   if (!_icon_fly_panel) _icon_fly_panel = New<IconFlyEffectPanel>();
   if (!_icon_fly_panel->IsShow()) {
@@ -64,7 +64,7 @@ Routine LantuControl::_HandleRecvReward(int32_t id) {
   const Ref<IconFlyEffectPanel> panel = _icon_fly_panel;
   co_yield 0;
   Task::SetLeave([panel] { panel->HideNumber(); });
-  const Ref<LantuMainPanel> window = LantuMainPanel::p;
+  const Ref<LantuMainPanel> window = FindOne<LantuMainPanel>();
   if (!window->Visible()) co_return;
   co_yield 0;
   while (panel->IsLoading()) co_yield 0;
@@ -99,7 +99,7 @@ Routine LantuControl::_FlyToRewardTab(int32_t stars, bool daily_gift) {
   const Ref<IconFlyEffectPanel> panel = _icon_fly_panel;
   co_yield 0;
   Task::SetLeave([panel] { panel->HideNumber(); });
-  const Ref<LantuMainPanel> window = LantuMainPanel::p;
+  const Ref<LantuMainPanel> window = FindOne<LantuMainPanel>();
   if (!window->Visible()) co_return;
   co_yield 0;
   while (panel->IsLoading()) co_yield 0;

@@ -48,10 +48,7 @@ LantuMainPanel::LantuMainPanel() : MyPanel2(Dialog("lantu_panel")) {
   ClickOn("btn_tip", [] { LantuTipPanel::ShowPanel(); });
 }
 
-Ref<LantuMainPanel> LantuMainPanel::ShowPanel() {
-  p = ShowNew<LantuMainPanel>();
-  return p;
-}
+Ref<LantuMainPanel> LantuMainPanel::ShowPanel() { return ShowOne<LantuMainPanel>(); }
 
 void LantuMainPanel::OnInit() {
   _tags = FindChild<ToggleGroup>("tap_group");
@@ -150,10 +147,7 @@ LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(Dialog("wish_card")) {
   ClickOn("btn_buy", [] { ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]); });
 }
 
-Ref<LantuWishCardPanel> LantuWishCardPanel::ShowPanel() {
-  p = ShowNew<LantuWishCardPanel>();
-  return p;
-}
+Ref<LantuWishCardPanel> LantuWishCardPanel::ShowPanel() { return ShowOne<LantuWishCardPanel>(); }
 
 void LantuWishCardPanel::OnRefresh() {
   SetText("Text2", Lang::GetString("lantu_wishcard_title"));

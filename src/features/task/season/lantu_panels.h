@@ -13,14 +13,12 @@ struct LantuVisionBase;
 }
 
 /// The season track's window: the challenge tab and the star track's tab, with the time until the challenges end.
-/// Made anew at each opening; the back key leaves it open.
+/// The one instance is kept between openings (`FindOne`), where the stars' flights look for their nodes; the back key
+/// leaves it open.
 class LantuMainPanel : public MyPanel2 {
  public:
   LantuMainPanel();
   static Ref<LantuMainPanel> ShowPanel();
-
-  /// The last window made, never cleared: the stars' flights look for their nodes in it.
-  static inline Ref<LantuMainPanel> p;
 
   const Ref<LantuTiaozhanLogic>& tiaozhan() const { return _tiaozhan; }
   const Ref<LantuRewardLogic>& reward() const { return _reward; }
@@ -68,9 +66,6 @@ class LantuWishCardPanel : public MyPanel2 {
 
   LantuWishCardPanel();
   static Ref<LantuWishCardPanel> ShowPanel();
-
-  /// The last window made, never cleared.
-  static inline Ref<LantuWishCardPanel> p;
 
  private:
   void OnRefresh() override;

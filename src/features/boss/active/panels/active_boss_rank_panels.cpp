@@ -123,20 +123,22 @@ void ActiveBossTopListTipPanel::OnShow() {
   StartTask("_UpdateHeight", ActiveBossScale::Climb(scale, rank, *own->total_player_num, *own->rank_mark, {}));
 }
 
-ActiveBossResultPanel::ActiveBossResultPanel(Ref<PackReward::Reward> data)
+ActiveBossResultPanel::ActiveBossResultPanel()
     : MyPanel2({.tree = "period_act_1_boss_result2", .background = BackgroundMode::SolidColor}),
-      data(std::move(data)),
       _model(PluginMM::active_boss->model) {
   ClickOn("btn_leave", &ActiveBossResultPanel::Leave);
   ClickOn("btn_exit", &ActiveBossResultPanel::Exit);
-  // Heard until the claim's answer, which may come after the window has gone: "btn_leave" then shows the items.
+  // Heard hidden too, since the claim's answer may come after the window has gone: "btn_leave" then shows the items.
   PluginMM::mailbox->model->RecvFetchOtherReward.AddLisenter(this, &ActiveBossResultPanel::HandleFetchReward);
 }
 
 Ref<ActiveBossResultPanel> ActiveBossResultPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
-  const Ref<ActiveBossResultPanel> panel = ShowNew<ActiveBossResultPanel>(data);
-  p = panel;
-  return panel;
+  return ShowOne<ActiveBossResultPanel>(data);
+}
+
+void ActiveBossResultPanel::OpenWith(Ref<PackReward::Reward> reward) {
+  data = std::move(reward);
+  active_id = score = rank = total_num = evaluate = difficult = 0;
 }
 
 void ActiveBossResultPanel::OnShow() {
@@ -173,8 +175,9 @@ void ActiveBossResultPanel::OnClick(const std::string& /*id*/) {
 
 void ActiveBossResultPanel::Claim(bool show_items) {
   // A second tap while the claim is out sends no second claim.
-  if (!claimed) {
-    claimed = this;
+  if (_claim != data) {
+    _claim = data;
+    show_reward = false;
     PluginMM::mailbox->model->SendC2M_REWARD_FETCH_OTHER(*data->sort_id, *data->id);
   }
   show_reward = show_reward || show_items;
@@ -182,14 +185,12 @@ void ActiveBossResultPanel::Claim(bool show_items) {
 }
 
 void ActiveBossResultPanel::HandleFetchReward(const Ref<PackReward::M2C_REWARD_FETCH_OTHER>& reply) {
-  if (*reply->sort_id != *data->sort_id || *reply->id != *data->id) return;
-  PluginMM::mailbox->model->RecvFetchOtherReward.RemoveLisenter({this, &ActiveBossResultPanel::HandleFetchReward});
-  const Ref<ActiveBossResultPanel> keep = claimed;
-  claimed = nullptr;
+  if (!_claim || *reply->sort_id != *_claim->sort_id || *reply->id != *_claim->id) return;
+  const Ref<PackReward::Reward> claimed = std::exchange(_claim, nullptr);
   if (!show_reward) return;
   Array<Ref<entity::EquipItem>> items;
-  if (data->incomes) {
-    for (const Ref<PackReward::RewardEquipItem>& equip : data->incomes->equips) {
+  if (claimed->incomes) {
+    for (const Ref<PackReward::RewardEquipItem>& equip : claimed->incomes->equips) {
       const auto item = New<entity::EquipItem>();
       item->equip_id = static_cast<int32_t>(*equip->equip_id);
       item->stack_num = static_cast<int32_t>(*equip->num);

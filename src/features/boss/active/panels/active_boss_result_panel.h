@@ -14,16 +14,17 @@ struct Reward;
 /// the grade scale, and the claim.
 class ActiveBossResultPanel : public MyPanel2 {
  public:
-  explicit ActiveBossResultPanel(Ref<PackReward::Reward> data);
+  ActiveBossResultPanel();
 
+  /// The one window, kept between openings; the control opens it for no second reward while it shows.
   static Ref<ActiveBossResultPanel> ShowPanel(const Ref<PackReward::Reward>& data);
-  /// The window opened last; the control opens no second one while it shows.
-  static inline Weak<ActiveBossResultPanel> p;
+  void OpenWith(Ref<PackReward::Reward> reward);
 
   /// The claim's answer: after "btn_leave", the claimed items.
   void HandleFetchReward(const Ref<PackReward::M2C_REWARD_FETCH_OTHER>& reply);
 
-  const Ref<PackReward::Reward> data;
+  /// The reward that the window opened with.
+  Ref<PackReward::Reward> data;
 
  private:
   void OnShow() override;
@@ -39,9 +40,10 @@ class ActiveBossResultPanel : public MyPanel2 {
   int32_t total_num = 0;
   int32_t evaluate = 0;
   int32_t difficult = 0;
+  /// The reward whose claim is out, until its answer comes, which may be after the window's hide or its next opening.
+  Ref<PackReward::Reward> _claim;
+  /// The claim's answer shows the items: "btn_leave" asked for them.
   bool show_reward = false;
-  /// The window whose claim is out, kept until its answer comes, which may be after its hide.
-  static inline Ref<ActiveBossResultPanel> claimed;
 };
 
 }  // namespace dravik

@@ -64,9 +64,7 @@ ActiveBossTopListPanel::ActiveBossTopListPanel(int32_t active_id, int32_t diffic
 }
 
 Ref<ActiveBossTopListPanel> ActiveBossTopListPanel::ShowPanel(int32_t active_id, int32_t difficult) {
-  const Ref<ActiveBossTopListPanel> panel = ShowNew<ActiveBossTopListPanel>(active_id, difficult);
-  p = panel;
-  return panel;
+  return ShowNew<ActiveBossTopListPanel>(active_id, difficult);
 }
 
 void ActiveBossTopListPanel::OnShow() { FindChild<ToggleGroup>("tap_bar")->SelectItemByIndex(0); }

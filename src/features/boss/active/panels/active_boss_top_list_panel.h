@@ -64,8 +64,6 @@ class ActiveBossTopListPanel : public MyPanel2 {
   ActiveBossTopListPanel(int32_t active_id, int32_t difficult);
 
   static Ref<ActiveBossTopListPanel> ShowPanel(int32_t active_id, int32_t difficult);
-  /// The window opened last.
-  static inline Weak<ActiveBossTopListPanel> p;
 
   const int32_t active_id;
   /// The difficulty that the views chose last.
