@@ -17,9 +17,7 @@ namespace dravik {
 void EquipControl::OnAppInit() { model->RecvGetHero.AddLisenter(this, &EquipControl::HandleGetHero); }
 
 Ref<EquipTipPanel> EquipControl::OpenTip(EquipTipSetup setup) {
-  const Ref<EquipTipPanel> tip = ShowOne<EquipTipPanel>(std::move(setup));
-  tip->updateview();
-  return tip;
+  return ShowOne<EquipTipPanel>(std::move(setup));  // Drawn by its OnRefresh once it shows.
 }
 
 Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<entity::ChEquip>& info, bool showshare,

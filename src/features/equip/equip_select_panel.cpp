@@ -45,7 +45,7 @@ void EquipSelectPanel::OnShow() {
 }
 
 void EquipSelectPanel::updateview() {
-  if (!Visible() || !canSelectlist) return;
+  if (!canSelectlist) return;
   // The caller's own list, sorted where it lies.
   canSelectlist->Sort([](const Ref<entity::ChEquip>& a, const Ref<entity::ChEquip>& b) {
     if (a->fight_capacity != b->fight_capacity) return a->fight_capacity > b->fight_capacity;

@@ -43,7 +43,7 @@ EquipTipPanel::EquipTipPanel() : MyPanel2(Dialog("equip_tips", {.closes_on = {Co
 }
 
 void EquipTipPanel::updateview() {
-  if (!Visible() || !chinfo) return;
+  if (!chinfo) return;
   const Ref<entity::EquipBase> own = chinfo->baseinfo();
   if (ItemUtils::isEquipChip(own)) mix_baseinfo = DB::EquipBaseDic[own->chip_mix_eid];
   const Ref<entity::EquipBase> shown = mix_baseinfo ? mix_baseinfo : own;
@@ -101,7 +101,8 @@ Routine EquipTipPanel::mixeffect(int32_t ch_equipid, int32_t equipid) {
     self->Button_text1.clear();
     self->Button_pricetext.clear();
     self->Button_callback1 = nullptr;
-    self->updateview();
+    // The effect also ends as the tip hides, which leaves nothing to draw.
+    if (self->Visible()) self->updateview();
   });
   updateview();
   const Weak<CanvasGroup> extra = GroupOf(m_extattr_go.get());

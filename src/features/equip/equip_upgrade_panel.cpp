@@ -97,7 +97,7 @@ int32_t EquipUpgradePanel::MaxLevel() const {
 }
 
 void EquipUpgradePanel::updateview(bool playeffect) {
-  if (!Visible() || !selecEquip) return;
+  if (!selecEquip) return;
   const Ref<MainCityModel>& town = PluginMM::mainCity->model;
   m_buildinfo = town->GetBuildingDetail(kCappingPosition);
   const int32_t building_level = m_buildinfo ? m_buildinfo->buildings_level.value_or(0) : 0;
@@ -153,7 +153,8 @@ void EquipUpgradePanel::updateAddItems() {
 
 void EquipUpgradePanel::Choose(Array<Ref<entity::ChEquip>> pieces) {
   m_useEquipList = std::move(pieces);
-  updateview(true);
+  // The picker answers as it hides, which may be with this window.
+  if (Visible()) updateview(true);
 }
 
 bool EquipUpgradePanel::Refused(const Ref<entity::ChEquip>& piece) const {

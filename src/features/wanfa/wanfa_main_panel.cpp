@@ -449,7 +449,7 @@ Routine WanfaMainPanel::_UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t ta
 
 void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
   const EventModel& events = *PluginMM::event_tollgate->model;
-  if (!Visible() || !events.event_data) return;
+  if (!events.event_data) return;
   const EventData& data = *events.event_data;
   if (events.CanRollEvent()) {
     mygui_ext::SetActive(card, "reddot", true);

@@ -43,7 +43,7 @@ void WanfaTipsLogic::OnShow() {
 }
 
 void WanfaTipsLogic::UpdateUI() {
-  if (!LocalVisible() || tips.empty()) return;
+  if (tips.empty()) return;
   next_time = Now() + time_span;
   go_list->UpdateItems(tips, {this, [](Weak<SceneObject> item, std::string tip) {
     mygui_ext::SetText(item, "text_scroll/Text", tip);

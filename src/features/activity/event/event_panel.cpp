@@ -99,9 +99,8 @@ Ref<EventDetail> EventPanel::SlotOf(int n) const {
   return data->events[n - 1];
 }
 
-// Also at a roll's end, which may come as the window hides.
 void EventPanel::updateview() {
-  if (!Visible() || !m_model->event_data) return;
+  if (!m_model->event_data) return;
   updateLottery();
   updateReward();
   updateResPanel();
@@ -260,7 +259,8 @@ void EventPanel::ChangeResp() {
 Routine EventPanel::RollEffect() {
   Task::SetLeave({this, [this] {
     roll_ani_start = false;
-    updateview();
+    // A roll's end may come as the window hides, which leaves nothing to draw.
+    if (Visible()) updateview();
   }});
   roll_ani_start = true;
   udpateBtnGo();

@@ -144,7 +144,7 @@ bool BabelPanel::OnPressBack() {
 
 void BabelPanel::updateview() {
   const auto& babel = Tower().babel_data;
-  if (!Visible() || !babel) return;
+  if (!babel) return;
   SetActive("btn_toplist", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_PAIHANGBANG));
   const Ref<entity::BabelBase> current = DB::BabelBaseMap.Find(babel->level);
   m_maxLevel = !current;
@@ -290,7 +290,8 @@ Routine BabelPanel::nextstage() {
   Task::SetLeave([panel = Weak<BabelPanel>(this)] {
     if (!panel) return;
     panel->hideContent(true);
-    panel->updateview();
+    // The opening also ends as the window hides, which leaves nothing to draw.
+    if (panel->Visible()) panel->updateview();
   });
   BaseMM::partical->PlayOnceEffect(ParticalDef::ID_BABEL_OPEN_GROUP, sceneObject()->transform(), {}, kOpeningSeconds);
   co_yield kOpeningLeadMs;

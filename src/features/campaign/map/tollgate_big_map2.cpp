@@ -85,7 +85,7 @@ void TollgateBigMap2::OnInit() {
 // The refresh at each opening
 
 void TollgateBigMap2::UpdateUI() {
-  if (!LocalVisible() || !_bg) return;
+  if (!_bg) return;
   SetActive("btn_leave", false);
   InitConfig();
   _bgmove->isopen = true;

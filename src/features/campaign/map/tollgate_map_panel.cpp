@@ -164,7 +164,8 @@ void TollgateMapPanel::ShowContent(bool auto_seek, int32_t chapter_id, bool ente
   view->auto_island = chapter_id;
   view->enter_by_click = enter_by_click;
   UpdateUI();
-  view->UpdateUI();
+  // The map's view draws only while it is shown.
+  if (view->LocalVisible()) view->UpdateUI();
   if (const Ref<TopRightLogic> bar = top_right_info.Lock()) bar->HandleRiskWay();
   ShowItems();
 }

@@ -250,7 +250,8 @@ Routine HeroInfoLogic::_SwitchPanel(int32_t panel_type) {
   const Action<> apply{this, [panel, panel_type] {
     if (!panel) return;
     panel->panel_type = panel_type;
-    panel->updateview();
+    // The switch also ends as the card hides, which leaves nothing to draw.
+    if (panel->IsShow()) panel->updateview();
     if (panel_type == HeroInfoPanel::Panel_type_tupo) PluginMM::task_guide->RecvGuideUpdate.Invoke();
   }};
   Task::SetLeave(apply);

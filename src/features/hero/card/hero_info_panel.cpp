@@ -53,7 +53,7 @@ void HeroInfoPanel::OnInit() {
 }
 
 void HeroInfoPanel::updateview() {
-  if (!IsShow() || !m_herolistGo) return;
+  if (!m_herolistGo) return;
   // A hero missing from the list would index nothing: the first is shown.
   if (!Herolist.HasIndex(select_index)) select_index = 0;
   updateScrollBtn(sceneObject(), Herolist, select_index);

@@ -80,7 +80,7 @@ void HeroInfoPanel_old::ReleaseEffects() {
 }
 
 void HeroInfoPanel_old::updateview() {
-  if (!IsShow() || !m_herolistGo) return;
+  if (!m_herolistGo) return;
   if (!Herolist.HasIndex(select_index)) select_index = 0;
   HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
   ReleaseEffects();

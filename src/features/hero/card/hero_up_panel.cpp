@@ -35,7 +35,7 @@ void HeroUpPanel::OnInit() {
 }
 
 void HeroUpPanel::updateview() {
-  if (!IsShow() || !m_herolistGo) return;
+  if (!m_herolistGo) return;
   if (select_chheroid > 0) {
     select_index = Herolist.FindIndex([&](const Ref<HeroInfo>& hero) { return hero->ch_heroid() == select_chheroid; });
     if (select_index < 0) {

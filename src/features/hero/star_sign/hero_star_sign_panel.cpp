@@ -99,7 +99,7 @@ bool HeroStarSignPanel::isPointCanActive(const entity::HeroStarSignBase& curpoin
 }
 
 void HeroStarSignPanel::Refresh() {
-  if (!Visible() || !heroinfo) return;
+  if (!heroinfo) return;
   const Ref<entity::HeroBase> base = heroinfo->base_info();
   const Weak<SceneObject> raw_img = FindChild("raw_img");
   mygui_ext::SetRawImage(raw_img, AtlasNameUtils::GetHeadCardImage(base->res_id));
@@ -187,7 +187,8 @@ void HeroStarSignPanel::updateTree() {
 }
 
 void HeroStarSignPanel::lineChange(Weak<DrawLineHelper> linego) {
-  if (!Visible() || !linego) return;
+  // A line whose tree has gone with the window's hide has expired.
+  if (!linego) return;
   const Weak<SceneObject> effect = linego->sceneObject()->Find(Format("effect_{0}", kLitLineEffect));
   if (!effect || effect->ChildCount() == 0) return;
   const Weak<LineRenderer> renderer = effect->Child(0)->GetComponent<LineRenderer>();
@@ -235,7 +236,10 @@ void HeroStarSignPanel::OnClick(const std::string& id) {
 }
 
 Routine HeroStarSignPanel::showeffect() {
-  Task::SetLeave({this, [this] { Refresh(); }});
+  // The effect also ends as the window hides, which leaves nothing to draw.
+  Task::SetLeave({this, [this] {
+    if (Visible()) Refresh();
+  }});
   if (const Weak<SceneObject> node = PointNode(PluginMM::hero->model->last_active_pointid)) {
     m_scroll->MoveToTarget(node->Parent(), true, true);
     BaseMM::partical->PlayOnceEffect(kActivateEffect, node->transform(), {}, 1);

@@ -82,9 +82,8 @@ void DailyTaskLogic::OnInit() {
   m_tasklist = FindChild("list");
 }
 
-// Also at the end of an item's refresh, which may come as the strip hides.
 void DailyTaskLogic::updateview() {
-  if (!Visible() || !m_tasklist) return;
+  if (!m_tasklist) return;
   m_tasklist->SetActive(false);
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_DAILY_TASK) || m_model->tasklist.empty()) return;
   m_tasklist->SetActive(true);
@@ -210,8 +209,11 @@ void DailyTaskLogic::RefreshRsp(int32_t index) {
 }
 
 Routine DailyTaskLogic::_RefreshRsp(int32_t index) {
-  Task::SetLeave({this, [this] { updateview(); }});
-  if (!Visible() || !m_tasklist || !m_model->tasklist.HasIndex(index)) co_return;
+  // The refresh also ends as the strip hides, which leaves nothing to draw.
+  Task::SetLeave({this, [this] {
+    if (Visible()) updateview();
+  }});
+  if (!m_tasklist || !m_model->tasklist.HasIndex(index)) co_return;
   const Weak<SceneObject> item = mygui_ext::FindChild(m_tasklist, Format("taskitem{0}", index + 1));
   const Ref<DailyTaskInfo> info = m_model->tasklist[index];
   const Weak<SceneObject> box = mygui_ext::FindChild(item, "box");

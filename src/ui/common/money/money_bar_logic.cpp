@@ -71,7 +71,8 @@ MoneyBarLogic::MoneyBarLogic() {
 void MoneyBarLogic::set_mask(MoneyMask mask) {
   if (mask == _mask) return;
   _mask = mask;
-  UpdateUI();
+  // A window sets its bar's mask before the bar shows, which then draws it.
+  if (Visible()) UpdateUI();
 }
 
 void MoneyBarLogic::OnInit() {
@@ -86,7 +87,7 @@ void MoneyBarLogic::OnInit() {
 void MoneyBarLogic::UpdateUI() { UpdateUI(PluginMM::character->model->Character); }
 
 void MoneyBarLogic::UpdateUI(const Ref<entity::Character>& roleinfo) {
-  if (!Visible() || !roleinfo) return;
+  if (!roleinfo) return;
   for (const Ref<MoneyItemInfo>& info : _infos) {
     if (!info || !info->go) continue;
     const int32_t flag = 1 << static_cast<int>(info->type);
