@@ -22,7 +22,7 @@ TEST(TimeUtils, FollowsTheServerFromTheNextFrame) {
   HostClock::Advance(0);
   Init();
   RunFrames(1);
-  const int32_t before = GetServerTimeSec();
+  const int64_t before = GetServerTimeSec();
   SetServerTime(GetClientTimeMs() - 301, kMidnightInZone8 * 1000, 8);
   EXPECT_EQ(GetServerTimeSec(), before);
   EXPECT_EQ(GetServerTimeAsDateTime(), DateTime(1970, 1, 2, 0, 0, 0, 150));
@@ -39,6 +39,21 @@ TEST(TimeUtils, FollowsTheServerFromTheNextFrame) {
   SetUseLocalGameTime(true);
   SetUseLocalGameTime(true);
   EXPECT_THAT(jumps, testing::ElementsAre(250 - GetServerTimeMs()));
+}
+
+// The seconds pass 32 bits on 2038-01-19, and the client's times go on past it.
+TEST(TimeUtils, ServerSecondsGoOnPast2038) {
+  HostClock::Advance(0);
+  Init();
+  RunFrames(1);
+  const DateTime later(2040, 2, 29, 12, 0, 0);
+  const int64_t later_sec = GetServerTimeSecByDateTime(later);
+  EXPECT_EQ(later_sec, 2'214'129'600);
+  SetServerTime(GetClientTimeMs(), later_sec * 1000, 0);
+  RunFrames(4);
+  EXPECT_EQ(GetServerTimeSec(), later_sec + 1);
+  EXPECT_EQ(GetGameTimeSec(), later_sec + 1);
+  EXPECT_EQ(GetServerTimeAsDateTime_AtSec(GetServerTimeSec()), later.AddSeconds(1));
 }
 
 TEST(TimeUtils, WeeksBeginOnMonday) {

@@ -355,7 +355,7 @@ Routine LianjinMainPanel::_UpdateClickNum(Ref<Row> data) {
   }});
   const auto materials = AlchemyControl::Materials(*data);
   while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
+    const int64_t now = TimeUtils::GetServerTimeSec();
     if (click_end_time < now) {
       UpdateDataToServer(equip_id, click_now_num);
       co_return;
@@ -392,7 +392,7 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
   bool to_zero = false;
   int32_t change = 0;
   while (ishold) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
+    const int64_t now = TimeUtils::GetServerTimeSec();
     const int32_t count = CalculateNumber(HoldClockMs() - holdstarttime);
     const int32_t left = UnitsLeft().value_or(0);
     const int32_t most = AlchemyControl::CalculateMaxCreateNumber(*data, materials);

@@ -55,7 +55,7 @@ class LianjinMainPanel : public MyPanel2 {
   bool ishold = false;
   int64_t holdstarttime = 0;   ///< The device's ms at the hold's start; 0 when none.
   int64_t holdendtime = 0;     ///< The device's ms at the last hold's end.
-  int32_t click_end_time = 0;  ///< Server seconds after which the collected clicks are sent.
+  int64_t click_end_time = 0;  ///< Server seconds after which the collected clicks are sent.
   int32_t click_now_num = 0;   ///< Collected clicks, not yet sent: more units or (negative) fewer.
 
  protected:

@@ -156,7 +156,7 @@ Array<Ref<PackReward::AwardAdditionList>> LiveStageAdditions() {
   Array<Ref<PackReward::AwardAdditionList>> live;
   const auto& awards = PluginMM::mailbox->model->_addition_award_list;
   if (!awards) return live;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
     if (award && award->type == kStageBonus && *award->start_time <= now && now <= *award->end_time) {
       live.push_back(award);

@@ -77,14 +77,14 @@ void ChampionshipControl::PlayAdsCallback() {
 bool ChampionshipControl::CheckChampionShow() const {
   if (!model->global_info || !model->global_info->active) return false;
   const auto& season = *model->global_info->active;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   return !season.is_close.value_or(false) && season.baoming_time < now && now < season.end_time;
 }
 
 void ChampionshipControl::ShowChampionshipPanel() {
   if (!model->global_info || !model->global_info->active || !model->info_data) return;
   const auto& season = *model->global_info->active;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const bool signed_up = static_cast<bool>(model->info_data->ch_info);
   if (now < season.start_time) {
     ChampionshipPreparePanel::ShowPanel();
@@ -238,7 +238,7 @@ bool ChampionshipControl::CheckRedDot(int32_t& cnt) const {
   cnt = 0;
   if (!model->info_data || !model->global_info || !model->global_info->active) return false;
   const auto& season = *model->global_info->active;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO) || now < season.baoming_time) return false;
   // Not signed up: a bare dot invites the player to.
   if (!model->info_data->ch_info) return true;

@@ -91,7 +91,7 @@ void ChampionshipEnterPanel::OnShow() {
 void ChampionshipEnterPanel::OnRefresh() {
   if (!model->global_info || !model->global_info->active || !model->info_data) return;
   const ChampionActiveInfo& season = *model->global_info->active;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const int32_t day = static_cast<int32_t>(std::ceil(static_cast<float>(now - season.start_time) / 86400.0F));
   SetText("info/date_info/Text",
           Lang::GetString("championship_enter_day", day, (season.end_time - season.start_time) / 86400));
@@ -126,7 +126,7 @@ void ChampionshipEnterPanel::CheckDaySummary() {
   const DateTime today = TimeUtils::GetServerTimeAsDateTime();
   if (shown.Year() == today.Year() && shown.Month() == today.Month() && shown.Day() == today.Day()) return;
   const auto& info = model->info_data->ch_info;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (info && info->yestoday && now - model->global_info->active->start_time > 86400) {
     ChampionshipDaySummaryPanel::ShowPanel();
     MyPlayerPrefs::SetInt(key, now);

@@ -119,7 +119,7 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
   while (!PluginMM::funopen->model->HasInfo()) co_yield 0;
 
   const Ref<MailBoxModel>& mail = PluginMM::mailbox->model;
-  const int32_t start = TimeUtils::GetServerTimeSec();
+  const int64_t start = TimeUtils::GetServerTimeSec();
   const auto waited = [start] { return TimeUtils::GetServerTimeSec() - start >= kNoticeWait; };
   while (!mail->notice_info && !waited()) co_yield 0;
   if (mail->notice_info && NoticeSort(mail->notice_info) == kActivityNoticeSort) {
@@ -179,7 +179,7 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
 
 Ref<MyPanel2> MainCityControl::GetShowLevelGift() {
   if (!PluginMM::funopen->IsFuncOpen(kPeriodActivityFunc) || !Activities()) return nullptr;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackActive::ActiveList>& activity : *Activities()) {
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[activity->active_id];
     if (!RunsNow(activity, now) || !HasGiftOnNow(activity, row, now)) continue;
@@ -193,7 +193,7 @@ Ref<MyPanel2> MainCityControl::GetShowLevelGift() {
 
 Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
   if (!PluginMM::funopen->IsFuncOpen(kPeriodActivityFunc) || !Activities()) return nullptr;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   Ref<PackActive::ActiveList> latest;
   for (const Ref<PackActive::ActiveList>& activity : *Activities()) {
     const bool entered = activity->entrace_time <= now && now < activity->end_time && activity->end_time > 0;
@@ -215,7 +215,7 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
         PluginMM::period_activity->GetActivityGiftInfo(activity->active_id);
     if (!gifts) continue;
     for (const Ref<ActivityGiftInfo>& gift : *gifts) {
-      const int32_t at = TimeUtils::GetServerTimeSec();
+      const int64_t at = TimeUtils::GetServerTimeSec();
       if (!row->show_gift_ids.Contains(gift->gift_id) || at < gift->start_time || at > gift->end_time ||
           !GiftUtils::IsGiftCanBuy(gift->gift_id)) {
         continue;

@@ -74,7 +74,7 @@ bool IsIdleWork(const MainCityControl::Detail& detail) {
 
 int MainCityControl::GetCurrentNumByCdInfo(const Ref<BuildingsCdInfo>& cd_info) {
   if (!cd_info) return 0;
-  int t = TimeUtils::GetServerTimeSec();
+  int64_t t = TimeUtils::GetServerTimeSec();
   if (cd_info->end_time && t >= *cd_info->end_time) t = *cd_info->end_time;
   const Optional<int32_t> start = cd_info->updated ? cd_info->updated : cd_info->begin_time;
   int n = cd_info->collected.value_or(0);
@@ -357,7 +357,7 @@ void MainCityControl::ShowArenaPanel(const Detail& building_info) { ArenaRecordP
 
 void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUpSort sort) {
   const auto open_window = [&] { ShowOne<CityBuildingSpeedupPanel>(sort, build_info); };
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   switch (sort) {
     case BuildingSpeedUpSort::invalid: Log::LogError("错误的加速类型"); break;
     case BuildingSpeedUpSort::build: {

@@ -138,7 +138,7 @@ void MainCityModel::FectchTower(int build_base_id) {
 }
 
 void MainCityModel::RefreshPostion(int postion_id) {
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const auto entry = _build_refreshing.find(postion_id);
   if (entry != _build_refreshing.end() && entry->second >= now) return;
   _build_refreshing[postion_id] = now + 1;

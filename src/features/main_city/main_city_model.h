@@ -96,7 +96,7 @@ class MainCityModel : public Model {
   /// By kind, then level; made on first use.
   Optional<std::map<int, std::map<int, Ref<entity::BuildingsUpgrade>>>> _upgrade_info;
   /// The server second after which a position may be asked for again.
-  std::map<int, int> _build_refreshing;
+  std::map<int, int64_t> _build_refreshing;
 };
 
 }  // namespace dravik

@@ -62,7 +62,7 @@ int32_t EquipSummonModel::GetHonorTimes(int32_t pool_id) const {
 
 void EquipSummonModel::ON_M2C_GET_HERO_POOL_LIST(const Ref<M2C_GET_EQUIP_POOL_LIST>& reply) {
   SummonPoolList = SharedArray<Ref<EquipPool>>::Make();
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<EquipPool>& pool : reply->equip_pool_list) {
     // A pool that the tables do not know has no order: it is left out.
     if (IsPoolOpenNow(pool->start_time, pool->end_time, now) && DB::EquipPoolMap.HasKey(pool->id)) {

@@ -210,7 +210,7 @@ int32_t HeroSummonControl::GetFreeTimeExpire() const {
 void HeroSummonControl::CheckFreeInfoRefresh() {
   const Ref<FreeInfo>& free = model->SummonFreeInfo;
   if (!free || !model->SummonPoolList) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   // A spent draw without a time has nothing coming due: asking for it would repeat every five seconds for ever.
   const auto due = [&](int32_t count, int32_t next) { return count < 1 && next > 0 && next < now; };
   if (due(free->daily_get_hero, free->next_daily_get_hero_time) ||

@@ -127,7 +127,7 @@ void HeroSummonModel::ON_M2C_GET_HERO_POOL_LIST(const Ref<M2C_GET_HERO_POOL_LIST
   _view_ads_number = reply->hero_pool_view_ad;
   _first_ten_info = reply->hero_pool_first_ten;
   SummonPoolList = SharedArray<Ref<HeroPool>>::Make();
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<HeroPool>& pool : reply->hero_pool_list) {
     if (!IsPoolOpenNow(pool->start_time, pool->end_time, now)) continue;
     // A pool that the tables do not know has no kind and no order: it is left out.

@@ -354,7 +354,7 @@ void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
     mygui_ext::SetActive(card, "reddot", true);
     mygui_ext::SetText(card, "reddot/text", UsesLeft(tickets));
   }
-  const int32_t wait = tickets ? tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec() : 0;
+  const int64_t wait = tickets ? tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec() : 0;
   mygui_ext::SetActive(card, "times", wait >= 1);
   if (wait >= 1)
     mygui_ext::SetText(card, "times/Text", Lang::GetString("arena_main_time", LangUtils::GetTimeStr(wait)));
@@ -375,7 +375,7 @@ Routine WanfaMainPanel::_UpdateArenaUpdate(Weak<SceneObject> card) {
     const int32_t left = UsesLeft(tickets);
     mygui_ext::SetActive(card, "reddot", left >= 1);
     if (left >= 1) mygui_ext::SetText(card, "reddot/text", left);
-    const int32_t wait = tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec();
+    const int64_t wait = tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec();
     if (wait > 0)
       mygui_ext::SetText(card, "times/Text", Lang::GetString("arena_main_time", LangUtils::GetTimeStr(wait)));
     co_yield kArenaUpdateMs;
@@ -413,7 +413,7 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
   }
   DrawBossBarAndStars(info, boss.hp, boss.max_hp, color, boss.star);
 
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const bool first = boss.is_first == 1;
   const int32_t left = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS));
   const bool dot = left >= 1 && !first && IsFuncOpen(ID_GANG_ZUJI) && now < boss.end_time;
@@ -569,7 +569,7 @@ void WanfaMainPanel::UpdateChampionship(const Weak<SceneObject>& card) {
   for (const char* part : {"Text1", "Text2", "icon"}) mygui_ext::SetActive(info, part, true);
   const auto& season = *model.global_info->active;
   const auto& ch = model.info_data->ch_info;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const bool in_season = season.start_time <= now && now <= season.end_time;
   mygui_ext::SetText(info, "Text2",
                      in_season && ch && ch->player_num.value_or(0) != 0

@@ -20,7 +20,7 @@ constexpr int32_t kSlideDelay = 2;
 /// Units a second.
 constexpr float kSlideSpeed = 100;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 }  // namespace
 

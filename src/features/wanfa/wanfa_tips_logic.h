@@ -15,7 +15,7 @@ class WanfaTipsLogic : public UILogic {
   const Array<std::string>& shown_tips() const { return tips; }
   int32_t shown_index() const { return index; }
   /// Server seconds after which the strip moves on.
-  int32_t next_move() const { return next_time; }
+  int64_t next_move() const { return next_time; }
 
  private:
   void OnInit() override;
@@ -31,7 +31,7 @@ class WanfaTipsLogic : public UILogic {
   Weak<RectTransform> TextOf(int32_t item) const;
 
   int32_t index = 0;
-  int32_t next_time = 0;  ///< Server seconds after which the strip moves on.
+  int64_t next_time = 0;  ///< Server seconds after which the strip moves on.
   Weak<List> go_list;
   int32_t time_span = 15;
   Array<std::string> tips;

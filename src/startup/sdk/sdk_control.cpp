@@ -102,7 +102,7 @@ void SdkControl::CheckShowWenjuan(std::string_view extra) const {
   if (config.chargecancel_wenjuan_id.empty()) return;
   if (config.chargecancel_wenjuan_cd >= 1) {
     const std::string last_shown = PluginMM::character->model->Character->unique_key + "showwenjuanchange";
-    const int32_t now = TimeUtils::GetServerTimeSec();
+    const int64_t now = TimeUtils::GetServerTimeSec();
     if (now - MyPlayerPrefs::GetInt(last_shown) <= config.chargecancel_wenjuan_cd) return;
     MyPlayerPrefs::SetInt(last_shown, now);
   }

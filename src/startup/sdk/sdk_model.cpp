@@ -60,7 +60,7 @@ void SdkModel::RecvGetQuestionInfo(Ref<PackQuestionnaire::B2C_QUESTIONNAIRE_ACT>
   if (offer->has_join) return Log::LogError("问卷已经参加过");
 
   const int32_t level = PluginMM::character->model->Character->level;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const bool level_fits = level >= offer->character_level_min && level <= offer->character_level_max;
   const bool time_fits = now >= offer->begin_time && now <= offer->end_time;
   if (level_fits && time_fits) showQuestioncode = true;

@@ -76,7 +76,7 @@ int64_t GetServerTick(int64_t server_ms, int32_t timezone) {
 
 int64_t GetServerTimeMs() { return g_frame_server_time_ms + ToMs(HostClock::Time() - g_frame_client_time); }
 
-int32_t GetServerTimeSec() { return static_cast<int32_t>(g_frame_server_time_ms / kMsPerSecond); }
+int64_t GetServerTimeSec() { return g_frame_server_time_ms / kMsPerSecond; }
 
 DateTime GetServerTimeAsDateTime() { return GetServerTimeAsDateTime_Offset(0); }
 
@@ -92,9 +92,9 @@ DateTime GetServerTimeAsDateTime_Offset(int64_t offset_ms) {
   return DateTime(GetClientTimeTicks() + offset_ms * TicksPerMs + g_server_time_add_tick);
 }
 
-int32_t GetServerTimeSecByDateTime(DateTime dt) {
+int64_t GetServerTimeSecByDateTime(DateTime dt) {
   const int64_t wall_seconds = (dt - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerSecond;
-  return static_cast<int32_t>(wall_seconds - g_server_timezone * kSecondsPerHour);
+  return wall_seconds - g_server_timezone * kSecondsPerHour;
 }
 
 bool UseLocalGameTime() { return g_use_local_game_time; }
@@ -108,7 +108,7 @@ void SetUseLocalGameTime(bool use) {
 
 int64_t GetGameTimeMs() { return g_use_local_game_time ? ToMs(HostClock::Time()) : GetServerTimeMs(); }
 
-int32_t GetGameTimeSec() { return static_cast<int32_t>(GetGameTimeMs() / kMsPerSecond); }
+int64_t GetGameTimeSec() { return GetGameTimeMs() / kMsPerSecond; }
 
 int64_t ServerTime2GameTimeMs(int64_t server_ms) { return GetGameTimeMs() + (server_ms - GetServerTimeMs()); }
 

@@ -35,18 +35,19 @@ inline void SetDelay(int64_t delay_ms) { NetDelay = delay_ms; }
 int32_t server_timezone();
 int64_t GetServerTick(int64_t server_ms, int32_t timezone);
 int64_t GetServerTimeMs();
-int32_t GetServerTimeSec();
+/// 64-bit, as every time the client keeps: the seconds pass 32 bits in 2038.
+int64_t GetServerTimeSec();
 DateTime GetServerTimeAsDateTime();
 DateTime GetServerTimeAsDateTime_AtMs(int64_t server_ms);
 DateTime GetServerTimeAsDateTime_AtSec(int64_t server_sec);
 DateTime GetServerTimeAsDateTime_Offset(int64_t offset_ms);
-int32_t GetServerTimeSecByDateTime(DateTime dt);
+int64_t GetServerTimeSecByDateTime(DateTime dt);
 inline DateTime GetTimeFromStamp(int64_t stamp) { return GetServerTimeAsDateTime_AtSec(stamp); }
 
 bool UseLocalGameTime();
 void SetUseLocalGameTime(bool use);
 int64_t GetGameTimeMs();
-int32_t GetGameTimeSec();
+int64_t GetGameTimeSec();
 int64_t ServerTime2GameTimeMs(int64_t server_ms);
 /// Seconds on the host's scaled clock.
 float ServerTime2EngineTime(int64_t server_ms);

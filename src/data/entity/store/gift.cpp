@@ -96,7 +96,7 @@ bool GiftBase::IsActivityRunning() {
   if (gift_type == GiftDefs::GIFT_SORT_ID_FOR_ACTIVITY) return GiftEntry(id).IsOpen();
   if (gift_type != GiftDefs::GIFT_SORT_ID_FOR_PEROID_ACTIVITY) return true;
   const Ref<ActivityGiftInfo> offer = active_giftinfo();
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   return offer && offer->start_time <= now && now <= offer->end_time;
 }
 
@@ -118,7 +118,7 @@ DateTime GiftBase::GetNextRefreshTime() {
   }
 }
 
-int GiftBase::GetNextFreshTimeSec() { return TimeUtils::GetServerTimeSecByDateTime(GetNextRefreshTime()); }
+int64_t GiftBase::GetNextFreshTimeSec() { return TimeUtils::GetServerTimeSecByDateTime(GetNextRefreshTime()); }
 
 Ref<DiyGiftEvent> DiyGiftDetail::evntinfo() {
   if (!_evntinfo) _evntinfo = DB::DiyGiftEventMap[event_id];

@@ -76,7 +76,7 @@ struct GiftBase : Record {
 
   /// When the purchase limit or the offer ends.
   DateTime GetNextRefreshTime();
-  int GetNextFreshTimeSec();
+  int64_t GetNextFreshTimeSec();
 
  private:
   bool IsActivityRunning();

@@ -20,7 +20,7 @@ bool AdventureControl::HasRedDot(int activety_id) const {
   const Ref<entity::ActiveEntraceFunction> function =
       activities.GetAcitveDetail(activety_id, ACTiVE_SORT_ID_FOR_ADVENTURE);
   if (!function || !activities.IsActiveFuncStart(activety_id, ACTiVE_SORT_ID_FOR_ADVENTURE)) return false;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<entity::Adventure>& row : DB::AdventureList) {
     if (row->parent_sort_id != function->param) continue;
     const Ref<PackAdventure::pointData> point = model->GetPointData(row->parent_sort_id, row->point_id);

@@ -47,7 +47,7 @@ constexpr int kEventCampaignMode = 2;
 
 bool IsOpen() { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_EVENT); }
 
-int Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 }  // namespace
 

@@ -153,7 +153,7 @@ Ref<EventUseCoinPanel> EventUseCoinPanel::showpanel(Action<> okFun) {
 
 void EventUseCoinPanel::OnRefresh() {
   const Ref<EventData>& data = StarEvents().event_data;
-  const int left = data ? data->timeout - TimeUtils::GetServerTimeSec() : kCountdownFrom + 1;
+  const int64_t left = data ? data->timeout - TimeUtils::GetServerTimeSec() : kCountdownFrom + 1;
   const bool soon = left <= kCountdownFrom;
   SetActive("info", soon);
   const auto end = [] {

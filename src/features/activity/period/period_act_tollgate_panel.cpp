@@ -196,7 +196,7 @@ Routine PeriodActTollgatePanel::CountTime(Weak<SceneObject> lock, int expire) {
   mygui_ext::SetActive(lock, "pic", true);
   mygui_ext::SetActive(lock, "Text", true);
   while (true) {
-    const int left = expire - TimeUtils::GetServerTimeSec();
+    const int64_t left = expire - TimeUtils::GetServerTimeSec();
     if (left < 1) {
       lock->SetActive(false);
       co_return;
@@ -216,7 +216,7 @@ void PeriodActTollgatePanel::ClickStage(const Ref<entity::TollgateBase>& stage) 
   }
   const auto time = _tollgate_time.find(stage->id);
   if (time == _tollgate_time.end()) return;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now >= time->second) {
     TollgateEnterPanel::ShowPanel(stage->id, ActivityID);
   } else {

@@ -74,7 +74,7 @@ void PeriodActivityControl::OnGetActiveList() {
 
 Routine PeriodActivityControl::CheckRefresh(SharedArray<Ref<PackActive::ActiveList>> list) {
   // The earliest start of an activity that is shown and has not started: the list is asked for again once it passes.
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   Optional<int> refresh_time;
   for (const Ref<PackActive::ActiveList>& entry : *list) {
     if (entry->entrace_time < now && now < entry->start_time && (!refresh_time || entry->start_time < *refresh_time)) {
@@ -137,7 +137,7 @@ bool PeriodActivityControl::IsActiveFuncStart(int activity_id, int sort_id, int&
   int start = 0;
   int end = 0;
   if (!GetActiveFuncTimeInfo(activity_id, sort_id, start, end)) return false;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now >= start) return true;
   left_time = start - now;
   return false;
@@ -158,7 +158,7 @@ bool PeriodActivityControl::IsActiveFuncOpen(int activity_id, int sort_id) const
   int start = 0;
   int end = 0;
   if (!GetActiveFuncTimeInfo(activity_id, sort_id, start, end)) return false;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   return start <= now && now <= end;
 }
 
@@ -166,7 +166,7 @@ bool PeriodActivityControl::IsActiveStart(int activity_id, int& left_time) const
   left_time = 0;
   const PackActive::ActiveList* activity = FindActivity(activity_id);
   if (!activity) return false;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now >= activity->start_time) return true;
   left_time = activity->start_time - now;
   return false;
@@ -281,7 +281,7 @@ void PeriodActivityControl::RequestServerInfo() { model->RequestActivityInfo(); 
 Ref<PeriodActivityEnterPanel> PeriodActivityControl::ShowActityPanel(int activity_id) {
   const Ref<entity::ActiveEntraceBase> base = DB::ActiveEntraceBaseMap[activity_id];
   const PackActive::ActiveList* activity = FindActivity(activity_id);
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (!base || !activity || (activity->left_time && now > *activity->left_time)) {
     BaseMM::notice->ShowTip(Lang::GetString("period_act_hdgq"));
     return nullptr;
@@ -298,7 +298,7 @@ Ref<PeriodActivityEnterPanel> PeriodActivityControl::ShowActityPanel(int activit
 
 Ref<MyPanel2> PeriodActivityControl::CheckFirstShowPanel() {
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_Active) || !model->ActiveList) return nullptr;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackActive::ActiveList>& entry : *model->ActiveList) {
     if (entry->start_time <= now && now <= entry->end_time) return ShowActityPanel(entry->active_id);
   }

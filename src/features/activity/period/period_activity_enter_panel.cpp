@@ -289,7 +289,7 @@ void PeriodActivityYuRePanel::OnShow() { StartTask("text_time", UpdateTime()); }
 
 Routine PeriodActivityYuRePanel::UpdateTime() {
   while (true) {
-    const int left = StartTime - TimeUtils::GetServerTimeSec();
+    const int64_t left = StartTime - TimeUtils::GetServerTimeSec();
     if (left <= 0) {
       SetText("times", "");
       co_return;

@@ -218,7 +218,7 @@ void ActiveTollgateMainPanel::UpdateTime() {
       activities ? activities->Find([&](const auto& entry) { return entry->active_id == active_id; }) : nullptr;
   const int left_time = activity ? activity->left_time.value_or(0) : 0;
   StopTask("_UpdateTime");
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   int left_to_start = 0;
   if (MainActivities().IsActiveFuncStart(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE, left_to_start)) {
     if (now < end) {

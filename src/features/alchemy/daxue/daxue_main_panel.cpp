@@ -189,7 +189,7 @@ void DaxueMainPanel::UpdateBannerPage(Weak<SceneObject> item, Ref<entity::Colleg
 Routine DaxueMainPanel::_UpdateBanner() {
   while (true) {
     const auto& pages = DB::CollegeNoticeTipsList;
-    const int32_t now = TimeUtils::GetServerTimeSec();
+    const int64_t now = TimeUtils::GetServerTimeSec();
     if (!pages.empty() && next_slide_time < now) {
       next_slide_time = now + kBannerSeconds;
       banner_index = (banner_index + 1) % static_cast<int32_t>(pages.size());

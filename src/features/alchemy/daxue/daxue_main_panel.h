@@ -22,7 +22,7 @@ class DaxueMainPanel : public LianjinMainPanel {
   /// done.
   int32_t main_status = 0;
   /// Server seconds after which the banner slides on.
-  int32_t next_slide_time = 0;
+  int64_t next_slide_time = 0;
   int32_t banner_index = 0;
 
  protected:

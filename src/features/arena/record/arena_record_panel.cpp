@@ -176,7 +176,7 @@ void ArenaRecordPanel::StartCoolDown() {
 Routine ArenaRecordPanel::_RepeatUpdate() {
   // Once a second, at the turn of the server's second, when the tower's stock grows: a redraw at any other moment
   // formatted the same texts again within a second.
-  int32_t drawn = TimeUtils::GetServerTimeSec();
+  int64_t drawn = TimeUtils::GetServerTimeSec();
   while (true) {
     co_yield static_cast<int>(kRepeatMs - TimeUtils::GetServerTimeMs() % kRepeatMs);
     if (TimeUtils::GetServerTimeSec() == drawn) continue;

@@ -92,7 +92,7 @@ void ActiveBossControl::ShowKillerPanel(int32_t active_id) {
 void ActiveBossControl::GetBossInfo() {
   const auto& activities = PluginMM::period_activity->model->ActiveList;
   if (!activities) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackActive::ActiveList>& activity : *activities) {
     const int32_t active_id = *activity->active_id;
     if (PluginMM::period_activity->GetAcitveDetail(active_id, kBossFunction) && *activity->start_time < now) {

@@ -249,7 +249,7 @@ void TollgateEnterPanel::ShowAdditionTip() {
   const Ref<PackReward::AwardAdditionList>& award = live[0];
   const int32_t item_id = award->equip_id.value_or(0);
   const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(item_id);
-  const int32_t left = *award->end_time - TimeUtils::GetServerTimeSec();
+  const int64_t left = *award->end_time - TimeUtils::GetServerTimeSec();
   CommonTipPanel2::ShowTip(Lang::GetString("addition_award_tips", item ? item->title : "0", item ? item->intro : "0",
                                            LangUtils::GetTimeStr(left)),
                            _cur_sender->sceneObject());

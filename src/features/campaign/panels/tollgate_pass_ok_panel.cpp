@@ -180,7 +180,7 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
   if (level < change.new_level) {
     mygui_ext::SetText(head, "text", level + 1);
     BaseMM::partical->PlayOnceEffect(ParticalDef::ID_HERO_LEVELUP, effect->transform(), {}, kEffectSeconds);
-    if (const int32_t now = TimeUtils::GetServerTimeSec(); now > music_time + 1) {
+    if (const int64_t now = TimeUtils::GetServerTimeSec(); now > music_time + 1) {
       BaseMM::sound->PlayUISound("music_1004");
       music_time = now;
     }

@@ -30,7 +30,7 @@ class TollgatePassOKPanel : public MyPanel2 {
   Routine _LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero, int32_t level, int32_t exp);
 
   Weak<TollgateModel> _model;
-  int32_t music_time = 0;  ///< Server seconds of the last level-up sound.
+  int64_t music_time = 0;  ///< Server seconds of the last level-up sound.
 };
 
 }  // namespace dravik

@@ -34,7 +34,7 @@ void ChampionshipDaySummaryPanel::OnRefresh() {
   if (!model->global_info || !model->global_info->active || !model->info_data) return;
   const auto& info = model->info_data->ch_info;
   if (!info || !info->yestoday) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const int32_t day =
       static_cast<int32_t>(std::ceil(static_cast<float>(now - model->global_info->active->start_time) / 86400.0F)) - 1;
   SetText("title", Lang::GetString("championship_yestoday_title", day));
@@ -66,7 +66,7 @@ void ChampionshipDaySummaryPanel::OnRefresh() {
 void ChampionshipDaySummaryPanel::UpdateRecordInfo() {
   if (!model->history_info) return;
   const auto& info = model->info_data ? model->info_data->ch_info : nullptr;
-  int32_t cut_off = TimeUtils::GetServerTimeSec();
+  int64_t cut_off = TimeUtils::GetServerTimeSec();
   if (info && info->all && info->all->history_rates && !info->all->history_rates.empty()) {
     cut_off = info->all->history_rates->back()->tm;
   }

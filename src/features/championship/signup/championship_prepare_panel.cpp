@@ -56,7 +56,7 @@ void ChampionshipPreparePanel::OnRefresh() {
   const auto* season = SeasonOf(*_model);
   if (!season || !_model->info_data) return;
   StartTask("_UpdateChampionshipTime", _UpdateChampionshipTime(FindChild("times"), season->start_time, kToStart));
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (season->start_time < now) {
     const int32_t day = static_cast<int32_t>(std::ceil(static_cast<float>(now - season->start_time) / 86400.0F));
     SetText("info/date_info/Text",
@@ -110,7 +110,7 @@ void ChampionshipPreparePanel::OnClick(const std::string& /*id*/) {
 /// Signed up before the start, the button only tells how long until the fights begin.
 void ChampionshipPreparePanel::SignUp() {
   const auto* season = SeasonOf(*_model);
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (season && _model->info_data && _model->info_data->ch_info && now < season->start_time) {
     const int32_t left = season->start_time - now;
     return BaseMM::notice->ShowTip(

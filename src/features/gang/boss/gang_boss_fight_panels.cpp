@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kStep = 500;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 /// The slider, its colour, the colour's icon and the hit points under a "progress_bar".
 void DrawBar(const Weak<SceneObject>& bar, int32_t color, int64_t hp, int64_t max_hp) {
@@ -76,7 +76,7 @@ void GangFinishPanel::OnShow() { UpdateUI(); }
 void GangFinishPanel::UpdateUI() {
   const B2C_GANG_BOSS_INFO& state = *finish_data->gang_boss_info;
   const GangBossBase& boss = *state.boss_base;
-  const int32_t now = Now();
+  const int64_t now = Now();
   std::string_view title = "gangboss_finish_kill";
   bool is_next = true;
   if (boss.hp != 0 && boss.end_time < now) {

@@ -42,7 +42,7 @@ constexpr int kMaxTimes = 3;
 constexpr int kRowsShown = 5;
 constexpr int kLogicStep = 500;
 
-int32_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
+int64_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
 const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_boss_info; }
 
@@ -60,7 +60,7 @@ void GangBossLogic::UpdateGangBoss() {
   const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
-  const int32_t now = LogicNow();
+  const int64_t now = LogicNow();
   const Weak<SceneObject> monster = FindChild("monster_info");
 
   SetActive("toplist_info/info_list", true);

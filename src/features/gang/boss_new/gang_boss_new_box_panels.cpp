@@ -131,7 +131,7 @@ void GangBossNewBoxRewardPanel::UpdateRewards(Weak<SceneObject> item, Ref<entity
     if (reward.second >= 2) mygui_ext::SetText(cell, "num", reward.second);
   });
   const GangBossBase& boss = *BossInfo()->boss_base;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const int32_t outcome = now < boss.end_time || boss.hp == 0 ? 1 : 0;
   mygui_ext::SetActive(item, "location", data->evaluate == evaluate && data->is_win == outcome);
 }

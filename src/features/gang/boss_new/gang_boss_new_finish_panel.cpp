@@ -34,7 +34,7 @@ namespace {
 constexpr int kStep = 500;
 constexpr int kStars = 10;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 /// Challenges left, 0 without the counter.
 int32_t ChallengesLeft() { return UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS)); }
@@ -57,7 +57,7 @@ bool GangBossNewFinishPanel::OnPressBack() {
 
 void GangBossNewFinishPanel::UpdateUI() {
   const GangBossBase& boss = *finish_data->gang_boss_info->boss_base;
-  const int32_t now = Now();
+  const int64_t now = Now();
   std::string_view title = "gangboss_finish_end";
   bool is_next = true;
   if (boss.hp == 0) {

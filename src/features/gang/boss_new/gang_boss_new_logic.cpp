@@ -61,7 +61,7 @@ constexpr int32_t kHour = 3600;
 constexpr int32_t kTimeStepMs = 100;
 constexpr int32_t kRefillStepMs = 200;
 
-int32_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
+int64_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
 }  // namespace
 
@@ -171,7 +171,7 @@ void GangBossNewLogic::UpdateRoom(const Ref<entity::MonsterBase>& bossbase) {
 void GangBossNewLogic::UpdateTime(const GangBossBase& boss) {
   const Weak<SceneObject> monster = FindChild("monster_info");
   const Weak<SceneObject> text = mygui_ext::FindChild(monster, "jisha_player/Text");
-  const int32_t now = LogicNow();
+  const int64_t now = LogicNow();
   mygui_ext::SetActive(monster, "state_kill", false);
   mygui_ext::SetActive(monster, "state_time_up", false);
   mygui_ext::SetActive(monster, "state_isfirst", boss.is_first.value_or(0) == 1);
@@ -241,7 +241,7 @@ void GangBossNewLogic::UpdateBottom() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
-  const int32_t now = LogicNow();
+  const int64_t now = LogicNow();
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), boss.is_first.value_or(0) == 1 || boss.end_time < now, true,
                        false);
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);

@@ -21,7 +21,7 @@ class GuildNoticeField {
  private:
   struct Pending : Object {
     /// Server seconds; the notice goes once the server's second is past it.
-    int32_t send_at = 0;
+    int64_t send_at = 0;
     bool waiting = false;
   };
   static Routine _SendModifyNotice(Weak<UILogic> tab, Ref<Pending> pending);

@@ -67,7 +67,7 @@ constexpr float kDotOffset = -10;
 
 const Ref<B2C_GANG_WAR_ENTER_INFO>& Info() { return PluginMM::gangwar->model->_enter_info; }
 int32_t Job() { return PluginMM::gang->SelfGangJob(); }
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 void Tip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key), false, false, 0); }
 
 /// The own side's share of the bar: even while neither has scored.

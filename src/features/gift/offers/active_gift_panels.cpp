@@ -116,8 +116,8 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
     const std::string_view state = day < today ? "state_1" : day == today ? "state_on" : "state_gray";
     mygui_ext::SetActive(cell, state, true);
     mygui_ext::SetText(cell, Format("{0}/number", state), number);
-    const int from = TimeUtils::GetServerTimeSecByDateTime(day);
-    const int to = TimeUtils::GetServerTimeSecByDateTime(day.AddDays(1));
+    const int64_t from = TimeUtils::GetServerTimeSecByDateTime(day);
+    const int64_t to = TimeUtils::GetServerTimeSecByDateTime(day.AddDays(1));
     const Ref<ActivityGiftInfo> offer = offers->Find(
         [from, to](const Ref<ActivityGiftInfo>& entry) { return from <= entry->start_time && entry->start_time < to; });
     if (offer && IsFree(GiftOffer::GiftRow(offer->gift_id))) mygui_ext::SetActive(cell, "free", true);
@@ -171,7 +171,7 @@ void ActiveGiftListPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers,
   if (offers.empty()) return;
   const SharedArray<Ref<ActivityGiftInfo>> kept =
       offers->Where([entry_start](const Ref<ActivityGiftInfo>& offer) { return offer->start_time >= entry_start; });
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const Weak<List> tabs = FindChild<List>("tap_list");
   tabs->UpdateItems(kept, Unowned([now](Weak<SceneObject> tab, Ref<ActivityGiftInfo> offer) {
     mygui_ext::SetData(tab, offer);
@@ -225,7 +225,7 @@ void ActiveGiftListPanel::OnPreChange(const std::string& /*id*/) {
   const Weak<Toggle> toggle = TappedTab();
   const Ref<ActivityGiftInfo> offer = toggle ? mygui_ext::FindData<ActivityGiftInfo>(toggle) : nullptr;
   if (!offer || toggle->isOn()) return;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now < offer->start_time) {
     BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
     _cur_event_data->canceled = true;
@@ -248,7 +248,7 @@ void ActiveGiftListPanel::Buy() {
   const Ref<ActivityGiftInfo> offer =
       offers->Find([&](const Ref<ActivityGiftInfo>& entry) { return entry->gift_id == gift->id; });
   if (!offer) return;
-  const int now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now < offer->start_time) return BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
   if (offer->end_time < now) return BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
   ChargeUtils::DoPay(gift, "");

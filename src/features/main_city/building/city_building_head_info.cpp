@@ -487,7 +487,7 @@ Routine CityBuildingHeadInfo::CountDown() {
   int shown_left = -1;
   std::string time_text;
   while (true) {
-    const int now = TimeUtils::GetServerTimeSec();
+    const int64_t now = TimeUtils::GetServerTimeSec();
     if (now >= end) {
       if (node->slider) node->slider->SetValue(1);
       if (node->slider_text) node->slider_text->set_text("");

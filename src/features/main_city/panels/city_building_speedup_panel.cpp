@@ -93,7 +93,7 @@ void CityBuildingSpeedupPanel::OnBuildUpdate(Ref<BuildingsPositionDetail> build_
 }
 
 void CityBuildingSpeedupPanel::UpdateLeftMinute() {
-  int remaining = _cd_info->end_time.value_or(0) - TimeUtils::GetServerTimeSec();
+  int64_t remaining = _cd_info->end_time.value_or(0) - TimeUtils::GetServerTimeSec();
   if (Sort == BuildingSpeedUpSort::build) {
     remaining -= kFreeSeconds;
     if (remaining <= 0) {

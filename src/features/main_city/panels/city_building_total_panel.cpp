@@ -285,7 +285,7 @@ Routine CityBuildingTotalPanel::_UpdateItemTime() {
         const bool boosted = res->add_value.value_or(0) > 0;
         mygui_ext::SetActive(row->add_res_time, boosted);
         if (boosted) {
-          const int left = std::max(0, res->end_time.value_or(0) - TimeUtils::GetServerTimeSec());
+          const int64_t left = std::max<int64_t>(0, res->end_time.value_or(0) - TimeUtils::GetServerTimeSec());
           mygui_ext::SetText(row->add_res_time, Lang::GetString("mcity_zcshjdjs", LangUtils::GetTimeStr(left)));
         }
       }

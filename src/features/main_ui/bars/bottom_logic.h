@@ -15,7 +15,7 @@ class BottomLogic : public mainui::MenuBar_Base<BottomMenuType> {
   /// Also on the campaign map's bar, for every icon but the risk.
   static void AddRedFlags(BottomMenuType type, bool add);
 
-  int holdtime = 0;  ///< Server seconds at which the last press on "risk" or "friend" began.
+  int64_t holdtime = 0;  ///< Server seconds at which the last press on "risk" or "friend" began.
 
  protected:
   void InitInfos() override;

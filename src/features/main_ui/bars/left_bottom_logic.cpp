@@ -122,7 +122,7 @@ void LeftBottomLogic::HandleChargeAchieve() {
 }
 
 Ref<PackActive::ActiveList> LeftBottomLogic::CheckGiftList() {
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackActive::ActiveList>& entry : PluginMM::period_activity->model->ActiveList) {
     if (!(*entry->start_time < now && now < *entry->end_time)) continue;
     const auto infos = PluginMM::period_activity->GetActivityGiftInfo(entry->active_id);
@@ -159,7 +159,7 @@ void LeftBottomLogic::ShowGift(LeftBottomMenuType type, std::string_view icon, c
     SetLogicOpen(type, false);
     return;
   }
-  const int32_t left = std::max(timed->GetNextFreshTimeSec() - TimeUtils::GetServerTimeSec(), 0);
+  const int64_t left = std::max<int64_t>(timed->GetNextFreshTimeSec() - TimeUtils::GetServerTimeSec(), 0);
   const bool same = shown.timed == timed.get() && shown.pictured == pictured.get();
   if (same && shown.left == left) return;
   shown.left = left;

@@ -133,7 +133,7 @@ void LeftLogic::TapSecondTeam() {
   const auto& teams = Town().GetBuildingTeamStatus();
   if (teams.size() != 2) return;
   if (teams[1]->status != BuilddingTeamStatus::Status::unopen) {
-    const int32_t left = Town().model->SecondTeamExpire - TimeUtils::GetServerTimeSec();
+    const int64_t left = Town().model->SecondTeamExpire - TimeUtils::GetServerTimeSec();
     const auto tip = CommonTipPanel2::ShowTip(LangUtils::GetTimeStr(left), sceneObject());
     if (!IsTaskRuning("ticket_timedown")) StartTask("ticket_timedown", ticket_timedown(tip));
   }

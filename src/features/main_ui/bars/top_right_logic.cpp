@@ -64,7 +64,7 @@ constexpr int32_t kSignBubbleMs = 500;
 constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 /// The first bonus of the first kind that has not ended, or null.
 Ref<PackReward::AwardAdditionList> CurrentBonus() {
@@ -392,7 +392,7 @@ void TopRightLogic::UpdateSignBubble() {
   const bool waits = next && next->status == entity::SignDetail::CANNOT_GET_REWARD;
   if (waits) {
     SetActive("sign/timer", true);
-    TimeUtils::Write_Time_By_Seconds(_sign_text, std::max(next->can_sign_time - Now(), 0), true);
+    TimeUtils::Write_Time_By_Seconds(_sign_text, std::max<int64_t>(next->can_sign_time - Now(), 0), true);
     SetText("sign/timer", _sign_text);
     SetText("sign/desc/text", next->icon_desc);
   }
@@ -449,7 +449,7 @@ void TopRightLogic::OnUpdateUI() {
       _timer_text.clear();
       Lang::AppendStringList(_timer_text, "exchangeshop_tip4", {});
       SetText("exchange_shop/text", _timer_text);
-      const int32_t left = TimeUtils::GetServerTimeSecByDateTime(group->endtime) - TimeUtils::GetServerTimeSec();
+      const int64_t left = TimeUtils::GetServerTimeSecByDateTime(group->endtime) - TimeUtils::GetServerTimeSec();
       LangUtils::WriteTimeStr(_time_text, left);
       _timer_text.clear();
       Lang::AppendString(_timer_text, "exchangeshop_tip2", _time_text);

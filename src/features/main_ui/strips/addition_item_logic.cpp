@@ -24,7 +24,7 @@ MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
 Ref<PackReward::AwardAdditionList> CurrentAward() {
   const auto& awards = Mailbox()._addition_award_list;
   if (!awards) return nullptr;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
     if (award && award->type == kStageBonus && *award->start_time <= now && *award->end_time >= now) return award;
   }
@@ -54,7 +54,7 @@ void AdditionItemLogic::Explain() {
   const Ref<PackReward::AwardAdditionList> award = CurrentAward();
   if (!award || !award->equip_id || !DB::EquipBaseDic.HasKey(*award->equip_id)) return;
   const auto item = DB::EquipBaseDic[*award->equip_id];
-  const int32_t left = award->end_time - TimeUtils::GetServerTimeSec();
+  const int64_t left = award->end_time - TimeUtils::GetServerTimeSec();
   CommonTipPanel2::ShowTip(
       Lang::GetString("addition_award_tips", item->title, item->intro, LangUtils::GetTimeStr(left)),
       _cur_sender->sceneObject());

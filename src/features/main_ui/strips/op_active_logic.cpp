@@ -40,7 +40,7 @@ OpActiveLogic::OpActiveLogic() {
 
 void OpActiveLogic::OnRefresh() {
   if (!IsOpen()) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   Array<Ref<PackActive::ActiveList>> shown;
   for (const Ref<PackActive::ActiveList>& record : Activities().model->ActiveList) {
     if (!record->active_id || !record->start_time || !record->end_time || !record->entrace_time) continue;
@@ -68,7 +68,7 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   }
   const std::string task = Format("_PlayEndTime{0}", id);
   StopTask(task);
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const bool running = *record->start_time <= now && now < *record->end_time;
   mygui_ext::SetActive(item, "timer", running);
   if (running)

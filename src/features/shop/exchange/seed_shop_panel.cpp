@@ -53,7 +53,7 @@ bool SeedShopPanel::haveRandItem() {
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SEED_SHOP)) return false;
   const Ref<ExchangeShopConfig> period = Shops().SeedShopConfig();
   if (!period) return false;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now < TimeUtils::GetServerTimeSecByDateTime(period->starttime) ||
       now > TimeUtils::GetServerTimeSecByDateTime(period->endtime)) {
     return false;

@@ -38,7 +38,7 @@ class EquipSummonPanel : public MyPanel2 {
   /// Of the pool that it was opened with.
   int32_t PoolID = 0;
   /// Server seconds until which another draw is refused; 0 lets one through.
-  int32_t NextSummonExpire = 0;
+  int64_t NextSummonExpire = 0;
   /// The row the carousel shows.
   int CurrentSelectIndex() const { return _current_select_index; }
 

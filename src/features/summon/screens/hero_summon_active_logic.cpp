@@ -126,7 +126,7 @@ HeroSummonActiveLogic::HeroSummonActiveLogic() {
 
 Array<Ref<SummonActiveBase>> HeroSummonActiveLogic::Banners() {
   Array<Ref<SummonActiveBase>> banners;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (PluginMM::gift->CheckFirstCharge()) {
     const auto& first = PluginMM::charge->model->_first_reward_info;
     const int32_t end_time = first ? first->end_time.value_or(0) : 0;

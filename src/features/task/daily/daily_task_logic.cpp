@@ -96,7 +96,7 @@ void DailyTaskLogic::updateview() {
 }
 
 void DailyTaskLogic::updateTaskItem(const Weak<SceneObject>& itemgo, const Ref<DailyTaskInfo>& info) {
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   mygui_ext::SetData(itemgo, Value(info));
   const Weak<SceneObject> box = mygui_ext::FindChild(itemgo, "box");
   updateBox(box, info);
@@ -168,7 +168,7 @@ bool DailyTaskLogic::GangTaskEnter(const Ref<DailyTaskInfo>& info) {
 void DailyTaskLogic::OnclickBox(const Ref<DailyTaskInfo>& info) {
   if (!info || !GangTaskEnter(info)) return;
   const Ref<DailyTaskModel>& model = PluginMM::dailytask->model;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   switch (info->status) {
     case DailyTaskModel::STATUS_DONE: model->SendGetReward(info->id); return;
     case DailyTaskModel::STATUS_COOLING:

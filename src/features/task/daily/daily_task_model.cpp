@@ -30,7 +30,7 @@ int32_t DailyTaskInfo::gangcd() {
   const Ref<entity::TaskBase> row = baseinfo();
   if (!row || row->sort_id != TaskDefs::PARENT_SORT_ID_GANG) return 0;
   const int32_t gang_cd = PluginMM::dailytask->model->gang_cd;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   return gang_cd > 0 && now < gang_cd ? gang_cd - now : 0;
 }
 

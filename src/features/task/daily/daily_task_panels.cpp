@@ -161,7 +161,7 @@ void DailyTaskCdPanel::OnShow() {
   const std::string tips =
       Format(Lang::GetString("daily_task_tip1"), taskinfo->next_rare_mom - taskinfo->next_rare_son, title);
   SetText("tips", tips);
-  const int32_t left = taskinfo->next_refresh_time - TimeUtils::GetServerTimeSec();
+  const int64_t left = taskinfo->next_refresh_time - TimeUtils::GetServerTimeSec();
   needmoney = static_cast<int32_t>(std::floor(static_cast<float>(left) / kSkipSecondsPerGold + 1));
   SetText("content", Format(Lang::GetString("daily_task_tip2"), needmoney));
   SetActive("special_mission", taskinfo->id != taskinfo->rare_id);

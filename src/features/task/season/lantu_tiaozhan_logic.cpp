@@ -112,7 +112,7 @@ void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
   _card_list.clear();
   const auto& info = _model->_lantu_info;
   if (!info) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (info->refresh_time < now) {
     AskForSeason();
     return;
@@ -388,7 +388,7 @@ void LantuTiaozhanLogic::ShowDailyHint() {
   const int64_t seen = MyPlayerPrefs::GetInt(kShowTimeKey, 0);
   if (TimeUtils::CheckTwoTimeStampOneDay(seen, TimeUtils::GetServerTimeSec())) return;
   const DateTime midnight = TimeUtils::GetServerTimeAsDateTime().Date().AddDays(1);
-  const int32_t left = TimeUtils::GetServerTimeSecByDateTime(midnight) - TimeUtils::GetServerTimeSec();
+  const int64_t left = TimeUtils::GetServerTimeSecByDateTime(midnight) - TimeUtils::GetServerTimeSec();
   BaseMM::notice->ShowTip(Lang::GetString("lantu_main_showtips", LangUtils::GetTimeStr(left)));
   RemoveFlag(kHintFlag);
   const Weak<SceneObject> top = FindChild("content/state1/top");

@@ -177,13 +177,13 @@ void SignModel::updateSignInfo(SignInfo& info) {
   const int32_t signid = info.info->unique_id;
   info.signlist = GetSignList(signid);
   info.baseinfo = DB::SignBaseMap.Find(signid);
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const int32_t last = info.info->last_signed_day_time;
   const int32_t claimed = info.info->signed_days_num;
   // A claim on the server's today shuts the next day until midnight, however late in the day it was made; the
   // server counts by its own days too.
   const bool claimed_today = last > 0 && TimeUtils::CheckTwoTimeStampOneDay(last, now);
-  const int32_t today = TimeUtils::GetServerTimeSecByDateTime(TimeUtils::GetStartTime(now));
+  const int64_t today = TimeUtils::GetServerTimeSecByDateTime(TimeUtils::GetStartTime(now));
   for (int i = 0; i < info.signlist.size(); ++i) {
     entity::SignDetail& row = *info.signlist[i];
     if (i < claimed) {
@@ -203,7 +203,7 @@ void SignModel::updateSignMainuiIcon(int32_t signid) {
   const SignInfo& info = *signdic.at(signid);
   // A button outside its activity's time is hidden, its dot left as it is.
   if (const Ref<M2C_SIGN_ACT>& act = info.act_info) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
+    const int64_t now = TimeUtils::GetServerTimeSec();
     if (now < act->act_begin_time || now > act->act_end_time) return bar->SetLogicOpen(TopRightMenuType::Sign, false);
   }
   const Ref<entity::SignDetail> first_open =

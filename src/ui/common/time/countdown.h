@@ -17,7 +17,7 @@ class Countdown {
   /// Writes the text for the seconds left in place of `out`'s; the default is `LangUtils::WriteTimeStr`.
   using Writer = Callback<void(std::string& out, int64_t seconds)>;
   /// The clock in seconds that it counts by; null reads the server's (`TimeUtils::GetGameTimeSec` is the game's).
-  using Clock = int32_t (*)();
+  using Clock = int64_t (*)();
 
   Countdown(const AnyNode& label, int64_t end_sec, Writer write = {}, Clock clock = nullptr);
 

@@ -71,7 +71,7 @@ constexpr int32_t kTimeStepMs = 300;
 constexpr int32_t kRedrawAfterEndMs = 1000;
 constexpr int32_t kCounterStepMs = 200;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
@@ -170,7 +170,7 @@ void ActiveBossMainPanel::ShowDailyTip() {
   if (!Activities().model->ActiveList) return;
   const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
   if (!activity) return Log::LogError("actinfo null acti_id {0}", active_id);
-  const int32_t now = Now();
+  const int64_t now = Now();
   if (*activity->end_time < now) return;
   const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
   if (stamp != 0 && SameDay(stamp, now)) return;
@@ -321,7 +321,7 @@ void ActiveBossMainPanel::UpdateCounter() {
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   const int32_t next = tickets->update_sec.value_or(0);
-  const int32_t now = Now();
+  const int64_t now = Now();
   if (next <= now) return;
   SetActive("bottom/number/times", true);
   SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));

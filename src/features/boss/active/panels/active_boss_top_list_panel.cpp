@@ -152,7 +152,7 @@ void ActiveBossRankLogic::UpdateRank() {
   const Ref<PackActive::ActiveList> activity =
       list ? list->Find([&](const auto& entry) { return *entry->active_id == active_id; }) : nullptr;
   if (!activity) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now < *activity->start_time) {
     StartTask("_UpdateTime", _UpdateTime(label, *activity->start_time, false));
   } else if (now >= *activity->end_time) {

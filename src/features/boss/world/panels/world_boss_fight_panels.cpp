@@ -161,7 +161,7 @@ void WorldBossFinishPanel::Leave() { PluginMM::scene->LeaveCurrentScene(); }
 void WorldBossFinishPanel::PlayAgain() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
   if (!boss) return;
-  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (*boss->end_time < now && now < *boss->next_time) {
     return BaseMM::notice->ShowTip(
         Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));

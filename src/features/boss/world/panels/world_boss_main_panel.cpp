@@ -63,7 +63,7 @@ constexpr int32_t kOpenStepMs = 500;
 constexpr int32_t kPauseStepMs = 300;
 constexpr int32_t kRedrawAfterCloseMs = 1000;
 
-int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void WorldBossMainPanel::OnTerm() {
 void WorldBossMainPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
   if (!boss) return;
-  const int32_t now = Now();
+  const int64_t now = Now();
   if (*boss->end_time < now) {
     SetText("monster_info/jisha_player/Text",
             Lang::GetString("world_boss_notopen", LangUtils::GetTimeStr(*boss->next_time - now)));
@@ -255,7 +255,7 @@ void WorldBossMainPanel::UpdateCounter() {
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(none_left ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
   const int32_t next = counter->update_sec.value_or(0);
-  const int32_t now = Now();
+  const int64_t now = Now();
   if (now >= next) return;
   SetActive("bottom/number/times", true);
   SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
@@ -303,7 +303,7 @@ void WorldBossMainPanel::HandleTiaozhan() {
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
   // The boss's state comes with the window's first answer: a tap before it does nothing.
   if (!boss) return;
-  const int32_t now = Now();
+  const int64_t now = Now();
   if (*boss->end_time < now && now < *boss->next_time) {
     return BaseMM::notice->ShowTip(
         Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));

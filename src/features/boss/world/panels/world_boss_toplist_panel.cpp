@@ -39,7 +39,7 @@ constexpr int32_t kGradeType = 3;
 constexpr int32_t kGradeS = 4;
 constexpr int32_t kGradeSS = 5;
 
-int32_t ToplistNow() { return TimeUtils::GetServerTimeSec(); }
+int64_t ToplistNow() { return TimeUtils::GetServerTimeSec(); }
 
 /// The highest star of the rows of that colour, or of every row.
 int32_t TopStar(Optional<int32_t> color) {
@@ -141,7 +141,7 @@ void WorldBossToplistPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
   const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->_toplist_info;
   if (!boss || !toplist) return;
-  const int32_t now = ToplistNow();
+  const int64_t now = ToplistNow();
   const Weak<SceneObject> time = FindChild("time_info");
   StopTask("_UpdateTimeNext");
   StopTask("_UpdateTimeEnd");
@@ -286,7 +286,7 @@ WorldBossRewardPanel::WorldBossRewardPanel()
 void WorldBossRewardPanel::OnShow() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
   if (!boss || !_model->_toplist_info) return;
-  const int32_t now = ToplistNow();
+  const int64_t now = ToplistNow();
   const Weak<SceneObject> time = FindChild("time_info");
   StopTask("_UpdateTimeNext");
   StopTask("_UpdateTimeEnd");
