@@ -57,16 +57,16 @@ Ref<ISceneLoadingPanel> ArenaControl::GetLoadingPanel() {
   panel->IsArena = true;
   FightPVPEnterPanel::VSInfo self{.nick = PluginMM::character->model->Character->nick};
   if (model->arena_info && model->arena_info->arena) self.arena_level = model->arena_info->arena->arena_level;
-  if (_enterscene_zhenrong) {
-    for (const auto& place : *_enterscene_zhenrong->heroList) {
+  if (const Ref<ZhenRongDetail>& lineup = model->attack_lineup()) {
+    for (const auto& place : *lineup->heroList) {
       if (place->ch_hero) self.base_ids.push_back(place->ch_hero->heroid());
     }
   }
   FightPVPEnterPanel::VSInfo target;
-  if (_enterscene_enemy) {
-    target.nick = _enterscene_enemy->nick;
-    target.arena_level = _enterscene_enemy->arena_level;
-    for (const auto& hero : *_enterscene_enemy->hero_bases) target.base_ids.push_back(hero->hero_id);
+  if (const Ref<PackArena::ArenaEnemy>& enemy = model->attack_enemy()) {
+    target.nick = enemy->nick;
+    target.arena_level = enemy->arena_level;
+    for (const auto& hero : *enemy->hero_bases) target.base_ids.push_back(hero->hero_id);
   }
   panel->SelfInfo = std::move(self);
   panel->TargetInfo = std::move(target);

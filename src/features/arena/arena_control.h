@@ -73,9 +73,6 @@ class ArenaControl : public SceneBehavior {
   Weak<ArenaVsPanel> _arena_vs_panel;
   Weak<ArenaJichengPanel> _arena_jicheng_panel;
   Weak<ArenaLevelUpPanel> _arena_levelup_panel;
-  /// The line-up and the opponent of the attack last started; a re-fight and the loading screen read them.
-  Ref<ZhenRongDetail> _enterscene_zhenrong;
-  Ref<PackArena::ArenaEnemy> _enterscene_enemy;
 
  private:
   /// In the arena's scene only; a finish that comes elsewhere is kept and opens nothing.

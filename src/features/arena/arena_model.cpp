@@ -4,6 +4,7 @@
 #include "battle/control/fight_model.h"
 #include "core/module/plugin_mm.h"
 #include "features/arena/arena_messages.h"
+#include "features/lineup/zhenrong_info.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 
@@ -29,6 +30,8 @@ void ArenaModel::OnRestart() {
   arena_log_list = nullptr;
   arena_finish_info = nullptr;
   other_info_dic.clear();
+  _attack_lineup = nullptr;
+  _attack_enemy = nullptr;
 }
 
 void ArenaModel::SendC2M_ARENA_GET_ARENA_INFO() { Network::SendProbuf<C2M_ARENA_GET_ARENA_INFO>(); }
@@ -37,14 +40,15 @@ void ArenaModel::SendC2M_ARENA_REFRESH(bool use_ticket) {
   Network::SendProbuf(Make<C2M_ARENA_REFRESH>([&](auto& r) { r.use_ticket = use_ticket; }));
 }
 
-void ArenaModel::SendC2M_ARENA_START_PK(int32_t arena_id, int32_t timestamp,
-                                        const Ref<PackZhenRong::ZhenRongDetail>& detail,
+void ArenaModel::SendC2M_ARENA_START_PK(const Ref<ArenaEnemy>& enemy, const Ref<ZhenRongDetail>& lineup,
                                         const Ref<FanjiInfo>& fanji_data, bool isrefight) {
+  _attack_lineup = lineup;
+  _attack_enemy = enemy;
   Network::SendProbuf(Make<C2M_ARENA_START_PK>([&](auto& r) {
-    r.arena_id = arena_id;
-    r.zhenrong_id = *detail->id;
+    r.arena_id = enemy->id;
+    r.zhenrong_id = lineup->id;
     r.fanji = fanji_data;
-    r.timestamp = timestamp;
+    r.timestamp = enemy->timestamp;
     r.refight = isrefight;
   }));
 }

@@ -21,7 +21,6 @@ struct M2C_ARENA_VIEW_OTHERS;
 }  // namespace PackArena
 namespace PackZhenRong {
 struct ZhenRongContainHeros;
-struct ZhenRongDetail;
 }  // namespace PackZhenRong
 
 /// The arena's last replies, each announced as it comes. Every rule of the ladder is the server's.
@@ -33,8 +32,9 @@ class ArenaModel : public Model {
   void SendC2M_ARENA_GET_ARENA_INFO();
   /// Paid with the refresh ticket instead of silver; the next 4955 brings the new opponents.
   void SendC2M_ARENA_REFRESH(bool use_ticket);
-  /// Only the line-up's id goes out; `fanji_data` is the log entry that a revenge answers.
-  void SendC2M_ARENA_START_PK(int32_t arena_id, int32_t timestamp, const Ref<PackZhenRong::ZhenRongDetail>& detail,
+  /// An attack on `enemy` with `lineup`, of which only the id goes out; `fanji_data` is the log entry that a revenge
+  /// answers. Both are kept as the attack started, until the next.
+  void SendC2M_ARENA_START_PK(const Ref<PackArena::ArenaEnemy>& enemy, const Ref<ZhenRongDetail>& lineup,
                               const Ref<PackArena::FanjiInfo>& fanji_data, bool isrefight);
   void SendC2M_ARENA_MARK_READED(int32_t readed_pklog);
   void SendC2M_ARENA_GET_PK_LOG(int32_t timestamp);
@@ -64,6 +64,11 @@ class ArenaModel : public Model {
   MyEvent<> OnRecvOverDayReward;
   MyEvent<Ref<PackArena::M2C_ARENA_VIEW_OTHERS>> OnRecvOtherInfo;
 
+  /// The line-up and the opponent of the attack last started, which its loading screen and a re-fight read; null
+  /// before the first.
+  const Ref<ZhenRongDetail>& attack_lineup() const { return _attack_lineup; }
+  const Ref<PackArena::ArenaEnemy>& attack_enemy() const { return _attack_enemy; }
+
   /// The cached card's line-up of that player; null, since none is ever cached.
   Ref<PackZhenRong::ZhenRongContainHeros> GetOtherZhenrongInfo(std::string_view unique_key) const;
 
@@ -76,6 +81,9 @@ class ArenaModel : public Model {
   void RecvM2C_ARENA_GET_TARGET_ARENA_INFO(const Ref<PackArena::M2C_ARENA_GET_TARGET_ARENA_INFO>& reply);
   void RecvM2C_ARENA_ENEMY_INFO_UPDATE(const Ref<PackArena::M2C_ARENA_ENEMY_INFO_UPDATE>& reply);
   void RecvM2C_ARENA_FETCH_OVER_DAY_REWARD(const Ref<PackArena::M2C_ARENA_FETCH_OVER_DAY_REWARD>& reply);
+
+  Ref<ZhenRongDetail> _attack_lineup;
+  Ref<PackArena::ArenaEnemy> _attack_enemy;
 };
 
 }  // namespace dravik

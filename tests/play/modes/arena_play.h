@@ -206,10 +206,7 @@ class ArenaPlay : public PlayTest {
     EXPECT_TRUE(lineup);
     if (!rival || !lineup) return nullptr;
     sandbox::SeedFights(1);
-    PluginMM::arena->_enterscene_zhenrong = lineup;
-    PluginMM::arena->_enterscene_enemy = rival;
-    model().SendC2M_ARENA_START_PK(rival->id, rival->timestamp, PluginMM::zhenrong->model->GetZhenrongSendData(lineup),
-                                   nullptr, false);
+    model().SendC2M_ARENA_START_PK(rival, lineup, nullptr, false);
     WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
     EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
     return rival;

@@ -97,8 +97,11 @@ TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
 
   // Asked for all the same, the revenge taken is refused before it spends a ticket or starts a battle.
   const int32_t tickets = TicketsUsed();
-  model().SendC2M_ARENA_START_PK(*log->attacker_id, 0, PluginMM::zhenrong->model->GetZhenrongSendData(lineup),
-                                 attack->fanji, false);
+  const auto avenger = Make<ArenaEnemy>([&](auto& enemy) {
+    enemy.id = *log->attacker_id;
+    enemy.timestamp = 0;
+  });
+  model().SendC2M_ARENA_START_PK(avenger, lineup, attack->fanji, false);
   WaitUntil("the second revenge", [&] { return sandbox.game.Requests<C2M_ARENA_START_PK>().size() == 2; });
   RunFor(1);
   EXPECT_EQ(TicketsUsed(), tickets);

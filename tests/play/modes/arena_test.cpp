@@ -331,7 +331,7 @@ TEST_F(ArenaPlay, ALostAttackOffersTheDaysReFightsThenAGreyButton) {
   const Ref<ArenaVsPanel> opponents = OpenOpponents();
   Tap("btn_fight");
   Ref<ArenaFinishPanel> finish = LoseFrom(opponents, false, nullptr);
-  const Ref<ArenaEnemy> rival = PluginMM::arena->_enterscene_enemy;
+  const Ref<ArenaEnemy> rival = PluginMM::arena->model->attack_enemy();
   const std::string refight = "bg_bottom/btn_group/btn_fight_again";
   for (const auto& [left, grey] : {std::pair{2, false}, {1, false}, {0, true}}) {
     SCOPED_TRACE(left);

@@ -132,7 +132,7 @@ void ArenaFinishPanel::FightAgain() {
       *refight->refight_times >= *refight->fight_total_times) {
     return BaseMM::notice->ShowTip(Lang::GetString("arena_result_refight_none"));
   }
-  ArenaVsPanel::ShowVsPanel(PluginMM::arena->_enterscene_enemy, nullptr, true);
+  ArenaVsPanel::ShowVsPanel(Arena().attack_enemy(), nullptr, true);
 }
 
 Routine ArenaFinishPanel::_UpdatePanel() {

@@ -445,11 +445,7 @@ void ArenaVsPanel::CheckFullCallback() {
   if (heroes != kPositions) return BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_less5"));
   const Ref<PackCounters::counter> tickets = Tickets();
   if (UsesLeft(tickets) == 0) return OfferTickets();
-  PluginMM::arena->_enterscene_zhenrong = _cur_zhenrong;
-  PluginMM::arena->_enterscene_enemy = _enemy_data;
-  VsArena().SendC2M_ARENA_START_PK(_enemy_data->id, _enemy_data->timestamp,
-                                   PluginMM::zhenrong->model->GetZhenrongSendData(_cur_zhenrong), _fanji_data,
-                                   _isrefight);
+  VsArena().SendC2M_ARENA_START_PK(_enemy_data, _cur_zhenrong, _fanji_data, _isrefight);
 }
 
 void ArenaVsPanel::UpdateCounter() {
