@@ -45,8 +45,8 @@ bool GangBossControl::CanPlayOffline() const {
 }
 
 int32_t GangBossControl::GetGangBossTimes() const {
-  if (!model->_boss_info) return 0;
-  return model->_boss_info->times;
+  if (!model->boss_info) return 0;
+  return model->boss_info->times;
 }
 
 std::string GangBossControl::FormatGangBossTopList(std::string_view text) {
@@ -78,7 +78,7 @@ int32_t GangBossControl::GetMonsterTextColor(int32_t color) {
 }
 
 void GangBossControl::SendGetBossInfo() {
-  if (!model->_boss_info) model->SendC2B_GANG_BOSS_INFO(true);
+  if (!model->boss_info) model->SendC2B_GANG_BOSS_INFO(true);
 }
 
 void GangBossControl::HandleRecvGangBossFinish(const Ref<M2C_GANG_BOSS_FINISH>& data) {

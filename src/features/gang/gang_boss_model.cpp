@@ -27,7 +27,7 @@ void GangBossModel::OnAppInit() {
 
 void GangBossModel::OnRestart() {
   // Another account's challenges must not show on this one's level-up or pick its guild tab.
-  if (BaseApp::restart_type != RestartType::Reconnect) _boss_info = nullptr;
+  if (BaseApp::restart_type != RestartType::Reconnect) boss_info = nullptr;
 }
 
 void GangBossModel::SendC2B_GANG_BOSS_SET_NEXT_STAR(int32_t next_star) {
@@ -48,19 +48,19 @@ void GangBossModel::OnEnterScene(const Ref<M2C_GANG_BOSS_BATTLE_INFO>& data) {
 }
 
 void GangBossModel::RecvB2C_GANG_BOSS_INFO(const Ref<B2C_GANG_BOSS_INFO>& data) {
-  _boss_info = data;
+  boss_info = data;
   RecvGangBossInfo.Invoke();
 }
 
 void GangBossModel::RecvB2C_GANG_BOSS_SET_NEXT_STAR(const Ref<B2C_GANG_BOSS_SET_NEXT_STAR>& data) {
-  if (!_boss_info) return;
-  _boss_info->boss_base->next_star = data->next_star;
+  if (!boss_info) return;
+  boss_info->boss_base->next_star = data->next_star;
   RecvSetNextStar.Invoke();
   BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_ok"), false, false, 0);
 }
 
 void GangBossModel::RecvM2C_GANG_BOSS_FINISH(const Ref<M2C_GANG_BOSS_FINISH>& data) {
-  _boss_info = data->gang_boss_info;
+  boss_info = data->gang_boss_info;
   RecvGangBossFinish.Invoke(data);
 }
 

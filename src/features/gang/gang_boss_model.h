@@ -34,7 +34,7 @@ class GangBossModel : public Model {
   MyEvent<> RecvGangBossInfo;
   MyEvent<Ref<PackGangBoss::M2C_GANG_BOSS_FINISH>> RecvGangBossFinish;
   /// Null until the first state.
-  Ref<PackGangBoss::B2C_GANG_BOSS_INFO> _boss_info;
+  Ref<PackGangBoss::B2C_GANG_BOSS_INFO> boss_info;
   MyEvent<Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST>> RecvTopList;
   MyEvent<Ref<PackGangBoss::M2C_GANG_BOSS_HP_UPDATE>> RecvHpUpdate;
 

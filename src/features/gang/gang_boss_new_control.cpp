@@ -43,7 +43,7 @@ bool GangBossNewControl::CanPlayOffline() const {
 void GangBossNewControl::ShowLeave() { PluginMM::fight->LeaveFight_GangBoss(); }
 
 void GangBossNewControl::SendGetBossInfo() {
-  if (!model->_boss_info) model->SendC2B_GANG_BOSS_NEW_INFO(true);
+  if (!model->boss_info) model->SendC2B_GANG_BOSS_NEW_INFO(true);
 }
 
 Ref<PackReward::Reward> GangBossNewControl::GetEndReward() const {

@@ -23,7 +23,7 @@ void GangBossNewModel::OnAppInit() {
 }
 
 void GangBossNewModel::OnRestart() {
-  _boss_info = nullptr;
+  boss_info = nullptr;
   _toplist_info = nullptr;
   _finish_info = nullptr;
   _history_info = nullptr;
@@ -52,7 +52,7 @@ void GangBossNewModel::OnEnterScene(const Ref<M2C_GANG_BOSS_NEW_BATTLE_INFO>& da
 }
 
 void GangBossNewModel::RecvB2C_GANG_BOSS_NEW_INFO(const Ref<B2C_GANG_BOSS_NEW_INFO>& data) {
-  _boss_info = data;
+  boss_info = data;
   RecvBossInfo.Invoke();
 }
 

@@ -31,7 +31,7 @@ class GangBossNewModel : public Model {
 
   Weak<GangBossNewControl> control;
   /// Null until the first reply and after a restart.
-  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> _boss_info;
+  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> boss_info;
   Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> _toplist_info;
   Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> _finish_info;
   Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_PK_HISTORY> _history_info;

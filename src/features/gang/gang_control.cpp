@@ -46,7 +46,7 @@ void GangControl::OnAppInit() {
   unlock.AddDestination(ID_GANG, {this, [this](int32_t) { ShowGangPanel(); }});
   unlock.AddDestination(ID_GANG_ZUJI, {this, [this](int32_t) {
     if (!HasGang()) return ShowGangPanel();
-    ShowGangMainPanel(PluginMM::gang_boss->model->_boss_info ? "gang_boss" : "gang_info");
+    ShowGangMainPanel(PluginMM::gang_boss->model->boss_info ? "gang_boss" : "gang_info");
   }});
   unlock.AddDestination(ID_GANGWAR, {this, [this](int32_t) {
     if (!HasGang()) return ShowGangPanel();
@@ -69,7 +69,7 @@ void GangControl::OnAppInit() {
 
 int32_t GangControl::BossChallengesShown() {
   const int32_t in_store = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS));
-  const auto& info = PluginMM::gang_bossnew->model->_boss_info;
+  const auto& info = PluginMM::gang_bossnew->model->boss_info;
   if (in_store == 0 || !info || !PluginMM::funopen->IsFuncOpen(ID_GANG_ZUJI)) return 0;
   const PackGangBossNew::GangBossBase& boss = *info->boss_base;
   if (boss.is_first == 1) return 0;

@@ -306,7 +306,7 @@ void GangModel::RecvB2C_GANG_QUICK_JOIN(const Ref<B2C_GANG_QUICK_JOIN>& data) {
 }
 
 void GangModel::RecvB2C_GET_JOIN_GANG_SHOW(const Ref<B2C_GET_JOIN_GANG_SHOW>& data) {
-  _join_show_info = data;
+  join_show_info = data;
   RecvJoinShow.Invoke();
 }
 

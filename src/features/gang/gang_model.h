@@ -66,7 +66,7 @@ class GangModel : public Model {
   /// The last own-guild answer, the received record itself; null without one, and after the player left.
   Ref<PackGang::B2C_GANG_GET_SELF_GANG_INFO> _gang_info;
   /// The last recommendation; kept for the whole run, through restarts.
-  Ref<PackGang::B2C_GET_JOIN_GANG_SHOW> _join_show_info;
+  Ref<PackGang::B2C_GET_JOIN_GANG_SHOW> join_show_info;
 
   MyEvent<> RecvGangInfo;
   MyEvent<Ref<PackGang::B2C_GANG_GET_GANG_LIST>> RecvGangList;

@@ -63,7 +63,7 @@ bool GangWarControl::CanPlayOffline() const {
 void GangWarControl::SendGetBossInfo() { model->SendC2B_GANG_WAR_ENTER_INFO(); }
 
 void GangWarControl::HandleGetInfo() {
-  if (model->_enter_info) model->SendC2B_GANG_WAR_OCCUPY_INFO();
+  if (model->enter_info) model->SendC2B_GANG_WAR_OCCUPY_INFO();
 }
 
 void GangWarControl::HandleFinish() { GangWarFinishPanel::ShowPanel(); }
@@ -97,7 +97,7 @@ std::string GangWarControl::FormatGangWarTopList(std::string_view text) {
 }
 
 GangWarControl::TabBadge GangWarControl::GetTabBadge() const {
-  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = model->_enter_info;
+  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = model->enter_info;
   if (!info) return {};
   const bool open = info->open != 0;
   const int32_t stage = info->stage;

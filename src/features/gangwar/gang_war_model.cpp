@@ -39,7 +39,7 @@ void GangWarModel::OnAppInit() {
 }
 
 void GangWarModel::OnRestart() {
-  _enter_info = nullptr;
+  enter_info = nullptr;
   _occupy_info = nullptr;
   _rank_info = nullptr;
   show_reborn = false;
@@ -97,7 +97,7 @@ void GangWarModel::SendC2B_SET_PRE_ATTACK_LOCK(int32_t occupy_id, int32_t oper_t
 }
 
 void GangWarModel::RecvB2C_GANG_WAR_ENTER_INFO(const Ref<B2C_GANG_WAR_ENTER_INFO>& data) {
-  _enter_info = data;
+  enter_info = data;
   RecvEnterInfo.Invoke();
 }
 

@@ -57,7 +57,7 @@ class GangWarModel : public Model {
 
   Weak<GangWarControl> control;
   /// Each null until its first reply.
-  Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO> _enter_info;
+  Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO> enter_info;
   Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> _occupy_info;
   Ref<PackGangWar::B2C_GANG_WAR_RANK> _rank_info;
   Ref<PackGangWar::B2C_GET_OWN_GANG_OCCUPY_LIST> _occupy_list;

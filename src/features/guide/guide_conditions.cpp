@@ -455,11 +455,11 @@ bool CheckTaskGuide_Harbor_200() {
   return true;
 }
 bool CheckTaskGuide_WorldBoss_210() {
-  const auto& info = PluginMM::world_boss->model->_boss_info;
+  const auto& info = PluginMM::world_boss->model->boss_info;
   return info && info->end_time < TimeUtils::GetServerTimeSec();
 }
 bool CheckTaskGuide_WorldBoss_211() {
-  const auto& info = PluginMM::world_boss->model->_boss_info;
+  const auto& info = PluginMM::world_boss->model->boss_info;
   return info && info->end_time >= TimeUtils::GetServerTimeSec();
 }
 bool CheckTaskGuide_Bable_220() { return !Done(220) && PluginMM::babel->model->isFirstLevel(); }

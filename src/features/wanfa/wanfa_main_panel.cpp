@@ -281,14 +281,14 @@ void WanfaMainPanel::OpenMode(const WanfaMain& row) {
 
 /// A player without a guild, while the guild is open, asks for a new recommendation once the last is due.
 void WanfaMainPanel::CheckJoinShow() {
-  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = PluginMM::gang->model->_join_show_info;
+  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = PluginMM::gang->model->join_show_info;
   if (!show || !JoinShowDue(*show) || PluginMM::gang->HasGang() || !IsFuncOpen(ID_GANG)) return;
   PluginMM::gang->model->SendC2B_GET_JOIN_GANG_SHOW();
 }
 
 /// Heard while the hub is hidden too, and whatever the player's guild: the record alone decides.
 void WanfaMainPanel::HandleJoinShow() {
-  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = PluginMM::gang->model->_join_show_info;
+  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = PluginMM::gang->model->join_show_info;
   if (!show || !JoinShowDue(*show) || show->gang_id.value_or(0) <= 0) return;
   GangJoinShowPanel::ShowPanel();
 }
@@ -398,8 +398,8 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
   for (const char* part : {"boss_info/boss_head", "boss_info/raw_head", "boss_info/raw_head2", "img_wanfa_event"}) {
     mygui_ext::SetActive(card, part, false);
   }
-  if (!PluginMM::gang_bossnew->model->_boss_info) return;
-  const PackGangBossNew::GangBossBase& boss = *PluginMM::gang_bossnew->model->_boss_info->boss_base;
+  if (!PluginMM::gang_bossnew->model->boss_info) return;
+  const PackGangBossNew::GangBossBase& boss = *PluginMM::gang_bossnew->model->boss_info->boss_base;
   const Weak<SceneObject> info = mygui_ext::FindChild(card, "boss_info");
   const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(boss.boss_id.value_or(0));
   const int32_t color = monster ? monster->color_sort_id : 0;
@@ -494,7 +494,7 @@ void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
 }
 
 void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {
-  const Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO>& boss = PluginMM::world_boss->model->_boss_info;
+  const Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO>& boss = PluginMM::world_boss->model->boss_info;
   if (!boss) return;
   const Weak<SceneObject> info = mygui_ext::FindChild(card, "boss_info");
   mygui_ext::SetActive(info, true);
@@ -599,7 +599,7 @@ Routine WanfaMainPanel::_UpdateChampionshipTime(Weak<SceneObject> times, int64_t
 }
 
 void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
-  const auto& info = PluginMM::gangwar->model->_enter_info;
+  const auto& info = PluginMM::gangwar->model->enter_info;
   if (!info) return;
   const GangWarControl::TabBadge badge = PluginMM::gangwar->GetTabBadge();
   const bool numbered = IsFuncOpen(ID_GANGWAR) && badge.number > 0;

@@ -59,7 +59,7 @@ class ActiveBoss : public ::testing::Test {
   }
   Array<int32_t> HeldDifficulties() const {
     Array<int32_t> held;
-    for (const auto& boss : model->_boss_info[kActivity]->bosses_info) held.push_back(*boss->difficulty);
+    for (const auto& boss : model->boss_info[kActivity]->bosses_info) held.push_back(*boss->difficulty);
     return held;
   }
 
@@ -68,12 +68,12 @@ class ActiveBoss : public ::testing::Test {
 
 TEST_F(ActiveBoss, AnInfoReplyMergesEachDifficultyInPlaceOrAppendsItKeepingTheFirstRecord) {
   Receive(Info({Boss(1, 10), Boss(3, 30)}));
-  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> first = model->_boss_info[kActivity];
+  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> first = model->boss_info[kActivity];
   Receive(Info({Boss(2, 20)}));
   EXPECT_EQ(HeldDifficulties(), (Array<int32_t>{1, 3, 2}));
   Receive(Info({Boss(1, 11)}));
   EXPECT_EQ(HeldDifficulties(), (Array<int32_t>{1, 3, 2}));
-  EXPECT_EQ(model->_boss_info[kActivity], first);
+  EXPECT_EQ(model->boss_info[kActivity], first);
   EXPECT_EQ(*model->FindBoss(kActivity, 1)->timestamp, 11);
 
   // A reply without bosses is kept under activity 0 and announced with it.
@@ -81,7 +81,7 @@ TEST_F(ActiveBoss, AnInfoReplyMergesEachDifficultyInPlaceOrAppendsItKeepingTheFi
   model->RecvBossInfo.AddLisenter(model, [&](int32_t id) { announced = id; });
   Receive(New<B2C_WORLD_BOSS_ACTIVE_INFO>());
   EXPECT_EQ(announced, 0);
-  EXPECT_TRUE(model->_boss_info.Contains(0));
+  EXPECT_TRUE(model->boss_info.Contains(0));
 }
 
 TEST_F(ActiveBoss, BoardsHistoriesAndKillersReplaceTheirDifficultyOrAppend) {

@@ -40,7 +40,7 @@ Ref<LantuTask> Card(int32_t order, int32_t status) {
 LantuControl& Season(int32_t star, int32_t reward_level, int32_t bought = 0, int32_t vision_level = 0) {
   static const Ref<LantuControl> control = New<LantuControl>();
   const int32_t now = TimeUtils::GetServerTimeSec();
-  control->model->_lantu_info = Make<M2C_LANTU_INFO>([&](auto& r) {
+  control->model->lantu_info = Make<M2C_LANTU_INFO>([&](auto& r) {
     r.tasks = Array{Card(1, 1), Card(2, 0), Card(11, 0), Card(12, 2)};
     r.vision = Make<VisionInfo>([&](auto& v) {
       v.star = star;
@@ -85,7 +85,7 @@ TEST(LantuControl, CardsCountUntilTheChallengesEnd) {
   EXPECT_EQ(control.GetTiaozhanCount(), std::pair(1, 1));  // The done card; the daily one in progress.
   control.checkDailyTask = false;
   EXPECT_EQ(control.GetTiaozhanCount(), std::pair(1, 0));
-  control.model->_lantu_info->end_time = TimeUtils::GetServerTimeSec() - 1;
+  control.model->lantu_info->end_time = TimeUtils::GetServerTimeSec() - 1;
   EXPECT_EQ(control.GetTiaozhanCount(), std::pair(0, 0));
 }
 
@@ -93,7 +93,7 @@ TEST(LantuControl, TheBoughtTracksStarsByTheDaysBegun) {
   FourLevels();
   LantuControl& control = Season(0, 0);
   EXPECT_EQ(control.GetStarCanGet(), 10);  // A second after the start.
-  control.model->_lantu_info->start_time = TimeUtils::GetServerTimeSec();
+  control.model->lantu_info->start_time = TimeUtils::GetServerTimeSec();
   EXPECT_EQ(control.GetStarCanGet(), 0);
   EXPECT_FALSE(control.IsVisionTiaozhanCanGet());
   EXPECT_TRUE(Season(0, 0, 1).IsVisionTiaozhanCanGet());  // Bought, and never given.

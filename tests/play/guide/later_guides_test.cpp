@@ -435,7 +435,7 @@ TEST_F(LaterGuides, TheSeasonTracksRewardsAreShownTabThenNormalThenAdvanced) {
     lantu->vision->reward_level = 0;
     session.Send(lantu);
   });
-  WaitUntil("the season's start", [] { return PluginMM::lantu->model->_lantu_info->vision->reward_level == 0; });
+  WaitUntil("the season's start", [] { return PluginMM::lantu->model->lantu_info->vision->reward_level == 0; });
   sandbox.game.RecordRequests();
   Tap(WaitForNode("lantu"));
   WaitForPanel<LantuMainPanel>();

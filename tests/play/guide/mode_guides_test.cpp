@@ -80,7 +80,7 @@ TEST_F(ModeGuides, TheFirstRollPointsAtTheFirstCardAndThenAtItsFirstStage) {
 TEST_F(ModeGuides, TheWorldBossAtRestTellsItsWholeBottom) {
   ForgetGuides(*this, {210});
   const Ref<WorldBossMainPanel> window = sandbox::Roads::OpenHubCard<WorldBossMainPanel>(*this, kWorldBossCard);
-  const auto& info = PluginMM::world_boss->model->_boss_info;
+  const auto& info = PluginMM::world_boss->model->boss_info;
   ASSERT_TRUE(info && info->end_time >= TimeUtils::GetServerTimeSec());
   Tap(window->FindChild("btn_exit"));
   WaitUntil("the window closed", [&] { return !window->IsShow(); });

@@ -53,17 +53,17 @@ class GangBossNew : public GuildMemberTest {
  protected:
   static sandbox::Guild& OwnGuild() { return *sandbox::GuildOfMember(PluginMM::character->model->OwnKey()); }
   /// The state that the tab draws, as the client keeps it.
-  static B2C_GANG_BOSS_NEW_INFO& Shown() { return *PluginMM::gang_bossnew->model->_boss_info; }
+  static B2C_GANG_BOSS_NEW_INFO& Shown() { return *PluginMM::gang_bossnew->model->boss_info; }
   static void AskForTheState() {
-    const Ref<B2C_GANG_BOSS_NEW_INFO> before = PluginMM::gang_bossnew->model->_boss_info;
+    const Ref<B2C_GANG_BOSS_NEW_INFO> before = PluginMM::gang_bossnew->model->boss_info;
     PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
-    WaitUntil("the new boss's state", [&] { return PluginMM::gang_bossnew->model->_boss_info != before; });
+    WaitUntil("the new boss's state", [&] { return PluginMM::gang_bossnew->model->boss_info != before; });
     RunFor(0.3);
   }
   Ref<GangMainPanel> OpenTab() {
     PluginMM::gang->ShowGangMainPanel("gang_boss2");
     const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
-    WaitUntil("the tab", [&] { return window->Visible() && PluginMM::gang_bossnew->model->_boss_info; });
+    WaitUntil("the tab", [&] { return window->Visible() && PluginMM::gang_bossnew->model->boss_info; });
     RunFor(0.5);
     return window;
   }

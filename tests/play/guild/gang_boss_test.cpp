@@ -61,7 +61,7 @@ class GangBoss : public GuildMemberTest {
     PluginMM::gang->ShowGangMainPanel(tab);
     const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
     WaitUntil("the bosses' states",
-              [] { return PluginMM::gang_boss->model->_boss_info && PluginMM::gang_bossnew->model->_boss_info; });
+              [] { return PluginMM::gang_boss->model->boss_info && PluginMM::gang_bossnew->model->boss_info; });
     RunFor(0.5);
     return window;
   }
@@ -96,7 +96,7 @@ TEST_F(GangBoss, TheOldBossTabOpensItsDetails) {
 // the back key does not do.
 TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
   OpenTab("gang_boss");
-  const int32_t times = PluginMM::gang_boss->model->_boss_info->times;
+  const int32_t times = PluginMM::gang_boss->model->boss_info->times;
   const int32_t own_id = static_cast<int32_t>(PluginMM::character->model->Character->gcid);
   const Ref<sandbox::Guild> guild = sandbox::GuildOfMember(PluginMM::character->model->OwnKey());
   const auto own_score = [&] {
@@ -128,13 +128,13 @@ TEST_F(GangBoss, NoChallengeLeftSpendsATicketOrWaits) {
   sandbox.game.RecordRequests();
   sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::GuildStandingOf(session).old_boss_times = 0; });
   const Ref<GangMainPanel> window = OpenTab("gang_boss");
-  ASSERT_EQ(PluginMM::gang_boss->model->_boss_info->times, 0);
+  ASSERT_EQ(PluginMM::gang_boss->model->boss_info->times, 0);
   Tap("bottom/btn_tiaozhan");
   RunFor(0.5);
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
   EXPECT_EQ(BaseMM::notice->LastTip(),
             Lang::GetString("gang_main_ticket_nexttime",
-                            GangBossViews::TimeTo(PluginMM::gang_boss->model->_boss_info->boss_base->end_time)));
+                            GangBossViews::TimeTo(PluginMM::gang_boss->model->boss_info->boss_base->end_time)));
 
   sandbox.game.ForEachSession([](sandbox::Session& session) {
     sandbox::AccountChange change(session, sandbox::AccountOf(session));
@@ -172,7 +172,7 @@ TEST_F(GangBoss, OnlyAnOfficerSetsTheOldBossesNextStar) {
     for (const auto& member : PluginMM::gang->model->_gang_info->gang_info->arr_member) {
       if (member->unique_key == own) member->gang_job = c.job;
     }
-    const int32_t next = PluginMM::gang_boss->model->_boss_info->boss_base->next_star;
+    const int32_t next = PluginMM::gang_boss->model->boss_info->boss_base->next_star;
     const int32_t chosen = next > 1 ? next - 1 : next + 1;
     Tap("btn_edit");
     const Ref<GangBossEditPanel> edit = WaitForPanel<GangBossEditPanel>();
@@ -187,7 +187,7 @@ TEST_F(GangBoss, OnlyAnOfficerSetsTheOldBossesNextStar) {
       continue;
     }
     EXPECT_EQ(requests.back()->next_star, chosen);
-    WaitUntil("the star set", [&] { return PluginMM::gang_boss->model->_boss_info->boss_base->next_star == chosen; });
+    WaitUntil("the star set", [&] { return PluginMM::gang_boss->model->boss_info->boss_base->next_star == chosen; });
     EXPECT_FALSE(edit->Visible());
   }
 }
@@ -213,7 +213,7 @@ TEST_F(GangBoss, TheOldBossesBoardOpensFromTheStateOrAsksForAllOfIt) {
     int rows;
   };
   for (const Case c : {Case{3, 0, 3}, Case{5, 1, 8}}) {
-    auto& toplist = PluginMM::gang_boss->model->_boss_info->toplist;
+    auto& toplist = PluginMM::gang_boss->model->boss_info->toplist;
     toplist = Repeated<PackGangBoss::gangBossToplistItem>::Make();
     for (int i = 0; i < c.in_state; ++i) toplist->push_back(guild->old_ranking[i]);
     Tap("toplist_info");
@@ -252,8 +252,8 @@ TEST_F(GangBoss, EitherBossTakesAChallengeAtItsLastSecond) {
       PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(true);
     }
     WaitUntil("the state with its end", [&] {
-      return (old_boss ? PluginMM::gang_boss->model->_boss_info->boss_base->end_time
-                       : PluginMM::gang_bossnew->model->_boss_info->boss_base->end_time) == end;
+      return (old_boss ? PluginMM::gang_boss->model->boss_info->boss_base->end_time
+                       : PluginMM::gang_bossnew->model->boss_info->boss_base->end_time) == end;
     });
     RunFor(0.3);
     Tap("bottom/btn_tiaozhan");

@@ -64,13 +64,13 @@ class GangWarFight : public PlayTest {
     WaitUntil("the founded guild", [] { return PluginMM::gang->HasGang(); });
     GangWarModel& war = model();
     war.SendC2B_GANG_WAR_OPEN();
-    WaitUntil("the war opened", [] { return model()._enter_info && model()._enter_info->open == 1; });
+    WaitUntil("the war opened", [] { return model().enter_info && model().enter_info->open == 1; });
     war.SendC2M_GANG_WAR_APPLY();
-    WaitUntil("the application", [] { return model()._enter_info->is_apply != 0; });
+    WaitUntil("the application", [] { return model().enter_info->is_apply != 0; });
     AdvanceServerClock(kApplyStageSeconds);
     war.SendC2B_GANG_WAR_ENTER_INFO();
     WaitUntil("the fight stage", [] {
-      return model()._enter_info->stage == 2 && model()._occupy_info && !model()._occupy_info->enemy_occupy.empty();
+      return model().enter_info->stage == 2 && model()._occupy_info && !model()._occupy_info->enemy_occupy.empty();
     });
   }
   static GangWarModel& model() { return *PluginMM::gangwar->model; }
@@ -150,7 +150,7 @@ class GangWarFight : public PlayTest {
       return again && again == before && again->Visible();
     });
     EXPECT_NE(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
-    EXPECT_EQ(model()._enter_info->attack_num, 2);
+    EXPECT_EQ(model().enter_info->attack_num, 2);
   }
 };
 
@@ -187,7 +187,7 @@ TEST_F(GangWarFight, TheFinishsBackKeyLeavesTheBattleAsItsButtonDoes) {
 // Felling the enemy's last standing stronghold raises its whole side again at once: the war window that the player
 // comes back to says so, once.
 TEST_F(GangWarFight, FellingTheEnemysLastStrongholdRaisesItsSideAndTheWindowSaysSoOnce) {
-  const int32_t enemy = model()._enter_info->enemy_gang->gang_id;
+  const int32_t enemy = model().enter_info->enemy_gang->gang_id;
   sandbox.game.ForEachSession([&](sandbox::Session&) {
     for (const Ref<sandbox::GuildWar>& war : sandbox::ServerGuildWars().wars) {
       if (war->enemy_id != enemy) continue;

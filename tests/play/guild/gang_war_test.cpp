@@ -60,7 +60,7 @@ class GangWarPlay : public PlayTest {
     sandbox.game.RecordRequests();
   }
   static GangWarModel& model() { return *PluginMM::gangwar->model; }
-  static const B2C_GANG_WAR_ENTER_INFO& War() { return *model()._enter_info; }
+  static const B2C_GANG_WAR_ENTER_INFO& War() { return *model().enter_info; }
 
   /// Founds a guild, whose master the player is, and closes the window that the founding opens.
   static void Found() {
@@ -76,10 +76,10 @@ class GangWarPlay : public PlayTest {
   }
   /// The guild window on the war's tab, once the war's state has come.
   static Ref<GangMainPanel> OpenTab() {
-    model()._enter_info = nullptr;
+    model().enter_info = nullptr;
     PluginMM::gang->ShowGangMainPanel("gang_pvp");
     const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
-    WaitUntil("the war's state", [] { return model()._enter_info != nullptr; });
+    WaitUntil("the war's state", [] { return model().enter_info != nullptr; });
     RunFor(0.3);
     return window;
   }
@@ -100,9 +100,9 @@ class GangWarPlay : public PlayTest {
         if (war->gang_id == gang_id) change(*war, sandbox::GuildWarStandingOf(session));
       }
     });
-    const Ref<B2C_GANG_WAR_ENTER_INFO> before = model()._enter_info;
+    const Ref<B2C_GANG_WAR_ENTER_INFO> before = model().enter_info;
     model().SendC2B_GANG_WAR_ENTER_INFO();
-    WaitUntil("the new state", [&] { return model()._enter_info != before; });
+    WaitUntil("the new state", [&] { return model().enter_info != before; });
     RunFor(0.2);
   }
   template <class Request>
@@ -258,7 +258,7 @@ TEST_F(GangWarPlay, TheScoreTipFollowsAWarBattleOnly) {
   OpenWar();
   MyPlayerPrefs::SetInt("gangwar_ch_score", 0);
   const auto scored = [](int32_t score) {
-    const auto state = New<B2C_GANG_WAR_ENTER_INFO>(*model()._enter_info);
+    const auto state = New<B2C_GANG_WAR_ENTER_INFO>(*model().enter_info);
     state->own_ch_score = score;
     BaseMM::notice->ShowTip("-");
     Deliver(state);
@@ -272,7 +272,7 @@ TEST_F(GangWarPlay, TheScoreTipFollowsAWarBattleOnly) {
   EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 1500);
 
   // The next cycle's score counts from nothing, not from the last cycle's best.
-  model()._enter_info->cycle = model()._enter_info->cycle + 1;
+  model().enter_info->cycle = model().enter_info->cycle + 1;
   EXPECT_EQ(scored(500), Lang::GetString("gangwar_main_scorechange", 500));
   EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 500);
 }

@@ -358,7 +358,7 @@ TEST_F(GangWarWindow, TheDetailOffersTheAttackOnlyOnALivingEnemyOfAnApplicant) {
   for (const Case& c : {Case{true, kEnemyGang, false, true}, Case{false, kEnemyGang, false, false},
                         Case{true, kOwnGang, false, false}, Case{true, kEnemyGang, true, false}}) {
     KeepWar();
-    if (!c.state) PluginMM::gangwar->model->_enter_info = nullptr;
+    if (!c.state) PluginMM::gangwar->model->enter_info = nullptr;
     const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> view = ViewOccupy(c.gang_id);
     if (c.all_down) {
       for (const auto& hp : view->occupy_data->hero_hp_list) hp->cur_hp = 0;

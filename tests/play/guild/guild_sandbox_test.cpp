@@ -105,7 +105,7 @@ TEST_F(GuildSandbox, JoinsFollowTheGuildsRuleAndItsStandIns) {
     boss.RecvBossInfo.AddLisenter(owner, [&] { came = true; });
     boss.SendC2B_GANG_BOSS_NEW_INFO(true);
     WaitUntil("the new boss", [&] { return came; });
-    return boss._boss_info;
+    return boss.boss_info;
   };
   EXPECT_EQ(ask()->is_new_join, 1);
   EXPECT_FALSE(ask()->is_new_join.has_value());

@@ -74,8 +74,7 @@ class WorldBossPlay : public PlayTest {
     RunFor(0.2);
     Tap("wanfa_6");
     const Ref<WorldBossMainPanel> panel = WaitForPanel<WorldBossMainPanel>();
-    WaitUntil("the boss and its board",
-              [&] { return panel->Visible() && model()._boss_info && model()._toplist_info; });
+    WaitUntil("the boss and its board", [&] { return panel->Visible() && model().boss_info && model()._toplist_info; });
     return panel;
   }
 
@@ -118,7 +117,7 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
   sandbox::SeedFights(1);
   OpenWorldBoss();
   EXPECT_EQ(TextOf("bottom/number/money"), "#6153/3");
-  const int64_t hp_before = *model()._boss_info->hp;
+  const int64_t hp_before = *model().boss_info->hp;
   Attack();
   const auto entries = sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>();
   ASSERT_EQ(entries.size(), 1);
@@ -141,10 +140,10 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
 
   Tap("btn_return");
   const Ref<WorldBossMainPanel> again = WaitForPanel<WorldBossMainPanel>();
-  WaitUntil("the boss again", [&] { return again->Visible() && model()._boss_info; });
+  WaitUntil("the boss again", [&] { return again->Visible() && model().boss_info; });
   EXPECT_EQ(TextOf("bottom/number/money"), "#6152/3");
   // The reopened window asks for the boss again, whose answer may follow the window.
-  WaitUntil("the boss hurt", [&] { return *model()._boss_info->hp < hp_before; });
+  WaitUntil("the boss hurt", [&] { return *model().boss_info->hp < hp_before; });
 }
 
 /// A battle left after a few moves: the result and the boss's page count what the battle showed it dealing, not a
@@ -189,7 +188,7 @@ TEST_F(WorldBossPlay, TheScreensRoomShowsTheBossesModel) {
     WaitUntil("the background download", cached, 60);
   }
   OpenWorldBoss();
-  EXPECT_EQ(DB::MonsterBaseMap[*model()._boss_info->boss_id]->res_id, 12201);
+  EXPECT_EQ(DB::MonsterBaseMap[*model().boss_info->boss_id]->res_id, 12201);
   WaitUntil("the boss's model in the room", [] {
     const Weak<SceneObject> image = Scene::FindObject("room_img_boss_room");
     return image && image->ChildCount() > 0 && image->Child(0)->Find("12201/12201(Clone)");
@@ -233,7 +232,7 @@ TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithIts
   WaitUntil("home", [] { return IsHome(); });
 
   // Past the window's end: the boss rests, and the grade's reward waits.
-  AdvanceServerClock(model()._boss_info->end_time - TimeUtils::GetServerTimeSec() + 5);
+  AdvanceServerClock(model().boss_info->end_time - TimeUtils::GetServerTimeSec() + 5);
   OpenWorldBoss();
   WaitUntil("the day's reward", [] { return UIManager::FindPanel<WorldBossDailyReward>() != nullptr; });
   ASSERT_TRUE(PluginMM::world_boss->GetWorldBossDailyReward());
@@ -251,7 +250,7 @@ TEST_F(WorldBossPlay, ABattleBegunLateCountsDownTheWindowsLastTenSecondsAndEndsL
   ReachHome();
   sandbox::SeedFights(1);
   OpenWorldBoss();
-  const int32_t end = *model()._boss_info->end_time;
+  const int32_t end = *model().boss_info->end_time;
   AdvanceServerClock(end - 30 - TimeUtils::GetServerTimeSec());
   Attack();
   const Weak<fight::Battle> battle = PluginMM::fight->Battle();
@@ -311,7 +310,7 @@ TEST_F(WorldBossPlay, AKillRaisesTheStarWhichTheScreenTellsBeforeTheDaysRewardWh
     const Ref<WorldBossFinishPanel> finish = UIManager::FindPanel<WorldBossFinishPanel>();
     return finish && finish->Visible();
   });
-  const int32_t end = *model()._boss_info->end_time;
+  const int32_t end = *model().boss_info->end_time;
   Tap("btn_return");
   WaitForPanel<WorldBossMainPanel>();
   Tap("btn_exit");
@@ -373,13 +372,13 @@ TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallen
            boss->GetText("monster_info/jisha_player/Text").starts_with(notopen.substr(0, notopen.size() / 2));
   };
   ASSERT_FALSE(closed_shown());
-  AdvanceServerClock(model()._boss_info->end_time - TimeUtils::GetServerTimeSec() + 1);
+  AdvanceServerClock(model().boss_info->end_time - TimeUtils::GetServerTimeSec() + 1);
   RunFor(0.6);
   EXPECT_FALSE(closed_shown()) << "noticed within half a second, redrawn a second later";
   WaitUntil("the closed state", closed_shown, 1.5);
 
   Tap("btn_tiaozhan");
-  const int32_t left = *model()._boss_info->next_time - TimeUtils::GetServerTimeSec();
+  const int32_t left = *model().boss_info->next_time - TimeUtils::GetServerTimeSec();
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(left)));
   RunFor(0.3);
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
@@ -432,7 +431,7 @@ TEST_F(WorldBossPlay, TheBoardsAskTheTenthDamageAsAnEmptyObjectAndTheRankRiseTit
   Tap("btn1");
   const Ref<WorldBossRankRisePanel> rise = WaitForPanel<WorldBossRankRisePanel>();
   WaitUntil("the rank rise shown", [&] { return rise->Visible(); });
-  ASSERT_EQ(*model()._boss_info->star, 3);
+  ASSERT_EQ(*model().boss_info->star, 3);
   EXPECT_EQ(rise->GetText("title/Text"), Lang::GetString("world_boss_rise_star", "#595#595#595#595"));
   // The window asks as it opens, and the ask may reach the server a frame after the window stands.
   WaitUntil("the rank rise's own ask",

@@ -34,10 +34,10 @@ class SeasonTrack : public PlayTest {
   void SetUp() override {
     sandbox.game.RecordRequests();
     ReachHome();
-    WaitUntil("the season", [] { return Model()._lantu_info != nullptr; });
+    WaitUntil("the season", [] { return Model().lantu_info != nullptr; });
   }
   static LantuModel& Model() { return *PluginMM::lantu->model; }
-  static VisionInfo& Vision() { return *Model()._lantu_info->vision; }
+  static VisionInfo& Vision() { return *Model().lantu_info->vision; }
   static bool Shows(std::string_view name) {
     const Weak<SceneObject> node = FindNode(name);
     return node && node->IsActiveInHierarchy();
@@ -144,7 +144,7 @@ TEST_F(SeasonTrack, LevelsAreBoughtForGoldAndRefusedShortOfIt) {
 
 TEST_F(SeasonTrack, AStaleSeasonIsAskedForASecondAfterItsCountdownThenAtMostEveryTwoSeconds) {
   OpenSeason();
-  const int32_t refresh = Model()._lantu_info->refresh_time;
+  const int32_t refresh = Model().lantu_info->refresh_time;
   const auto asks = [this] { return sandbox.game.Requests<C2M_LANTU_INFO>().size(); };
   // Into the closing days: the tab counts down to the next season.
   AdvanceServerClock(refresh - TimeUtils::GetServerTimeSec() - 30);

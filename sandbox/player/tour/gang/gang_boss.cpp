@@ -64,7 +64,7 @@ Ref<GangMainPanel> OpenTab(ClientDriver& driver, std::string_view tab) {
   if (!UIManager::FindPanel<GangMainPanel>()) driver.Tap("gang");
   const Ref<GangMainPanel> window = driver.WaitForPanel<GangMainPanel>();
   ClientDriver::WaitUntil("the bosses' states", [] {
-    return PluginMM::gang_boss->model->_boss_info && PluginMM::gang_bossnew->model->_boss_info;
+    return PluginMM::gang_boss->model->boss_info && PluginMM::gang_bossnew->model->boss_info;
   });
   driver.Tap(Format("tags/{0}", tab));
   ClientDriver::RunFor(0.3);

@@ -33,12 +33,12 @@ namespace {
 Ref<GangMainPanel> OpenWarTab(ClientDriver& driver) {
   if (!UIManager::FindPanel<GangMainPanel>()) driver.Tap("gang");
   const Ref<GangMainPanel> window = driver.WaitForPanel<GangMainPanel>();
-  ClientDriver::WaitUntil("the war's state", [] { return PluginMM::gangwar->model->_enter_info != nullptr; });
+  ClientDriver::WaitUntil("the war's state", [] { return PluginMM::gangwar->model->enter_info != nullptr; });
   driver.Tap("tags/gang_pvp");
   ClientDriver::RunFor(0.3);
-  if (PluginMM::gangwar->model->_enter_info->open == 0) {
+  if (PluginMM::gangwar->model->enter_info->open == 0) {
     driver.Tap("btn_open_pvp");
-    ClientDriver::WaitUntil("the war opened", [] { return PluginMM::gangwar->model->_enter_info->open != 0; });
+    ClientDriver::WaitUntil("the war opened", [] { return PluginMM::gangwar->model->enter_info->open != 0; });
   }
   driver.WaitForNode("gang_pvp/pvp_info");
   return window;
@@ -52,7 +52,7 @@ Weak<SceneObject> OfTab(const Ref<GangMainPanel>& window, std::string_view path)
 Ref<GangWarMainPanel> OpenWarWindow(ClientDriver& driver) {
   const Ref<GangMainPanel> tab = OpenWarTab(driver);
   driver.Tap(OfTab(tab, "pvp_info/btn_apply"));
-  if (!PluginMM::gangwar->model->_enter_info->is_apply && PluginMM::gangwar->model->_enter_info->stage == 1) {
+  if (!PluginMM::gangwar->model->enter_info->is_apply && PluginMM::gangwar->model->enter_info->stage == 1) {
     const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
     ClientDriver::WaitUntil("the defence's editor shown", [&] { return editor->Visible(); });
     driver.Tap(editor->FindChild("btn1"));
@@ -81,10 +81,10 @@ Weak<SceneObject> FreeCard(const Ref<GangWarMainPanel>& window) {
 
 /// The detail of a free enemy stronghold, the applications' stage over.
 Ref<GangWarDetailPanel> OpenWarDetail(ClientDriver& driver) {
-  if (PluginMM::gangwar->model->_enter_info && PluginMM::gangwar->model->_enter_info->stage == 1) {
+  if (PluginMM::gangwar->model->enter_info && PluginMM::gangwar->model->enter_info->stage == 1) {
     OpenWarTab(driver);
-    driver.AdvanceServerClock(PluginMM::gangwar->model->_enter_info->time - TimeUtils::GetServerTimeSec() + 1);
-    ClientDriver::WaitUntil("the fight stage", [] { return PluginMM::gangwar->model->_enter_info->stage == 2; });
+    driver.AdvanceServerClock(PluginMM::gangwar->model->enter_info->time - TimeUtils::GetServerTimeSec() + 1);
+    ClientDriver::WaitUntil("the fight stage", [] { return PluginMM::gangwar->model->enter_info->stage == 2; });
   }
   const Ref<GangWarMainPanel> window = OpenWarWindow(driver);
   driver.Tap(FreeCard(window));
@@ -133,7 +133,7 @@ TOUR_STEP(GangWarResultPanel) {
     driver.Tap("gang");
     return driver.WaitForPanel<GangWarResultPanel>();
   }
-  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
+  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->enter_info;
   const int32_t left = war->time - TimeUtils::GetServerTimeSec();
   if (war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT && left >= 0) driver.AdvanceServerClock(left + 1);
   return driver.WaitForPanel<GangWarResultPanel>();
@@ -147,7 +147,7 @@ void MovePastTheRest(ClientDriver& driver, const Array<Ref<MyPanel2>>& home) {
   Tour::CloseBackTo(home);
   driver.Tap("gang");
   driver.WaitForPanel<GangMainPanel>();
-  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
+  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->enter_info;
   ClientDriver::WaitUntil("the war's state after the fight stage",
                           [&] { return war && war->stage != GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT; });
   if (war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_REST) {
@@ -166,7 +166,7 @@ void MovePastTheRest(ClientDriver& driver, const Array<Ref<MyPanel2>>& home) {
     Tour::BetweenRounds("the guild war's end", [](ClientDriver& driver, int64_t round_seconds) {
   const Array<Ref<MyPanel2>> home = Tour::ShownWindows();
   bool moved = false;
-  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
+  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->enter_info;
   if (war && war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT) {
     const int64_t left = int64_t{war->time} - TimeUtils::GetServerTimeSec();
     if (left > 2 * round_seconds) return false;

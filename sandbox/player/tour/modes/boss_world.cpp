@@ -34,9 +34,8 @@ constexpr int32_t kLastBattleSeconds = 30;
 
 Ref<WorldBossMainPanel> OpenWorldBoss(ClientDriver& driver) {
   const auto panel = Roads::OpenHubCard<WorldBossMainPanel>(driver, kWorldBossCard);
-  driver.WaitUntil("the boss and its board", [] {
-    return PluginMM::world_boss->model->_boss_info && PluginMM::world_boss->model->_toplist_info;
-  });
+  driver.WaitUntil("the boss and its board",
+                   [] { return PluginMM::world_boss->model->boss_info && PluginMM::world_boss->model->_toplist_info; });
   return panel;
 }
 
@@ -103,14 +102,14 @@ TOUR_STEP(WorldBossFinishPanel) {
 /// day's reward carries that star, and the boss's screen shows it first.
 TOUR_STEP(WorldBossLevelUpPanel) {
   const WorldBossModel& model = *PluginMM::world_boss->model;
-  const int32_t late = *model._boss_info->end_time - kLateBlowSeconds - TimeUtils::GetServerTimeSec();
+  const int32_t late = *model.boss_info->end_time - kLateBlowSeconds - TimeUtils::GetServerTimeSec();
   if (late > 0) driver.AdvanceServerClock(late);
   EnterBattle(driver);
   Player(Player::Style::kSensible).PlayBattle();
   const Ref<WorldBossFinishPanel> finish = driver.WaitForPanel<WorldBossFinishPanel>();
   driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
   if (*model._finish_info->hp != 0) throw Error("The world boss outlived the late blow");
-  const int32_t end = *model._boss_info->end_time;
+  const int32_t end = *model.boss_info->end_time;
   driver.Tap(finish->FindChild("btn_return"));
   const Ref<WorldBossMainPanel> again = driver.WaitForPanel<WorldBossMainPanel>();
   driver.WaitUntil("the boss's screen again", [&] { return again->Visible(); });
@@ -135,7 +134,7 @@ TOUR_STEP(WorldBossDailyReward) {
 TOUR_STEP(CountDownPanel) {
   const WorldBossModel& model = *PluginMM::world_boss->model;
   const Array<Ref<MyPanel2>> home = Tour::ShownWindows();
-  driver.AdvanceServerClock(*model._boss_info->next_time - TimeUtils::GetServerTimeSec() + 1);
+  driver.AdvanceServerClock(*model.boss_info->next_time - TimeUtils::GetServerTimeSec() + 1);
   OpenWorldBoss(driver);
   // The last window's reward, which the steps before only looked at, is taken as the screen offers it: through the
   // new star's window, where it shows.
@@ -148,8 +147,8 @@ TOUR_STEP(CountDownPanel) {
     driver.WaitUntil("the day's reward taken", [&] { return !control.GetWorldBossDailyReward(); });
   }
   driver.WaitUntil("the next window's boss",
-                   [&] { return *model._boss_info->end_time > TimeUtils::GetServerTimeSec(); });
-  const int32_t end = *model._boss_info->end_time;
+                   [&] { return *model.boss_info->end_time > TimeUtils::GetServerTimeSec(); });
+  const int32_t end = *model.boss_info->end_time;
   Tour::CloseBackTo(home);
   driver.AdvanceServerClock(end - kLastBattleSeconds - TimeUtils::GetServerTimeSec());
   EnterBattle(driver);

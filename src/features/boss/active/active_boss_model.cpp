@@ -62,7 +62,7 @@ void ActiveBossModel::OnAppInit() {
 void ActiveBossModel::OnRestart() { InitData(); }
 
 void ActiveBossModel::InitData() {
-  _boss_info.clear();
+  boss_info.clear();
   _finish_info.clear();
   _history_info.clear();
   _killer_info.clear();
@@ -73,7 +73,7 @@ void ActiveBossModel::SendC2B_WORLD_BOSS_ACTIVE_INFO(int32_t active_id) {
   Network::SendProbuf(Make<C2B_WORLD_BOSS_ACTIVE_INFO>([&](auto& r) {
     r.active_id = active_id;
     auto& stamps = r.timestamps.Ensure();
-    if (const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = _boss_info.Get(active_id)) {
+    if (const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = boss_info.Get(active_id)) {
       for (const Ref<ActiveBossInfo>& boss : held->bosses_info) stamps.Set(*boss->difficulty, *boss->timestamp);
     } else {
       for (const int32_t difficulty : kDifficulties) stamps.Set(difficulty, 0);
@@ -119,7 +119,7 @@ void ActiveBossModel::SendC2B_GET_SCORE_RANK_INFO_NEW(int32_t active_id, int32_t
 }
 
 Ref<ActiveBossInfo> ActiveBossModel::FindBoss(int32_t active_id, int32_t difficulty) const {
-  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = _boss_info.Get(active_id);
+  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = boss_info.Get(active_id);
   if (!held) return nullptr;
   for (const Ref<ActiveBossInfo>& boss : held->bosses_info) {
     if (*boss->difficulty == difficulty) return boss;
@@ -175,9 +175,9 @@ void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_UPDATE(const Ref<B2C_WORLD_BOSS_
 
 void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_INFO(const Ref<B2C_WORLD_BOSS_ACTIVE_INFO>& reply) {
   const int32_t key = reply->bosses_info.empty() ? 0 : *reply->bosses_info[0]->active_id;
-  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = _boss_info.Get(key);
+  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = boss_info.Get(key);
   if (!held) {
-    _boss_info.Set(key, reply);
+    boss_info.Set(key, reply);
   } else {
     Array<Ref<ActiveBossInfo>>& bosses = held->bosses_info.Ensure();
     for (const Ref<ActiveBossInfo>& boss : reply->bosses_info) {

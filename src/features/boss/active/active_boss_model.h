@@ -50,7 +50,7 @@ class ActiveBossModel : public Model {
   Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_FINISH> FindFinish(int32_t active_id) const;
 
   /// By activity, in the order of first arrival; one `ActiveBossInfo` for each difficulty, merged in place.
-  OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_INFO>> _boss_info;
+  OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_INFO>> boss_info;
   /// By activity, the last fight of any difficulty. The main window clears a slot and keeps its key, so a held
   /// finish is a slot with a record.
   OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_FINISH>> _finish_info;

@@ -23,14 +23,14 @@ void WorldBossModel::OnAppInit() {
 }
 
 void WorldBossModel::OnRestart() {
-  _boss_info = nullptr;
+  boss_info = nullptr;
   _toplist_info = nullptr;
   _history_info = nullptr;
 }
 
 void WorldBossModel::SendC2B_WORLD_BOSS_INFO() {
   Network::SendProbuf(Make<C2B_WORLD_BOSS_INFO>([&](auto& r) {
-    if (_boss_info) r.timestamp = *_boss_info->timestamp;
+    if (boss_info) r.timestamp = *boss_info->timestamp;
   }));
 }
 
@@ -47,7 +47,7 @@ void WorldBossModel::SendC2B_WORLD_BOSS_ENTRY(int32_t zhenrong_id) {
 void WorldBossModel::SendC2B_WORLD_BOSS_PK_HISTORY() {
   Network::SendProbuf(Make<C2B_WORLD_BOSS_PK_HISTORY>([&](auto& r) {
     if (_history_info) r.timestamp = *_history_info->timestamp;
-    else if (_boss_info) r.timestamp = *_boss_info->timestamp;
+    else if (boss_info) r.timestamp = *boss_info->timestamp;
   }));
 }
 
@@ -69,8 +69,8 @@ void WorldBossModel::RecvB2C_WORLD_BOSS_FINISH(const Ref<B2C_WORLD_BOSS_FINISH>&
 }
 
 void WorldBossModel::RecvB2C_WORLD_BOSS_INFO(const Ref<B2C_WORLD_BOSS_INFO>& reply) {
-  _boss_info = reply;
-  if (_boss_info->harms) _boss_info->harms->Reverse();
+  boss_info = reply;
+  if (boss_info->harms) boss_info->harms->Reverse();
   RecvBossInfo.Invoke();
 }
 

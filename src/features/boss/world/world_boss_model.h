@@ -34,7 +34,7 @@ class WorldBossModel : public Model {
   void SendC2B_WORLD_BOSS_GET_TEN_SCORE();
 
   /// Its `harms` newest first; null until the first reply and after a restart.
-  Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> _boss_info;
+  Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> boss_info;
   Ref<PackWorldBoss::B2C_WORLD_BOSS_FINISH> _finish_info;
   Ref<PackWorldBoss::B2C_WORLD_BOSS_TOPLIST> _toplist_info;
   Ref<PackWorldBoss::B2C_WORLD_BOSS_PK_HISTORY> _history_info;

@@ -53,7 +53,7 @@ GangBossHpPanel::GangBossHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mo
 
 void GangBossHpPanel::OnShow() {
   bar = FindChild("progress_bar");
-  const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->_boss_info;
+  const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->boss_info;
   // Before any state the bar stays as the tree has it.
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
@@ -134,7 +134,7 @@ void GangFinishPanel::OnClick(const std::string& /*id*/) {
 
 void GangFinishPanel::PlayAgain() {
   use_equip = 0;
-  const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->_boss_info;
+  const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->boss_info;
   if (info && info->times != 0) return Enter();
   if (PluginMM::package->model->GetEquipNumberByID(GangBossViews::kTicket) <= 0) {
     return BaseMM::notice->ShowTip(Lang::GetString("gangboss_cnt_short"));

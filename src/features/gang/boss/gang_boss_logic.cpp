@@ -44,7 +44,7 @@ constexpr int kLogicStep = 500;
 
 int64_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
-const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_boss_info; }
+const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->boss_info; }
 
 }  // namespace
 

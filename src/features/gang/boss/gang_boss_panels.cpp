@@ -40,7 +40,7 @@ using namespace PackGangBoss;
 
 namespace {
 
-const Ref<B2C_GANG_BOSS_INFO>& PanelBossInfo() { return PluginMM::gang_boss->model->_boss_info; }
+const Ref<B2C_GANG_BOSS_INFO>& PanelBossInfo() { return PluginMM::gang_boss->model->boss_info; }
 
 int32_t Decimal(const Value& value) { return Value(value.ToString()).To<int32_t>(); }
 

@@ -37,7 +37,7 @@ constexpr float kWhole = 100;
 
 int32_t Decimal(const Value& value) { return Value(value.ToString()).To<int32_t>(); }
 
-const Ref<B2C_GANG_BOSS_NEW_INFO>& BossInfo() { return PluginMM::gang_bossnew->model->_boss_info; }
+const Ref<B2C_GANG_BOSS_NEW_INFO>& BossInfo() { return PluginMM::gang_bossnew->model->boss_info; }
 
 /// The box icon of a list's item, carrying the item's row.
 void DrawIcon(const Weak<SceneObject>& item, int32_t equip_id) {

@@ -87,7 +87,7 @@ void GangBossNewLogic::OnInit() {
 
 void GangBossNewLogic::OnShow() {
   _tab_shown = true;
-  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
   if (info && info->is_new_join.value_or(0) == 1) BaseMM::notice->ShowTip(Lang::GetString("gangboss_is_new_join"));
 }
 
@@ -103,7 +103,7 @@ void GangBossNewLogic::ShowTab(bool shown) {
 }
 
 void GangBossNewLogic::UpdateUI() {
-  if (!_tab_shown || !LocalVisible() || !_model->_gang_info || !_bossmodel->_boss_info) return;
+  if (!_tab_shown || !LocalVisible() || !_model->_gang_info || !_bossmodel->boss_info) return;
   use_equip = 0;
   UpdateBossInfo();
   UpdateToplist();
@@ -112,7 +112,7 @@ void GangBossNewLogic::UpdateUI() {
 }
 
 void GangBossNewLogic::UpdateBossInfo() {
-  const Ref<GangBossBase>& boss = _bossmodel->_boss_info->boss_base;
+  const Ref<GangBossBase>& boss = _bossmodel->boss_info->boss_base;
   if (!boss) return;
   const Ref<entity::MonsterBase> bossbase = DB::MonsterBaseMap.Find(boss->boss_id.value_or(0));
   SetActive("monsterbtns/two", false);
@@ -199,7 +199,7 @@ Routine GangBossNewLogic::_UpdateTime(Weak<SceneObject> go_time, int32_t end_tim
 }
 
 void GangBossNewLogic::UpdateToplist() {
-  const Repeated<gangBossToplistItem>& list = _bossmodel->_boss_info->toplist;
+  const Repeated<gangBossToplistItem>& list = _bossmodel->boss_info->toplist;
   const Weak<SceneObject> toplist = FindChild("toplist_info");
   const bool has_rows = list && !list.empty();
   mygui_ext::SetActive(toplist, "scroll_rect_info", has_rows);
@@ -238,7 +238,7 @@ void GangBossNewLogic::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data
 }
 
 void GangBossNewLogic::UpdateBottom() {
-  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
   const int64_t now = LogicNow();
@@ -267,7 +267,7 @@ Routine GangBossNewLogic::_UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_
 
 Routine GangBossNewLogic::_UpdateHistory() {
   while (true) {
-    const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+    const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
     if (!info || info->boss_base->end_time < LogicNow()) co_return;
     _bossmodel->SendC2B_GANG_BOSS_NEW_PK_HISTORY();
     co_yield 3000;
@@ -281,7 +281,7 @@ void GangBossNewLogic::UpdateHistory() {
 }
 
 std::string GangBossNewLogic::getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm) const {
-  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
   const int32_t boss_id = info ? info->boss_base->boss_id.value_or(0) : 0;
   const Ref<entity::MonsterBase> boss = boss_id == 0 ? nullptr : DB::MonsterBaseMap.Find(boss_id);
   return BossLines::getHarmInfo(harm, boss ? boss->title : "");
@@ -306,13 +306,13 @@ void GangBossNewLogic::ShowRareItem() {
 }
 
 void GangBossNewLogic::Challenge() {
-  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
   if (!info || info->boss_base->is_first.value_or(0) == 1 || LogicNow() > info->boss_base->end_time) return;
   HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossNewLogic::HandleTiaozhan});
 }
 
 void GangBossNewLogic::HandleTiaozhan() {
-  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
   if (!info) return;
   if (!IsFuncOpen(OpenFuncDefs::ID_GANG_ZUJI)) return PluginMM::funopen->ShowFuncNotOpenTip(OpenFuncDefs::ID_GANG_ZUJI);
   if (info->boss_base->hp == 0) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_monster_allkilled"));

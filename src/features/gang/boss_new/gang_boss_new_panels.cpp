@@ -31,7 +31,7 @@ constexpr int32_t kFirstTag = 1;
 constexpr int32_t kSecondTag = 2;
 
 const Ref<GangBossBase> StoredBoss() {
-  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = PluginMM::gang_bossnew->model->_boss_info;
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = PluginMM::gang_bossnew->model->boss_info;
   return info ? info->boss_base : nullptr;
 }
 

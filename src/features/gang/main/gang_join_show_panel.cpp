@@ -21,7 +21,7 @@ GangModel& Guilds() { return *PluginMM::gang->model; }
 GangJoinShowPanel::GangJoinShowPanel() : MyPanel2(Dialog("gang_tuijian_tips")) {
   // The card opens once its answer comes, over the popup, which stays.
   ClickOn("icon_gang", [] {
-    const auto& show = Guilds()._join_show_info;
+    const auto& show = Guilds().join_show_info;
     Guilds().SendC2B_GANG_SIMPLE_INFO(GangId(), show ? show->master_unique_key.value_or("") : "");
   });
   ClickOn("btn_join", &GangJoinShowPanel::Join);
@@ -33,7 +33,7 @@ void GangJoinShowPanel::Join() {
 }
 
 int32_t GangJoinShowPanel::GangId() {
-  const auto& show = Guilds()._join_show_info;
+  const auto& show = Guilds().join_show_info;
   return show ? show->gang_id.value_or(0) : 0;
 }
 
@@ -43,7 +43,7 @@ void GangJoinShowPanel::OnShow() {
 }
 
 void GangJoinShowPanel::UpdateUI() {
-  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = Guilds()._join_show_info;
+  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = Guilds().join_show_info;
   if (!show || show->gang_id.value_or(0) <= 0) return;
   SetText("gang_name/Text", show->title.value_or(""));
   SetSprite("icon_gang", "common/" + AtlasNameUtils::GetGangIcon(show->badge_id.value_or(0)));

@@ -116,7 +116,7 @@ void GangMainPanel::OnChange(const std::string& id) {
 
 void GangMainPanel::OnRefresh() {
   if (!_model->_gang_info) return;
-  SetActive("tags/gang_boss2", PluginMM::gang_bossnew->model->_boss_info != nullptr);
+  SetActive("tags/gang_boss2", PluginMM::gang_bossnew->model->boss_info != nullptr);
   SetActive("tags/gang_expedition", PluginMM::funopen->IsFuncOpen(ID_ISLAND_EXPLORE));
   UpdateGangBossCounter();
   SetBadge(*this, "tags/gang_expedition/number", PluginMM::island->GetRedDotNumber());
@@ -124,7 +124,7 @@ void GangMainPanel::OnRefresh() {
 }
 
 void GangMainPanel::UpdateWarBadges() {
-  if (!PluginMM::gangwar->model->_enter_info) return;
+  if (!PluginMM::gangwar->model->enter_info) return;
   const GangWarControl::TabBadge badge = PluginMM::gangwar->GetTabBadge();
   SetBadge(*this, "tags/gang_pvp/number", PluginMM::funopen->IsFuncOpen(ID_GANGWAR) ? badge.number : 0);
   SetActive("tags/gang_pvp/number1", badge.dot);

@@ -101,7 +101,7 @@ void GangWarDetailPanel::UpdateUI() {
   SetText("state/Text", Lang::GetString(online ? "gangwar_player_online" : "gangwar_player_offline"));
   SetText("attack_times/number", o.left_num);
 
-  const auto& enter = PluginMM::gangwar->model->_enter_info;
+  const auto& enter = PluginMM::gangwar->model->enter_info;
   const bool alive = o.hero_hp_list->Any([](const Ref<heroHp>& hp) { return hp->cur_hp > 0; });
   // Without the war's state there is no cycle to mark the attack's line-up with.
   SetActive("btn_attack", o.gang_id != PluginMM::gang->SelfGangId() && enter && enter->is_apply != 0 && alive);
@@ -145,7 +145,7 @@ void GangWarDetailPanel::Attack() {
   const gangOccupyData& o = *data->occupy_data;
   const std::string uk = o.appear->uk.value_or("");
   const Ref<GangWarModel>& model = PluginMM::gangwar->model;
-  if (!model->_enter_info) return;
+  if (!model->enter_info) return;
   Ref<ZhenRongDetail> enemy;
   if (const Ref<OtherRoleInfo> info = PluginMM::other->GetPlayerInfo(uk, WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE,
                                                                      ZhenrongUtils::ZHENRONG_ATTACK)) {
@@ -156,7 +156,7 @@ void GangWarDetailPanel::Attack() {
 
   const Ref<GangWarZhenrongData> rules = New<GangWarZhenrongData>();
   if (model->_used_hero_list) rules->used_hero = model->_used_hero_list->ch_hero_ids.Copy();
-  rules->other_params = ToText(model->_enter_info->cycle);
+  rules->other_params = ToText(model->enter_info->cycle);
 
   if (enemy) {
     for (const Ref<ZhenRongHeroInfo>& position : enemy->heroList) {

@@ -104,7 +104,7 @@ bool GangWarMainPanel::IsShown() {
 
 void GangWarMainPanel::OnShow() {
   SetCameraLayer(true);
-  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->_enter_info;
+  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->enter_info;
   if (!info) return;
   if (info->stage == kStageFight && info->is_apply == 0) {
     BaseMM::notice->ShowTip(Lang::GetString("gangwar_main_tip_guest"));
@@ -116,7 +116,7 @@ void GangWarMainPanel::OnShow() {
 void GangWarMainPanel::OnHide() { SetCameraLayer(false); }
 
 void GangWarMainPanel::UpdateUI() {
-  if (!_model->_enter_info) return;
+  if (!_model->enter_info) return;
   UpdateGangWarInfo();
   UpdateTimeInfo();
   UpdateFightRecord();
@@ -124,8 +124,8 @@ void GangWarMainPanel::UpdateUI() {
 }
 
 void GangWarMainPanel::HandleRecvEnterInfo() {
-  if (!_model->_enter_info) return;
-  if (_model->_enter_info->open == 0) return PlayHide();
+  if (!_model->enter_info) return;
+  if (_model->enter_info->open == 0) return PlayHide();
   UpdateGangWarInfo();
 }
 
@@ -146,7 +146,7 @@ void GangWarMainPanel::ShowMask(bool is_show) {
 }
 
 void GangWarMainPanel::UpdateGangWarInfo() {
-  const B2C_GANG_WAR_ENTER_INFO& info = *_model->_enter_info;
+  const B2C_GANG_WAR_ENTER_INFO& info = *_model->enter_info;
   SetText("attack_times/number", info.attack_num);
 
   const Weak<SceneObject> header = FindChild("battle_info");
@@ -184,7 +184,7 @@ void GangWarMainPanel::UpdateGangWarInfo() {
 
 void GangWarMainPanel::UpdateTimeInfo() {
   if (IsTaskRuning("_UpdateTime")) StopTask("_UpdateTime");
-  const B2C_GANG_WAR_ENTER_INFO& info = *_model->_enter_info;
+  const B2C_GANG_WAR_ENTER_INFO& info = *_model->enter_info;
   const Weak<SceneObject> times = FindChild("battle_info/times");
   if (info.stage != kStageApply && info.stage != kStageFight) {
     mygui_ext::SetActive(times, false);
@@ -227,7 +227,7 @@ void GangWarMainPanel::UpdateFightRecord() {
 }
 
 void GangWarMainPanel::UpdateBottom() {
-  const B2C_GANG_WAR_ENTER_INFO& info = *_model->_enter_info;
+  const B2C_GANG_WAR_ENTER_INFO& info = *_model->enter_info;
   const std::string_view button = "bottom/btn_box/btn_find";
   SetActive(button, true);
   SetActive("state_watch_game", false);
@@ -266,13 +266,13 @@ void GangWarMainPanel::ShowAttacksTip() {
 }
 
 void GangWarMainPanel::ShowBuffTip() {
-  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->_enter_info;
+  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->enter_info;
   const Ref<entity::EquipBase> buff = info ? BuffItem(info->buff_id) : nullptr;
   if (buff) CommonTipPanel2::ShowTip(std::string(buff->intro), FindChild("btn_skill"));
 }
 
 void GangWarMainPanel::ClickFind() {
-  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->_enter_info;
+  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->enter_info;
   if (!info) return;
   if (info->stage == kStageApply) EditDefence();
   if (info->stage == kStageFight) FindFreeEnemy();
@@ -292,7 +292,7 @@ void GangWarMainPanel::ShowRewardTips() {
 }
 
 void GangWarMainPanel::EditDefence() {
-  MyPlayerPrefs::SetInt(kCyclePref, _model->_enter_info->cycle);
+  MyPlayerPrefs::SetInt(kCyclePref, _model->enter_info->cycle);
   UILogic::RemoveFlag(kFindDot);
   UILogic::RemoveFlag(kApplyDot);
   PluginMM::gangwar->EditDefence({this, &GangWarMainPanel::HandleApply});

@@ -65,7 +65,7 @@ constexpr std::string_view kCyclePref = "gang_war_cycle";
 constexpr std::string_view kApplyDot = "GangWarLogic/pvp_info/bottom/btn_apply";
 constexpr float kDotOffset = -10;
 
-const Ref<B2C_GANG_WAR_ENTER_INFO>& Info() { return PluginMM::gangwar->model->_enter_info; }
+const Ref<B2C_GANG_WAR_ENTER_INFO>& Info() { return PluginMM::gangwar->model->enter_info; }
 int32_t Job() { return PluginMM::gang->SelfGangJob(); }
 int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 void Tip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key), false, false, 0); }

@@ -40,12 +40,12 @@ void LantuControl::OnAppInit() {
 }
 
 bool LantuControl::IsVisionBuy() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   return info && info->vision->is_vision_buy.value_or(0) == 1;
 }
 
 int LantuControl::GetRewardRedflagCount() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   if (!info) return 0;
   const VisionInfo& vision = *info->vision;
   const bool bought = vision.is_vision_buy.value_or(0) == 1;
@@ -63,7 +63,7 @@ int LantuControl::GetRewardRedflagCount() const {
 }
 
 std::pair<int, int> LantuControl::GetTiaozhanCount() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   if (!info || TimeUtils::GetServerTimeSec() > info->end_time) return {0, 0};
   int done = 0;
   int daily = 0;
@@ -75,7 +75,7 @@ std::pair<int, int> LantuControl::GetTiaozhanCount() const {
 }
 
 std::pair<int, int> LantuControl::GetLantuVisionStar() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   const auto& rows = DB::LantuVisionBaseList;
   if (!info || rows.empty()) return {0, 0};
   const int32_t star = info->vision->star;
@@ -89,7 +89,7 @@ std::pair<int, int> LantuControl::GetLantuVisionStar() const {
 }
 
 int LantuControl::GetStarCanGet() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   if (!info) return 0;
   const int32_t figure = info->vision_star.value_or(0);
   if (IsVisionBuy()) return figure;
@@ -99,14 +99,14 @@ int LantuControl::GetStarCanGet() const {
 }
 
 int LantuControl::GetStarWillGet() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   if (!info) return 0;
   return (info->refresh_time - TimeUtils::GetServerTimeSec()) / static_cast<int32_t>(kSecondsPerDay) *
          info->vision_star.value_or(0);
 }
 
 bool LantuControl::IsVisionRewardCanGet() const {
-  const auto& info = model->_lantu_info;
+  const auto& info = model->lantu_info;
   if (!info) return false;
   const VisionInfo& vision = *info->vision;
   const auto& rows = DB::LantuVisionBaseList;
@@ -119,7 +119,7 @@ bool LantuControl::IsVisionRewardCanGet() const {
 
 bool LantuControl::IsVisionTiaozhanCanGet() const {
   if (!IsVisionBuy()) return false;
-  const DateTime last = TimeUtils::GetTimeFromStamp(model->_lantu_info->vision->last_day_vision_tm.value_or(0));
+  const DateTime last = TimeUtils::GetTimeFromStamp(model->lantu_info->vision->last_day_vision_tm.value_or(0));
   const DateTime today = TimeUtils::GetServerTimeAsDateTime();
   return last.Year() != today.Year() || last.DayOfYear() != today.DayOfYear();
 }

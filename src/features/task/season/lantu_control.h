@@ -20,7 +20,7 @@ struct M2C_LANTU_VISION_DAILY_STAR_REWARD;
 class LantuModel : public Model {
  public:
   void OnAppInit() override;
-  void OnRestart() override { _lantu_info = nullptr; }
+  void OnRestart() override { lantu_info = nullptr; }
 
   void SendC2M_LANTU_INFO();
   void SendC2M_LANTU_REWARD(int32_t id);
@@ -36,7 +36,7 @@ class LantuModel : public Model {
   MyEvent<> OnRecvMaidun;
 
   /// Null until the first whole season; the partial replies patch this one record.
-  Ref<PackLantu::M2C_LANTU_INFO> _lantu_info;
+  Ref<PackLantu::M2C_LANTU_INFO> lantu_info;
 
  private:
   void RecvInfo(const Ref<PackLantu::M2C_LANTU_INFO>& data);

@@ -36,14 +36,14 @@ void LantuModel::SendC2M_LANTU_MAIDUAN(int32_t star) {
 }
 
 void LantuModel::RecvInfo(const Ref<M2C_LANTU_INFO>& data) {
-  _lantu_info = data;
+  lantu_info = data;
   OnRecvLantuInfo.Invoke();
 }
 
 void LantuModel::RecvUpdate(const Ref<M2C_LANTU_UPDATE>& data) {
   // An update becomes the held card of its order; the list never grows.
-  if (_lantu_info && _lantu_info->tasks && data->updates) {
-    Array<Ref<LantuTask>>& held = *_lantu_info->tasks;
+  if (lantu_info && lantu_info->tasks && data->updates) {
+    Array<Ref<LantuTask>>& held = *lantu_info->tasks;
     for (int i = 0; i < held.size(); ++i) {
       const int32_t order = held[i]->order;
       const Ref<LantuTask> update = data->updates->Find([&](const auto& card) { return card->order == order; });
@@ -54,17 +54,17 @@ void LantuModel::RecvUpdate(const Ref<M2C_LANTU_UPDATE>& data) {
 }
 
 void LantuModel::RecvReward(const Ref<M2C_LANTU_REWARD>& data) {
-  _lantu_info = data->lantu;
+  lantu_info = data->lantu;
   OnRecvReward.Invoke(data->id);
 }
 
 void LantuModel::RecvStarReward(const Ref<M2C_LANTU_STAR_REWARD>& data) {
-  if (_lantu_info) _lantu_info->vision = data->vision;
+  if (lantu_info) lantu_info->vision = data->vision;
   OnRecvStarReward.Invoke(data);
 }
 
 void LantuModel::RecvDailyVision(const Ref<M2C_LANTU_VISION_DAILY_STAR_REWARD>& data) {
-  if (_lantu_info) _lantu_info->vision = data->vision;
+  if (lantu_info) lantu_info->vision = data->vision;
   OnRecvDailyVision.Invoke();
 }
 

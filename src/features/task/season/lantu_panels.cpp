@@ -62,7 +62,7 @@ void LantuMainPanel::OnRefresh() {
 }
 
 void LantuMainPanel::UpdateUI() {
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (!info) return;
   if (TimeUtils::GetServerTimeSec() > info->end_time) {
     SetActive("time_info", false);
@@ -74,9 +74,9 @@ void LantuMainPanel::UpdateUI() {
 
 Routine LantuMainPanel::_UpdateEndTime() {
   const Weak<SceneObject> text = FindChild("time_info/text", false, false);
-  if (!text || !_model->_lantu_info) co_return;
+  if (!text || !_model->lantu_info) co_return;
   text->SetActive(true);
-  const int32_t end = _model->_lantu_info->end_time;
+  const int32_t end = _model->lantu_info->end_time;
   co_yield Task::Call(Countdown::Run(text, end, Countdown::InText("lantu_main_endtime"), kEndTimeStepMs));
   if (text) text->SetActive(false);
   co_yield 0;
@@ -102,7 +102,7 @@ Ref<LantuBuyPanel> LantuBuyPanel::ShowPanel() { return ShowNew<LantuBuyPanel>();
 
 void LantuBuyPanel::OnShow() {
   _rows.clear();
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (info && info->vision->reward_suit_id) {
     const int32_t suit = *info->vision->reward_suit_id;
     _rows = DB::LantuVisionBaseList.Where([&](const auto& row) { return row->suit_id == suit; });
@@ -123,7 +123,7 @@ Ref<entity::LantuVisionBase> LantuBuyPanel::TargetRow() const {
 
 int32_t LantuBuyPanel::StarsToAdd() const {
   const Ref<entity::LantuVisionBase> target = TargetRow();
-  return target && _model->_lantu_info ? target->star_num - _model->_lantu_info->vision->star : 0;
+  return target && _model->lantu_info ? target->star_num - _model->lantu_info->vision->star : 0;
 }
 
 void LantuBuyPanel::UpdateUI() {

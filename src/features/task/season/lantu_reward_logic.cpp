@@ -84,7 +84,7 @@ bool LantuRewardLogic::TooSoon() {
   const int64_t now = TimeUtils::GetServerTimeMs();
   if (now - last_click < kDebounceMs) return true;
   last_click = now;
-  return !_model->_lantu_info;
+  return !_model->lantu_info;
 }
 
 void LantuRewardLogic::OpenBuy() {
@@ -93,30 +93,30 @@ void LantuRewardLogic::OpenBuy() {
 
 void LantuRewardLogic::OpenWishCard() {
   if (TooSoon()) return;
-  if (_model->_lantu_info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
+  if (_model->lantu_info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
 }
 
 void LantuRewardLogic::OnShow() {
-  if (_model->_lantu_info) UpdateUI(true);
+  if (_model->lantu_info) UpdateUI(true);
 }
 
 Array<Ref<entity::LantuVisionBase>> LantuRewardLogic::SuitRows() const {
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (!info || !info->vision->reward_suit_id) return {};
   const int32_t suit = *info->vision->reward_suit_id;
   return DB::LantuVisionBaseList.Where([&](const auto& row) { return row->suit_id == suit; });
 }
 
 int32_t LantuRewardLogic::FirstUnreached(const Array<Ref<entity::LantuVisionBase>>& rows) const {
-  const int32_t star = _model->_lantu_info->vision->star;
+  const int32_t star = _model->lantu_info->vision->star;
   const Ref<entity::LantuVisionBase> row = rows.Find([&](const auto& r) { return r->star_num > star; });
   return row ? row->level : 0;
 }
 
-bool LantuRewardLogic::Bought() const { return _model->_lantu_info->vision->is_vision_buy.value_or(0) != 0; }
+bool LantuRewardLogic::Bought() const { return _model->lantu_info->vision->is_vision_buy.value_or(0) != 0; }
 
 void LantuRewardLogic::UpdateUI(bool is_show) {
-  if (!_model->_lantu_info) return;
+  if (!_model->lantu_info) return;
   taskend = false;
   const auto rows = SuitRows();
   // Each row's states need the first level not reached: a search of the level table for every row would grow with the
@@ -132,7 +132,7 @@ void LantuRewardLogic::UpdateUI(bool is_show) {
 }
 
 void LantuRewardLogic::UpdateReward(Weak<SceneObject> item, Ref<entity::LantuVisionBase> data) {
-  const VisionInfo& vision = *_model->_lantu_info->vision;
+  const VisionInfo& vision = *_model->lantu_info->vision;
   const int32_t unreached = _bound_unreached;
   const bool bought = vision.is_vision_buy.value_or(0) == 1;
   mygui_ext::SetData(item, Value(data));
@@ -172,7 +172,7 @@ void LantuRewardLogic::UpdateReward(Weak<SceneObject> item, Ref<entity::LantuVis
 void LantuRewardLogic::UpdateBottom() {
   const auto rows = SuitRows();
   if (rows.empty()) return;
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   const Ref<entity::LantuVisionBase>& last = rows.back();
   const bool near_end =
       info->vision->star < last->star_num && info->end_time - TimeUtils::GetServerTimeSec() < kNearEndSeconds;
@@ -195,7 +195,7 @@ void LantuRewardLogic::OnScrollStop(const std::string& id) {
 }
 
 void LantuRewardLogic::UpdateNextReward() {
-  if (!go_nextreward || !_model->_lantu_info) return;
+  if (!go_nextreward || !_model->lantu_info) return;
   const Weak<List> list = FindChild<List>(kList);
   if (item_height == 0) {
     content_height = HeightOf(FindChild("content/scroll_rect"));
@@ -206,7 +206,7 @@ void LantuRewardLogic::UpdateNextReward() {
   const float y = FindChild("scroll_rect/content")->rectTransform()->AnchoredPosition().y;
   const int32_t edge =
       item_height > 0 ? static_cast<int32_t>(std::ceil((y + content_height - padding_top) / item_height)) : 0;
-  const int32_t target = std::max<int32_t>(edge, _model->_lantu_info->vision->vision_reward_level);
+  const int32_t target = std::max<int32_t>(edge, _model->lantu_info->vision->vision_reward_level);
   const auto rows = SuitRows();
   Ref<entity::LantuVisionBase> preview =
       rows.Find([&](const auto& row) { return row->is_show == 1 && row->level >= target; });
@@ -227,7 +227,7 @@ Routine LantuRewardLogic::_UpdateBar(bool is_show) {
     if (self) self->taskend = true;
   });
   co_yield 0;
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   const auto rows = SuitRows();
   if (!info || rows.empty()) co_return;
   const float h0 = HeightOf(FindChild("content/title_left"));
@@ -294,7 +294,7 @@ int32_t LantuRewardLogic::ClaimLevel(const entity::LantuVisionBase& row, int32_t
 }
 
 std::string LantuRewardLogic::StarTip(const entity::LantuVisionBase& row) const {
-  const VisionInfo& vision = *_model->_lantu_info->vision;
+  const VisionInfo& vision = *_model->lantu_info->vision;
   const auto rows = SuitRows();
   const auto reached_rows = rows.Where([&](const auto& r) { return r->star_num <= vision.star; });
   const int32_t reached = reached_rows.empty() ? 0 : reached_rows.back()->level;
@@ -326,7 +326,7 @@ void LantuRewardLogic::TapNormalReward() {
   if (TooSoon()) return;
   const Ref<entity::LantuVisionBase> row = SenderData<entity::LantuVisionBase>();
   if (!row) return;
-  if (const int32_t level = ClaimLevel(*row, _model->_lantu_info->vision->reward_level)) {
+  if (const int32_t level = ClaimLevel(*row, _model->lantu_info->vision->reward_level)) {
     _model->SendC2M_LANTU_STAR_REWARD(level, false);
   } else if (const Ref<entity::EquipItem> item = FirstItem(row->common_rewards)) {
     PluginMM::package->ShowTip(item->equip_id);
@@ -340,7 +340,7 @@ void LantuRewardLogic::TapAdvanceReward() {
     if (const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
     return;
   }
-  const int32_t level = ClaimLevel(*row, _model->_lantu_info->vision->vision_reward_level);
+  const int32_t level = ClaimLevel(*row, _model->lantu_info->vision->vision_reward_level);
   if (level && Bought()) {
     _model->SendC2M_LANTU_STAR_REWARD(level, true);
   } else if (const Ref<entity::EquipItem> item = FirstItem(row->vision_rewards)) {

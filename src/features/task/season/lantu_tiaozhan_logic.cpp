@@ -80,7 +80,7 @@ void LantuTiaozhanLogic::OnInit() {
 
 void LantuTiaozhanLogic::OnShow() {
   canclick = true;
-  if (!_model->_lantu_info) return;
+  if (!_model->lantu_info) return;
   UpdateCard(true);
   const int64_t seen = MyPlayerPrefs::GetInt(kShowTimeKey, 0);
   if (TimeUtils::CheckTwoTimeStampOneDay(seen, TimeUtils::GetServerTimeSec())) {
@@ -110,7 +110,7 @@ void LantuTiaozhanLogic::AskForSeason() {
 
 void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
   _card_list.clear();
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (!info) return;
   const int64_t now = TimeUtils::GetServerTimeSec();
   if (info->refresh_time < now) {
@@ -224,7 +224,7 @@ void LantuTiaozhanLogic::DrawWishProgress(const Weak<SceneObject>& card, float v
 }
 
 void LantuTiaozhanLogic::UpdateVision() {
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (!info) return;
   const Weak<SceneObject> card = FindChild(kWishCard);
   const auto [a, b] = PluginMM::lantu->GetLantuVisionStar();
@@ -279,7 +279,7 @@ Routine LantuTiaozhanLogic::_ScrollCard(Weak<SceneObject> item, int32_t id, Ref<
     if (r >= 1) break;
     co_yield 0;
   }
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   const Ref<LantuTask> successor =
       info ? info->tasks->Find([&](const auto& card) { return card->order == data->order; }) : nullptr;
   if (successor) UpdateLantuTask(item, successor);
@@ -310,7 +310,7 @@ void LantuTiaozhanLogic::HandleRecvVision(int32_t add_star) {
 }
 
 Routine LantuTiaozhanLogic::_UpdateVisionStar(int32_t add_star) {
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (!info) co_return;
   const Weak<SceneObject> card = FindChild(kWishCard);
   const auto [a, b] = PluginMM::lantu->GetLantuVisionStar();
@@ -400,7 +400,7 @@ void LantuTiaozhanLogic::ShowDailyHint() {
 }
 
 void LantuTiaozhanLogic::OpenWishCard() {
-  const auto& info = _model->_lantu_info;
+  const auto& info = _model->lantu_info;
   if (canclick && info && info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
 }
 

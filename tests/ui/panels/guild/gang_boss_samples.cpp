@@ -92,7 +92,7 @@ Ref<PackGangBoss::B2C_GANG_BOSS_INFO> OldBoss(const OldState& state) {
   });
 }
 
-void KeepOldBoss(const OldState& state) { PluginMM::gang_boss->model->_boss_info = OldBoss(state); }
+void KeepOldBoss(const OldState& state) { PluginMM::gang_boss->model->boss_info = OldBoss(state); }
 
 Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> OldFinish(const OldState& state) {
   return Make<PackGangBoss::M2C_GANG_BOSS_FINISH>([&](auto& r) {
@@ -105,7 +105,7 @@ Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> OldFinish(const OldState& state) {
 }
 
 void KeepNewBoss(const NewState& state, int32_t attempts_left) {
-  PluginMM::gang_bossnew->model->_boss_info = NewBoss(state);
+  PluginMM::gang_bossnew->model->boss_info = NewBoss(state);
   PluginMM::gang_bossnew->model->_toplist_info = NewToplist(state.rows);
   PluginMM::conter->model->counters[8] = Make<PackCounters::counter>([&](auto& c) {
     c.base_id = 8;

@@ -274,7 +274,7 @@ TEST_F(Panels, GangBossNewBoxTipPanel_APackOfNoChanceIsLeftOut) {
 TEST_F(Panels, GangBossNewTabPanel_AHeroWithoutARowOrLevel) {
   JoinAGuild();
   KeepNewBoss({.rows = 1});
-  const Ref<PackWorldBoss::Heros>& heros = PluginMM::gang_bossnew->model->_boss_info->toplist[0]->heros;
+  const Ref<PackWorldBoss::Heros>& heros = PluginMM::gang_bossnew->model->boss_info->toplist[0]->heros;
   heros->hero_ids = Array<int32_t>{10101, 99999, 10103};
   heros->hero_lvs = Array<int32_t>{30, 28};
   const Ref<GangBossNewTabPanel> tab = ShowNew<GangBossNewTabPanel>();
@@ -297,13 +297,13 @@ TEST_F(Panels, GangBossTabPanel_NoHitPointsOnEitherBossTabDrawsAnEmptyBar) {
     Ref<MyPanel2> tab;
     if (old_boss) {
       KeepOldBoss();
-      auto& boss = *PluginMM::gang_boss->model->_boss_info->boss_base;
+      auto& boss = *PluginMM::gang_boss->model->boss_info->boss_base;
       boss.hp = 0;
       boss.max_hp = 0;
       tab = ShowNew<GangBossTabPanel>();
     } else {
       KeepNewBoss();
-      auto& boss = *PluginMM::gang_bossnew->model->_boss_info->boss_base;
+      auto& boss = *PluginMM::gang_bossnew->model->boss_info->boss_base;
       boss.hp = 0;
       boss.max_hp = 0;
       tab = ShowNew<GangBossNewTabPanel>();
@@ -327,7 +327,7 @@ TEST_F(Panels, GangBossInfoPanel_TheBossPageListsTheMonsters) {
   Tap(panel->FindChild("tags/btn_boss_info"));
   const Weak<List> list = panel->FindChild<List>("viewstack/boss_info/scroll/content1");
   ASSERT_TRUE(list);
-  const auto& monsters = *PluginMM::gang_boss->model->_boss_info->monsters;
+  const auto& monsters = *PluginMM::gang_boss->model->boss_info->monsters;
   WaitUntil("the monsters' rows", [&] { return list->ItemCount() == static_cast<int>(monsters.size()); }, 2);
   const Weak<SceneObject> first = list->GetFirstItem();
   const Ref<entity::MonsterBase>& monster = DB::MonsterBaseMap[monsters[0]->monster_id];

@@ -70,7 +70,7 @@ PANEL_ROW(GangListPanel) {
 PANEL_ROW(GangListPanel_Empty) { return ShowList(Array<Ref<GangSimpleData>>{}); }
 
 PANEL_ROW(GangJoinShowPanel) {
-  PluginMM::gang->model->_join_show_info = Make<B2C_GET_JOIN_GANG_SHOW>([](auto& r) {
+  PluginMM::gang->model->join_show_info = Make<B2C_GET_JOIN_GANG_SHOW>([](auto& r) {
     r.show_join_time = 0;
     r.gang_id = 7002;
     r.badge_id = 2;

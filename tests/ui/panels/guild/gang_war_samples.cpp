@@ -151,7 +151,7 @@ Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> OccupyInfo(int own, int enemy) {
 void KeepWar(const War& war, int own, int enemy) {
   OwnGuildSample::Join(4);
   const Ref<GangWarModel>& model = PluginMM::gangwar->model;
-  model->_enter_info = EnterInfo(war);
+  model->enter_info = EnterInfo(war);
   model->_occupy_info = OccupyInfo(own, war.enemy ? enemy : 0);
 }
 

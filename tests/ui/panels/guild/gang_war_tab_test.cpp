@@ -38,7 +38,7 @@ Ref<GangWarScoreInfo> Side(std::string title, int32_t id, int32_t badge, int32_t
 Ref<IPanel> WarTab(const WarState& state, uint8_t job = 4) {
   OwnGuildSample::Join(job);
   OpenEveryFeature();
-  PluginMM::gangwar->model->_enter_info = Make<B2C_GANG_WAR_ENTER_INFO>([&](auto& r) {
+  PluginMM::gangwar->model->enter_info = Make<B2C_GANG_WAR_ENTER_INFO>([&](auto& r) {
     r.stage = state.stage;
     r.open = state.open;
     r.own_gang = Side("Salt Wardens", 7001, 3, state.own_score, state.points);

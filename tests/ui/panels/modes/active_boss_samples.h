@@ -71,7 +71,7 @@ inline void SampleActiveBosses() {
       r.difficulty = difficulty;
     });
   };
-  PluginMM::active_boss->model->_boss_info.Set(kSampleActivity, Make<B2C_WORLD_BOSS_ACTIVE_INFO>([&](auto& r) {
+  PluginMM::active_boss->model->boss_info.Set(kSampleActivity, Make<B2C_WORLD_BOSS_ACTIVE_INFO>([&](auto& r) {
     r.bosses_info = Array{boss(1), boss(2), boss(3)};
   }));
 }

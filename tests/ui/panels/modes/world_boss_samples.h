@@ -47,7 +47,7 @@ inline Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> SampleWorldBoss(bool resting = fa
       n.color = 2;
     });
   });
-  PluginMM::world_boss->model->_boss_info = boss;
+  PluginMM::world_boss->model->boss_info = boss;
   PluginMM::conter->model->counters[CounterDefs::COUNTER_BASE_ID_WORLD_BOSS] = Make<PackCounters::counter>([](auto& c) {
     c.base_id = CounterDefs::COUNTER_BASE_ID_WORLD_BOSS;
     c.count = 1;

@@ -36,7 +36,7 @@ Ref<LantuTask> Card(int32_t id, int32_t order, int32_t status, int32_t value, in
 /// The season as the sandbox seeds it, `days_left` before the challenges end.
 void HoldSeason(int32_t days_left, int32_t bought = 0) {
   const int32_t now = TimeUtils::GetServerTimeSec();
-  PluginMM::lantu->model->_lantu_info = Make<M2C_LANTU_INFO>([&](auto& r) {
+  PluginMM::lantu->model->lantu_info = Make<M2C_LANTU_INFO>([&](auto& r) {
     r.tasks = Array{Card(6001, 11, 0, 1, 2), Card(6002, 12, 1, 1, 1), Card(6003, 13, 2, 1, 1), Card(6011, 1, 1, 1, 1),
                     Card(6012, 2, 0, 3, 5),  Card(6013, 3, 0, 0, 1),  Card(6014, 4, 2, 1, 1),  Card(6015, 5, 0, 2, 3)};
     r.vision = Make<VisionInfo>([&](auto& v) {
@@ -113,7 +113,7 @@ PANEL_ROW(LantuMainPanel_RewardsLocked) { return OnRewardTab(20, 0); }
 /// Past the challenges, counting down to the next season.
 PANEL_ROW(LantuMainPanel_Closing) {
   HoldSeason(0);
-  PluginMM::lantu->model->_lantu_info->end_time = TimeUtils::GetServerTimeSec() - 10;
+  PluginMM::lantu->model->lantu_info->end_time = TimeUtils::GetServerTimeSec() - 10;
   return LantuMainPanel::ShowPanel();
 }
 /// At the sandbox's price of 150 diamonds for 100 stars.

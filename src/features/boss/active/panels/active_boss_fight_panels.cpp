@@ -148,8 +148,8 @@ void ActiveBossHpPanel::OnShow() {
   Ref<ActiveBossInfo> boss;
   if (active_id < 1) {
     // The first boss of the first activity that came.
-    if (!_model->_boss_info.empty()) {
-      const auto& first = _model->_boss_info.ValueAt(0);
+    if (!_model->boss_info.empty()) {
+      const auto& first = _model->boss_info.ValueAt(0);
       if (first && !first->bosses_info.empty()) boss = first->bosses_info[0];
     }
   } else {
@@ -226,7 +226,7 @@ ActiveBossFinishPanel::ActiveBossFinishPanel(int32_t active_id, int32_t difficul
 
 void ActiveBossFinishPanel::OnShow() {
   show_addi = show_addi_win = show_change = show_score = false;
-  if (!_model->FindFinish(active_id) || !_model->_boss_info.Contains(active_id) ||
+  if (!_model->FindFinish(active_id) || !_model->boss_info.Contains(active_id) ||
       PluginMM::conter->model->counters.empty()) {
     return;
   }
@@ -446,7 +446,7 @@ void ActiveBossFinishPanel::OnClick(const std::string& /*id*/) {
 
 void ActiveBossFinishPanel::PlayAgain() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
-  if (!finish || !_model->_boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
+  if (!finish || !_model->boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   if (tickets && UsesLeft(tickets) == 0) {
@@ -484,7 +484,7 @@ ActiveBossFinishTipPanel::ActiveBossFinishTipPanel(int32_t active_id, int32_t di
 }
 
 void ActiveBossFinishTipPanel::OnShow() {
-  if (!_model->_boss_info.Contains(active_id)) return;
+  if (!_model->boss_info.Contains(active_id)) return;
   SetText("tips", Lang::GetString("period_act_boss_finish_tip", sel_star));
   if (const auto& character = PluginMM::character->model->Character) {
     PrefabUtils::UpdateRoleHead(FindChild("player_info/head_hero"), *character);

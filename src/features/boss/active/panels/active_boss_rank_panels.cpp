@@ -222,7 +222,7 @@ ActiveBossStarChangePanel::ActiveBossStarChangePanel(int32_t active_id, int32_t 
 void ActiveBossStarChangePanel::HandleRecvBossInfo(int32_t /*active_id*/) { OnRefresh(); }
 
 void ActiveBossStarChangePanel::OnRefresh() {
-  if (!_model->_boss_info.Contains(active_id)) return;
+  if (!_model->boss_info.Contains(active_id)) return;
   const Ref<pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(active_id, difficult);
   const int32_t value = own ? *own->value : 0;
   DrawOwnHead(FindChild("player_info/head_hero"));

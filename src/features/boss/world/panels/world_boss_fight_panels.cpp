@@ -64,7 +64,7 @@ void WorldBossFightHpPanel::OnInit() {
 
 void WorldBossFightHpPanel::OnShow() {
   SetActive("taofa_sucess", false);
-  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
   if (!boss) return;
   BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
 }
@@ -111,7 +111,7 @@ void WorldBossFinishPanel::OnShow() { UpdateUI(); }
 
 void WorldBossFinishPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->_finish_info;
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!finish || !boss || !PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)) return;
   const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*finish->boss_id);
   const std::string title = monster ? monster->title : "";
@@ -159,7 +159,7 @@ void WorldBossFinishPanel::OnClick(const std::string& /*id*/) {
 void WorldBossFinishPanel::Leave() { PluginMM::scene->LeaveCurrentScene(); }
 
 void WorldBossFinishPanel::PlayAgain() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss) return;
   const int64_t now = TimeUtils::GetServerTimeSec();
   if (*boss->end_time < now && now < *boss->next_time) {

@@ -113,7 +113,7 @@ void WorldBossMainPanel::OnTerm() {
 }
 
 void WorldBossMainPanel::UpdateUI() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss) return;
   const int64_t now = Now();
   if (*boss->end_time < now) {
@@ -182,7 +182,7 @@ void WorldBossMainPanel::UpdateGrade(int32_t now) {
   SetActive("bottom/btn_toplist/icon_quality", graded);
   if (!graded) return;
   SetSprite("bottom/btn_toplist/icon_quality", Format("common/icon_quaility2_{0}", *toplist->evaluate));
-  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
   const int32_t left = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS));
   Ref<entity::WorldBossReward> row;
   for (const Ref<entity::WorldBossReward>& candidate : DB::WorldBossRewardList) {
@@ -224,7 +224,7 @@ void WorldBossMainPanel::UpdateStars(int32_t star) {
 
 std::string WorldBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
   const Ref<entity::MonsterBase> boss =
-      _model->_boss_info ? DB::MonsterBaseMap.Find(*_model->_boss_info->boss_id) : nullptr;
+      _model->boss_info ? DB::MonsterBaseMap.Find(*_model->boss_info->boss_id) : nullptr;
   return BossLines::getHarmInfo(harm, boss ? boss->title : "");
 }
 
@@ -300,7 +300,7 @@ void WorldBossMainPanel::ShowBossTip() {
 void WorldBossMainPanel::AskKillers() { _model->SendC2B_WORLD_BOSS_GET_KILLERS_INFO(); }
 
 void WorldBossMainPanel::HandleTiaozhan() {
-  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
   // The boss's state comes with the window's first answer: a tap before it does nothing.
   if (!boss) return;
   const int64_t now = Now();
@@ -332,7 +332,7 @@ void WorldBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
 }
 
 Routine WorldBossMainPanel::_UpdateTime() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (Now() < *boss->end_time) {
     while (Now() < *boss->end_time) co_yield kOpenStepMs;
     // The window has closed under the shown screen: its closed state a second after noticing.
@@ -349,7 +349,7 @@ Routine WorldBossMainPanel::_UpdateTime() {
 }
 
 Routine WorldBossMainPanel::_UpdateTimeEnd() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   co_yield Task::Call(Countdown::Run(FindChild("bottom/btn_toplist/times/Text"), *boss->end_time,
                                      &Countdown::WriteClockWithinHour, kStepMs));
   UpdateUI();
@@ -376,7 +376,7 @@ Routine WorldBossMainPanel::_UpdateCounterTime() {
 
 Routine WorldBossMainPanel::_UpdateHistory() {
   while (true) {
-    const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+    const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
     if (!boss || *boss->end_time < Now()) co_return;
     _model->SendC2B_WORLD_BOSS_PK_HISTORY();
     co_yield 3000;

@@ -138,7 +138,7 @@ void WorldBossToplistPanel::HandleRecvTenScore(int32_t score) {
 }
 
 void WorldBossToplistPanel::UpdateUI() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->_toplist_info;
   if (!boss || !toplist) return;
   const int64_t now = ToplistNow();
@@ -180,7 +180,7 @@ void WorldBossToplistPanel::UpdateUI() {
 }
 
 void WorldBossToplistPanel::ShowRankRise() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss || *boss->star == TopStar(std::nullopt)) return;
   const Ref<entity::WorldBossReward> s_row = WorldBossGrades::RowOf(*boss->star, *boss->color, kGradeS);
   if (!s_row) return;
@@ -212,7 +212,7 @@ void WorldBossRankRisePanel::HandleRecvTenScore(int32_t score) {
 }
 
 void WorldBossRankRisePanel::UpdateUI() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss || !_model->_toplist_info) return;
   SetActive("toplist_info", true);
   SetActive("no_info", false);
@@ -284,7 +284,7 @@ WorldBossRewardPanel::WorldBossRewardPanel()
       _model(PluginMM::world_boss->model) {}
 
 void WorldBossRewardPanel::OnShow() {
-  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss || !_model->_toplist_info) return;
   const int64_t now = ToplistNow();
   const Weak<SceneObject> time = FindChild("time_info");
