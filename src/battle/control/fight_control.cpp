@@ -197,7 +197,7 @@ void FightControl::OnNetworkMaintain() {
 void FightControl::HandleRevive() {
   FightResultPanel::CloseResult();
   FailTipsPanel::HideFailPanel();
-  const auto grant = PluginMM::tollgate->model->_tollgate_revive_info;
+  const auto grant = PluginMM::tollgate->model->tollgate_revive_info;
   ReliveSelfTeam(grant->index, grant->token, grant->skill_random, grant->supply_random);
 }
 

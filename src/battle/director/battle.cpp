@@ -123,8 +123,8 @@ void Battle::CheckFightGuide() {
   const int32_t scene_id = BattleScene::Row().id;
   // A lesson belongs to the first attempts at its stage, while the stage before it is the last one passed.
   const auto is_new = [&](int32_t lesson_scene_id, int32_t stage_before) {
-    return scene_id == lesson_scene_id && campaign._tollgote_info &&
-           campaign._tollgote_info->pass_tollgate_id == stage_before;
+    return scene_id == lesson_scene_id && campaign.tollgote_info &&
+           campaign.tollgote_info->pass_tollgate_id == stage_before;
   };
   _teach_sec_useskill = is_new(301001, 0);
   _teach_miss_middle = is_new(301002, 101010);

@@ -167,8 +167,8 @@ void SceneControl::FixSceneResID(entity::SceneBase& scene_base) {
 
 Routine SceneControl::PreloadNextScene() {
   const Ref<TollgateModel> campaign = PluginMM::tollgate->model;
-  while (!campaign->_tollgote_info) co_yield 0;
-  if (const Ref<entity::SceneBase> next = SceneAfterStage(campaign->_tollgote_info->pass_tollgate_id)) {
+  while (!campaign->tollgote_info) co_yield 0;
+  if (const Ref<entity::SceneBase> next = SceneAfterStage(campaign->tollgote_info->pass_tollgate_id)) {
     FixSceneResID(*next);
     // An earlier stay in the town may have left one.
     if (!_preload.info || _preload.bundle->ResID() != next->res_id) {

@@ -48,12 +48,12 @@ void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_ZHIZAO(int32_t position_id, int32_t bu
 void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_MAIN() { Network::SendProbuf<C2M_LIAN_JIN_HOUSE_MAIN>(); }
 
 Ref<BuildingsJuanZhou> AlchemyModel::FindScroll(int32_t equip_id) const {
-  if (!_main_info || !_main_info->data_juanzhou) return nullptr;
-  const auto& list = _main_info->data_juanzhou;
-  if (_indexed != _main_info || _indexed_count != list.size()) {
+  if (!main_info || !main_info->data_juanzhou) return nullptr;
+  const auto& list = main_info->data_juanzhou;
+  if (_indexed != main_info || _indexed_count != list.size()) {
     _scrolls.clear();
     for (const auto& scroll : list) _scrolls.emplace(*scroll->equip_id, scroll);
-    _indexed = _main_info;
+    _indexed = main_info;
     _indexed_count = list.size();
   }
   const auto found = _scrolls.find(equip_id);
@@ -70,12 +70,12 @@ void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_ZHIZAO(Ref<M2C_LIAN_JIN_HOUSE_ZHIZAO> 
 
 // The panels draw before the first list arrives, so the list redraws them too.
 void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_MAIN(Ref<M2C_LIAN_JIN_HOUSE_MAIN> msg) {
-  _main_info = msg;
+  main_info = msg;
   OnRecvUpdate.Invoke();
 }
 
 void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_UPDATE(Ref<M2C_LIAN_JIN_HOUSE_UPDATE> msg) {
-  if (!_main_info) {
+  if (!main_info) {
     Log::LogError("scrolls pushed before their list");
     return;
   }
@@ -83,7 +83,7 @@ void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_UPDATE(Ref<M2C_LIAN_JIN_HOUSE_UPDATE> 
     if (const auto known = FindScroll(pushed->equip_id)) {
       known->status = *pushed->status;
     } else {
-      _main_info->data_juanzhou.Ensure().push_back(pushed);
+      main_info->data_juanzhou.Ensure().push_back(pushed);
     }
   }
   OnRecvUpdate.Invoke();

@@ -39,10 +39,10 @@ class AlchemyModel : public Model {
   MyEvent<> OnRecvUpdate;
 
   /// The last whole list; null until the first.
-  Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> _main_info;
+  Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> main_info;
 
  private:
-  /// The scrolls of `_main_info` by product, the first of each; made again when the list is another or grew.
+  /// The scrolls of `main_info` by product, the first of each; made again when the list is another or grew.
   mutable std::unordered_map<int32_t, Ref<PackLianJinHouse::BuildingsJuanZhou>> _scrolls;
   mutable Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> _indexed;
   mutable size_t _indexed_count = 0;

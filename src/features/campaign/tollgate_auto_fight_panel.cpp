@@ -212,7 +212,7 @@ void TollgateAutoFightPanel::HandleGetResult() { StartTask("_HandleGetResult", _
 Routine TollgateAutoFightPanel::_HandleGetResult() {
   while (IsComing()) co_yield 0;
   if (!Visible()) co_return;
-  const auto& result = _model->_tollgate_autofight_result;
+  const auto& result = _model->tollgate_autofight_result;
   if (!result) co_return;
   ShowState(3);
   int32_t order = 0;

@@ -179,7 +179,7 @@ Ref<ISceneLoadingPanel> TollgateControl::GetLoadingPanel() {
 }
 
 bool TollgateControl::NeedTriggerScenario() const {
-  const auto& info = model->_tollgote_info;
+  const auto& info = model->tollgote_info;
   const auto& scene = PluginMM::scene->model->SceneBase;
   if (scene && scene->id == kLessonScene && info && info->pass_tollgate_id > 0) return false;
   const int32_t stage = PluginMM::scene->model->TollgateID;
@@ -265,7 +265,7 @@ bool TollgateControl::CheckCanAutoFight(int32_t tollgate_id) const {
     Log::LogError(Format("tollgate {0} not passed", tollgate_id));
     return false;
   }
-  const auto& info = model->_tollgote_info;
+  const auto& info = model->tollgote_info;
   return !(info && info->revive_tollgates && info->revive_tollgates->Contains(tollgate_id));
 }
 
@@ -285,7 +285,7 @@ bool TollgateControl::CheckTollgateFighted(int32_t tollgate_id) const {
     if (asked.chapter_id == 0) return false;
     if (asked.difficulty != kNormal) {
       // A progress without hard stages may leave the list out.
-      const auto& hard = model->_tollgote_info->passed_hard_tollgates;
+      const auto& hard = model->tollgote_info->passed_hard_tollgates;
       return hard && hard->Contains(tollgate_id);
     }
     const TollgateCurInfo& cur = model->curInfo;
@@ -319,7 +319,7 @@ Array<int32_t> TollgateControl::GetAchiveCnt(int32_t chapter_id, int32_t type) c
     }
   }
   Array<int32_t> flags;
-  const auto& info = model->_tollgote_info;
+  const auto& info = model->tollgote_info;
   if (!info || !info->achieves) return flags;
   for (const auto& stage : chosen) flags.push_back(info->achieves->Contains(stage->id) ? 1 : 0);
   return flags;
@@ -350,7 +350,7 @@ int32_t TollgateControl::CalulateFightedEasyChapter() const {
 }
 
 int32_t TollgateControl::CalulateFightedHardChapter() const {
-  const auto& info = model->_tollgote_info;
+  const auto& info = model->tollgote_info;
   if (!info || !info->passed_hard_tollgates) return 0;
   const Array<int32_t>& passed = *info->passed_hard_tollgates;
   int32_t count = 0;
@@ -429,7 +429,7 @@ Routine TollgateControl::_PlayListAnim(Weak<List> list, bool need_slide, int32_t
 }
 
 void TollgateControl::HandleTollgateFinish() {
-  const auto finish = model->_finish_info;
+  const auto finish = model->finish_info;
   if (!finish) return;
   if (!DB::TollgateBaseMap.HasKey(finish->tollgate_id)) {
     return Log::LogError(Format("finish tollgate {0} not exist in db", finish->tollgate_id));

@@ -48,15 +48,15 @@ void TollgateModel::OnAppInit() {
 }
 
 void TollgateModel::OnRestart() {
-  _finish_info = nullptr;
-  _tollgote_info = nullptr;
+  finish_info = nullptr;
+  tollgote_info = nullptr;
   tollgate_id = 0;
   revice_cnt = 0;
   prefight_tollgateid = 0;
   tollgateendconquer = false;
   curInfo = {};
-  _tollgate_autofight_result = nullptr;
-  _tollgate_revive_info = nullptr;
+  tollgate_autofight_result = nullptr;
+  tollgate_revive_info = nullptr;
 }
 
 void TollgateModel::SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id,
@@ -114,7 +114,7 @@ bool TollgateModel::CheckEndTollgate(int32_t tollgate_id) const {
 }
 
 void TollgateModel::ON_M2C_TOLLGATE_INFO(const Ref<M2C_TOLLGATE_INFO>& info) {
-  _tollgote_info = info;
+  tollgote_info = info;
   const int32_t passed = info->pass_tollgate_id;
   if (passed != 0) {
     const auto next = DB::TollgateBaseList.Find(
@@ -138,7 +138,7 @@ void TollgateModel::ON_M2C_TOLLGATE_FIGHT_INFO(const Ref<M2C_TOLLGATE_FIGHT_INFO
 }
 
 void TollgateModel::ON_M2C_TOLLGATE_FINISH(const Ref<M2C_TOLLGATE_FINISH>& finish) {
-  _finish_info = finish;
+  finish_info = finish;
   SavePrefight(finish->tollgate_id);
   tollgateendconquer = finish->is_win && CheckEndTollgate(finish->tollgate_id) && finish->is_first.value_or(false);
   if (!finish->is_win) ++revice_cnt;
@@ -165,7 +165,7 @@ void TollgateModel::RecvM2C_TOLLGATE_FETCH_REWARD(const Ref<M2C_TOLLGATE_FETCH_R
 }
 
 void TollgateModel::RecvM2C_TOLLGATE_QUICK_FIN(const Ref<M2C_TOLLGATE_QUICK_FIN>& result) {
-  _tollgate_autofight_result = result;
+  tollgate_autofight_result = result;
   SavePrefight(result->tollgate_id);
   EventTollgateAutofightResult.Invoke();
 }
@@ -176,7 +176,7 @@ void TollgateModel::RecvM2C_TOLLGATE_REVIVE(const Ref<M2C_TOLLGATE_REVIVE>& revi
     PluginMM::fight->FightEnd_Quit(std::nullopt, std::nullopt);
     return;
   }
-  _tollgate_revive_info = revive;
+  tollgate_revive_info = revive;
   EventRevive.Invoke();
 }
 

@@ -37,7 +37,7 @@ class TollgateModel : public Model {
   /// The stage has the greatest `order_by` of its chapter's normal main-line stages, the first of equals.
   bool CheckEndTollgate(int32_t tollgate_id) const;
   /// The furthest stage passed; 0 until the server has sent the progress.
-  int32_t PassedStage() const { return _tollgote_info ? int32_t{_tollgote_info->pass_tollgate_id} : 0; }
+  int32_t PassedStage() const { return tollgote_info ? int32_t{tollgote_info->pass_tollgate_id} : 0; }
 
   MyEvent<> EventTollgateFinish;
   MyEvent<int32_t> EventTollgateRewardGet;  ///< The stage whose chest was fetched.
@@ -49,17 +49,17 @@ class TollgateModel : public Model {
   MyEvent<> EventRevive;
 
   Weak<TollgateControl> control;
-  Ref<PackTollgate::M2C_TOLLGATE_FINISH> _finish_info;  ///< Null until a result arrives.
-  Ref<PackTollgate::M2C_TOLLGATE_INFO> _tollgote_info;  ///< Null until the server has sent it.
-  int32_t tollgate_id = 0;                              ///< The stage of the last entry request.
-  int32_t revice_cnt = 0;                               ///< Lost results since the stage scene was entered.
-  int32_t prefight_tollgateid = 0;                      ///< The stage of the last result or sweep.
+  Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish_info;  ///< Null until a result arrives.
+  Ref<PackTollgate::M2C_TOLLGATE_INFO> tollgote_info;  ///< Null until the server has sent it.
+  int32_t tollgate_id = 0;                             ///< The stage of the last entry request.
+  int32_t revice_cnt = 0;                              ///< Lost results since the stage scene was entered.
+  int32_t prefight_tollgateid = 0;                     ///< The stage of the last result or sweep.
   /// The last result was the first win of its chapter's last normal stage; the map view reads and clears it.
   bool tollgateendconquer = false;
   TollgateCurInfo curInfo;
-  Ref<PackTollgate::M2C_TOLLGATE_QUICK_FIN> _tollgate_autofight_result;
-  Ref<PackTollgate::M2C_TOLLGATE_REVIVE> _tollgate_revive_info;  ///< The last revive granted.
-  int32_t CurrentTollgateID = 0;                                 ///< The stage of the battle now set up, or 0.
+  Ref<PackTollgate::M2C_TOLLGATE_QUICK_FIN> tollgate_autofight_result;
+  Ref<PackTollgate::M2C_TOLLGATE_REVIVE> tollgate_revive_info;  ///< The last revive granted.
+  int32_t CurrentTollgateID = 0;                                ///< The stage of the battle now set up, or 0.
   int32_t CurrentAchieveID = 0;
 
  private:

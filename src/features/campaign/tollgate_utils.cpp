@@ -154,7 +154,7 @@ void UpdateEquipItemV3(const Weak<SceneObject>& go, const Ref<entity::EquipItem>
 
 Array<Ref<PackReward::AwardAdditionList>> LiveStageAdditions() {
   Array<Ref<PackReward::AwardAdditionList>> live;
-  const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+  const auto& awards = PluginMM::mailbox->model->addition_award_list;
   if (!awards) return live;
   const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
@@ -196,7 +196,7 @@ void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate
   mygui_ext::SetText(go_achieve, "number", has_reward ? (*rewards)[0][1].To<int32_t>() : 0);
   bool got = false;
   if (active_id == 0) {
-    const auto& info = PluginMM::tollgate->model->_tollgote_info;
+    const auto& info = PluginMM::tollgate->model->tollgote_info;
     got = info && info->achieves && info->achieves->Contains(tollgate_id);
   } else {
     got = PluginMM::period_activity->IsAchieveGot(active_id, tollgate_id);

@@ -123,7 +123,7 @@ void ChampionshipControl::CheckChampionShipOpen() {
   if (last_scene < 1) return;
   const auto scene = DB::SceneBaseMap.Find(last_scene);
   if (!scene || scene->scene_sort_id != SceneDefs::SCENE_SORT_ID_TOLLGATE) return;
-  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  const auto& finish = PluginMM::tollgate->model->finish_info;
   if (!finish) return;
   const auto unlock = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_RACE_JINBIAO);
   const auto stage = DB::TollgateBaseMap.Find(finish->tollgate_id);

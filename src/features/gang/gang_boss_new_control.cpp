@@ -60,7 +60,7 @@ std::string GangBossNewControl::GetEvaluateIcon(int32_t evaluate) { return LangU
 void GangBossNewControl::HandleRecvFinish() {
   // A result that comes after the battle's scene was left has no battle to return from.
   const Ref<entity::SceneBase>& scene = PluginMM::scene->model->SceneBase;
-  if (scene && scene->scene_sort_id == kSceneSort) GangBossNewFinishPanel::ShowPanel(model->_finish_info);
+  if (scene && scene->scene_sort_id == kSceneSort) GangBossNewFinishPanel::ShowPanel(model->finish_info);
 }
 
 }  // namespace dravik

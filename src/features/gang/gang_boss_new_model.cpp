@@ -24,9 +24,9 @@ void GangBossNewModel::OnAppInit() {
 
 void GangBossNewModel::OnRestart() {
   boss_info = nullptr;
-  _toplist_info = nullptr;
-  _finish_info = nullptr;
-  _history_info = nullptr;
+  toplist_info = nullptr;
+  finish_info = nullptr;
+  history_info = nullptr;
 }
 
 void GangBossNewModel::SendC2B_GANG_BOSS_NEW_INFO(bool is_all) {
@@ -44,7 +44,7 @@ void GangBossNewModel::SendC2B_GANG_BOSS_NEW_ENTRY(int32_t zhenrong_id, int32_t 
 
 void GangBossNewModel::SendC2B_GANG_BOSS_NEW_PK_HISTORY() {
   Network::SendProbuf(Make<C2B_GANG_BOSS_NEW_PK_HISTORY>(
-      [&](auto& r) { r.timestamp = _history_info ? static_cast<int32_t>(_history_info->timestamp) : 0; }));
+      [&](auto& r) { r.timestamp = history_info ? static_cast<int32_t>(history_info->timestamp) : 0; }));
 }
 
 void GangBossNewModel::OnEnterScene(const Ref<M2C_GANG_BOSS_NEW_BATTLE_INFO>& data) {
@@ -57,12 +57,12 @@ void GangBossNewModel::RecvB2C_GANG_BOSS_NEW_INFO(const Ref<B2C_GANG_BOSS_NEW_IN
 }
 
 void GangBossNewModel::RecvB2C_GANG_BOSS_NEW_TOPLIST(const Ref<B2C_GANG_BOSS_NEW_TOPLIST>& data) {
-  _toplist_info = data;
+  toplist_info = data;
   RecvToplist.Invoke();
 }
 
 void GangBossNewModel::RecvM2C_GANG_BOSS_NEW_FINISH(const Ref<M2C_GANG_BOSS_NEW_FINISH>& data) {
-  _finish_info = data;
+  finish_info = data;
   RecvFinishInfo.Invoke();
 }
 
@@ -71,7 +71,7 @@ void GangBossNewModel::RecvM2C_GANG_BOSS_NEW_HP_UPDATE(const Ref<M2C_GANG_BOSS_N
 }
 
 void GangBossNewModel::RecvB2C_GANG_BOSS_NEW_PK_HISTORY(const Ref<B2C_GANG_BOSS_NEW_PK_HISTORY>& data) {
-  _history_info = data;
+  history_info = data;
   RecvHistoryInfo.Invoke();
 }
 

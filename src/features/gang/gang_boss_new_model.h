@@ -32,9 +32,9 @@ class GangBossNewModel : public Model {
   Weak<GangBossNewControl> control;
   /// Null until the first reply and after a restart.
   Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> boss_info;
-  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> _toplist_info;
-  Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> _finish_info;
-  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_PK_HISTORY> _history_info;
+  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> toplist_info;
+  Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> finish_info;
+  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_PK_HISTORY> history_info;
   MyEvent<> RecvBossInfo;
   MyEvent<> RecvToplist;
   MyEvent<Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_HP_UPDATE>> RecvHpUpdate;  ///< Not kept.

@@ -79,12 +79,12 @@ int32_t GangControl::BossChallengesShown() {
 bool GangControl::HasGang() const { return SelfGangId() > 0; }
 
 int32_t GangControl::SelfGangId() const {
-  const auto& cache = model->_gang_info;
+  const auto& cache = model->gang_info;
   return cache && cache->gang_info ? int32_t{cache->gang_info->id} : 0;
 }
 
 int32_t GangControl::SelfGangJob() const {
-  const auto& cache = model->_gang_info;
+  const auto& cache = model->gang_info;
   if (!cache || !cache->gang_info || !cache->gang_info->arr_member) return 0;
   const std::string own = PluginMM::character->model->OwnKey();
   for (const Ref<GangMemberData>& member : cache->gang_info->arr_member) {
@@ -96,7 +96,7 @@ int32_t GangControl::SelfGangJob() const {
 std::string GangControl::GetGangPosition(int32_t gang_job) { return Lang::GetString(Format("gang_job_{0}", gang_job)); }
 
 int32_t GangControl::GetGangWorldFreeCnt() const {
-  return model->_gang_info ? model->_gang_info->gang_world_free_left.value_or(0) : 0;
+  return model->gang_info ? model->gang_info->gang_world_free_left.value_or(0) : 0;
 }
 
 bool GangControl::IsGangPanelVisable() const { return _gang_main_panel && _gang_main_panel->Visible(); }
@@ -126,7 +126,7 @@ void GangControl::ShowGangApplyInfoPanel(const Ref<GangData>& gang) {
 }
 
 bool GangControl::SendGangCmd(std::string_view cmd, int32_t type) {
-  if (const auto& cache = model->_gang_info) {
+  if (const auto& cache = model->gang_info) {
     const Optional<int32_t> free = type == kCmdToWorld   ? cache->gang_world_free_left
                                    : type == kCmdToGuild ? cache->gang_cmd_free_left
                                                          : Optional<int32_t>();

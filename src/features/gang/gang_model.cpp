@@ -166,7 +166,7 @@ void GangModel::SendC2B_GET_JOIN_GANG_SHOW() {
 }
 
 void GangModel::RecvB2C_GANG_GET_SELF_GANG_INFO(const Ref<B2C_GANG_GET_SELF_GANG_INFO>& data) {
-  _gang_info = data;
+  gang_info = data;
   RecvGangInfo.Invoke();
 }
 
@@ -191,8 +191,8 @@ void GangModel::RecvB2C_GANG_DELETE_JOIN_APPLY(const Ref<B2C_GANG_DELETE_JOIN_AP
 
 void GangModel::RecvB2C_GANG_ACCEPT_APPLY(const Ref<B2C_GANG_ACCEPT_APPLY>& data) {
   // The applicant's own guild comes whole with the next own-guild answer; the others append the member as it is.
-  if (!IsOwnKey(data->applier_unique_key) && _gang_info && _gang_info->gang_info) {
-    _gang_info->gang_info->arr_member.Ensure().push_back(data->member);
+  if (!IsOwnKey(data->applier_unique_key) && gang_info && gang_info->gang_info) {
+    gang_info->gang_info->arr_member.Ensure().push_back(data->member);
   }
   RecvAcceptApply.Invoke(data);
   if (IsOwnKey(data->auth_unique_key)) ShowTip("gang_notice_apply_accept");
@@ -216,10 +216,10 @@ void GangModel::RecvB2C_GANG_APPOINT_JOB(const Ref<B2C_GANG_APPOINT_JOB>& data) 
 
 void GangModel::RecvB2C_GANG_KICKOUT_MEMBER(const Ref<B2C_GANG_KICKOUT_MEMBER>& data) {
   if (IsOwnKey(data->member_unique_key)) {
-    _gang_info = nullptr;
+    gang_info = nullptr;
     ShowTip("gang_notice_kicked", data->leader_nick, data->title);
   } else {
-    RemoveMember(_gang_info, data->member_unique_key);
+    RemoveMember(gang_info, data->member_unique_key);
   }
   RecvKickoutMember.Invoke(data);
 }
@@ -231,7 +231,7 @@ void GangModel::RecvB2C_GANG_MODIFY_DATA(const Ref<B2C_GANG_MODIFY_DATA>& data) 
 
 void GangModel::RecvB2C_GANG_JIREN_APPLY(const Ref<B2C_GANG_JIREN_APPLY>& data) {
   if (IsOwnKey(data->auth_unique_key)) {
-    if (_gang_info) _gang_info->has_apply_jiren = true;
+    if (gang_info) gang_info->has_apply_jiren = true;
     const int64_t left = int64_t{data->expire_time} - TimeUtils::GetServerTimeSec();
     ShowTip("gang_notice_jiren_master", LangUtils::GetTimeStr(left));
   }
@@ -240,17 +240,17 @@ void GangModel::RecvB2C_GANG_JIREN_APPLY(const Ref<B2C_GANG_JIREN_APPLY>& data) 
 
 void GangModel::RecvB2C_GANG_MEMBER_LEAVE(const Ref<B2C_GANG_MEMBER_LEAVE>& data) {
   if (IsOwnKey(data->member_unique_key)) {
-    _gang_info = nullptr;
+    gang_info = nullptr;
   } else {
-    RemoveMember(_gang_info, data->member_unique_key);
+    RemoveMember(gang_info, data->member_unique_key);
   }
   RecvGangMemberLeave.Invoke(data);
 }
 
 void GangModel::RecvB2C_GANG_UPDATE_ATTRIB(const Ref<B2C_GANG_UPDATE_ATTRIB>& data) {
-  if (!data || !data->gang_info || !_gang_info || !_gang_info->gang_info) return;
+  if (!data || !data->gang_info || !gang_info || !gang_info->gang_info) return;
   const GangData& update = *data->gang_info;
-  GangData& cached = *_gang_info->gang_info;
+  GangData& cached = *gang_info->gang_info;
   CopyIfPresent(cached.title, update.title);
   CopyIfPresent(cached.language_id, update.language_id);
   CopyIfPresent(cached.badge_id, update.badge_id);
@@ -268,9 +268,9 @@ void GangModel::RecvB2C_GANG_UPDATE_ATTRIB(const Ref<B2C_GANG_UPDATE_ATTRIB>& da
 }
 
 void GangModel::RecvB2C_GANG_MEMBER_UPDATE_ATTRIB(const Ref<B2C_GANG_MEMBER_UPDATE_ATTRIB>& data) {
-  if (data->gang_member && _gang_info && _gang_info->gang_info && _gang_info->gang_info->arr_member) {
+  if (data->gang_member && gang_info && gang_info->gang_info && gang_info->gang_info->arr_member) {
     for (const Ref<GangMemberData>& update : *data->gang_member) {
-      for (const Ref<GangMemberData>& cached : *_gang_info->gang_info->arr_member) {
+      for (const Ref<GangMemberData>& cached : *gang_info->gang_info->arr_member) {
         if (cached->id != update->id) continue;
         ConvertUtils::CopyProbufFields(*update, *cached);
         break;
@@ -286,15 +286,15 @@ void GangModel::RecvB2C_GANG_CMD(const Ref<B2C_GANG_CMD>& data) {
 }
 
 void GangModel::RecvB2C_GANG_CMD_FREE_LEFT(const Ref<B2C_GANG_CMD_FREE_LEFT>& data) {
-  if (_gang_info) {
-    if (data->cd_type == kModelCmdToWorld) _gang_info->gang_world_free_left = data->free_left;
-    if (data->cd_type == kModelCmdToGuild) _gang_info->gang_cmd_free_left = data->free_left;
+  if (gang_info) {
+    if (data->cd_type == kModelCmdToWorld) gang_info->gang_world_free_left = data->free_left;
+    if (data->cd_type == kModelCmdToGuild) gang_info->gang_cmd_free_left = data->free_left;
   }
   RecvGangCMDFreeLeft.Invoke(data);
 }
 
 void GangModel::RecvB2C_GANG_APPLY_DENY_ALL(const Ref<B2C_GANG_APPLY_DENY_ALL>& data) {
-  if (_gang_info && _gang_info->gang_info) _gang_info->gang_info->arr_join_apply = Repeated<JoinApply>::Make();
+  if (gang_info && gang_info->gang_info) gang_info->gang_info->arr_join_apply = Repeated<JoinApply>::Make();
   RecvGangDenyAll.Invoke();
   if (IsOwnKey(data->auth_unique_key)) ShowTip("gang_notice_apply_refuse");
 }

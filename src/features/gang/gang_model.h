@@ -32,12 +32,12 @@ struct GangSetData;
 }  // namespace PackGang
 
 /// The guild's requests, and the player's own guild as the last answer left it and the pushes patched it. Every
-/// guild window reads `_gang_info` at each redraw; a listener sees a kick or leaving of the player with it null.
+/// guild window reads `gang_info` at each redraw; a listener sees a kick or leaving of the player with it null.
 class GangModel : public Model {
  public:
   void OnAppInit() override;
-  void OnRestart() override { _gang_info = nullptr; }
-  void ClearData() { _gang_info = nullptr; }
+  void OnRestart() override { gang_info = nullptr; }
+  void ClearData() { gang_info = nullptr; }
 
   void SendC2B_GANG_GET_SELF_GANG_INFO();
   /// `is_show_all` 0 asks for a page, 1 searches by `title` on page 0; both go as their low 8 bits.
@@ -64,7 +64,7 @@ class GangModel : public Model {
   void SendC2B_GET_JOIN_GANG_SHOW();
 
   /// The last own-guild answer, the received record itself; null without one, and after the player left.
-  Ref<PackGang::B2C_GANG_GET_SELF_GANG_INFO> _gang_info;
+  Ref<PackGang::B2C_GANG_GET_SELF_GANG_INFO> gang_info;
   /// The last recommendation; kept for the whole run, through restarts.
   Ref<PackGang::B2C_GET_JOIN_GANG_SHOW> join_show_info;
 

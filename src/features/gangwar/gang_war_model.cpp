@@ -40,8 +40,8 @@ void GangWarModel::OnAppInit() {
 
 void GangWarModel::OnRestart() {
   enter_info = nullptr;
-  _occupy_info = nullptr;
-  _rank_info = nullptr;
+  occupy_info = nullptr;
+  rank_info = nullptr;
   show_reborn = false;
 }
 
@@ -111,18 +111,18 @@ void GangWarModel::RecvB2C_GANG_WAR_AUTO_APPLY(const Ref<B2C_GANG_WAR_AUTO_APPLY
 void GangWarModel::RecvB2C_GANG_WAR_QUIT(const Ref<B2C_GANG_WAR_QUIT>& data) { RecvQuit.Invoke(); }
 
 void GangWarModel::RecvB2C_GANG_WAR_OCCUPY_INFO(const Ref<B2C_GANG_WAR_OCCUPY_INFO>& data) {
-  _occupy_info = data;
+  occupy_info = data;
   // A guild other than the player's own has risen again. Before the player's guild is known no guild can be told
   // apart from it, so the flag stays as it is.
   if (data->reborn_gang_id.value_or(0) >= 1) {
-    const Ref<PackGang::B2C_GANG_GET_SELF_GANG_INFO>& own = PluginMM::gang->model->_gang_info;
+    const Ref<PackGang::B2C_GANG_GET_SELF_GANG_INFO>& own = PluginMM::gang->model->gang_info;
     if (own && own->gang_info && *data->reborn_gang_id != own->gang_info->id) show_reborn = true;
   }
   RecvOccupyInfo.Invoke();
 }
 
 void GangWarModel::RecvB2C_GANG_WAR_RANK(const Ref<B2C_GANG_WAR_RANK>& data) {
-  _rank_info = data;
+  rank_info = data;
   RecvRankInfo.Invoke();
 }
 
@@ -141,7 +141,7 @@ void GangWarModel::RecvB2C_GET_OWN_GANG_OCCUPY_LIST(const Ref<B2C_GET_OWN_GANG_O
 }
 
 void GangWarModel::RecvM2C_GET_USED_HERO_LIST(const Ref<M2C_GET_USED_HERO_LIST>& data) {
-  _used_hero_list = data;
+  used_hero_list = data;
   RecvGetHeroList.Invoke();
 }
 
@@ -152,19 +152,19 @@ void GangWarModel::RecvM2C_GANG_WAR_FIGHT_INFO(const Ref<M2C_GANG_WAR_FIGHT_INFO
 void GangWarModel::RecvM2C_EXIT_BATTELE_SCENE(const Ref<M2C_EXIT_BATTELE_SCENE>& data) { RecvFightFinish.Invoke(); }
 
 void GangWarModel::RecvB2C_FIGHT_RECORD_INFOS(const Ref<B2C_FIGHT_RECORD_INFOS>& data) {
-  _gang_record_info = data;
+  gang_record_info = data;
   RecvGangRecordInfo.Invoke();
 }
 
 void GangWarModel::RecvB2C_GANG_SCORE_INFO_LIST(const Ref<B2C_GANG_SCORE_INFO_LIST>& data) {
-  _gang_score_list = data;
+  gang_score_list = data;
   RecvGangScoreList.Invoke();
 }
 
 void GangWarModel::RecvB2C_SET_PRE_ATTACK_LOCK(const Ref<B2C_SET_PRE_ATTACK_LOCK>& data) { RecvSetLock.Invoke(data); }
 
 void GangWarModel::RecvB2C_GANG_WAR_FIGHT_RESULT(const Ref<B2C_GANG_WAR_FIGHT_RESULT>& data) {
-  _finish_info = data;
+  finish_info = data;
   RecvFinishInfo.Invoke();
 }
 

@@ -58,13 +58,13 @@ class GangWarModel : public Model {
   Weak<GangWarControl> control;
   /// Each null until its first reply.
   Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO> enter_info;
-  Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> _occupy_info;
-  Ref<PackGangWar::B2C_GANG_WAR_RANK> _rank_info;
+  Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> occupy_info;
+  Ref<PackGangWar::B2C_GANG_WAR_RANK> rank_info;
   Ref<PackGangWar::B2C_GET_OWN_GANG_OCCUPY_LIST> _occupy_list;
-  Ref<PackGangWar::M2C_GET_USED_HERO_LIST> _used_hero_list;
-  Ref<PackGangWar::B2C_GANG_SCORE_INFO_LIST> _gang_score_list;
-  Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> _gang_record_info;
-  Ref<PackGangWar::B2C_GANG_WAR_FIGHT_RESULT> _finish_info;
+  Ref<PackGangWar::M2C_GET_USED_HERO_LIST> used_hero_list;
+  Ref<PackGangWar::B2C_GANG_SCORE_INFO_LIST> gang_score_list;
+  Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> gang_record_info;
+  Ref<PackGangWar::B2C_GANG_WAR_FIGHT_RESULT> finish_info;
   /// Another guild's strongholds have all risen again, and the war window has not told of it yet.
   bool show_reborn = false;
 

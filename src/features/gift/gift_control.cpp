@@ -42,7 +42,7 @@ bool EquipOffer(int func_id, int gift_id) {
 }  // namespace
 
 bool GiftControl::CheckFirstCharge() const {
-  const auto& info = PluginMM::charge->model->_first_reward_info;
+  const auto& info = PluginMM::charge->model->first_reward_info;
   if (!info || !PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SHOUCHONG)) return false;
   constexpr int kClaimed = 2;
   return TimeUtils::GetServerTimeSec() < info->end_time.value_or(0) && *info->first_voucher_status != kClaimed;

@@ -228,7 +228,7 @@ void MailBoxModel::Recv_QuestionReward(const Ref<M2C_GET_QUESTION_REWARD>& /*rep
 }
 
 void MailBoxModel::RecvM2C_AWARD_ADDITION(const Ref<M2C_AWARD_ADDITION>& awards) {
-  _addition_award_list = awards;
+  addition_award_list = awards;
   RecvAdditionAward.Invoke();
 }
 

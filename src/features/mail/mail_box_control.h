@@ -53,7 +53,7 @@ class MailBoxModel : public Model {
   Ref<Record> notice_info;
   bool notice_is_get = false;
   /// The timed bonuses that the end-reward windows show; null until the server sends them.
-  Ref<PackReward::M2C_AWARD_ADDITION> _addition_award_list;
+  Ref<PackReward::M2C_AWARD_ADDITION> addition_award_list;
   MyEvent<> RecvAdditionAward;
 
   /// Null until a questionnaire is offered.

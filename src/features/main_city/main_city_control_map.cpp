@@ -139,14 +139,14 @@ void MainCityControl::HandleMapExpandEnd() {
 }
 
 void MainCityControl::CheckShowRune() {
-  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  const auto& finish = PluginMM::tollgate->model->finish_info;
   if (!finish || !finish->is_win || !needshowrune) return;
   const int32_t stage = finish->tollgate_id;
   const Ref<entity::RuneBase> rune = DB::RuneBaseList.Find([&](const Ref<entity::RuneBase>& row) {
     return row->task_type == kRuneTaskStageClear && row->show_type == 1 && row->param1 == stage;
   });
   if (rune && rune->get) PluginMM::rune->ShowRuneGet(rune);
-  PluginMM::tollgate->model->_finish_info = nullptr;
+  PluginMM::tollgate->model->finish_info = nullptr;
   needshowrune = false;
 }
 
@@ -165,7 +165,7 @@ void MainCityControl::HideTollgateMapElement() {
 }
 
 bool MainCityControl::CheckShowTollgateResTip() {
-  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  const auto& finish = PluginMM::tollgate->model->finish_info;
   if (!finish || !finish->is_win || !DB::TollgateBaseMap.HasKey(finish->tollgate_id)) return false;
   const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[finish->tollgate_id];
   Ref<entity::TollgateBase> last;
@@ -176,7 +176,7 @@ bool MainCityControl::CheckShowTollgateResTip() {
     if (!last || row->order_by > last->order_by) last = row;
   }
   if (!last) return false;
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
   if (finish->tollgate_id == last->id && info && info->pass_tollgate_id == last->id) return false;
   const Ref<RoleLevelUpPanel> level_up = FindOne<RoleLevelUpPanel>();
   return !(level_up && level_up->Visible());

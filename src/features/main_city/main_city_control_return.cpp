@@ -106,7 +106,7 @@ void MainCityControl::ShowLastBehaviorPanel() {
 
 void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
   const Ref<TollgateModel>& tollgate = PluginMM::tollgate->model;
-  if (!tollgate->_tollgote_info) return;
+  if (!tollgate->tollgote_info) return;
   const int32_t id = tollgate->prefight_tollgateid;
   const Ref<entity::TollgateBase> stage = StageRow(id);
   if (!stage) return CheckShowLeaveStatus();
@@ -122,7 +122,7 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
       if (id == kMultiLevelFirstChargeStage && gift->CheckMultiLevelFirstCharge())
         ShowNew<MultiLevelFirstChargePanel>();
       const Ref<entity::OneInfoBase> first_charge = DB::OneInfoBaseMap.Find(kFirstChargeInfo);
-      const auto& finish = tollgate->_finish_info;
+      const auto& finish = tollgate->finish_info;
       if (first_charge && id == first_charge->value && gift->CheckFirstCharge() && finish &&
           finish->is_first.value_or(false)) {
         ShowNew<FirstChargePanel2>();
@@ -151,7 +151,7 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
       break;
     case TollgateDefs::PARENT_SORT_ID_ACTIVITY_TOLLGATE: {
       // Back on the ladder's challenge tab, of the difficulty fought, where the rank's change plays.
-      const auto& finish = PluginMM::tollgate->model->_finish_info;
+      const auto& finish = PluginMM::tollgate->model->finish_info;
       PluginMM::period_activity->ShowLastActivityPanel();
       if (finish && finish->activity_tollgate_finish) {
         const auto& ladder = *finish->activity_tollgate_finish;
@@ -202,17 +202,17 @@ void MainCityControl::ShowLastBehaviorPanel_WorldBoss() {
 
 void MainCityControl::ShowLastBehaviorPanel_ActGangBoss() {
   const Ref<ActiveBossModel>& boss = PluginMM::active_boss->model;
-  const auto* finish = boss->_finish_info.Find(boss->pre_active_id);
+  const auto* finish = boss->finish_info.Find(boss->pre_active_id);
   if (finish && *finish) ActiveBossMainPanel::ShowPanel(boss->pre_active_id, 0);
 }
 
 void MainCityControl::ShowLastBehaviorPanel_ActTollgate() {
   const Ref<TollgateModel>& tollgate = PluginMM::tollgate->model;
-  if (!tollgate->_tollgote_info) return;
+  if (!tollgate->tollgote_info) return;
   const Ref<entity::TollgateBase> stage = StageRow(tollgate->prefight_tollgateid);
   if (!stage || stage->parent_sort_id != TollgateDefs::PARENT_SORT_ID_ACTIVITY_TOLLGATE) return;
-  if (!tollgate->_finish_info) return;
-  const auto& finish = tollgate->_finish_info->activity_tollgate_finish;
+  if (!tollgate->finish_info) return;
+  const auto& finish = tollgate->finish_info->activity_tollgate_finish;
   PluginMM::period_activity->ShowLastActivityPanel();
   PluginMM::active_tollgate->ShowActiveTollgatePanel(finish->active_id, "tiaozhan", finish->difficult);
 }

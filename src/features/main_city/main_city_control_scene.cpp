@@ -189,8 +189,8 @@ void MainCityControl::LeaveScene() {
 }
 
 Routine MainCityControl::CheckScenario() {
-  while (!PluginMM::tollgate->model->_tollgote_info) co_yield 0;
-  const int passed_id = PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id;
+  while (!PluginMM::tollgate->model->tollgote_info) co_yield 0;
+  const int passed_id = PluginMM::tollgate->model->tollgote_info->pass_tollgate_id;
   if (passed_id >= 1 && PluginMM::scenario->HasPassTollgateScenario(passed_id) &&
       !PluginMM::scenario->model->HasTriggeredPassScenario(passed_id)) {
     if (_head_panel) _head_panel->SetIgnoreHideUI(false);

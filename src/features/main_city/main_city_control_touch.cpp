@@ -122,7 +122,7 @@ void MainCityControl::SelectBuilding(int pos, bool need_touch) {
     const Ref<entity::BuildingsPosition> place = DB::BuildingsPositionMap.Find(pos);
     const int tollgate_id = place ? place->tollgate_id : 0;
     if (tollgate_id >= 1) {
-      const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+      const auto& progress = PluginMM::tollgate->model->tollgote_info;
       if (!progress || progress->pass_tollgate_id < tollgate_id) {
         const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
         const std::string title = stage ? stage->title : "";

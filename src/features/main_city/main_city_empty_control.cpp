@@ -19,7 +19,7 @@ void MainCityEmptyControl::OnAppInit() {
 
 Routine MainCityEmptyControl::Prepare() {
   Network::SetBlockRecvLuaCode(Network::kBlockNone);
-  while (!PluginMM::tollgate->model->_tollgote_info) co_yield 0;
+  while (!PluginMM::tollgate->model->tollgote_info) co_yield 0;
   PluginMM::mainCity->ShowTollgatePanelForScene();
   PluginMM::gift->HandleUpdateFirstShow();
 }
@@ -32,8 +32,8 @@ void MainCityEmptyControl::EnterScene() {
 void MainCityEmptyControl::LeaveScene() { PluginMM::mainCity->HideTollgatePanel(true); }
 
 Routine MainCityEmptyControl::CheckScenario() {
-  while (!PluginMM::tollgate->model->_tollgote_info) co_yield 0;
-  const int passed_id = PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id;
+  while (!PluginMM::tollgate->model->tollgote_info) co_yield 0;
+  const int passed_id = PluginMM::tollgate->model->tollgote_info->pass_tollgate_id;
   if (passed_id < 1 || !PluginMM::scenario->HasPassTollgateScenario(passed_id) ||
       PluginMM::scenario->model->HasTriggeredPassScenario(passed_id)) {
     co_return;

@@ -30,7 +30,7 @@ AdditionAwardPanel::AdditionAwardPanel(int id)
 }
 
 void AdditionAwardPanel::OnRefresh() {
-  const auto& list = PluginMM::mailbox->model->_addition_award_list;
+  const auto& list = PluginMM::mailbox->model->addition_award_list;
   if (!list) return;
   addition_info = DB::AwardAdditionList.Find([&](const auto& row) { return row->id == act_id; });
   const auto entries = list->award_addition_list;

@@ -268,7 +268,7 @@ void ToplistDetailPanel::FillKindInfo(const Weak<SceneObject>& row, const Toplis
 void ToplistDetailPanel::OnInitItemGang(Weak<SceneObject> row, Ref<ToplistGang> gang) {
   mygui_ext::SetData(row, gang);
   mygui_ext::SetActive(row, "member", false);
-  const auto& own = PluginMM::gang->model->_gang_info;
+  const auto& own = PluginMM::gang->model->gang_info;
   const bool mine = own && own->gang_info->id == gang->gang_id;
   mygui_ext::SetSprite(row, "bg", mine ? "toplist/bg_common10b" : "toplist/bg_common10");
   ShowRank(row, gang->rank, gang->last_rank);

@@ -29,7 +29,7 @@ void WanfaTipsLogic::OnInit() { go_list = FindChild<List>("content"); }
 void WanfaTipsLogic::OnShow() {
   tips.clear();
   const TollgateModel& campaign = *PluginMM::tollgate->model;
-  const auto& passed = campaign._tollgote_info;
+  const auto& passed = campaign.tollgote_info;
   const int32_t progress = campaign.curInfo.tollgate_all_pass ? (passed ? int32_t{passed->pass_tollgate_id} : 0)
                                                               : campaign.curInfo.cur_tollgate_id;
   for (const Ref<entity::WanfaMainTips>& row : DB::WanfaMainTipsList) {

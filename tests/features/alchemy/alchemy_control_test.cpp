@@ -109,7 +109,7 @@ TEST_F(AlchemyRules, APushMergesIntoTheListAndIsDroppedBeforeOne) {
   {
     const ExpectedErrors errors;
     Deliver(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([](auto& r) { r.data_juanzhou = Array{Scroll(kA, 3)}; }));
-    EXPECT_FALSE(control().model->_main_info);
+    EXPECT_FALSE(control().model->main_info);
     EXPECT_TRUE(errors.Has("scrolls pushed before their list"));
   }
   int updates = 0;
@@ -117,7 +117,7 @@ TEST_F(AlchemyRules, APushMergesIntoTheListAndIsDroppedBeforeOne) {
   Scrolls({Scroll(kA, 1)});
   Deliver(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([](auto& r) { r.data_juanzhou = Array{Scroll(kA, 3), Scroll(kB, 1)}; }));
   EXPECT_EQ(updates, 2) << "the list redraws as the push does";
-  const auto& list = control().model->_main_info->data_juanzhou;
+  const auto& list = control().model->main_info->data_juanzhou;
   ASSERT_EQ(list.size(), 2);
   EXPECT_EQ(*list[0]->status, 3);
   EXPECT_EQ(*list[1]->equip_id, kB);

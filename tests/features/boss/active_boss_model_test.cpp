@@ -90,8 +90,8 @@ TEST_F(ActiveBoss, BoardsHistoriesAndKillersReplaceTheirDifficultyOrAppend) {
   Receive(Board(3, {{1, "c"}}));
   const auto replaced = Board(3, {{1, "d"}});
   Receive(replaced);
-  ASSERT_EQ(model->_toplist_info[kActivity].size(), 3);
-  EXPECT_EQ(model->_toplist_info[kActivity][2], replaced);
+  ASSERT_EQ(model->toplist_info[kActivity].size(), 3);
+  EXPECT_EQ(model->toplist_info[kActivity][2], replaced);
 
   const auto killers = [](int32_t difficulty) {
     return Make<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>([&](auto& r) {
@@ -101,7 +101,7 @@ TEST_F(ActiveBoss, BoardsHistoriesAndKillersReplaceTheirDifficultyOrAppend) {
   };
   Receive(killers(2));
   Receive(killers(2));
-  EXPECT_EQ(model->_killer_info[kActivity].size(), 1);
+  EXPECT_EQ(model->killer_info[kActivity].size(), 1);
   // The killers' window shows the difficulty of the reply that opens it.
   EXPECT_EQ(model->killer_difficulty, 2);
 }

@@ -225,7 +225,7 @@ TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   WaitForPanel<TollgatePassOKPanel>();
   EXPECT_EQ(pushes, 1);
   EXPECT_EQ(current_at_finish, 111070);
-  const auto& result = Model()._finish_info;
+  const auto& result = Model().finish_info;
   EXPECT_TRUE(result->is_first.value_or(false));
   EXPECT_EQ(result->achieve_id.value_or(0), 1);
   EXPECT_EQ(result->evaluate->heros_score->size(), 5);
@@ -293,7 +293,7 @@ TEST_F(Campaign, AWinAfterAReviveCannotBeSwept) {
       r.is_win = true;
     }));
   });
-  WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
+  WaitUntil("the result", [] { return Model().finish_info != nullptr; });
   EXPECT_EQ(*SandboxState().revive_tollgates, (Array<int32_t>{111010}));
   EXPECT_TRUE(Control().CheckTollgateFighted(111010));
   EXPECT_FALSE(Control().CheckCanAutoFight(111010));
@@ -316,7 +316,7 @@ TEST_F(Campaign, ARefusedReviveShowsItsErrorAndGivesTheBattleUp) {
   Model().SendC2M_TOLLGATE_REVIVE(1, 0);
   WaitUntil("the battle given up", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); });
   EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0]->is_quit.value_or(false));
-  EXPECT_FALSE(Model()._tollgate_revive_info);
+  EXPECT_FALSE(Model().tollgate_revive_info);
   EXPECT_FALSE(SandboxState().revived);
 }
 
@@ -337,9 +337,9 @@ TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
   end(false, std::nullopt);
   EXPECT_EQ(SandboxState().tollgate_id, 111010);  // The revive offer is open.
   end(true, 4);
-  WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
-  EXPECT_FALSE(Model()._finish_info->is_win);
-  EXPECT_TRUE(Model()._finish_info->is_leave.value_or(false));
+  WaitUntil("the result", [] { return Model().finish_info != nullptr; });
+  EXPECT_FALSE(Model().finish_info->is_win);
+  EXPECT_TRUE(Model().finish_info->is_leave.value_or(false));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 101100);  // The sample player's, past the prologue.
 }
 
@@ -375,7 +375,7 @@ TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   ASSERT_FALSE(player.PlayBattle().is_win);
 
   WaitForPanel<FailTipsPanel>();
-  EXPECT_FALSE(Model()._finish_info->is_win);
+  EXPECT_FALSE(Model().finish_info->is_win);
   EXPECT_EQ(Model().revice_cnt, 1);
   // Without the item or the gold for a revive, the battle's end is sent once more, as given up.
   const auto ends = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
@@ -450,7 +450,7 @@ TEST_F(Campaign, AReviveByTheItemSpendsItAndTheBattleGoesOnToAWinThatCannotBeSwe
   EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro, offer);
   EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_REVIVE>().empty());
   Tap("btn_group/btn1");
-  WaitUntil("the revive", [] { return Model()._tollgate_revive_info != nullptr; });
+  WaitUntil("the revive", [] { return Model().tollgate_revive_info != nullptr; });
   const auto revives = sandbox.game.Requests<C2M_TOLLGATE_REVIVE>();
   ASSERT_EQ(revives.size(), 1);
   EXPECT_EQ(*revives[0]->index, 0);
@@ -494,7 +494,7 @@ TEST_F(Campaign, AReviveWithoutTheItemIsPaidInDiamonds) {
 
   EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro, Lang::GetString("tollgate_revive_tips", price));
   Tap("btn_group/btn1");
-  WaitUntil("the revive", [] { return Model()._tollgate_revive_info != nullptr; });
+  WaitUntil("the revive", [] { return Model().tollgate_revive_info != nullptr; });
   WaitUntil("the diamonds spent", [&] { return PluginMM::character->model->Character->gold == diamonds - price; });
   WaitUntil("the battle going on", [] {
     const Weak<fight::Battle> battle = PluginMM::fight->Battle();

@@ -63,7 +63,7 @@ class GangModelTest : public PlayTest {
       r.gang_world_free_left = world_free;
     }));
   }
-  static const GangData& Cached() { return *model()._gang_info->gang_info; }
+  static const GangData& Cached() { return *model().gang_info->gang_info; }
 };
 
 TEST_F(GangModelTest, TheOwnJobIsTheFirstEntryOfTheOwnKey) {
@@ -83,7 +83,7 @@ TEST_F(GangModelTest, AKickOrLeavingOfThePlayerClearsTheGuildBeforeTheEvent) {
   OwnGuild({Member(1, Own(), 1), Member(2, "a", 1), Member(3, "a", 1)});
   const Ref<Object> owner = New<Object>();
   bool cleared_when_heard = false;
-  model().RecvKickoutMember.AddLisenter(owner, [&](auto) { cleared_when_heard = !model()._gang_info; });
+  model().RecvKickoutMember.AddLisenter(owner, [&](auto) { cleared_when_heard = !model().gang_info; });
 
   // Another member's kick takes the first entry of the key, and one of no member changes nothing.
   const auto kick = [](std::string key) {
@@ -110,7 +110,7 @@ TEST_F(GangModelTest, AKickOrLeavingOfThePlayerClearsTheGuildBeforeTheEvent) {
     r.member_unique_key = Own();
     r.nick = "me";
   }));
-  EXPECT_FALSE(model()._gang_info);
+  EXPECT_FALSE(model().gang_info);
 }
 
 TEST_F(GangModelTest, PushesPatchOnlyWhatTheyCarry) {
@@ -154,7 +154,7 @@ TEST_F(GangModelTest, PushesPatchOnlyWhatTheyCarry) {
     r.free_left = 0;
     r.cd_type = 3;
   }));
-  EXPECT_FALSE(model()._gang_info->gang_cmd_free_left.has_value());
+  EXPECT_FALSE(model().gang_info->gang_cmd_free_left.has_value());
   Deliver(Make<B2C_GANG_APPLY_DENY_ALL>([](auto& r) { r.auth_unique_key = "x"; }));
   ASSERT_TRUE(Cached().arr_join_apply);
   EXPECT_TRUE(Cached().arr_join_apply.empty());

@@ -83,11 +83,11 @@ TEST_F(GangWarModelTest, ARebornGuildOtherThanTheOwnRaisesTheTipOnce) {
   EXPECT_TRUE(reborn(9));
   EXPECT_TRUE(reborn(std::nullopt)) << "only the war window clears it";
 
-  model()._used_hero_list = New<M2C_GET_USED_HERO_LIST>();
+  model().used_hero_list = New<M2C_GET_USED_HERO_LIST>();
   model().OnRestart();
   EXPECT_FALSE(model().show_reborn);
-  EXPECT_FALSE(model()._occupy_info);
-  EXPECT_TRUE(model()._used_hero_list) << "kept across a restart";
+  EXPECT_FALSE(model().occupy_info);
+  EXPECT_TRUE(model().used_hero_list) << "kept across a restart";
 }
 
 TEST_F(GangWarModelTest, AnApplyTellsOnlyItsSuccessAndAChangeOnlyItsOwn) {

@@ -195,7 +195,7 @@ TEST_F(Charge, TheAchievementsDotIsDueForTheHeroOrAnyReadyReward) {
   EXPECT_FALSE(charge().CheckAchieveChargeReddot());
   const auto info = New<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>();
   info->get_hero_status = 0;
-  charge()._voucher_achieve_info = info;
+  charge().voucher_achieve_info = info;
   EXPECT_FALSE(charge().CheckAchieveChargeReddot());
   const auto entry = New<PackVoucherAchieve::VoucherDetail>();
   entry->status = 2;

@@ -193,7 +193,7 @@ TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {
 /// The result's second press of "btn_retry" before the battle begins pays for no second entry.
 TEST_F(AdventurePlay, TheResultEntersTheStageAgainOnce) {
   ReachHome();
-  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+  PluginMM::tollgate->model->finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
     r.is_win = true;
     r.tollgate_id = 701020;
     r.adventure_finish = Make<PackTollgate::AdventureFinishInfo>([](auto& a) {

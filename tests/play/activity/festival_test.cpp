@@ -208,7 +208,7 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
   std::map<int32_t, int32_t> listed;
   for (const auto& item : rewards->equipItems) listed[item->equip_id] += item->stack_num;
   EXPECT_EQ(listed, (std::map<int32_t, int32_t>{{21010115, 1}, {21010119, 20}, {21010259, 2}}));
-  const auto& counted = PluginMM::tollgate->model->_finish_info->reward_equips;
+  const auto& counted = PluginMM::tollgate->model->finish_info->reward_equips;
   ASSERT_TRUE(counted);
   for (const auto& [item, count] : listed) EXPECT_EQ(counted->Get(item, 0), count) << item;
   Tap("btn_leave");

@@ -203,7 +203,7 @@ TEST_P(LadderFinish, AHeroAboveTheQualityIsToldBeforeTheFightWhoseFinishAddsUpIt
 
   const Ref<ActiveTollgateFinishPanel> finish = WaitForPanel<ActiveTollgateFinishPanel>();
   WaitUntil("the finish shown", [&] { return finish->Visible(); });
-  const auto& score = *PluginMM::tollgate->model->_finish_info->activity_tollgate_finish;
+  const auto& score = *PluginMM::tollgate->model->finish_info->activity_tollgate_finish;
   ASSERT_EQ(score.can_get_score, 1);
   EXPECT_TRUE(finish->FindChild("title_win")->IsActiveSelf());
   EXPECT_EQ(finish->GetText("item_result/score/score"),
@@ -241,7 +241,7 @@ TEST_F(LadderPlay, BackFromAFightTheLadderShowsTheOldRankAndScoreBeforeTheNew) {
   Ref<ActiveTollgateMainPanel> again;
   WaitUntil("the change begun", [&] {
     again = UIManager::FindPanel<ActiveTollgateMainPanel>();
-    return again && again != ladder && again->Visible() && !PluginMM::tollgate->model->_finish_info;
+    return again && again != ladder && again->Visible() && !PluginMM::tollgate->model->finish_info;
   });
   EXPECT_EQ(score(again), ToText(old_score));
   EXPECT_EQ(rank(again), old_rank);

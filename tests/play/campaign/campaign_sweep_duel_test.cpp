@@ -133,7 +133,7 @@ TEST_F(CampaignSweepTest, AnEditedTeamClosedUnsweptStaysTheServersAndASweepSends
   EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>()[0]->data->hero_info[0]->ch_hero_id, 6);
 
   // One numbered row a sweep, and the tickets and the energy of three fights are spent.
-  const auto& rewards = PluginMM::tollgate->model->_tollgate_autofight_result->rewards;
+  const auto& rewards = PluginMM::tollgate->model->tollgate_autofight_result->rewards;
   ASSERT_EQ(rewards.size(), 3);
   EXPECT_EQ(rewards[2]->order_by, 3);
   const Weak<List> rows = panel->FindChild<List>("state3/scroll_rect_items/content");

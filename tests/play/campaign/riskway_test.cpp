@@ -33,7 +33,7 @@ class Journey : public PlayTest {
       sandbox::SendCampaignProgress(session);
     });
     WaitUntil("the progress and both tracks", [] {
-      const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+      const auto& progress = PluginMM::tollgate->model->tollgote_info;
       return progress && progress->pass_tollgate_id == 111030 && model().RiskWayInfo && model().TimeRewardInfo;
     });
   }

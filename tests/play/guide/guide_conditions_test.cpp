@@ -37,7 +37,7 @@ class GuideConditions : public GuidesAtHome {
 
   void Forget(std::initializer_list<int32_t> ids) { ForgetGuides(*this, ids); }
   static void SetCurrentStage(int32_t stage) { PluginMM::tollgate->model->curInfo.cur_tollgate_id = stage; }
-  static void SetPassedStage(int32_t stage) { PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id = stage; }
+  static void SetPassedStage(int32_t stage) { PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = stage; }
   /// Keeps only that many of the player's heroes in the client's list.
   static void KeepHeroes(size_t count) {
     auto& heroes = PluginMM::hero->model->herodic;

@@ -255,7 +255,7 @@ TEST_F(LaterGuides, TheLineUpsEquipmentLessonPointsAtTheDottedSlot) {
   });
   const Ref<ZhenrongPanel> editor = OpenFirstStagesLineUp(*this);
   // The lesson waits for a stage past 105019, which the sample campaign lacks: the number passed stands in.
-  PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id = 111010;
+  PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = 111010;
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
   const Ref<GuideArrowPanel> pointer = ExpectPointer(100, "equipment1");
   EXPECT_TRUE(pointer->target()->Children().Any([](const Ref<SceneObject>& child) {

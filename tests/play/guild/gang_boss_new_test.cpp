@@ -265,7 +265,7 @@ TEST_F(GangBossNew, TheSampleChestsContentsShowTheirChances) {
 // eleventh drifts first.
 TEST_F(GangBossNew, AtMostThirtyReportsWait) {
   const Ref<GangMainPanel> window = OpenTab();
-  WaitUntil("the first reports", [] { return PluginMM::gang_bossnew->model->_history_info != nullptr; });
+  WaitUntil("the first reports", [] { return PluginMM::gang_bossnew->model->history_info != nullptr; });
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_PK_HISTORY::kOpcode),
                             Make<B2C_GANG_BOSS_NEW_PK_HISTORY>([&](auto& r) {
     r.harms = Repeated<PackWorldBossActive::WorldBossHarm>::Make();
@@ -275,7 +275,7 @@ TEST_F(GangBossNew, AtMostThirtyReportsWait) {
         h.nick = Format("Fighter {0}", i);
       }));
     }
-    r.timestamp = PluginMM::gang_bossnew->model->_history_info->timestamp;
+    r.timestamp = PluginMM::gang_bossnew->model->history_info->timestamp;
   }));
   const Weak<List> strip = window->FindChild<List>("viewstack/gang_boss2/monster_info/chat_box/list");
   std::string first;

@@ -169,7 +169,7 @@ TEST_F(GangBoss, OnlyAnOfficerSetsTheOldBossesNextStar) {
   };
   for (const Case c : {Case{1, 0}, Case{4, 1}}) {
     sandbox::MemberOf(*sandbox::GuildOfMember(own), own)->gang_job = c.job;
-    for (const auto& member : PluginMM::gang->model->_gang_info->gang_info->arr_member) {
+    for (const auto& member : PluginMM::gang->model->gang_info->gang_info->arr_member) {
       if (member->unique_key == own) member->gang_job = c.job;
     }
     const int32_t next = PluginMM::gang_boss->model->boss_info->boss_base->next_star;
@@ -387,7 +387,7 @@ TEST_F(GangBoss, ANewBossResultOutsideItsBattleOpensNothing) {
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH::kOpcode),
                             GangBossSamples::NewFinish());
   RunFor(0.5);
-  EXPECT_NE(PluginMM::gang_bossnew->model->_finish_info, nullptr);
+  EXPECT_NE(PluginMM::gang_bossnew->model->finish_info, nullptr);
   EXPECT_FALSE(UIManager::FindPanel<GangBossNewFinishPanel>());
 }
 

@@ -168,7 +168,7 @@ TEST_F(GangList, AnAcceptedApplicationOpensTheGuildWithADot) {
   const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
   WaitUntil("the list closed", [&] { return !panel->Visible(); });
   EXPECT_TRUE(window->Visible());
-  EXPECT_EQ(PluginMM::gang->model->_gang_info->gang_info->id, 7001);
+  EXPECT_EQ(PluginMM::gang->model->gang_info->gang_info->id, 7001);
   EXPECT_TRUE(UILogic::HasFlag("BottomLogic/gang"));
 }
 

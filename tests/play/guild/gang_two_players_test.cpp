@@ -43,8 +43,8 @@ std::string OwnKey() { return PluginMM::character->model->OwnKey(); }
 
 /// The member of that key in the cached own guild, or null.
 Ref<GangMemberData> MemberOf(std::string_view key) {
-  if (!Guild()._gang_info) return nullptr;
-  for (const Ref<GangMemberData>& member : Guild()._gang_info->gang_info->arr_member) {
+  if (!Guild().gang_info) return nullptr;
+  for (const Ref<GangMemberData>& member : Guild().gang_info->gang_info->arr_member) {
     if (member->unique_key.value_or("") == key) return member;
   }
   return nullptr;
@@ -72,7 +72,7 @@ void WaitGone(std::string_view what) {
 Ref<GangMainPanel> OpenMembers(PlayTest& player) {
   if (!UIManager::FindPanel<GangMainPanel>()) player.Tap("gang");
   const Ref<GangMainPanel> main = WaitForShown<GangMainPanel>("the guild window");
-  TwoPlayers::WaitInRealTime("the own guild", [] { return Guild()._gang_info != nullptr; });
+  TwoPlayers::WaitInRealTime("the own guild", [] { return Guild().gang_info != nullptr; });
   player.Tap(main->FindChild("tags/gang_member"));
   return main;
 }
@@ -157,19 +157,19 @@ TEST_F(TwoPlayers, GuildMembersSeeEachOthersActs) {
   TypeInto("input_bar", kGuild);
   Tap(create->FindChild("btn_create"));
   const Ref<GangMainPanel> main = WaitForShown<GangMainPanel>("the founded guild");
-  WaitInRealTime("the guild's card", [] { return Guild()._gang_info != nullptr; });
+  WaitInRealTime("the guild's card", [] { return Guild().gang_info != nullptr; });
   Tap("btn_invite_list");
   const Ref<GangApplyMasterPanel> applications = WaitForShown<GangApplyMasterPanel>("the applications");
   Tap(applications->FindChild("join_select/item2"));
-  WaitInRealTime("the rule by application", [] { return Guild()._gang_info->gang_info->is_direct_join == 0; });
+  WaitInRealTime("the rule by application", [] { return Guild().gang_info->gang_info->is_direct_join == 0; });
   std::vector<std::string> samples;
-  for (const Ref<JoinApply>& apply : Guild()._gang_info->gang_info->arr_join_apply)
+  for (const Ref<JoinApply>& apply : Guild().gang_info->gang_info->arr_join_apply)
     samples.push_back(*apply->unique_key);
 
   StartB("GuildMembersSeeEachOthersActs");
   Ref<JoinApply> from_b;
   WaitInRealTime("B's application in the open window", [&] {
-    for (const Ref<JoinApply>& apply : Guild()._gang_info->gang_info->arr_join_apply) {
+    for (const Ref<JoinApply>& apply : Guild().gang_info->gang_info->arr_join_apply) {
       if (std::ranges::find(samples, *apply->unique_key) == samples.end()) from_b = apply;
     }
     return from_b && applications->FindChild<List>("scroll_gang_list/content")->FindItemByData(Value(from_b));
@@ -180,7 +180,7 @@ TEST_F(TwoPlayers, GuildMembersSeeEachOthersActs) {
   Tap(mygui_ext::FindChild(row, "btn_accept"));
   WaitInRealTime("B among the members", [&] { return MemberOf(b) != nullptr; });
   EXPECT_EQ(JobOf(b), kJobMember);
-  EXPECT_TRUE(std::ranges::none_of(Guild()._gang_info->gang_info->arr_join_apply,
+  EXPECT_TRUE(std::ranges::none_of(Guild().gang_info->gang_info->arr_join_apply,
                                    [&](const Ref<JoinApply>& apply) { return apply->unique_key == b; }));
   Tap(applications->FindChild("btn_exit"));
   WaitGone<GangApplyMasterPanel>("the applications closed");
@@ -207,7 +207,7 @@ TEST_F(TwoPlayers, GuildMembersSeeEachOthersActs) {
   WaitInRealTime("B removed", [&] { return MemberOf(b) == nullptr; });
   WaitInRealTime("B's row gone from the member tab", [&] {
     return main->FindChild<List>("viewstack/gang_member/scroll/content")->GetInnerDataList().size() ==
-           Guild()._gang_info->gang_info->arr_member.size();
+           Guild().gang_info->gang_info->arr_member.size();
   });
   ExpectBPassed();
 
@@ -254,11 +254,11 @@ TEST_F(TwoPlayers, DISABLED_B_GuildMembersSeeEachOthersActs) {
   // A's acceptance closes the list and opens the guild.
   const Ref<GangMainPanel> main = WaitForShown<GangMainPanel>("the guild window after the acceptance");
   EXPECT_FALSE(list->Visible());
-  WaitInRealTime("the own guild", [] { return Guild()._gang_info != nullptr; });
-  EXPECT_EQ(Guild()._gang_info->gang_info->title.value_or(""), kGuild);
+  WaitInRealTime("the own guild", [] { return Guild().gang_info != nullptr; });
+  EXPECT_EQ(Guild().gang_info->gang_info->title.value_or(""), kGuild);
   EXPECT_EQ(PluginMM::gang->SelfGangJob(), kJobMember);
   const std::string a = *Guild()
-                             ._gang_info->gang_info->arr_member
+                             .gang_info->gang_info->arr_member
                              ->Find([](const Ref<GangMemberData>& member) {
     return member->gang_job == kJobMaster;
   })->unique_key;

@@ -70,7 +70,7 @@ class GangWarFight : public PlayTest {
     AdvanceServerClock(kApplyStageSeconds);
     war.SendC2B_GANG_WAR_ENTER_INFO();
     WaitUntil("the fight stage", [] {
-      return model().enter_info->stage == 2 && model()._occupy_info && !model()._occupy_info->enemy_occupy.empty();
+      return model().enter_info->stage == 2 && model().occupy_info && !model().occupy_info->enemy_occupy.empty();
     });
   }
   static GangWarModel& model() { return *PluginMM::gangwar->model; }
@@ -164,10 +164,10 @@ TEST_F(GangWarFight, AWonAttackOnAFreeStrongholdScoresAndLeadsBackToTheWarWindow
 
   const Ref<GangWarFinishPanel> finish = WinAnAttack(window);
   ASSERT_TRUE(finish);
-  ASSERT_TRUE(model()._finish_info);
-  EXPECT_TRUE(model()._finish_info->is_win);
+  ASSERT_TRUE(model().finish_info);
+  EXPECT_TRUE(model().finish_info->is_win);
   EXPECT_EQ(finish->GetText("title_win/title"), Lang::GetString("gangwar_finish_title_win"));
-  EXPECT_EQ(finish->GetText("score_info/content/Text"), ToText(model()._finish_info->get_score));
+  EXPECT_EQ(finish->GetText("score_info/content/Text"), ToText(model().finish_info->get_score));
   EXPECT_GT(finish->FindChild<List>("result_info/self/team_info")->ItemCount(), 0);
   EXPECT_GT(finish->FindChild<List>("result_info/other/team_info")->ItemCount(), 0);
 
@@ -213,7 +213,7 @@ TEST_F(GangWarFight, FellingTheEnemysLastStrongholdRaisesItsSideAndTheWindowSays
   ExpectTheWarWindowAgain(window);
   WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("gangwar_reborn_tip"); });
   EXPECT_FALSE(model().show_reborn);
-  for (const Ref<OccupyInfo>& stronghold : *model()._occupy_info->enemy_occupy) {
+  for (const Ref<OccupyInfo>& stronghold : *model().occupy_info->enemy_occupy) {
     EXPECT_EQ(stronghold->type, GangWarDefs::GANG_WAR_PK_STATUS_DEFAULT) << stronghold->id;
   }
   // The next answers name no reborn side: the tip is not told again.
@@ -237,7 +237,7 @@ TEST_F(GangWarFight, TheBusyCardsRefuseTheFightButtonPicksAFreeOneAndTheRecordOp
 
   Tap("btn_find");
   const Ref<GangWarDetailPanel> detail = WaitForPanel<GangWarDetailPanel>();
-  const Ref<OccupyInfo> chosen = model()._occupy_info->enemy_occupy->Find(
+  const Ref<OccupyInfo> chosen = model().occupy_info->enemy_occupy->Find(
       [&](const Ref<OccupyInfo>& o) { return o->id == detail->data->occupy_data->occupy_id; });
   ASSERT_TRUE(chosen);
   EXPECT_TRUE(Free(*chosen));
@@ -299,7 +299,7 @@ TEST_F(GangWarFight, TheRecordsRowOfAWonAttackPlaysItsReplay) {
 TEST_F(GangWarFight, TheCyclesEndOpensItsResultInTownUntilItsRewardIsCollected) {
   AdvanceServerClock(sandbox::kDay);
   const Ref<GangWarResultPanel> result = WaitForPanel<GangWarResultPanel>();
-  WaitUntil("the ranking", [&] { return result->Visible() && model()._rank_info; });
+  WaitUntil("the ranking", [&] { return result->Visible() && model().rank_info; });
   EXPECT_EQ(result->data->module_id, 37U);
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_WAR_RANK>().size(), 1);
   EXPECT_FALSE(result->FindChild("title_lose")->IsActiveSelf());

@@ -30,7 +30,7 @@ class GangWarSpeed : public PlayTest {
  protected:
   void SetUp() override {
     EnterGame();
-    WaitUntil("the war's first answers", [] { return PluginMM::gangwar->model->_occupy_info != nullptr; });
+    WaitUntil("the war's first answers", [] { return PluginMM::gangwar->model->occupy_info != nullptr; });
     RunFor(0.2);
   }
   static Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> Strongholds(int per_side, bool fallen) {
@@ -47,7 +47,7 @@ class GangWarSpeed : public PlayTest {
   /// The seconds that a redraw of the same strongholds takes, over many.
   static double RedrawSeconds(int per_side) {
     KeepWar({}, per_side, per_side);
-    PluginMM::gangwar->model->_occupy_info = Strongholds(per_side, false);
+    PluginMM::gangwar->model->occupy_info = Strongholds(per_side, false);
     const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
     WaitUntil("the war window", [&] { return window->Visible(); });
     RunFor(0.2);
@@ -56,7 +56,7 @@ class GangWarSpeed : public PlayTest {
     int next = 0;
     const double seconds = BestSeconds(kTries, [&] {
       for (int i = 0; i < kRedraws; ++i) {
-        PluginMM::gangwar->model->_occupy_info = states[next++];
+        PluginMM::gangwar->model->occupy_info = states[next++];
         PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
       }
     });
@@ -69,7 +69,7 @@ class GangWarSpeed : public PlayTest {
 TEST_F(GangWarSpeed, AMapAtRestWithThirtyFallenCardsAllocatesNothingBetweenTheClocksSteps) {
   if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
   KeepWar({}, 15, 15);
-  PluginMM::gangwar->model->_occupy_info = Strongholds(15, true);
+  PluginMM::gangwar->model->occupy_info = Strongholds(15, true);
   const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
   WaitUntil("the war window", [&] { return window->Visible(); });
   RunFor(2);
@@ -91,7 +91,7 @@ TEST_F(GangWarSpeed, ARedrawOfTheSameStrongholdsKeepsItsCardsAndGrowsWithTheirNu
   const Weak<List> rows = window->FindChild<List>("enemy_info");
   const Weak<SceneObject> card = rows->GetItem(0)->GetComponent<List>()->GetItem(0);
   const Weak<SceneObject> slot = mygui_ext::FindChild<List>(card, "hero_info")->GetItem(4);
-  PluginMM::gangwar->model->_occupy_info = GangWarSamples::OccupyInfo(30, 30);
+  PluginMM::gangwar->model->occupy_info = GangWarSamples::OccupyInfo(30, 30);
   PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
   EXPECT_EQ(rows->GetItem(0)->GetComponent<List>()->GetItem(0), card);
   EXPECT_EQ(mygui_ext::FindChild<List>(card, "hero_info")->GetItem(4), slot);
@@ -116,7 +116,7 @@ TEST_F(GangWarSpeed, FourHundredFightsDrawInAtMost2Point2TimesTheTimeOfTwoHundre
     const Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> records = Records(rows);
     return [records] {
       return BestSeconds(kTries, [&] {
-        PluginMM::gangwar->model->_gang_record_info = records;
+        PluginMM::gangwar->model->gang_record_info = records;
         PluginMM::gangwar->model->RecvGangRecordInfo.Invoke();
       });
     };

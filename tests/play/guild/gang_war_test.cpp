@@ -123,7 +123,7 @@ class GangWarPlay : public PlayTest {
   void ToTheFight() {
     AdvanceServerClock(War().time - TimeUtils::GetServerTimeSec() + 1);
     WaitUntil("the fight", [] { return War().stage == GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT; });
-    WaitUntil("the strongholds", [] { return model()._occupy_info && model()._occupy_info->enemy_occupy; });
+    WaitUntil("the strongholds", [] { return model().occupy_info && model().occupy_info->enemy_occupy; });
   }
   static std::string Said(std::string_view key) { return Lang::GetString(key); }
 };
@@ -175,7 +175,7 @@ TEST_F(GangWarPlay, AnApplicationThroughTheDefenceEditorAndTheClockMoveTheWarOn)
   EXPECT_EQ(TabText("pvp_info/battle_info/enemy_name"), "Ember Court");
   EXPECT_EQ(War().attack_num, 3);
   EXPECT_FALSE(OfTab("pvp_info/bottom/btn_tuichu")->IsActiveSelf());
-  const auto& enemy = *model()._occupy_info->enemy_occupy;
+  const auto& enemy = *model().occupy_info->enemy_occupy;
   ASSERT_EQ(enemy.size(), 5);
   // One fallen, one under attack and one locked by sample players; the war window orders them as it shows them.
   const auto count = [&](auto&& test) { return std::ranges::count_if(enemy, test); };
@@ -183,7 +183,7 @@ TEST_F(GangWarPlay, AnApplicationThroughTheDefenceEditorAndTheClockMoveTheWarOn)
   EXPECT_EQ(count([](const auto& s) { return s->type == GangWarDefs::GANG_WAR_PK_STATUS_BE_ATTACKED; }), 1);
   EXPECT_EQ(count([](const auto& s) { return s->pre_attack_status.value_or(0) == 1; }), 1);
   for (const auto& stronghold : enemy) EXPECT_EQ(stronghold->hero_hps.size(), 5);
-  ASSERT_EQ(model()._occupy_info->own_occupy.size(), 1);
+  ASSERT_EQ(model().occupy_info->own_occupy.size(), 1);
 }
 
 TEST_F(GangWarPlay, AnApplicationOutsideItsStageIsRefusedWithoutATip) {
@@ -285,7 +285,7 @@ TEST_F(GangWarPlay, AWonAttackScoresAndTheCyclesEndMailsItsReward) {
   ToTheFight();
   const int32_t own_score = War().own_gang->gang_score;
   Ref<PackGangWar::OccupyInfo> free;
-  for (const auto& stronghold : *model()._occupy_info->enemy_occupy) {
+  for (const auto& stronghold : *model().occupy_info->enemy_occupy) {
     if (!free && stronghold->type == 1 && stronghold->pre_attack_status.value_or(0) != 1) free = stronghold;
   }
   ASSERT_TRUE(free);
@@ -296,16 +296,16 @@ TEST_F(GangWarPlay, AWonAttackScoresAndTheCyclesEndMailsItsReward) {
     return scene && scene->id == kWarScene;
   });
   sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle();
-  WaitUntil("the fight's result", [] { return model()._finish_info != nullptr; });
-  const B2C_GANG_WAR_FIGHT_RESULT& result = *model()._finish_info;
+  WaitUntil("the fight's result", [] { return model().finish_info != nullptr; });
+  const B2C_GANG_WAR_FIGHT_RESULT& result = *model().finish_info;
   ASSERT_TRUE(result.is_win);
   EXPECT_EQ(result.get_score, 500);
   EXPECT_EQ(result.enemy_result->hero_hp_list.size(), 5);
   WaitUntil("the state after", [] { return War().attack_num == 2; });
   EXPECT_EQ(War().own_gang->gang_score, own_score + 500);
   EXPECT_EQ(War().own_ch_score, 500);
-  WaitUntil("the heroes used", [] { return model()._used_hero_list && model()._used_hero_list->ch_hero_ids; });
-  EXPECT_EQ(model()._used_hero_list->ch_hero_ids.size(), 5);
+  WaitUntil("the heroes used", [] { return model().used_hero_list && model().used_hero_list->ch_hero_ids; });
+  EXPECT_EQ(model().used_hero_list->ch_hero_ids.size(), 5);
 
   AdvanceServerClock(sandbox::kDay);
   WaitUntil("the end reward", [] { return PluginMM::gangwar->GetEndReward() != nullptr; });
@@ -313,10 +313,10 @@ TEST_F(GangWarPlay, AWonAttackScoresAndTheCyclesEndMailsItsReward) {
   EXPECT_EQ(reward->incomes->var1.value_or(""), "1");
   EXPECT_EQ(reward->incomes->var2.value_or(""), ToText(War().own_gang->gang_id));
   model().SendC2B_GANG_WAR_RANK(1, War().own_gang->gang_id);
-  WaitUntil("the top lists", [] { return model()._rank_info != nullptr; });
-  ASSERT_TRUE(model()._rank_info->enemy_top_list);
-  EXPECT_EQ(model()._rank_info->my_top_list->gang_title, "Brine Keep");
-  EXPECT_EQ(model()._rank_info->enemy_top_list->gang_title, "Ember Court");
+  WaitUntil("the top lists", [] { return model().rank_info != nullptr; });
+  ASSERT_TRUE(model().rank_info->enemy_top_list);
+  EXPECT_EQ(model().rank_info->my_top_list->gang_title, "Brine Keep");
+  EXPECT_EQ(model().rank_info->enemy_top_list->gang_title, "Ember Court");
 }
 
 TEST_F(GangWarPlay, TheHubsCardShowsTheNumberTheDotAndTheStagesClock) {

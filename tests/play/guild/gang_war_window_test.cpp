@@ -33,7 +33,7 @@ class GangWarWindow : public PlayTest {
   /// The samples replace what the sandbox answers at the first scene, once it has.
   void SetUp() override {
     EnterGame();
-    WaitUntil("the war's first answers", [] { return PluginMM::gangwar->model->_occupy_info != nullptr; });
+    WaitUntil("the war's first answers", [] { return PluginMM::gangwar->model->occupy_info != nullptr; });
     RunFor(0.2);
   }
 
@@ -158,7 +158,7 @@ TEST_F(GangWarWindow, AStrongholdsNewStateRedrawsItsCardInPlace) {
   EXPECT_FALSE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
   const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> next = GangWarSamples::OccupyInfo(7, 10);
   (*next->enemy_occupy)[0] = Occupy({.id = 201, .type = 3});
-  PluginMM::gangwar->model->_occupy_info = next;
+  PluginMM::gangwar->model->occupy_info = next;
   PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
   EXPECT_EQ(Card(window, 201), card);
   EXPECT_EQ(mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0), slot);
@@ -294,7 +294,7 @@ TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
   window->Hide();
 
   KeepWar();
-  for (const auto& stronghold : PluginMM::gangwar->model->_occupy_info->enemy_occupy) stronghold->type = 2;
+  for (const auto& stronghold : PluginMM::gangwar->model->occupy_info->enemy_occupy) stronghold->type = 2;
   GangWarMainPanel::ShowPanel();
   WaitUntil("the war window", [] { return FindOne<GangWarMainPanel>()->Visible(); });
   Tap("btn_find");
@@ -306,7 +306,7 @@ TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {
   KeepWar();
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
   WaitUntil("the record", [&] { return record->Visible(); });
-  Answer(&GangWarModel::_gang_record_info, Records(8), &GangWarModel::RecvGangRecordInfo);
+  Answer(&GangWarModel::gang_record_info, Records(8), &GangWarModel::RecvGangRecordInfo);
   const Weak<List> list = record->FindChild<List>("viewstack/record/content");
   const Array<Value>& rows = list->GetInnerDataList();
   ASSERT_EQ(rows.size(), 9);
@@ -324,9 +324,9 @@ TEST_F(GangWarWindow, TheRankingSortsTheModelsMembersByScore) {
   KeepWar();
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("toplist");
   WaitUntil("the ranking", [&] { return record->Visible(); });
-  Answer(&GangWarModel::_gang_score_list, Scores(), &GangWarModel::RecvGangScoreList);
+  Answer(&GangWarModel::gang_score_list, Scores(), &GangWarModel::RecvGangScoreList);
   EXPECT_EQ(record->sel_tag, 2);
-  const auto& members = *PluginMM::gangwar->model->_gang_score_list->score_list;
+  const auto& members = *PluginMM::gangwar->model->gang_score_list->score_list;
   for (int i = 0; i < members.size(); ++i) {
     EXPECT_EQ(members[i]->rank_id, i + 1);
     if (i > 0) EXPECT_GE(members[i - 1]->score, members[i]->score);
@@ -337,7 +337,7 @@ TEST_F(GangWarWindow, TheRecordsTabsSwitchBetweenTheFightsAndTheRanking) {
   KeepWar();
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
   WaitUntil("the record", [&] { return record->Visible(); });
-  Answer(&GangWarModel::_gang_score_list, Scores(), &GangWarModel::RecvGangScoreList);
+  Answer(&GangWarModel::gang_score_list, Scores(), &GangWarModel::RecvGangScoreList);
   EXPECT_TRUE(record->FindChild("viewstack/record")->IsActiveSelf());
   Tap(record->FindChild("tap_group/toplist"));
   WaitUntil("the ranking", [&] { return record->sel_tag == 2; });
@@ -381,7 +381,7 @@ TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {
     KeepWar();
     const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
     WaitUntil("the result", [&] { return result->Visible(); });
-    Answer(&GangWarModel::_rank_info, Rank(c.own, c.enemy), &GangWarModel::RecvRankInfo);
+    Answer(&GangWarModel::rank_info, Rank(c.own, c.enemy), &GangWarModel::RecvRankInfo);
     for (const std::string_view title : {"title_win", "title_draw", "title_lose"}) {
       EXPECT_EQ(result->FindChild(title)->IsActiveSelf(), title == c.title) << c.own << " " << title;
     }
@@ -391,7 +391,7 @@ TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {
   KeepWar();
   const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
   WaitUntil("the result", [&] { return result->Visible(); });
-  Answer(&GangWarModel::_rank_info, Rank(1500, 500), &GangWarModel::RecvRankInfo);
+  Answer(&GangWarModel::rank_info, Rank(1500, 500), &GangWarModel::RecvRankInfo);
   const Weak<List> team = result->FindChild<List>("item_result/result_info/team_info");
   // The fourth member of each list scored nothing.
   EXPECT_EQ(team->ItemCount(), 3);

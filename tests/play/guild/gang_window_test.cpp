@@ -102,7 +102,7 @@ TEST_F(GangWindows, FoundingOpensTheGuildAsItsMasterWithTwoApplications) {
   });
   const Ref<GangMainPanel> main = Found();
   ASSERT_TRUE(at_answer);
-  EXPECT_EQ(at_answer->first, model()._gang_info->gang_info->id);
+  EXPECT_EQ(at_answer->first, model().gang_info->gang_info->id);
   EXPECT_NE(at_answer->first, 0);
   EXPECT_EQ(at_answer->second, gold - 500);
   RunFor(0.5);
@@ -260,7 +260,7 @@ TEST_F(GangWindows, TheGradeAskedStepsOverGradeOneBothWays) {
   Found();
   Tap("btn_invite_list");
   const Ref<GangApplyMasterPanel> applications = WaitForPanel<GangApplyMasterPanel>();
-  const auto grade = [] { return model()._gang_info->gang_info->arena_big_level.value_or(0); };
+  const auto grade = [] { return model().gang_info->gang_info->arena_big_level.value_or(0); };
   for (const int expected : {2, 3, 4, 5, 6, 7, 8}) {
     Tap(applications->FindChild("rank_select/rank_info/btn_right_arrow"));
     WaitUntil(Format("grade {0}", expected), [&] { return grade() == expected; });
@@ -307,7 +307,7 @@ TEST_F(GangWindows, AFreeChangeOfTheNameGoesInWithTheOtherSettings) {
   std::vector<int> types;
   for (const Ref<GangSetData>& setting : sent[0]->set_list) types.push_back(setting->changetype);
   EXPECT_EQ(types, (std::vector<int>{3, 4, 5, 6}));
-  WaitUntil("the new name", [] { return model()._gang_info->gang_info->title == "Brine Hold"; });
+  WaitUntil("the new name", [] { return model().gang_info->gang_info->title == "Brine Hold"; });
 }
 
 // A new name asks with its price, a new name and badge with the sum of both; too little gold for it offers the shop
@@ -361,7 +361,7 @@ TEST_F(GangWindows, TheMasterHandsOverOnlyWithTheRightCode) {
   const Ref<GangMainPanel> main = Found();
   RunFor(1);  // The window's own requests answered.
   // A member joins the guild on the client's side, as the server's push would add one.
-  const Repeated<GangMemberData>& members = model()._gang_info->gang_info->arr_member;
+  const Repeated<GangMemberData>& members = model().gang_info->gang_info->arr_member;
   members->push_back(Make<GangMemberData>([](auto& m) {
     m.id = 99;
     m.nick = "Tamsin";
@@ -397,9 +397,9 @@ TEST_F(GangWindows, TheMasterHandsOverOnlyWithTheRightCode) {
 TEST_F(GangWindows, AWorldInvitationCarriesTheGuildsLink) {
   Found();
   RunFor(1);  // The window's own requests answered.
-  ASSERT_EQ(model()._gang_info->gang_world_free_left.value_or(-1), 3);
+  ASSERT_EQ(model().gang_info->gang_world_free_left.value_or(-1), 3);
   ASSERT_TRUE(PluginMM::gang->SendGangCmd("Come sail with us", GangDefs::GANG_MSG_TYPE_WORLD));
-  WaitUntil("the answer", [] { return model()._gang_info->gang_world_free_left == 2; });
+  WaitUntil("the answer", [] { return model().gang_info->gang_world_free_left == 2; });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_notice_sendcmd_ok"));
   const std::regex link("<link id=(gang_apply_cmd[^ >]*) text=Brine Keep>");
   std::smatch found;
@@ -414,7 +414,7 @@ TEST_F(GangWindows, AWorldInvitationCarriesTheGuildsLink) {
   const std::string id = found[1];
   PluginMM::chat->OnClickChatLink(id);
   WaitUntil("the application", [&] { return !sandbox.game.Requests<C2B_GANG_JOIN_APPLY>().empty(); });
-  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>()[0]->gang_id, model()._gang_info->gang_info->id);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>()[0]->gang_id, model().gang_info->gang_info->id);
 }
 
 /// A deputy master may remove a member, yet nobody removes the master: the master's menu offers only the card.
@@ -422,7 +422,7 @@ TEST_F(GangWindows, AnOfficerIsOfferedNoRemovalOfTheMaster) {
   const Ref<GangMainPanel> main = Found();
   RunFor(1);  // The window's own requests answered.
   // The player stands down to deputy, under a master and beside a member, on the client's side.
-  const Repeated<GangMemberData>& members = model()._gang_info->gang_info->arr_member;
+  const Repeated<GangMemberData>& members = model().gang_info->gang_info->arr_member;
   for (const Ref<GangMemberData>& member : members) {
     if (member->unique_key == PluginMM::character->model->OwnKey()) member->gang_job = uint8_t{3};
   }

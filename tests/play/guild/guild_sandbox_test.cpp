@@ -69,7 +69,7 @@ TEST_F(GuildSandbox, AFoundingTakesAFreeNameAndItsPriceFirst) {
   WaitUntil("the founded guild", [] { return PluginMM::gang->HasGang(); });
   EXPECT_EQ(sandbox.game.Requests<C2M_GANG_CREATE>().size(), 3);
   EXPECT_EQ(*sandbox.game.Requests<C2M_GANG_CREATE>()[2]->arena_big_level, 0);
-  const GangData& guild = *model()._gang_info->gang_info;
+  const GangData& guild = *model().gang_info->gang_info;
   EXPECT_EQ(guild.title, "Brine Keep");
   EXPECT_EQ(control().SelfGangJob(), 4);
   EXPECT_EQ(guild.arr_join_apply.size(), 2) << "two guildless players apply at once";
@@ -94,7 +94,7 @@ TEST_F(GuildSandbox, JoinsFollowTheGuildsRuleAndItsStandIns) {
   const auto accepted = Await(model().RecvAcceptApply, [&] { AdvanceServerClock(31); });
   EXPECT_EQ(accepted->applier_unique_key, PluginMM::character->model->OwnKey());
   WaitUntil("the joined guild", [] { return PluginMM::gang->HasGang(); });
-  EXPECT_EQ(model()._gang_info->gang_info->id, kSaltWardens);
+  EXPECT_EQ(model().gang_info->gang_info->id, kSaltWardens);
   EXPECT_EQ(control().SelfGangJob(), 1);
 
   // A member's new boss comes with the note of a new join, once.
@@ -116,7 +116,7 @@ TEST_F(GuildSandbox, JoinsFollowTheGuildsRuleAndItsStandIns) {
   EXPECT_FALSE(control().HasGang());
   EXPECT_EQ(join(kSandboxEmberCourt)->is_direct_join, 1);
   WaitUntil("the direct join", [] { return PluginMM::gang->HasGang(); });
-  EXPECT_EQ(model()._gang_info->gang_info->id, kSandboxEmberCourt);
+  EXPECT_EQ(model().gang_info->gang_info->id, kSandboxEmberCourt);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class WorldBossPlay : public PlayTest {
     RunFor(0.2);
     Tap("wanfa_6");
     const Ref<WorldBossMainPanel> panel = WaitForPanel<WorldBossMainPanel>();
-    WaitUntil("the boss and its board", [&] { return panel->Visible() && model().boss_info && model()._toplist_info; });
+    WaitUntil("the boss and its board", [&] { return panel->Visible() && model().boss_info && model().toplist_info; });
     return panel;
   }
 
@@ -129,9 +129,9 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
   sandbox::Player().PlayBattle();
   const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
   WaitUntil("the finish shown", [&] { return finish->Visible(); });
-  ASSERT_TRUE(model()._finish_info);
-  EXPECT_GT(*model()._finish_info->harm, 0);
-  EXPECT_LT(*model()._finish_info->hp, hp_before);
+  ASSERT_TRUE(model().finish_info);
+  EXPECT_GT(*model().finish_info->harm, 0);
+  EXPECT_LT(*model().finish_info->hp, hp_before);
   EXPECT_EQ(finish->GetText("title"), Lang::GetString("world_boss_finish_title2"));
   // The back key leaves it open.
   PressBack();
@@ -157,19 +157,19 @@ TEST_F(WorldBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
   ASSERT_TRUE(hud);
   const int64_t shown = LeaveTheBattleAfterMoves<WorldBossFinishPanel>(*this, hud, 3);
   const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
-  EXPECT_EQ(*model()._finish_info->harm, shown);
+  EXPECT_EQ(*model().finish_info->harm, shown);
   EXPECT_TRUE(finish->GetText("item2/times").starts_with(Lang::GetString("world_boss_finish_harm", shown)));
 
   Tap("btn_return");
   const Ref<WorldBossMainPanel> page = WaitForPanel<WorldBossMainPanel>();
   const std::string& nick = PluginMM::character->model->Character->nick;
   const auto own_row = [&]() -> Ref<HarmTopllist> {
-    const Ref<B2C_WORLD_BOSS_TOPLIST>& board = model()._toplist_info;
+    const Ref<B2C_WORLD_BOSS_TOPLIST>& board = model().toplist_info;
     if (!board || !board->toplist) return nullptr;
     return board->toplist->Find([&](const auto& row) { return *row->nick == nick; });
   };
   WaitUntil("the page's board with the player", [&] { return page->Visible() && own_row(); });
-  EXPECT_EQ(*model()._toplist_info->harm, shown);
+  EXPECT_EQ(*model().toplist_info->harm, shown);
   // The board draws the players in view: the player's own row once scrolled to.
   const Weak<List> rows = page->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
   rows->MoveToItem(own_row(), false, false);
@@ -203,7 +203,7 @@ TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlain
             0.5);
   EXPECT_FALSE(hud->FindChild("taofa_sucess")->IsActiveSelf());
   const Ref<WorldBossFinishPanel> finish = UIManager::FindPanel<WorldBossFinishPanel>();
-  EXPECT_EQ(*model()._finish_info->hp, 0);
+  EXPECT_EQ(*model().finish_info->hp, 0);
   const std::string& nick = PluginMM::character->model->Character->nick;
   EXPECT_EQ(hud->GetText("taofa_sucess/item/Text"), Lang::GetString("world_boss_finish_end", nick));
   EXPECT_EQ(finish->GetText("title"), Lang::GetString("world_boss_finish_title1"));

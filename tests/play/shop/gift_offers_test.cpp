@@ -86,7 +86,7 @@ class GiftOffers : public PlayTest {
 // Two preparations while the gift data is still to come each start a routine; only the first to run opens the
 // first-charge window, and later preparations open none.
 TEST_F(GiftOffers, TheFirstChargeWindowOpensOnceInItsChapterOverTwoPreparations) {
-  PluginMM::charge->model->_first_reward_info = Make<PackVoucherMall::M2C_FIRST_VOUCHER_INFO>([](auto& r) {
+  PluginMM::charge->model->first_reward_info = Make<PackVoucherMall::M2C_FIRST_VOUCHER_INFO>([](auto& r) {
     r.first_voucher_status = 0;
     r.end_time = TimeUtils::GetServerTimeSec() + 3600;
   });
@@ -173,7 +173,7 @@ TEST_F(GiftOffers, AnOfferNotTakenComesBackAtTheNextLogin) {
 TEST_F(GiftOffers, TheFirstChargeRewardBringsItsHeroAndItemsAndThenTheIconGoes) {
   ASSERT_FALSE(Owns(kFirstChargeHero));
   ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
-  WaitUntil("the first charge", [] { return PluginMM::charge->model->_first_reward_info->first_voucher_status == 1; });
+  WaitUntil("the first charge", [] { return PluginMM::charge->model->first_reward_info->first_voucher_status == 1; });
   const int64_t diamonds = Gold();  // With the pack's, which come before the first charge's news.
   Tap("firstcharge");
   WaitForPanel<FirstChargePanel2>();

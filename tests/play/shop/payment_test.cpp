@@ -48,7 +48,7 @@ class PaymentTest : public PlayTest {
 
   void EnterWithCharge() {
     EnterGame();
-    WaitUntil("the first charge", [] { return charge()._first_reward_info != nullptr; });
+    WaitUntil("the first charge", [] { return charge().first_reward_info != nullptr; });
   }
   /// The payments that reached the store since the last call.
   Array<ContentServer::Request> StoreOrders() {
@@ -65,7 +65,7 @@ TEST_F(PaymentTest, AGoldPackPaidThroughTheSdkGivesItsBonusOnceAndStartsTheFirst
   EnterWithCharge();
   const Ref<entity::VoucherMallBase> pack = DB::VoucherMallBaseMap[kPaymentGoldPack];
   const int32_t gold = Gold();
-  ASSERT_EQ(charge()._first_reward_info->first_voucher_status, 0);
+  ASSERT_EQ(charge().first_reward_info->first_voucher_status, 0);
   sandbox.web.TakeRequests();
 
   ChargeUtils::DoPay0(pack);
@@ -78,9 +78,9 @@ TEST_F(PaymentTest, AGoldPackPaidThroughTheSdkGivesItsBonusOnceAndStartsTheFirst
   EXPECT_EQ(orders[0].params.Get("order"), tag);
   EXPECT_EQ(orders[0].params.Get("amount"), "999");
   WaitUntil("the count", [&] { return pack->total_buy_cnt == 1; });
-  WaitUntil("the first charge", [] { return charge()._first_reward_info->first_voucher_status == 1; });
+  WaitUntil("the first charge", [] { return charge().first_reward_info->first_voucher_status == 1; });
   // The achievement at two of three is now ready.
-  const auto& achievements = *charge()._voucher_achieve_info->datas;
+  const auto& achievements = *charge().voucher_achieve_info->datas;
   WaitUntil("the achievement", [&] { return achievements[1]->status == 1; });
   EXPECT_EQ(achievements[1]->value, 3);
 
@@ -95,7 +95,7 @@ TEST_F(PaymentTest, AGoldPackPaidThroughTheSdkGivesItsBonusOnceAndStartsTheFirst
 
 TEST_F(PaymentTest, TheStoresPageSellsAGoldPackByItsTapAndDropsItsBadge) {
   ReachHome();
-  WaitUntil("the first charge", [] { return charge()._first_reward_info != nullptr; });
+  WaitUntil("the first charge", [] { return charge().first_reward_info != nullptr; });
   const int32_t gold = Gold();
   Tap("shop");
   const auto shop = WaitForPanel<ShopPanel>();
@@ -204,7 +204,7 @@ TEST_F(PaymentTest, AStoreThatRefusesOrNeverAnswersFailsThePaymentAndSettlesNoth
   sandbox.web.SetFault(ContentServer::Fault::kNone);
   EXPECT_TRUE(paid.empty());
   EXPECT_EQ(Gold(), gold);
-  EXPECT_EQ(charge()._first_reward_info->first_voucher_status, 0);
+  EXPECT_EQ(charge().first_reward_info->first_voucher_status, 0);
 }
 
 TEST_F(PaymentTest, TheStoreSettlesEachHistoryOnceAndNothingItDoesNotKnow) {
@@ -341,16 +341,16 @@ TEST_F(PaymentTest, APaidPlusCardIsHeldAndGivesItsDayOfGoldOnce) {
 
 TEST_F(PaymentTest, TheReadyAchievementReachesTheTargetAndItsHeroJoinsTheRoster) {
   EnterWithCharge();
-  WaitUntil("the achievements", [] { return charge()._voucher_achieve_info != nullptr; });
+  WaitUntil("the achievements", [] { return charge().voucher_achieve_info != nullptr; });
   EXPECT_TRUE(charge().CheckAchieveChargeReddot());
-  EXPECT_EQ(charge()._voucher_achieve_info->cur_score, 40);
+  EXPECT_EQ(charge().voucher_achieve_info->cur_score, 40);
   Array<int> rewarded;
   charge().OnRecvVoucherReward.AddLisenter({_owner, [&](int id) { rewarded.push_back(id); }});
   charge().SendC2M_VOUCHER_ACHIEVE_REWARD(1);
-  WaitUntil("the hero ready", [] { return charge()._voucher_achieve_info->get_hero_status == 1; });
+  WaitUntil("the hero ready", [] { return charge().voucher_achieve_info->get_hero_status == 1; });
   EXPECT_EQ(rewarded, (Array<int>{1}));
-  EXPECT_EQ((*charge()._voucher_achieve_info->datas)[0]->status, 2);
-  EXPECT_EQ(charge()._voucher_achieve_info->cur_score, 100);
+  EXPECT_EQ((*charge().voucher_achieve_info->datas)[0]->status, 2);
+  EXPECT_EQ(charge().voucher_achieve_info->cur_score, 100);
 
   Ref<PackGetHero::GetOneHero> hero;
   charge().OnRecvGetHero.AddLisenter({_owner, [&](Ref<PackGetHero::GetOneHero> got) { hero = got; }});
@@ -358,17 +358,17 @@ TEST_F(PaymentTest, TheReadyAchievementReachesTheTargetAndItsHeroJoinsTheRoster)
   WaitUntil("the hero", [&] { return hero != nullptr; });
   EXPECT_EQ(hero->hero_id, kPaymentAchievementHero);
   EXPECT_TRUE(PluginMM::hero->model->GetHeroinfoByHeroid(kPaymentAchievementHero));
-  WaitUntil("the hero taken", [] { return charge()._voucher_achieve_info->get_hero_status == 2; });
+  WaitUntil("the hero taken", [] { return charge().voucher_achieve_info->get_hero_status == 2; });
   EXPECT_FALSE(charge().CheckAchieveChargeReddot());
 }
 
 TEST_F(PaymentTest, TheAchievementsIconNamesItsHeroUntilTheHeroIsTaken) {
   ReachHome();
-  WaitUntil("the achievements", [] { return charge()._voucher_achieve_info != nullptr; });
+  WaitUntil("the achievements", [] { return charge().voucher_achieve_info != nullptr; });
   WaitForNode("chargeachieve");
   EXPECT_EQ(TextOf("chargeachieve/text"), "#607Maris");
   charge().SendC2M_VOUCHER_ACHIEVE_REWARD(1);
-  WaitUntil("the hero ready", [] { return charge()._voucher_achieve_info->get_hero_status == 1; });
+  WaitUntil("the hero ready", [] { return charge().voucher_achieve_info->get_hero_status == 1; });
   charge().SendC2M_VOUCHER_ACHIEVE_GET_HERO();
   WaitUntil("the icon gone", [] { return FindNode("chargeachieve") == nullptr; });
 }

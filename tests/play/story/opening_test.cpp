@@ -118,7 +118,7 @@ TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
   EXPECT_EQ(*films[0]->task_type, 111);
   EXPECT_EQ(*films[0]->param1, kStoryRune);
   player.ReachHomeOrBoard();
-  EXPECT_EQ(PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id, kOpeningStage);
+  EXPECT_EQ(PluginMM::tollgate->model->tollgote_info->pass_tollgate_id, kOpeningStage);
   // The championship waits for the first island's first stage.
   EXPECT_FALSE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO));
   EXPECT_EQ(PluginMM::funopen->GetGuankaLimit(OpenFuncDefs::ID_RACE_JINBIAO), 111010);

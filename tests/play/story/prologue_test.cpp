@@ -46,7 +46,7 @@ class Prologue : public PlayTest {
 
   static int32_t Passed() {
     if (!PluginMM::tollgate) return 0;
-    const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+    const auto& progress = PluginMM::tollgate->model->tollgote_info;
     return progress ? int32_t{progress->pass_tollgate_id} : 0;
   }
 

@@ -41,7 +41,7 @@ class StorySkips : public PlayTest {
   }
   /// The furthest stage passed, as the sample player's stands once it has passed the prologue.
   static int32_t Passed() {
-    PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id = 101100;
+    PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = 101100;
     return 101100;
   }
 

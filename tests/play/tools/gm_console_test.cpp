@@ -69,7 +69,7 @@ TEST_F(GMConsole, TheOtherServerCommandsAddAHeroSetTheProgressFinishATaskAndForg
     std::function<bool()> changed;
   } commands[] = {
       {"./hero_add 11343 1 1", [&] { return PluginMM::hero->model->HasHeroByheroid(kHero); }},
-      {"./tollgate_set 111030", [&] { return PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id == kStage; }},
+      {"./tollgate_set 111030", [&] { return PluginMM::tollgate->model->tollgote_info->pass_tollgate_id == kStage; }},
       {"./task_finish 20001",
        [&] { return PluginMM::task->model->GetChTask(kTask)->status != TaskModel::TASK_NOT_DO_STATUS; }},
       {"guide_del", [] { return !PluginMM::task_guide->model->IsGuideComplete(12); }},

@@ -35,7 +35,7 @@ class AlchemyWork : public TownPlay {
   void SetUp() override {
     EnterTown();
     model().SendC2M_LIAN_JIN_HOUSE_MAIN();
-    WaitUntil("the scrolls", [] { return model()._main_info != nullptr; });
+    WaitUntil("the scrolls", [] { return model().main_info != nullptr; });
   }
   static AlchemyControl& alchemy() { return *PluginMM::alchemy; }
   static AlchemyModel& model() { return *alchemy().model; }

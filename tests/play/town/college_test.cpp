@@ -140,7 +140,7 @@ TEST_F(CollegeTraining, TheChoiceOrdersItsHeroesAndTheChosenOneIsLevelledOnItsCa
 
 // A lost stage whose fail tip chose to make the heroes stronger: back home, the college's choice opens.
 TEST_F(CollegeTraining, TheFailTipsUpgradeChoiceOpensTheChoiceBackHome) {
-  ASSERT_NE(PluginMM::tollgate->model->_tollgote_info, nullptr);
+  ASSERT_NE(PluginMM::tollgate->model->tollgote_info, nullptr);
   fight::Battle::LastFail = true;
   FailTipsPanel::Chioce = FailTipsPanel::FailChioce::upgrade;
   PluginMM::scene->model->LastSceneID = kStageScene;

@@ -35,7 +35,7 @@ constexpr int32_t kLastBattleSeconds = 30;
 Ref<WorldBossMainPanel> OpenWorldBoss(ClientDriver& driver) {
   const auto panel = Roads::OpenHubCard<WorldBossMainPanel>(driver, kWorldBossCard);
   driver.WaitUntil("the boss and its board",
-                   [] { return PluginMM::world_boss->model->boss_info && PluginMM::world_boss->model->_toplist_info; });
+                   [] { return PluginMM::world_boss->model->boss_info && PluginMM::world_boss->model->toplist_info; });
   return panel;
 }
 
@@ -108,7 +108,7 @@ TOUR_STEP(WorldBossLevelUpPanel) {
   Player(Player::Style::kSensible).PlayBattle();
   const Ref<WorldBossFinishPanel> finish = driver.WaitForPanel<WorldBossFinishPanel>();
   driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
-  if (*model._finish_info->hp != 0) throw Error("The world boss outlived the late blow");
+  if (*model.finish_info->hp != 0) throw Error("The world boss outlived the late blow");
   const int32_t end = *model.boss_info->end_time;
   driver.Tap(finish->FindChild("btn_return"));
   const Ref<WorldBossMainPanel> again = driver.WaitForPanel<WorldBossMainPanel>();

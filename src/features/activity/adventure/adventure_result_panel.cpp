@@ -43,7 +43,7 @@ void AdventureResultPanel::Fail(const char* error) {
 }
 
 void AdventureResultPanel::UpdateUI() {
-  const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->_finish_info;
+  const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->finish_info;
   if (!finish) return Fail("adventure tollgate result is null");
   const Weak<SceneObject> result = FindChild("result_info");
   const Ref<PackTollgate::AdventureFinishInfo>& adventure = finish->adventure_finish;

@@ -59,7 +59,7 @@ void PeriodActTollgateResultPanel::ShowNormalResult() {
 void PeriodActTollgateResultPanel::OnShow() {
   _activity_id = 0;
   BackKey::TakeWhileShown(this);
-  const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->_finish_info;
+  const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->finish_info;
   if (!finish) {
     Log::LogError("act tollgate result is null");
     Hide();

@@ -85,7 +85,7 @@ PeriodActivityEnterPanel::PeriodActivityEnterPanel(int active_id, int style_id)
 bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
   const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[active_id];
   if (!activity || activity->pass_tollgate_id <= 0) return false;
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  const auto& progress = PluginMM::tollgate->model->tollgote_info;
   return progress && progress->pass_tollgate_id < activity->pass_tollgate_id;
 }
 

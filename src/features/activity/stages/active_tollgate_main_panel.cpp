@@ -172,14 +172,14 @@ void ActiveTollgateMainPanel::UpdateUI() {
 void ActiveTollgateMainPanel::UpdateMyInfo() {
   SetText("my_info/content/Text2/title", Lang::GetString(Format("period_act_tollgate_scoretitle{0}", difficult)));
   if (IsTaskRuning("UpdateScoreChange")) return;
-  const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish = PluginMM::tollgate->model->_finish_info;
+  const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish = PluginMM::tollgate->model->finish_info;
   const ActiveTollgateControl& ladder = Ladder();
   const bool changed =
       ladder.last_rank_id != tiaozhan_info->my_rank_id || ladder.last_total_score != tiaozhan_info->my_value;
   // The snapshot carries no difficulty: it stands against whichever the window shows.
   if (finish && finish->activity_tollgate_finish && finish->activity_tollgate_finish->active_id == active_id &&
       ladder.last_total_rank != 0 && ladder.last_total_score != 0 && changed) {
-    PluginMM::tollgate->model->_finish_info = nullptr;
+    PluginMM::tollgate->model->finish_info = nullptr;
     SetText("my_info/content/Text1/number",
             ladder.GetRankTitle(active_id, difficult, ladder.last_rank_id, ladder.last_total_rank));
     SetText("my_info/content/Text2/number", ladder.last_total_score);

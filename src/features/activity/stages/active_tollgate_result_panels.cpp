@@ -31,7 +31,7 @@ namespace dravik {
 
 namespace {
 
-const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& Finish() { return PluginMM::tollgate->model->_finish_info; }
+const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& Finish() { return PluginMM::tollgate->model->finish_info; }
 
 /// Worn equipment, then equipment fragments, then the rest by rank weight, highest first.
 int GroupOf(const Ref<entity::EquipItem>& item) {

@@ -291,7 +291,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   const auto& role = PluginMM::character->model->Character;
   const Weak<SceneObject> top = FindChild("state_vs/self/topinfo");
   if (PluginMM::gang->HasGang()) {
-    mygui_ext::SetTextAndActive(top, "gang_name", PluginMM::gang->model->_gang_info->gang_info->title.value_or(""));
+    mygui_ext::SetTextAndActive(top, "gang_name", PluginMM::gang->model->gang_info->gang_info->title.value_or(""));
   } else {
     mygui_ext::SetActive(top, "gang_name", false);
   }

@@ -77,7 +77,7 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
 
   const Weak<SceneObject> top = FindChild(kTop);
   if (PluginMM::gang->HasGang()) {
-    mygui_ext::SetTextAndActive(top, "gang_name", PluginMM::gang->model->_gang_info->gang_info->title.value_or(""));
+    mygui_ext::SetTextAndActive(top, "gang_name", PluginMM::gang->model->gang_info->gang_info->title.value_or(""));
   } else {
     mygui_ext::SetActive(top, "gang_name", false);
   }

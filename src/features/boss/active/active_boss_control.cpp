@@ -173,7 +173,7 @@ Array<Ref<entity::PointRank>> ActiveBossControl::TiersOf(int32_t active_id, int3
 ActiveBossTiers ActiveBossControl::UpdateActiveRank(const Weak<SceneObject>& root, int32_t active_id,
                                                     int32_t difficult) const {
   ActiveBossTiers tiers;
-  if (!model->_toplist_info.Contains(active_id)) return tiers;
+  if (!model->toplist_info.Contains(active_id)) return tiers;
   const Ref<pointRatioRankData> own = GetRankInfo(active_id, difficult);
   const Array<Ref<entity::PointRank>> rows = TiersOf(active_id, difficult);
   // The player's mark stands on the first tier that holds the player.

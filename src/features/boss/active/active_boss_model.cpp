@@ -63,10 +63,10 @@ void ActiveBossModel::OnRestart() { InitData(); }
 
 void ActiveBossModel::InitData() {
   boss_info.clear();
-  _finish_info.clear();
-  _history_info.clear();
-  _killer_info.clear();
-  _toplist_info.clear();
+  finish_info.clear();
+  history_info.clear();
+  killer_info.clear();
+  toplist_info.clear();
 }
 
 void ActiveBossModel::SendC2B_WORLD_BOSS_ACTIVE_INFO(int32_t active_id) {
@@ -91,7 +91,7 @@ void ActiveBossModel::SendC2M_WORLD_BOSS_ACTIVE_ENTRY(int32_t active_id, int32_t
 
 void ActiveBossModel::SendC2B_WORLD_BOSS_ACTIVE_PK_HISTORY(int32_t active_id, int32_t difficulty) {
   int32_t stamp = 0;
-  const Array<Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>> histories = _history_info.Get(active_id);
+  const Array<Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>> histories = history_info.Get(active_id);
   if (const auto history = histories.Find([&](const auto& each) { return *each->difficulty == difficulty; })) {
     stamp = *history->timestamp;
   } else if (const Ref<ActiveBossInfo> boss = FindBoss(active_id, difficulty)) {
@@ -128,13 +128,13 @@ Ref<ActiveBossInfo> ActiveBossModel::FindBoss(int32_t active_id, int32_t difficu
 }
 
 Ref<B2C_GET_SCORE_RANK_INFO_NEW> ActiveBossModel::FindTopList(int32_t active_id, int32_t difficult) const {
-  const Array<Ref<B2C_GET_SCORE_RANK_INFO_NEW>>* held = _toplist_info.Find(active_id);
+  const Array<Ref<B2C_GET_SCORE_RANK_INFO_NEW>>* held = toplist_info.Find(active_id);
   if (!held) return nullptr;
   return held->Find([&](const auto& each) { return *each->difficult == difficult; });
 }
 
 Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> ActiveBossModel::FindFinish(int32_t active_id) const {
-  return _finish_info.Get(active_id);
+  return finish_info.Get(active_id);
 }
 
 void ActiveBossModel::SaveOldTopList(int32_t active_id, int32_t difficult) const {
@@ -159,7 +159,7 @@ void ActiveBossModel::RecvBattleInfo(const Ref<M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO
 }
 
 void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_FINISH(const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH>& reply) {
-  _finish_info.Set(*reply->active_id, reply);
+  finish_info.Set(*reply->active_id, reply);
   pre_active_id = *reply->active_id;
   pre_difficult = *reply->difficulty;
   RecvFinishInfo.Invoke(*reply->active_id);
@@ -194,18 +194,18 @@ void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_INFO(const Ref<B2C_WORLD_BOSS_AC
 
 void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO(
     const Ref<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>& reply) {
-  MergeByDifficulty(_killer_info, *reply->active_id, reply, [](const auto& each) { return *each.difficulty; });
+  MergeByDifficulty(killer_info, *reply->active_id, reply, [](const auto& each) { return *each.difficulty; });
   killer_difficulty = *reply->difficulty;
   RecvKillerInfo.Invoke(*reply->active_id);
 }
 
 void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_PK_HISTORY(const Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>& reply) {
-  MergeByDifficulty(_history_info, *reply->active_id, reply, [](const auto& each) { return *each.difficulty; });
+  MergeByDifficulty(history_info, *reply->active_id, reply, [](const auto& each) { return *each.difficulty; });
   RecvHistoryInfo.Invoke(*reply->active_id);
 }
 
 void ActiveBossModel::RecvB2C_GET_SCORE_RANK_INFO_NEW(const Ref<B2C_GET_SCORE_RANK_INFO_NEW>& reply) {
-  MergeByDifficulty(_toplist_info, *reply->activity_id, reply, [](const auto& each) { return *each.difficult; });
+  MergeByDifficulty(toplist_info, *reply->activity_id, reply, [](const auto& each) { return *each.difficult; });
   RecvTopList.Invoke(*reply->activity_id);
 }
 

@@ -53,11 +53,11 @@ class ActiveBossModel : public Model {
   OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_INFO>> boss_info;
   /// By activity, the last fight of any difficulty. The main window clears a slot and keeps its key, so a held
   /// finish is a slot with a record.
-  OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_FINISH>> _finish_info;
+  OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_FINISH>> finish_info;
   /// By activity, at most one record for each difficulty.
-  OrderedMap<int32_t, Array<Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>>> _history_info;
-  OrderedMap<int32_t, Array<Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>>> _killer_info;
-  OrderedMap<int32_t, Array<Ref<PackPointRank::B2C_GET_SCORE_RANK_INFO_NEW>>> _toplist_info;
+  OrderedMap<int32_t, Array<Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>>> history_info;
+  OrderedMap<int32_t, Array<Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>>> killer_info;
+  OrderedMap<int32_t, Array<Ref<PackPointRank::B2C_GET_SCORE_RANK_INFO_NEW>>> toplist_info;
   int32_t pre_active_id = 0;  ///< Of the last finish.
   int32_t pre_difficult = 0;
   /// Of the last killers' reply, which the killers' window shows.

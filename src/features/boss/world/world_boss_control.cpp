@@ -55,7 +55,7 @@ bool WorldBossControl::CanPlayOffline() const {
 void WorldBossControl::ShowLeave() { PluginMM::fight->LeaveFight_GangBoss(); }
 
 void WorldBossControl::ShowFinishPanel() {
-  const auto& finish = model->_finish_info;
+  const auto& finish = model->finish_info;
   if (finish && *finish->hp != 0) WorldBossFinishPanel::ShowPanel();
 }
 

@@ -24,8 +24,8 @@ void WorldBossModel::OnAppInit() {
 
 void WorldBossModel::OnRestart() {
   boss_info = nullptr;
-  _toplist_info = nullptr;
-  _history_info = nullptr;
+  toplist_info = nullptr;
+  history_info = nullptr;
 }
 
 void WorldBossModel::SendC2B_WORLD_BOSS_INFO() {
@@ -36,7 +36,7 @@ void WorldBossModel::SendC2B_WORLD_BOSS_INFO() {
 
 void WorldBossModel::SendC2B_WORLD_BOSS_TOPLIST() {
   Network::SendProbuf(Make<C2B_WORLD_BOSS_TOPLIST>([&](auto& r) {
-    if (_toplist_info) r.timestamp = 0;
+    if (toplist_info) r.timestamp = 0;
   }));
 }
 
@@ -46,7 +46,7 @@ void WorldBossModel::SendC2B_WORLD_BOSS_ENTRY(int32_t zhenrong_id) {
 
 void WorldBossModel::SendC2B_WORLD_BOSS_PK_HISTORY() {
   Network::SendProbuf(Make<C2B_WORLD_BOSS_PK_HISTORY>([&](auto& r) {
-    if (_history_info) r.timestamp = *_history_info->timestamp;
+    if (history_info) r.timestamp = *history_info->timestamp;
     else if (boss_info) r.timestamp = *boss_info->timestamp;
   }));
 }
@@ -64,7 +64,7 @@ void WorldBossModel::OnEnterScene(const Ref<M2C_WORLD_BOSS_BATTLE_INFO>& reply) 
 }
 
 void WorldBossModel::RecvB2C_WORLD_BOSS_FINISH(const Ref<B2C_WORLD_BOSS_FINISH>& reply) {
-  _finish_info = reply;
+  finish_info = reply;
   RecvWorldBossFinish.Invoke();
 }
 
@@ -79,17 +79,17 @@ void WorldBossModel::RecvM2C_WORLD_BOSS_HP_UPDATE(const Ref<M2C_WORLD_BOSS_HP_UP
 }
 
 void WorldBossModel::RecvB2C_WORLD_BOSS_TOPLIST(const Ref<B2C_WORLD_BOSS_TOPLIST>& reply) {
-  _toplist_info = reply;
+  toplist_info = reply;
   RecvToplist.Invoke();
 }
 
 void WorldBossModel::RecvB2C_WORLD_BOSS_PK_HISTORY(const Ref<B2C_WORLD_BOSS_PK_HISTORY>& reply) {
-  _history_info = reply;
+  history_info = reply;
   RecvHistory.Invoke();
 }
 
 void WorldBossModel::RecvB2C_WORLD_BOSS_GET_KILLERS_INFO(const Ref<B2C_WORLD_BOSS_GET_KILLERS_INFO>& reply) {
-  _killer_info = reply;
+  killer_info = reply;
   RecvKillerList.Invoke();
 }
 

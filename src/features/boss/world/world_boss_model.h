@@ -35,10 +35,10 @@ class WorldBossModel : public Model {
 
   /// Its `harms` newest first; null until the first reply and after a restart.
   Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> boss_info;
-  Ref<PackWorldBoss::B2C_WORLD_BOSS_FINISH> _finish_info;
-  Ref<PackWorldBoss::B2C_WORLD_BOSS_TOPLIST> _toplist_info;
-  Ref<PackWorldBoss::B2C_WORLD_BOSS_PK_HISTORY> _history_info;
-  Ref<PackWorldBoss::B2C_WORLD_BOSS_GET_KILLERS_INFO> _killer_info;
+  Ref<PackWorldBoss::B2C_WORLD_BOSS_FINISH> finish_info;
+  Ref<PackWorldBoss::B2C_WORLD_BOSS_TOPLIST> toplist_info;
+  Ref<PackWorldBoss::B2C_WORLD_BOSS_PK_HISTORY> history_info;
+  Ref<PackWorldBoss::B2C_WORLD_BOSS_GET_KILLERS_INFO> killer_info;
 
   MyEvent<> RecvBossInfo;
   MyEvent<> RecvWorldBossFinish;

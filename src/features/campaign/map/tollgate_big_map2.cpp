@@ -90,7 +90,7 @@ void TollgateBigMap2::UpdateUI() {
   InitConfig();
   _bgmove->isopen = true;
   const Ref<TollgateModel> model = _model;
-  if (!model || !model->_tollgote_info) return;
+  if (!model || !model->tollgote_info) return;
   isexpanding = false;
   canMove = true;
   isexpand = false;
@@ -105,8 +105,8 @@ void TollgateBigMap2::UpdateUI() {
   reached.Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
 
   int32_t new_chapter = 0;
-  if (model->_finish_info) {
-    if (const Ref<entity::TollgateBase> finished = DB::TollgateBaseMap.Find(model->_finish_info->tollgate_id)) {
+  if (model->finish_info) {
+    if (const Ref<entity::TollgateBase> finished = DB::TollgateBaseMap.Find(model->finish_info->tollgate_id)) {
       const bool later = DB::TollgateBaseList.Any([&](const auto& stage) {
         return stage->chapter_id == finished->chapter_id && stage->difficulty == kNormal &&
                stage->order_by > finished->order_by;
@@ -203,7 +203,7 @@ void TollgateBigMap2::Seek() {
       return model->EventMapMenuShow.Invoke();
     }
     if (!is_last) return OpenChapter(cur.cur_chapter_id, kNormal);
-    const auto& finish = model->_finish_info;
+    const auto& finish = model->finish_info;
     if (model->CheckEndTollgate(saved->id) && finish && finish->tollgate_id == saved->id &&
         finish->is_first.value_or(false)) {
       MyPlayerPrefs::SetInt("prefight_tollgateid", 0);

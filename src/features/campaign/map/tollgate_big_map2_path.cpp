@@ -223,7 +223,7 @@ void TollgateBigMap2::UpdateTollgate(const Weak<SceneObject>& item, const Ref<en
     cleared("tollgate/pic_complete3");
     ShowRewardIcon(item, s);
     mygui_ext::SetActive(item, "stage/icon_star", true);
-    const auto& info = _model->_tollgote_info;
+    const auto& info = _model->tollgote_info;
     const bool achieved = info && info->achieves && info->achieves->Contains(s.id);
     mygui_ext::SetSprite(item, "stage/icon_star",
                          !open      ? "tollgate/pic_star1"

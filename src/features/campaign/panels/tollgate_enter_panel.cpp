@@ -298,13 +298,13 @@ void TollgateEnterPanel::UpdateSweep() {
   if (!shown) return;
   SetText("btns/tips",
           Lang::GetString("tollgate_enter_ticket_tip", PluginMM::package->model->GetItemNum(kSweepTicket)));
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
   SetActive("btns/btn_sweep/icon", info && info->revive_tollgates && info->revive_tollgates->Contains(tollgate_id));
 }
 
 void TollgateEnterPanel::UpdateRestraintAdvice(const entity::TollgateBase& stage) {
   const TollgateModel& campaign = *PluginMM::tollgate->model;
-  const auto& finish = campaign._finish_info;
+  const auto& finish = campaign.finish_info;
   if (!finish || finish->is_win || finish->tollgate_id != tollgate_id ||
       campaign.curInfo.cur_tollgate_id != tollgate_id) {
     return;
@@ -347,7 +347,7 @@ void TollgateEnterPanel::Sweep() {
   if (!PluginMM::tollgate->CheckTollgateFighted(tollgate_id)) {
     return Log::LogError(Format("tollgate {0} not passed", tollgate_id));
   }
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
   if (info && info->revive_tollgates && info->revive_tollgates->Contains(tollgate_id)) {
     CommonMessagePanel::ShowOk("", Lang::GetString("tollgate_sweep_notice"), {});
     return;

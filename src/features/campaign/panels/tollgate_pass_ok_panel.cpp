@@ -59,7 +59,7 @@ TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
 
 void TollgatePassOKPanel::OnShow() {
-  if (!_model->_finish_info) return;
+  if (!_model->finish_info) return;
   SetActive("team_info", false);
   StartTask("_PlayListAnim", _PlayListAnim());
 }
@@ -67,7 +67,7 @@ void TollgatePassOKPanel::OnShow() {
 Routine TollgatePassOKPanel::_PlayListAnim() {
   co_yield kShowDelayMs;
   SetActive("team_info", true);
-  const auto finish = _model->_finish_info;
+  const auto finish = _model->finish_info;
   const auto lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
   Array<Ref<ZhenRongHeroInfo>> shown;

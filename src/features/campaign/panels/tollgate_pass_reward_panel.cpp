@@ -69,7 +69,7 @@ void TollgatePassRewardPanel::OnShow() {
     if (const auto background = sceneObject()->GetComponent<Image>()) background->set_enabled(false);
     for (const char* part : {"bg", "title_info", "wenli"}) SetActive(part, false);
   }
-  finish_info = PluginMM::tollgate->model->_finish_info;
+  finish_info = PluginMM::tollgate->model->finish_info;
   if (!finish_info) return Log::LogError("finish_info null fail");
   const auto stage = StageOf(finish_info->tollgate_id);
   SetText("text_info/Text", Lang::GetString("tollgate_rewardpass_title", Title(*stage)));
@@ -143,7 +143,7 @@ void TollgatePassRewardPanel::_UpdateAdditionItem(const Weak<List>& list) {
 Routine TollgatePassRewardPanel::_UpdateChengjiu() {
   const auto stage = StageOf(finish_info->tollgate_id);
   const Weak<SceneObject> row = FindChild("chengjiu_info");
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
   if (finish_info->achieve_id.value_or(0) >= 1) {
     TollgateUtils::UpdateAchiveResult(row, stage->achieve_id, stage->id, true);
     PlayAnim("chengjiu_info");

@@ -66,7 +66,7 @@ void RiskwayControl::UpdateRiskReddot() {
   if (!model->RiskWayInfo) return;
   const Ref<RiskWay> next = NextRewardRow(FetchedRiskId());
   if (!next || next->id < 1) return;
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  const auto& progress = PluginMM::tollgate->model->tollgote_info;
   _has_risk_red_dot = progress && progress->pass_tollgate_id >= next->tollgate_id;
 }
 
@@ -84,7 +84,7 @@ void RiskwayControl::DrawRewardHero(const Weak<SceneObject>& head, const RiskWay
 }
 
 void RiskwayControl::SetMainUIRiskIcon(const Weak<SceneObject>& icon) {
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  const auto& progress = PluginMM::tollgate->model->tollgote_info;
   const Ref<RiskWay> ahead =
       progress
           ? DB::RiskWayList.Find([&](const Ref<RiskWay>& row) { return row->tollgate_id > progress->pass_tollgate_id; })

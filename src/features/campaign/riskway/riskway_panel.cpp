@@ -64,7 +64,7 @@ void RiskwayPanel::OnInit() {
 void RiskwayPanel::OnShow() {
   _hero_id = 0;
   _inited_item = false;
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  const auto& progress = PluginMM::tollgate->model->tollgote_info;
   if (!progress) return Hide();
   _passed_tollgate_id = progress->pass_tollgate_id;
   UpdateRiskway();

@@ -51,7 +51,7 @@ const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->b
 void GangBossLogic::OnInit() { _model = PluginMM::gang->model; }
 
 void GangBossLogic::OnRefresh() {
-  if (!_model->_gang_info) return;
+  if (!_model->gang_info) return;
   use_equip = 0;
   UpdateGangBoss();
 }

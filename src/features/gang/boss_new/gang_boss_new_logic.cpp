@@ -103,7 +103,7 @@ void GangBossNewLogic::ShowTab(bool shown) {
 }
 
 void GangBossNewLogic::UpdateUI() {
-  if (!_tab_shown || !LocalVisible() || !_model->_gang_info || !_bossmodel->boss_info) return;
+  if (!_tab_shown || !LocalVisible() || !_model->gang_info || !_bossmodel->boss_info) return;
   use_equip = 0;
   UpdateBossInfo();
   UpdateToplist();
@@ -275,7 +275,7 @@ Routine GangBossNewLogic::_UpdateHistory() {
 }
 
 void GangBossNewLogic::UpdateHistory() {
-  const Ref<B2C_GANG_BOSS_NEW_PK_HISTORY>& history = _bossmodel->_history_info;
+  const Ref<B2C_GANG_BOSS_NEW_PK_HISTORY>& history = _bossmodel->history_info;
   if (!history || history->harms.empty()) return;
   for (const Ref<PackWorldBossActive::WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
 }

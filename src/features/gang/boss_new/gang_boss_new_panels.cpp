@@ -149,7 +149,7 @@ GangBossNewToplistPanel::GangBossNewToplistPanel()
     : MyPanel2(Dialog("gang_boss_toplist")), _model(PluginMM::gang->model) {}
 
 void GangBossNewToplistPanel::OnShow() {
-  topinfo = PluginMM::gang_bossnew->model->_toplist_info;
+  topinfo = PluginMM::gang_bossnew->model->toplist_info;
   const bool has_rows = topinfo && !topinfo->toplist.empty();
   SetActive("scroll_gang_list", has_rows);
   SetActive("no_info", !has_rows);

@@ -46,13 +46,13 @@ GangApplyMasterPanel::GangApplyMasterPanel()
 }
 
 int32_t GangApplyMasterPanel::Grade() const {
-  const auto& cache = _model->_gang_info;
+  const auto& cache = _model->gang_info;
   return cache ? cache->gang_info->arena_big_level.value_or(0) : 0;
 }
 
 void GangApplyMasterPanel::OnRefresh() {
-  if (!_model->_gang_info) return;
-  const GangData& gang = *_model->_gang_info->gang_info;
+  if (!_model->gang_info) return;
+  const GangData& gang = *_model->gang_info->gang_info;
   const int32_t grade = Grade();
   const Weak<SceneObject> info = FindChild("rank_select/rank_info");
   const Weak<SceneObject> level = mygui_ext::FindChild(info, "level");

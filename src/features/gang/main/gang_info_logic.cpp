@@ -72,11 +72,11 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
 void GangInfoLogic::OnHide() { _notice.Flush(*this); }
 
 void GangInfoLogic::OnRefresh() {
-  if (LocalVisible() && _model->_gang_info) UpdateGangInfo();
+  if (LocalVisible() && _model->gang_info) UpdateGangInfo();
 }
 
 void GangInfoLogic::UpdateGangInfo() {
-  const B2C_GANG_GET_SELF_GANG_INFO& answer = *_model->_gang_info;
+  const B2C_GANG_GET_SELF_GANG_INFO& answer = *_model->gang_info;
   const GangData& gang = *answer.gang_info;
   SetSprite("flag", "common/" + AtlasNameUtils::GetGangIcon(gang.badge_id.value_or(0)));
   const std::string notice = gang.notice.value_or("");
@@ -106,9 +106,9 @@ void GangInfoLogic::OnChange(const std::string& id) {
 }
 
 void GangInfoLogic::ChooseBadge() {
-  if (!_model->_gang_info) return;
+  if (!_model->gang_info) return;
   if (!Manages(Job())) return Tip("gang_main_change_flag_fail");
-  const int32_t shown = _model->_gang_info->gang_info->badge_id.value_or(0);
+  const int32_t shown = _model->gang_info->gang_info->badge_id.value_or(0);
   GangFlagSelectPanel::ShowPanel(
       shown, {this, [this, shown](int32_t chosen, Ref<MyPanel2> chooser) { ChangeBadge(chosen, chooser, shown); }});
 }
@@ -119,8 +119,8 @@ void GangInfoLogic::OpenMessage(int32_t type) {
 }
 
 void GangInfoLogic::ShowPrestige() {
-  if (!_model->_gang_info) return;
-  const GangPrestige* prestige = _model->_gang_info->gang_info->prestige.get();
+  if (!_model->gang_info) return;
+  const GangPrestige* prestige = _model->gang_info->gang_info->prestige.get();
   GangWeiwangTipsPanel::ShowPanel(prestige ? prestige->arena_score.value_or(0) : 0,
                                   prestige ? prestige->gang_boss_score.value_or(0) : 0,
                                   prestige ? prestige->gang_war_score.value_or(0) : 0);
@@ -137,8 +137,8 @@ void GangInfoLogic::ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, in
 }
 
 void GangInfoLogic::Leave() {
-  if (!_model->_gang_info) return;
-  const GangData& gang = *_model->_gang_info->gang_info;
+  if (!_model->gang_info) return;
+  const GangData& gang = *_model->gang_info->gang_info;
   std::string text = "gang_main_leave";
   if (Job() == GangDefs::JOB_MASTER) {
     if (!gang.arr_member || gang.arr_member->size() != 1) return Tip("gang_main_master_leave_fail");

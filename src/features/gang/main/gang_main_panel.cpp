@@ -115,7 +115,7 @@ void GangMainPanel::OnChange(const std::string& id) {
 }
 
 void GangMainPanel::OnRefresh() {
-  if (!_model->_gang_info) return;
+  if (!_model->gang_info) return;
   SetActive("tags/gang_boss2", PluginMM::gang_bossnew->model->boss_info != nullptr);
   SetActive("tags/gang_expedition", PluginMM::funopen->IsFuncOpen(ID_ISLAND_EXPLORE));
   UpdateGangBossCounter();
@@ -140,7 +140,7 @@ void GangMainPanel::HandleRecvKickoutMember(const Ref<B2C_GANG_KICKOUT_MEMBER>& 
 
 void GangMainPanel::HandleRecvGangMemberLeave(const Ref<B2C_GANG_MEMBER_LEAVE>& data) {
   if (data->member_unique_key != PluginMM::character->model->OwnKey()) return;
-  _model->_gang_info = nullptr;
+  _model->gang_info = nullptr;
   PluginMM::gang->ShowGangListPanel();
   PlayHide();
 }

@@ -60,11 +60,11 @@ void GangMemberLogic::ShowTappedPlayer() {
 }
 
 void GangMemberLogic::OnRefresh() {
-  if (LocalVisible() && _model->_gang_info) UpdateGangMember();
+  if (LocalVisible() && _model->gang_info) UpdateGangMember();
 }
 
 void GangMemberLogic::UpdateGangMember() {
-  const Repeated<GangMemberData>& members = _model->_gang_info->gang_info->arr_member;
+  const Repeated<GangMemberData>& members = _model->gang_info->gang_info->arr_member;
   if (!members) return;
   members->Sort(&GangMemberRow::Compare);
   FindChild<List>("scroll/content")->UpdateItems(members, {this, &GangMemberLogic::UpdateMemberData});
@@ -89,7 +89,7 @@ void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangM
   if (job == GangDefs::JOB_MASTER) {
     int32_t deputies = 0;
     int32_t followers = 0;
-    for (const Ref<GangMemberData>& member : _model->_gang_info->gang_info->arr_member) {
+    for (const Ref<GangMemberData>& member : _model->gang_info->gang_info->arr_member) {
       if (member->gang_job == GangDefs::JOB_DEPUTY_MASTER) ++deputies;
       if (member->gang_job == GangDefs::JOB_FOLLOWER) ++followers;
     }

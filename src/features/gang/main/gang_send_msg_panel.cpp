@@ -29,7 +29,7 @@ void GangSendMsgPanel::UpdateUI() {
   const bool command = show_type == kCommand;
   SetText("titlebox/Text", Lang::GetString(command ? "gang_send_msg_title1" : "gang_send_msg_title2"));
   SetText("gang_notice/Placeholder", Lang::GetString(command ? "gang_send_msg_tip1" : "gang_send_msg_tip2"));
-  const auto& cache = _model->_gang_info;
+  const auto& cache = _model->gang_info;
   const int32_t free = !cache ? 0 : (command ? cache->gang_cmd_free_left : cache->gang_world_free_left).value_or(0);
   SetActive("tips", false);
   SetText("bottom/Text", Lang::GetString(command ? "gang_send_msg_times1" : "gang_send_msg_times2", free));

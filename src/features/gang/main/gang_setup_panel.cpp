@@ -60,7 +60,7 @@ GangSetupPanel::GangSetupPanel() : MyPanel2(Dialog("gang_setup")), _model(Plugin
 
 void GangSetupPanel::OnInit() {
   lang_list = LangConfig::GetValidLangs(true);
-  const auto& cache = _model->_gang_info;
+  const auto& cache = _model->gang_info;
   if (!cache) return;
   const GangData& gang = *cache->gang_info;
   const std::string lang = gang.language_id.value_or("").empty() ? BuilderConfig::lang_id : *gang.language_id;

@@ -155,7 +155,7 @@ void GangWarDetailPanel::Attack() {
   }
 
   const Ref<GangWarZhenrongData> rules = New<GangWarZhenrongData>();
-  if (model->_used_hero_list) rules->used_hero = model->_used_hero_list->ch_hero_ids.Copy();
+  if (model->used_hero_list) rules->used_hero = model->used_hero_list->ch_hero_ids.Copy();
   rules->other_params = ToText(model->enter_info->cycle);
 
   if (enemy) {

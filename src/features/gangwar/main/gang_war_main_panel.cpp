@@ -135,7 +135,7 @@ void GangWarMainPanel::HandleGetOccupyInfo() {
 }
 
 void GangWarMainPanel::CheckShowKillAllTips() {
-  if (!_model->_occupy_info || !_model->show_reborn) return;
+  if (!_model->occupy_info || !_model->show_reborn) return;
   BaseMM::notice->ShowTip(Lang::GetString("gangwar_reborn_tip"));
   _model->show_reborn = false;
 }
@@ -212,7 +212,7 @@ Routine GangWarMainPanel::_UpdateTime(Weak<SceneObject> go_time, int32_t end_tim
 }
 
 void GangWarMainPanel::UpdateFightRecord() {
-  const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->_occupy_info;
+  const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->occupy_info;
   if (!occupy) return;
   const int32_t own = PluginMM::gang->SelfGangId();
   FindChild<List>("record_info")
@@ -235,7 +235,7 @@ void GangWarMainPanel::UpdateBottom() {
     SetText("bottom/btn_box/btn_find/Text", Lang::GetString("gangwar_main_btn_edit"));
     if (MyPlayerPrefs::GetInt(kCyclePref, 0) != info.cycle) return UILogic::AddFlag(kFindDot, -10, -10);
   } else {
-    const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->_occupy_info;
+    const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->occupy_info;
     const bool enemies = info.stage == kStageFight && occupy && !occupy->enemy_occupy.empty();
     SetActive(button, enemies && info.is_apply != 0);
     if (enemies && info.is_apply != 0)
@@ -303,7 +303,7 @@ void GangWarMainPanel::HandleAttack(const Ref<ZhenRongDetail>& /*zhenrong_data*/
 }
 
 void GangWarMainPanel::FindFreeEnemy() {
-  const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->_occupy_info;
+  const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->occupy_info;
   if (!occupy || !occupy->enemy_occupy) return;
   Array<Ref<OccupyInfo>> free;
   for (const Ref<OccupyInfo>& stronghold : occupy->enemy_occupy) {

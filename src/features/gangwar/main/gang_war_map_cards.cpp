@@ -77,9 +77,9 @@ const GangWarMapLogic::OccupyList& GangWarMapLogic::ChangeListOrder(const Occupy
 }
 
 void GangWarMapLogic::UpdateUI() {
-  if (!_model->_gang_info || !_warmodel->enter_info || !_warmodel->_occupy_info) return;
+  if (!_model->gang_info || !_warmodel->enter_info || !_warmodel->occupy_info) return;
   UpdateBackground(_warmodel->enter_info->buff_id);
-  const B2C_GANG_WAR_OCCUPY_INFO& occupy = *_warmodel->_occupy_info;
+  const B2C_GANG_WAR_OCCUPY_INFO& occupy = *_warmodel->occupy_info;
   UpdateSide(FindChild("player_info"), occupy.own_occupy, own_cnt, true);
   if (!occupy.enemy_occupy.empty()) UpdateSide(FindChild("enemy_info"), occupy.enemy_occupy, enemy_cnt, false);
 }

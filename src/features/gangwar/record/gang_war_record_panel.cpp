@@ -68,7 +68,7 @@ void GangWarRecordPanel::UpdateUI() {
 void GangWarRecordPanel::UpdateRecord() {
   SetActive("viewstack/record", true);
   SetActive("viewstack/toplist", false);
-  const Ref<B2C_FIGHT_RECORD_INFOS>& records = _model->_gang_record_info;
+  const Ref<B2C_FIGHT_RECORD_INFOS>& records = _model->gang_record_info;
   if (!records) return;
   Array<Ref<GangWarFightInfo>> rows;
   for (const Ref<GangWarFightInfo>& fight : records->fight_info) {
@@ -123,7 +123,7 @@ void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFig
 void GangWarRecordPanel::UpdateToplist() {
   SetActive("viewstack/record", false);
   SetActive("viewstack/toplist", true);
-  const Ref<B2C_GANG_SCORE_INFO_LIST>& scores = _model->_gang_score_list;
+  const Ref<B2C_GANG_SCORE_INFO_LIST>& scores = _model->gang_score_list;
   if (!scores || !scores->score_list) return;
   Array<Ref<memberScore>>& members = *scores->score_list;
   members.Sort([](const Ref<memberScore>& a, const Ref<memberScore>& b) { return a->score > b->score; });

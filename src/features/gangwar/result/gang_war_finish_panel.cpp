@@ -27,7 +27,7 @@ GangWarFinishPanel::GangWarFinishPanel()
 }
 
 void GangWarFinishPanel::UpdateUI() {
-  const Ref<B2C_GANG_WAR_FIGHT_RESULT>& finish = _model->_finish_info;
+  const Ref<B2C_GANG_WAR_FIGHT_RESULT>& finish = _model->finish_info;
   if (!finish) return;
   SetText("score_info/content/Text", finish->get_score);
   SetText("title_win/title",

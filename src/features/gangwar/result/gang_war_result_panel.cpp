@@ -101,7 +101,7 @@ void GangWarResultPanel::UpdateUI(bool is_show) {
 }
 
 void GangWarResultPanel::UpdateGangWarInfo() {
-  const Ref<B2C_GANG_WAR_RANK>& rank = _model->_rank_info;
+  const Ref<B2C_GANG_WAR_RANK>& rank = _model->rank_info;
   if (!rank) return;
   const Weak<SceneObject> line = FindChild("item_result/result_info/battle_info");
   const Ref<GangTopRankInfo>& m = rank->my_top_list;
@@ -134,7 +134,7 @@ void GangWarResultPanel::UpdateGangWarInfo() {
 }
 
 void GangWarResultPanel::UpdateTeamList() {
-  const Ref<B2C_GANG_WAR_RANK>& rank = _model->_rank_info;
+  const Ref<B2C_GANG_WAR_RANK>& rank = _model->rank_info;
   if (!rank) return;
   const Ref<GangTopRankInfo>& side = showEnemy && rank->enemy_top_list ? rank->enemy_top_list : rank->my_top_list;
   Array<Ref<ChTopRankInfo>> rows;

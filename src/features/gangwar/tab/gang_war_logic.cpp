@@ -114,7 +114,7 @@ void GangWarLogic::OnInit() { _model = PluginMM::gang->model; }
 void GangWarLogic::OnHide() { _notice.Flush(*this); }
 
 void GangWarLogic::OnRefresh() {
-  if (!_model->_gang_info || !Info()) return;
+  if (!_model->gang_info || !Info()) return;
   CheckShowScoreAdd();
   rect_ext::SetGrayAll(FindChild("btn_open_pvp"), false, true, false);
   SetInteractable("btn_open_pvp", true);
@@ -140,7 +140,7 @@ void GangWarLogic::UpdateGangWarInfo() {
   const B2C_GANG_WAR_ENTER_INFO& info = *Info();
   SetActive("pvp_info/bottom/check_info", info.show_auto_apply == 1);
 
-  const PackGang::B2C_GANG_GET_SELF_GANG_INFO& own = *_model->_gang_info;
+  const PackGang::B2C_GANG_GET_SELF_GANG_INFO& own = *_model->gang_info;
   const PackGang::GangData& gang = *own.gang_info;
   SetSprite("pvp_info/info/icon_gang/flag", "common/" + AtlasNameUtils::GetGangIcon(gang.badge_id.value_or(0)));
   SetText("pvp_info/info/gang_name", gang.title.value_or(""));

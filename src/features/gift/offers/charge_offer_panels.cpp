@@ -75,13 +75,13 @@ ChargeAchievePanel::ChargeAchievePanel() : MyPanel2(Dialog("recharge_aim_panel")
 }
 
 void ChargeAchievePanel::OnRefresh() {
-  if (!PluginMM::charge->model->_voucher_achieve_info) return;
+  if (!PluginMM::charge->model->voucher_achieve_info) return;
   UpdateHero();
   UpdateData();
 }
 
 void ChargeAchievePanel::UpdateHero() {
-  const auto& info = *PluginMM::charge->model->_voucher_achieve_info;
+  const auto& info = *PluginMM::charge->model->voucher_achieve_info;
   if (!DB::HeroBaseMap.HasKey(*info.award_hero_id)) return;
   const Ref<entity::HeroBase> hero = DB::HeroBaseMap[*info.award_hero_id];
   SetRawImage("hero_info/npc", AtlasNameUtils::GetHeadCardImage(hero->res_id));
@@ -95,7 +95,7 @@ void ChargeAchievePanel::HandleUpdateAchieve() {
 }
 
 void ChargeAchievePanel::UpdateData() {
-  const auto& info = PluginMM::charge->model->_voucher_achieve_info;
+  const auto& info = PluginMM::charge->model->voucher_achieve_info;
   if (!info) return;
   UpdateProgress();
   Array<Ref<VoucherDetail>> entries;
@@ -160,7 +160,7 @@ void ChargeAchievePanel::UpdateData() {
 }
 
 void ChargeAchievePanel::UpdateProgress() {
-  const auto& info = *PluginMM::charge->model->_voucher_achieve_info;
+  const auto& info = *PluginMM::charge->model->voucher_achieve_info;
   const Weak<SceneObject> bar = FindChild("hero_info/progress_bar");
   BaseMM::partical->ClearEffect(bar->transform());
   const Weak<Image> slider = mygui_ext::FindChild<Image>(bar, "slider");
@@ -212,7 +212,7 @@ void ChargeAchievePanel::HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero)
 // While the reward plays, the buttons wait.
 
 void ChargeAchievePanel::ShowAwardHero() {
-  const auto& info = PluginMM::charge->model->_voucher_achieve_info;
+  const auto& info = PluginMM::charge->model->voucher_achieve_info;
   if (isplay || !info || !DB::HeroBaseMap.HasKey(*info->award_hero_id)) return;
   PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[*info->award_hero_id]));
 }
@@ -228,7 +228,7 @@ void ChargeAchievePanel::ClaimTask() {
 }
 
 void ChargeAchievePanel::ClaimHero() {
-  const auto& info = PluginMM::charge->model->_voucher_achieve_info;
+  const auto& info = PluginMM::charge->model->voucher_achieve_info;
   if (!isplay && info && *info->get_hero_status == kStatusClaimable) {
     PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_GET_HERO();
   }

@@ -79,7 +79,7 @@ FirstChargePanel2::FirstChargePanel2() : MyPanel2({.tree = "first_charge_panel2"
 }
 
 void FirstChargePanel2::HandleFirstCharge() {
-  const auto& info = PluginMM::charge->model->_first_reward_info;
+  const auto& info = PluginMM::charge->model->first_reward_info;
   if (info) SetText("btn_reward", Lang::GetString(FirstChargeButtonKey(*info->first_voucher_status)));
 }
 
@@ -99,7 +99,7 @@ void FirstChargePanel2::OnRefresh() {
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
   SetActive("btn_recharge", false);
   SetActive("btn_reward", true);
-  const auto& first = PluginMM::charge->model->_first_reward_info;
+  const auto& first = PluginMM::charge->model->first_reward_info;
   if (!first) return;
   HandleFirstCharge();
   GiftOffer::RunTimes(*this, first->end_time.value_or(0));
@@ -114,7 +114,7 @@ void FirstChargePanel2::ShowMainSkill() {
 }
 
 void FirstChargePanel2::TakeReward() {
-  const auto& first = PluginMM::charge->model->_first_reward_info;
+  const auto& first = PluginMM::charge->model->first_reward_info;
   if (!first) return;
   const int status = *first->first_voucher_status;
   if (status == 0) {

@@ -259,7 +259,7 @@ void CityBuildingHeadInfo::SetLockText(std::string_view text) {
 
 void CityBuildingHeadInfo::ShowNextPlotHint() {
   const auto& city = PluginMM::mainCity->model;
-  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  const auto& progress = PluginMM::tollgate->model->tollgote_info;
   if (city->NextBuildPostionID != _building_info->position_id || !progress || progress->pass_tollgate_id <= 101060) {
     return;
   }

@@ -89,7 +89,7 @@ void LeftBottomLogic::OnUpdate() {
 
 bool LeftBottomLogic::CheckChargeAchieve() {
   if (!PluginMM::activity_open->model->IsActivityOpen(ACTIVITY_OPEN_SORT_VOUCHER_ACHIEVE, 0)) return false;
-  const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>& info = PluginMM::charge->model->_voucher_achieve_info;
+  const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>& info = PluginMM::charge->model->voucher_achieve_info;
   if (!info || info->get_hero_status == kHeroTaken) return false;
   if (info->end_time >= TimeUtils::GetServerTimeSec() || info->get_hero_status == kHeroReady) return true;
   // After the end the icon stays while the rewards still to take reach the target.
@@ -109,7 +109,7 @@ void LeftBottomLogic::HandleChargeAchieve() {
   const bool open = CheckChargeAchieve() && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_VOUCHER_ACHIEVE);
   SetLogicOpen(LeftBottomMenuType::ChargeAchieve, open);
   if (!open) return;
-  const int32_t hero_id = PluginMM::charge->model->_voucher_achieve_info->award_hero_id;
+  const int32_t hero_id = PluginMM::charge->model->voucher_achieve_info->award_hero_id;
   if (!DB::HeroBaseMap.HasKey(hero_id)) return Log::LogError("heroid {0} not exist", hero_id);
   const Ref<entity::HeroBase>& hero = DB::HeroBaseMap[hero_id];
   const std::string_view mark = hero->quality == 3   ? "#607"

@@ -68,7 +68,7 @@ int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 /// The first bonus of the first kind that has not ended, or null.
 Ref<PackReward::AwardAdditionList> CurrentBonus() {
-  const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+  const auto& awards = PluginMM::mailbox->model->addition_award_list;
   if (!awards || !awards->award_addition_list) return nullptr;
   for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
     if (award && award->type == kFirstBonus && *award->end_time >= Now()) return award;
@@ -290,7 +290,7 @@ Routine TopRightLogic::_UpdateRiskTime(int32_t end) {
 
 void TopRightLogic::HandleAdditionAward() {
   if (!IsActive()) return;
-  const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+  const auto& awards = PluginMM::mailbox->model->addition_award_list;
   if (!awards || !awards->award_addition_list) return;
   const Ref<PackReward::AwardAdditionList> bonus = CurrentBonus();
   SetLogicOpen(Addition_award, bonus != nullptr);
@@ -310,7 +310,7 @@ void TopRightLogic::HandleAdditionAward() {
 
 void TopRightLogic::SetMapShowIcons() {
   if (!IsOnMap()) return;
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
   const bool early = !info || !info->pass_tollgate_id || *info->pass_tollgate_id < kMultiLevelStage;
   const TopRightMenuType kept = early ? FirstCharge : MultiLevel;
   for (int value = 0; value < ToInt(Count); ++value) {
@@ -477,7 +477,7 @@ void TopRightLogic::OnClick(TopRightMenuType type) {
     case Question: QuestionPanel::ShowPanel(); return;
     case MultiLevel: ShowNew<MultiLevelFirstChargePanel>(); return;
     case Addition_award: {
-      const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+      const auto& awards = PluginMM::mailbox->model->addition_award_list;
       if (!awards || !awards->award_addition_list) return;
       const Ref<PackReward::AwardAdditionList> bonus = CurrentBonus();
       SetLogicOpen(Addition_award, bonus != nullptr);

@@ -22,7 +22,7 @@ MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
 
 /// The first bonus of the second kind that runs now, or null.
 Ref<PackReward::AwardAdditionList> CurrentAward() {
-  const auto& awards = Mailbox()._addition_award_list;
+  const auto& awards = Mailbox().addition_award_list;
   if (!awards) return nullptr;
   const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {

@@ -96,7 +96,7 @@ RoleInfoLogic::Fact RoleInfoLogic::FactOf(std::string_view key, const Ref<HeroIn
   if (key == "gang") {
     if (!IsFuncOpen(OpenFuncDefs::ID_GANG)) return {};
     if (!PluginMM::gang->HasGang()) return Fact::Of(Lang::GetString("setting_lang_weijiaru"));
-    const Optional<std::string>& title = PluginMM::gang->model->_gang_info->gang_info->title;
+    const Optional<std::string>& title = PluginMM::gang->model->gang_info->gang_info->title;
     if (!title) Log::LogWarning("gang info is null");
     return title ? Fact::Of(*title) : Fact{};
   }

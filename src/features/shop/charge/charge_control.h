@@ -66,10 +66,10 @@ class ChargeModel : public Model {
   static void ApplyCardRule(PackMonthCard::month_card_info& card);
 
   /// Empty until received.
-  Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN> _voucher_achieve_info;
+  Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN> voucher_achieve_info;
   std::map<std::string, Ref<googleBillInfo>, std::less<>> googleBillDic;
   Multicast<> OnGoogleBillUpdate;
-  Ref<PackVoucherMall::M2C_FIRST_VOUCHER_INFO> _first_reward_info;
+  Ref<PackVoucherMall::M2C_FIRST_VOUCHER_INFO> first_reward_info;
   MyEvent<> OndataUpdate;
   MyEvent<> OnReceiveFirstCharge;
   MyEvent<> OnRecvVoucherAchieveUpdate;

@@ -64,8 +64,8 @@ void ChargeModel::OnAppInit() {
 }
 
 void ChargeModel::OnRestart() {
-  _voucher_achieve_info = nullptr;
-  _first_reward_info = nullptr;
+  voucher_achieve_info = nullptr;
+  first_reward_info = nullptr;
   goldbaginfo = nullptr;
   // The next account's replies name only what it bought and holds: nothing of this one's may stay behind.
   month_normalinfo = nullptr;
@@ -127,9 +127,9 @@ Ref<googleBillInfo> ChargeModel::GetGoogleBill(std::string_view sku) const {
 }
 
 bool ChargeModel::CheckAchieveChargeReddot() const {
-  if (!_voucher_achieve_info) return false;
-  if (_voucher_achieve_info->get_hero_status == kReady) return true;
-  const auto& datas = _voucher_achieve_info->datas;
+  if (!voucher_achieve_info) return false;
+  if (voucher_achieve_info->get_hero_status == kReady) return true;
+  const auto& datas = voucher_achieve_info->datas;
   return datas && datas->Any([](const auto& entry) { return entry->status == kReady; });
 }
 
@@ -214,7 +214,7 @@ void ChargeModel::RecvMallUpdate(const Ref<M2C_VOUCHER_MALL_UPDATE>& msg) {
 }
 
 void ChargeModel::RecvFirstCharge(const Ref<M2C_FIRST_VOUCHER_INFO>& msg) {
-  _first_reward_info = msg;
+  first_reward_info = msg;
   OnReceiveFirstCharge.Invoke();
 }
 
@@ -253,15 +253,15 @@ void ChargeModel::UpdateAchieveRedDot() const {
 }
 
 void ChargeModel::RecvAchieveMain(const Ref<M2C_VOUCHER_ACHIEVE_MAIN>& msg) {
-  _voucher_achieve_info = msg;
+  voucher_achieve_info = msg;
   UpdateAchieveRedDot();
   OnRecvVoucherAchieveInfo.Invoke();
 }
 
 void ChargeModel::RecvAchieveReward(const Ref<M2C_VOUCHER_ACHIEVE_REWARD>& msg) {
-  if (!_voucher_achieve_info) return;
-  _voucher_achieve_info->cur_score = msg->cur_score;
-  const auto& datas = _voucher_achieve_info->datas;
+  if (!voucher_achieve_info) return;
+  voucher_achieve_info->cur_score = msg->cur_score;
+  const auto& datas = voucher_achieve_info->datas;
   const Ref<VoucherDetail> entry = datas ? datas->Find([&](const auto& e) { return e->id == msg->id; }) : nullptr;
   if (entry && msg->data) {
     entry->id = msg->data->id;
@@ -277,8 +277,8 @@ void ChargeModel::RecvAchieveReward(const Ref<M2C_VOUCHER_ACHIEVE_REWARD>& msg) 
 }
 
 void ChargeModel::RecvAchieveUpdate(const Ref<M2C_VOUCHER_ACHIEVE_UPDATE>& msg) {
-  if (!_voucher_achieve_info) return;
-  const auto& datas = _voucher_achieve_info->datas;
+  if (!voucher_achieve_info) return;
+  const auto& datas = voucher_achieve_info->datas;
   if (msg->data && datas) {
     if (const Ref<VoucherDetail> entry = datas->Find([&](const auto& e) { return e->id == msg->data->id; })) {
       entry->status = msg->data->status;
@@ -287,9 +287,9 @@ void ChargeModel::RecvAchieveUpdate(const Ref<M2C_VOUCHER_ACHIEVE_UPDATE>& msg) 
       entry->value = msg->data->value;
     }
   }
-  if (msg->is_open) _voucher_achieve_info->is_open = *msg->is_open;
-  if (msg->get_hero_status) _voucher_achieve_info->get_hero_status = *msg->get_hero_status;
-  if (msg->cur_score) _voucher_achieve_info->cur_score = *msg->cur_score;
+  if (msg->is_open) voucher_achieve_info->is_open = *msg->is_open;
+  if (msg->get_hero_status) voucher_achieve_info->get_hero_status = *msg->get_hero_status;
+  if (msg->cur_score) voucher_achieve_info->cur_score = *msg->cur_score;
   UpdateAchieveRedDot();
   OnRecvVoucherAchieveUpdate.Invoke();
 }

@@ -30,7 +30,7 @@ Weak<fight::Battle> CurrentBattle() { return PluginMM::fight->Battle(); }
 
 /// The furthest stage passed; absent while the campaign's progress is unknown.
 Optional<int32_t> PassedStage() {
-  const Ref<PackTollgate::M2C_TOLLGATE_INFO>& info = PluginMM::tollgate->model->_tollgote_info;
+  const Ref<PackTollgate::M2C_TOLLGATE_INFO>& info = PluginMM::tollgate->model->tollgote_info;
   if (!info) return std::nullopt;
   return *info->pass_tollgate_id;
 }

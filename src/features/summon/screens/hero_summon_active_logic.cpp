@@ -128,7 +128,7 @@ Array<Ref<SummonActiveBase>> HeroSummonActiveLogic::Banners() {
   Array<Ref<SummonActiveBase>> banners;
   const int64_t now = TimeUtils::GetServerTimeSec();
   if (PluginMM::gift->CheckFirstCharge()) {
-    const auto& first = PluginMM::charge->model->_first_reward_info;
+    const auto& first = PluginMM::charge->model->first_reward_info;
     const int32_t end_time = first ? first->end_time.value_or(0) : 0;
     banners.push_back(Banner(1, "img_rechagre_reward4", Lang::GetString("first_charge_banner_desc"), end_time,
                              ParticalDef::ID_FIRST_CHARGE));

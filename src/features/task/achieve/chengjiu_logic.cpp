@@ -44,7 +44,7 @@ const Ref<entity::NormalAchieve>& RowOf(int32_t id) { return DB::NormalAchieveMa
 
 /// The stages whose achievement the player holds; null until the campaign's progress has come.
 const Repeated<int32_t>* Reached() {
-  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
   return info && info->achieves ? &info->achieves : nullptr;
 }
 

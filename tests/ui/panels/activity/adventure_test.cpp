@@ -152,7 +152,7 @@ PANEL_ROW(AdventureResultPanel) {
       r.equip_num = count;
     });
   };
-  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
+  PluginMM::tollgate->model->finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
     r.is_win = true;
     r.tollgate_id = 701020;
     r.reward_equips_ex = Array{item(21010119, 30), item(21010115, 1), item(22010101, 1)};

@@ -128,7 +128,7 @@ void FinishALadderFight(bool win, int history) {
       r.equip_num = count;
     });
   };
-  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
+  PluginMM::tollgate->model->finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
     r.is_win = win;
     r.tollgate_id = 601011;
     r.reward_equips_ex = Array{item(21010119, 20), item(21010115, 2)};
@@ -316,7 +316,7 @@ TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
   FinishALadderFight(true, 0);
   const Ref<ActiveTollgateMainPanel> panel = OpenLadder("tiaozhan", 1);
   const auto score = [&] { return mygui_ext::GetText(panel->FindChild("my_info/content/Text2/number")); };
-  EXPECT_FALSE(PluginMM::tollgate->model->_finish_info);
+  EXPECT_FALSE(PluginMM::tollgate->model->finish_info);
   EXPECT_EQ(score(), "1000");
   RunFor(1.5);
   EXPECT_EQ(score(), "1620");
@@ -327,7 +327,7 @@ TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
   EXPECT_EQ(ladder.last_total_score, 1620);
   FinishALadderFight(true, 0);
   const Ref<ActiveTollgateMainPanel> again = OpenLadder("tiaozhan", 1);
-  EXPECT_TRUE(PluginMM::tollgate->model->_finish_info);
+  EXPECT_TRUE(PluginMM::tollgate->model->finish_info);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ PANEL_ROW(PeriodActTollgateResultPanel) {
     r.active_id = kPeriodFestival;
     r.score = 600;
   })};
-  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+  PluginMM::tollgate->model->finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
     r.is_win = true;
     r.tollgate_id = 501010;
     r.active_finish = Make<PackTollgate::TollgateActiveFinishInfo>([](auto& a) {

@@ -73,7 +73,7 @@ Ref<PackReward::AwardAdditionList> Bonus(int32_t type, int32_t from, int32_t to,
 }
 
 void Bonuses(std::initializer_list<Ref<PackReward::AwardAdditionList>> bonuses) {
-  PluginMM::mailbox->model->_addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([&](auto& message) {
+  PluginMM::mailbox->model->addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([&](auto& message) {
     message.award_addition_list.Ensure();
     for (const auto& bonus : bonuses) message.award_addition_list.Ensure().push_back(bonus);
   });
@@ -113,7 +113,7 @@ void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 
     r.achieves = achieved ? Array<int32_t>{111060} : Array<int32_t>{};
   });
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
-  PluginMM::tollgate->model->_finish_info = finish;
+  PluginMM::tollgate->model->finish_info = finish;
 }
 
 /// The map over nothing, as the town lays it over itself: its object on, then opened.
@@ -500,7 +500,7 @@ TEST_F(CampaignWindows, AHerosRowShowsItsSkillAndItsColour) {
 TEST_F(CampaignWindows, AHeroThatTheResultLeavesOutKeepsItsLevelAndScoresNothing) {
   SampleTeam();
   Won();
-  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  const auto& finish = PluginMM::tollgate->model->finish_info;
   finish->heros_upgrade->resize(3);
   finish->evaluate->heros_score->resize(3);
   const Ref<TollgatePassOKPanel> panel = ShowNew<TollgatePassOKPanel>();
@@ -549,7 +549,7 @@ TEST_F(CampaignWindows, AHeroAtItsCapReadsMaxAndNoBreakthroughMarks) {
   const auto& team = *PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1)->heroList;
   const Ref<HeroInfo> capped = team[1]->ch_hero;
   capped->ch_info->level = capped->qualityinfo()->max_level;
-  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  const auto& finish = PluginMM::tollgate->model->finish_info;
   (*finish->heros_upgrade)[1]->old_level = (*finish->heros_upgrade)[1]->new_level = capped->ch_info->level;
   ASSERT_TRUE(HeroUtils::NeedTupo(capped)) << "the last step waits at the cap";
   ASSERT_TRUE(HeroUtils::NeedTupo(team[0]->ch_hero)) << "level 10 waits at a breakthrough";

@@ -43,7 +43,7 @@ void JoinAGuild() {
     role.id = kOwnId;
   });
   OpenEveryFeature();
-  PluginMM::gang->model->_gang_info = New<PackGang::B2C_GANG_GET_SELF_GANG_INFO>();
+  PluginMM::gang->model->gang_info = New<PackGang::B2C_GANG_GET_SELF_GANG_INFO>();
   FetchBossModels();
 }
 
@@ -106,7 +106,7 @@ Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> OldFinish(const OldState& state) {
 
 void KeepNewBoss(const NewState& state, int32_t attempts_left) {
   PluginMM::gang_bossnew->model->boss_info = NewBoss(state);
-  PluginMM::gang_bossnew->model->_toplist_info = NewToplist(state.rows);
+  PluginMM::gang_bossnew->model->toplist_info = NewToplist(state.rows);
   PluginMM::conter->model->counters[8] = Make<PackCounters::counter>([&](auto& c) {
     c.base_id = 8;
     c.count = 3 - attempts_left;

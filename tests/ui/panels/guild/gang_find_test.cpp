@@ -110,7 +110,7 @@ PANEL_ROW(GangApplyInfoPanel) {
 /// A guild alone, from its full record, on its member tab.
 PANEL_ROW(GangApplyInfoPanel_Members) {
   OwnGuildSample::Join(1);
-  const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(PluginMM::gang->model->_gang_info->gang_info);
+  const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(PluginMM::gang->model->gang_info->gang_info);
   Panels::WaitUntilShown(card);
   card->FindChild<Toggle>("tags/btn_member")->Set(true, true);
   return card;

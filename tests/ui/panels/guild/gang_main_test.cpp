@@ -44,8 +44,8 @@ PANEL_ROW(GangApplyMasterPanel) {
 
 PANEL_ROW(GangApplyMasterPanel_Empty) {
   OwnGuildSample::Join(2);
-  PluginMM::gang->model->_gang_info->gang_info->arr_join_apply = nullptr;
-  PluginMM::gang->model->_gang_info->gang_info->arena_big_level = uint16_t{0};
+  PluginMM::gang->model->gang_info->gang_info->arr_join_apply = nullptr;
+  PluginMM::gang->model->gang_info->gang_info->arena_big_level = uint16_t{0};
   return GangApplyMasterPanel::ShowPanel();
 }
 

@@ -152,7 +152,7 @@ void KeepWar(const War& war, int own, int enemy) {
   OwnGuildSample::Join(4);
   const Ref<GangWarModel>& model = PluginMM::gangwar->model;
   model->enter_info = EnterInfo(war);
-  model->_occupy_info = OccupyInfo(own, war.enemy ? enemy : 0);
+  model->occupy_info = OccupyInfo(own, war.enemy ? enemy : 0);
 }
 
 Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> ViewOccupy(int32_t gang_id) {

@@ -29,13 +29,13 @@ Ref<IPanel> OpenWar(const War& war) {
 
 Ref<IPanel> Result(int32_t own, Optional<int32_t> enemy) {
   KeepWar();
-  PluginMM::gangwar->model->_rank_info = Rank(own, enemy);
+  PluginMM::gangwar->model->rank_info = Rank(own, enemy);
   return GangWarResultPanel::ShowPanel(EndReward());
 }
 
 Ref<IPanel> ShowFinish(bool win) {
   KeepWar();
-  PluginMM::gangwar->model->_finish_info = GangWarSamples::Finish(win);
+  PluginMM::gangwar->model->finish_info = GangWarSamples::Finish(win);
   return GangWarFinishPanel::ShowPanel();
 }
 
@@ -70,12 +70,12 @@ PANEL_ROW(GangWarDetailPanel) {
 
 PANEL_ROW(GangWarRecordPanel) {
   KeepWar();
-  PluginMM::gangwar->model->_gang_record_info = Records(8);
+  PluginMM::gangwar->model->gang_record_info = Records(8);
   return GangWarRecordPanel::ShowPanel("record");
 }
 PANEL_ROW(GangWarRecordPanel_Ranking) {
   KeepWar();
-  PluginMM::gangwar->model->_gang_score_list = Scores();
+  PluginMM::gangwar->model->gang_score_list = Scores();
   return GangWarRecordPanel::ShowPanel("toplist");
 }
 

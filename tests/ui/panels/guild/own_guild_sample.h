@@ -40,7 +40,7 @@ inline void Join(uint8_t job) {
     role.nick = "Rowan";
     role.gold = 2000;
   });
-  PluginMM::gang->model->_gang_info = Make<PackGang::B2C_GANG_GET_SELF_GANG_INFO>([&](auto& answer) {
+  PluginMM::gang->model->gang_info = Make<PackGang::B2C_GANG_GET_SELF_GANG_INFO>([&](auto& answer) {
     answer.gang_info = Make<PackGang::GangData>([&](auto& g) {
       g.id = 7001;
       g.title = "Salt Wardens";

@@ -117,7 +117,7 @@ inline Ref<PackPointRank::B2C_GET_SCORE_RANK_INFO_NEW> SampleActiveBoard(int32_t
       });
     });
   });
-  auto& boards = PluginMM::active_boss->model->_toplist_info.GetOrAdd(kSampleActivity);
+  auto& boards = PluginMM::active_boss->model->toplist_info.GetOrAdd(kSampleActivity);
   const int same = boards.FindIndex([&](const auto& each) { return *each->difficult == difficulty; });
   if (same >= 0) boards[same] = board;
   else boards.push_back(board);

@@ -35,7 +35,7 @@ constexpr int32_t kGradeA = 3;
 
 /// A fight of difficulty 2 worth 1,200 points, with the bonus reached unless `missed`.
 void SampleActiveBossFinish(int64_t hp, bool missed = false) {
-  PluginMM::active_boss->model->_finish_info.Set(kSampleActivity, Make<B2C_WORLD_BOSS_ACTIVE_FINISH>([&](auto& r) {
+  PluginMM::active_boss->model->finish_info.Set(kSampleActivity, Make<B2C_WORLD_BOSS_ACTIVE_FINISH>([&](auto& r) {
     r.hp = hp;
     r.max_hp = 1'600'000;
     r.harm = 61000;
@@ -115,8 +115,8 @@ PANEL_ROW(ActiveBossHpPanel) {
 }
 
 PANEL_ROW(ActiveBossKillerPanel) {
-  PluginMM::active_boss->model->_killer_info.Set(kSampleActivity,
-                                                 Array{Make<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>([](auto& r) {
+  PluginMM::active_boss->model->killer_info.Set(kSampleActivity,
+                                                Array{Make<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>([](auto& r) {
     r.active_id = kSampleActivity;
     r.difficulty = 2;
     r.killers = Array{Make<KillerInfo>([](auto& k) {

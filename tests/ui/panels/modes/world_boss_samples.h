@@ -74,7 +74,7 @@ inline void SampleWorldBossBoard() {
       });
     });
   };
-  PluginMM::world_boss->model->_toplist_info = Make<B2C_WORLD_BOSS_TOPLIST>([&](auto& r) {
+  PluginMM::world_boss->model->toplist_info = Make<B2C_WORLD_BOSS_TOPLIST>([&](auto& r) {
     r.timestamp = TimeUtils::GetServerTimeSec();
     r.toplist = Array{entry(1, "Kestrel", 96000, 4), entry(2, "Aldric", 61000, 4), entry(3, "You", 41000, 2)};
     r.harm = 41000;

@@ -26,7 +26,7 @@ namespace {
 using namespace PackWorldBoss;
 
 void SampleWorldBossFinish(int64_t hp) {
-  PluginMM::world_boss->model->_finish_info = Make<B2C_WORLD_BOSS_FINISH>([&](auto& r) {
+  PluginMM::world_boss->model->finish_info = Make<B2C_WORLD_BOSS_FINISH>([&](auto& r) {
     r.equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
       e.equip_id = 21011702;
       e.equip_num = 120;
@@ -115,7 +115,7 @@ PANEL_ROW(WorldBossFinishPanel_Slain) {
 }
 
 PANEL_ROW(WorldBossKillerPanel) {
-  PluginMM::world_boss->model->_killer_info = Make<B2C_WORLD_BOSS_GET_KILLERS_INFO>([](auto& r) {
+  PluginMM::world_boss->model->killer_info = Make<B2C_WORLD_BOSS_GET_KILLERS_INFO>([](auto& r) {
     r.killers = Array{Make<PackWorldBoss::KillerInfo>([](auto& k) {
       k.nick = "Kestrel";
       k.gang_title = "Ember Pact";
@@ -232,7 +232,7 @@ TEST_F(Panels, WorldBossMainPanel_TheBackdropKeepsItsShapeAndCoversTheWindow) {
 TEST_F(Panels, WorldBossMainPanel_ARowsFiveHeroesLieWithinTheRow) {
   SampleWorldBoss();
   SampleWorldBossBoard();
-  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->_toplist_info;
+  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->toplist_info;
   board->toplist[0]->heros->hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
   board->toplist[0]->heros->hero_lvs = Array<int32_t>{40, 38, 36, 34, 32};
   sandbox.game.On<C2B_WORLD_BOSS_TOPLIST>(
@@ -268,7 +268,7 @@ TEST_F(Panels, WorldBossMainPanel_ARowScrolledIntoViewHasItsPlacesBackgroundAndO
   constexpr int kRows = 60;
   SampleWorldBoss();
   SampleWorldBossBoard();
-  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->_toplist_info;
+  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->toplist_info;
   Array<Ref<HarmTopllist>> rows;
   for (int i = 0; i < kRows; ++i) {
     rows.push_back(Make<HarmTopllist>([&](auto& e) {
@@ -339,7 +339,7 @@ TEST_F(Panels, WorldBossMainPanel_TheBoardsRowsAreDrawnByTheBoardAndKeptAcrossSh
   SampleWorldBoss();
   const auto board_of = [](std::string_view name) {
     SampleWorldBossBoard();
-    const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->_toplist_info;
+    const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->toplist_info;
     const Ref<Heros> heroes = board->toplist[0]->heros;
     Array<Ref<HarmTopllist>> rows;
     for (int i = 0; i < kRows; ++i) {

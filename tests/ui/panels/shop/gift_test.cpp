@@ -65,7 +65,7 @@ void Bought(int gift_id, int times) {
 }
 
 void FirstCharge(int status) {
-  PluginMM::charge->model->_first_reward_info = Make<PackVoucherMall::M2C_FIRST_VOUCHER_INFO>([&](auto& r) {
+  PluginMM::charge->model->first_reward_info = Make<PackVoucherMall::M2C_FIRST_VOUCHER_INFO>([&](auto& r) {
     r.first_voucher_status = status;
     r.end_time = TimeUtils::GetServerTimeSec() + 3 * 24 * kHour;
   });
@@ -136,7 +136,7 @@ PANEL_ROW(ChargeAchievePanel) {
     });
   };
   const int now = TimeUtils::GetServerTimeSec();
-  PluginMM::charge->model->_voucher_achieve_info = Make<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>([&](auto& r) {
+  PluginMM::charge->model->voucher_achieve_info = Make<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>([&](auto& r) {
     r.is_open = 1;
     r.get_hero_status = 0;
     r.datas = Array{detail(1, 300, 300, 1, 0), detail(2, 2, 3, 0, 0), detail(3, 1, 1, 2, 0),

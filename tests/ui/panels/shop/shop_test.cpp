@@ -385,7 +385,7 @@ TEST_F(Panels, SeedShopPanel) {
 PANEL_ROW(AdditionAwardPanel) {
   DB::ParseAndInitCsvData(
       "AwardAddition", "-\nid,title,intro,gift_id\n1,Harvest Week,Every stage gives half again as much silver.,49\n");
-  PluginMM::mailbox->model->_addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([](auto& r) {
+  PluginMM::mailbox->model->addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([](auto& r) {
     r.award_addition_list = Array<Ref<PackReward::AwardAdditionList>>{Make<PackReward::AwardAdditionList>([](auto& a) {
       a.type = 1;
       a.start_time = TimeUtils::GetServerTimeSec() - 3600;

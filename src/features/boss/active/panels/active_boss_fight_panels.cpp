@@ -198,7 +198,7 @@ ActiveBossKillerPanel::ActiveBossKillerPanel(int32_t active_id, int32_t difficul
 
 void ActiveBossKillerPanel::OnShow() {
   Ref<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO> record;
-  if (const auto* held = _model->_killer_info.Find(active_id)) {
+  if (const auto* held = _model->killer_info.Find(active_id)) {
     record = held->Find([&](const auto& each) { return *each->difficulty == difficult; });
   }
   const bool any = record && !record->killers.empty();
@@ -297,7 +297,7 @@ void ActiveBossFinishPanel::FillRank() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
   const Ref<WorldBossActiveFinish>& result = finish->active_result;
   int32_t gain = 0;
-  if (_model->_toplist_info.Contains(active_id)) {
+  if (_model->toplist_info.Contains(active_id)) {
     const Ref<PackPointRank::pointRatioRankData> own = Boss().GetRankInfo(active_id, difficulty);
     gain = (own ? *own->rank_id : *result->total_player_num) - *result->new_rank;
   }

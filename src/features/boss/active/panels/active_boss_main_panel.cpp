@@ -122,7 +122,7 @@ ActiveBossMainPanel::ActiveBossMainPanel(int32_t active_id, int32_t difficult)
 void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
   difficulty = asked >= 1 && asked <= 3 ? asked : 1;
   if (asked >= 1) return;
-  if (auto* slot = _model->_finish_info.Find(active_id); slot && *slot) {
+  if (auto* slot = _model->finish_info.Find(active_id); slot && *slot) {
     difficulty = *(*slot)->difficulty;
     // The slot stays, empty: a held finish is a slot with a record.
     *slot = nullptr;
@@ -134,7 +134,7 @@ void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
   }
   const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
   if (stamp != 0 && SameDay(stamp, Now())) return;
-  const auto* boards = _model->_toplist_info.Find(active_id);
+  const auto* boards = _model->toplist_info.Find(active_id);
   if (!boards) return;
   int32_t best = 0;
   for (const Ref<B2C_GET_SCORE_RANK_INFO_NEW>& board : *boards) {
@@ -285,7 +285,7 @@ std::string ActiveBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
 }
 
 void ActiveBossMainPanel::UpdateHistory() {
-  const auto* histories = _model->_history_info.Find(active_id);
+  const auto* histories = _model->history_info.Find(active_id);
   if (!histories) return;
   const Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY> history =
       histories->Find([&](const auto& each) { return *each->difficulty == difficulty; });

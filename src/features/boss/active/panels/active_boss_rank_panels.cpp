@@ -101,7 +101,7 @@ ActiveBossTopListTipPanel::ActiveBossTopListTipPanel(int32_t active_id, int32_t 
 }
 
 void ActiveBossTopListTipPanel::OnShow() {
-  if (!_model->_toplist_info.Contains(active_id)) return;
+  if (!_model->toplist_info.Contains(active_id)) return;
   const Ref<pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(active_id, difficult);
   if (!own) return;
   const Weak<SceneObject> block = FindChild("player_info");

@@ -83,8 +83,8 @@ void ActiveBossToplistLogic::OnShow() {
 }
 
 void ActiveBossToplistLogic::UpdateTopList() {
-  if (_model->_toplist_info.empty()) return Log::LogError("empty toplist");
-  if (!_model->_toplist_info.Contains(active_id)) return;
+  if (_model->toplist_info.empty()) return Log::LogError("empty toplist");
+  if (!_model->toplist_info.Contains(active_id)) return;
   _old_ranks.clear();
   if (_old_toplist) {
     for (const Ref<pointRankData>& old : _old_toplist->rank_list) _old_ranks.emplace(*old->unique_key, *old->rank_id);
@@ -132,7 +132,7 @@ ActiveBossRankLogic::ActiveBossRankLogic(int32_t active_id, int32_t difficult)
 
 void ActiveBossRankLogic::OnShow() {
   FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficult - 1);
-  if (_model->_toplist_info.Contains(active_id)) UpdateRank();
+  if (_model->toplist_info.Contains(active_id)) UpdateRank();
 }
 
 void ActiveBossRankLogic::UpdateRank() {

@@ -80,7 +80,7 @@ void WorldBossFightHpPanel::HandleHpChange(const Ref<M2C_WORLD_BOSS_HP_UPDATE>& 
 }
 
 void WorldBossFightHpPanel::HandleFinish() {
-  const Ref<B2C_WORLD_BOSS_FINISH>& finish = _model->_finish_info;
+  const Ref<B2C_WORLD_BOSS_FINISH>& finish = _model->finish_info;
   if (!finish || *finish->hp != 0) return;
   BossHpBar::ShowKill(*this, finish->killer_nick.value_or(""));
   StartTask("_AnimHide", _AnimHide());
@@ -110,7 +110,7 @@ std::string WorldBossFinishPanel::GetEvaluate(int32_t evaluate) { return LangUti
 void WorldBossFinishPanel::OnShow() { UpdateUI(); }
 
 void WorldBossFinishPanel::UpdateUI() {
-  const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->_finish_info;
+  const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->finish_info;
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!finish || !boss || !PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)) return;
   const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*finish->boss_id);
@@ -186,7 +186,7 @@ WorldBossKillerPanel::WorldBossKillerPanel()
       _model(PluginMM::world_boss->model) {}
 
 void WorldBossKillerPanel::OnShow() {
-  const Ref<B2C_WORLD_BOSS_GET_KILLERS_INFO>& killers = _model->_killer_info;
+  const Ref<B2C_WORLD_BOSS_GET_KILLERS_INFO>& killers = _model->killer_info;
   if (!killers) return;
   SetActive("no_info", killers->killers.empty());
   FindChild<List>("toplist_info/scroll_rect_info/content")

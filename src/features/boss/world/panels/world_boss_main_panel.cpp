@@ -166,7 +166,7 @@ void WorldBossMainPanel::DrawBoard(bool in_view) {
   // The board draws only the players in view, on the rows it has. A redraw for the boss alone leaves the board in
   // view as it was drawn: each of its rows is five heroes to draw again.
   if (std::exchange(_board_drawn, in_view) && in_view) return;
-  const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
+  const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->toplist_info;
   const bool has_rows = toplist && !toplist->toplist.empty();
   SetActive("monster_info/jisha_info/no_info", !has_rows);
   _board->UpdateItems(has_rows ? toplist->toplist : Array<Ref<HarmTopllist>>{},
@@ -177,7 +177,7 @@ void WorldBossMainPanel::DrawBoard(bool in_view) {
 void WorldBossMainPanel::UpdateGrade(int32_t now) {
   SetActive("bottom/btn_toplist/times", false);
   SetActive("bottom/btn_toplist/Text_rank_rise", false);
-  const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
+  const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->toplist_info;
   const bool graded = toplist && *toplist->evaluate != -1;
   SetActive("bottom/btn_toplist/icon_quality", graded);
   if (!graded) return;
@@ -229,7 +229,7 @@ std::string WorldBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
 }
 
 void WorldBossMainPanel::UpdateHistory() {
-  const Ref<B2C_WORLD_BOSS_PK_HISTORY>& history = _model->_history_info;
+  const Ref<B2C_WORLD_BOSS_PK_HISTORY>& history = _model->history_info;
   if (!history) return;
   const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
   mygui_ext::SetText(block, "Text",

@@ -139,7 +139,7 @@ void WorldBossToplistPanel::HandleRecvTenScore(int32_t score) {
 
 void WorldBossToplistPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
-  const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->_toplist_info;
+  const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->toplist_info;
   if (!boss || !toplist) return;
   const int64_t now = ToplistNow();
   const Weak<SceneObject> time = FindChild("time_info");
@@ -213,7 +213,7 @@ void WorldBossRankRisePanel::HandleRecvTenScore(int32_t score) {
 
 void WorldBossRankRisePanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
-  if (!boss || !_model->_toplist_info) return;
+  if (!boss || !_model->toplist_info) return;
   SetActive("toplist_info", true);
   SetActive("no_info", false);
   std::string stars;
@@ -285,7 +285,7 @@ WorldBossRewardPanel::WorldBossRewardPanel()
 
 void WorldBossRewardPanel::OnShow() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
-  if (!boss || !_model->_toplist_info) return;
+  if (!boss || !_model->toplist_info) return;
   const int64_t now = ToplistNow();
   const Weak<SceneObject> time = FindChild("time_info");
   StopTask("_UpdateTimeNext");
