@@ -40,10 +40,10 @@ ArenaHelpPanel::ArenaHelpPanel(int32_t index)
 Ref<ArenaHelpPanel> ArenaHelpPanel::ShowPanel(int32_t sel_index) { return ShowNew<ArenaHelpPanel>(sel_index); }
 
 void ArenaHelpPanel::OnInitComp(const std::string& id) {
-  if (id == "tags" && PluginMM::arena->model->arena_info) FindChild<ToggleGroup>("tags")->SelectItemByIndex(index);
+  if (id == "tags" && PluginMM::arena->model->arena_info) _tags->SelectItemByIndex(index);
 }
 
-void ArenaHelpPanel::OnShow() {
+void ArenaHelpPanel::OnRefresh() {
   // Without the standing the window stays as it is built.
   if (!PluginMM::arena->model->arena_info) return;
   UpdateUI();
@@ -64,7 +64,7 @@ void ArenaHelpPanel::OnChange(const std::string& id) {
 
 void ArenaHelpPanel::UpdateUI() {
   if (!PluginMM::arena->model->arena_info) return;
-  const std::string tab = FindChild<ToggleGroup>("tags")->GetSelectedItemId();
+  const std::string tab = _tags->GetSelectedItemId();
   if (tab == "btn_intro") return UpdateIntro();
   if (tab == "btn_daily_reward") return UpdateDailyReward();
   if (tab == "btn_season_reward") return UpdateSeasonReward();

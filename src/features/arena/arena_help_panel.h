@@ -5,6 +5,7 @@
 namespace dravik {
 
 class SceneObject;
+class ToggleGroup;
 namespace entity {
 struct ArenaLevel;
 struct EquipItem;
@@ -22,7 +23,7 @@ class ArenaHelpPanel : public MyPanel2 {
 
  private:
   void OnInitComp(const std::string& id) override;
-  void OnShow() override;
+  void OnRefresh() override;
   void OnChange(const std::string& id) override;
   void OnClick(const std::string& id) override;
 
@@ -43,6 +44,7 @@ class ArenaHelpPanel : public MyPanel2 {
   void UpdateEquipListForFirstReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 
   Ref<entity::ArenaLevel> _first_reward_row;
+  Node<ToggleGroup> _tags{this, "tags"};
 };
 
 }  // namespace dravik

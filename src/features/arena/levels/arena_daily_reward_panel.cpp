@@ -18,18 +18,15 @@ ArenaDailyRewardPanel::ArenaDailyRewardPanel()
 
 Ref<ArenaDailyRewardPanel> ArenaDailyRewardPanel::ShowPanel() { return ShowNew<ArenaDailyRewardPanel>(); }
 
-void ArenaDailyRewardPanel::OnShow() { UpdateUI(); }
-
-void ArenaDailyRewardPanel::UpdateUI() {
+void ArenaDailyRewardPanel::OnRefresh() {
   SetTextAndActive("title", Lang::GetString("arena_main_day_reward_title"));
   const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
-  if (level) PluginMM::arena->UpdateArenaIcon(FindChild("level"), level, false);
+  if (level) PluginMM::arena->UpdateArenaIcon(_level, level, false);
   SetActive("text", false);
   SetActive("rewards", false);
   SetActive("reward_info", true);
-  FindChild<List>("reward_info/rewards/list")
-      ->UpdateItems(level ? ArenaControl::RewardsOf(level->day_rewards) : Array<Ref<entity::EquipItem>>{},
-                    Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+  _rewards->UpdateItems(level ? ArenaControl::RewardsOf(level->day_rewards) : Array<Ref<entity::EquipItem>>{},
+                        Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   }));
 }

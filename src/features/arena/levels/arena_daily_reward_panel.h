@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// The daily reward of the player's class, in the first reward's window; it closes when the reward is taken. The back
 /// key leaves it open.
 class ArenaDailyRewardPanel : public MyPanel2 {
@@ -12,10 +14,12 @@ class ArenaDailyRewardPanel : public MyPanel2 {
   static Ref<ArenaDailyRewardPanel> ShowPanel();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return false; }
-  void UpdateUI();
+
+  Node<SceneObject> _level{this, "level"};
+  Node<List> _rewards{this, "reward_info/rewards/list"};
 };
 
 }  // namespace dravik

@@ -16,14 +16,13 @@ ArenaFirstRewardPanel::ArenaFirstRewardPanel()
 
 Ref<ArenaFirstRewardPanel> ArenaFirstRewardPanel::ShowPanel() { return ShowNew<ArenaFirstRewardPanel>(); }
 
-void ArenaFirstRewardPanel::OnShow() {
+void ArenaFirstRewardPanel::OnRefresh() {
   const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
   if (!level) return;
-  PluginMM::arena->UpdateArenaIcon(FindChild("level"), level, true);
+  PluginMM::arena->UpdateArenaIcon(_level, level, true);
   SetText("text", Lang::GetString("arena_first_reward_title", level->title));
-  FindChild<List>("rewards/list")
-      ->UpdateItems(ArenaControl::RewardsOf(level->first_rewards),
-                    Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+  _rewards->UpdateItems(ArenaControl::RewardsOf(level->first_rewards),
+                        Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   }));
 }

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// The reward of the class that the player has just reached for the first time.
 class ArenaFirstRewardPanel : public MyPanel2 {
  public:
@@ -11,8 +13,11 @@ class ArenaFirstRewardPanel : public MyPanel2 {
   static Ref<ArenaFirstRewardPanel> ShowPanel();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
+
+  Node<SceneObject> _level{this, "level"};
+  Node<List> _rewards{this, "rewards/list"};
 };
 
 }  // namespace dravik

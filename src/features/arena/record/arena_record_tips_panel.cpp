@@ -47,19 +47,19 @@ Ref<ArenaRecordTipsPanel> ArenaRecordTipsPanel::ShowPanel(const Ref<ArenaPkLog>&
   return ShowNew<ArenaRecordTipsPanel>(data);
 }
 
-void ArenaRecordTipsPanel::OnShow() { UpdateUI(); }
+void ArenaRecordTipsPanel::OnShow() {
+  BaseMM::partical->ClearEffect(_effect->transform());
+  BaseMM::partical->PlayLoopEffect(kVersusEffect, _effect->transform());
+}
 
-void ArenaRecordTipsPanel::UpdateUI() {
+void ArenaRecordTipsPanel::OnRefresh() {
   const auto& info = PluginMM::arena->model->arena_info;
   const int32_t own = info && info->arena ? *info->arena->id : 0;
   const bool defended = data->attacked_id == own;
-  DrawSide(FindChild("state_vs/self"), defended ? data->attacked_info : data->attacker_info,
+  DrawSide(_self, defended ? data->attacked_info : data->attacker_info,
            defended ? data->attacked_result : data->attacker_result);
-  DrawSide(FindChild("state_vs/other"), defended ? data->attacker_info : data->attacked_info,
+  DrawSide(_other, defended ? data->attacker_info : data->attacked_info,
            defended ? data->attacker_result : data->attacked_result);
-  const Weak<SceneObject> effect = FindChild("state_vs/effect");
-  BaseMM::partical->ClearEffect(effect->transform());
-  BaseMM::partical->PlayLoopEffect(kVersusEffect, effect->transform());
 }
 
 void ArenaRecordTipsPanel::DrawSide(const Weak<SceneObject>& node, const Ref<ArenaPkChInfo>& info,

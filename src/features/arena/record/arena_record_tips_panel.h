@@ -22,11 +22,14 @@ class ArenaRecordTipsPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void UpdateUI();
+  void OnRefresh() override;
   void DrawSide(const Weak<SceneObject>& node, const Ref<PackArena::ArenaPkChInfo>& info,
                 const Ref<PackArena::ArenaPkResult>& result);
 
   Ref<MoneyBarLogic> _money_bar;
+  Node<SceneObject> _self{this, "state_vs/self"};
+  Node<SceneObject> _other{this, "state_vs/other"};
+  Node<SceneObject> _effect{this, "state_vs/effect"};
 };
 
 }  // namespace dravik
