@@ -8,10 +8,12 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/gift_equip.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/image/image.h"
@@ -19,6 +21,7 @@
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/convert/convert_utils.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -399,6 +402,25 @@ TEST_F(Panels, WorldBossMainPanel_TheBoardsRowsAreDrawnByTheBoardAndKeptAcrossSh
 
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
 // million would have built a million items.
+// The grade board counted down to a boss's end that the boss's news had since moved: the news redraws it, and a boss
+// that has gone to rest turns the board to the wait for the next.
+TEST_F(Panels, WorldBossToplistPanel_TheBossesNewsRedrawsTheBoard) {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
+  SampleWorldBossBoard();
+  const auto panel = WorldBossToplistPanel::ShowPanel();
+  Panels::WaitUntilShown(panel);
+  const auto time_text = [&] { return mygui_ext::GetText(panel->FindChild("time_info/Text")); };
+  const std::string open = time_text();
+  ASSERT_TRUE(panel->FindChild("player_info")->IsActiveSelf());
+  boss->end_time = TimeUtils::GetServerTimeSec() - 60;
+  boss->next_time = TimeUtils::GetServerTimeSec() + 1800;
+  PluginMM::world_boss->model->RecvBossInfo.Invoke();
+  const int32_t left = *boss->next_time - TimeUtils::GetServerTimeSec();
+  EXPECT_NE(time_text(), open);
+  EXPECT_EQ(time_text(), Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(left)));
+  EXPECT_FALSE(panel->FindChild("player_info")->IsActiveSelf());
+}
+
 TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
   SampleWorldBossDailyReward(1'000'000);
   const Ref<WorldBossLevelUpPanel> rise = WorldBossLevelUpPanel::ShowPanel(1'000'000);

@@ -196,7 +196,7 @@ ActiveBossKillerPanel::ActiveBossKillerPanel(int32_t active_id, int32_t difficul
       difficult(difficult),
       _model(PluginMM::active_boss->model) {}
 
-void ActiveBossKillerPanel::OnShow() {
+void ActiveBossKillerPanel::OnRefresh() {
   Ref<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO> record;
   if (const auto* held = _model->killer_info.Find(active_id)) {
     record = held->Find([&](const auto& each) { return *each->difficulty == difficult; });
@@ -205,8 +205,7 @@ void ActiveBossKillerPanel::OnShow() {
   SetActive("no_info", !any);
   SetActive("toplist_info", any);
   if (!any) return;
-  FindChild<List>("toplist_info/scroll_rect_info/content")
-      ->UpdateItems(record->killers, {[](Weak<SceneObject> item, Ref<KillerInfo> killer) {
+  _killers->UpdateItems(record->killers, {[](Weak<SceneObject> item, Ref<KillerInfo> killer) {
     const DateTime at = TimeUtils::GetTimeFromStamp(*killer->timestamp);
     mygui_ext::SetText(item, "title1", Format("{0:00}:{1:00}", at.Hour(), at.Minute()));
     mygui_ext::SetText(item, "title2", *killer->nick);
@@ -483,7 +482,7 @@ ActiveBossFinishTipPanel::ActiveBossFinishTipPanel(int32_t active_id, int32_t di
   ClickOn("btn_confirm", &ActiveBossFinishTipPanel::Confirm);
 }
 
-void ActiveBossFinishTipPanel::OnShow() {
+void ActiveBossFinishTipPanel::OnRefresh() {
   if (!_model->boss_info.Contains(active_id)) return;
   SetText("tips", Lang::GetString("period_act_boss_finish_tip", sel_star));
   if (const auto& character = PluginMM::character->model->Character) {

@@ -80,7 +80,7 @@ class ActiveBossFinishTipPanel : public MyPanel2 {
   const int32_t endScore;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Confirm();
 
   const Ref<ActiveBossModel> _model;

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class ActiveBossModel;
+class List;
 
 /// The players who killed the boss of a difficulty.
 class ActiveBossKillerPanel : public MyPanel2 {
@@ -16,9 +17,10 @@ class ActiveBossKillerPanel : public MyPanel2 {
   const int32_t difficult;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   const Ref<ActiveBossModel> _model;
+  Node<List> _killers{this, "toplist_info/scroll_rect_info/content"};
 };
 
 }  // namespace dravik

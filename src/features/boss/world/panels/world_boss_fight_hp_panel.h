@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 class WorldBossModel;
 namespace PackWorldBoss {
 struct M2C_WORLD_BOSS_HP_UPDATE;
@@ -41,9 +42,10 @@ class WorldBossKillerPanel : public MyPanel2 {
   static Ref<WorldBossKillerPanel> ShowPanel() { return ShowNew<WorldBossKillerPanel>(); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   const Ref<WorldBossModel> _model;
+  Node<List> _killers{this, "toplist_info/scroll_rect_info/content"};
 };
 
 }  // namespace dravik

@@ -185,12 +185,11 @@ WorldBossKillerPanel::WorldBossKillerPanel()
     : MyPanel2({.tree = "boss_killer_panel", .background = BackgroundMode::SolidColor}),
       _model(PluginMM::world_boss->model) {}
 
-void WorldBossKillerPanel::OnShow() {
+void WorldBossKillerPanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_GET_KILLERS_INFO>& killers = _model->killer_info;
   if (!killers) return;
   SetActive("no_info", killers->killers.empty());
-  FindChild<List>("toplist_info/scroll_rect_info/content")
-      ->UpdateItems(killers->killers, {[](Weak<SceneObject> item, Ref<KillerInfo> killer) {
+  _killers->UpdateItems(killers->killers, {[](Weak<SceneObject> item, Ref<KillerInfo> killer) {
     const DateTime at = TimeUtils::GetTimeFromStamp(*killer->timestamp);
     mygui_ext::SetText(item, "title1", Format("{0:00}:{1:00}", at.Hour(), at.Minute()));
     mygui_ext::SetText(item, "title2", *killer->nick);

@@ -421,6 +421,9 @@ void WorldBossLevelUpPanel::OnShow() {
   // It blocks nothing below, and the back key would otherwise close the boss's screen beneath it and leave it over
   // home: the key closes this one, and the reward waits for the next showing.
   BackKey::TakeWhileShown(this);
+}
+
+void WorldBossLevelUpPanel::OnRefresh() {
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward) return;
   const int32_t stars = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var5.value_or("")) : 0;

@@ -105,6 +105,7 @@ class WorldBossLevelUpPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 };
 

@@ -127,17 +127,14 @@ WorldBossToplistPanel::WorldBossToplistPanel()
   ClickOn("btn_rank_rise", &WorldBossToplistPanel::ShowRankRise);
 }
 
-void WorldBossToplistPanel::OnShow() {
-  _model->SendC2B_WORLD_BOSS_GET_TEN_SCORE();
-  UpdateUI();
-}
+void WorldBossToplistPanel::OnShow() { _model->SendC2B_WORLD_BOSS_GET_TEN_SCORE(); }
 
 void WorldBossToplistPanel::HandleRecvTenScore(int32_t score) {
   ten_score = score;
-  UpdateUI();
+  OnRefresh();
 }
 
-void WorldBossToplistPanel::UpdateUI() {
+void WorldBossToplistPanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->toplist_info;
   if (!boss || !toplist) return;
@@ -155,7 +152,7 @@ void WorldBossToplistPanel::UpdateUI() {
     SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_open"));
     mygui_ext::SetText(time, "Text",
                        Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
-    StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossToplistPanel::UpdateUI}));
+    StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossToplistPanel::OnRefresh}));
   }
   SetActive("toplist_info", true);
   SetActive("no_info", false);
@@ -201,17 +198,14 @@ WorldBossRankRisePanel::WorldBossRankRisePanel()
   RefreshOn(_model->RecvTenScore, &WorldBossRankRisePanel::HandleRecvTenScore);
 }
 
-void WorldBossRankRisePanel::OnShow() {
-  _model->SendC2B_WORLD_BOSS_GET_TEN_SCORE();
-  UpdateUI();
-}
+void WorldBossRankRisePanel::OnShow() { _model->SendC2B_WORLD_BOSS_GET_TEN_SCORE(); }
 
 void WorldBossRankRisePanel::HandleRecvTenScore(int32_t score) {
   ten_score = score;
-  UpdateUI();
+  OnRefresh();
 }
 
-void WorldBossRankRisePanel::UpdateUI() {
+void WorldBossRankRisePanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss || !_model->toplist_info) return;
   SetActive("toplist_info", true);
@@ -236,7 +230,7 @@ WorldBossDailyReward::WorldBossDailyReward() : MyPanel2({.tree = "boss_result2"}
   ClickOn("btn_get", &WorldBossDailyReward::Claim);
 }
 
-void WorldBossDailyReward::OnShow() {
+void WorldBossDailyReward::OnRefresh() {
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward || !reward->incomes) return;
   const Ref<PackReward::RewardContent>& incomes = reward->incomes;
@@ -283,7 +277,7 @@ WorldBossRewardPanel::WorldBossRewardPanel()
     : MyPanel2({.tree = "boss_reward_panel", .background = BackgroundMode::SolidColor}),
       _model(PluginMM::world_boss->model) {}
 
-void WorldBossRewardPanel::OnShow() {
+void WorldBossRewardPanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss || !_model->toplist_info) return;
   const int64_t now = ToplistNow();
@@ -301,7 +295,7 @@ void WorldBossRewardPanel::OnShow() {
     SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_open"));
     mygui_ext::SetText(time, "Text",
                        Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
-    StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossRewardPanel::OnShow}));
+    StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossRewardPanel::OnRefresh}));
   }
   FindChild<List>("toplist_info/scroll_rect_info/content")
       ->UpdateItems(WorldBossGrades::RowsOf(*boss->star, std::nullopt),

@@ -39,10 +39,10 @@ class WorldBossToplistPanel : public MyPanel2 {
 
   static Ref<WorldBossToplistPanel> ShowPanel() { return ShowNew<WorldBossToplistPanel>(); }
   void HandleRecvTenScore(int32_t score);
-  void UpdateUI();
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   /// The S row's tap: the next star's grades, through a box that says what they ask.
   void ShowRankRise();
@@ -58,10 +58,10 @@ class WorldBossRankRisePanel : public MyPanel2 {
 
   static Ref<WorldBossRankRisePanel> ShowPanel() { return ShowNew<WorldBossRankRisePanel>(); }
   void HandleRecvTenScore(int32_t score);
-  void UpdateUI();
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
   const Ref<WorldBossModel> _model;
@@ -76,7 +76,7 @@ class WorldBossDailyReward : public MyPanel2 {
   static Ref<WorldBossDailyReward> ShowPanel() { return ShowNew<WorldBossDailyReward>(); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   /// Without the world boss's screen beneath it claims nothing and closes.
   void Claim();
@@ -97,7 +97,7 @@ class WorldBossRewardPanel : public MyPanel2 {
   static Ref<WorldBossRewardPanel> ShowPanel() { return ShowNew<WorldBossRewardPanel>(); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
   const Ref<WorldBossModel> _model;
