@@ -41,6 +41,7 @@
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "tests/play/campaign/board_screen.h"
+#include "tests/play/campaign/replay_text.h"
 #include "tests/play/play.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
@@ -63,12 +64,6 @@ Ref<M2C_FIGHT_INFO> WithWaves(int count, uint32_t seed = kSeed) {
   const auto set_up = sandbox::SampleFight(seed);
   while (set_up->waves.size() > count) set_up->waves.Ensure().pop_back();
   return set_up;
-}
-
-std::string ToHexText(ByteView bytes) {
-  std::string text;
-  for (const uint8_t byte : bytes) text += Format("{0:x2}", int{byte});
-  return text;
 }
 
 /// The first row's pieces become the bubbles of their own colours (types 11 to 15), so the board keeps its moves, and
