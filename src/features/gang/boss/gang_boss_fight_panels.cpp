@@ -51,8 +51,7 @@ GangBossHpPanel::GangBossHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mo
   RefreshOn(PluginMM::gang_boss->model->RecvHpUpdate, &GangBossHpPanel::UpdateHp);
 }
 
-void GangBossHpPanel::OnShow() {
-  bar = FindChild("progress_bar");
+void GangBossHpPanel::OnRefresh() {
   const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->boss_info;
   // Before any state the bar stays as the tree has it.
   if (!info) return;
@@ -61,7 +60,7 @@ void GangBossHpPanel::OnShow() {
 }
 
 void GangBossHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_HP_UPDATE>& data) {
-  GangBossViews::DrawHp(mygui_ext::FindChild(bar, "slider"), mygui_ext::FindChild(bar, "percent"), data->hp,
+  GangBossViews::DrawHp(mygui_ext::FindChild(bar.get(), "slider"), mygui_ext::FindChild(bar.get(), "percent"), data->hp,
                         data->max_hp);
 }
 

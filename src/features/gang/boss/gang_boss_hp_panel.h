@@ -17,9 +17,9 @@ class GangBossHpPanel : public MyPanel2 {
   void UpdateHp(const Ref<PackGangBoss::M2C_GANG_BOSS_HP_UPDATE>& data);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
-  Weak<SceneObject> bar;
+  Node<SceneObject> bar{this, "progress_bar"};
 };
 
 }  // namespace dravik

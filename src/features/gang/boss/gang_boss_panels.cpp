@@ -219,7 +219,7 @@ void GangBossEditPanel::Confirm() {
 GangBossToplistPanel::GangBossToplistPanel(Ref<B2C_GANG_BOSS_TOPLIST> topinfo)
     : MyPanel2(Dialog("gang_boss_toplist")), topinfo(std::move(topinfo)), _model(PluginMM::gang->model) {}
 
-void GangBossToplistPanel::OnShow() {
+void GangBossToplistPanel::OnRefresh() {
   const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo();
   const Repeated<gangBossToplistItem> rows = topinfo ? topinfo->toplist : info ? info->toplist : nullptr;
   // The new boss's ranking shares the tree: its empty mark stays out of this one.

@@ -21,7 +21,7 @@ class GangBossToplistPanel : public MyPanel2 {
   const Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST> topinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBoss::gangBossToplistItem> data);
 
   Ref<GangModel> _model;

@@ -204,11 +204,10 @@ Array<Ref<entity::EquipItem>> GangBossNewBoxTipPanel::ContentLines(const entity:
   return groups;
 }
 
-void GangBossNewBoxTipPanel::OnShow() {
+void GangBossNewBoxTipPanel::OnRefresh() {
   SetRawImage("topbox/icon_chest", AtlasNameUtils::GetItemIcon(equipBase));
   SetText("topbox/chest_name", equipBase->title);
-  FindChild<List>("content/reward_list")
-      ->UpdateItems(ContentLines(*equipBase), {this, &GangBossNewBoxTipPanel::UpdateLine});
+  _lines->UpdateItems(ContentLines(*equipBase), {this, &GangBossNewBoxTipPanel::UpdateLine});
 }
 
 void GangBossNewBoxTipPanel::UpdateLine(Weak<SceneObject> item, Ref<entity::EquipItem> data) {

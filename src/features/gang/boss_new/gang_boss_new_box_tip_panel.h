@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 namespace entity {
 struct EquipBase;
 struct EquipItem;
@@ -23,8 +24,10 @@ class GangBossNewBoxTipPanel : public MyPanel2 {
   const Ref<entity::EquipBase> equipBase;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void UpdateLine(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  Node<List> _lines{this, "content/reward_list"};
 };
 
 }  // namespace dravik

@@ -48,14 +48,12 @@ GangBossNewFinishPanel::GangBossNewFinishPanel(Ref<M2C_GANG_BOSS_NEW_FINISH> fin
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangBossNewFinishPanel::UpdateCounter);
 }
 
-void GangBossNewFinishPanel::OnShow() { UpdateUI(); }
-
 bool GangBossNewFinishPanel::OnPressBack() {
   PluginMM::scene->LeaveCurrentScene();
   return true;
 }
 
-void GangBossNewFinishPanel::UpdateUI() {
+void GangBossNewFinishPanel::OnRefresh() {
   const GangBossBase& boss = *finish_data->gang_boss_info->boss_base;
   const int64_t now = Now();
   std::string_view title = "gangboss_finish_end";

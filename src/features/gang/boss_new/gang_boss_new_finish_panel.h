@@ -22,13 +22,12 @@ class GangBossNewFinishPanel : public MyPanel2 {
   int32_t use_equip = 0;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   /// Another battle, or the ticket's use or purchase once no attempt is left.
   void PlayAgain();
   bool OnPressBack() override;
 
-  void UpdateUI();
   void UpdateCounter();
   Routine _UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next);
 

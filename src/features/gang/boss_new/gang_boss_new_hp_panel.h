@@ -18,9 +18,9 @@ class GangBossNewHpPanel : public MyPanel2 {
   void UpdateHp(const Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_HP_UPDATE>& data);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
-  Weak<SceneObject> bar;
+  Node<SceneObject> bar{this, "progress_bar"};
 };
 
 }  // namespace dravik

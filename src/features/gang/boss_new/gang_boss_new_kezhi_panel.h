@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangBossNewModel;
+class List;
 class GangModel;
 namespace entity {
 struct HeroBase;
@@ -26,11 +27,12 @@ class GangBossNewKezhiPanel : public MyPanel2 {
   const int32_t color;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
   Ref<GangModel> _model;
   Ref<GangBossNewModel> _bossmodel;
+  Node<List> _heroes{this, "herolist"};
 };
 
 }  // namespace dravik

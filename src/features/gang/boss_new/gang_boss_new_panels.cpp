@@ -62,20 +62,19 @@ GangBossNewHpPanel::GangBossNewHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp
   RefreshOn(PluginMM::gang_bossnew->model->RecvHpUpdate, &GangBossNewHpPanel::UpdateHp);
 }
 
-void GangBossNewHpPanel::OnShow() {
-  bar = FindChild("progress_bar");
+void GangBossNewHpPanel::OnRefresh() {
   const Ref<GangBossBase> boss = StoredBoss();
   if (!boss) return;
-  const Weak<SceneObject> slider = mygui_ext::FindChild(bar, "slider");
-  GangBossViews::DrawHp(slider, mygui_ext::FindChild(bar, "percent"), boss->hp, boss->max_hp);
+  const Weak<SceneObject> slider = mygui_ext::FindChild(bar.get(), "slider");
+  GangBossViews::DrawHp(slider, mygui_ext::FindChild(bar.get(), "percent"), boss->hp, boss->max_hp);
   // The row's colour, not the state's.
   const int32_t color = GangBossViews::MonsterColor(boss->boss_id.value_or(0));
   mygui_ext::SetSprite(slider, AtlasNameUtils::GetMonsterBar(color));
-  mygui_ext::SetSprite(bar, "icon_element", AtlasNameUtils::GetMonsterIcon(color));
+  mygui_ext::SetSprite(bar.get(), "icon_element", AtlasNameUtils::GetMonsterIcon(color));
 }
 
 void GangBossNewHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_NEW_HP_UPDATE>& data) {
-  GangBossViews::DrawHp(mygui_ext::FindChild(bar, "slider"), mygui_ext::FindChild(bar, "percent"), data->hp,
+  GangBossViews::DrawHp(mygui_ext::FindChild(bar.get(), "slider"), mygui_ext::FindChild(bar.get(), "percent"), data->hp,
                         data->max_hp);
 }
 
@@ -88,7 +87,7 @@ GangBossNewTipPanel::GangBossNewTipPanel()
   ClickOn("item3", {this, [this] { ShowTag(kSecondTag); }});
 }
 
-void GangBossNewTipPanel::OnShow() {
+void GangBossNewTipPanel::OnRefresh() {
   const Ref<GangBossBase> boss = StoredBoss();
   if (!boss) return;
   SetSprite("item1/icon", Format("hero_buff_tag/herotag_color_{0}", FightControl::GetKezhiColor(boss->color)));
@@ -122,7 +121,7 @@ GangBossNewKezhiPanel::GangBossNewKezhiPanel(Array<Ref<entity::HeroBase>> heroli
       _model(PluginMM::gang->model),
       _bossmodel(PluginMM::gang_bossnew->model) {}
 
-void GangBossNewKezhiPanel::OnShow() {
+void GangBossNewKezhiPanel::OnRefresh() {
   if (tag_info) {
     SetSprite("info1/icon_camp", TagSprite(tag_info));
     SetText("info1/title", tag_info->tag_name);
@@ -132,7 +131,7 @@ void GangBossNewKezhiPanel::OnShow() {
     SetText("info1/title", Lang::GetString("gangboss_herobuff_color"));
     SetText("info1/Text", Lang::GetString("gangboss_herobuff_colordesc"));
   }
-  FindChild<List>("herolist")->UpdateItems(herolist, {this, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
+  _heroes->UpdateItems(herolist, {this, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
     mygui_ext::SetData(item, hero);
     mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(hero->res_id));
     rect_ext::SetGrayAll(item, !PluginMM::hero->model->HasHeroByheroid(hero->id), true, false);
@@ -148,7 +147,7 @@ void GangBossNewKezhiPanel::OnClick(const std::string& /*id*/) {
 GangBossNewToplistPanel::GangBossNewToplistPanel()
     : MyPanel2(Dialog("gang_boss_toplist")), _model(PluginMM::gang->model) {}
 
-void GangBossNewToplistPanel::OnShow() {
+void GangBossNewToplistPanel::OnRefresh() {
   topinfo = PluginMM::gang_bossnew->model->toplist_info;
   const bool has_rows = topinfo && !topinfo->toplist.empty();
   SetActive("scroll_gang_list", has_rows);

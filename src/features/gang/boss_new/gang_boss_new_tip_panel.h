@@ -14,7 +14,7 @@ class GangBossNewTipPanel : public MyPanel2 {
   static Ref<GangBossNewTipPanel> ShowPanel() { return ShowNew<GangBossNewTipPanel>(); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   /// The heroes of the colour that counters the boss's.
   void ShowColour();
   /// The heroes of the tag of that id.

@@ -17,7 +17,7 @@ class GangBossNewToplistPanel : public MyPanel2 {
   static Ref<GangBossNewToplistPanel> ShowPanel() { return ShowNew<GangBossNewToplistPanel>(); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBossNew::gangBossToplistItem> data);
 
   Ref<GangModel> _model;

@@ -21,7 +21,7 @@ class GangWeiwangTipsPanel : public MyPanel2 {
   const int32_t war_score;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 };
 
 }  // namespace dravik
