@@ -59,8 +59,6 @@ bool GangWarDetailPanel::IsShown() {
 
 int32_t GangWarDetailPanel::OccupyId() const { return data->occupy_data->occupy_id; }
 
-void GangWarDetailPanel::OnShow() { UpdateUI(); }
-
 void GangWarDetailPanel::OnHide() {
   if (GangWarMainPanel::IsShown()) FindOne<GangWarMainPanel>()->ShowMask(false);
 }
@@ -89,7 +87,7 @@ Array<Ref<HeroIdLevel>> GangWarDetailPanel::HeroCards(const Ref<PackWorldBoss::H
   return cards;
 }
 
-void GangWarDetailPanel::UpdateUI() {
+void GangWarDetailPanel::OnRefresh() {
   const gangOccupyData& o = *data->occupy_data;
   const Weak<SceneObject> player = FindChild("player_info");
   mygui_ext::SetText(player, "player_name", o.appear->nick.value_or(""));

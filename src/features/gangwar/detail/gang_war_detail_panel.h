@@ -37,11 +37,10 @@ class GangWarDetailPanel : public MyPanel2 {
   Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> data;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
 
-  void UpdateUI();
   void ShowDefender();
   void Attack();
   void HandleAttack(const Ref<ZhenRongDetail>& zhenrong_data);
