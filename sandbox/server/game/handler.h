@@ -84,11 +84,22 @@ bool PushServerTime(Session& session, int64_t server_ms);
 void Refuse(Session& session, ErrorRow row, std::string_view what);
 /// The same where the game's server gives no answer: logs what was refused and sends nothing.
 void Refuse(Session& session, std::string_view what);
-/// The same where the feature's server refuses with a reply of its own, whose `error_id` carries the row.
+/// The same where the feature's server refuses with a reply of its own, whose `error_id` carries the row; `fill` sets
+/// the reply's other fields that the client reads with the error:
+///
+///     return Refuse<M2C_GIVE_A_LIKE>(session, ErrorRow::AlreadyLiked, "a second like",
+///                                    [&](auto& r) { r.team_id = request->team_id; });
 template <ServerMessage Reply>
 void Refuse(Session& session, ErrorRow row, std::string_view what) {
+  Refuse<Reply>(session, row, what, [](Reply& /*reply*/) {});
+}
+template <ServerMessage Reply, class Fill>
+void Refuse(Session& session, ErrorRow row, std::string_view what, Fill&& fill) {
   Refuse(session, what);
-  session.Send(Make<Reply>([&](auto& r) { r.error_id = ToInt(row); }));
+  session.Send(Make<Reply>([&](Reply& r) {
+    r.error_id = ToInt(row);
+    std::forward<Fill>(fill)(r);
+  }));
 }
 
 /// Which midnight a step of `TurnTheDay` waits for: each day's, Monday's or the first of the month's.

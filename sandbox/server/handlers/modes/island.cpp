@@ -244,32 +244,22 @@ int32_t PerfectPercent(Session& session, const entity::IslandExploreTask& task, 
 
 HANDLE(C2M_GET_ISLAND_LIST_INFO) { SendIslands(session); }
 
-/// Refuses with the reply of the team's id, which the client reads with the error.
-template <class Reply>
-void RefuseTeam(Session& session, int32_t team_id, ErrorRow row, std::string_view what) {
-  Refuse(session, what);
-  session.Send(Make<Reply>([&](auto& r) {
-    r.error_id = ToInt(row);
-    r.team_id = team_id;
-  }));
-}
-
 HANDLE(C2M_UNLOCK_ISLAND_TEAM) {
+  const auto of_team = [&](auto& r) { r.team_id = request->team_id; };  // The client reads the error with the team.
   Expeditions& e = SubjectOf<Expeditions>(session);
   const auto team = FindTeam(e, request->team_id);
   const auto row = FindSampleRow<entity::IslandExploreTeam>("IslandExploreTeam",
                                                             [&](const auto& t) { return t->id == request->team_id; });
   if (!team || !row || team->state != kLocked) {
-    return RefuseTeam<M2C_UNLOCK_ISLAND_TEAM>(session, request->team_id, ErrorRow::IslandTeamNotLocked,
-                                              "the unlock of an open team");
+    return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::IslandTeamNotLocked, "the unlock of an open team",
+                                          of_team);
   }
   if (row->type == ISLAND_TEAM_ID_FOR_PLUS && !HoldsPlusCard(StoreOf(session))) {
-    return RefuseTeam<M2C_UNLOCK_ISLAND_TEAM>(session, request->team_id, ErrorRow::PlusCardOnly,
-                                              "a month card's team without the card");
+    return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::PlusCardOnly, "a month card's team without the card",
+                                          of_team);
   }
   if (row->type == ISLAND_TEAM_ID_FOR_POINT && e.explore_point < row->points) {
-    return RefuseTeam<M2C_UNLOCK_ISLAND_TEAM>(session, request->team_id, ErrorRow::TooFewExplorePoints,
-                                              "a team beyond the points");
+    return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::TooFewExplorePoints, "a team beyond the points", of_team);
   }
   team->state = kIdle;
   session.Send(Make<M2C_UNLOCK_ISLAND_TEAM>([&](auto& r) {
@@ -424,11 +414,11 @@ HANDLE(C2M_FINISH_ISLAND_EXPLORE_AWARD) {
 }
 
 HANDLE(C2M_GIVE_A_LIKE) {
+  const auto of_team = [&](auto& r) { r.team_id = request->team_id; };
   Expeditions& e = SubjectOf<Expeditions>(session);
   const auto expedition = ExpeditionOf(e, request->team_id);
   if (!expedition || expedition->members.size() <= kOwnPlaces || expedition->like == 1) {
-    return RefuseTeam<M2C_GIVE_A_LIKE>(session, request->team_id, ErrorRow::AlreadyLiked,
-                                       "a like of no lent hero, or a second");
+    return Refuse<M2C_GIVE_A_LIKE>(session, ErrorRow::AlreadyLiked, "a like of no lent hero, or a second", of_team);
   }
   expedition->like = 1;
   session.Send(Make<M2C_GIVE_A_LIKE>([&](auto& r) {
@@ -443,18 +433,14 @@ HANDLE(C2M_GET_HELP_TEAM_INFO) {
 
 HANDLE(C2M_SET_HELP_TEAM_ZHENGRONG) {
   Expeditions& e = SubjectOf<Expeditions>(session);
-  const auto refuse = [&](ErrorRow row, std::string_view what) {
-    Refuse(session, what);
-    session.Send(Make<M2C_SET_HELP_TEAM_ZHENGRONG>([&](auto& r) {
-      r.ch_hero_ids = e.lent;
-      r.error_id = ToInt(row);
-    }));
-  };
+  const auto lent = [&](auto& r) { r.ch_hero_ids = e.lent; };  // The client keeps the list it had.
   const Array<int32_t> wanted = request->ch_hero_ids.Copy();
-  if (wanted.size() > kMaxLent) return refuse(ErrorRow::TooManyLentHeroes, "a sixth lent hero");
+  if (wanted.size() > kMaxLent)
+    return Refuse<M2C_SET_HELP_TEAM_ZHENGRONG>(session, ErrorRow::TooManyLentHeroes, "a sixth lent hero", lent);
   for (int i = 0; i < wanted.size(); ++i) {
     if (!FindHero(AccountOf(session), wanted[i]) || wanted.IndexOf(wanted[i]) != i) {
-      return refuse(ErrorRow::IslandHeroNotFree, "the lending of a hero not held");
+      return Refuse<M2C_SET_HELP_TEAM_ZHENGRONG>(session, ErrorRow::IslandHeroNotFree, "the lending of a hero not held",
+                                                 lent);
     }
   }
   e.lent = wanted;
