@@ -17,8 +17,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kJobMember = 1;
-constexpr int32_t kJobMaster = 4;
 constexpr uint16_t kMemberMax = 30;
 constexpr int32_t kFirstFoundedId = 7101;
 constexpr int32_t kFreeCommands = 3;
@@ -123,6 +121,31 @@ Ref<GangMemberData> NewMember(const Account& player, int32_t job) {
     m.arena_score = 0;
     m.appear = ConvertUtils::CopyProbufFields(player.character, New<PackCharacter::CharacterAppearBase>());
   });
+}
+
+int32_t JobOf(const Guild& guild, std::string_view unique_key) {
+  const Ref<GangMemberData> member = MemberOf(guild, unique_key);
+  return member ? member->gang_job.value_or(0) : 0;
+}
+
+Ref<Guild> OwnGuild(Session& session) { return GuildOfMember(OwnKey(session)); }
+
+Optional<ErrorRow> GuildRefusalOf(Session& session, const Ref<Guild>& guild, int32_t lowest_job) {
+  if (!guild) return ErrorRow::NotInTheGuild;
+  if (JobOf(*guild, OwnKey(session)) < lowest_job) return ErrorRow::GuildJobTooLow;
+  return std::nullopt;
+}
+
+Ref<Guild> OwnGuildOrRefuse(Session& session, std::string_view what, GuildNeeds needs) {
+  const Ref<Guild> guild = OwnGuild(session);
+  const Optional<ErrorRow> row = GuildRefusalOf(session, guild, needs.lowest_job);
+  if (!row) return guild;
+  if (needs.answered) {
+    Refuse(session, *row, what);
+  } else {
+    Refuse(session, what);
+  }
+  return nullptr;
 }
 
 void FillGuildAppear(PackCharacter::CharacterAppearBase& appear, std::string_view unique_key) {

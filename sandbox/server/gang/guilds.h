@@ -4,6 +4,8 @@
 // seeded once from the sample guilds of "players/guilds.json", with the roster's players as their members.
 
 #include "base/records/record_tables.h"
+#include "sandbox/server/game/error_rows.h"
+#include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/session.h"
 
 namespace dravik::PackCharacter {
@@ -77,12 +79,46 @@ struct GuildStanding : IPBData {
   static void Seed(Session& session, GuildStanding& standing);
 };
 
+/// A member's jobs, each allowed what those below it are: 4 leads the guild.
+inline constexpr int32_t kJobMember = 1;
+inline constexpr int32_t kJobFollower = 2;
+inline constexpr int32_t kJobDeputy = 3;
+inline constexpr int32_t kJobMaster = 4;
+
 /// The server's guilds, seeded at their first use, and kept with the players.
 inline Guilds& ServerGuilds() { return ServerSubjectOf<Guilds>(); }
 /// Null for none.
 Ref<Guild> FindGuild(int32_t id);
 Ref<Guild> GuildOfMember(std::string_view unique_key);
 Ref<PackGang::GangMemberData> MemberOf(const Guild& guild, std::string_view unique_key);
+/// The member's job in the guild; 0 for one who is not in it.
+int32_t JobOf(const Guild& guild, std::string_view unique_key);
+
+/// The guild that the player is in; null for none.
+Ref<Guild> OwnGuild(Session& session);
+/// What a guild's request takes of the player.
+struct GuildNeeds {
+  int32_t lowest_job = kJobMember;  ///< The job that it takes at least.
+  bool answered = true;             ///< A refusal sends its row's error; else nothing, as the boss's polls.
+};
+/// Why the player may not make the request: not in a guild, or of a lower job. None where it may.
+Optional<ErrorRow> GuildRefusalOf(Session& session, const Ref<Guild>& guild, int32_t lowest_job);
+/// The player's own guild, where the player may make the request (`what`); else null, having refused it through
+/// `Refuse` with the row that says why, `NotInTheGuild` or `GuildJobTooLow`. A handler returns at once on null:
+///
+///     const Ref<Guild> guild = OwnGuildOrRefuse(session, "a kick", {.lowest_job = kJobFollower});
+///     if (!guild) return;
+Ref<Guild> OwnGuildOrRefuse(Session& session, std::string_view what, GuildNeeds needs = {});
+/// The same where the feature's server refuses with its own reply, whose `error_id` carries the row.
+template <ServerMessage Reply>
+Ref<Guild> OwnGuildOrRefuse(Session& session, std::string_view what, int32_t lowest_job = kJobMember) {
+  const Ref<Guild> guild = OwnGuild(session);
+  if (const Optional<ErrorRow> row = GuildRefusalOf(session, guild, lowest_job)) {
+    Refuse<Reply>(session, *row, what);
+    return nullptr;
+  }
+  return guild;
+}
 /// The player's own entry, as the guild lists it.
 Ref<PackGang::GangMemberData> NewMember(const Account& player, int32_t job);
 /// Sets the guild's fields of an appearance from the guild that the player is in, or clears them.

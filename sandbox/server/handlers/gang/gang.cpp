@@ -23,10 +23,6 @@ using namespace PackGang;
 namespace {
 
 constexpr int32_t kPageSize = 20;
-constexpr int32_t kJobMember = 1;
-constexpr int32_t kJobFollower = 2;
-constexpr int32_t kJobDeputy = 3;
-constexpr int32_t kJobMaster = 4;
 constexpr int32_t kMaxFollowers = 3;
 constexpr int32_t kMaxDeputies = 1;
 constexpr int64_t kFoundingPrice = 500;
@@ -42,11 +38,6 @@ constexpr int32_t kCmdToGuild = 1;
 constexpr int32_t kCmdToWorld = 2;
 constexpr int32_t kNameMin = 3;
 constexpr int32_t kNameMax = 10;
-
-int32_t JobOf(const Guild& guild, std::string_view key) {
-  const Ref<GangMemberData> member = MemberOf(guild, key);
-  return member ? member->gang_job.value_or(0) : 0;
-}
 
 int32_t CountJob(const Guild& guild, int32_t job) {
   int32_t count = 0;
@@ -73,7 +64,7 @@ void SetGangId(Session& session, int32_t gang_id) {
 }
 
 void SendSelfInfo(Session& session) {
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
+  const Ref<Guild> guild = OwnGuild(session);
   const GuildStanding& standing = GuildStandingOf(session);
   session.Send(Make<B2C_GANG_GET_SELF_GANG_INFO>([&](auto& r) {
     r.gang_info = guild ? guild->data : Make<GangData>([](auto& g) { g.id = 0; });
@@ -298,22 +289,8 @@ HANDLE(C2B_GANG_DELETE_JOIN_APPLY) {
   PushAttributes(session, *guild);
 }
 
-/// An officer's own guild, or a refusal.
-static Ref<Guild> OfficersGuild(Session& session, int32_t lowest_job, std::string_view what) {
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
-  if (!guild) {
-    Refuse(session, ErrorRow::NotInTheGuild, what);
-    return nullptr;
-  }
-  if (JobOf(*guild, OwnKey(session)) < lowest_job) {
-    Refuse(session, ErrorRow::GuildJobTooLow, what);
-    return nullptr;
-  }
-  return guild;
-}
-
 HANDLE(C2B_GANG_ACCEPT_APPLY) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobFollower, "an acceptance");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "an acceptance", {.lowest_job = kJobFollower});
   if (!guild) return;
   const Ref<JoinApply> apply = guild->data->arr_join_apply->Find(
       [&](const Ref<JoinApply>& each) { return *each->unique_key == *request->applier_unique_key; });
@@ -340,7 +317,7 @@ HANDLE(C2B_GANG_ACCEPT_APPLY) {
 }
 
 HANDLE(C2B_GANG_REFUSE_APPLY) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobFollower, "a refusal");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "a refusal", {.lowest_job = kJobFollower});
   if (!guild) return;
   guild->data->arr_join_apply->RemoveIf(
       [&](const Ref<JoinApply>& apply) { return *apply->unique_key == *request->applier_unique_key; });
@@ -357,14 +334,14 @@ HANDLE(C2B_GANG_REFUSE_APPLY) {
 }
 
 HANDLE(C2B_GANG_APPLY_DENY_ALL) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobFollower, "a refusal of all");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "a refusal of all", {.lowest_job = kJobFollower});
   if (!guild) return;
   guild->data->arr_join_apply = Repeated<JoinApply>::Make();
   session.Send(Make<B2C_GANG_APPLY_DENY_ALL>([&](auto& r) { r.auth_unique_key = OwnKey(session); }));
 }
 
 HANDLE(C2B_GANG_APPOINT_JOB) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobMaster, Format("job {0}", request->gang_job));
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, Format("job {0}", request->gang_job), {.lowest_job = kJobMaster});
   if (!guild) return;
   const Ref<GangMemberData> member = MemberOf(*guild, *request->member_unique_key);
   if (!member || request->gang_job < kJobMember || request->gang_job > kJobMaster)
@@ -397,7 +374,7 @@ HANDLE(C2B_GANG_APPOINT_JOB) {
 }
 
 HANDLE(C2B_GANG_KICKOUT_MEMBER) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobFollower, "a kick");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "a kick", {.lowest_job = kJobFollower});
   if (!guild) return;
   const int32_t own_job = JobOf(*guild, OwnKey(session));
   const Ref<GangMemberData> member = MemberOf(*guild, *request->member_unique_key);
@@ -450,7 +427,8 @@ static bool ApplySetting(GangData& data, int32_t type, const std::string& value)
 }
 
 HANDLE(C2B_GANG_MODIFY_DATA) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobDeputy, Format("setting {0}", request->changetype));
+  const Ref<Guild> guild =
+      OwnGuildOrRefuse(session, Format("setting {0}", request->changetype), {.lowest_job = kJobDeputy});
   if (!guild) return;
   GangData trial;
   if (!ApplySetting(trial, request->changetype, request->changevalue))
@@ -461,7 +439,7 @@ HANDLE(C2B_GANG_MODIFY_DATA) {
 }
 
 HANDLE(C2B_GANG_SET_DATA) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobDeputy, "the settings");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the settings", {.lowest_job = kJobDeputy});
   if (!guild) return;
   Price price;
   for (const Ref<GangSetData>& set : request->set_list) {
@@ -483,8 +461,9 @@ HANDLE(C2B_GANG_SET_DATA) {
 }
 
 HANDLE(C2B_GANG_JIREN_APPLY) {
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
-  if (!guild || guild->data->enable_jiren != 1) return Refuse(session, ErrorRow::NotInTheGuild, "a succession");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "a succession");
+  if (!guild) return;
+  if (guild->data->enable_jiren != 1) return Refuse(session, ErrorRow::NotInTheGuild, "a succession not allowed");
   session.Send(Make<B2C_GANG_JIREN_APPLY>([&](auto& r) {
     r.oldleader_nick = guild->data->master_nick.value_or("");
     r.auth_unique_key = OwnKey(session);
@@ -493,7 +472,7 @@ HANDLE(C2B_GANG_JIREN_APPLY) {
 }
 
 HANDLE(C2B_GANG_CMD) {
-  const Ref<Guild> guild = OfficersGuild(session, kJobDeputy, "a command");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "a command", {.lowest_job = kJobDeputy});
   if (!guild) return;
   GuildStanding& standing = GuildStandingOf(session);
   const int32_t type = request->cd_type;
@@ -592,8 +571,6 @@ HANDLE(C2M_GANG_CREATE) {
 }
 
 // The hub asks once the last recommendation is due and its interval has passed, so the answer is due at once too.
-HANDLE(C2M_GET_JOIN_GANG_SHOW) {
-  session.Send(RecommendationOf(GuildOfMember(OwnKey(session)) ? nullptr : RecommendedGuild()));
-}
+HANDLE(C2M_GET_JOIN_GANG_SHOW) { session.Send(RecommendationOf(OwnGuild(session) ? nullptr : RecommendedGuild())); }
 
 }  // namespace dravik::sandbox

@@ -36,6 +36,9 @@ using Old::C2B_GANG_BOSS_TOPLIST;
 
 namespace {
 
+/// A boss's request from a player of no guild goes unanswered, as the server's: the window's polls go on a while after
+/// a member has left.
+constexpr GuildNeeds kBossNeeds{.answered = false};
 constexpr int32_t kOldScene = 20006;
 constexpr int32_t kNewScene = 20015;
 constexpr int32_t kOldSort = 6;
@@ -334,13 +337,6 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
   }));
 }
 
-/// The player's guild, or a refusal that sends nothing, as the server ignores a guildless player's boss request.
-Ref<Guild> OwnGuild(Session& session, std::string_view what) {
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
-  if (!guild) Refuse(session, what);
-  return guild;
-}
-
 }  // namespace
 
 void SendOldBossState(Session& session, Guild& guild) { session.Send(OldBossState(session, guild)); }
@@ -350,7 +346,7 @@ void UseGuildBossTickets(Session& session, int32_t count) {
 }
 
 HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
-  const Ref<Guild> guild = OwnGuild(session, "the next star of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the next star of no guild", kBossNeeds);
   if (!guild) return;
   const auto member = MemberOf(*guild, OwnKey(session));
   if (member->gang_job.value_or(0) < kBossJobDeputy) return Refuse(session, ErrorRow::GuildJobTooLow, "the next star");
@@ -362,14 +358,14 @@ HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
 }
 
 HANDLE(C2B_GANG_BOSS_TOPLIST) {
-  const Ref<Guild> guild = OwnGuild(session, "the old boss's ranking of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the old boss's ranking of no guild", kBossNeeds);
   if (!guild) return;
   OldBossOf(*guild);
   session.Send(Make<Old::B2C_GANG_BOSS_TOPLIST>([&](auto& r) { r.toplist = guild->old_ranking; }));
 }
 
 HANDLE(C2B_GANG_BOSS_ENTRY) {
-  const Ref<Guild> guild = OwnGuild(session, "the old boss of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the old boss of no guild", kBossNeeds);
   if (!guild) return;
   const Old::GangBossBase& boss = OldBossOf(*guild);
   GuildStanding& standing = GuildStandingOf(session);
@@ -388,20 +384,20 @@ HANDLE(C2B_GANG_BOSS_ENTRY) {
 }
 
 HANDLE(C2M_GANG_BOSS_NEW_INFO) {
-  const Ref<Guild> guild = OwnGuild(session, "the new boss of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss of no guild", kBossNeeds);
   if (!guild) return;
   session.Send(NewBossState(session, *guild));
 }
 
 HANDLE(C2B_GANG_BOSS_NEW_TOPLIST) {
-  const Ref<Guild> guild = OwnGuild(session, "the new boss's ranking of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss's ranking of no guild", kBossNeeds);
   if (!guild) return;
   NewBossOf(*guild);
   session.Send(Make<New_::B2C_GANG_BOSS_NEW_TOPLIST>([&](auto& r) { r.toplist = guild->new_ranking; }));
 }
 
 HANDLE(C2B_GANG_BOSS_NEW_PK_HISTORY) {
-  const Ref<Guild> guild = OwnGuild(session, "the new boss's reports of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss's reports of no guild", kBossNeeds);
   if (!guild) return;
   // The request's timestamp is the number of the last line that the member has, which the reply moves on.
   const int32_t after = request->timestamp;
@@ -415,7 +411,7 @@ HANDLE(C2B_GANG_BOSS_NEW_PK_HISTORY) {
 }
 
 HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
-  const Ref<Guild> guild = OwnGuild(session, "the new boss of no guild");
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss of no guild", kBossNeeds);
   if (!guild) return;
   const New_::GangBossBase& boss = NewBossOf(*guild);
   if (boss.hp == 0 || IsOver(boss.end_time))
@@ -429,7 +425,7 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
 FIGHT_FINISH(GuildBoss) {
   GuildStanding& standing = GuildStandingOf(session);
   const int32_t sort = std::exchange(standing.fighting, 0);
-  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
+  const Ref<Guild> guild = OwnGuild(session);
   if (!guild) return;
   CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_GANG_BOSS_JOIN);
   if (sort == kOldSort) return FinishOld(session, *guild, request->is_win);

@@ -26,11 +26,8 @@ using namespace GangWarDefs;
 
 constexpr int32_t kWinScore = GANG_WAR_OCCUPY_SCORE / 3;
 constexpr int32_t kHitPer = 3334;  ///< A third of full health, in 1/10000; three take it all.
-constexpr int32_t kErrorRefused = 1;
 
 // The war's cycle (gang_war_cycle.cpp).
-Ref<Guild> OwnGuild(Session& session);
-int32_t JobIn(const Guild& guild, std::string_view key);
 /// The player's guild's war as it stands now; null outside a guild.
 Ref<GuildWar> OwnWar(Session& session, bool make = false);
 /// The player's counts, begun afresh for a new cycle.

@@ -14,9 +14,7 @@ namespace dravik::sandbox::guild_war {
 constexpr int32_t kApplyAfterFirstSec = 30;
 constexpr int32_t kRestSec = 3600;
 constexpr int32_t kAttacksPerCycle = 3;
-constexpr int32_t kWarJobMaster = 4;
 constexpr int32_t kBuff = 1;
-constexpr int32_t kErrorNotApplying = 2;
 constexpr uint32_t kTopRankTitle = 100129;
 constexpr uint32_t kTopRankIntro = 100432;
 constexpr std::string_view kEnemyGuild = "Ember Court";
@@ -25,13 +23,6 @@ constexpr std::string_view kTimer = "guild_war";
 
 void MailEndReward(Session& session, const GuildWar& war);
 void Schedule(Session& session, const GuildWar& war);
-
-Ref<Guild> OwnGuild(Session& session) { return GuildOfMember(OwnKey(session)); }
-
-int32_t JobIn(const Guild& guild, std::string_view key) {
-  const Ref<PackGang::GangMemberData> member = MemberOf(guild, key);
-  return member ? member->gang_job.value_or(0) : 0;
-}
 
 /// Null while the guild has never opened a war.
 Ref<GuildWar> FindWar(int32_t gang_id) {
@@ -297,16 +288,10 @@ void SendState(Session& session) {
   session.Send(StateOf(session, guild.get(), war.get()));
 }
 
-bool IsMaster(Session& session, const Guild& guild) { return JobIn(guild, OwnKey(session)) == kWarJobMaster; }
-
 HANDLE(C2B_GANG_WAR_ENTER_INFO) { SendState(session); }
 
 HANDLE(C2B_GANG_WAR_OPEN) {
-  const Ref<Guild> guild = OwnGuild(session);
-  if (!guild || !IsMaster(session, *guild)) {
-    session.Send(Make<B2C_GANG_WAR_OPEN>([](auto& r) { r.error_id = kErrorRefused; }));
-    return;
-  }
+  if (!OwnGuildOrRefuse<B2C_GANG_WAR_OPEN>(session, "the opening of the war", kJobMaster)) return;
   const Ref<GuildWar> war = OwnWar(session, true);
   if (war->open == 0) {
     war->open = 1;
@@ -321,13 +306,14 @@ HANDLE(C2B_GANG_WAR_OPEN) {
 HANDLE(C2M_GANG_WAR_APPLY) {
   const Ref<Guild> guild = OwnGuild(session);
   const Ref<GuildWar> war = OwnWar(session);
-  const bool applying = guild && war && war->open != 0 && war->stage == GANG_WAR_STAGE_FOR_APPLY;
-  if (applying) {
-    Apply(session, *war, *guild);
-    Schedule(session, *war);
+  if (!guild || !war || war->open == 0 || war->stage != GANG_WAR_STAGE_FOR_APPLY) {
+    SendState(session);  // The state that refused it goes first, as an application's does.
+    return Refuse<M2C_GANG_WAR_APPLY>(session, ErrorRow::GuildWarNotApplying, "an application outside its stage");
   }
+  Apply(session, *war, *guild);
+  Schedule(session, *war);
   SendState(session);
-  session.Send(Make<M2C_GANG_WAR_APPLY>([&](auto& r) { r.error_id = applying ? 0 : kErrorNotApplying; }));
+  session.Send(Make<M2C_GANG_WAR_APPLY>([](auto& r) { r.error_id = 0; }));
 }
 
 HANDLE(C2B_GANG_WAR_AUTO_APPLY) {
@@ -337,12 +323,9 @@ HANDLE(C2B_GANG_WAR_AUTO_APPLY) {
 }
 
 HANDLE(C2B_GANG_WAR_QUIT) {
-  const Ref<Guild> guild = OwnGuild(session);
+  if (!OwnGuildOrRefuse<B2C_GANG_WAR_QUIT>(session, "the quitting of the war", kJobMaster)) return;
   const Ref<GuildWar> war = OwnWar(session);
-  if (!guild || !war || !IsMaster(session, *guild)) {
-    session.Send(Make<B2C_GANG_WAR_QUIT>([](auto& r) { r.error_id = kErrorRefused; }));
-    return;
-  }
+  if (!war) return Refuse<B2C_GANG_WAR_QUIT>(session, ErrorRow::GuildWarNotEntered, "the quitting of no war");
   war->open = 0;
   session.Send(Make<B2C_GANG_WAR_QUIT>([](auto& r) { r.error_id = 0; }));
   SendState(session);

@@ -63,7 +63,7 @@ Ref<OccupyInfo> StrongholdOf(Session& session, const Guild& guild, std::string_v
     o.online = Sample(key) ? 0 : 1;
     o.gang_id = guild.data->id;
     o.fc = PowerOf(heroes);
-    o.gang_job = JobIn(guild, key);
+    o.gang_job = JobOf(guild, key);
     o.occupy_uk = std::string(key);
   });
 }
@@ -231,17 +231,22 @@ HANDLE(C2B_GANG_WAR_CHANGE_OCCUPY) {
   };
   const int own = at(request->own_id);
   const int target = at(request->target_id);
-  const bool both = own >= 0 && target >= 0;
-  if (both) {
-    Array<Ref<OccupyInfo>>& side = *war->own_occupy;
-    const Ref<OccupyInfo> moved = side[own];
-    side[own] = side[target];
-    side[target] = moved;
-  }
-  session.Send(Make<B2C_GANG_WAR_CHANGE_OCCUPY>([&](auto& r) {
-    r.error_id = both ? 0 : kErrorRefused;
+  const auto ids = [&](auto& r) {
     r.own_id = request->own_id;
     r.target_id = request->target_id;
+  };
+  if (own < 0 || target < 0) {
+    return Refuse<B2C_GANG_WAR_CHANGE_OCCUPY>(
+        session, ErrorRow::NotOwnStrongholds,
+        Format("a swap of strongholds {0} and {1}", request->own_id, request->target_id), ids);
+  }
+  Array<Ref<OccupyInfo>>& side = *war->own_occupy;
+  const Ref<OccupyInfo> moved = side[own];
+  side[own] = side[target];
+  side[target] = moved;
+  session.Send(Make<B2C_GANG_WAR_CHANGE_OCCUPY>([&](auto& r) {
+    r.error_id = 0;
+    ids(r);
   }));
 }
 
