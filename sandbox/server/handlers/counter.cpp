@@ -71,7 +71,7 @@ HANDLE(C2M_COUNTER_AD_RESET_TIMES) {
   Array<Ref<counter>> changed{found};
   if (const int32_t adverts_id = AdvertsOf(request->base_id)) {
     const Ref<counter> adverts = account.counters->Get(adverts_id);
-    if (!adverts || adverts->count >= adverts->now_storeup_count) {
+    if (!HasUseLeft(adverts)) {
       return Refuse(session, Format("a reset of counter {0} with no advert left", request->base_id));
     }
     adverts->count = adverts->count + 1;

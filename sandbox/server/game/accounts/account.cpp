@@ -16,6 +16,7 @@
 #include "net/records/counters.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
+#include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
@@ -106,6 +107,18 @@ void TakeUse(Session& session, int32_t counter_id) {
   if (!counter) return;
   counter->count = *counter->count + 1;
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
+}
+
+Ref<PackCounters::counter> UseLeftOrRefuse(Session& session, int32_t counter_id, std::string_view what,
+                                           Optional<ErrorRow> row) {
+  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(counter_id);
+  if (HasUseLeft(counter)) return counter;
+  if (row) {
+    Refuse(session, *row, what);
+  } else {
+    Refuse(session, what);
+  }
+  return nullptr;
 }
 
 const ValueTable& AccountSeed(Session& session) {

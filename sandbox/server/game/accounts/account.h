@@ -4,6 +4,7 @@
 // feature's handler reads and changes its part; `AccountChange` tells the client what one action changed.
 
 #include "base/records/record_tables.h"
+#include "sandbox/server/game/error_rows.h"
 #include "sandbox/server/game/session.h"
 #include "util/convert/convert_utils.h"
 
@@ -101,6 +102,17 @@ void GiveBackUses(Session& session, int32_t counter_id, int32_t count);
 /// Spends one use of the counter, as an attack or a finish does, and tells the client; nothing for a counter that the
 /// account lacks.
 void TakeUse(Session& session, int32_t counter_id);
+/// Whether a counter, or a sub-counter, has a use left: fewer used than it stores. One that the account lacks has none.
+template <class Counter>
+bool HasUseLeft(const Ref<Counter>& counter) {
+  return counter && counter->count < counter->now_storeup_count;
+}
+/// The account's counter of that id where it has a use left; else null, having refused the request (`what`) through
+/// `Refuse`, with the row's common error, or with no answer where it is given no row:
+///
+///     if (!UseLeftOrRefuse(session, counter_id, "an attack", ErrorRow::NoWorldBossTicket)) return;
+Ref<PackCounters::counter> UseLeftOrRefuse(Session& session, int32_t counter_id, std::string_view what,
+                                           Optional<ErrorRow> row = std::nullopt);
 /// What the player's subjects begin from: "accounts/newcomer.json" for a newcomer, else "accounts/new_player.json".
 const ValueTable& AccountSeed(Session& session);
 

@@ -416,9 +416,9 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
   const New_::GangBossBase& boss = NewBossOf(*guild);
   if (boss.hp == 0 || IsOver(boss.end_time))
     return Refuse(session, ErrorRow::GuildBossClosed, "the new boss after its period");
-  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
-  if (!counter || counter->now_storeup_count - counter->count < 1)
-    return Refuse(session, ErrorRow::NoGuildBossChallengeLeft, "the new boss without an attempt");
+  if (!UseLeftOrRefuse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS, "the new boss without an attempt",
+                       ErrorRow::NoGuildBossChallengeLeft))
+    return;
   StartBossFight(session, kNewScene, kNewSort, boss.boss_id.value_or(kNewBoss), request->zhenrong_id.value_or(0));
 }
 

@@ -356,7 +356,7 @@ HANDLE(C2M_WORLD_BOSS_ACTIVE_ENTRY) {
   }
   Account& account = AccountOf(session);
   const Ref<PackCounters::SubCounter> tickets = TicketsOf(account, active_id);
-  if (!tickets || *tickets->count >= *tickets->now_storeup_count) {
+  if (!HasUseLeft(tickets)) {
     return Refuse(session, ErrorRow::NoActiveBossTicket,
                   Format("a fight of activity {0}'s boss without a ticket", active_id));
   }

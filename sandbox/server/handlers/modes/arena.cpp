@@ -246,10 +246,6 @@ void SendArenaBattle(Session& session, const FightSetUp& set_up) {
   session.Send(Make<M2C_ARENA_FIGHT_INFO>([&](auto& r) { r.fight_info = set_up; }));
 }
 
-Ref<PackCounters::counter> Tickets(Session& session) {
-  return AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES);
-}
-
 /// The character's copy of the class, which the profile and the tasks read, follows the standing.
 void SendClass(Session& session, const ArenaStanding& standing) {
   const Ref<PackCharacter::Character>& character = AccountOf(session).character;
@@ -328,10 +324,7 @@ HANDLE(C2M_ARENA_START_PK) {
     if (ladder.refights_used >= kRefightsADay) return Refuse(session, "a re-fight past the day's");
     ladder.refights_used = ladder.refights_used + 1;
   } else {
-    const auto tickets = Tickets(session);
-    if (!tickets || tickets->count >= tickets->now_storeup_count) {
-      return Refuse(session, "an arena attack without a ticket");
-    }
+    if (!UseLeftOrRefuse(session, CounterDefs::COUNTER_BASE_ID_ARENA_TIMES, "an arena attack without a ticket")) return;
     TakeUse(session, CounterDefs::COUNTER_BASE_ID_ARENA_TIMES);
   }
   ladder.fought = enemy->id;

@@ -158,9 +158,6 @@ Ref<ChampionChInfo> NewStanding() {
 }
 
 Ref<PackCounters::counter> CounterOf(Session& session, int32_t id) { return AccountOf(session).counters->Get(id); }
-bool HasUses(const Ref<PackCounters::counter>& counter) {
-  return counter && counter->count < counter->now_storeup_count;
-}
 void SendCounters(Session& session, Array<Ref<PackCounters::counter>> counters) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = std::move(counters); }));
 }
@@ -385,7 +382,8 @@ HANDLE(C2M_CHAMPION_SHIP_START_PK) {
   const auto tickets = CounterOf(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
   const auto defeats = CounterOf(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
   if (!standing.ch_info) return Refuse(session, "an attack before signing up");
-  if (!HasUses(tickets) || !HasUses(defeats)) return Refuse(session, "an attack without a ticket or a defeat left");
+  if (!HasUseLeft(tickets) || !HasUseLeft(defeats))
+    return Refuse(session, "an attack without a ticket or a defeat left");
   const auto lineup = FindLineup(account, kAttackLineup);
   if (!lineup || lineup->other_param.value_or("") != SeasonKey(standing)) {
     return Refuse(session, "an attack without the season's attack line-up");

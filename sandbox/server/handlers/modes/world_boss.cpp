@@ -268,10 +268,9 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
   if (ServerTimeSec() > EndOf(boss))
     return Refuse(session, ErrorRow::WorldBossResting, "an attack on the resting boss");
   Account& account = AccountOf(session);
-  const Ref<PackCounters::counter> tickets = account.counters->Get(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
-  if (!tickets || *tickets->count >= *tickets->now_storeup_count) {
-    return Refuse(session, ErrorRow::NoWorldBossTicket, "an attack on the world boss without a ticket");
-  }
+  if (!UseLeftOrRefuse(session, CounterDefs::COUNTER_BASE_ID_WORLD_BOSS, "an attack on the world boss without a ticket",
+                       ErrorRow::NoWorldBossTicket))
+    return;
   if (boss.hp == 0) return Refuse(session, ErrorRow::WorldBossResting, "an attack on the slain boss");
   TakeUse(session, CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
