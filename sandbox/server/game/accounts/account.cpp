@@ -165,6 +165,12 @@ Ref<PackHero::HeroDetail> FindHero(const Account& account, int32_t ch_hero_id) {
   return nullptr;
 }
 
+Ref<PackHero::HeroDetail> OwnHeroOrRefuse(Session& session, int32_t ch_hero_id, std::string_view what) {
+  const Ref<PackHero::HeroDetail> hero = FindHero(AccountOf(session), ch_hero_id);
+  if (!hero) Refuse(session, Format("{0} of hero {1}, which the account lacks", what, ch_hero_id));
+  return hero;
+}
+
 Ref<PackZhenRong::ZhenRongDetail> FindLineup(const Account& account, int32_t id) {
   for (const auto& lineup : account.lineups) {
     if (lineup->id == id) return lineup;

@@ -117,6 +117,9 @@ Ref<PackCounters::counter> UseLeftOrRefuse(Session& session, int32_t counter_id,
 const ValueTable& AccountSeed(Session& session);
 
 Ref<PackHero::HeroDetail> FindHero(const Account& account, int32_t ch_hero_id);
+/// The player's hero of that instance; else null, having refused the request (`what`) through `Refuse`, with no
+/// answer, as the server gives none for a hero that the account lacks.
+Ref<PackHero::HeroDetail> OwnHeroOrRefuse(Session& session, int32_t ch_hero_id, std::string_view what);
 Ref<PackZhenRong::ZhenRongDetail> FindLineup(const Account& account, int32_t id);
 /// The total of every stack of the item.
 int64_t CountOf(const Account& account, int32_t equip_id);

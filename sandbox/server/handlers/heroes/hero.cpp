@@ -328,10 +328,10 @@ HANDLE(C2M_HERO_TUPO) {
 
 HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id.value_or(0));
-  const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
-  if (!base)
-    return Refuse(session, Format("a skill-up of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
+  const Ref<HeroDetail> hero = OwnHeroOrRefuse(session, request->ch_hero_id.value_or(0), "a skill-up");
+  if (!hero) return;
+  const Ref<entity::HeroBase> base = BaseOf(*hero);
+  if (!base) return Refuse(session, Format("a skill-up of hero {0}, which no row describes", hero->hero_id));
   int64_t added = 0;
   for (const int32_t add : request->skill_levels_add) added += add;
   AccountChange change(session, account);
@@ -349,11 +349,10 @@ HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
 /// The reset takes the reset item and gives back the skill points above level 1.
 HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id.value_or(0));
-  const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
-  if (!base)
-    return Refuse(session,
-                  Format("a skill reset of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
+  const Ref<HeroDetail> hero = OwnHeroOrRefuse(session, request->ch_hero_id.value_or(0), "a skill reset");
+  if (!hero) return;
+  const Ref<entity::HeroBase> base = BaseOf(*hero);
+  if (!base) return Refuse(session, Format("a skill reset of hero {0}, which no row describes", hero->hero_id));
   AccountChange change(session, account);
   if (!Pay(change, {.items = {{kSkillResetItem, 1}}})) return Refuse(session, "a skill reset without its item");
   Array<int32_t> levels = hero->skill_levels.Copy();
@@ -388,9 +387,8 @@ HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
 /// Paid with one reset item or with the points' diamonds; gives back what the reset window showed.
 HANDLE(C2M_RESET_HERO_STAR_SIGN) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id);
-  if (!hero)
-    return Refuse(session, Format("a star-sign reset of hero {0}, which the account lacks", request->ch_hero_id));
+  const Ref<HeroDetail> hero = OwnHeroOrRefuse(session, request->ch_hero_id, "a star-sign reset");
+  if (!hero) return;
   Array<Ref<entity::HeroStarSignBase>> active;
   for (const auto& [point_id, state] : hero->star_sign_list) {
     const Ref<entity::HeroStarSignBase> point = state == 2 ? PointOf(*hero, point_id) : nullptr;
@@ -460,8 +458,8 @@ HANDLE(C2M_CHECK_HERO_CAN_DECOMPOSE) {
 }
 
 HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
-  const Ref<HeroDetail> hero = FindHero(AccountOf(session), request->ch_hero_id);
-  if (!hero) return Refuse(session, Format("the split of hero {0}, which the account lacks", request->ch_hero_id));
+  const Ref<HeroDetail> hero = OwnHeroOrRefuse(session, request->ch_hero_id, "the split's return");
+  if (!hero) return;
   const SplitReturn back = SplitReturnOf(*hero);
   session.Send(Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
     r.hero_id = request->hero_id;
@@ -473,9 +471,10 @@ HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
 
 HANDLE(C2M_HERO_DECOMPOSE) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id);
-  if (!hero || InLineup(account, request->ch_hero_id)) {
-    return Refuse(session, Format("the split of hero {0}", request->ch_hero_id));
+  const Ref<HeroDetail> hero = OwnHeroOrRefuse(session, request->ch_hero_id, "the split");
+  if (!hero) return;
+  if (InLineup(account, request->ch_hero_id)) {
+    return Refuse(session, Format("the split of hero {0}, which stands in a line-up", request->ch_hero_id));
   }
   const SplitReturn back = SplitReturnOf(*hero);
   account.heroes->RemoveAt(account.heroes->IndexOf(hero));
