@@ -61,14 +61,15 @@ Ref<Row> RowOf(const char* table, int32_t base_id) {
 
 template <class Row>
 Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row, bool is_hero = false) {
-  const auto effect = New<PackFight::FightEffect>();
-  effect->max_hp = row.max_hp;
-  effect->max_mp = row.max_mp;
-  effect->attack = row.attack;
-  effect->defence = row.defence;
-  effect->c_skill_id = row.common_skill_id;
-  effect->h_skill_id = row.high_skill_id;
-  effect->skill_levels = Array{1};
+  const auto effect = Make<PackFight::FightEffect>([&](auto& r) {
+    r.max_hp = row.max_hp;
+    r.max_mp = row.max_mp;
+    r.attack = row.attack;
+    r.defence = row.defence;
+    r.c_skill_id = row.common_skill_id;
+    r.h_skill_id = row.high_skill_id;
+    r.skill_levels = Array{1};
+  });
 
   auto fighter = New<PackFight::FightObject>();
   // The heroes come first; the enemies' ids lie above the heroes' five, however few heroes there are.
@@ -115,10 +116,11 @@ void TakeGrowth(PackFight::FightObject& fighter, const PackHero::HeroDetail& her
 /// The sample's three waves fill their open places with any monster; a boss is a monster of the boss kind.
 void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random, const StageWaves& waves) {
   for (const Array<WaveEnemy>& places : waves) {
-    const auto wave = New<PackFight::Wave>();
-    wave->wave_id = info.waves.size() + 1;
-    wave->is_boss = false;
-    wave->is_first_hand = false;
+    const auto wave = Make<PackFight::Wave>([&](auto& r) {
+      r.wave_id = info.waves.size() + 1;
+      r.is_boss = false;
+      r.is_first_hand = false;
+    });
     for (const auto [column, monster] : places) {
       const int32_t base_id = monster == kAnyMonster ? kMonsters[random() % std::size(kMonsters)] : monster;
       const Ref<entity::MonsterBase> row = RowOf<entity::MonsterBase>("MonsterBase", base_id);
@@ -148,10 +150,11 @@ struct EnemyHeroPlace {
 constexpr EnemyHeroPlace kEnemyHeroPlaces[] = {{1, 0}, {2, 1}, {4, 0}, {6, 1}, {7, 0}};
 
 void AddEnemyHeroes(M2C_FIGHT_INFO& info, const Array<Ref<PackHero::HeroDetail>>& enemies) {
-  const auto wave = New<PackFight::Wave>();
-  wave->wave_id = 1;
-  wave->is_boss = false;
-  wave->is_first_hand = false;
+  const auto wave = Make<PackFight::Wave>([&](auto& r) {
+    r.wave_id = 1;
+    r.is_boss = false;
+    r.is_first_hand = false;
+  });
   for (size_t place = 0; place < enemies.size() && place < std::size(kEnemyHeroPlaces); ++place) {
     const PackHero::HeroDetail& hero = *enemies[place];
     const auto [column, line] = kEnemyHeroPlaces[place];
@@ -183,9 +186,10 @@ void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
     }
   }
   for (const auto& item : board->Cells()) {
-    const auto record = New<PackFight::PluzzlesItem>();
-    record->zhu_position = item->Postion().code;
-    record->color = ToInt(item->Type);
+    const auto record = Make<PackFight::PluzzlesItem>([&](auto& r) {
+      r.zhu_position = item->Postion().code;
+      r.color = ToInt(item->Type);
+    });
     info.items.Ensure().push_back(record);
   }
   for (int iced = 0; iced < kIcedAtStart;) {
@@ -198,17 +202,19 @@ void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
 
 void AddRules(M2C_FIGHT_INFO& info) {
   for (const auto [rule_id, weight, value_ex] : kRefills) {
-    const auto rule = New<PackFight::ItemRule>();
-    rule->rule_id = rule_id;
-    rule->weight = weight;
-    rule->value_ex = value_ex;
+    const auto rule = Make<PackFight::ItemRule>([&](auto& r) {
+      r.rule_id = rule_id;
+      r.weight = weight;
+      r.value_ex = value_ex;
+    });
     info.rules.Ensure().push_back(rule);
   }
 
-  const auto spring = New<PackFight::DropConfig>();
-  spring->drop_id = kHealingSpring;
-  spring->drop_type = BattleDropDefs::SORT_ID_ADD_HPMP;
-  spring->drop_params = Array{kSpringRound, kSpringHits};
+  const auto spring = Make<PackFight::DropConfig>([&](auto& r) {
+    r.drop_id = kHealingSpring;
+    r.drop_type = BattleDropDefs::SORT_ID_ADD_HPMP;
+    r.drop_params = Array{kSpringRound, kSpringHits};
+  });
   info.drop_configs = Array{spring};
 }
 
@@ -221,10 +227,11 @@ uint32_t FreshStartTime() {
 /// The boss in the middle column of the one wave.
 void AddBoss(M2C_FIGHT_INFO& info, int32_t boss_id) {
   constexpr int kMiddleColumn = 4;
-  const auto wave = New<PackFight::Wave>();
-  wave->wave_id = 1;
-  wave->is_boss = true;
-  wave->is_first_hand = false;
+  const auto wave = Make<PackFight::Wave>([&](auto& r) {
+    r.wave_id = 1;
+    r.is_boss = true;
+    r.is_first_hand = false;
+  });
   const Ref<entity::MonsterBase> row = RowOf<entity::MonsterBase>("MonsterBase", boss_id);
   const auto boss = AddFighter(info, *row);
   boss->obj_type = FightDefs::OBJ_TYPE_MONTER;

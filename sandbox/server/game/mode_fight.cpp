@@ -197,8 +197,7 @@ Array<Ref<PackFight::equip_info>> ItemsOf(const Account& account, const Ref<Pack
   Array<Ref<PackFight::equip_info>> items;
   if (!lineup) return items;
   for (int index = 0; index < kSlots; ++index) {
-    const auto slot = New<PackFight::equip_info>();
-    slot->equip_id = slot->equip_num = 0;
+    const auto slot = Make<PackFight::equip_info>([&](auto& r) { r.equip_id = r.equip_num = 0; });
     const Ref<PackZhenRong::ZhenRongEquip> scroll =
         index < lineup->juanzhou_equips.size() ? lineup->juanzhou_equips[index] : nullptr;
     const Ref<entity::EquipBase> row = scroll && scroll->equip_num > 0 ? ItemOf(scroll->equip_id) : nullptr;
@@ -286,9 +285,10 @@ bool RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, con
   FightRecording* recording = CurrentRecording(session);
   if (!recording || !answer || packet_seq_id <= recording->last_seq) return false;
   recording->last_seq = packet_seq_id;
-  const auto message = New<RecordedMessage>();
-  message->opcode = ToInt(opcode);
-  message->payload = CPBEncode::ToPayload(*answer);
+  const auto message = Make<RecordedMessage>([&](auto& r) {
+    r.opcode = ToInt(opcode);
+    r.payload = CPBEncode::ToPayload(*answer);
+  });
   recording->messages->push_back(message);
   return true;
 }

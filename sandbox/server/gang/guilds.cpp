@@ -24,25 +24,26 @@ constexpr int32_t kFreeCommands = 3;
 std::string KeyOf(const Account& player) { return player.character->unique_key.value_or(""); }
 
 Ref<Guild> SeedGuild(const SampleGuild& sample) {
-  const auto data = New<GangData>();
-  data->id = sample.id;
-  data->unique_key = Format("guild-{0}", sample.id);
-  data->badge_id = sample.flag;
-  data->title = sample.name;
-  data->arena_big_level = static_cast<uint16_t>(sample.grade);
-  data->is_direct_join = static_cast<uint8_t>(sample.direct ? 1 : 0);
-  data->notice = sample.notice;
-  data->jf = sample.level * 100;
-  data->enable_jiren = static_cast<uint8_t>(sample.enable_jiren ? 1 : 0);
-  data->member_max = kMemberMax;
-  data->arr_join_apply = Repeated<JoinApply>::Make();
-  data->arr_member = Repeated<GangMemberData>::Make();
-  data->gang_boos_star = 2;
-  data->language_id = "en";
-  data->prestige = Make<GangPrestige>([&](auto& p) {
-    p.arena_score = sample.level * 300;
-    p.gang_boss_score = sample.level * 120;
-    p.gang_war_score = sample.level * 80;
+  const auto data = Make<GangData>([&](auto& r) {
+    r.id = sample.id;
+    r.unique_key = Format("guild-{0}", sample.id);
+    r.badge_id = sample.flag;
+    r.title = sample.name;
+    r.arena_big_level = static_cast<uint16_t>(sample.grade);
+    r.is_direct_join = static_cast<uint8_t>(sample.direct ? 1 : 0);
+    r.notice = sample.notice;
+    r.jf = sample.level * 100;
+    r.enable_jiren = static_cast<uint8_t>(sample.enable_jiren ? 1 : 0);
+    r.member_max = kMemberMax;
+    r.arr_join_apply = Repeated<JoinApply>::Make();
+    r.arr_member = Repeated<GangMemberData>::Make();
+    r.gang_boos_star = 2;
+    r.language_id = "en";
+    r.prestige = Make<GangPrestige>([&](auto& p) {
+      p.arena_score = sample.level * 300;
+      p.gang_boss_score = sample.level * 120;
+      p.gang_war_score = sample.level * 80;
+    });
   });
   for (const std::string& key : sample.members) {
     const OtherPlayer* player = FindOtherPlayer(key);
@@ -60,10 +61,10 @@ Ref<Guild> SeedGuild(const SampleGuild& sample) {
     }
   }
   data->member_count = static_cast<uint16_t>(data->arr_member.size());
-  const auto guild = New<Guild>();
-  guild->data = data;
-  guild->new_kills = 0;
-  return guild;
+  return Make<Guild>([&](auto& r) {
+    r.data = data;
+    r.new_kills = 0;
+  });
 }
 
 }  // namespace

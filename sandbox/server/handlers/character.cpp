@@ -19,17 +19,16 @@ using PackReport::C2B_REPORT;
 namespace {
 
 Ref<CharacteBase> ListEntryOf(const Character& character) {
-  const auto entry = New<CharacteBase>();
-  entry->gcid = character.gcid;
-  entry->nick = *character.nick;
-  return entry;
+  return Make<CharacteBase>([&](auto& r) {
+    r.gcid = character.gcid;
+    r.nick = *character.nick;
+  });
 }
 
 }  // namespace
 
 HANDLE(C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID) {
-  const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
-  reply->online_gcid = 0;
+  const auto reply = Make<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>([&](auto& r) { r.online_gcid = 0; });
   if (const auto character = AccountOf(session).character) {
     reply->arr_character.Ensure().push_back(ListEntryOf(*character));
   }

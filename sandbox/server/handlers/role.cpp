@@ -61,8 +61,7 @@ void Looks::Seed(Session& session, Looks& looks) {
 /// Applies the fields to the account's role and pushes them as one update.
 void UpdateRole(Session& session, const std::function<void(Character&)>& change) {
   const Ref<Character>& role = AccountOf(session).character;
-  const auto update = New<Character>();
-  update->gcid = role->gcid;
+  const auto update = Make<Character>([&](auto& r) { r.gcid = role->gcid; });
   change(*update);
   change(*role);
   session.Send(Make<M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) { r.ch = update; }));

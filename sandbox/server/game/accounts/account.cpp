@@ -196,10 +196,11 @@ Ref<ItemPackage> EntryOf(const Account& account, int32_t ch_equip_id) {
 Ref<PackHero::HeroDetail> JoinHero(Account& account, int32_t hero_id, const Ref<entity::HeroBase>& base) {
   Ref<PackHero::HeroDetail> hero = account.heroes->Find([&](const auto& held) { return held->hero_id == hero_id; });
   if (!hero) {
-    hero = New<PackHero::HeroDetail>();
-    hero->hero_id = hero_id;
-    hero->ch_hero_id = NextOf(account.next_instance);
-    hero->skill_levels = Array<int32_t>{1};
+    hero = Make<PackHero::HeroDetail>([&](auto& r) {
+      r.hero_id = hero_id;
+      r.ch_hero_id = NextOf(account.next_instance);
+      r.skill_levels = Array<int32_t>{1};
+    });
     account.heroes->push_back(hero);
   }
   hero->star_level = 1;
@@ -241,16 +242,18 @@ void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
   }
   if (is_piece) {
     for (int64_t i = 0; i < count; ++i) {
-      const auto piece = New<PackChEquip::ChEquip>();
-      piece->id = NextOf(_account.next_instance);
-      piece->equip_id = equip_id;
-      piece->level = 0;
+      const auto piece = Make<PackChEquip::ChEquip>([&](auto& r) {
+        r.id = NextOf(_account.next_instance);
+        r.equip_id = equip_id;
+        r.level = 0;
+      });
       _account.pieces->Set(piece->id, piece);
-      const auto entry = New<ItemPackage>();
-      entry->order_by = NextOf(_account.next_slot);
-      entry->equip_id = equip_id;
-      entry->ch_equip_id = piece->id;
-      entry->stack_num = 1;
+      const auto entry = Make<ItemPackage>([&](auto& r) {
+        r.order_by = NextOf(_account.next_slot);
+        r.equip_id = equip_id;
+        r.ch_equip_id = piece->id;
+        r.stack_num = 1;
+      });
       _account.bag->Set(entry->order_by, entry);
       Changed(entry);
     }
@@ -262,11 +265,12 @@ void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
       return Changed(entry);
     }
   }
-  const auto entry = New<ItemPackage>();
-  entry->order_by = NextOf(_account.next_slot);
-  entry->equip_id = equip_id;
-  entry->ch_equip_id = NextOf(_account.next_instance);
-  entry->stack_num = count;
+  const auto entry = Make<ItemPackage>([&](auto& r) {
+    r.order_by = NextOf(_account.next_slot);
+    r.equip_id = equip_id;
+    r.ch_equip_id = NextOf(_account.next_instance);
+    r.stack_num = count;
+  });
   _account.bag->Set(entry->order_by, entry);
   Changed(entry);
 }
@@ -322,8 +326,7 @@ bool AccountChange::AddMoney(std::string_view field, int64_t amount) {
   table->Set(std::string(field), now);
   ConvertUtils::SetProperty(character, table);
   if (!_money) {
-    _money = New<PackCharacter::Character>();
-    _money->gcid = character->gcid;
+    _money = Make<PackCharacter::Character>([&](auto& r) { r.gcid = character->gcid; });
   }
   ConvertUtils::SetProperty(_money, table);
   return true;
@@ -340,24 +343,25 @@ void AccountChange::Changed(const Ref<ItemPackage>& entry) {
 
 void AccountChange::Send() {
   if (!_entries.empty() || _size_show || _size_show_zb) {
-    const auto update = New<M2C_CHITEM_PACKAGE_UPDATE>();
-    update->size_show = std::exchange(_size_show, {});
-    update->size_show_zb = std::exchange(_size_show_zb, {});
+    const auto update = Make<M2C_CHITEM_PACKAGE_UPDATE>([&](auto& r) {
+      r.size_show = std::exchange(_size_show, {});
+      r.size_show_zb = std::exchange(_size_show_zb, {});
+    });
     for (const auto& entry : _entries) {
       // A copy, so that a later change cannot reach a message still waiting to be sent.
-      const auto copy = New<ItemPackage>();
-      copy->order_by = entry->order_by;
-      copy->equip_id = entry->equip_id;
-      copy->ch_equip_id = entry->ch_equip_id;
-      copy->stack_num = entry->stack_num;
+      const auto copy = Make<ItemPackage>([&](auto& r) {
+        r.order_by = entry->order_by;
+        r.equip_id = entry->equip_id;
+        r.ch_equip_id = entry->ch_equip_id;
+        r.stack_num = entry->stack_num;
+      });
       update->items.Ensure().push_back(copy);
     }
     _session.Send(update);
     _entries.clear();
   }
   if (_money) {
-    const auto attrib = New<PackCharacter::M2C_CHARACTER_UPDATE_ATTRIB>();
-    attrib->ch = _money;
+    const auto attrib = Make<PackCharacter::M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) { r.ch = _money; });
     _session.Send(attrib);
     _money = nullptr;
   }
@@ -366,10 +370,11 @@ void AccountChange::Send() {
 Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, int32_t hero_id,
                                       Array<Ref<PackHero::HeroDetail>>& joined) {
   const auto base = FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
-  const auto result = New<PackGetHero::GetOneHero>();
-  result->hero_id = hero_id;
-  result->hero_star_level = 1;
-  result->add_piece_num = 0;
+  const auto result = Make<PackGetHero::GetOneHero>([&](auto& r) {
+    r.hero_id = hero_id;
+    r.hero_star_level = 1;
+    r.add_piece_num = 0;
+  });
   Ref<PackHero::HeroDetail> hero = account.heroes->Find([&](const auto& h) { return h->hero_id == hero_id; });
   if (!hero || hero->star_level.value_or(0) < 1) {
     hero = JoinHero(account, hero_id, base);

@@ -77,9 +77,10 @@ void Start(const Detail& detail, int32_t status, const entity::BuildingsLianJinH
   const int32_t sort =
       research ? (IsDaxue(detail) ? BUILDINGS_CD_SORT_ID_HERO_YANJIU : BUILDINGS_CD_SORT_ID_JUANZHOU_YANJIU)
                : (IsDaxue(detail) ? BUILDINGS_CD_SORT_ID_HERO_ZHIZAO : BUILDINGS_CD_SORT_ID_JUANZHOU_ZHIZAO);
-  const auto timer = New<BuildingsCdInfo>();
-  timer->cd_id = sort + detail->position_id;
-  timer->begin_time = now;
+  const auto timer = Make<BuildingsCdInfo>([&](auto& r) {
+    r.cd_id = sort + detail->position_id;
+    r.begin_time = now;
+  });
   if (research) {
     timer->end_time = now + recipe.yanjiu_need_cd;
   } else {

@@ -182,23 +182,25 @@ int OwnRank(Session& session, const Array<Entry>& board) {
 Ref<B2C_ACTIVITY_TOLLGATE_LIST> ListOf(Session& session, int activity, int difficult) {
   LadderStanding& standing = StandingOf(session, activity, difficult);
   const Array<Entry> board = BoardOf(session, activity, difficult);
-  const auto list = New<B2C_ACTIVITY_TOLLGATE_LIST>();
-  list->difficult = static_cast<uint8_t>(difficult);
-  list->activity_id = activity;
-  list->my_value = TotalOf(standing);
-  list->my_rank_id = OwnRank(session, board);
-  list->total_player_num = board.size();
-  list->get_chapter_award = standing.pass_award ? 1 : 0;
-  list->get_rank_award = standing.rank_award ? 1 : 0;
-  list->items = Array<Ref<TollgateItem>>();
+  const auto list = Make<B2C_ACTIVITY_TOLLGATE_LIST>([&](auto& r) {
+    r.difficult = static_cast<uint8_t>(difficult);
+    r.activity_id = activity;
+    r.my_value = TotalOf(standing);
+    r.my_rank_id = OwnRank(session, board);
+    r.total_player_num = board.size();
+    r.get_chapter_award = standing.pass_award ? 1 : 0;
+    r.get_rank_award = standing.rank_award ? 1 : 0;
+    r.items = Array<Ref<TollgateItem>>();
+  });
   bool open_given = false;
   const Array<Stage> stages = StagesOf(difficult);
   for (int i = 0; i < stages.size(); ++i) {
     const Stage& stage = stages[i];
-    const auto item = New<TollgateItem>();
-    item->id = i + 1;
-    item->chapter_unique_id = stage->id;
-    item->difficult = static_cast<uint8_t>(difficult);
+    const auto item = Make<TollgateItem>([&](auto& r) {
+      r.id = i + 1;
+      r.chapter_unique_id = stage->id;
+      r.difficult = static_cast<uint8_t>(difficult);
+    });
     const int32_t* best = standing.best->Find(stage->id);
     if (best) {
       item->status = TollgateItem::STATUS_PASSED;
@@ -355,17 +357,18 @@ void FinishLadderStage(Session& session, const entity::TollgateBase& stage, bool
   const int64_t seed = set_up ? *set_up->skill_random : int64_t{stage.id};
   std::minstd_rand random(static_cast<uint32_t>(seed) | 1U);
   const auto part = [&](int low, int high) { return low + static_cast<int32_t>(random() % (high - low + 1)); };
-  const auto info = New<PackTollgate::ActivityTollgateFinishInfo>();
-  info->active_id = activity;
-  info->difficult = difficult;
-  info->history_max_score = history;
-  info->can_get_score = win ? 1 : 0;
-  info->hurt_score = win ? part(300, 500) : 0;
-  info->time_score = win ? part(200, 400) : 0;
-  info->combo_score = win ? part(100, 200) : 0;
-  info->left_hp_score = win ? part(30, 100) : 0;
-  info->cost_time = part(40, 150);
-  info->max_combo = part(3, 12);
+  const auto info = Make<PackTollgate::ActivityTollgateFinishInfo>([&](auto& r) {
+    r.active_id = activity;
+    r.difficult = difficult;
+    r.history_max_score = history;
+    r.can_get_score = win ? 1 : 0;
+    r.hurt_score = win ? part(300, 500) : 0;
+    r.time_score = win ? part(200, 400) : 0;
+    r.combo_score = win ? part(100, 200) : 0;
+    r.left_hp_score = win ? part(30, 100) : 0;
+    r.cost_time = part(40, 150);
+    r.max_combo = part(3, 12);
+  });
   if (win) {
     const int32_t total = info->hurt_score + info->time_score + info->combo_score + info->left_hp_score;
     standing.best->Set(stage.id, std::max(history, total));

@@ -90,11 +90,12 @@ Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, int32_t zhenro
 /// The entry into the stage's scene, then its set-up.
 void SendStageBattle(Session& session, const Campaign& campaign) {
   const Stage stage = StageOf(campaign.tollgate_id);
-  const auto entry = New<PackScene::M2C_SCENE_ENTRY>();
-  entry->scene_id = stage->scene_id;
-  entry->scene_ins_id = 1;
-  entry->server_time = ServerTimeMs();
-  entry->tollgate_id = stage->id;
+  const auto entry = Make<PackScene::M2C_SCENE_ENTRY>([&](auto& r) {
+    r.scene_id = stage->scene_id;
+    r.scene_ins_id = 1;
+    r.server_time = ServerTimeMs();
+    r.tollgate_id = stage->id;
+  });
   session.Send(entry);
   session.Send(Make<M2C_TOLLGATE_FIGHT_INFO>([&](auto& r) {
     r.fight_info = campaign.set_up;
@@ -134,15 +135,15 @@ Array<Ref<upgrade_info>> GrowHeroes(Session& session, int32_t zhenrong_id) {
 /// Scores drawn from the battle's seed, so that one battle always scores alike.
 Ref<PackFight::FightEvaluate> Scores(const Campaign& campaign) {
   std::minstd_rand random(static_cast<uint32_t>(campaign.set_up->skill_random) | 1U);
-  const auto evaluate = New<PackFight::FightEvaluate>();
-  evaluate->max_combo = 3 + random() % 6;
+  const auto evaluate = Make<PackFight::FightEvaluate>([&](auto& r) { r.max_combo = 3 + random() % 6; });
   auto& scores = evaluate->heros_score.Ensure();
   for (const auto& fighter : campaign.set_up->objs) {
     if (!campaign.set_up->heros->Contains(fighter->id)) continue;
-    const auto& score = scores.emplace_back(New<PackFight::HeroEvaluate>());
-    score->hero_id = fighter->base_id;
-    score->skill_score = 100 + random() % 400;
-    score->zhu_score = 100 + random() % 400;
+    scores.push_back(Make<PackFight::HeroEvaluate>([&](auto& score) {
+      score.hero_id = fighter->base_id;
+      score.skill_score = 100 + random() % 400;
+      score.zhu_score = 100 + random() % 400;
+    }));
   }
   return evaluate;
 }
@@ -262,9 +263,10 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
   }
 
   const Stage stage = StageOf(campaign.tollgate_id);
-  const auto finish = New<M2C_TOLLGATE_FINISH>();
-  finish->is_win = request.is_win;
-  finish->tollgate_id = stage->id;
+  const auto finish = Make<M2C_TOLLGATE_FINISH>([&](auto& r) {
+    r.is_win = request.is_win;
+    r.tollgate_id = stage->id;
+  });
   AccountChange change(session, AccountOf(session));
   if (request.is_win) {
     const bool first = RecordWin(campaign, *stage);
@@ -413,16 +415,16 @@ HANDLE(C2M_TOLLGATE_QUICK_FIN) {
     return Refuse(session,
                   Format("{0} sweeps of stage {1} without their energy or tickets", request->times, stage->id));
   }
-  const auto reply = New<M2C_TOLLGATE_QUICK_FIN>();
-  reply->tollgate_id = stage->id;
+  const auto reply = Make<M2C_TOLLGATE_QUICK_FIN>([&](auto& r) { r.tollgate_id = stage->id; });
   for (int32_t time = 0; time < request->times; ++time) {
-    const auto& reward = reply->rewards.Ensure().emplace_back(New<OneTimeReward>());
-    reward->equips.Ensure();
+    const auto& reward = reply->rewards.Ensure().emplace_back(Make<OneTimeReward>([](auto& r) { r.equips.Ensure(); }));
     for (const Value& entry : stage->reward_equips_list) {
-      const auto& item = reward->equips->emplace_back(New<PackReward::RewardEquipItem>());
-      item->equip_id = entry[0].To<uint32_t>();
-      item->num = 1;
-      change.AddItem(*item->equip_id, 1);
+      const auto item = entry[0].To<uint32_t>();
+      reward->equips->push_back(Make<PackReward::RewardEquipItem>([&](auto& r) {
+        r.equip_id = item;
+        r.num = 1;
+      }));
+      change.AddItem(item, 1);
     }
   }
   change.Send();

@@ -534,22 +534,23 @@ HANDLE(C2M_GANG_CREATE) {
   AccountChange change(session, account);
   if (!Pay(change, {.diamonds = kFoundingPrice})) return Refuse(session, ErrorRow::TooFewDiamonds, "a founding");
   Guilds& guilds = ServerGuilds();
-  const auto data = New<GangData>();
-  data->id = NextOf(guilds.next_id);
-  data->unique_key = Format("guild-{0}", *data->id);
-  data->badge_id = request->badge_id;
-  data->title = request->title;
-  data->arena_big_level = request->arena_big_level.value_or(0);
-  data->is_direct_join = request->is_direct_join;
-  data->notice = "";
-  data->jf = 0;
-  data->enable_jiren = 0;
-  data->member_max = 30;
-  data->arr_member = Repeated<GangMemberData>::Make();
-  data->arr_join_apply = Repeated<JoinApply>::Make();
-  data->gang_boos_star = 1;
-  data->language_id = request->language_id;
-  data->prestige = Make<GangPrestige>([](auto&) {});
+  const auto data = Make<GangData>([&](auto& r) {
+    r.id = NextOf(guilds.next_id);
+    r.unique_key = Format("guild-{0}", *r.id);
+    r.badge_id = request->badge_id;
+    r.title = request->title;
+    r.arena_big_level = request->arena_big_level.value_or(0);
+    r.is_direct_join = request->is_direct_join;
+    r.notice = "";
+    r.jf = 0;
+    r.enable_jiren = 0;
+    r.member_max = 30;
+    r.arr_member = Repeated<GangMemberData>::Make();
+    r.arr_join_apply = Repeated<JoinApply>::Make();
+    r.gang_boos_star = 1;
+    r.language_id = request->language_id;
+    r.prestige = Make<GangPrestige>([](auto&) {});
+  });
   const Ref<GangMemberData> master = NewMember(account, kJobMaster);
   data->arr_member->push_back(master);
   data->master_cid = master->id;
@@ -561,9 +562,10 @@ HANDLE(C2M_GANG_CREATE) {
     data->arr_join_apply->push_back(ApplicationOf(player.account));
     ++applications;
   }
-  const auto guild = New<Guild>();
-  guild->data = data;
-  guild->new_kills = 0;
+  const auto guild = Make<Guild>([&](auto& r) {
+    r.data = data;
+    r.new_kills = 0;
+  });
   guilds.guilds->push_back(guild);
   change.Send();
   SetGangId(session, data->id);

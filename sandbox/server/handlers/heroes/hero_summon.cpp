@@ -146,10 +146,11 @@ void JoinNewcomersTeam(Session& session, const GetOneHero& drawn, int32_t draws_
   auto& places = team->hero_info.Ensure();
   Ref<PackZhenRong::ZhenRongHeroInfo> place = places.Find([](const auto& p) { return p->ch_hero_id == 0; });
   if (!place && places.size() < kTeamPlaces) {
-    place = places.emplace_back(New<PackZhenRong::ZhenRongHeroInfo>());
-    place->equips.Ensure().push_back(Make<PackChEquip::ChEquip>([](auto& slot) {
-      slot.id = 0;
-      slot.equip_id = 0;
+    place = places.emplace_back(Make<PackZhenRong::ZhenRongHeroInfo>([](auto& p) {
+      p.equips = Array{Make<PackChEquip::ChEquip>([](auto& slot) {
+        slot.id = 0;
+        slot.equip_id = 0;
+      })};
     }));
   }
   if (!place) return;

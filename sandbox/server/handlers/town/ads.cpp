@@ -48,8 +48,7 @@ HANDLE(C2M_AD_GET_REWARD) {
   if (request->reward_type != kOneAdvert && (request->reward_type != kChest || ads.times < kChestTimes)) {
     return Refuse(session, Format("the advert reward {0} after {1} adverts", request->reward_type, ads.times));
   }
-  const auto reply = New<M2C_AD_GET_REWARD>();
-  reply->reward_type = request->reward_type;
+  const auto reply = Make<M2C_AD_GET_REWARD>([&](auto& r) { r.reward_type = request->reward_type; });
   AccountChange change(session, AccountOf(session));
   Array<Ref<reward_equip>> equips;
   if (request->reward_type == kOneAdvert) {

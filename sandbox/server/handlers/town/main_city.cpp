@@ -101,11 +101,11 @@ void Place(Town& town, int32_t position_id, const Detail& detail) {
 }
 
 Ref<BuildingsCdInfo> Timer(int32_t cd_id, int32_t begin, int32_t end) {
-  const auto timer = New<BuildingsCdInfo>();
-  timer->cd_id = cd_id;
-  timer->begin_time = begin;
-  timer->end_time = end;
-  return timer;
+  return Make<BuildingsCdInfo>([&](auto& r) {
+    r.cd_id = cd_id;
+    r.begin_time = begin;
+    r.end_time = end;
+  });
 }
 
 /// What a kind produces at a level: silver, iron or energy, from its upgrade row.
@@ -123,8 +123,7 @@ void GiveProduction(const Detail& detail, int32_t now) {
     timer->unit = row->chan_liang;
     timer->max_value = row->rong_liang;
     timer->collected = 0;
-    detail->data_res = New<BuildingsMadeRes>();
-    detail->data_res->cd_info = timer;
+    detail->data_res = Make<BuildingsMadeRes>([&](auto& r) { r.cd_info = timer; });
   } else if (kind == BUILDINGS_BASE_ID_HEROIC_STATUE && row) {
     const auto timer = Timer(BUILDINGS_CD_SORT_ID_HEROIC_STATUE + detail->position_id, now, 0);
     timer->end_time.reset();
@@ -133,32 +132,32 @@ void GiveProduction(const Detail& detail, int32_t now) {
     timer->unit = 1;
     timer->max_value = row->max_vit;
     timer->collected = 0;
-    detail->data_res = New<BuildingsMadeRes>();
-    detail->data_res->cd_info = timer;
+    detail->data_res = Make<BuildingsMadeRes>([&](auto& r) { r.cd_info = timer; });
   } else if (kind == BUILDINGS_BASE_ID_BUSINESS_BAY || kind == BUILDINGS_BASE_ID_INDUSTRIAL_PORT) {
     const Ref<entity::WatchTower> tower_row = FindSampleRow<entity::WatchTower>("WatchTower", [&](const auto& row) {
       return row->building_base_id == kind && row->level == *detail->buildings_level;
     });
     if (!tower_row) return;
-    const auto tower = New<WatchTower>();
-    tower->building_base_id = kind;
-    tower->reward_hour_nums = tower_row->reward_hour_nums;
-    tower->reward_max = tower_row->reward_max;
-    tower->reward2_hour_nums = tower_row->reward2_hour_nums;
-    tower->reward2_max = tower_row->reward2_max;
-    tower->last_collect_time = now;
-    tower->cd_time = now;
-    tower->statics_num = tower->statics_num2 = 0;
-    tower->passed_num = 0;
+    const auto tower = Make<WatchTower>([&](auto& r) {
+      r.building_base_id = kind;
+      r.reward_hour_nums = tower_row->reward_hour_nums;
+      r.reward_max = tower_row->reward_max;
+      r.reward2_hour_nums = tower_row->reward2_hour_nums;
+      r.reward2_max = tower_row->reward2_max;
+      r.last_collect_time = now;
+      r.cd_time = now;
+      r.statics_num = r.statics_num2 = 0;
+      r.passed_num = 0;
+    });
     detail->data_watch_tower = tower;
   }
 }
 
 Detail NewPosition(int32_t position_id, int32_t status) {
-  const auto detail = New<BuildingsPositionDetail>();
-  detail->position_id = position_id;
-  detail->status = status;
-  return detail;
+  return Make<BuildingsPositionDetail>([&](auto& r) {
+    r.position_id = position_id;
+    r.status = status;
+  });
 }
 
 Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
@@ -610,12 +609,13 @@ HANDLE(C2M_WATCH_TOWER_GET_REWARD) {
   tower->last_collect_time = now;
   tower->statics_num = tower->statics_num2 = 0;
 
-  const auto reply = New<M2C_WATCH_TOWER_GET_REWARD>();
-  reply->building_base_id = request->building_base_id;
-  reply->add_silver = silver;
-  reply->now_silver = account.character->silver.value_or(0);
-  reply->add_iron = iron;
-  reply->now_iron = account.character->iron.value_or(0);
+  const auto reply = Make<M2C_WATCH_TOWER_GET_REWARD>([&](auto& r) {
+    r.building_base_id = request->building_base_id;
+    r.add_silver = silver;
+    r.now_silver = account.character->silver.value_or(0);
+    r.add_iron = iron;
+    r.now_iron = account.character->iron.value_or(0);
+  });
   session.Send(reply);
   // The client keeps the tower's own record as it was, so it is sent anew.
   SendUpdate(session, town, {tower_position});
