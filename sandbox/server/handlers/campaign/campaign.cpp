@@ -361,15 +361,13 @@ HANDLE(C2M_TOLLGATE_REVIVE) {
   AccountChange change(session, AccountOf(session));
   if (request->is_ad.value_or(0) == 0 && !Pay(change, {.items = {{kReviveItem, 1}}}) &&
       !Pay(change, {.diamonds = kRevivePrice})) {
-    Refuse(session, "a revive without its item or its diamonds");
-    session.Send(Make<M2C_TOLLGATE_REVIVE>([&](auto& r) {
+    return Refuse<M2C_TOLLGATE_REVIVE>(session, ErrorRow::TooFewDiamonds, "a revive without its item or its diamonds",
+                                       [&](auto& r) {
       r.index = request->index;
       r.token = 0;
       r.skill_random = 0;
       r.supply_random = 0;
-      r.error_id = ToInt(ErrorRow::TooFewDiamonds);
-    }));
-    return;
+    });
   }
   change.Send();
   campaign.revived = true;
