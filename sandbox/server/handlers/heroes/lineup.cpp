@@ -1,5 +1,6 @@
 // The player's line-ups and the maps of the modes to them, kept in the account.
 
+#include "data/defs/common_defs.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/opcodes/heroes/zhenrong.h"
 #include "sandbox/server/game/accounts/account.h"
@@ -26,17 +27,27 @@ Ref<M2C_ZHENRONG_UPDATE> UpdateOf(const Array<Ref<ZhenRongDetail>>& lineups) {
   return Make<M2C_ZHENRONG_UPDATE>([&](auto& r) { r.data = lineups; });
 }
 
+constexpr int kPlaces = 5;
+constexpr int32_t kNoHero = 0;  ///< An empty place's hero and instance.
+constexpr int32_t kNoColour = 0;
+/// The mode of the line-ups that the player buys, as the seed's own have it.
+constexpr int32_t kBoughtMode = WanFaDefs::WANFA_SORT_ID_BEGIN;
+/// The modes' own line-ups take their ids from here on, and a bought one the next id below it.
+constexpr int32_t kModesLineups = 99;
+
+/// A bought line-up: its places empty.
 Ref<ZhenRongDetail> EmptyTeam(int32_t id) {
-  const auto team = New<ZhenRongDetail>();
-  team->id = id;
-  team->sort_id = 1;
-  team->color = 0;
-  for (int i = 0; i < 5; ++i) {
-    const auto& position = team->hero_info.Ensure().emplace_back(New<ZhenRongHeroInfo>());
-    position->hero_id = 0;
-    position->ch_hero_id = 0;
-  }
-  return team;
+  return Make<ZhenRongDetail>([&](auto& r) {
+    r.id = id;
+    r.sort_id = kBoughtMode;
+    r.color = kNoColour;
+    for (int place = 0; place < kPlaces; ++place) {
+      r.hero_info.Ensure().push_back(Make<ZhenRongHeroInfo>([](auto& p) {
+        p.hero_id = kNoHero;
+        p.ch_hero_id = kNoHero;
+      }));
+    }
+  });
 }
 
 void PushLineups(Session& session) {
@@ -75,7 +86,7 @@ HANDLE(C2M_ZHENRONG_KUOCHONG) {
   change.Send();
   int32_t id = 1;
   for (const auto& lineup : account.lineups) {
-    if (lineup->id < 99) id = std::max(id, *lineup->id + 1);
+    if (lineup->id < kModesLineups) id = std::max(id, *lineup->id + 1);
   }
   const Ref<ZhenRongDetail> team = EmptyTeam(id);
   account.lineups->push_back(team);
