@@ -26,6 +26,7 @@ constexpr int32_t kLastVercodeWithoutNetworkReport = 361641275;
 constexpr int64_t kDayChangeLagMs = 3000;
 constexpr float kSyncSeconds = 30;
 constexpr float kLongAgo = -100;
+// The clock's watch: the time sync, the play-time check and the day's turn need no finer step.
 constexpr int kStepMs = 500;
 
 DateTime LaggingServerTime() { return TimeUtils::GetServerTimeAsDateTime_Offset(-kDayChangeLagMs); }

@@ -38,7 +38,6 @@ namespace {
 int64_t HoldClockMs() { return static_cast<int64_t>(HostClock::RealTime() * 1000.0); }
 
 constexpr std::string_view kTimeSetDown = "TimeSetDown";
-constexpr int32_t kTimeSetDownStepMs = 200;
 constexpr std::string_view kClickTask = "_UpdateClickNum";
 constexpr std::string_view kHoldTask = "HoldButton";
 constexpr std::array<std::string_view, 6> kButtons = {"text",     "btn_research", "btn_create",
@@ -354,6 +353,7 @@ Routine LianjinMainPanel::_UpdateClickNum(Ref<Row> data) {
     if (click_now_num != 0) UpdateDataToServer(equip_id, click_now_num);
   }});
   const auto materials = AlchemyControl::Materials(*data);
+  // Each frame redraws the work that the taps change, until the taps' pause ends and they are sent.
   while (true) {
     const int64_t now = TimeUtils::GetServerTimeSec();
     if (click_end_time < now) {
@@ -391,6 +391,7 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
   bool silver_full = false;
   bool to_zero = false;
   int32_t change = 0;
+  // Each frame of a held button counts the units and redraws the work, until the hold ends.
   while (ishold) {
     const int64_t now = TimeUtils::GetServerTimeSec();
     const int32_t count = CalculateNumber(HoldClockMs() - holdstarttime);
@@ -447,13 +448,14 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
 
 // A new record of the work redraws the rows, which starts this again for its end.
 Routine LianjinMainPanel::TimeSetDown(Weak<SceneObject> go) {
-  co_yield Task::Call(Countdown::Run(go, JobEnd(), {}, kTimeSetDownStepMs));
+  co_yield Task::Call(Countdown::Run(go, JobEnd()));
   mygui_ext::SetText(go, "");
 }
 
 Routine LianjinMainPanel::TimeCollect(Weak<SceneObject> go) {
   Optional<int32_t> shown;
   bool first = true;
+  // Counts the units made, not a time.
   while (true) {
     const auto& work = alchemy_info->data_lianjin;
     if (!work || !work->cd_info) {

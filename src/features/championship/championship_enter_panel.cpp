@@ -44,7 +44,6 @@ namespace {
 
 using namespace PackChampionships;
 
-constexpr int kTicketStepMs = 300;
 constexpr int kSettlementPollMs = 2000;
 constexpr int kSettlementDelayMs = 1000;
 constexpr int32_t kDayWinChests = 2;
@@ -194,13 +193,14 @@ Routine ChampionshipEnterPanel::_UpdateTicketTime(Weak<SceneObject> go_text, int
     const int32_t left = static_cast<int32_t>(seconds);
     out = "(" + TimeUtils::Format_Time_By_Seconds(left, left > 3600) + ")";
   });
-  co_yield Task::Call(Countdown::Run(go_text, end_time, in_brackets, kTicketStepMs));
+  co_yield Task::Call(Countdown::Run(go_text, end_time, in_brackets));
   if (go_text) go_text->SetActive(false);
 }
 
 /// Past the settlement the standing is asked for again; its answer redraws and starts this anew.
 Routine ChampionshipEnterPanel::_UpdateNextJiesuan() {
   if (!model->global_info) co_return;
+  // A wait for a settlement that an answer may move, with no label to count on.
   while (true) {
     const auto& season = model->global_info->active;
     if (season && season->next_jiesuan_time && *season->next_jiesuan_time < TimeUtils::GetServerTimeSec()) {

@@ -193,6 +193,7 @@ void IslandExploreModel::ON_B2C_GET_MY_HELP_HEROS(const Ref<B2C_GET_MY_HELP_HERO
 }
 
 Routine IslandExploreModel::_UpdateTeamState() {
+  // Watches the teams for one whose exploring is done, and shows no time.
   while (true) {
     bool due = false;
     if (ExploreInfo && ExploreInfo->team_list) {

@@ -19,7 +19,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kCampaign = 32;
-constexpr int kStepMs = 300;
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void AdditionAwardPanel::OnRefresh() {
 
 Routine AdditionAwardPanel::_UpdateTime(Weak<Text> label, int32_t end) {
   SetActive("times", true);
-  co_yield Task::Call(Countdown::Run(label ? label->sceneObject() : nullptr, end, {}, kStepMs));
+  co_yield Task::Call(Countdown::Run(label ? label->sceneObject() : nullptr, end));
   SetActive("times", false);
 }
 

@@ -68,9 +68,6 @@ using namespace OpenFuncDefs;
 
 namespace {
 
-constexpr int32_t kGangBossStepMs = 200;
-constexpr int32_t kChampionshipStepMs = 300;
-constexpr int32_t kGangWarStepMs = 300;
 constexpr int32_t kGangBossAskAfterMs = 500;
 constexpr int32_t kJoinShowInterval = 129'600;  ///< 36 hours, where the recommendation gives no interval.
 constexpr std::string_view kJoinShowTimeKey = "gang_join_show_time";
@@ -371,6 +368,7 @@ void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
 }
 
 Routine WanfaMainPanel::_UpdateArenaUpdate(Weak<SceneObject> card) {
+  // Redraws the tickets' dot as well as the next ticket's time, which a fight changes between the seconds.
   while (const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES)) {
     const int32_t left = UsesLeft(tickets);
     mygui_ext::SetActive(card, "reddot", left >= 1);
@@ -442,7 +440,7 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
 }
 
 Routine WanfaMainPanel::_UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key) {
-  co_yield Task::Call(Countdown::Run(label, target, Countdown::InText(std::move(key)), kGangBossStepMs));
+  co_yield Task::Call(Countdown::Run(label, target, Countdown::InText(std::move(key))));
   co_yield kGangBossAskAfterMs;
   PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
 }
@@ -593,8 +591,7 @@ void WanfaMainPanel::UpdateChampionship(const Weak<SceneObject>& card) {
 Routine WanfaMainPanel::_UpdateChampionshipTime(Weak<SceneObject> times, int64_t target, int32_t phase) {
   co_yield Task::Call(
       Countdown::Run(mygui_ext::FindChild(times, "Text"), target,
-                     Countdown::InText(phase == 1 ? "championship_wanfa_endtime" : "championship_wanfa_starttime"),
-                     kChampionshipStepMs));
+                     Countdown::InText(phase == 1 ? "championship_wanfa_endtime" : "championship_wanfa_starttime")));
   if (times) times->SetActive(false);
 }
 
@@ -627,7 +624,7 @@ void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
 
 Routine WanfaMainPanel::_UpdateGangWarTime(Weak<SceneObject> times, int64_t target, int32_t stage) {
   co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(times, "Text"), target,
-                                     Countdown::InText(Format("gangwar_time_{0}", stage)), kGangWarStepMs));
+                                     Countdown::InText(Format("gangwar_time_{0}", stage))));
   if (times) times->SetActive(false);
 }
 

@@ -14,7 +14,7 @@
 namespace dravik {
 namespace {
 
-constexpr int kStepMs = 100;
+constexpr int kSlideCheckMs = 100;
 /// Seconds into a tip's span before a long one starts to slide.
 constexpr int32_t kSlideDelay = 2;
 /// Units a second.
@@ -57,7 +57,7 @@ void WanfaTipsLogic::UpdateUI() {
 Routine WanfaTipsLogic::_StartLunbo() {
   co_yield 0;
   while (true) {
-    co_yield kStepMs;
+    co_yield kSlideCheckMs;
     // An empty strip has nothing to move to.
     const int items = go_list ? go_list->ItemCount() : 0;
     if (next_time >= Now() || items == 0) continue;

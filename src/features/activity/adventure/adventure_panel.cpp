@@ -43,6 +43,8 @@ constexpr int kOpenEffect = 404321;
 constexpr int kDoneEffect = 404351;       ///< A done normal stage or small box.
 constexpr int kDoneEliteEffect = 404352;  ///< A done elite stage or big box.
 constexpr int kDoneLineEffect = 404353;
+// The copy's count goes as its last second begins, and the start's count runs on the game's own clock: neither is a
+// Countdown of the server's time.
 constexpr int kCountStepMs = 500;
 
 bool IsBox(int point_type) { return point_type == POINT_TYPE_SMALL_BOX || point_type == POINT_TYPE_BIG_BOX; }
@@ -318,6 +320,7 @@ Routine AdventurePanel::CountTime(Weak<SceneObject> copy, int open_time) {
 Routine AdventurePanel::CountStart() {
   const Weak<SceneObject> times = FindChild("activity_times");
   float last = TweenUtils::GetTimeNow(true);
+  // On the game's own clock, which no server time moves.
   while (LeftStartTime > 0) {
     const float now = TweenUtils::GetTimeNow(true);
     LeftStartTime -= now - last;

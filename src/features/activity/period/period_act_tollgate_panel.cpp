@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/activity_defs.h"
@@ -19,6 +20,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -38,7 +40,6 @@ constexpr int32_t kSummonItems[] = {21010259, 21010323};
 constexpr int kMaxPointsWithAchievement = 1200;
 constexpr int kMaxPoints = 1000;
 constexpr int kStars = 5;
-constexpr int kLockStepMs = 500;
 constexpr int kTollgateSecondsPerMinute = 60;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
@@ -195,15 +196,8 @@ void PeriodActTollgatePanel::OnInitItem(Weak<SceneObject> item, Ref<entity::Toll
 Routine PeriodActTollgatePanel::CountTime(Weak<SceneObject> lock, int expire) {
   mygui_ext::SetActive(lock, "pic", true);
   mygui_ext::SetActive(lock, "Text", true);
-  while (true) {
-    const int64_t left = expire - TimeUtils::GetServerTimeSec();
-    if (left < 1) {
-      lock->SetActive(false);
-      co_return;
-    }
-    mygui_ext::SetText(lock, "Text", TimeUtils::Format_Time_By_Seconds(left, true));
-    co_yield kLockStepMs;
-  }
+  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(lock, "Text"), expire, &Countdown::WriteClock));
+  if (lock) lock->SetActive(false);
 }
 
 void PeriodActTollgatePanel::ClickStage(const Ref<entity::TollgateBase>& stage) {

@@ -82,6 +82,7 @@ Routine PeriodActivityControl::CheckRefresh(SharedArray<Ref<PackActive::ActiveLi
     }
   }
   if (!refresh_time) co_return;
+  // A wait for the moment, with no label to count on.
   while (*refresh_time >= TimeUtils::GetServerTimeSec()) co_yield 0;
   model->RequestActivityInfo();
 }

@@ -3,6 +3,7 @@
 #include "base/text/text.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/heroes/summon.h"
@@ -48,7 +49,6 @@ constexpr std::string_view kFlagPrefix = "PeriodActivityEnterPanel/";
 constexpr int kWhiteText = 301;
 constexpr int kRedText = 201;
 constexpr int kLastDay = 24 * 3600;
-constexpr int kPreviewStepMs = 500;
 
 PeriodActivityControl& EnterActivities() { return *PluginMM::period_activity; }
 
@@ -288,15 +288,8 @@ PeriodActivityYuRePanel::PeriodActivityYuRePanel(int active_id, int style_id, in
 void PeriodActivityYuRePanel::OnShow() { StartTask("text_time", UpdateTime()); }
 
 Routine PeriodActivityYuRePanel::UpdateTime() {
-  while (true) {
-    const int64_t left = StartTime - TimeUtils::GetServerTimeSec();
-    if (left <= 0) {
-      SetText("times", "");
-      co_return;
-    }
-    SetText("times", Lang::GetString("period_act_open_time2", LangUtils::GetTimeStr(left)));
-    co_yield kPreviewStepMs;
-  }
+  co_yield Task::Call(Countdown::Run(FindChild("times"), StartTime, Countdown::InText("period_act_open_time2")));
+  SetText("times", "");
 }
 
 }  // namespace dravik

@@ -54,6 +54,7 @@ constexpr std::string_view kFlagPrefix = "ActiveTollgateMainPanel/";
 constexpr int kWhiteText = 301;
 constexpr int kRedText = 201;
 constexpr int kLastDay = 24 * 3600;
+// The time turns red within the last day, at a step of its own, which Countdown does not do.
 constexpr int kTimeStepMs = 300;
 /// The countdown's kinds: to the ladder's start, its end, and the end of the claims.
 constexpr std::string_view kCountdownKeys[] = {"", "period_act_hdkq", "period_act_hdjs", "period_act_ljjs"};

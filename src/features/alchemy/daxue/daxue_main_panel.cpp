@@ -37,6 +37,7 @@ constexpr std::string_view kCosts = "state1/item_info/scroll_rect_item/content";
 constexpr int32_t kBannerSeconds = 5;
 /// A drag holds the slide back this long, until its end sets the next slide.
 constexpr int32_t kBannerHeldSeconds = 100;
+// The banner's slide is looked for at this step: it shows no time, so it is no Countdown.
 constexpr int32_t kBannerStepMs = 100;
 /// The tutorial that points at the add button of a job in work.
 constexpr int32_t kAddGuide = 66;
@@ -187,6 +188,7 @@ void DaxueMainPanel::UpdateBannerPage(Weak<SceneObject> item, Ref<entity::Colleg
 // The first step already slides: `next_slide_time` starts at 0. An empty banner never slides. Not a `Countdown`: it
 // shows no time, and a drag moves its moment while it runs.
 Routine DaxueMainPanel::_UpdateBanner() {
+  // Slides, and counts nothing down.
   while (true) {
     const auto& pages = DB::CollegeNoticeTipsList;
     const int64_t now = TimeUtils::GetServerTimeSec();

@@ -29,7 +29,7 @@ constexpr int32_t kWinEffect = 404076;
 constexpr int32_t kLoseEffect = 404264;
 constexpr int32_t kScoreEffect = 404416;
 constexpr float kEffectSeconds = 3;
-constexpr int kStepMs = 300;
+constexpr int kRevealPauseMs = 300;
 constexpr std::string_view kRefight = "bg_bottom/btn_group/btn_fight_again";
 constexpr std::string_view kRewards = "reward/win/rewards/list";
 constexpr int32_t kRewardsInView = 8;
@@ -141,10 +141,10 @@ Routine ArenaFinishPanel::_UpdatePanel() {
   const bool won = finish->end_type == kWin;
   BaseMM::partical->PlayOnceEffect(won ? kWinEffect : kLoseEffect,
                                    FindChild(won ? "title_win" : "title_lose")->transform(), {}, kEffectSeconds);
-  co_yield kStepMs;
+  co_yield kRevealPauseMs;
   // The rewards appear one after another; a loss has none to reveal.
   co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>(kRewards), true, kRewardsInView));
-  co_yield kStepMs;
+  co_yield kRevealPauseMs;
   co_yield Task::Call(_PlayScoreUp());
 }
 
@@ -154,7 +154,7 @@ Routine ArenaFinishPanel::_PlayScoreUp() {
   PlayAnim("season_info/content/season/jifen_info");
   BaseMM::partical->PlayOnceEffect(kScoreEffect, FindChild("season_info/content/season/jifen_info")->transform(), {},
                                    kEffectSeconds);
-  co_yield kStepMs;
+  co_yield kRevealPauseMs;
   const int32_t change = finish->new_dt->score - finish->old_dt->score;
   SetText("season_info/content/season/jifen_info/Text", Format("{0}{1}", change > 0 ? "+" : "-", std::abs(change)));
 }

@@ -41,6 +41,7 @@ constexpr int32_t kSilverTower = 8;
 constexpr int32_t kAttackerWon = 1;
 constexpr int32_t kBonusPercentPerRune = 5;
 constexpr int kRepeatMs = 1000;
+// The cool-down follows an end that the tower's answer moves, and greys and frees its button at the end.
 constexpr int kCoolDownStepMs = 50;
 constexpr std::string_view kCollect = "btn_collect";
 
@@ -177,6 +178,7 @@ Routine ArenaRecordPanel::_RepeatUpdate() {
   // Once a second, at the turn of the server's second, when the tower's stock grows: a redraw at any other moment
   // formatted the same texts again within a second.
   int64_t drawn = TimeUtils::GetServerTimeSec();
+  // Redraws the tower's stock, which is no Countdown.
   while (true) {
     co_yield static_cast<int>(kRepeatMs - TimeUtils::GetServerTimeMs() % kRepeatMs);
     if (TimeUtils::GetServerTimeSec() == drawn) continue;

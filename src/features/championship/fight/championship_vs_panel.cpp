@@ -42,12 +42,11 @@ namespace {
 using namespace PackChampionships;
 
 constexpr int32_t kVsGoldAndSilver = 3;
-constexpr int32_t kVsTicketStepMs = 300;
 constexpr int32_t kPlaces = 5;
 
 /// The time to the next ticket, "(01:02:05)" or "(02:05)", written only when its second changes; hidden once passed.
 Routine _UpdateTicketTime(Weak<SceneObject> go_text, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(go_text, end_time, &Countdown::WriteBracketedClock, kVsTicketStepMs));
+  co_yield Task::Call(Countdown::Run(go_text, end_time, &Countdown::WriteBracketedClock));
   if (go_text) go_text->SetActive(false);
 }
 

@@ -37,7 +37,6 @@ using namespace PackChampionships;
 
 constexpr int32_t kSeasonRewards = 1;
 constexpr int32_t kByRank = 1;
-constexpr int32_t kTimeStepMs = 3000;
 
 }  // namespace
 
@@ -71,8 +70,8 @@ void ChampionshipToplistPanel::OnRefresh() {
 }
 
 Routine ChampionshipToplistPanel::_UpdateTime(Weak<SceneObject> go_times, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(go_times, "Text"), end_time,
-                                     Countdown::InText("championship_toplist_time"), kTimeStepMs));
+  co_yield Task::Call(
+      Countdown::Run(mygui_ext::FindChild(go_times, "Text"), end_time, Countdown::InText("championship_toplist_time")));
   if (go_times) go_times->SetActive(false);
 }
 

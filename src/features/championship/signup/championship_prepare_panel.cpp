@@ -30,7 +30,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kGoldAndSilver = 3;
-constexpr int kCountdownStepMs = 300;
 constexpr int32_t kToStart = 2;
 
 const PackChampionships::ChampionActiveInfo* SeasonOf(const ChampionshipModel& model) {
@@ -125,8 +124,7 @@ void ChampionshipPreparePanel::HandleEditZhenrong() { PluginMM::championship->Op
 Routine ChampionshipPreparePanel::_UpdateChampionshipTime(Weak<SceneObject> go, int32_t end_time, int32_t type) {
   if (!go) co_return;
   const std::string key = type == 1 ? "championship_wanfa_endtime" : "championship_wanfa_starttime";
-  co_yield Task::Call(
-      Countdown::Run(mygui_ext::FindChild(go, "Text"), end_time, Countdown::InText(key), kCountdownStepMs));
+  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(go, "Text"), end_time, Countdown::InText(key)));
   if (go) go->SetActive(false);
 }
 

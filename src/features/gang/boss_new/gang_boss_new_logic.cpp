@@ -59,7 +59,6 @@ constexpr int kLogicStars = 10;
 constexpr int32_t kHour = 3600;
 // The steps of the period's and of the attempts' countdowns.
 constexpr int32_t kTimeStepMs = 100;
-constexpr int32_t kRefillStepMs = 200;
 
 int64_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
 
@@ -260,7 +259,7 @@ void GangBossNewLogic::UpdateBottom() {
 }
 
 Routine GangBossNewLogic::_UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(go_time, end_time, &Countdown::WriteBracketedClock, kRefillStepMs));
+  co_yield Task::Call(Countdown::Run(go_time, end_time, &Countdown::WriteBracketedClock));
   UpdateBottom();
   co_yield 0;
 }

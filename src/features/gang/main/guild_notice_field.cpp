@@ -21,6 +21,7 @@ constexpr uint16_t kChangeNotice = 1;
 constexpr int32_t kNoticeLimit = 64;
 /// Seconds of pause in typing before the notice goes.
 constexpr int32_t kNoticePause = 2;
+// The wait for the pause in typing, which a key moves and which shows no time.
 constexpr int32_t kStepMs = 200;
 
 bool Manages() {
@@ -55,6 +56,7 @@ void GuildNoticeField::Flush(UILogic& tab) {
 }
 
 Routine GuildNoticeField::_SendModifyNotice(Weak<UILogic> tab, Ref<Pending> pending) {
+  // Until the pause in typing, which a key moves.
   while (TimeUtils::GetServerTimeSec() <= pending->send_at) co_yield kStepMs;
   pending->waiting = false;
   if (Manages()) {

@@ -196,11 +196,7 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
 }
 
 Routine GangWarMapLogic::_UpdateTime(Weak<SceneObject> go, int32_t end_time) {
-  Countdown clock(go, end_time, &Countdown::WriteClockWithinHour);
-  while (end_time >= TimeUtils::GetServerTimeSec()) {
-    clock.Update();
-    co_yield 0;
-  }
+  co_yield Task::Call(Countdown::Run(go, end_time, &Countdown::WriteClockWithinHour));
   mygui_ext::SetText(go, "");
   co_yield kAskAfterReviveMs;
   _warmodel->SendC2B_GANG_WAR_OCCUPY_INFO();

@@ -486,6 +486,7 @@ Routine CityBuildingHeadInfo::CountDown() {
   // The time is counted in whole seconds: the text is written again only when it changes, into the same string.
   int shown_left = -1;
   std::string time_text;
+  // The time moves the bar and shows the free speed-up as well as the text, which Countdown does not.
   while (true) {
     const int64_t now = TimeUtils::GetServerTimeSec();
     if (now >= end) {
@@ -520,6 +521,7 @@ Routine CityBuildingHeadInfo::CheckResource(Ref<PackBuildings::BuildingsCdInfo> 
 }
 
 Routine CityBuildingHeadInfo::CheckTower(Ref<PackWatchTower::WatchTower> tower) {
+  // Watches the stock to collect, and shows no time.
   while (true) {
     const int count = MainCityControl::GetCurrentNumInTower(tower);
     const bool ready = count > tower->reward_max * 0.1 && TimeUtils::GetServerTimeSec() >= tower->cd_time;

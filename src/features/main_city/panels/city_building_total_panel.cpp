@@ -270,6 +270,7 @@ void CityBuildingTotalPanel::UpdateProgress(BuildingInfo& row, int current, int 
 }
 
 Routine CityBuildingTotalPanel::_UpdateItemTime() {
+  // Redraws each building's stock and bar as well as its boost's time, which Countdown does not.
   while (true) {
     for (const Ref<Row>& row : Array(_building_list)) {
       if (row->type != Type::exist || !Built(row->info)) continue;

@@ -28,6 +28,8 @@ constexpr int32_t kIdleEffect = 404219;
 constexpr int32_t kWorkingEffect = 404218;
 constexpr int32_t kSecondTeamEffect = 404232;
 constexpr Color kLockedTint{0.5019608F, 0.5019608F, 0.5019608F, 1};
+// The second team's tip follows an end that the town may move and closes with the tip, which Countdown::Follow does
+// not: it steps by itself.
 constexpr int32_t kCountdownStepMs = 300;
 
 MainCityControl& Town() { return *PluginMM::mainCity; }
@@ -110,7 +112,7 @@ void LeftLogic::UpdateItem(const Weak<SceneObject>& item, const Ref<BuilddingTea
 }
 
 Routine LeftLogic::_TimeDown(Weak<SceneObject> text, int32_t expire) {
-  co_yield Task::Call(Countdown::Run(text, expire, &WriteWorkLeft, kCountdownStepMs));
+  co_yield Task::Call(Countdown::Run(text, expire, &WriteWorkLeft));
   co_yield 1000;
   HandleTeamStatusUpdate();
 }

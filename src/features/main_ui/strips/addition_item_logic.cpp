@@ -16,7 +16,7 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStageBonus = 2;
-constexpr int kStepMs = 200;
+constexpr int kRedrawAfterEndMs = 200;
 
 MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
 
@@ -45,8 +45,8 @@ void AdditionItemLogic::OnRefresh() {
 }
 
 Routine AdditionItemLogic::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(text, end_time, {}, kStepMs));
-  co_yield kStepMs;
+  co_yield Task::Call(Countdown::Run(text, end_time));
+  co_yield kRedrawAfterEndMs;
   OnRefresh();
 }
 

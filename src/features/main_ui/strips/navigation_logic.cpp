@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kBlackAlpha = 0.703125F;
 constexpr double kFlightSeconds = 0.8;
-constexpr int32_t kCountdownStepMs = 200;
 
 MainCityModel& Town() { return *PluginMM::mainCity->model; }
 
@@ -63,7 +62,7 @@ void NavigationLogic::UpdateUI(bool isupdate) {
 }
 
 Routine NavigationLogic::_TimeDown(int32_t expire) {
-  co_yield Task::Call(Countdown::Run(FindChild("navigation_list/item/Text"), expire, &WriteTimeLeft, kCountdownStepMs));
+  co_yield Task::Call(Countdown::Run(FindChild("navigation_list/item/Text"), expire, &WriteTimeLeft));
   SetActive("navigation_list/item", false);
 }
 

@@ -21,7 +21,6 @@ namespace dravik {
 namespace {
 
 constexpr int kStageFunction = 8;
-constexpr int kActiveStepMs = 300;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
@@ -72,8 +71,8 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   const bool running = *record->start_time <= now && now < *record->end_time;
   mygui_ext::SetActive(item, "timer", running);
   if (running)
-    StartTask(task, Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this,
-                                   &OpActiveLogic::OnRefresh, kActiveStepMs));
+    StartTask(task,
+              Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this, &OpActiveLogic::OnRefresh));
   mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(id));
 }
 

@@ -32,7 +32,6 @@ using namespace PackLantu;
 
 namespace {
 
-constexpr int kEndTimeStepMs = 300;
 /// Without the server's price, a level is out of reach.
 constexpr int32_t kNoStarPrice = 99999;
 /// The function price is that of this many stars.
@@ -77,7 +76,7 @@ Routine LantuMainPanel::_UpdateEndTime() {
   if (!text || !_model->lantu_info) co_return;
   text->SetActive(true);
   const int32_t end = _model->lantu_info->end_time;
-  co_yield Task::Call(Countdown::Run(text, end, Countdown::InText("lantu_main_endtime"), kEndTimeStepMs));
+  co_yield Task::Call(Countdown::Run(text, end, Countdown::InText("lantu_main_endtime")));
   if (text) text->SetActive(false);
   co_yield 0;
 }

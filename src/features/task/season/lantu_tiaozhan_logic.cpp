@@ -32,7 +32,6 @@ namespace {
 constexpr int32_t kChallengeDailyOrder = 10;
 constexpr int kDailyCards = 3;
 constexpr int kRoundCards = 5;
-constexpr int kCountdownStepMs = 300;
 constexpr float kHalfTurnSeconds = 0.3F;
 constexpr int kShowGainMs = 400;
 constexpr float kCountUpSeconds = 1.2F;
@@ -360,15 +359,13 @@ Routine LantuTiaozhanLogic::_UpdateVisionStar(int32_t add_star) {
 }
 
 Routine LantuTiaozhanLogic::_UpdateDailyEndtime(Weak<SceneObject> go_text, int32_t end_time) {
-  co_yield Task::Call(
-      Countdown::Run(go_text, end_time, Countdown::InText("lantu_main_daily_endtime"), kCountdownStepMs));
+  co_yield Task::Call(Countdown::Run(go_text, end_time, Countdown::InText("lantu_main_daily_endtime")));
   AskForSeason();
   co_yield 0;
 }
 
 Routine LantuTiaozhanLogic::_UpdateNextTime(Weak<SceneObject> go_text, int32_t nexttime) {
-  co_yield Task::Call(
-      Countdown::Run(go_text, nexttime, Countdown::InText("lantu_main_daily_endtime"), kCountdownStepMs));
+  co_yield Task::Call(Countdown::Run(go_text, nexttime, Countdown::InText("lantu_main_daily_endtime")));
   co_yield 1000;
   AskForSeason();
   co_yield 0;

@@ -28,6 +28,7 @@ constexpr int kPageDays = 8;
 constexpr int32_t kClaimableEffect = 404251;
 /// The asks for the activity's state when its countdown has run out: at most one a turn of the key "updateshop".
 constexpr int32_t kTimeOutAskMs = 2000;
+// The time-out is looked for at this step, and shows no time.
 constexpr int32_t kTimeOutStepMs = 500;
 
 int32_t ConfInt(const entity::SignDetail& row, std::string_view key) {
@@ -155,6 +156,7 @@ void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
 }
 
 Routine SignPanelNew::updateSignTime(Ref<entity::SignDetail> row) {
+  // Asks once the time is out, and shows no time.
   for (;;) {
     // The key's turn is taken at every step, passed or not, so that the time-out waits for the first turn after it.
     const bool may_ask = TimeUtils::CheckFreq("updateshop", kTimeOutAskMs);

@@ -67,8 +67,10 @@ using namespace PackPointRank;
 constexpr int32_t kMainBossFunction = 1;
 constexpr int kStars = 10;
 constexpr int32_t kHour = 3600;
+// The board's time shows its line again at each step, which a redraw of the window hides.
 constexpr int32_t kTimeStepMs = 300;
 constexpr int32_t kRedrawAfterEndMs = 1000;
+// The tickets' line redraws the tickets at each step, which a fight or a purchase changes between the seconds.
 constexpr int32_t kCounterStepMs = 200;
 
 int64_t Now() { return TimeUtils::GetServerTimeSec(); }

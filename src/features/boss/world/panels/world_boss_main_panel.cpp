@@ -58,9 +58,10 @@ constexpr int kStars = 10;
 constexpr int32_t kHintBelowGrade = 3;
 constexpr float kHintShare = 0.9F;
 constexpr int32_t kHour = 3600;
-constexpr int32_t kStepMs = 200;
+// The tickets' line redraws the tickets at each step, which a fight or a purchase changes between the seconds.
+constexpr int32_t kTicketsStepMs = 200;
+// The wait for the fight's end, which shows no time.
 constexpr int32_t kOpenStepMs = 500;
-constexpr int32_t kPauseStepMs = 300;
 constexpr int32_t kRedrawAfterCloseMs = 1000;
 
 int64_t Now() { return TimeUtils::GetServerTimeSec(); }
@@ -343,15 +344,15 @@ Routine WorldBossMainPanel::_UpdateTime() {
   if (Now() < *boss->next_time) {
     SetActive("monster_info/jisha_player", true);
     co_yield Task::Call(Countdown::Run(FindChild("monster_info/jisha_player/Text"), *boss->next_time,
-                                       Countdown::InText("world_boss_notopen"), kPauseStepMs));
+                                       Countdown::InText("world_boss_notopen")));
   }
   SetActive("monster_info/jisha_player", false);
 }
 
 Routine WorldBossMainPanel::_UpdateTimeEnd() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
-  co_yield Task::Call(Countdown::Run(FindChild("bottom/btn_toplist/times/Text"), *boss->end_time,
-                                     &Countdown::WriteClockWithinHour, kStepMs));
+  co_yield Task::Call(
+      Countdown::Run(FindChild("bottom/btn_toplist/times/Text"), *boss->end_time, &Countdown::WriteClockWithinHour));
   UpdateUI();
   co_yield 0;
 }
@@ -370,7 +371,7 @@ Routine WorldBossMainPanel::_UpdateCounterTime() {
       SetActive("bottom/number/times", false);
       co_return;
     }
-    co_yield kStepMs;
+    co_yield kTicketsStepMs;
   }
 }
 

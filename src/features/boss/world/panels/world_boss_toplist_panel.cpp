@@ -34,7 +34,6 @@ namespace {
 
 using namespace PackWorldBoss;
 
-constexpr int32_t kTimeStepMs = 200;
 constexpr int32_t kGradeType = 3;
 constexpr int32_t kGradeS = 4;
 constexpr int32_t kGradeSS = 5;
@@ -62,7 +61,7 @@ void ShowItemTip(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTi
 /// Counts down to the window's end on "time_info", then redraws.
 Routine CountToEnd(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss, Action<> redraw) {
   co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(time, "Text"), *boss->end_time,
-                                     Countdown::InText("wolrd_boss_toplist_time_open"), kTimeStepMs));
+                                     Countdown::InText("wolrd_boss_toplist_time_open")));
   redraw();
   co_yield 0;
 }
@@ -70,7 +69,7 @@ Routine CountToEnd(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss, Action
 /// Counts down to the next window, which the next boss state then brings.
 Routine CountToNext(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss) {
   co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(time, "Text"), *boss->next_time,
-                                     Countdown::InText("wolrd_boss_toplist_time_unopen"), kTimeStepMs));
+                                     Countdown::InText("wolrd_boss_toplist_time_unopen")));
 }
 
 }  // namespace
