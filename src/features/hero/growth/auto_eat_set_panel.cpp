@@ -19,11 +19,11 @@ Ref<AutoEatSetPanel> AutoEatSetPanel::ShowPanel(ConfigType config_type) {
   return ShowNew<AutoEatSetPanel>(config_type);
 }
 
-void AutoEatSetPanel::OnShow() {
+void AutoEatSetPanel::OnRefresh() {
   Array<Value> tiers;
   for (const Value& tier : HeroUtils::EatConfigList()) tiers.push_back(tier);
   tiers.Sort([](const Value& a, const Value& b) { return a["id"].To<int>() < b["id"].To<int>(); });
-  FindChild<List>("scroll/list")->UpdateItems(tiers, {this, &AutoEatSetPanel::FillTier});
+  _tiers->UpdateItems(tiers, {this, &AutoEatSetPanel::FillTier});
   SetText("tip", "");
 }
 
@@ -43,7 +43,7 @@ void AutoEatSetPanel::FillTier(const Weak<SceneObject>& item, const Value& tier)
 
 void AutoEatSetPanel::Save() {
   auto& selection = PluginMM::system->model->sys_config->hero_up_set.Ensure();
-  const Weak<List> list = FindChild<List>("scroll/list");
+  const Weak<List> list = _tiers.get();
   for (int i = 0; i < list->ItemCount(); ++i) {
     const Weak<SceneObject> item = list->GetItem(i);
     const int index = mygui_ext::GetData(item).To<int>();

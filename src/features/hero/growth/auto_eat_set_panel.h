@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// The quality tiers that the automatic feeding may take, as the player's saved settings hold them.
 class AutoEatSetPanel : public MyPanel2 {
  public:
@@ -16,9 +18,10 @@ class AutoEatSetPanel : public MyPanel2 {
   const ConfigType config_type;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Save();
   void FillTier(const Weak<SceneObject>& item, const Value& tier);
+  Node<List> _tiers{this, "scroll/list"};
 };
 
 }  // namespace dravik

@@ -25,7 +25,7 @@ int32_t SkillLines::LevelOf(const Ref<HeroInfo>& hero, int32_t index) {
 
 SkillTipPanel::SkillTipPanel() : MyPanel2(Dialog("hero_skill_tips")) {}
 
-void SkillTipPanel::OnShow() {
+void SkillTipPanel::OnRefresh() {
   if (!heroinfo) return;
   const Ref<entity::HeroBase> base = heroinfo->base_info();
   const Ref<entity::SkillDetail> skill = base->skillinfo();
@@ -33,7 +33,7 @@ void SkillTipPanel::OnShow() {
   SetText("speed/Text", LangUtils::GetHeroSpeed(base));
   Array<int32_t> indices;  // From 1.
   for (int32_t i = 1; i <= skill->sub_skill_num; ++i) indices.push_back(i);
-  FindChild<List>("list")->UpdateItems(indices, [hero = heroinfo, skill](Weak<SceneObject> item, int32_t i) {
+  _lines->UpdateItems(indices, [hero = heroinfo, skill](Weak<SceneObject> item, int32_t i) {
     item->name = Format("skillitem{0}", i);
     const Ref<entity::SkillUpgrade> upgrade = SkillLines::Draw(item, skill, i, SkillLines::LevelOf(hero, i));
     if (upgrade && upgrade->is_zhenying_skill == 1) item->transform()->SetAsFirstSibling();

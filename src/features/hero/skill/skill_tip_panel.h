@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// Every sub-skill of one hero with its level and description. The hero control keeps one.
 class SkillTipPanel : public MyPanel2 {
  public:
@@ -12,9 +14,10 @@ class SkillTipPanel : public MyPanel2 {
   void OpenWith(Ref<HeroInfo> hero) { heroinfo = std::move(hero); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   Ref<HeroInfo> heroinfo;
+  Node<List> _lines{this, "list"};
 };
 
 namespace SkillLines {

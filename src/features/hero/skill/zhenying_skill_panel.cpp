@@ -15,7 +15,7 @@ Ref<ZhenyingSkillPanel> ZhenyingSkillPanel::ShowTip(const std::string& title, co
   return ShowOne<ZhenyingSkillPanel>(title, info);
 }
 
-void ZhenyingSkillPanel::OnShow() {
+void ZhenyingSkillPanel::OnRefresh() {
   SetTextAndActive("title", _title);
   if (!_heroinfo) return;
   const Ref<entity::HeroBase> base = _heroinfo->base_info();

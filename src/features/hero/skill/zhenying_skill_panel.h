@@ -19,7 +19,7 @@ class ZhenyingSkillPanel : public MyPanel2 {
   }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   std::string _title;
   Ref<HeroInfo> _heroinfo;

@@ -21,7 +21,7 @@ Ref<ZhenyingTipPanel> ZhenyingTipPanel::ShowTip(const Weak<SceneObject>& align_g
   return ShowOne<ZhenyingTipPanel>(align_go, info);
 }
 
-void ZhenyingTipPanel::OnShow() {
+void ZhenyingTipPanel::OnRefresh() {
   if (!_baseinfo) return;
   SetSprite("icon_camp", AtlasNameUtils::GetHeroZhenying(_baseinfo->id));
   SetText("title", _baseinfo->title);

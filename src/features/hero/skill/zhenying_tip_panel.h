@@ -22,7 +22,7 @@ class ZhenyingTipPanel : public MyPanel2 {
   }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   Ref<entity::ZhenyingBase> _baseinfo;
   Weak<SceneObject> _align_go;

@@ -40,7 +40,7 @@ Ref<HeroStarSignPointTip> HeroStarSignPointTip::showPanel(const Ref<entity::Hero
 
 void HeroStarSignPointTip::hidepanel() { UIManager::HidePanel<HeroStarSignPointTip>(); }
 
-void HeroStarSignPointTip::OnShow() {
+void HeroStarSignPointTip::OnRefresh() {
   if (!info) return;
   SetText("title1", info->effect_title);
   SetText("Text", info->effect_des);
@@ -48,7 +48,7 @@ void HeroStarSignPointTip::OnShow() {
   HeroUtils::addSpiltItem(costs, info->active_item);
   HeroUtils::AddOneSpitItem(costs, EquipDefs::FUNCTION_EQUIP_ID_SILVER_OVERFLOW, info->active_silver);
   HeroUtils::AddOneSpitItem(costs, EquipDefs::FUNCTION_EQUIP_ID_IRON_OVERFLOW, info->active_iron);
-  FindChild<List>("item_group")->UpdateItems(costs.in_order, [](Weak<SceneObject> item, Ref<ItemBoxInfo> cost) {
+  _costs->UpdateItems(costs.in_order, [](Weak<SceneObject> item, Ref<ItemBoxInfo> cost) {
     mygui_ext::SetData(item, cost);
     ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(item, "itembox"), cost);
     mygui_ext::SetActive(item, "bottom1", true);

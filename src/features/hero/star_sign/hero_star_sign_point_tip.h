@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// A star-sign point's bonus and activation cost, and its activation.
 class HeroStarSignPointTip : public MyPanel2 {
  public:
@@ -18,9 +20,10 @@ class HeroStarSignPointTip : public MyPanel2 {
   const Ref<HeroInfo> heroinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void Activate();
+  Node<List> _costs{this, "item_group"};
 };
 
 }  // namespace dravik
