@@ -42,7 +42,7 @@ void ItemGetPanel::DoGoGetItem(const Ref<entity::ItemGetBase>& data) {
   PluginMM::funopen->GotoFunction(data->function_id, data->param1);
 }
 
-void ItemGetPanel::OnShow() {
+void ItemGetPanel::OnRefresh() {
   m_getList.clear();
   const Ref<entity::EquipBase> base = DB::EquipBaseDic[NeedItemid];
   SetText("titlebox/Text", Lang::GetString("equip_tip5", base ? base->title : ""));
@@ -54,7 +54,7 @@ void ItemGetPanel::OnShow() {
   SetText("topbox/intro", base ? base->intro : "");
   m_getList.Sort(&ItemGetPanel::sortpath);
   SetActive("empty", m_getList.empty());
-  FindChild<List>("scroll/list")->UpdateItems(m_getList, {this, &ItemGetPanel::updateItem});
+  _ways->UpdateItems(m_getList, {this, &ItemGetPanel::updateItem});
 }
 
 void ItemGetPanel::updateItem(Weak<SceneObject> row, Ref<entity::ItemGetBase> info) {

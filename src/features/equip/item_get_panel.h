@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// Where an item can be had: the sources of the table that name it, each leading to its feature, or into the sweep of
 /// a campaign stage.
 class ItemGetPanel : public MyPanel2 {
@@ -37,12 +39,13 @@ class ItemGetPanel : public MyPanel2 {
   int32_t source_panel_type = FROM_OTHER;
   Ref<Object> source_panel_param;
 
-  void OnShow() override;
+  void OnRefresh() override;
   void GoToSource();
   void AutoFightSource();
   void updateItem(Weak<SceneObject> row, Ref<entity::ItemGetBase> info);
 
   Array<Ref<entity::ItemGetBase>> m_getList;
+  Node<List> _ways{this, "scroll/list"};
 };
 
 }  // namespace dravik

@@ -19,9 +19,9 @@ Ref<CommonEquipListInfoPanel> CommonEquipListInfoPanel::ShowTip(std::string titl
   return ShowNew<CommonEquipListInfoPanel>(std::move(title), std::move(equip_list));
 }
 
-void CommonEquipListInfoPanel::OnShow() {
+void CommonEquipListInfoPanel::OnRefresh() {
   SetText("title_style2/Text", _title);
-  FindChild<List>("items_group")->UpdateItems(_equip_list, &CommonEquipListInfoPanel::OnInitItem);
+  _items->UpdateItems(_equip_list, &CommonEquipListInfoPanel::OnInitItem);
 }
 
 void CommonEquipListInfoPanel::OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> info) {

@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// A titled list of items with their counts, such as what a battle has dropped so far.
 class CommonEquipListInfoPanel : public MyPanel2 {
  public:
@@ -12,12 +14,13 @@ class CommonEquipListInfoPanel : public MyPanel2 {
   static Ref<CommonEquipListInfoPanel> ShowTip(std::string title, Array<Ref<entity::RewardEquipItem>> equip_list);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   static void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> info);
 
   const std::string _title;
   const Array<Ref<entity::RewardEquipItem>> _equip_list;
+  Node<List> _items{this, "items_group"};
 };
 
 }  // namespace dravik

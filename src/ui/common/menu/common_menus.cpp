@@ -127,8 +127,8 @@ void CommonMenuPanel2::Show(std::string title, std::string tips, SimpleMenuItems
 
 void CommonMenuPanel2::ShowTest() { Show("", "升级建筑让领主升级可获得体力奖励", TestItems(), nullptr); }
 
-void CommonMenuPanel2::OnShow() {
-  FindChild<List>("btnlist")->UpdateItems(item_list, FillButton);
+void CommonMenuPanel2::OnRefresh() {
+  _buttons->UpdateItems(item_list, FillButton);
   SetText("title/Text", title);
   SetTextAndActive("tip", tip);
 }

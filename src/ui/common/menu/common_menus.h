@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// One choice of a menu.
 struct SimpleMenuItem : Object {
   explicit SimpleMenuItem(std::string title = {}, Value data = {}) : title(std::move(title)), data(std::move(data)) {}
@@ -81,8 +83,9 @@ class CommonMenuPanel2 : public ChoicePanel {
   const std::string tip;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
+  Node<List> _buttons{this, "btnlist"};
 };
 
 /// A menu inside another panel, on the layout part "menu_list". It stays, and reports every choice.

@@ -24,9 +24,9 @@ Ref<CommonTipPanel> CommonTipPanel::ShowTip(std::string title, std::string tip, 
   return ShowNew<CommonTipPanel>(std::move(title), std::move(tip), std::move(content), ali);
 }
 
-void CommonTipPanel::OnShow() {
+void CommonTipPanel::OnRefresh() {
   SetText("content", text);
-  FindChild<Text>("content")->set_alignment(_alignment);
+  _content->set_alignment(_alignment);
   SetTextAndActive("tip", tip);
   SetText("title/Text", title.empty() ? Lang::GetString("common_help") : title);
 }

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class Text;
+
 namespace entity {
 struct EquipItem;
 }
@@ -25,9 +27,10 @@ class CommonTipPanel : public MyPanel2 {
   const std::string tip;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   const TextAnchor _alignment;
+  Node<Text> _content{this, "content"};
 };
 
 /// The one tip bubble (`ShowOne`), beside what the player tapped. A new tip replaces the last, and any tap closes it.
