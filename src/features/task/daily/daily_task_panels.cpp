@@ -185,12 +185,12 @@ Ref<DailyTaskSpPanel> DailyTaskSpPanel::ShowPanel(const Ref<entity::TaskBase>& t
   return ShowNew<DailyTaskSpPanel>(taskinfo);
 }
 
-void DailyTaskSpPanel::OnShow() {
+void DailyTaskSpPanel::OnRefresh() {
   SetText("title", taskinfo->title);
   SetText("tips", taskinfo->tip);
   const Ref<entity::DailyTaskReward> reward =
       DB::DailyTaskRewardList.Find([&](const auto& row) { return row->task_id == taskinfo->id; });
-  if (reward) FindChild<List>("item_group")->UpdateItems(reward->rewardlist().Copy(), &DailyTaskPanel::UpdateReward);
+  if (reward) _rewards->UpdateItems(reward->rewardlist().Copy(), &DailyTaskPanel::UpdateReward);
 }
 
 void DailyTaskSpPanel::OnClick(const std::string& id) { ShowItemTip(SenderData<entity::EquipItem>()); }

@@ -73,8 +73,9 @@ class DailyTaskSpPanel : public MyPanel2 {
   const Ref<entity::TaskBase> taskinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
+  Node<List> _rewards{this, "item_group"};
 };
 
 }  // namespace dravik

@@ -74,7 +74,7 @@ class TitleAddListLogic : public UILogic {
 /// What the next title brings: its runes, or the bonus it adds over the current one.
 class TitleUpgradeLogic : public UILogic {
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 };
 
 /// The title's details, in two views: the bonuses so far and the next title.

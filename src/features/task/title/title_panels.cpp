@@ -80,7 +80,7 @@ void TitleAddListLogic::OnShow() {
 
 // TitleUpgradeLogic
 
-void TitleUpgradeLogic::OnShow() {
+void TitleUpgradeLogic::OnRefresh() {
   Ref<entity::PeerageBase> current;
   Ref<entity::PeerageBase> next;
   TaskInfoUtils::GetCurAndNextTitle(PluginMM::task->model->cur_peer, current, next);
