@@ -28,7 +28,7 @@ IslandYuekaTipsPanel::IslandYuekaTipsPanel(int32_t team_id)
   ClickOn("btn_unlock", &IslandYuekaTipsPanel::Unlock);
 }
 
-void IslandYuekaTipsPanel::OnShow() {
+void IslandYuekaTipsPanel::OnRefresh() {
   SetActive("btn_exit", false);
   const bool plus = PluginMM::charge->model->isPlusCardValid();
   SetActive("not_plus", !plus);

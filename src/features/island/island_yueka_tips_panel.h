@@ -12,7 +12,7 @@ class IslandYuekaTipsPanel : public MyPanel2 {
   const int32_t TeamID;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void BuyPlus();
   void Unlock();
   void ConfirmUnlock();
