@@ -12,8 +12,8 @@ Ref<HeadGetPanel> HeadGetPanel::Showpanel(Array<int32_t> headlist) {
   return ShowNew<HeadGetPanel>(std::move(headlist));
 }
 
-void HeadGetPanel::OnShow() {
-  FindChild<List>("rewards/list")->UpdateItems(headids, [](Weak<SceneObject> item, int32_t head_id) {
+void HeadGetPanel::OnRefresh() {
+  _heads->UpdateItems(headids, [](Weak<SceneObject> item, int32_t head_id) {
     mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetRoleHeadPic(head_id));
     item->name = Format("headitem{0}", head_id);
   });

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// Lists the head pictures that the player has just gained.
 class HeadGetPanel : public MyPanel2 {
  public:
@@ -15,7 +17,8 @@ class HeadGetPanel : public MyPanel2 {
   const Array<int32_t> headids;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
+  Node<List> _heads{this, "rewards/list"};
 };
 
 }  // namespace dravik
