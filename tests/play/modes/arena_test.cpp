@@ -4,6 +4,7 @@
 #include "features/role/profile/role_info_panel.h"
 #include "features/task/daily/daily_task_control.h"
 #include "tests/play/modes/arena_play.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
