@@ -80,7 +80,7 @@ void RuneAddPanel::OnClick(const std::string& id) {
 
 RuneTipsPanel::RuneTipsPanel() : MyPanel2(Dialog("runetips", {.closes_on = {CompId::OUTSIDE}})) {}
 
-void RuneTipsPanel::OnShow() {
+void RuneTipsPanel::OnRefresh() {
   SetActive("runeitem", false);
   SetActive("big_runeitem", false);
   const std::string_view shown = IsMainRune(*info) ? "big_runeitem" : "runeitem";

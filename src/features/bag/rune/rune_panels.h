@@ -40,7 +40,7 @@ class RuneTipsPanel : public MyPanel2 {
   const Ref<entity::RuneBase>& rune() const { return info; }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   Ref<entity::RuneBase> info;
 };
