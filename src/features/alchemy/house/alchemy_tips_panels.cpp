@@ -89,7 +89,7 @@ Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<
   return ShowNew<AlchemyMaterialShortPanel>(equipItems, callback);
 }
 
-void AlchemyMaterialShortPanel::OnShow() {
+void AlchemyMaterialShortPanel::OnRefresh() {
   DrawRowsInPlace(*FindChild<List>("rewards/list"), equipItems, {this, &AlchemyMaterialShortPanel::UpdateEquip});
 }
 

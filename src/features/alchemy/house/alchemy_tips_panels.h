@@ -62,7 +62,7 @@ class AlchemyMaterialShortPanel : public MyPanel2 {
   const Array<Ref<entity::EquipItem>> equipItems;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void UpdateEquip(Weak<SceneObject> go, Ref<entity::EquipItem> data);
 };
