@@ -237,7 +237,7 @@ YuekaTipsPanel::YuekaTipsPanel()
   ClickOn("btn_buy", &YuekaTipsPanel::Buy);
 }
 
-void YuekaTipsPanel::OnShow() {
+void YuekaTipsPanel::OnRefresh() {
   SetActive("btn_exit", false);
   if (const auto& card = PluginMM::charge->model->month_plusinfo) {
     const DateTime now = TimeUtils::GetServerTimeAsDateTime();

@@ -10,7 +10,7 @@ class YuekaTipsPanel : public MyPanel2 {
   YuekaTipsPanel();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Buy();
 };
 
