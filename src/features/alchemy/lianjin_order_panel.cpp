@@ -7,6 +7,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/alchemy/alchemy_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -37,7 +38,9 @@ LianjinOrderPanel::LianjinOrderPanel(std::string tree, Ref<PackBuildings::Buildi
     : MyPanel2(Dialog(std::move(tree))),
       alchemy_info(std::move(alchemy_info)),
       data(std::move(data)),
-      _model(PluginMM::alchemy->model) {}
+      _model(PluginMM::alchemy->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 int64_t LianjinOrderPanel::Held(int32_t equip_id) {
   const entity::Character& purse = *PluginMM::character->model->Character;
@@ -153,10 +156,6 @@ void LianjinOrderPanel::ClickCraftingButtons() {
 }
 
 // Only the crafting windows keep their lines on the items.
-void LianjinOrderPanel::OnClick(const std::string& id) {
-  if (const auto line = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(line->equip_id);
-}
-
 void LianjinOrderPanel::AddOne() {
   ++num;
   if (AlchemyControl::CalculateMaxCreateNumber(data) < num) {

@@ -65,7 +65,6 @@ class LianjinOrderPanel : public MyPanel2 {
   /// From a crafting window's constructor: the count buttons and the order.
   void ClickCraftingButtons();
   /// A tap on a price line that keeps its line shows the item's tip.
-  void OnClick(const std::string& id) override;
   /// A unit more, unless the purse cannot pay for it, which is then said.
   void AddOne();
   /// Ten more, or as many as the purse pays for, or what is said when it pays for no more.

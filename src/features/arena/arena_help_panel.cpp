@@ -8,6 +8,7 @@
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
@@ -35,7 +36,9 @@ int RankOf(const entity::ArenaLevel& level) {
 }  // namespace
 
 ArenaHelpPanel::ArenaHelpPanel(int32_t index)
-    : MyPanel2({.tree = "arena_help_panel", .mode = ShowMode::Modal}), index(index) {}
+    : MyPanel2({.tree = "arena_help_panel", .mode = ShowMode::Modal}), index(index) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 Ref<ArenaHelpPanel> ArenaHelpPanel::ShowPanel(int32_t sel_index) { return ShowNew<ArenaHelpPanel>(sel_index); }
 
@@ -140,10 +143,6 @@ void ArenaHelpPanel::UpdateEquipListForFirstReward(Weak<SceneObject> item, Ref<e
   const auto& best = Standing()->max_arena_level;
   mygui_ext::SetActive(item, "lock", best && *best < _first_reward_row->id);
   mygui_ext::SetActive(item, "icon_get", best && *best >= _first_reward_row->id);
-}
-
-void ArenaHelpPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

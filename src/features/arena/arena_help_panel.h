@@ -25,7 +25,6 @@ class ArenaHelpPanel : public MyPanel2 {
   void OnInitComp(const std::string& id) override;
   void OnRefresh() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
 
   void UpdateUI();
   void UpdateIntro();

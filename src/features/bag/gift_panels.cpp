@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_utils.h"
@@ -17,7 +18,9 @@ namespace dravik {
 
 GiftEquipListPanel::GiftEquipListPanel(Array<Ref<entity::EquipItem>> equiplist)
     : MyPanel2(Dialog("gift_equip_list_panel", {.closes_on = {"btn_ok", CompId::OUTSIDE}})),
-      equiplist(std::move(equiplist)) {}
+      equiplist(std::move(equiplist)) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 Ref<GiftEquipListPanel> GiftEquipListPanel::ShowPanel(Array<Ref<entity::EquipItem>> equiplist) {
   return ShowNew<GiftEquipListPanel>(std::move(equiplist));
@@ -32,10 +35,6 @@ void GiftEquipListPanel::OnShow() {
   FindChild<List>("rewards/list")->UpdateItems(equiplist, [](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   });
-}
-
-void GiftEquipListPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 GiftEquipSelectPanel::GiftEquipSelectPanel(const Ref<PackChItemPackage::ItemPackage>& info)

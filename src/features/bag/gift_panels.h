@@ -20,7 +20,6 @@ class GiftEquipListPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
 
   Array<Ref<entity::EquipItem>> equiplist;  ///< Sorted at each showing.
 };

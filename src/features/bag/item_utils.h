@@ -36,6 +36,8 @@ inline bool isEquip(const Ref<entity::EquipBase>& base) { return base && isEquip
 bool isEquipByEquipid(int32_t equipid);
 /// The item's title; empty for an id that the table lacks.
 std::string TitleOf(int32_t equip_id);
+/// A tap on an item or a reward: the tip that fits its kind, as `ClickOnData<entity::EquipItem>(&ShowTipOf)`.
+void ShowTipOf(const Ref<entity::EquipItem>& item);
 inline bool isEquipChip(int32_t equip_sort_id) {
   return equip_sort_id >= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_BEG && equip_sort_id <= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_END;
 }

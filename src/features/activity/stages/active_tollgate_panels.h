@@ -103,7 +103,6 @@ class ActiveTollgateFinishPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   /// Leaves the battle as "btn_leave" does: the finish is the battle's last window.
   bool OnPressBack() override;
   Routine _UpdatePanel();

@@ -47,6 +47,7 @@ int GroupOf(const Ref<entity::EquipItem>& item) {
 
 ActiveTollgateFinishPanel::ActiveTollgateFinishPanel(int active_id)
     : MyPanel2({.tree = "period_act_tiaozhan_result", .background = BackgroundMode::SolidColor}), active_id(active_id) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_leave", &ActiveTollgateFinishPanel::Leave);
   // Hiding the finish alone would leave the player on the ended battle's field, with no way home.
   ClickOn("btn_exit", &ActiveTollgateFinishPanel::Leave);
@@ -115,10 +116,6 @@ Routine ActiveTollgateFinishPanel::_UpdatePanel() {
   co_yield 600;
   if (!win) co_return;
   co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/rewards/list"), true, 8));
-}
-
-void ActiveTollgateFinishPanel::OnClick(const std::string& id) {
-  if (const auto reward = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(reward->equip_id);
 }
 
 bool ActiveTollgateFinishPanel::OnPressBack() {

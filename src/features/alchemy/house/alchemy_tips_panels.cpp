@@ -28,7 +28,9 @@ AlchemyTipsPanel::AlchemyTipsPanel(const Ref<PackBuildings::BuildingsPositionDet
                                    const Ref<entity::BuildingsLianJinHouse>& data)
     : MyPanel2({.tree = "alchemy_item_tips", .background = BackgroundMode::SolidColor, .closes_on = {CompId::OUTSIDE}}),
       data(data),
-      alchemy_info(alchemy_info) {}
+      alchemy_info(alchemy_info) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 Ref<AlchemyTipsPanel> AlchemyTipsPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                   const Ref<entity::BuildingsLianJinHouse>& data) {
@@ -51,10 +53,6 @@ void AlchemyTipsPanel::UpdateUI() {
 void AlchemyTipsPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
   mygui_ext::SetData(item, data);
   TollgateUtils::UpdateEquipItemV2(item, data);
-}
-
-void AlchemyTipsPanel::OnClick(const std::string& id) {
-  if (const auto line = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(line->equip_id);
 }
 
 AlchemyMessagePanel::AlchemyMessagePanel(int32_t equip_id, int32_t type, int32_t num)

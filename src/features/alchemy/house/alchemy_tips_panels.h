@@ -26,7 +26,6 @@ class AlchemyTipsPanel : public MyPanel2 {
 
  private:
   void OnShow() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   void UpdateUI();
   void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 };

@@ -4,6 +4,7 @@
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
@@ -13,6 +14,7 @@ namespace dravik {
 
 ArenaDailyRewardPanel::ArenaDailyRewardPanel()
     : MyPanel2(Dialog("arena_first_reward_panel", {.closes_on = {"btn_ok"}})) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   RefreshOn(PluginMM::arena->model->OnRecvOverDayReward, &ArenaDailyRewardPanel::Hide);
 }
 
@@ -29,10 +31,6 @@ void ArenaDailyRewardPanel::OnRefresh() {
                         Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   }));
-}
-
-void ArenaDailyRewardPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

@@ -15,7 +15,6 @@ class ArenaDailyRewardPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override { return false; }
 
   Node<SceneObject> _level{this, "level"};

@@ -4,6 +4,7 @@
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
@@ -12,7 +13,9 @@
 namespace dravik {
 
 ArenaFirstRewardPanel::ArenaFirstRewardPanel()
-    : MyPanel2({.tree = "arena_first_reward_panel", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}) {}
+    : MyPanel2({.tree = "arena_first_reward_panel", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 Ref<ArenaFirstRewardPanel> ArenaFirstRewardPanel::ShowPanel() { return ShowNew<ArenaFirstRewardPanel>(); }
 
@@ -25,10 +28,6 @@ void ArenaFirstRewardPanel::OnRefresh() {
                         Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   }));
-}
-
-void ArenaFirstRewardPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

@@ -14,7 +14,6 @@ class ArenaFirstRewardPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
 
   Node<SceneObject> _level{this, "level"};
   Node<List> _rewards{this, "rewards/list"};

@@ -2,6 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
@@ -18,6 +19,7 @@ constexpr int32_t kResetRevealed = 8;
 
 BabelResetPanel::BabelResetPanel(BabelResetOptions options)
     : MyPanel2(Dialog("douman_grade_table")), options(std::move(options)) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_exit", &BabelResetPanel::Close);
   ClickOn("btn_get", &BabelResetPanel::Get);
 }
@@ -41,10 +43,6 @@ void BabelResetPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem
   const Weak<SceneObject> box = item->Child(0);
   TollgateUtils::UpdateEquipItemV2(box, data);
   mygui_ext::SetActive(box, false);
-}
-
-void BabelResetPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void BabelResetPanel::Close() {

@@ -36,7 +36,6 @@ class BabelResetPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void Close();
   void Get();

@@ -12,6 +12,7 @@
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/period/period_activity_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_control.h"
@@ -60,6 +61,7 @@ TollgatePassRewardPanel::TollgatePassRewardPanel(bool hide_bg, int32_t active_id
     : MyPanel2({.tree = "tollgate_pass_result_panel_v2", .mode = ShowMode::Modal}),
       hide_bg(hide_bg),
       active_id(active_id) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_leave", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_next", &TollgatePassRewardPanel::FightAgain);
 }
@@ -162,10 +164,6 @@ Routine TollgatePassRewardPanel::_UpdateChengjiu() {
 
 void TollgatePassRewardPanel::HandleReturn(Ref<ZhenRongDetail> data) {
   PluginMM::tollgate->HandleCallback(std::move(data), finish_info->tollgate_id, active_id);
-}
-
-void TollgatePassRewardPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void TollgatePassRewardPanel::FightAgain() {

@@ -39,7 +39,6 @@ class TollgatePassRewardPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
 
   Routine _UpdatePanel();

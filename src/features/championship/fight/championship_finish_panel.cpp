@@ -5,6 +5,7 @@
 #include "data/db/tables/heroes/equip.h"
 #include "data/defs/character_defs.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
@@ -26,6 +27,7 @@ constexpr int32_t kRevealed = 8;
 
 ChampionshipFinishPanel::ChampionshipFinishPanel()
     : MyPanel2({.tree = "championships_result2", .background = BackgroundMode::SolidColor}) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_ok", [] { PluginMM::scene->LeaveCurrentScene(); });
   // It blocks nothing below, as the championship's windows do, yet the back key is its own while it shows: asked once
   // for the window's life, however often it shows.
@@ -71,10 +73,6 @@ void ChampionshipFinishPanel::UpdateRewards(Weak<SceneObject> item, Ref<PackChEq
 
 Routine ChampionshipFinishPanel::_UpdatePanel() {
   co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards.get(), true, kRevealed));
-}
-
-void ChampionshipFinishPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

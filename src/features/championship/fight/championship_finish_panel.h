@@ -20,7 +20,6 @@ class ChampionshipFinishPanel : public MyPanel2 {
   void OnRefresh() override;
   /// Leaves the battle as "btn_ok" does: the finish is the battle's last window.
   bool OnPressBack() override;
-  void OnClick(const std::string& id) override;
   /// Drawn hidden, for the reveal to show.
   static void UpdateRewards(Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data);
   Routine _UpdatePanel();

@@ -7,6 +7,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
@@ -66,6 +67,7 @@ void GangBossHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_HP_UPDATE>& data) {
 
 GangFinishPanel::GangFinishPanel(Ref<M2C_GANG_BOSS_FINISH> finish_data)
     : MyPanel2(Dialog("gang_boss_result")), finish_data(std::move(finish_data)), _model(PluginMM::gang->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &GangFinishPanel::PlayAgain);
 }
@@ -125,10 +127,6 @@ Routine GangFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_t end_t
     co_yield kStep;
   }
   co_yield 0;
-}
-
-void GangFinishPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void GangFinishPanel::PlayAgain() {

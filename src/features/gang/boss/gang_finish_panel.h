@@ -27,7 +27,6 @@ class GangFinishPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   /// Another battle, paid with the ticket once no challenge is left.
   void PlayAgain();
   bool OnPressBack() override { return true; }

@@ -7,6 +7,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/gang/boss/gang_boss_views.h"
 #include "features/gang/gang_boss_new_control.h"
@@ -43,6 +44,7 @@ int32_t ChallengesLeft() { return UsesLeft(PluginMM::conter->GetCounter(CounterD
 
 GangBossNewFinishPanel::GangBossNewFinishPanel(Ref<M2C_GANG_BOSS_NEW_FINISH> finish_data)
     : MyPanel2(Dialog("gang_boss_result")), finish_data(std::move(finish_data)), _model(PluginMM::gang->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &GangBossNewFinishPanel::PlayAgain);
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangBossNewFinishPanel::UpdateCounter);
@@ -126,10 +128,6 @@ Routine GangBossNewFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_
         text, GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
     co_yield kStep;
   }
-}
-
-void GangBossNewFinishPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void GangBossNewFinishPanel::PlayAgain() {

@@ -23,7 +23,6 @@ class GangBossNewFinishPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   /// Another battle, or the ticket's use or purchase once no attempt is left.
   void PlayAgain();
   bool OnPressBack() override;

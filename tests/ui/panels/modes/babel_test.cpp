@@ -5,6 +5,7 @@
 #include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_reward_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
+#include "features/bag/daoju_tips_panel.h"
 #include "features/hero/roster/hero_panel.h"
 #include "resource/lang/lang.h"
 #include "tests/support/allocations.h"
@@ -65,6 +66,15 @@ PANEL_ROW(BabelResetPanel) {
                                      .buttonstr = "Collect",
                                      .equiplist = SampleItems(),
                                      .showclose = false});
+}
+
+/// A tap on a reward opens the tip of its item's kind.
+TEST_F(Panels, BabelResetPanel_ARewardsTapOpensItsTip) {
+  const Ref<BabelResetPanel> panel =
+      BabelResetPanel::ShowPanel({.title = "Tower Reset", .buttonstr = "Collect", .equiplist = SampleItems()});
+  WaitUntilShown(panel);
+  Tap(panel->FindChild<List>("rewards/list")->GetItem(1));
+  WaitForPanel<DaojuTipsPanel>();
 }
 
 PANEL_ROW(BabelResetPanel_Prompt) {

@@ -3,6 +3,7 @@
 #include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "features/activity/period/period_activity_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -126,6 +127,7 @@ void ActiveBossTopListTipPanel::OnShow() {
 ActiveBossResultPanel::ActiveBossResultPanel()
     : MyPanel2({.tree = "period_act_1_boss_result2", .background = BackgroundMode::SolidColor}),
       _model(PluginMM::active_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_leave", &ActiveBossResultPanel::Leave);
   ClickOn("btn_exit", &ActiveBossResultPanel::Exit);
   // Heard hidden too, since the claim's answer may come after the window has gone: "btn_leave" then shows the items.
@@ -167,10 +169,6 @@ void ActiveBossResultPanel::OnShow() {
   StartTask("_UpdateHeight", ActiveBossScale::Climb(scale, rank, total_num, evaluate, {this, [this] {
     SetActive("result_info/title_info/icon", true);
   }}));
-}
-
-void ActiveBossResultPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void ActiveBossResultPanel::Claim(bool show_items) {

@@ -28,7 +28,6 @@ class ActiveBossResultPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void Leave() { Claim(true); }
   void Exit() { Claim(false); }
   void Claim(bool show_items);

@@ -100,6 +100,7 @@ void WorldBossFightHpPanel::OpenFinish() {
 }
 
 WorldBossFinishPanel::WorldBossFinishPanel() : MyPanel2(Dialog("boss_result")), _model(PluginMM::world_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_return", &WorldBossFinishPanel::Leave);
   ClickOn("btn_play", &WorldBossFinishPanel::PlayAgain);
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &WorldBossFinishPanel::UpdateCounter);
@@ -150,10 +151,6 @@ void WorldBossFinishPanel::UpdateUI() {
 
 void WorldBossFinishPanel::UpdateCounter() {
   SetText("item4/btn_group/btn_play/Text", Lang::GetString("world_boss_finish_btn", TicketsLeft()));
-}
-
-void WorldBossFinishPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void WorldBossFinishPanel::Leave() { PluginMM::scene->LeaveCurrentScene(); }

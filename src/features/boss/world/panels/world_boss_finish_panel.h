@@ -19,7 +19,6 @@ class WorldBossFinishPanel : public MyPanel2 {
  private:
   void OnShow() override;
   bool OnPressBack() override { return true; }
-  void OnClick(const std::string& id) override;
   void UpdateUI();
   /// Back to the town, which opens the world boss's screen again.
   void Leave();
