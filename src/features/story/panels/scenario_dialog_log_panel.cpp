@@ -16,7 +16,9 @@ Ref<ScenarioDialogLogPanel> ScenarioDialogLogPanel::ShowLog(ScenarioDialogLogs l
   return panel;
 }
 
-void ScenarioDialogLogPanel::OnShow() { _list->UpdateItems(_logs.Copy(), {this, &ScenarioDialogLogPanel::OnInitItem}); }
+void ScenarioDialogLogPanel::OnRefresh() {
+  _list->UpdateItems(_logs.Copy(), {this, &ScenarioDialogLogPanel::OnInitItem});
+}
 
 void ScenarioDialogLogPanel::OnInitItem(Weak<SceneObject> item, Ref<ScenarioDialogLog> log) {
   mygui_ext::SetText(mygui_ext::FindChild(item, "desc"), log->text);

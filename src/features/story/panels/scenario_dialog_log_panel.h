@@ -15,7 +15,7 @@ class ScenarioDialogLogPanel : public MyPanel2 {
   static Ref<ScenarioDialogLogPanel> ShowLog(ScenarioDialogLogs logs);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnInitItem(Weak<SceneObject> item, Ref<ScenarioDialogLog> log);
 
   ScenarioDialogLogs _logs;
