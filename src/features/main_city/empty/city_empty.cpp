@@ -45,7 +45,7 @@ void CityEmptyHeadPanel::ShowFor(int tollgate_id, bool can_open) {
 
 void CityEmptyHeadPanel::SetCanOpen(bool can_open) {
   _can_open = can_open;
-  if (Visible()) UpdateUI();
+  if (Visible()) OnRefresh();
 }
 
 void CityEmptyHeadPanel::SetPostion(Vector2 postion) {
@@ -57,11 +57,9 @@ void CityEmptyHeadPanel::UpdatePostion() {
   if (Visible()) cachedRectTransform()->SetAnchoredPosition(_ui_postion);
 }
 
-void CityEmptyHeadPanel::OnShow() { UpdateUI(); }
-
 void CityEmptyHeadPanel::OnHide() { ReleaseEffect(); }
 
-void CityEmptyHeadPanel::UpdateUI() {
+void CityEmptyHeadPanel::OnRefresh() {
   // The button explains, while the stage is still to clear, why it does not open yet.
   if (_btn) rect_ext::SetGrayAll(_btn.get(), !_can_open);
   if (_can_open) {

@@ -22,10 +22,9 @@ class CityEmptyHeadPanel : public MyPanel2 {
   bool can_open() const { return _can_open; }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void Open();
-  void UpdateUI();
   void ReleaseEffect();
 
   Node<SceneObject> _btn{this, "btn_open"};
