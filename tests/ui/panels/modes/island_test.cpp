@@ -11,6 +11,7 @@
 #include "features/island/island_yueka_tips_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -160,6 +161,44 @@ TEST_F(Panels, IslandExporeHelpPanel_APickerWithNoHeroToOfferStaysQuiet) {
   Tap(panel->FindChild("teamlist/hero_items_1"));
   RunFor(0.5);
   EXPECT_TRUE(panel->Picker()->ShowHeroList().empty());
+}
+
+// The result shown keeps its team: a second result while it is up is dropped, and only its own team's like marks the
+// like given. Shown again, a normal result of three heroes has no perfect marks, no like and no lent hero.
+TEST_F(Panels, IslandExporeResultPanel_KeepsItsResultAndHearsOnlyItsOwnLike) {
+  const auto panel = Cast<IslandExporeResultPanel>(OpenIslandExporeResultPanel());
+  WaitUntilShown(panel);
+  const auto normal = Make<M2C_FINISH_ISLAND_EXPLORE>([](auto& r) {
+    r.island_id = 10112;
+    r.team_id = 1;
+    r.award_type = 1;
+    r.hero_datail = Array{SampleHelper(10101, 1, 12, "player"), SampleHelper(10102, 2, 8, "player"),
+                          SampleHelper(10103, 3, 9, "player")};
+    r.like = 0;
+    r.perfect_percent = 40;
+    r.award_equip = Array<Ref<rewardEquip>>();
+  });
+  PluginMM::island->ShowResultPanel(normal);
+  Step(2);
+  EXPECT_EQ(*panel->Result->team_id, 2);
+  EXPECT_EQ(panel->GetText("precent_info/num"), "86%");
+
+  PluginMM::island->model->EventLikeUpdate.Invoke(1);
+  EXPECT_TRUE(panel->FindChild("btn_zan/on")->IsActiveSelf()) << "another team's like";
+  PluginMM::island->model->EventLikeUpdate.Invoke(2);
+  EXPECT_FALSE(panel->FindChild("btn_zan/on")->IsActiveSelf());
+
+  panel->Hide();
+  WaitUntil("the result closed", [&] { return !panel->Visible(); });
+  PluginMM::island->ShowResultPanel(normal);
+  WaitUntilShown(panel);
+  EXPECT_EQ(*panel->Result->team_id, 1);
+  EXPECT_EQ(panel->GetText("title/Text"), Lang::GetString("explore_normal_result"));
+  for (const char* hidden : {"icon_prefect", "precent_info", "hero_item4", "btn_zan", "right"}) {
+    EXPECT_FALSE(panel->FindChild(hidden)->IsActiveSelf()) << hidden;
+  }
+  EXPECT_TRUE(panel->FindChild("hero_item3")->IsActiveSelf());
+  EXPECT_EQ(panel->GetText("help_name"), "");
 }
 
 // The board draws only the rows in view, and a tap on a row opens the hero that it lent.
