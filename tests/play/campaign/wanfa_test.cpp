@@ -226,8 +226,8 @@ TEST_F(Hub, ACounterChangeBuildsTheHubAtMostOnceAFrameAndAModelEventRedrawsOneCa
 TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
   OpenByRisk();
   const Ref<WanfaTipsLogic> tips = UILogic::FindLogic<WanfaTipsLogic>();
-  // Three tips for every player and one from the first stage on.
-  ASSERT_EQ(tips->shown_tips().size(), 4);
+  // Two tips for every player and one from the first stage on; the prologue's own is gone once it is behind them.
+  ASSERT_EQ(tips->shown_tips().size(), 3);
   const int32_t built = tips->next_move() - 15;
   const int32_t first = tips->shown_index();
   const auto run_to = [](int32_t second) {
@@ -237,11 +237,11 @@ TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
   run_to(built + 15);
   EXPECT_EQ(tips->shown_index(), first);
   run_to(built + 16);
-  EXPECT_EQ(tips->shown_index(), (first + 1) % 4);
+  EXPECT_EQ(tips->shown_index(), (first + 1) % 3);
   run_to(built + 30);
-  EXPECT_EQ(tips->shown_index(), (first + 1) % 4);
+  EXPECT_EQ(tips->shown_index(), (first + 1) % 3);
   run_to(built + 31);
-  EXPECT_EQ(tips->shown_index(), (first + 2) % 4);
+  EXPECT_EQ(tips->shown_index(), (first + 2) % 3);
 }
 
 TEST_F(Hub, OnlyATipWiderThanTheStripSlidesAndItStopsWithItsEndInView) {
