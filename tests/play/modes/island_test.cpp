@@ -321,6 +321,31 @@ TEST_F(IslandPlay, TheLentHeroesRefuseASixthKeepTheServersListUntilConfirmedAndC
   WaitUntil("the log fetched", [] { return !PluginMM::island->HasUnFetchLog(); });
 }
 
+// A change that the server refuses still takes the server's list, which the window then shows, and asks for the lent
+// heroes' counts again.
+TEST_F(IslandPlay, ARefusedChangeOfTheLentHeroesTakesTheServersListAndAsksForTheirCountsAgain) {
+  OpenTab();
+  Tap("btn_zhuzhan");
+  const Ref<IslandExporeHelpPanel> help = WaitForPanel<IslandExporeHelpPanel>();
+  WaitUntil("the lent heroes shown", [&] { return help->Visible() && model().SelfHeroHelpInfo; });
+  const size_t counts_asked = sandbox.game.Requests<C2B_GET_MY_HELP_HEROS>().size();
+  sandbox.game.On<C2M_SET_HELP_TEAM_ZHENGRONG>([](sandbox::Session& session, auto) {
+    session.Send(Make<M2C_SET_HELP_TEAM_ZHENGRONG>([](auto& r) {
+      r.ch_hero_ids = Array<int32_t>{7};
+      r.error_id = 1;
+    }));
+  });
+  Tap(help->FindChild("btn_edit"));
+  RunFor(0.3);
+  ASSERT_TRUE(help->Picker()->OnSelectHero(PluginMM::hero->model->GetHeroinfo(2)));
+  help->Picker()->OnClose();
+  WaitUntil("the server's list", [] { return model().SelfHelpList.Copy() == Array<int32_t>{7}; });
+  WaitUntil("the counts asked again",
+            [&] { return sandbox.game.Requests<C2B_GET_MY_HELP_HEROS>().size() == counts_asked + 1; });
+  EXPECT_EQ(help->EditedList(), Array<int32_t>{7});
+  EXPECT_TRUE(help->FindChild("teamlist/hero_items_2/no_hero")->IsActiveSelf());
+}
+
 TEST_F(IslandPlay, TheMonthCardsTeamOffersTheCardWithoutItAndTheUnlockWithIt) {
   const Ref<GangMainPanel> guild = OpenTab();
   Tap(TeamItem(guild, 3));
