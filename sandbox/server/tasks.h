@@ -79,6 +79,9 @@ inline constexpr int32_t kLantuStarPrice = 150;
 
 /// The pass, product 102, is bought: the bought track opens and the whole season goes out again.
 void SettleSeasonPass(Session& session);
+/// Moves each running season card of that `task_type` on by `amount`; one that reaches its target is done, and the
+/// cards that moved go out as the server pushes a change.
+void CountSeasonCards(Session& session, int32_t task_type, int32_t amount = 1);
 
 /// What the player has just done, as the title tasks' `task_type`, `param1` and `param2` describe it: a stage cleared
 /// (its id), a building standing (its kind and level), or `amount` summons, trainings at or courses of a kind.

@@ -1,10 +1,12 @@
 // The season track from home's "lantu": the done card's claim turns it over to its successor while its stars fly in
-// and cross a level; a level's reward claimed from its row; the wish card bought in the store, which closes its offer
-// and takes the pass off the charge page; levels bought for gold, or refused short of it; and a stale season asked for
-// again a second after its countdown, then no more than once every two seconds.
+// and cross a level; a card moved on by the server offers its claim; a level's reward claimed from its row; the wish
+// card bought in the store, which closes its offer and takes the pass off the charge page; levels bought for gold, or
+// refused short of it; and a stale season asked for again a second after its countdown, then no more than once every
+// two seconds.
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/shop.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/shop.h"
 #include "features/role/character_control.h"
@@ -97,6 +99,33 @@ TEST_F(SeasonTrack, TheDoneCardTurnsToItsSuccessorAndItsStarsCrossALevel) {
   EXPECT_EQ(sandbox.game.Requests<C2M_LANTU_STAR_REWARD>()[0]->level, 10);
   EXPECT_FALSE(sandbox.game.Requests<C2M_LANTU_STAR_REWARD>()[0]->is_vision);
   EXPECT_EQ(Vision().reward_level, 10);
+}
+
+// The server's change of a card takes the held card of its slot, and the shown card offers its claim.
+TEST_F(SeasonTrack, AWonStageMovesItsDailyCardWhichThenOffersItsClaim) {
+  constexpr int32_t kStagesCard = 6001;
+  const auto window = OpenSeason();
+  const auto card = [&]() -> Weak<SceneObject> {
+    for (const Weak<SceneObject>& item : window->tiaozhan()->_card_list) {
+      const Ref<LantuTask> task = mygui_ext::FindData<LantuTask>(item);
+      if (task && task->id == kStagesCard) return item;
+    }
+    return {};
+  };
+  ASSERT_TRUE(card());
+  EXPECT_FALSE(card()->Find("btn_get_reward")->IsActiveSelf());
+  const auto held = Model().lantu_info->tasks;
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { sandbox::CountSeasonCards(session, TaskDefs::TASK_TYPE_CNT_TOLLGATE_WIN); });
+  WaitUntil("the claim offered", [&] { return card() && card()->Find("btn_get_reward")->IsActiveSelf(); });
+  ASSERT_EQ(held->size(), 8) << "merged into the held list";
+  const int slot = held->FindIndex([](const auto& task) { return task->order == 11; });
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(held[slot]->id, kStagesCard);
+  EXPECT_EQ(held[slot]->status, 1);
+  EXPECT_EQ(held[slot]->value, held[slot]->target);
+  // The other daily cards are as they were.
+  EXPECT_EQ(held->Where([](const auto& task) { return task->status == 1; }).size(), 2);
 }
 
 TEST_F(SeasonTrack, TheWishCardBoughtInTheStoreClosesItsOfferAndLeavesTheChargePage) {

@@ -300,6 +300,7 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
     GiveStageRune(session, stage->id);
     CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_FIN_TOLLGATE_L, .param1 = stage->id});
     CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_TOLLGATE_WIN);
+    CountSeasonCards(session, TaskDefs::TASK_TYPE_CNT_TOLLGATE_WIN);
   }
   // The activities read the battle's set-up, and push what the result relies on before it.
   FinishActivityStage(session, *stage, request.is_win, *finish);

@@ -2,6 +2,7 @@
 // hours and deals the slot's next task at the cool-down's end, and a skip of that wait for gold. The tasks are dealt
 // again each day.
 
+#include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"
 #include "features/task/task_messages.h"
 #include "net/records/character.h"
@@ -114,6 +115,7 @@ HANDLE(C2M_DAILY_TASK_REWARD) {
     }
     r.arena_level = arena_level;
   }));
+  CountSeasonCards(session, TaskDefs::TASK_TYPE_CNT_DAILY_REWARD);
 }
 
 HANDLE(C2M_DAILY_TASK_CD_QUICK) {

@@ -1,6 +1,7 @@
-// The season track: the whole season, a card's claim that gives its stars and deals its successor into the same slot,
-// the levels' claims, the bought track's daily stars, levels bought for gold, and the pass bought in the store. The
-// daily cards end at the server's next midnight, when the day deals them afresh.
+// The season track: the whole season, the cards that the player's acts move on, pushed as changes, a card's claim that
+// gives its stars and deals its successor into the same slot, the levels' claims, the bought track's daily stars,
+// levels bought for gold, and the pass bought in the store. The daily cards end at the server's next midnight, when the
+// day deals them afresh.
 
 #include "data/entity/activities/task.h"
 #include "features/task/season/lantu_messages.h"
@@ -59,6 +60,22 @@ void SendSeason(Session& session) { session.Send(Ref<M2C_LANTU_INFO>(&SeasonOf(s
 void SettleSeasonPass(Session& session) {
   SeasonOf(session).vision->is_vision_buy = 1;
   SendSeason(session);
+}
+
+void CountSeasonCards(Session& session, int32_t task_type, int32_t amount) {
+  const int32_t now = ServerTimeSec();
+  M2C_LANTU_INFO& season = SeasonOf(session);
+  if (now > season.end_time) return;
+  Array<Ref<LantuTask>> moved;
+  for (const Ref<LantuTask>& card : season.tasks) {
+    if (card->status != kRunning || card->end_time.value_or(now) < now) continue;
+    const Ref<entity::LantuBase> row = CardRow(card->id);
+    if (!row || row->task_type != task_type) continue;
+    card->value = std::min(card->value + amount, int32_t{card->target});
+    if (card->value >= card->target) card->status = kLantuDone;
+    moved.push_back(card);
+  }
+  if (!moved.empty()) session.Send(Make<M2C_LANTU_UPDATE>([&](auto& r) { r.updates = moved; }));
 }
 
 HANDLE(C2M_LANTU_INFO) { SendSeason(session); }

@@ -260,6 +260,7 @@ void Settle(Session& session, const Detail& detail, int32_t now) {
                             .param1 = detail->buildings_base_id.value_or(0),
                             .param2 = detail->buildings_level.value_or(0)});
   CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_BUILDING_CREATE_OR_UPGRADE);
+  CountSeasonCards(session, TaskDefs::TASK_TYPE_CNT_BUILDING_CREATE_OR_UPGRADE);
 }
 
 void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed) {
@@ -491,8 +492,11 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
     reply->now_value = account.character->Type().FindField(field)->Get(*account.character).To<int32_t>();
   }
   change.Send();
-  // The silver collected counts for the daily task that asks for it.
-  if (collected_silver) CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_COLLECT);
+  // The silver collected counts for the daily task and the season card that ask for it.
+  if (collected_silver) {
+    CountDailyTasks(session, TaskDefs::TASK_TYPE_CNT_COLLECT);
+    CountSeasonCards(session, TaskDefs::TASK_TYPE_CNT_COLLECT);
+  }
   reply->data = detail;
   session.Send(reply);
 }

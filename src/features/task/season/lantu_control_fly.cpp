@@ -3,6 +3,7 @@
 
 #include "core/task/task.h"
 #include "data/db/tables/task.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"
 #include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
@@ -22,8 +23,6 @@ constexpr int kFlightGapMs = 30;
 constexpr int kBeforeFlightMs = 200;
 constexpr int kAfterFlightMs = 300;
 constexpr int kAfterStarFlyMs = 1000;
-/// The bought track's gift of each day.
-constexpr int32_t kOneDayStar = 100;
 
 /// One star's flight beside the current frame, which outlives the flight only if it waits for its sub-tasks.
 void FlyStar(const Ref<IconFlyEffectPanel>& panel, Vector2 start, const Weak<SceneObject>& to) {
@@ -90,7 +89,7 @@ Routine LantuControl::_HandleRecvReward(int32_t id) {
   while (Task::IsSubTaskRuning()) co_yield 0;
 }
 
-Routine LantuControl::_UpdateVision() { return _FlyToRewardTab(kOneDayStar, true); }
+Routine LantuControl::_UpdateVision() { return _FlyToRewardTab(LantuDefs::ONE_DAY_STAR, true); }
 
 Routine LantuControl::_UpdateStarFly(int32_t add_star) { return _FlyToRewardTab(add_star, false); }
 
