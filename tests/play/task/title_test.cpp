@@ -105,6 +105,23 @@ TEST_F(Titles, AVisitsRewardFliesAndIsCreditedOnceOverAChangeOnTheWay) {
   EXPECT_EQ(Model().GetChTask(20001)->status, TaskModel::TASK_OVER_STATUS);
 }
 
+// A done task whose claim had no answer is claimed again with the next change of a task.
+TEST_F(Titles, AChangedTaskClaimsEveryDoneTitleTask) {
+  Model().GetChTask(20001)->status = TaskModel::TASK_DONE_STATUS;
+  const auto push = Make<M2C_PEERAGE_TASK_UPDATE>([](auto& r) {
+    r.task = Make<PackTask::Task>([](auto& t) {
+      t.id = 20002;
+      t.value = 1;
+      t.target = 1;
+      t.status = TaskModel::TASK_DONE_STATUS;
+    });
+  });
+  OpcodeMap::DispatchProbuf(ToInt(M2C_PEERAGE_TASK_UPDATE::kOpcode), push);
+  WaitUntil("the claims", [&] { return sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().size() == 2; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>()[0]->task_id, 20001);
+  EXPECT_EQ(sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>()[1]->task_id, 20002);
+}
+
 TEST_F(Titles, TheRaisePlaysTheEffectBeforeTheNewTitleApplies) {
   Tap("risk");
   Tap("wanfa_1");

@@ -41,6 +41,9 @@ class TaskModel : public Model, public IIconFlyInterface {
   Ref<ChTask> GetCurTask();
   Ref<ChTask> GetChTask(int32_t taskid) const;
   void SendGetReward(int32_t taskid);
+  /// Claims every done title task, after each change of the title or of a task: a claim whose answer never came is
+  /// asked again.
+  void GetAllTaskAward();
   /// Reports a visit of the function to each open task that waits for one.
   void ClientFinishTask(int32_t open_func_id);
   void FinishFilmTask(int32_t film_id);

@@ -56,13 +56,17 @@ void TaskModel::PeerUpdate(const PackTask::M2C_PEERAGE_INFO& data) {
 void TaskModel::RecvInfo(const Ref<PackTask::M2C_PEERAGE_INFO>& data) {
   PeerUpdate(*data);
   OnTaskUpdate.Invoke();
+  GetAllTaskAward();
+  updateRedflag();
+}
+
+void TaskModel::GetAllTaskAward() {
   // Title tasks are claimed as soon as they are done; stage tasks only through their stage.
   for (const Ref<ChTask>& task : curtask_list) {
     if (task->status == TASK_DONE_STATUS && task->base_info->sort_id == TaskDefs::PARENT_SORT_ID_PEERAGE) {
       SendGetReward(task->base_info->id);
     }
   }
-  updateRedflag();
 }
 
 void TaskModel::RecvUpdate(const Ref<PackTask::M2C_PEERAGE_TASK_UPDATE>& data) {
@@ -72,9 +76,7 @@ void TaskModel::RecvUpdate(const Ref<PackTask::M2C_PEERAGE_TASK_UPDATE>& data) {
   task->target = data->task->target;
   task->status = data->task->status;
   OnTaskUpdate.Invoke();
-  if (task->status == TASK_DONE_STATUS && task->base_info->sort_id == TaskDefs::PARENT_SORT_ID_PEERAGE) {
-    SendGetReward(task->base_info->id);
-  }
+  GetAllTaskAward();
   updateRedflag();
 }
 
