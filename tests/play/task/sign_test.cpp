@@ -34,6 +34,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
@@ -89,9 +90,10 @@ TEST_F(SignIn, TheFirstDayIsClaimedAndTheNextOpensAtTheServersMidnight) {
     return bubble && bubble->alpha == 0;
   });
   Tap(WaitForNode("sign"));
-  WaitForPanel<SignPanelNew>();
+  const Ref<SignPanelNew> window = WaitForPanel<SignPanelNew>();
   RunFor(0.6);
   EXPECT_EQ(TextOf("times/Text"), Lang::GetString("sign_tip9"));
+  EXPECT_EQ(mygui_ext::GetSpriteName(window->FindChild<Image>("signlist/signitem1/itembox/shadow")), "bg_item2");
   Tap("signlist/signitem1");
   WaitUntil("the claim's update", [] { return Days()[0]->status == entity::SignDetail::HAVE_GET_REWARD; });
   ASSERT_EQ(sandbox.game.Requests<C2M_SIGN_AWARD>().size(), 1);

@@ -5,7 +5,8 @@ local function day(k)
     image("bg", "card", { fill = true }),
     row("days", { at = "top", pos = { 0, -8 }, gap = 4, text("label", "$sign_day", { font = "small", color = "dim" }),
       text("number", "", { font = "small", color = "gold" }) }),
-    part("item_box", { name = "itembox", at = "bottom", pos = { 0, 14 }, tap = false }),
+    part("item_box", { name = "itembox", at = "bottom", pos = { 0, 14 }, tap = false,
+      image("shadow", "common/bg_item2", { fill = true, active = false }) }),
     image("sign", "glow", { at = "center", size = 120, color = "#7ddc6ac0", active = false,
       text("Text", "$sign_claimed", { fill = true, font = "small", outline = true, shrink = true }) }),
   })

@@ -102,6 +102,7 @@ void DaySignLogic::updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row
     const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox");
     ItemUtils::UpdateItemBoxBase(box, reward);
     mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
+    mygui_ext::SetSprite(box, "shadow", "common/bg_item2");
   }
   mygui_ext::SetText(item, "days/number", row->day_num);
   const DayState state = StateOf(*row);

@@ -94,6 +94,7 @@ void SignPanelNew::updateSignItem(const Weak<SceneObject>& slot, const Ref<entit
     const Weak<SceneObject> box = mygui_ext::FindChild(slot, "itembox");
     ItemUtils::UpdateItemBoxBase(box, reward);
     mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
+    mygui_ext::SetSprite(box, "shadow", "common/bg_item2");
   }
   mygui_ext::SetText(slot, "days/number", row->sign_days);
   mygui_ext::SetActive(slot, "sign", row->status == entity::SignDetail::HAVE_GET_REWARD);
