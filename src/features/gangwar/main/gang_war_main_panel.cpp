@@ -47,6 +47,9 @@ constexpr int32_t kPkFree = 1;
 constexpr int32_t kTipsRow = 19;
 constexpr int32_t kOwnStyle = 401;
 constexpr int32_t kOtherStyle = 201;
+// The stage's clock counts on without its label, so that the ask at the stage's end still comes, which Countdown::Run
+// does not.
+constexpr int32_t kClockStepMs = 200;
 /// After the stage's end, before the new state is asked.
 constexpr int32_t kAskAfterEndMs = 2000;
 constexpr int32_t kOverLayerMask = 1 << ObjLayer::UI_OverLayer;
@@ -197,10 +200,18 @@ void GangWarMainPanel::UpdateTimeInfo() {
 
 Routine GangWarMainPanel::_UpdateTime(Weak<SceneObject> go_time, int32_t end_time) {
   mygui_ext::SetActive(go_time, true);
-  co_yield Task::Call(Countdown::Run(go_time, end_time, &Countdown::WriteClockWithinHour));
-  mygui_ext::SetActive(go_time, false);
-  co_yield kAskAfterEndMs;
-  _model->SendC2B_GANG_WAR_ENTER_INFO();
+  Countdown clock(go_time, end_time, &Countdown::WriteClockWithinHour);
+  // On without the label, to the ask at the end.
+  while (true) {
+    if (end_time < TimeUtils::GetServerTimeSec()) {
+      mygui_ext::SetActive(go_time, false);
+      co_yield kAskAfterEndMs;
+      _model->SendC2B_GANG_WAR_ENTER_INFO();
+      co_return;
+    }
+    clock.Update();
+    co_yield kClockStepMs;
+  }
 }
 
 void GangWarMainPanel::UpdateFightRecord() {

@@ -196,7 +196,12 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
 }
 
 Routine GangWarMapLogic::_UpdateTime(Weak<SceneObject> go, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(go, end_time, &Countdown::WriteClockWithinHour));
+  Countdown clock(go, end_time, &Countdown::WriteClockWithinHour);
+  // On without the card's label, which the map's redraw may take, to the ask at the revival.
+  while (end_time >= TimeUtils::GetServerTimeSec()) {
+    clock.Update();
+    co_yield 0;
+  }
   mygui_ext::SetText(go, "");
   co_yield kAskAfterReviveMs;
   _warmodel->SendC2B_GANG_WAR_OCCUPY_INFO();

@@ -4,7 +4,6 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
-#include "core/task/task.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
@@ -55,6 +54,9 @@ namespace {
 constexpr int32_t kChestRow = 18;
 constexpr int32_t kTipsRow = 19;
 constexpr int32_t kLeastApplicants = 2;
+// The stage's clock counts on without its label, so that the ask at the stage's end still comes, which Countdown::Run
+// does not.
+constexpr int32_t kStepMs = 200;
 constexpr int32_t kAskAgainMs = 1000;
 constexpr float kEvenRate = 0.5F;
 constexpr std::string_view kRedFlag = "common/img_gang_flag0_red";
@@ -284,7 +286,8 @@ void GangWarLogic::CheckShowScoreAdd() {
 }
 
 Routine GangWarLogic::_UpdateTime(Weak<SceneObject> times, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(times, end_time));
+  Countdown countdown(times, end_time);
+  while (countdown.Update() >= 0) co_yield kStepMs;
   co_yield kAskAgainMs;
   PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
 }
