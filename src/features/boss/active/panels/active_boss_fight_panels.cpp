@@ -11,6 +11,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "features/activity/period/period_activity_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -218,6 +219,8 @@ ActiveBossFinishPanel::ActiveBossFinishPanel(int32_t active_id, int32_t difficul
       active_id(active_id),
       difficulty(difficulty),
       _model(PluginMM::active_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+  ClickOnData<entity::EquipBase>([](const Ref<entity::EquipBase>& base) { PluginMM::package->ShowTip(base); });
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &ActiveBossFinishPanel::PlayAgain);
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &ActiveBossFinishPanel::UpdateCounter);
@@ -436,11 +439,6 @@ Routine ActiveBossFinishPanel::_UpdateRate(Ref<entity::ScoreAward> start, Ref<en
   BaseMM::partical->PlayOnceEffect(ParticalDef::ID_LANTU_LEVELUP, block->transform(), {}, kEffectSeconds);
   ShowRewardIcon(mygui_ext::FindChild(block, "icon"), NextOf(rows, next));
   co_yield Task::Call(_UpdateRate(next, end, next->award_score, to));
-}
-
-void ActiveBossFinishPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (const auto base = SenderData<entity::EquipBase>()) return PluginMM::package->ShowTip(base);
 }
 
 void ActiveBossFinishPanel::PlayAgain() {

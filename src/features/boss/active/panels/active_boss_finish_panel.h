@@ -36,7 +36,6 @@ class ActiveBossFinishPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
   void UpdateCounter();

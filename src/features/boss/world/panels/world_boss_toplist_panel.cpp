@@ -56,8 +56,6 @@ Ref<entity::EquipItem> ItemOf(int32_t equip_id, int32_t count) {
   return item;
 }
 
-void ShowItemTip(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); }
-
 /// Counts down to the window's end on "time_info", then redraws.
 Routine CountToEnd(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss, Action<> redraw) {
   co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(time, "Text"), *boss->end_time,
@@ -121,6 +119,7 @@ void UpdateItem(const Weak<SceneObject>& item, const entity::WorldBossReward& ro
 WorldBossToplistPanel::WorldBossToplistPanel()
     : MyPanel2({.tree = "boss_toplist_panel", .background = BackgroundMode::SolidColor}),
       _model(PluginMM::world_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   RefreshOn(_model->RecvBossInfo);
   RefreshOn(_model->RecvTenScore, &WorldBossToplistPanel::HandleRecvTenScore);
   ClickOn("btn_rank_rise", &WorldBossToplistPanel::ShowRankRise);
@@ -187,13 +186,10 @@ void WorldBossToplistPanel::ShowRankRise() {
                            {.first = {Lang::GetString("world_boss_rank_btn"), open}, .cancel = {"", open}});
 }
 
-void WorldBossToplistPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) ShowItemTip(item);
-}
-
 WorldBossRankRisePanel::WorldBossRankRisePanel()
     : MyPanel2({.tree = "boss_rise_detail_tips", .background = BackgroundMode::SolidColor}),
       _model(PluginMM::world_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   RefreshOn(_model->RecvTenScore, &WorldBossRankRisePanel::HandleRecvTenScore);
 }
 
@@ -221,11 +217,8 @@ void WorldBossRankRisePanel::OnRefresh() {
   }});
 }
 
-void WorldBossRankRisePanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) ShowItemTip(item);
-}
-
 WorldBossDailyReward::WorldBossDailyReward() : MyPanel2({.tree = "boss_result2"}), _model(PluginMM::world_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn("btn_get", &WorldBossDailyReward::Claim);
 }
 
@@ -267,14 +260,11 @@ Routine WorldBossDailyReward::_PlayScale(Weak<SceneObject> button) {
   Hide();
 }
 
-void WorldBossDailyReward::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return ShowItemTip(item);
-  // The rows' way to the next star does nothing here.
-}
-
 WorldBossRewardPanel::WorldBossRewardPanel()
     : MyPanel2({.tree = "boss_reward_panel", .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::world_boss->model) {}
+      _model(PluginMM::world_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 void WorldBossRewardPanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
@@ -306,10 +296,6 @@ void WorldBossRewardPanel::OnRefresh() {
       TollgateUtils::UpdateEquipItemV2(cell, reward);
     }});
   }});
-}
-
-void WorldBossRewardPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) ShowItemTip(item);
 }
 
 }  // namespace dravik

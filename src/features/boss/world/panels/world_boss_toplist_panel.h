@@ -43,7 +43,6 @@ class WorldBossToplistPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   /// The S row's tap: the next star's grades, through a box that says what they ask.
   void ShowRankRise();
 
@@ -62,7 +61,6 @@ class WorldBossRankRisePanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
 
   const Ref<WorldBossModel> _model;
   int32_t ten_score = 0;
@@ -77,7 +75,6 @@ class WorldBossDailyReward : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   /// Without the world boss's screen beneath it claims nothing and closes.
   void Claim();
   /// Both windows' animations, then the claim.
@@ -98,7 +95,6 @@ class WorldBossRewardPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
 
   const Ref<WorldBossModel> _model;
 };
