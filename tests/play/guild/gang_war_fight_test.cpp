@@ -141,13 +141,13 @@ class GangWarFight : public PlayTest {
     return finish;
   }
 
-  /// The town again, with the guild's war tab and the war window shown over it again, one attack spent.
+  /// The town again, with the guild's war tab and a new war window over it, one attack spent.
   void ExpectTheWarWindowAgain(const Ref<GangWarMainPanel>& before) {
     const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
     EXPECT_EQ(guild->tag, "gang_pvp");
     WaitUntil("the war window again", [&] {
-      const Ref<GangWarMainPanel> again = FindOne<GangWarMainPanel>();
-      return again && again == before && again->Visible();
+      const Ref<GangWarMainPanel> again = GangWarMainPanel::Shown();
+      return again && again != before && again->Visible();
     });
     EXPECT_NE(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
     EXPECT_EQ(model().enter_info->attack_num, 2);

@@ -106,11 +106,11 @@ TEST_F(GangWarWindow, TheHeaderAndTheButtonFollowTheStage) {
     EXPECT_EQ(TextOf("player_number"), c.player);
     EXPECT_EQ(TextOf("enemy_number"), c.enemy);
     EXPECT_EQ(TextOf("enemy_name"), c.name);
-    EXPECT_EQ(FindOne<GangWarMainPanel>()->GetText("battle_info/text"), Lang::GetString(c.caption));
+    EXPECT_EQ(GangWarMainPanel::Shown()->GetText("battle_info/text"), Lang::GetString(c.caption));
     EXPECT_EQ(window->FindChild("battle_info/times")->IsActiveSelf(), c.war.stage != 3);
     const Weak<SceneObject> button = window->FindChild("bottom/btn_box/btn_find");
     EXPECT_EQ(button->IsActiveSelf(), !c.button.empty());
-    if (!c.button.empty()) EXPECT_EQ(FindOne<GangWarMainPanel>()->GetText("bottom/btn_box/btn_find/Text"), c.button);
+    if (!c.button.empty()) EXPECT_EQ(GangWarMainPanel::Shown()->GetText("bottom/btn_box/btn_find/Text"), c.button);
     EXPECT_EQ(window->FindChild("state_watch_game")->IsActiveSelf(), c.watch);
     window->Hide();
   }
@@ -128,12 +128,12 @@ TEST_F(GangWarWindow, TheScoreBarIsHalfWithoutScoresAndKeepsBothSidesInSight) {
 /// The clock counts down and, once the stage has ended, asks for the war's state again two seconds later.
 TEST_F(GangWarWindow, TheStagesClockAsksForTheStateOnceItHasRunOut) {
   Open({.ends_in = 3});
-  EXPECT_THAT(FindOne<GangWarMainPanel>()->GetText("battle_info/times"), testing::MatchesRegex("00:0[1-3]"));
+  EXPECT_THAT(GangWarMainPanel::Shown()->GetText("battle_info/times"), testing::MatchesRegex("00:0[1-3]"));
   int asked = 0;
   const auto listener = New<Object>();
   PluginMM::gangwar->model->RecvEnterInfo.AddLisenter(listener, [&asked] { ++asked; });
   WaitUntil("the clock hidden",
-            [&] { return !FindOne<GangWarMainPanel>()->FindChild("battle_info/times")->IsActiveSelf(); });
+            [&] { return !GangWarMainPanel::Shown()->FindChild("battle_info/times")->IsActiveSelf(); });
   RunFor(1.5);
   EXPECT_EQ(asked, 0);
   WaitUntil("the state asked again", [&] { return asked > 0; }, 5);
@@ -168,7 +168,7 @@ TEST_F(GangWarWindow, AStrongholdsNewStateRedrawsItsCardInPlace) {
 
 TEST_F(GangWarWindow, TheMapSpringsBackFromItsEdgeAndFlingsAtMostAtItsTopSpeed) {
   const Ref<GangWarMapLogic> map = Map(Open());
-  const Vector2 middle = CenterOf(FindOne<GangWarMainPanel>()->FindChild("map_scale/map"));
+  const Vector2 middle = CenterOf(GangWarMainPanel::Shown()->FindChild("map_scale/map"));
   // Far to the right: the picture stops at its bound, inside the edge band, and springs back to the band's start.
   FrameDriver::Drag(middle, middle + Vector2(400, 0), 30);
   EXPECT_GT(map->MapPosition().x, map->leftMin);
@@ -190,7 +190,7 @@ TEST_F(GangWarWindow, TheMapSpringsBackFromItsEdgeAndFlingsAtMostAtItsTopSpeed) 
 
 TEST_F(GangWarWindow, TwoWheelNotchesZoomInAndADragZoomsOut) {
   const Ref<GangWarMapLogic> map = Map(Open());
-  const Vector2 middle = CenterOf(FindOne<GangWarMainPanel>()->FindChild("map_scale/map"));
+  const Vector2 middle = CenterOf(GangWarMainPanel::Shown()->FindChild("map_scale/map"));
   FrameDriver::TurnWheel(middle, 1);
   FrameDriver::TurnWheel(middle, 1);
   EXPECT_FLOAT_EQ(map->targetScale, GangWarMapLogic::expandScale);
@@ -264,7 +264,7 @@ TEST_F(GangWarWindow, TheDefenceButtonsDotStaysUntilPressedInTheCycle) {
   constexpr std::string_view kApplyDot = "GangWarLogic/pvp_info/bottom/btn_apply";
   MyPlayerPrefs::SetInt("gang_war_cycle", 0);
   const auto reopen = [this](int32_t cycle) {
-    if (const Ref<GangWarMainPanel> shown = FindOne<GangWarMainPanel>()) shown->Hide();
+    if (const Ref<GangWarMainPanel> shown = GangWarMainPanel::Shown()) shown->Hide();
     return Open({.stage = 1, .is_apply = 0, .cycle = cycle});
   };
   reopen(3);
@@ -296,7 +296,10 @@ TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
   KeepWar();
   for (const auto& stronghold : PluginMM::gangwar->model->occupy_info->enemy_occupy) stronghold->type = 2;
   GangWarMainPanel::ShowPanel();
-  WaitUntil("the war window", [] { return FindOne<GangWarMainPanel>()->Visible(); });
+  WaitUntil("the war window", [] {
+    const Ref<GangWarMainPanel> war = GangWarMainPanel::Shown();
+    return war && war->Visible();
+  });
   Tap("btn_find");
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangwar_main_nofree_enemy"));
 }

@@ -60,7 +60,7 @@ bool GangWarDetailPanel::IsShown() {
 int32_t GangWarDetailPanel::OccupyId() const { return data->occupy_data->occupy_id; }
 
 void GangWarDetailPanel::OnHide() {
-  if (GangWarMainPanel::IsShown()) FindOne<GangWarMainPanel>()->ShowMask(false);
+  if (const Ref<GangWarMainPanel> war = GangWarMainPanel::Shown()) war->ShowMask(false);
 }
 
 void GangWarDetailPanel::click_fn(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& /*event*/) {

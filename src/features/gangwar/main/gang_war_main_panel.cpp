@@ -97,12 +97,9 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   ClickUnmasked("btn_find", &GangWarMainPanel::ClickFind);
 }
 
-Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() { return ShowOne<GangWarMainPanel>(); }
+Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() { return ShowNew<GangWarMainPanel>(); }
 
-bool GangWarMainPanel::IsShown() {
-  const Ref<GangWarMainPanel> shown = FindOne<GangWarMainPanel>();
-  return shown && shown->IsShow();
-}
+Ref<GangWarMainPanel> GangWarMainPanel::Shown() { return UIManager::FindPanel<GangWarMainPanel>(); }
 
 void GangWarMainPanel::OnShow() {
   SetCameraLayer(true);

@@ -15,10 +15,10 @@ class ZhenRongDetail;
 class GangWarMainPanel : public MyPanel2 {
  public:
   GangWarMainPanel();
-  /// The one window, kept between openings, which the map, the detail and the result reach by `FindOne`.
+  /// A new window each time; an older one stays as it is.
   static Ref<GangWarMainPanel> ShowPanel();
-  /// Whether the window is shown; the map, the detail and the result act on it only then.
-  static bool IsShown();
+  /// The window shown, which the map, the detail and the result act on; null while none is.
+  static Ref<GangWarMainPanel> Shown();
 
   /// Raises or lowers the dark mask of a stronghold's detail, and the map's cards with it.
   void ShowMask(bool is_show);

@@ -74,12 +74,6 @@ GangWarMapLogic::GangWarMapLogic() {
 }
 
 void GangWarMapLogic::OnShow() {
-  // The window is kept between openings: each opens on the whole map at rest, as the first did.
-  targetScale = shrinkScale;
-  vDirect = moveDirect = destMapAnchor = destDir = {0, 0};
-  IsMoving = IsMovingByClick = IsShowDetail = false;
-  moveStartTime = 0;
-  _view_data = nullptr;
   FindChild<List>("enemy_info")->RemoveAllItems();
   FindChild<List>("player_info")->RemoveAllItems();
 }
@@ -146,7 +140,7 @@ void GangWarMapLogic::ShowGangDetailInfo() {
 Routine GangWarMapLogic::_ViewOccupyDetail() {
   while (GangWarDetailPanel::IsShown()) co_yield 0;
   IsShowDetail = true;
-  if (GangWarMainPanel::IsShown()) FindOne<GangWarMainPanel>()->ShowMask(true);
+  if (const Ref<GangWarMainPanel> war = GangWarMainPanel::Shown()) war->ShowMask(true);
   co_yield 0;
   IsMovingByClick = false;
   if (!_view_data) co_return;

@@ -62,7 +62,7 @@ GangWarResultPanel::GangWarResultPanel() : MyPanel2({.tree = "gang_pvp_result"})
 Ref<GangWarResultPanel> GangWarResultPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
   if (const Ref<GangMainPanel> guild = UIManager::FindPanel<GangMainPanel>(); guild && guild->IsShow())
     guild->PlayHide();
-  HideOne<GangWarMainPanel>();
+  if (const Ref<GangWarMainPanel> war = GangWarMainPanel::Shown()) war->PlayHide();
   HideOne<GangWarDetailPanel>();
   return ShowOne<GangWarResultPanel>(data);
 }

@@ -49,7 +49,7 @@ PANEL_ROW(GangWarMainPanel_Bye) { return OpenWar({.enemy = false}); }
 PANEL_ROW(GangWarMainPanel_Mask) {
   const Ref<IPanel> panel = OpenWar({});
   Panels::WaitUntilShown(panel);
-  FindOne<GangWarMainPanel>()->ShowMask(true);
+  GangWarMainPanel::Shown()->ShowMask(true);
   return panel;
 }
 
@@ -57,7 +57,7 @@ PANEL_ROW(GangWarMainPanel_Mask) {
 PANEL_ROW(GangWarMainPanel_Near) {
   const Ref<IPanel> panel = OpenWar({});
   Panels::WaitUntilShown(panel);
-  As<GangWarMapLogic>(FindOne<GangWarMainPanel>()->FindLogic("GangWarMapLogic"))->targetScale =
+  As<GangWarMapLogic>(GangWarMainPanel::Shown()->FindLogic("GangWarMapLogic"))->targetScale =
       GangWarMapLogic::expandScale;
   sandbox::FrameDriver::RunFor(0.5);
   return panel;
