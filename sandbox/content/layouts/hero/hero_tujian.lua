@@ -1,11 +1,11 @@
 -- The collection book: the pictures, whose heroes are shown once collected and pulse while their claim waits, and the
 -- rewards for the stars of the whole roster.
 -- A picture's places are those of its heroes in the table CollectPicture, in its order, each named by the look the
--- hero wears (its res_id): the Legends' Oren, Isolde and Tamsin wear those of Rowan, Vesper and Brann.
+-- hero wears (its res_id).
 local PICTURES = {
   { id = 1, art = "tujian2/pic_1", heroes = { 10101, 10102 } },
   { id = 2, art = "tujian3/pic_2", heroes = { 10103, 10104 } },
-  { id = 3, art = "tujian4/pic_3", heroes = { 10103, 10105, 10101 } },
+  { id = 3, art = "tujian4/pic_3", heroes = { 10202, 10203, 10201 } },
 }
 
 local function hero(res_id, x)
