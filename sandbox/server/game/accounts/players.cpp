@@ -186,12 +186,12 @@ const Account* FindPlayer(Session& session, std::string_view unique_key) {
 }
 
 Ref<PackCharacter::CharacterAppearBase> AppearOf(const Account& player) {
-  auto appear = New<PackCharacter::CharacterAppearBase>();
-  if (!player.character) return appear;
-  ConvertUtils::CopyProbufFields(player.character, appear);
-  appear->uk = player.character->unique_key.value_or("");
-  FillGuildAppear(*appear, *appear->uk);
-  return appear;
+  return Make<PackCharacter::CharacterAppearBase>([&](auto& r) {
+    if (!player.character) return;
+    ConvertUtils::CopyProbufFields(*player.character, r);
+    r.uk = player.character->unique_key.value_or("");
+    FillGuildAppear(r, *r.uk);
+  });
 }
 
 }  // namespace dravik::sandbox
