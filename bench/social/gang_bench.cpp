@@ -73,7 +73,7 @@ void MemberTabRedraw(benchmark::State& state) {
       for (int i = 1; i <= rows; ++i) g.arr_member->push_back(Member(i));
     });
   });
-  model._gang_info = guild;
+  model.gang_info = guild;
   const auto change = Make<B2C_GANG_MEMBER_UPDATE_ATTRIB>([](auto& r) {
     r.gang_member = Array{Make<GangMemberData>([](auto& m) {
       m.id = 1;
@@ -89,7 +89,7 @@ void MemberTabRedraw(benchmark::State& state) {
   }
   timings.Report(state);
   panel->Hide();
-  model._gang_info = nullptr;
+  model.gang_info = nullptr;
   ClientDriver::Step(5);
 }
 BENCHMARK(MemberTabRedraw)->Arg(50)->Arg(100)->Iterations(40)->Unit(benchmark::kMicrosecond);
@@ -153,7 +153,7 @@ Window GuildMembers() {
   static Weak<GangMainPanel> panel;
   const auto list = [] { return panel->FindChild<List>("viewstack/gang_member/scroll/content"); };
   return {.open = [] {
-    PluginMM::gang->model->_gang_info = guild;
+    PluginMM::gang->model->gang_info = guild;
     panel = GangMainPanel::ShowPanel("gang_member");
   }, .shown = [list] {
     return panel && panel->Visible() && list()->GetInnerDataList().size() == kMembers;
@@ -188,7 +188,7 @@ BENCHMARK_CAPTURE(ScrollWindow, guild_boss_ranking, GuildBossRanking)->Iteration
 
 /// A guild of the player's own, kept as its window would find it.
 void KeepAGuild() {
-  PluginMM::gang->model->_gang_info = Make<B2C_GANG_GET_SELF_GANG_INFO>([](auto& answer) {
+  PluginMM::gang->model->gang_info = Make<B2C_GANG_GET_SELF_GANG_INFO>([](auto& answer) {
     answer.gang_info = Make<GangData>([](auto& g) {
       g.id = 9001;
       g.title = "Bench Guild";
@@ -207,7 +207,7 @@ Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> NewBossOf(int rows) {
 Ref<GangMainPanel> NewBossTab(int rows) {
   HomeClient();
   KeepAGuild();
-  PluginMM::gang_bossnew->model->_boss_info = NewBossOf(rows);
+  PluginMM::gang_bossnew->model->boss_info = NewBossOf(rows);
   const Ref<GangMainPanel> panel = GangMainPanel::ShowPanel("gang_boss2");
   ClientDriver::WaitUntil("the window", [&] { return panel->Visible(); });
   ClientDriver::Step(30);
@@ -217,8 +217,8 @@ Ref<GangMainPanel> NewBossTab(int rows) {
 
 void CloseNewBossTab(const Ref<GangMainPanel>& panel) {
   panel->Hide();
-  PluginMM::gang->model->_gang_info = nullptr;
-  PluginMM::gang_bossnew->model->_boss_info = nullptr;
+  PluginMM::gang->model->gang_info = nullptr;
+  PluginMM::gang_bossnew->model->boss_info = nullptr;
   ClientDriver::Step(5);
 }
 

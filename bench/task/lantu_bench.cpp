@@ -47,7 +47,7 @@ Ref<M2C_LANTU_STAR_REWARD> Claimed(int32_t level) {
     r.level = level;
     r.is_vision = false;
     r.vision = Make<VisionInfo>([&](auto& v) {
-      v.star = PluginMM::lantu->model->_lantu_info->vision->star;
+      v.star = PluginMM::lantu->model->lantu_info->vision->star;
       v.reward_level = level;
       v.vision_reward_level = 0;
       v.is_vision_buy = 1;
@@ -64,8 +64,8 @@ void SeasonRewardTab(benchmark::State& state) {
   ClientDriver& client = HomeClient();
   const int levels = static_cast<int>(state.range(0));
   GrowSuit(levels);
-  ClientDriver::WaitUntil("the season", [] { return PluginMM::lantu->model->_lantu_info != nullptr; });
-  VisionInfo& vision = *PluginMM::lantu->model->_lantu_info->vision;
+  ClientDriver::WaitUntil("the season", [] { return PluginMM::lantu->model->lantu_info != nullptr; });
+  VisionInfo& vision = *PluginMM::lantu->model->lantu_info->vision;
   vision.star = (levels / 2) * 100;
   vision.is_vision_buy = 1;
   const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
@@ -76,7 +76,7 @@ void SeasonRewardTab(benchmark::State& state) {
   client.Step(2);
   const Weak<SceneObject> rows = list->sceneObject();
   const int one_bind = LiveEffects(rows);
-  const Ref<M2C_LANTU_INFO> season = PluginMM::lantu->model->_lantu_info;
+  const Ref<M2C_LANTU_INFO> season = PluginMM::lantu->model->lantu_info;
   Timings timings;
   for (auto _ : state) {
     const auto start = ThreadCpuTime();
