@@ -338,6 +338,28 @@ TEST_F(CommonEffects, AStripWaitsOnItsNewestLinesAlone) {
   EXPECT_THAT(ActiveTexts(strip), ElementsAre(ToText(100 - CommonDanmuLogic::kMaxWaiting)));
 }
 
+// A line leaving by the strip's left edge fades by the share of it still inside, and is whole until its left end
+// reaches the edge.
+TEST_F(CommonEffects, ALineFadesAsItLeavesTheStripsLeftEdge) {
+  const auto host = Shown<SubViews>();
+  host->strip->AddText("Quill Marsh dealt 1516 damage");
+  RunFor(0.5);
+  const Weak<SceneObject> line = host->FindChild("strip/list")->Child(0);
+  ASSERT_TRUE(line->IsActiveSelf());
+  const float strip = line->Parent()->rectTransform()->Size().x;
+  const float width = line->rectTransform()->Size().x;
+  ASSERT_GT(width, 100);
+  ASSERT_LT(width, strip);
+  const auto alpha = [&] { return line->GetComponent<CanvasRenderer>()->alpha(); };
+  const auto inside = [&] { return strip + line->rectTransform()->AnchoredPosition().x; };
+  EXPECT_EQ(alpha(), 1);
+  WaitUntil("the line's left end past the edge", [&] { return inside() < width * 0.6F; });
+  EXPECT_LT(alpha(), 0.65F);
+  EXPECT_NEAR(alpha(), inside() / width, 0.01F);
+  WaitUntil("the line out of the strip", [&] { return inside() < 0; });
+  EXPECT_EQ(alpha(), 0);
+}
+
 TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {
   const auto host = Shown<SubViews>();
   const Weak<SceneObject> strip = host->FindChild("strip/list");

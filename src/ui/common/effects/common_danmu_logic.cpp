@@ -1,5 +1,7 @@
 #include "ui/common/effects/common_danmu_logic.h"
 
+#include <algorithm>
+
 #include "platform/host/clock.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -65,9 +67,22 @@ void CommonDanmuLogic::Drift() const {
   for (const Line& line : _lines) {
     if (!line.label->IsActiveSelf()) continue;
     const float x = line.label->rectTransform()->AnchoredPosition().x;
-    if (x < kGoneX) line.label->SetActive(false);
-    else mygui_ext::SetAnchoredX(line.label, x - kUnitsPerSecond * HostClock::DeltaTime());
+    if (x < kGoneX) {
+      line.label->SetActive(false);
+      continue;
+    }
+    const float next = x - kUnitsPerSecond * HostClock::DeltaTime();
+    mygui_ext::SetAnchoredX(line.label, next);
+    mygui_ext::SetAlpha(line.label, ShareInside(*line.label, next), false);
   }
+}
+
+float CommonDanmuLogic::ShareInside(const SceneObject& label, float right_x) {
+  // A line stands on the strip's right edge, so its right end lies `right_x` left of it (never more than 0).
+  const float strip = label.Parent()->rectTransform()->Size().x;
+  const float width = std::min(label.rectTransform()->Size().x, strip);
+  if (width <= 0) return 1;
+  return std::clamp((strip + right_x) / width, 0.0F, 1.0F);
 }
 
 }  // namespace dravik

@@ -28,6 +28,10 @@ class CommonDanmuLogic : public UILogic {
   void StartNextLine();
   bool IsLaneFree(int lane) const;
   void Drift() const;
+  /// The share of a line still inside the strip when its right end stands at `right_x`: its alpha, so that a line
+  /// leaving by the left edge fades as it goes instead of being cut off a letter at a time. A line longer than the
+  /// strip counts the strip's width as whole.
+  static float ShareInside(const SceneObject& label, float right_x);
 
   Array<std::string> _record_list;
   Array<Line> _lines;
