@@ -6,7 +6,7 @@ local row_item = item { size = { 940, 170 },
 
 return dialog { title = "$boss_reward_title", close = "btn_exit", w = 1000,
   node("time_info", { size = { 940, 60 }, text("Text", "", { fill = true, color = "gold" }) }),
-  node("tips", { size = { 940, 60 }, text("Text", "", { fill = true, font = "small" }) }),
+  text("tips", "", { size = { 940, 60 }, font = "small" }),
   node("toplist_info", { size = { 960, 1000 },
     node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 10, row_item }) }) }),
 }

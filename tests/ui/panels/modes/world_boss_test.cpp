@@ -421,6 +421,27 @@ TEST_F(Panels, WorldBossToplistPanel_TheBossesNewsRedrawsTheBoard) {
   EXPECT_FALSE(panel->FindChild("player_info")->IsActiveSelf());
 }
 
+// The window's own line and, under it, what the next star needs: the hint wrote over the line, so it never showed.
+TEST_F(Panels, WorldBossToplistPanel_TheTipsSayWhatTheWindowAsksAndWhatTheNextStarNeeds) {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
+  SampleWorldBossBoard();  // 41000 of damage, where star 3's grade S asks 60000.
+  const auto panel = WorldBossToplistPanel::ShowPanel();
+  Panels::WaitUntilShown(panel);
+  const auto text = [&](const char* path) { return mygui_ext::GetText(panel->FindChild(path)); };
+  EXPECT_EQ(text("tips"), Lang::GetString("world_boss_toplist_tip_open"));
+  EXPECT_EQ(text("tips/Text"), Lang::GetString("world_boss_toplist_next", 19000, 4));
+
+  PluginMM::world_boss->model->toplist_info->harm = 65000;
+  boss->end_time = TimeUtils::GetServerTimeSec() - 60;
+  PluginMM::world_boss->model->RecvBossInfo.Invoke();
+  EXPECT_EQ(text("tips"), Lang::GetString("world_boss_toplist_tip_unopen"));
+  EXPECT_EQ(text("tips/Text"), Lang::GetString("world_boss_toplist_get", 4));
+
+  boss->star = 5;  // The colour's last star: no next.
+  PluginMM::world_boss->model->RecvBossInfo.Invoke();
+  EXPECT_FALSE(panel->FindChild("tips")->IsActiveSelf());
+}
+
 TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
   SampleWorldBossDailyReward(1'000'000);
   const Ref<WorldBossLevelUpPanel> rise = WorldBossLevelUpPanel::ShowPanel(1'000'000);

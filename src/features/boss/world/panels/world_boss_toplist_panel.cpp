@@ -141,13 +141,13 @@ void WorldBossToplistPanel::OnRefresh() {
   StopTask("_UpdateTimeNext");
   StopTask("_UpdateTimeEnd");
   if (*boss->end_time < now) {
-    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_unopen"));
+    SetText("tips", Lang::GetString("world_boss_toplist_tip_unopen"));
     mygui_ext::SetText(
         time, "Text", Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
     SetActive("player_info", false);
     StartTask("_UpdateTimeNext", CountToNext(time, boss));
   } else {
-    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_open"));
+    SetText("tips", Lang::GetString("world_boss_toplist_tip_open"));
     mygui_ext::SetText(time, "Text",
                        Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
     StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossToplistPanel::OnRefresh}));
@@ -156,14 +156,14 @@ void WorldBossToplistPanel::OnRefresh() {
   SetActive("no_info", false);
   const Ref<entity::WorldBossReward> s_row = WorldBossGrades::RowOf(*boss->star, *boss->color, kGradeS);
   const bool at_top = TopStar(*boss->color) == *boss->star;
+  // The window's own line, and under it what the next star needs; at the colour's last star there is no next.
   SetActive("tips", !at_top);
+  // Without the table's S row there is no hint.
+  SetActive("tips/Text", s_row != nullptr);
   if (!at_top && s_row) {
     SetText("tips/Text", *toplist->harm < s_row->harm
                              ? Lang::GetString("world_boss_toplist_next", s_row->harm - *toplist->harm, *boss->star + 1)
                              : Lang::GetString("world_boss_toplist_get", *boss->star + 1));
-  } else if (!s_row) {
-    // Without the table's S row there is no hint.
-    SetActive("tips", false);
   }
   const WorldBossGrades::Variant variant{
       .own_evaluate = *toplist->evaluate, .own_harm = *toplist->harm, .ten_score = ten_score};
@@ -276,12 +276,12 @@ void WorldBossRewardPanel::OnRefresh() {
   const bool closed = *boss->end_time < now;
   SetActive("toplist_info/scroll_rect_info", !closed);
   if (closed) {
-    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_unopen"));
+    SetText("tips", Lang::GetString("world_boss_toplist_tip_unopen"));
     mygui_ext::SetText(
         time, "Text", Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
     StartTask("_UpdateTimeNext", CountToNext(time, boss));
   } else {
-    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_open"));
+    SetText("tips", Lang::GetString("world_boss_toplist_tip_open"));
     mygui_ext::SetText(time, "Text",
                        Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
     StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossRewardPanel::OnRefresh}));
