@@ -10,6 +10,7 @@
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/character.h"
+#include "features/activity/activity_control.h"
 #include "features/activity/period/activity_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
@@ -26,6 +27,8 @@
 #include "features/task/sign_control.h"
 #include "net/opcodes/character.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/host/clock.h"
+#include "platform/render/camera.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/tasks.h"
@@ -186,6 +189,22 @@ TEST_F(SignIn, TheCalendarPageCountsTheDaysTimeLeft) {
   RunFor(1.5);
   EXPECT_NE(mygui_ext::GetText(label), first);
   WaitUntil("the day's time left, a second on", reads_time_left);
+}
+
+// The activity window covers the town: once it has shown a second, the frames run at the windows' rate and the town's
+// camera rests, and both come back as it closes.
+TEST_F(SignIn, TheActivityWindowRestsTheTownWhileItCoversIt) {
+  constexpr int kWindowsFrameRate = 60;
+  constexpr int kTownFrameRate = 40;
+  Tap("activity");
+  WaitForPanel<ActivityPanel>();
+  RunFor(1.2);
+  EXPECT_EQ(HostClock::TargetFrameRate(), kWindowsFrameRate);
+  EXPECT_FALSE(Camera::Main() && Camera::Main()->IsActiveAndEnabled());
+  Tap("btn_exit");
+  WaitUntil("the window closed", [] { return !PluginMM::activity->IsPanelVisable(); });
+  Step();
+  EXPECT_EQ(HostClock::TargetFrameRate(), kTownFrameRate);
 }
 
 // The activity window's calendar by taps: the login day signed free, a missed day made up with the card while one is

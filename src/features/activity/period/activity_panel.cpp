@@ -5,6 +5,7 @@
 #include "features/activity/activity_control.h"
 #include "features/main_ui/bars/top_right_logic.h"
 #include "features/task/sign/day_sign_logic.h"
+#include "resource/managers/performance_manager.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/widgets/controls/toggle_group.h"
 
@@ -41,6 +42,8 @@ void ActivityPanel::AddLeftFlags(std::string_view btn_id, bool add) {
     RemoveFlag(flag);
   }
 }
+
+void ActivityControl::OnAppInit() { PerformanceManager::AddFullScreenPanel({this, &ActivityControl::IsPanelVisable}); }
 
 void ActivityControl::ShowPanel(std::string_view selectid) { ShowOne<ActivityPanel>(selectid); }
 
