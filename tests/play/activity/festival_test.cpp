@@ -30,6 +30,8 @@
 #include "features/shop/shop_panel.h"
 #include "net/opcodes/character.h"
 #include "net/records/active.h"
+#include "platform/host/clock.h"
+#include "platform/render/camera.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/activities.h"
@@ -156,6 +158,28 @@ TEST_F(FestivalPlay, TheFirstEntryAfterAChangeOfAccountWaitsForTheNewList) {
   EXPECT_EQ(Activities().ActiveList, nullptr) << "the list is still to come";
   const Ref<PeriodActivityEnterPanel> entrance = WaitForPanel<PeriodActivityEnterPanel>();
   EXPECT_EQ(entrance->ActiveID, kFestivalOfTest);
+}
+
+/// The entrance and the stage window cover the town: a second after the entrance shows, the frames run at the windows'
+/// rate and the town's camera rests while either shows, and both come back once they close.
+TEST_F(FestivalPlay, TheEntranceAndTheStagesRestTheTownWhileTheyCoverIt) {
+  constexpr int kWindowsFrameRate = 60;
+  constexpr int kTownFrameRate = 40;
+  ReachTheFestival();
+  OpenTheEntrance();
+  RunFor(1.2);
+  EXPECT_EQ(HostClock::TargetFrameRate(), kWindowsFrameRate);
+  EXPECT_FALSE(Camera::Main() && Camera::Main()->IsActiveAndEnabled());
+  Tap("activity_tollgate");
+  WaitForPanel<PeriodActTollgatePanel>();
+  Tap(UIManager::FindPanel<PeriodActTollgatePanel>()->FindChild("btn_exit"));
+  WaitUntil("the stages closed", [] { return !UIManager::FindPanel<PeriodActTollgatePanel>(); });
+  RunFor(0.2);
+  EXPECT_EQ(HostClock::TargetFrameRate(), kWindowsFrameRate) << "the entrance still covers it";
+  Tap(UIManager::FindPanel<PeriodActivityEnterPanel>()->FindChild("btn_exit"));
+  WaitUntil("both closed", [] { return !PluginMM::period_activity->IsActPanelVisbale(); });
+  Step();
+  EXPECT_EQ(HostClock::TargetFrameRate(), kTownFrameRate);
 }
 
 /// The festival's first stage: its entry for the festival, a win on seed 1 scoring 100 and 50, the bar that runs from

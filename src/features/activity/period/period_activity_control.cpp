@@ -30,6 +30,7 @@
 #include "features/role/character_model.h"
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "ui/common/notice_control.h"
 #include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
@@ -54,6 +55,7 @@ void PeriodActivityControl::OnAppInit() {
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate);
   model->EventTollgateUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate_Int);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_Active, {this, [this](int32_t id) { ShowActityPanel(id); }});
+  PerformanceManager::AddFullScreenPanel({this, &PeriodActivityControl::IsActPanelVisbale});
 }
 
 void PeriodActivityControl::OnGetActiveList() {
