@@ -23,6 +23,7 @@
 #include "features/main_ui/main_ui_mode.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/activities.h"
@@ -255,7 +256,8 @@ TEST_F(LadderPlay, BackFromAFightTheLadderShowsTheOldRankAndScoreBeforeTheNew) {
 }
 
 // With the easy stages passed, the reward tab offers the pass reward alone, whose claim brings its reward window and
-// greys it; no rank row offers a claim while the ladder runs, the player's own marked all the same.
+// greys it; its button glowing until then; no rank row offers a claim while the ladder runs, the player's own marked
+// all the same.
 TEST_F(LadderPlay, ThePassRewardIsClaimedFromItsRowAndNoRankRowOffersAClaimWhileTheLadderRuns) {
   ReachHome();
   WinTheEasyStages();
@@ -274,6 +276,8 @@ TEST_F(LadderPlay, ThePassRewardIsClaimedFromItsRowAndNoRankRowOffersAClaimWhile
   EXPECT_EQ(own, 1);
   ASSERT_TRUE(node(0, "btn_get")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(node(0, "btn_get/Text")), Lang::GetString("period_act_tollgate_btn_get"));
+  const auto glows = [&] { return node(0, "btn_get")->GetComponentsInChildren<ParticalInstance>().size(); };
+  EXPECT_EQ(glows(), 1);
 
   sandbox.game.RecordRequests();
   Tap(node(0, "btn_get"));
@@ -289,6 +293,7 @@ TEST_F(LadderPlay, ThePassRewardIsClaimedFromItsRowAndNoRankRowOffersAClaimWhile
     return rows->ItemCount() > 0 &&
            mygui_ext::GetText(node(0, "btn_get/Text")) == Lang::GetString("period_act_tollgate_btn_hasget");
   });
+  EXPECT_EQ(glows(), 0);
   Tap(node(0, "btn_get"));
   RunFor(0.5);
   EXPECT_EQ(sandbox.game.Requests<C2B_ACTIVITY_TOLLGATE_GET_AWARD>().size(), 1);

@@ -1,5 +1,6 @@
 // The ranking and reward tabs of the ladder's window.
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/heroes/equip.h"
@@ -18,6 +19,9 @@
 #include "features/role/character_control.h"
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
+#include "resource/managers/effects/partical_manager.h"
+#include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"
 #include "ui/framework/rect_ext.h"
@@ -62,6 +66,16 @@ void DrawHeroes(const Weak<SceneObject>& item, const Ref<PackWorldBoss::Heros>& 
   mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(shown, [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
     BossLines::UpdateHeros(cell, hero);
   });
+}
+
+/// A claim button's glow: gone from a row redrawn, and back on one that can be claimed.
+void ClearGlow(const Weak<SceneObject>& button) { BaseMM::partical->ClearEffect(button->transform()); }
+
+void Glow(const Weak<SceneObject>& button) {
+  if (const Weak<ParticalInstance> effect =
+          BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHALLENGE_REWARD, button->transform())) {
+    effect->BindUI();
+  }
 }
 
 }  // namespace
@@ -176,6 +190,7 @@ void ActiveTollgateMainPanel::UpdatePassReward(const Weak<SceneObject>& item) {
   }
   const Weak<SceneObject> button = mygui_ext::FindChild(item, "btn_get");
   mygui_ext::SetActive(button, false);
+  ClearGlow(button);
   std::string title;
   if (passed == stages) {
     title = Lang::GetString("period_act_tollgate_all_ok");
@@ -185,6 +200,7 @@ void ActiveTollgateMainPanel::UpdatePassReward(const Weak<SceneObject>& item) {
       mygui_ext::SetText(button, "Text", Lang::GetString("period_act_tollgate_btn_hasget"));
     } else {
       rect_ext::SetGrayAll(button, false, true, false);
+      Glow(button);
       if (!_reward_data) _reward_data = mygui_ext::FindData<entity::ActivityTollgate>(item);
       mygui_ext::SetText(button, "Text", Lang::GetString("period_act_tollgate_btn_get"));
     }
@@ -203,6 +219,7 @@ void ActiveTollgateMainPanel::OfferClaim(const Weak<SceneObject>& item, bool min
   mygui_ext::SetActive(item, "location", mine);
   const Weak<SceneObject> button = mygui_ext::FindChild(item, "btn_get");
   mygui_ext::SetActive(button, false);
+  ClearGlow(button);
   const auto& activities = PluginMM::period_activity->model->ActiveList;
   const Ref<PackActive::ActiveList> activity =
       activities ? activities->Find([&](const auto& entry) { return entry->active_id == active_id; }) : nullptr;
@@ -212,6 +229,7 @@ void ActiveTollgateMainPanel::OfferClaim(const Weak<SceneObject>& item, bool min
   mygui_ext::SetActive(button, true);
   const bool claimed = tiaozhan_info->get_rank_award == 1;
   rect_ext::SetGrayAll(button, claimed, true, false);
+  if (!claimed) Glow(button);
   mygui_ext::SetText(button, "Text",
                      Lang::GetString(claimed ? "period_act_tollgate_btn_hasget" : "period_act_tollgate_btn_get"));
 }
