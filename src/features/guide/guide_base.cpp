@@ -80,8 +80,8 @@ bool GuideBase::Check(bool /*log*/) {
     return false;
   }
   if (condition_id != 0 && !progress.IsGuideComplete(condition_id)) return false;
-  if (check_mask != 0 && check_mask != Root()->_flags) {
-    SetCheckError("Check, 掩码不匹配, 需要:{0}, 当前:{1}", check_mask, Root()->_flags);
+  if (check_mask != 0 && check_mask != GetMask()) {
+    SetCheckError("Check, 掩码不匹配, 需要:{0}, 当前:{1}", check_mask, GetMask());
     return false;
   }
   if (!OnCheck()) {
@@ -188,12 +188,13 @@ void GuideBase::SetMask(uint32_t mask, bool set) {
   }
 }
 
-bool GuideBase::IsMaskMatch(uint32_t mask) const {
-  if (mask == 0) return true;
+uint32_t GuideBase::GetMask() const {
   const GuideBase* root = this;
   while (root->parent) root = root->parent.get();
-  return (root->_flags & mask) != 0;
+  return root->_flags;
 }
+
+bool GuideBase::IsMaskMatch(uint32_t mask) const { return mask == 0 || (GetMask() & mask) != 0; }
 
 bool GuideBase::RecordsCheckErrors() { return Host::IsEditor(); }
 

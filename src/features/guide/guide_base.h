@@ -140,6 +140,8 @@ class GuideBase : public Object {
   friend class GuideManagerAccess;
 
   void LeaveRun();
+  /// The mask bits of the root guide.
+  uint32_t GetMask() const;
   bool CheckTriggerTask() const;
   bool CheckCompleteTask() const;
   static bool CheckFuncOpen(int32_t func_open_id);

@@ -17,6 +17,11 @@ std::string GuideGroup::ToString() const {
   return Format("{0}, _current:{1}", GuideBase::ToString(), _current ? _current->ToString() : "null");
 }
 
+void GuideGroup::OnLeave() {
+  _current_ready = false;
+  _current = nullptr;
+}
+
 int GuideGroup::FirstValidIndex() {
   for (int i = 0; i < _children.size(); ++i) {
     if (_children[i]->Check(false)) return i;
@@ -40,10 +45,7 @@ bool GuideGroup::OnCheck() {
 }
 
 Routine GuideGroup::OnRun() {
-  Task::SetLeave({this, [this] {
-    _current_ready = false;
-    _current = nullptr;
-  }});
+  Task::SetLeave({this, &GuideGroup::OnLeave});
   const int first = FirstValidIndex();
   Trace("GuideGroup.OnRun, first_idx:{0}", first);
   if (first < 0) co_return;

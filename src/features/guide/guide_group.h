@@ -34,6 +34,7 @@ class GuideGroup final : public GuideBase {
 
  private:
   int FirstValidIndex();
+  void OnLeave();
 
   Array<Ref<GuideBase>> _children;
   Ref<GuideBase> _current;

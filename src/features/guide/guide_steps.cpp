@@ -207,7 +207,7 @@ Routine ArrowClickGuide::OnRun() {
   }
   ShowTownPosition();
   Trace(std::string_view("OnRun"));
-  Task::SetLeave({this, &ArrowClickGuide::LeaveStep});
+  Task::SetLeave({this, &ArrowClickGuide::OnLeave});
   _end_quietly = _stop_pointing = false;
   for (const Ref<RegisterClickInfo>& info : _register_list) {
     co_yield Task::Call(PointAt(info));
@@ -293,7 +293,7 @@ void ArrowClickGuide::AfterPointer(const RegisterClickInfo& info) {
 // A press reports the whole guide, so that a window which the press opens and which ends the guide leaves it done. A
 // press on an earlier step of a group leaves the report to the group's end: reported at once, the guide would count as
 // done at the next choice and stop before its later steps.
-void ArrowClickGuide::LeaveStep() {
+void ArrowClickGuide::OnLeave() {
   if (hasclick && !ignorecancel && IsLastStep()) SetComplete_Remote();
 }
 
@@ -308,7 +308,7 @@ bool MainCityClickGuide::OnCheck() { return IsGuideScene(true); }
 
 Routine MainCityClickGuide::OnRun() {
   Trace(std::string_view("OnRun"));
-  Task::SetLeave({this, &MainCityClickGuide::LeaveStep});
+  Task::SetLeave({this, &MainCityClickGuide::OnLeave});
   switch (location_type) {
     case 0: Log::LogError("building location_type not exist"); co_return;
     case 1: co_yield Task::Call(LeadToBuilding()); co_return;
@@ -393,7 +393,7 @@ Routine MainCityClickGuide::HighlightPosition() {
   }
 }
 
-void MainCityClickGuide::LeaveStep() {
+void MainCityClickGuide::OnLeave() {
   Highlight(false);
   if (p) p->PlayHide();
   p = nullptr;

@@ -91,7 +91,7 @@ class ArrowClickGuide final : public GuideBase {
   Routine PointAt(Ref<RegisterClickInfo> info);
   Routine Point(Ref<RegisterClickInfo> info, Weak<SceneObject> target);
   void AfterPointer(const RegisterClickInfo& info);
-  void LeaveStep();
+  void OnLeave();
   /// No later step of its group follows it.
   bool IsLastStep() const;
 
@@ -135,7 +135,7 @@ class MainCityClickGuide final : public GuideBase {
   Routine WaitForPosition();
   Routine HighlightPosition();
   Routine PlaceDialogOverMainScreen();
-  void LeaveStep();
+  void OnLeave();
   void Highlight(bool on) const;
 
   Array<Ref<RegisterClickInfo>> _register_list;
