@@ -268,7 +268,11 @@ bool CheckTaskGuide_Tollgate_1_6() {
 }
 bool CheckTaskGuide_Zhenrong_41_4() { return false; }
 bool CheckTaskGuide_Zhenrong_41_5() {
-  return LineupPanel() && CurrentStage() == 101030 && HeroCount() == 5 && !Shown("HeroInfoPanel") && FullLineup();
+  if (!(LineupPanel() && CurrentStage() == 101030 && HeroCount() == 5 && !Shown("HeroInfoPanel") && FullLineup())) {
+    return false;
+  }
+  PluginMM::task_guide->model->guide41_edit = false;
+  return true;
 }
 bool CheckTaskGuide_Summon_30_1() {
   return MapExpanded() && CurrentStage() == 101021 && !SummonShown() &&
@@ -288,7 +292,11 @@ bool CheckTaskGuide_Summon_30_8() {
 bool CheckTaskGuide_Zhenrong_41_1() { return false; }
 bool CheckTaskGuide_Zhenrong_41_2() { return false; }
 bool CheckTaskGuide_Zhenrong_41_3() {
-  return LineupPanel() && CurrentStage() == 101030 && HeroCount() != 5 && !Shown("HeroInfoPanel") && FullLineup();
+  if (!(LineupPanel() && CurrentStage() == 101030 && HeroCount() != 5 && !Shown("HeroInfoPanel") && FullLineup())) {
+    return false;
+  }
+  PluginMM::task_guide->model->guide41_edit = false;
+  return true;
 }
 bool CheckTaskGuide_XueYuan_50_0() { return !MapActive() && !Building(kCollege) && !Shown("CityBuildingListPanel"); }
 bool CheckTaskGuide_XueYuan_50_1() { return !MapActive() && !Building(kCollege) && Shown("CityBuildingListPanel"); }
@@ -676,6 +684,7 @@ Value GetChangeHeroItem() {
 }
 
 void Callback_5_1(const std::string& id) {
+  PluginMM::task_guide->model->guide41_edit = true;
   if (const Ref<ZhenrongLogic> view = LineupView()) view->OutClick(id);
   PluginMM::task_guide->RecvLateUpdate.Invoke();
 }
