@@ -29,6 +29,7 @@
 #include "tests/support/allocations.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/framework/rect_ext.h"
 
 namespace dravik {
 namespace {
@@ -354,6 +355,49 @@ TEST_F(GuideRuntime, TheServersListDecidesWhatIsComplete) {
   OpcodeMap::DispatchProbuf(5352, New<PackGuides::M2C_GUIDES_INFO>());
   EXPECT_FALSE(GuideManager::IsComplete(GuideId::TaskGuide_VitShort_190_2)) << "an absent list is empty";
   EXPECT_FALSE(PluginMM::task_guide->model->IsGuideComplete(191));
+}
+
+TEST_F(GuideRuntime, AnArrowTipStandsBesideItsTargetGlidesFromTheLastTipAndHidesWithTheSwitch) {
+  const Ref<CommonMessagePanel> box = ShowBox();
+  const Weak<RectTransform> button = box->FindChild("btn1")->rectTransform();
+  const auto show = [&](ArrowTipPanel::ArrowType type) {
+    const auto tip = New<ArrowTipPanel>();
+    tip->SetInfo(button, type, "Here", nullptr, true, true, false, true);
+    WaitUntil("the tip", [tip] { return tip->Visible(); });
+    return tip;
+  };
+  const auto place_of = [&](const Ref<ArrowTipPanel>& tip) {
+    return tip->FindChild("box")->rectTransform()->AnchoredPosition();
+  };
+  ArrowTipPanel::ResetArrowPos();
+  const Ref<ArrowTipPanel> first = show(ArrowTipPanel::ArrowType::Left);
+  const Bounds target =
+      rect_ext::CalculateRelativeRectTransformBounds(*first->sceneObject()->transform(), *button.get());
+  ASSERT_GT(target.size.x, 100) << "a button wide enough for a glide of several frames";
+  // The wobble moves the box up to its 10 units along the arrow, across it never.
+  EXPECT_NEAR(place_of(first).x, target.max().x, ArrowTipPanel::kWobble + 0.01F)
+      << "the first tip comes without a glide";
+  EXPECT_FLOAT_EQ(place_of(first).y, target.center.y);
+  const Vector2 left_at = ArrowTipPanel::LastArrowPos();
+  first->PlayHide();
+
+  const Ref<ArrowTipPanel> second = show(ArrowTipPanel::ArrowType::Right);
+  EXPECT_EQ(second->FindChild("box")->rectTransform()->Pivot(), Vector2(1, 0.5F));
+  Step();
+  const float x = place_of(second).x;
+  EXPECT_LT(x, left_at.x) << "it glides";
+  EXPECT_GT(x, target.min().x + ArrowTipPanel::kWobble) << "from where the last tip stood";
+  RunFor((left_at.x - target.min().x) / ArrowTipPanel::kSpeed + 0.1);
+  EXPECT_NEAR(place_of(second).x, target.min().x, ArrowTipPanel::kWobble + 0.01F);
+  EXPECT_FLOAT_EQ(place_of(second).y, target.center.y);
+
+  ArrowTipPanel::SetShowArrow(false);
+  RunFor(0.2);
+  EXPECT_FALSE(second->IsArrowVisible());
+  EXPECT_FALSE(second->FindChild("box")->IsActiveSelf()) << "every tip hides at its next look";
+  ArrowTipPanel::SetShowArrow(true);
+  RunFor(0.2);
+  EXPECT_TRUE(second->FindChild("box")->IsActiveSelf());
 }
 
 TEST_F(GuideRuntime, AGirlsLineShowsItsBracesAsTheyAre) {

@@ -40,7 +40,7 @@ ArrowTipPanel::ArrowTipPanel()
                 .uncheck_show_hide_time = true}) {}
 
 void ArrowTipPanel::SetInfo(Weak<RectTransform> target, ArrowType type, std::string msg, Weak<SceneObject> lock_input,
-                            bool show, bool check_input, bool show_eft, bool show_arrow) {
+                            bool bShow, bool check_input, bool show_eft, bool show_arrow) {
   _target = std::move(target);
   _type = type;
   _msg = std::move(msg);
@@ -49,7 +49,7 @@ void ArrowTipPanel::SetInfo(Weak<RectTransform> target, ArrowType type, std::str
   _show_eft = show_eft;
   _show_arrow = show_arrow;
   _show_text = !_msg.empty();
-  if (show) Show();
+  if (bShow) Show();
 }
 
 void ArrowTipPanel::SetShowArrow(bool value) {

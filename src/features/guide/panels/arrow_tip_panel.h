@@ -19,7 +19,7 @@ class ArrowTipPanel final : public MyPanel2 {
 
   ArrowTipPanel();
 
-  void SetInfo(Weak<RectTransform> target, ArrowType type, std::string msg, Weak<SceneObject> lock_input, bool show,
+  void SetInfo(Weak<RectTransform> target, ArrowType type, std::string msg, Weak<SceneObject> lock_input, bool bShow,
                bool check_input, bool show_eft, bool show_arrow);
   /// A change asks the guides for a choice at once.
   static void SetShowArrow(bool value);
