@@ -79,16 +79,24 @@ TEST(SocialRecords, AVoiceUploadCarriesItsBytesAsTheyStand) {
   EXPECT_FALSE(got->vrt.has_value());
 }
 
+// The profile's standing in the arena and the key of the player viewed come with every answer: one without them is
+// refused whole.
 TEST(SocialRecords, AnotherPlayersProfileSkipsTheUnusedIds) {
   const auto view = New<PackArena::M2C_ARENA_VIEW_OTHERS>();
+  view->arena_level = 1;
+  view->rank = 4;
+  view->score = 9;
   view->unique_key = "k";
   view->arena_id = 3;
   view->wanfa_id = 2;
   view->show_panel = true;
-  const Bytes bytes = Hex("10 30 40 01  02 00 01 6b  01 00 03  01 00 02  01 00 01");
+  const Bytes bytes = Hex("10 3e 40 01  01 00 01  01 00 04  01 00 09  02 00 01 6b  01 00 03  01 00 02  01 00 01");
   EXPECT_EQ(ToPayload(*view), bytes);
   const auto decoded = FromPayload<PackArena::M2C_ARENA_VIEW_OTHERS>(bytes);
-  EXPECT_EQ(*decoded->unique_key, "k");
+  EXPECT_EQ(decoded->unique_key, "k");
+  EXPECT_EQ(decoded->rank, 4);
+  const Bytes without_standing = Hex("10 30 40 01  02 00 01 6b  01 00 03  01 00 02  01 00 01");
+  EXPECT_FALSE(CPBDecode::Decode(&GetPBMsgInfo<PackArena::M2C_ARENA_VIEW_OTHERS>(), without_standing).record);
   EXPECT_TRUE(*decoded->show_panel);
   EXPECT_FALSE(decoded->zhenrong_type.has_value());
   EXPECT_FALSE(decoded->appear);

@@ -234,10 +234,10 @@ struct C2M_ARENA_VIEW_OTHERS : IPBData {
 /// Another player's profile, the answer to `C2B_CHARACTERS_VIEW_OTHER`, whose mode, type and window flag it echoes.
 struct M2C_ARENA_VIEW_OTHERS : IPBData {
   MESSAGE(M2C_ARENA_VIEW_OTHERS);
-  FIELD(1, Optional<int32_t>, arena_level);
-  FIELD(2, Optional<int32_t>, rank);
-  FIELD(3, Optional<int32_t>, score);
-  FIELD(4, Optional<std::string>, unique_key);
+  FIELD(1, Required<int32_t>, arena_level);
+  FIELD(2, Required<int32_t>, rank);
+  FIELD(3, Required<int32_t>, score);
+  FIELD(4, Required<std::string>, unique_key);  ///< The player viewed.
   FIELD(5, Required<int32_t>, arena_id);
   FIELD(6, Ref<PackZhenRong::ZhenRongContainHeros>, other);
   FIELD(8, Optional<std::string>, nick);

@@ -28,6 +28,7 @@ int32_t ShownTeam(const Account& player, int32_t mode) {
 
 HANDLE(C2B_CHARACTERS_VIEW_OTHER) {
   const auto reply = Echo<PackArena::M2C_ARENA_VIEW_OTHERS>(request);
+  reply->unique_key = request->unique_key.value_or("");
   reply->arena_id = 0;
   reply->arena_level = 0;
   reply->rank = 0;

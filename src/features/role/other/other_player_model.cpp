@@ -212,7 +212,7 @@ void OtherPlayerModel::AddZhenrongData(const Ref<OtherRoleInfo>& roleinfo,
 }
 
 void OtherPlayerModel::RecvM2C_ARENA_VIEW_OTHERS(Ref<PackArena::M2C_ARENA_VIEW_OTHERS> reply) {
-  const Ref<OtherRoleInfo> info = GetOrAddRoleInfo(reply->unique_key.value_or(""));
+  const Ref<OtherRoleInfo> info = GetOrAddRoleInfo(reply->unique_key);
   updateRoleInfo(*reply, info);
   OnRecvOtherInfo.Invoke(info, reply->wanfa_id.value_or(0), reply->zhenrong_type.value_or(0),
                          reply->show_panel.value_or(false));
