@@ -2,6 +2,7 @@
 #include <regex>
 #include <utility>
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/championship/championship_control.h"
@@ -34,13 +35,19 @@
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "sandbox/player/client_driver.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/back_key.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
+#include "ui/text/text_style_utils.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -88,6 +95,62 @@ void SampleCounters(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>>
       c.count = used;
       c.now_storeup_count = allowed;
     });
+  }
+}
+
+// The texts and rules that the hub, the line-up editor and every championship window take from the control.
+TEST_F(Panels, ChampionshipControl_RankGradeAndRuleTexts) {
+  SampleSeason(true);
+  const struct {
+    int32_t rank, total;
+    std::string text;
+  } ranks[] = {
+      {1, 200, "1st"},
+      {2, 200, "2nd"},
+      {3, 200, "3rd"},
+      {10, 200, "10th"},
+      {11, 200, Lang::GetString("championship_toplist_rate", "5.0")},  // the share of players ahead
+      {51, 100, Lang::GetString("championship_toplist_rate", "50.0")},
+  };
+  for (const auto& r : ranks) EXPECT_EQ(ChampionshipControl::GetRankStr(r.rank, r.total), r.text) << r.rank;
+  EXPECT_EQ(ChampionshipControl::GetRankString(21), "21th");
+  const std::pair<int32_t, const char*> grades[] = {{0, "U"}, {1, "C"}, {4, "S"}, {5, "SS"}, {6, "U"}};
+  for (const auto& [grade, name] : grades) EXPECT_EQ(ChampionshipControl::GetQualityName(grade), name) << grade;
+  // The season's tier 3 rows by grade: 5 SS's icon, 3 A's.
+  EXPECT_EQ(PluginMM::championship->GetEvaluateRichText(5), "#609");
+  EXPECT_EQ(PluginMM::championship->GetEvaluateRichText(3), "#607");
+  {
+    ExpectedErrors errors;
+    EXPECT_EQ(PluginMM::championship->GetEvaluateRichText(9), "");
+    EXPECT_TRUE(errors.Has("evaluate 9 quality 3 reward empty"));
+  }
+  EXPECT_EQ(ChampionshipControl::GetRuleDesc(2), "Only heroes of quality 3 and above take part.");
+  EXPECT_EQ(ChampionshipControl::GetRuleDesc(99), "");
+}
+
+// The season's rules, listed in any order, reach the editor by their sorts; a season without one of each is refused
+// with the rules it named.
+TEST_F(Panels, ChampionshipControl_TheSeasonsRulesComeByTheirSorts) {
+  SampleSeason(false);
+  auto& rules = PluginMM::championship->model->global_info->active->rules;
+  rules = Array<int32_t>{3, 1, 2};
+  const Ref<ChampionshipZhenrongData> params = PluginMM::championship->GetZhenrongParams();
+  ASSERT_TRUE(params);
+  EXPECT_EQ(params->rule_ids, (Array<int32_t>{1, 2, 3}));
+  EXPECT_EQ(params->pic_id, "championships/pic_rule_1");
+  EXPECT_EQ(params->quality_list, (Array<int32_t>{3, 4, 5}));
+  EXPECT_EQ(params->color_list, (Array<int32_t>{1, 3, 5}));
+  EXPECT_TRUE(params->other_params.empty());
+  const std::pair<Array<int32_t>, const char*> refused[] = {
+      {{1, 2}, "rule not 3"},
+      {{1, 2, 9}, "rule empty 1 2 9"},  // no such row
+      {{1, 1, 2}, "rule empty 1 1 2"},  // no colours' rule
+  };
+  for (const auto& [ids, error] : refused) {
+    ExpectedErrors errors;
+    rules = ids;
+    EXPECT_FALSE(PluginMM::championship->GetZhenrongParams()) << error;
+    EXPECT_TRUE(errors.Has(error)) << error;
   }
 }
 
@@ -211,6 +274,44 @@ TEST_F(Panels, ChampionshipEnterPanel_TheChestOfOneWinAndItsWindowsReadInTheSing
     EXPECT_TRUE(text.find('1') != std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, plural_of_one)) << text;
   }
+}
+
+// The season's window as its models give it: the day, the standing, a mark for each defeat used; the attack goes to the
+// versus with a ticket and a defeat left, to the defeats' reset with a ticket alone, and nowhere without a ticket.
+TEST_F(Panels, ChampionshipEnterPanel_DrawsTheStandingAndTheDefeatsAndTheAttackFollowsTheCounters) {
+  const auto panel = Cast<ChampionshipEnterPanel>(OpenChampionshipEnterPanel());
+  SampleCounters({{4, 1, 3}, {5, 2, 3}});
+  PluginMM::conter->model->CountersChangeEvent.Invoke();
+  WaitUntilShown(panel);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("info/date_info/Text")),
+            Lang::GetString("championship_enter_day", 2, 7));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("jifen_info/info1/number")), "130");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("jifen_info/jinbiao_info/Text")), "#6074th");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("bg_bottom/btnlist/ticket/money")), "2/3");
+  const Weak<List> defeats = panel->FindChild<List>("jifen_info/info2/reward_info");
+  ASSERT_EQ(defeats->ItemCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(mygui_ext::FindChild(defeats->GetItem(i), "pic")->IsActiveSelf(), i < 2) << i;
+
+  // No ticket: a tip, whatever defeats are left.
+  SampleCounters({{4, 3, 3}, {5, 0, 3}});
+  ClientDriver::Tap(panel->FindChild("btn_tiaozhan"));
+  RunFor(0.3);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("championship_enter_notimes"));
+  EXPECT_FALSE(UIManager::FindPanel<ChampionshipVsPanel>());
+  // A ticket and no defeat left: the reset of the defeats.
+  SampleCounters({{4, 1, 3}, {5, 3, 3}});
+  ClientDriver::Tap(panel->FindChild("btn_tiaozhan"));
+  const Ref<ChampionshipFailTipPanel> fail = PlayTest::WaitForPanel<ChampionshipFailTipPanel>();
+  EXPECT_FALSE(UIManager::FindPanel<ChampionshipVsPanel>());
+  fail->Hide();
+  RunFor(0.3);
+
+  // Not yet among the ranked: no score and no rank.
+  PluginMM::championship->model->info_data->ch_info->player_num = 0;
+  PluginMM::championship->model->RecvChampionshipInfo.Invoke();
+  RunFor(0.1);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("jifen_info/info1/number")), "-");
+  EXPECT_FALSE(panel->FindChild("jifen_info/jinbiao_info/Text")->IsActiveSelf());
 }
 
 /// The next opponent: a guild's member of rank 2 and grade 4, defending with five heroes.
@@ -387,6 +488,92 @@ TEST_F(Panels, ChampionshipRecordPanel_RedrawsTheOpenTabOnceForEachLogThatComes)
     EXPECT_EQ(panel->Attacks()->Redraws() - attacks, 1) << "the defences open: " << on_defences;
     EXPECT_EQ(panel->Defences()->Redraws() - defences, on_defences ? 1 : 0) << "the defences open: " << on_defences;
   }
+}
+
+/// The texts of a log's row: its result, its score and its bonus with the bonus's line, "" for a node hidden.
+struct RowTexts {
+  std::string result, number, bonus, bonus_info;
+  bool provisional = false;  ///< The bonus in the grey of a day not settled yet.
+  bool replay = false;
+  bool operator==(const RowTexts&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const RowTexts& row) {
+  return out << row.result << " | " << row.number << " | " << row.bonus << " | " << row.bonus_info << " | "
+             << row.provisional << " | " << row.replay;
+}
+
+Array<RowTexts> RowsOf(const Weak<List>& list) {
+  const auto shown = [](const Weak<SceneObject>& node) { return node && node->IsActiveSelf(); };
+  const auto text_of = [&](const Weak<SceneObject>& row, std::string_view child) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(row, child, false, false);
+    return shown(node) ? mygui_ext::GetText(node) : std::string();
+  };
+  Array<RowTexts> rows;
+  // The log's lists build the rows in view, every one of these few.
+  for (const Value& entry : list->GetInnerDataList()) {
+    const Weak<SceneObject> row = list->FindItemByData(entry);
+    // The attacks' rows have neither a bonus nor a replay.
+    const Weak<SceneObject> score = mygui_ext::FindChild(row, "score_info", false, false);
+    RowTexts texts{.result = text_of(row, "result/text_result"), .number = text_of(row, "number")};
+    if (shown(score)) {
+      texts.bonus = text_of(score, "number");
+      texts.bonus_info = text_of(score, "info");
+      texts.provisional = mygui_ext::FindChild<Text>(score, "number")->StyleId() == ToInt(TextStyleId::gray2);
+    }
+    texts.replay = shown(mygui_ext::FindChild(row, "btn_replay", false, false));
+    rows.push_back(texts);
+  }
+  return rows;
+}
+
+// The log's rows as the player's fights give them: an attack won with its score, one lost without; a defence held
+// since the last settlement with today's provisional bonus, one held before it with that settled day's rate and
+// grade, 37 at 150 % giving 55; a defence lost without a score. The summary lists only the defences up to the last
+// settlement, without their replays.
+TEST_F(Panels, ChampionshipRecordPanel_EachFightShowsItsResultAndTheBonusOfItsDay) {
+  SampleSeason(true);
+  SampleHistory();
+  const Ref<ChampionshipRecordPanel> panel = ChampionshipRecordPanel::ShowPanel();
+  WaitUntilShown(panel);
+  const std::string won = Lang::GetString("championship_vs_win");
+  const std::string lost = Lang::GetString("championship_vs_lose");
+  EXPECT_EQ(RowsOf(panel->FindChild<List>("viewstack/attack/scroll_attack_item/content")),
+            (Array<RowTexts>{{.result = won, .number = "+30"}, {.result = lost}}));
+
+  panel->FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(1);
+  RunFor(0.3);
+  const Weak<SceneObject> guard = panel->FindChild("viewstack/guard");
+  const auto info = [](const char* grade, int rate) {
+    return Lang::GetString("championship_record_add_info", grade, rate);
+  };
+  const Weak<List> defences = mygui_ext::FindChild<List>(guard, "scroll_guard_item/content");
+  EXPECT_EQ(RowsOf(defences),
+            (Array<RowTexts>{
+                {.result = won, .bonus = "+44?", .bonus_info = info("A", 120), .provisional = true, .replay = true},
+                {.result = won, .bonus = "+55", .bonus_info = info("S", 150), .replay = true},
+                {.result = lost, .replay = true}}));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "Text")),
+            Lang::GetString("championship_record_winlose", 2, 1));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "appraise_info/icon/Text")), "A");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "appraise_info/Text2")),
+            Lang::GetString("championship_record_add_perc", "120"));
+  // A defence's replay asks first.
+  ClientDriver::Tap(mygui_ext::FindChild(defences->FindItemByData(defences->GetInnerDataList()[1]), "btn_replay"));
+  const Ref<CommonMessagePanel> ask = PlayTest::WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the replay's question", [&] { return ask->Visible(); });
+  ask->Hide();
+  panel->Hide();
+  RunFor(0.5);
+
+  PluginMM::championship->model->info_data->ch_info->yestoday =
+      Make<YestodayInfo>([](auto& y) { y.defence_score = 0; });
+  const Ref<ChampionshipDaySummaryPanel> summary = ChampionshipDaySummaryPanel::ShowPanel();
+  WaitUntilShown(summary);
+  EXPECT_EQ(RowsOf(summary->FindChild<List>("scroll_guard_info/content")),
+            (Array<RowTexts>{{.result = won, .bonus = "+55", .bonus_info = info("S", 150)}, {.result = lost}}));
+  EXPECT_EQ(mygui_ext::GetText(summary->FindChild("title")), Lang::GetString("championship_yestoday_title", 1));
+  EXPECT_FALSE(summary->FindChild("appraise_info/icon")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(summary->FindChild("appraise_info/Text2")), Lang::GetString("championship_record_zero"));
 }
 
 PANEL_ROW(ChampionshipDaySummaryPanel) {
