@@ -24,6 +24,8 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/host.h"
 #include "platform/host/screen.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/scene/spatial.h"
 #include "sandbox/server/campaign/story.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
