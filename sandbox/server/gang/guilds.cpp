@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint16_t kMemberMax = 30;
 constexpr int32_t kFirstFoundedId = 7101;
-constexpr int32_t kFreeCommands = 3;
 
 std::string KeyOf(const Account& player) { return player.character->unique_key.value_or(""); }
 
@@ -70,8 +69,8 @@ Ref<Guild> SeedGuild(const SampleGuild& sample) {
 }  // namespace
 
 void GuildStanding::Seed(Session& /*session*/, GuildStanding& standing) {
-  standing.free_cmds.Ensure().Set(1, kFreeCommands);
-  standing.free_cmds->Set(2, kFreeCommands);
+  standing.free_cmds.Ensure().Set(1, kFreeGuildCommands);
+  standing.free_cmds->Set(2, kFreeGuildCommands);
   standing.recommended = false;
   standing.new_join = false;
   standing.old_boss_times = 3;  // A period's challenges of the old boss.

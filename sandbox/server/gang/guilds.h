@@ -75,9 +75,15 @@ struct GuildStanding : IPBData {
   FIELD(4, Required<int32_t>, old_boss_times);  ///< The old boss's challenges left this period.
   FIELD(5, Required<int32_t>, fighting);        ///< The sort of the boss's scene whose battle is under way, or 0.
   FIELD(6, Required<int32_t>, evaluate);        ///< The grade against the current new boss, 0 before a battle.
+  /// The guild whose master the player applied to succeed, and when the succession falls due; absent for none.
+  FIELD(7, Optional<int32_t>, succession_guild);
+  FIELD(8, Optional<int32_t>, succession_due);
 
   static void Seed(Session& session, GuildStanding& standing);
 };
+
+/// The free commands of each type, to the guild and to the world, that a member has each day.
+inline constexpr int32_t kFreeGuildCommands = 3;
 
 /// A member's jobs, each allowed what those below it are: 4 leads the guild.
 inline constexpr int32_t kJobMember = 1;

@@ -21,6 +21,7 @@ const Array<std::string_view> kNewDaySequence = {
     "CalendarMonth", "CalendarLogin", "DailyTasks",
     "SeasonTrack",  // The season's daily cards, which ended at midnight.
     "ArenaDay",
+    "GuildCommands",     // The guild's free commands and recruitments of the day.
     "ActivityLoginDay",  // The period activities' login days, which their sign-in reads.
 };
 

@@ -467,6 +467,47 @@ TEST_F(GangWindows, ARemovalOrTheOwnLeavingClosesTheWindow) {
   WaitForPanel<GangListPanel>();
 }
 
+/// In a guild whose master is long away, the player applies once to succeed: the application stands at every opening
+/// of the window, which offers it no more.
+TEST_F(GangWindows, ASuccessionIsOfferedUntilTheApplication) {
+  constexpr int32_t kQuietOaks = 7005;
+  model().SendC2B_GANG_JOIN_APPLY(kQuietOaks);
+  WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+  const auto open = [] {
+    PluginMM::gang->ShowGangPanel();
+    const Ref<GangMainPanel> main = WaitForPanel<GangMainPanel>();
+    WaitUntil("the window", [&] { return main->Visible(); });
+    RunFor(1);  // The window's own requests answered.
+    return main;
+  };
+  Ref<GangMainPanel> main = open();
+  const auto offered = [&] { return main->FindChild("viewstack/gang_info/btn_successor")->IsActiveSelf(); };
+  ASSERT_TRUE(offered());
+  Tap(main->FindChild("viewstack/gang_info/btn_successor"));
+  WaitUntil("the application", [] { return model().gang_info->has_apply_jiren == true; });
+  EXPECT_FALSE(offered());
+  main->Hide();
+  WaitUntil("the window closed", [&] { return !main->Visible(); });
+  main = open();
+  EXPECT_EQ(model().gang_info->has_apply_jiren, true) << "the own guild's answer keeps the application";
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JIREN_APPLY>().size(), 1);
+}
+
+/// The free commands of the day come back at the server's midnight, and the count that the chat shows with them.
+TEST_F(GangWindows, TheFreeCommandsComeBackAtMidnight) {
+  Found();
+  RunFor(1);  // The window's own requests answered.
+  ASSERT_TRUE(PluginMM::gang->SendGangCmd("Come sail with us", GangDefs::GANG_MSG_TYPE_WORLD));
+  ASSERT_TRUE(PluginMM::gang->SendGangCmd("Boss at eight", GangDefs::GANG_MSG_TYPE_CMD));
+  WaitUntil("both counted",
+            [] { return model().gang_info->gang_world_free_left == 2 && model().gang_info->gang_cmd_free_left == 2; });
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);  // Just past midnight.
+  WaitUntil("the day's counts",
+            [] { return model().gang_info->gang_world_free_left == 3 && model().gang_info->gang_cmd_free_left == 3; });
+  EXPECT_EQ(PluginMM::gang->GetGangWorldFreeCnt(), 3);
+}
+
 /// Only a card answer that carries a guild opens its card.
 TEST_F(GangWindows, ACardAnswerWithoutAGuildOpensNothing) {
   Push(New<B2C_GANG_SIMPLE_INFO>());

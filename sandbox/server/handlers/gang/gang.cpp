@@ -70,7 +70,7 @@ void SendSelfInfo(Session& session) {
     r.gang_info = guild ? guild->data : Make<GangData>([](auto& g) { g.id = 0; });
     r.gang_cmd_free_left = standing.free_cmds->Get(kCmdToGuild);
     r.gang_world_free_left = standing.free_cmds->Get(kCmdToWorld);
-    r.has_apply_jiren = false;
+    r.has_apply_jiren = guild && standing.succession_guild.value_or(0) == guild->data->id;
   }));
   if (guild) SendOldBossState(session, *guild);
 }
@@ -338,6 +338,8 @@ HANDLE(C2B_GANG_APPLY_DENY_ALL) {
   if (!guild) return;
   guild->data->arr_join_apply = Repeated<JoinApply>::Make();
   session.Send(Make<B2C_GANG_APPLY_DENY_ALL>([&](auto& r) { r.auth_unique_key = OwnKey(session); }));
+  // The other officers online see the applications go.
+  PushAttributes(session, *guild);
 }
 
 HANDLE(C2B_GANG_APPOINT_JOB) {
@@ -464,10 +466,16 @@ HANDLE(C2B_GANG_JIREN_APPLY) {
   const Ref<Guild> guild = OwnGuildOrRefuse(session, "a succession");
   if (!guild) return;
   if (guild->data->enable_jiren != 1) return Refuse(session, ErrorRow::NotInTheGuild, "a succession not allowed");
+  // The application stands, and one made again keeps its time; what follows once it falls due is the server's rule.
+  GuildStanding& standing = GuildStandingOf(session);
+  if (standing.succession_guild.value_or(0) != guild->data->id) {
+    standing.succession_guild = guild->data->id;
+    standing.succession_due = ServerTimeSec() + kDay;
+  }
   session.Send(Make<B2C_GANG_JIREN_APPLY>([&](auto& r) {
     r.oldleader_nick = guild->data->master_nick.value_or("");
     r.auth_unique_key = OwnKey(session);
-    r.expire_time = ServerTimeSec() + kDay;
+    r.expire_time = standing.succession_due.value_or(0);
   }));
 }
 
@@ -570,6 +578,20 @@ HANDLE(C2M_GANG_CREATE) {
   change.Send();
   SetGangId(session, data->id);
   session.Send(Make<B2C_GANG_CREATE>([&](auto& r) { r.gang_id = data->id; }));
+}
+
+// The free commands start again each day, and a member's client hears the new counts.
+ON_NEW_DAY(GuildCommands) {
+  GuildStanding& standing = GuildStandingOf(session);
+  const bool member = OwnGuild(session) != nullptr;
+  for (const int32_t type : {kCmdToGuild, kCmdToWorld}) {
+    standing.free_cmds->Set(type, kFreeGuildCommands);
+    if (!member) continue;
+    session.Send(Make<B2C_GANG_CMD_FREE_LEFT>([&](auto& r) {
+      r.free_left = kFreeGuildCommands;
+      r.cd_type = static_cast<uint8_t>(type);
+    }));
+  }
 }
 
 // The hub asks once the last recommendation is due and its interval has passed, so the answer is due at once too.
