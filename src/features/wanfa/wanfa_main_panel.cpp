@@ -9,6 +9,7 @@
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/character_defs.h"
+#include "data/defs/gang_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
@@ -69,7 +70,6 @@ using namespace OpenFuncDefs;
 namespace {
 
 constexpr int32_t kGangBossAskAfterMs = 500;
-constexpr int32_t kJoinShowInterval = 129'600;  ///< 36 hours, where the recommendation gives no interval.
 constexpr std::string_view kJoinShowTimeKey = "gang_join_show_time";
 constexpr std::string_view kBuildTask = "build";
 
@@ -77,7 +77,7 @@ constexpr std::string_view kBuildTask = "build";
 bool JoinShowDue(const PackGang::B2C_GET_JOIN_GANG_SHOW& show) {
   const int64_t now = TimeUtils::GetServerTimeSec();
   const int64_t last = MyPlayerPrefs::GetInt(kJoinShowTimeKey, 0);
-  const int64_t interval = show.time_interval >= 1 ? int64_t{show.time_interval} : kJoinShowInterval;
+  const int64_t interval = show.time_interval >= 1 ? int64_t{show.time_interval} : GangDefs::SHOW_JOIN_GANG_INTERVAL;
   return now > last + interval && now > show.show_join_time;
 }
 
