@@ -1,6 +1,6 @@
-// The event stages against the sandbox: the hub's card and its dot, the slot machine's paid and free rolls with the
-// reels one after another, the challenges bought with tickets or in the market, an entry the server refuses, and a won
-// stage of the star group, whose rise the town tells on the way back.
+// The event stages against the sandbox: the hub's card with its dot and its forecast, the slot machine's paid and free
+// rolls with the reels one after another, the challenges bought with tickets or in the market, an entry the server
+// refuses, and a won stage of the star group, whose rise the town tells on the way back.
 
 #include "battle/control/fight_control.h"
 #include "core/module/base_mm.h"
@@ -102,6 +102,39 @@ TEST_F(EventsPlay, TheHubsCardCountsTheStagesWithinTheChallengesAndShowsTheOffer
     EXPECT_TRUE(mygui_ext::FindChild(card, Format("event_info/eventlist/eventitem{0}/eventitem", n))->IsActiveSelf());
   }
   EXPECT_TRUE(mygui_ext::FindChild(card, "times")->IsActiveSelf());
+}
+
+// Once an offer that was not the first has run out, the hub's card foretells the kinds of the next roll's events, and
+// the roll then brings events of those kinds.
+TEST_F(EventsPlay, AnOfferRunOutForetellsTheNextRollsKindsOnTheHubsCard) {
+  EnterGame();
+  OpenTheHub();
+  const auto run_out = [&] {
+    AdvanceServerClock(Events().event_data->timeout - TimeUtils::GetServerTimeSec() + 1);
+    WaitUntil("the offer run out", [] { return Events().CanRollEvent(); });
+  };
+  const auto roll = [&] {
+    Events().SendChange();
+    WaitUntil("the new offer", [] { return Events().CanEnter(); });
+  };
+  run_out();
+  roll();
+  run_out();
+  const Ref<EventData> rolled = Events().event_data;
+  Events().SendGetList();
+  WaitUntil("the list of the offer run out", [&] { return Events().event_data != rolled; });
+  EXPECT_FALSE(Events().event_data->is_first);
+  const Array<int32_t> next = Events().event_data->next_types;
+  ASSERT_EQ(next.size(), 3);
+  const Weak<SceneObject> card = FindNode("wanfa_5");
+  for (int n = 1; n <= 3; ++n) {
+    const Weak<SceneObject> badge =
+        mygui_ext::FindChild(card, Format("event_info/eventlist/eventitem{0}/eventitem", n));
+    ASSERT_TRUE(badge->IsActiveSelf()) << n;
+    EXPECT_EQ(mygui_ext::GetData(badge).Cast<entity::EventBase>()->event_sub_type, next[n - 1]) << n;
+  }
+  roll();
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(Events().event_data->events[n]->baseinfo()->event_sub_type, next[n]) << n;
 }
 
 TEST_F(EventsPlay, AnEarlyRollSpendsTheCoinASecondLaterAndTheReelsStopOneAfterAnother) {

@@ -1,7 +1,8 @@
 // The event stages: three events offered until the offer expires, a free roll of a new offer once it has, a roll at
 // once for the roll coin, challenges bought with tickets or in the market, and the star group whose stars rise with
-// its wins. The draws are a stand-in: the player's count of rolls seeds a shuffle of the events that have stages, and
-// each win of a star-group event raises its chance by a fixed step.
+// its wins. The draws are a stand-in: the player's count of rolls seeds a shuffle of the events that have stages, so
+// that the kinds of the next roll's events can be told in advance, and each win of a star-group event raises its
+// chance by a fixed step.
 
 #include <random>
 
@@ -82,12 +83,19 @@ Array<Ref<EventDetail>> Draw(int32_t rolls) {
   return offer;
 }
 
+/// The kinds of the events that the next roll draws, which the hub shows once the offer has run out.
+Array<int32_t> NextTypes(const EventStages& stages) {
+  Array<int32_t> types;
+  for (const Ref<EventDetail>& event : Draw(stages.rolls + 1)) types.push_back(EventRow(event->id)->event_sub_type);
+  return types;
+}
+
 void PushEvents(Session& session, int32_t op_type) {
   const EventStages& stages = SubjectOf<EventStages>(session);
   session.Send(Make<M2C_EVENT_CHANGE>([&](auto& r) {
     r.expire = stages.expire;
     r.data = stages.events;
-    r.sub_type_ids.Ensure();
+    r.sub_type_ids = NextTypes(stages);
     r.use_normal_equip_times = 0;
     r.op_type = op_type;
   }));
@@ -167,7 +175,7 @@ HANDLE(C2M_EVENT_LIST) {
   session.Send(Make<M2C_EVENT_LIST>([&](auto& r) {
     r.expire = stages.expire;
     r.data = stages.events;
-    r.sub_type_ids.Ensure();
+    r.sub_type_ids = NextTypes(stages);
     r.use_normal_equip_times = 0;
     r.is_first = stages.rolls == 0 ? 1 : 0;
   }));
