@@ -1,4 +1,8 @@
+#include "net/opcodes/modes/babel.h"
+
+#include "core/module/base_mm.h"
 #include "data/entity/item.h"
+#include "data/entity/mode.h"
 #include "features/babel/babel_utils.h"
 #include "features/babel/panels/babel_panel.h"
 #include "features/babel/panels/babel_res_panel.h"
@@ -11,6 +15,7 @@
 #include "tests/support/allocations.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/list/list.h"
@@ -128,6 +133,89 @@ TEST_F(TowerLooks, AHealthBarShowsTheHealthAfterTheOfferUpToTheWhole) {
   BabelUtils::UpdateHpInfoGO(bar, hero, 400, 0);
   EXPECT_FALSE(mygui_ext::FindChild(bar, "exp_after")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(bar, "value")), "400");
+}
+
+/// The sample's heroes that the hero-choice window lists, by id, each with whether it is chosen.
+Array<std::pair<int32_t, bool>> Listed(const Ref<BabelSelectHeroPanel>& panel) {
+  Array<std::pair<int32_t, bool>> listed;
+  for (int32_t hero = 1; hero <= 6; ++hero) {  // the sample's six
+    const Weak<SceneObject> card = panel->FindChild(Format("heroitem{0}", hero), false, false);
+    if (card && card->IsActiveInHierarchy())
+      listed.push_back({hero, mygui_ext::FindChild(card, "select")->IsActiveSelf()});
+  }
+  return listed;
+}
+
+// An offer lists only the heroes it can help: a revive those down, a heal those hurt. One for every such hero takes
+// them all, chosen and fixed; one for a number of them asks for that many while as many are listed, and takes what
+// there is otherwise.
+TEST_F(TowerLooks, AnOfferListsTheHeroesItHelpsAndAsksForAsManyAsItTakes) {
+  sandbox.game.RecordRequests();
+  sandbox.game.On(C2S::C2M_BABEL_FETCH, [](auto&...) {});
+  const auto fetches = [&] { return sandbox.game.Requests<PackBabel::C2M_BABEL_FETCH>(); };
+  SampleTowerHeroes();
+  const auto babel = SampleTower(3, 3, {{1, 4000}, {2, 0}, {3, 2500}});
+  const auto open = [&](int offer) {
+    const Ref<BabelSelectHeroPanel> panel = BabelSelectHeroPanel::ShowPanel(babel->restores[offer]);
+    WaitUntilShown(panel);
+    return panel;
+  };
+
+  const Ref<BabelSelectHeroPanel> every = open(0);
+  EXPECT_EQ(Listed(every), (Array<std::pair<int32_t, bool>>{{1, true}, {3, true}}));
+  Tap(every->FindChild("heroitem1"));
+  RunFor(0.2);
+  EXPECT_EQ(Listed(every), (Array<std::pair<int32_t, bool>>{{1, true}, {3, true}}));
+  Tap(every->FindChild("btn_sure"));
+  WaitUntil("the fixed offer taken", [&] { return fetches().size() == 1; });
+  EXPECT_TRUE(fetches()[0]->c_params.empty());
+  EXPECT_EQ(*fetches()[0]->index, 1);
+  EXPECT_EQ(*fetches()[0]->level, 3);
+
+  EXPECT_EQ(Listed(open(2)), (Array<std::pair<int32_t, bool>>{{2, false}}));
+
+  const Ref<BabelSelectHeroPanel> two = open(1);
+  EXPECT_EQ(Listed(two), (Array<std::pair<int32_t, bool>>{{1, false}, {3, false}}));
+  Tap(two->FindChild("heroitem3"));
+  RunFor(0.2);
+  EXPECT_EQ(Listed(two), (Array<std::pair<int32_t, bool>>{{1, false}, {3, true}}));
+  Tap(two->FindChild("btn_sure"));
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::GetString("babel_tip12"); });
+  EXPECT_EQ(fetches().size(), 1);
+  // With one hurt hero, an offer of two takes it alone.
+  babel->heros_hp = nullptr;
+  babel->heros_hp.Ensure().Set(1, 4000);
+  const Ref<BabelSelectHeroPanel> one = open(1);
+  Tap(one->FindChild("heroitem1"));
+  Tap(one->FindChild("btn_sure"));
+  WaitUntil("the one hero healed", [&] { return fetches().size() == 2; });
+  EXPECT_EQ(fetches()[1]->c_params.Copy(), Array<int32_t>{1});
+  EXPECT_EQ(*fetches()[1]->index, 2);
+}
+
+// The reward list numbers the group's battle floors from its first, shows the highest first with every other row
+// striped, and marks the first rewards still ahead.
+TEST_F(TowerLooks, TheRewardListNumbersTheGroupsBattleFloorsAndMarksThoseAhead) {
+  SampleTower(2, 2);
+  const Ref<BabelRewardPanel> panel = ShowOne<BabelRewardPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> rows = panel->FindChild<List>("viewstack/reward/content");
+  Array<std::tuple<std::string, bool, bool>> shown;  // its name, striped, ahead
+  for (int i = 0; i < rows->ItemCount(); ++i) {
+    const Weak<SceneObject> row = rows->GetItem(i);
+    const Weak<List> items = mygui_ext::FindChild<List>(row, "item_list");
+    ASSERT_GT(items->ItemCount(), 0) << row->name;
+    const bool ahead = mygui_ext::FindChild(items->GetItem(0), "tip")->IsActiveSelf();
+    EXPECT_NE(ahead, mygui_ext::FindChild(items->GetItem(0), "icon_get")->IsActiveSelf()) << row->name;
+    shown.push_back({row->name, mygui_ext::FindChild(row, "bg")->IsActiveSelf(), ahead});
+  }
+  // The first group's battle floors are 1, 2 and 4 to 7; the player has reached floor 2.
+  EXPECT_EQ(shown, (Array<std::tuple<std::string, bool, bool>>{{"rewarditem6", false, true},
+                                                               {"rewarditem5", true, true},
+                                                               {"rewarditem4", false, true},
+                                                               {"rewarditem3", true, true},
+                                                               {"rewarditem2", false, false},
+                                                               {"rewarditem1", true, false}}));
 }
 
 /// With that many hurt heroes listed, the seconds that the hero-choice window takes to draw its grid again, at best of
