@@ -19,6 +19,7 @@
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -296,14 +297,48 @@ TEST_F(ActiveBossLooks, TheBoardsRedrawBuildsNoRowOrHeroCell) {
   std::set<SceneObject*> before;
   Collect(content, before);
   ASSERT_GT(before.size(), 100U * 5);
-  const Weak<ToggleGroup> tabs = panel->FindChild<ToggleGroup>("view_stack/toplist/tap_group");
-  tabs->SelectItemByIndex(1);
+  // A tap, as only a tap tells the view of the change.
+  Tap(panel->FindChild("view_stack/toplist/tap_group/level2"));
   RunFor(0.2);
-  tabs->SelectItemByIndex(0);
+  ASSERT_EQ(panel->difficult, 2);
+  Tap(panel->FindChild("view_stack/toplist/tap_group/level1"));
   RunFor(0.2);
   std::set<SceneObject*> after;
   Collect(content, after);
   EXPECT_EQ(after, before);
+}
+
+/// The grade view titles each tier by its places or its share and marks the player's: at grade SS the tier whose places
+/// hold the rank, below it the tier of the grade. A change of its difficulty is the window's too, and the time is the
+/// activity's end.
+TEST_F(ActiveBossLooks, TheGradeViewMarksThePlayersTierByPlaceAtTheTopGradeAndByGradeBelowIt) {
+  SampleAll();  // Difficulty 1: rank 4, grade SS; difficulty 2: rank 14, grade A.
+  const Ref<ActiveBossTopListPanel> panel = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(panel);
+  panel->FindChild<ToggleGroup>("tap_bar")->SelectItemByIndex(1);
+  const Weak<List> tiers = panel->FindChild<List>("view_stack/appraise/scroll_rect_info/content/jifen_info");
+  WaitUntil("the tiers", [&] { return tiers->ItemCount() == 7; });
+  const auto marked = [&] {
+    Array<int> rows;
+    for (int i = 0; i < tiers->ItemCount(); ++i) {
+      if (mygui_ext::FindChild(tiers->GetItem(i), "location")->IsActiveSelf()) rows.push_back(i);
+    }
+    return rows;
+  };
+  const auto title = [&](int i) { return mygui_ext::GetText(mygui_ext::FindChild(tiers->GetItem(i), "title1")); };
+  EXPECT_EQ(title(0), "1st");
+  EXPECT_EQ(title(1), "2nd~3rd");
+  EXPECT_EQ(title(2), "4th~10th");
+  EXPECT_EQ(title(3), "30%");
+  EXPECT_EQ(marked(), Array<int>{2});
+  const int64_t left = *(*PluginMM::period_activity->model->ActiveList)[0]->end_time - TimeUtils::GetServerTimeSec();
+  EXPECT_EQ(panel->GetText("view_stack/appraise/time_info/Text"),
+            Lang::GetString("period_act_boss_toplist_time", LangUtils::GetTimeStr(left)));
+
+  Tap(panel->FindChild("view_stack/appraise/tap_group/level2"));
+  RunFor(0.1);
+  EXPECT_EQ(marked(), Array<int>{4});  // The first tier of grade A.
+  EXPECT_EQ(panel->difficult, 2);
 }
 
 /// The first row of a board shows a line-up of five heroes, each within the row: the fifth ran past the row's right
