@@ -11,7 +11,10 @@
 #include "features/gangwar/main/gang_war_map_logic.h"
 #include "features/gangwar/record/gang_war_record_panel.h"
 #include "features/gangwar/result/gang_war_result_panel.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
@@ -351,16 +354,20 @@ TEST_F(GangWarWindow, TheRecordsTabsSwitchBetweenTheFightsAndTheRanking) {
 }
 
 /// No attack without the war's state, on the own guild, or on a defender whose heroes are all down.
+/// Before the war's state has come only the guild and the defenders' health decide; its attack then opens the editor
+/// with the line-up as it stands.
 TEST_F(GangWarWindow, TheDetailOffersTheAttackOnlyOnALivingEnemyOfAnApplicant) {
   struct Case {
     bool state;
+    int32_t is_apply;
     int32_t gang_id;
     bool all_down;
     bool shown;
   };
-  for (const Case& c : {Case{true, kEnemyGang, false, true}, Case{false, kEnemyGang, false, false},
-                        Case{true, kOwnGang, false, false}, Case{true, kEnemyGang, true, false}}) {
-    KeepWar();
+  for (const Case& c : {Case{true, 1, kEnemyGang, false, true}, Case{true, 0, kEnemyGang, false, false},
+                        Case{false, 0, kEnemyGang, false, true}, Case{true, 1, kOwnGang, false, false},
+                        Case{false, 0, kOwnGang, false, false}, Case{true, 1, kEnemyGang, true, false}}) {
+    KeepWar({.is_apply = c.is_apply});
     if (!c.state) PluginMM::gangwar->model->enter_info = nullptr;
     const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> view = ViewOccupy(c.gang_id);
     if (c.all_down) {
@@ -368,9 +375,23 @@ TEST_F(GangWarWindow, TheDetailOffersTheAttackOnlyOnALivingEnemyOfAnApplicant) {
     }
     const Ref<GangWarDetailPanel> detail = GangWarDetailPanel::ShowPanel(view);
     WaitUntil("the detail", [&] { return detail->Visible(); });
-    EXPECT_EQ(detail->FindChild("btn_attack")->IsActiveSelf(), c.shown) << c.state << c.gang_id << c.all_down;
+    EXPECT_EQ(detail->FindChild("btn_attack")->IsActiveSelf(), c.shown)
+        << c.state << c.is_apply << c.gang_id << c.all_down;
     detail->Hide();
   }
+
+  PluginMM::gangwar->model->enter_info = nullptr;
+  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, 19);
+  lineup->other_param = "2";
+  const Ref<GangWarDetailPanel> detail = GangWarDetailPanel::ShowPanel(ViewOccupy());
+  WaitUntil("the detail", [&] { return detail->Visible(); });
+  // The sample's defender was never viewed, so the editor opens without the enemy's line-up, as the log says.
+  const ExpectedErrors errors;
+  Tap(detail->FindChild("btn_attack"));
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, 19);
+  EXPECT_EQ(lineup->other_param, "2");
+  EXPECT_TRUE(errors.Has("playerinfo not get uk"));
 }
 
 TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {

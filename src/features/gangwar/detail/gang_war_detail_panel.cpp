@@ -101,8 +101,8 @@ void GangWarDetailPanel::OnRefresh() {
 
   const auto& enter = PluginMM::gangwar->model->enter_info;
   const bool alive = o.hero_hp_list->Any([](const Ref<heroHp>& hp) { return hp->cur_hp > 0; });
-  // Without the war's state there is no cycle to mark the attack's line-up with.
-  SetActive("btn_attack", o.gang_id != PluginMM::gang->SelfGangId() && enter && enter->is_apply != 0 && alive);
+  // Before the war's state is known, only the guild and the defenders' health decide.
+  SetActive("btn_attack", o.gang_id != PluginMM::gang->SelfGangId() && (!enter || enter->is_apply != 0) && alive);
 
   const auto optional_text = [](const Optional<int32_t>& value) { return value ? ToText(*value) : std::string(); };
   SetText("text1", Lang::GetString("gangwar_player_remainscore", optional_text(o.left_attack_score)));
@@ -143,7 +143,6 @@ void GangWarDetailPanel::Attack() {
   const gangOccupyData& o = *data->occupy_data;
   const std::string uk = o.appear->uk.value_or("");
   const Ref<GangWarModel>& model = PluginMM::gangwar->model;
-  if (!model->enter_info) return;
   Ref<ZhenRongDetail> enemy;
   if (const Ref<OtherRoleInfo> info = PluginMM::other->GetPlayerInfo(uk, WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE,
                                                                      ZhenrongUtils::ZHENRONG_ATTACK)) {
@@ -152,9 +151,16 @@ void GangWarDetailPanel::Attack() {
     Log::LogError("playerinfo not get uk {0}", uk);
   }
 
+  const Ref<ZhenRongDetail> own =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK);
   const Ref<GangWarZhenrongData> rules = New<GangWarZhenrongData>();
   if (model->used_hero_list) rules->used_hero = model->used_hero_list->ch_hero_ids.Copy();
-  rules->other_params = ToText(model->enter_info->cycle);
+  // While the cycle is not known the line-up keeps the one it was made for, and its heroes with it.
+  if (model->enter_info) {
+    rules->other_params = ToText(model->enter_info->cycle);
+  } else if (own) {
+    rules->other_params = own->other_param;
+  }
 
   if (enemy) {
     for (const Ref<ZhenRongHeroInfo>& position : enemy->heroList) {
@@ -165,8 +171,6 @@ void GangWarDetailPanel::Attack() {
     }
   }
 
-  const Ref<ZhenRongDetail> own =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK);
   const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->ShowMain({
       .SelectTeamId = own ? own->id : 0,
       .Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK,
