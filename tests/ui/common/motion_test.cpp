@@ -53,6 +53,12 @@ TEST_F(CommonMotion, AMapFollowsGlidesDriftsBackAndComesToRest) {
     EXPECT_EQ(root->AnchoredPosition(), rest);
   }
   EXPECT_NEAR(pan->GetActDestPostion({0, 500}).y, 0, 0.1);
+
+  bool modified = true;
+  EXPECT_EQ(DragableImage::FixPostion({5, -5}, -10, 10, -10, 10, modified), Vector2(5, -5));
+  EXPECT_FALSE(modified);
+  EXPECT_EQ(DragableImage::FixPostion({15, -25}, -10, 10, -20, 20, modified), Vector2(10, -20));
+  EXPECT_TRUE(modified);
 }
 
 TEST_F(CommonMotion, ALineJoinsItsEndsAndReportsOnlyChanges) {

@@ -47,9 +47,21 @@ void DragableImage::UpdateMaxMin() {
   _reach = glm::max((_map->Size() * _root->LocalScale().x - visible) / 2.0F, 0.0F);
 }
 
+Vector2 DragableImage::FixPostion(Vector2 dest, float min_x, float max_x, float min_y, float max_y, bool& modified) {
+  const Vector2 fixed = glm::clamp(dest, Vector2(min_x, min_y), Vector2(max_x, max_y));
+  modified = fixed != dest;
+  return fixed;
+}
+
+Vector2 DragableImage::GetActDestPostion(Vector2 dest) const {
+  bool modified = false;
+  return FixPostion(dest, -_unzoomed_reach.x, _unzoomed_reach.x, -_unzoomed_reach.y, _unzoomed_reach.y, modified);
+}
+
 void DragableImage::MoveBy(Vector2 step) {
   const Vector2 from = _root->AnchoredPosition();
-  const Vector2 to = glm::clamp(from + step, -_reach, _reach);
+  bool modified = false;
+  const Vector2 to = FixPostion(from + step, -_reach.x, _reach.x, -_reach.y, _reach.y, modified);
   _root->SetAnchoredPosition(to);
   _bg->SetAnchoredPosition(_bg->AnchoredPosition() + (to - from) * kBackgroundShare);
 }

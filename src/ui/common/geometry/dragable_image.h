@@ -23,7 +23,9 @@ class DragableImage : public Object {
   void OnEndDrag(const DragEventData& drag);
 
   /// The nearest position that the map can have without zoom.
-  Vector2 GetActDestPostion(Vector2 dest) const { return glm::clamp(dest, -_unzoomed_reach, _unzoomed_reach); }
+  Vector2 GetActDestPostion(Vector2 dest) const;
+  /// `dest` clamped into the range; `modified` tells whether it lay outside.
+  static Vector2 FixPostion(Vector2 dest, float min_x, float max_x, float min_y, float max_y, bool& modified);
   /// While an animation moves the map, it does not glide.
   void SetInAnim(bool b);
 
