@@ -91,7 +91,9 @@ void TriggerBundle::ParseTiggerBlock(const Rows& ret) {
       }
     }
   } catch (const std::exception& e) {
+    // A file that cannot be compiled leaves the scene in error, as one that cannot be read does.
     ScenarioControl::Log.LogError("_LoadTriggers, init failed! fname:{0}, e:{1}", _fname.value_or(""), e.what());
+    Error = e.what();
   }
 }
 
