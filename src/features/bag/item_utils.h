@@ -38,6 +38,9 @@ bool isEquipByEquipid(int32_t equipid);
 std::string TitleOf(int32_t equip_id);
 /// A tap on an item or a reward: the tip that fits its kind, as `ClickOnData<entity::EquipItem>(&ShowTipOf)`.
 void ShowTipOf(const Ref<entity::EquipItem>& item);
+/// A tap on an item's box: its item's tip, and nothing for a box that shows none, as
+/// `ClickOnData<ItemBoxInfo>(&ShowTipOfBox)`.
+void ShowTipOfBox(const Ref<ItemBoxInfo>& box);
 inline bool isEquipChip(int32_t equip_sort_id) {
   return equip_sort_id >= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_BEG && equip_sort_id <= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_END;
 }

@@ -28,6 +28,7 @@ TuJianModel& Book() { return *PluginMM::tujian->model; }
 TuJianLogic::TuJianLogic() {
   RefreshOn(Book().EventUpdate);
   RefreshOn(Book().EventTujianUpdate);
+  ClickOnData(&TuJianLogic::Tap);
 }
 
 void TuJianLogic::ShowHero(int32_t heroid) {
@@ -95,9 +96,7 @@ void TuJianLogic::UpdateHero(const Weak<SceneObject>& item, int32_t status, int3
   }
 }
 
-void TuJianLogic::OnClick(const std::string& /*id*/) {
-  const Ref<HeroStatus> info = SenderData<HeroStatus>();
-  if (!info) return;
+void TuJianLogic::Tap(const Ref<HeroStatus>& info) {
   if (info->status == 1) return Book().GetReward(info->pictrue_id, info->hero_id);
   ShowHero(info->hero_id);
 }

@@ -29,7 +29,8 @@ class TuJianLogic : public UILogic {
   void OnInit() override;
   void OnHide() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  /// A hero's face: claims its waiting reward, or else opens the hero.
+  void Tap(const Ref<HeroStatus>& info);
   void UpdateItem(const Weak<SceneObject>& node, const entity::CollectPicture& row);
   void UpdateHero(const Weak<SceneObject>& item, int32_t status, int32_t hero_id, const entity::CollectPicture& row);
   /// The claimable heroes pulse until the page redraws or hides.

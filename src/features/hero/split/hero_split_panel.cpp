@@ -26,6 +26,7 @@ HeroSplitPanel::HeroSplitPanel(Ref<HeroInfo> info)
   RefreshOn(PluginMM::hero->model->OnHeroSplitReturnUpdate, &HeroSplitPanel::updateHeroReturn);
   ClickOn("btn_set", &HeroSplitPanel::OpenSettings);
   ClickOn("btn_disband", &HeroSplitPanel::Split);
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
 Ref<HeroSplitPanel> HeroSplitPanel::showPanel(const Ref<HeroInfo>& info) {
@@ -52,12 +53,6 @@ void HeroSplitPanel::OnRefresh() {
     ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(cell, "item"), item);
   });
   SetText("bottom/situation", Lang::GetString("hero_split_tip6"));
-}
-
-void HeroSplitPanel::OnClick(const std::string& /*id*/) {
-  if (const Ref<ItemBoxInfo> item = SenderData<ItemBoxInfo>(); item && item->baseinfo) {
-    return PluginMM::package->ShowTip(item->baseinfo->id);
-  }
 }
 
 void HeroSplitPanel::OpenSettings() { HeroSplitSettingPanel::showPanel(); }

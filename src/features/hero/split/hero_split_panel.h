@@ -21,7 +21,6 @@ class HeroSplitPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void OpenSettings();
   /// Asks first from the third quality on.
   void Split();

@@ -30,6 +30,7 @@ HeroStarSignPointTip::HeroStarSignPointTip(Ref<entity::HeroStarSignBase> info, R
       info(std::move(info)),
       heroinfo(std::move(heroinfo)) {
   ClickOn("btn_activate", &HeroStarSignPointTip::Activate);
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
 Ref<HeroStarSignPointTip> HeroStarSignPointTip::showPanel(const Ref<entity::HeroStarSignBase>& info,
@@ -58,11 +59,6 @@ void HeroStarSignPointTip::OnRefresh() {
                        Format(format, LangUtils::GetNumStr(held), LangUtils::GetNumStr(cost->num)));
   });
   SetActive("btn_activate", info->can_active);
-}
-
-void HeroStarSignPointTip::OnClick(const std::string& /*id*/) {
-  const Ref<ItemBoxInfo> cost = SenderData<ItemBoxInfo>();
-  if (cost && cost->baseinfo) PluginMM::package->ShowTip(cost->baseinfo);
 }
 
 void HeroStarSignPointTip::Activate() {

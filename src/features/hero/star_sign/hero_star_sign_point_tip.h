@@ -21,7 +21,6 @@ class HeroStarSignPointTip : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void Activate();
   Node<List> _costs{this, "item_group"};
 };

@@ -31,6 +31,8 @@ bool IsOpen() { return Activities().model->ActiveList && PluginMM::funopen->IsFu
 OpActiveLogic::OpActiveLogic() {
   RefreshOn(Activities().model->EventActivityUpdate);
   RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
+  ClickOnData<PackActive::ActiveList>(
+      [](const Ref<PackActive::ActiveList>& record) { Activities().ShowActityPanel(record->active_id); });
   // Heard while hidden too: the stage lists are asked for once the activities are known.
   Activities().model->EventActivityUpdate.AddLisenter(this, &OpActiveLogic::FirstShowGetActiveTollgateInfo);
   PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &OpActiveLogic::FirstShowGetActiveTollgateInfo);
@@ -84,10 +86,6 @@ void OpActiveLogic::UpdateRedDots() {
       mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(record->active_id));
     }
   }
-}
-
-void OpActiveLogic::OnClick(const std::string& id) {
-  if (const auto record = SenderData<PackActive::ActiveList>()) Activities().ShowActityPanel(record->active_id);
 }
 
 void OpActiveLogic::FirstShowGetActiveTollgateInfo() {

@@ -18,7 +18,6 @@ class OpActiveLogic : public UILogic {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveList> record);
   void UpdateRedDots();
   void FirstShowGetActiveTollgateInfo();

@@ -40,14 +40,13 @@ void ShowSpecialTask(int32_t rare_id) {
   if (const Ref<entity::TaskBase> row = DB::TaskBaseMap.Find(rare_id)) DailyTaskSpPanel::ShowPanel(row);
 }
 
-void ShowItemTip(const Ref<entity::EquipItem>& item) {
-  if (item) PluginMM::package->ShowTip(item->equip_id);
-}
+void ShowItemTip(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); }
 
 }  // namespace
 
 DailyTaskPanel::DailyTaskPanel(Ref<DailyTaskInfo> taskinfo)
     : MyPanel2(DailyDialog("daily_task_panel")), taskinfo(std::move(taskinfo)) {
+  ClickOnData<entity::EquipItem>(&ShowItemTip);
   ClickOn("right_arrow", {this, [this] { MoveTo(GetCurindex() + 1, true); }});
   ClickOn("left_arrow", {this, [this] { MoveTo(GetCurindex() - 1, true); }});
   ClickOn("btn_sp_reward", {this, [this] { ShowSpecialTask(this->taskinfo->rare_id); }});
@@ -137,8 +136,6 @@ void DailyTaskPanel::OnScrollStop(const std::string& id) {
   updateScrollBtn();
 }
 
-void DailyTaskPanel::OnClick(const std::string& id) { ShowItemTip(SenderData<entity::EquipItem>()); }
-
 DailyTaskCdPanel::DailyTaskCdPanel(Ref<DailyTaskInfo> taskinfo)
     : MyPanel2(DailyDialog("dailytask_skipcd")), taskinfo(std::move(taskinfo)) {
   ClickOn("btn_no", &DailyTaskCdPanel::PlayHide);
@@ -177,6 +174,7 @@ void DailyTaskCdPanel::Skip() {
 
 DailyTaskSpPanel::DailyTaskSpPanel(Ref<entity::TaskBase> taskinfo)
     : MyPanel2(DailyDialog("daily_sp_task")), taskinfo(std::move(taskinfo)) {
+  ClickOnData<entity::EquipItem>(&ShowItemTip);
   ClickOn("btn_ok", &DailyTaskSpPanel::PlayHide);
 }
 
@@ -192,7 +190,5 @@ void DailyTaskSpPanel::OnRefresh() {
       DB::DailyTaskRewardList.Find([&](const auto& row) { return row->task_id == taskinfo->id; });
   if (reward) _rewards->UpdateItems(reward->rewardlist().Copy(), &DailyTaskPanel::UpdateReward);
 }
-
-void DailyTaskSpPanel::OnClick(const std::string& id) { ShowItemTip(SenderData<entity::EquipItem>()); }
 
 }  // namespace dravik

@@ -27,7 +27,6 @@ class DailyTaskPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
   void updateview();
   void updateBoxItem(Weak<SceneObject> itemgo, Ref<entity::DailyTaskReward> reward);
@@ -74,7 +73,6 @@ class DailyTaskSpPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   Node<List> _rewards{this, "item_group"};
 };
 

@@ -9,6 +9,7 @@
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "data/entity/store/shop.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/equip/equip_control.h"
@@ -144,6 +145,7 @@ LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(Dialog("wish_card")) {
   _model = PluginMM::lantu->model;
   RefreshOn(PluginMM::charge->model->OnGoogleBillUpdate);
   ClickOn("btn_buy", [] { ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]); });
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
 }
 
 Ref<LantuWishCardPanel> LantuWishCardPanel::ShowPanel() { return ShowOne<LantuWishCardPanel>(); }
@@ -168,12 +170,6 @@ void LantuWishCardPanel::OnRefresh() {
   const Weak<SceneObject> root = sceneObject();
   BaseMM::partical->ClearEffect(root->transform());
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_LANTU_WISHCARD, root->transform());
-}
-
-void LantuWishCardPanel::OnClick(const std::string& id) {
-  if (const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>()) {
-    PluginMM::package->ShowTip(item->equip_id);
-  }
 }
 
 LantuTipPanel::LantuTipPanel() : MyPanel2(Dialog("lantu_tips", {.closes_on = {"btn_no", CompId::OUTSIDE}})) {}

@@ -69,7 +69,6 @@ class LantuWishCardPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
 
   Ref<LantuModel> _model;
 };

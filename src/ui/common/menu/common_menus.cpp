@@ -58,7 +58,9 @@ CommonMenuPanel::CommonMenuPanel(SimpleMenuItems item_list, SimpleMenuSelectHand
                    .uncheck_show_hide_time = true},
                   std::move(item_list), std::move(callback)),
       align_go(std::move(align_go)),
-      align_rc(align_rc) {}
+      align_rc(align_rc) {
+  ClickOnData(&CommonMenuPanel::Pick);
+}
 
 void CommonMenuPanel::Show(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Weak<SceneObject> align_go) {
   ShowNew<CommonMenuPanel>(std::move(item_list), std::move(callback), std::move(align_go), Rect());
@@ -77,9 +79,7 @@ void CommonMenuPanel::OnShow() {
   SetMenuPos(this, align_go, align_rc, "abcdef");
 }
 
-void CommonMenuPanel::OnClick(const std::string& id) {
-  const Ref<SimpleMenuItem> item = SenderData<SimpleMenuItem>();
-  if (!item) return;
+void CommonMenuPanel::Pick(const Ref<SimpleMenuItem>& item) {
   MarkOnly(item_list, item);
   Choose(item);
 }
@@ -118,7 +118,9 @@ CommonMenuPanel2::CommonMenuPanel2(std::string title, std::string tips, SimpleMe
                                    SimpleMenuSelectHandler callback)
     : ChoicePanel(Dialog("common_menu2", {.effect = ShowEffect::Alpha}), std::move(item_list), std::move(callback)),
       title(std::move(title)),
-      tip(std::move(tips)) {}
+      tip(std::move(tips)) {
+  ClickOnData(&CommonMenuPanel2::Choose);
+}
 
 void CommonMenuPanel2::Show(std::string title, std::string tips, SimpleMenuItems item_list,
                             SimpleMenuSelectHandler callback) {
@@ -133,10 +135,6 @@ void CommonMenuPanel2::OnRefresh() {
   SetTextAndActive("tip", tip);
 }
 
-void CommonMenuPanel2::OnClick(const std::string& id) {
-  if (const Ref<SimpleMenuItem> item = SenderData<SimpleMenuItem>()) Choose(item);
-}
-
 void CommonMenuLogic::SelectItem(const Ref<SimpleMenuItem>& data) { MarkOnly(item_list, data); }
 
 void CommonMenuLogic::updateview() {
@@ -145,9 +143,7 @@ void CommonMenuLogic::updateview() {
   list->UpdateItems(item_list, CommonMenuPanel::UpdateItem);
 }
 
-void CommonMenuLogic::OnClick(const std::string& id) {
-  const Ref<SimpleMenuItem> item = SenderData<SimpleMenuItem>();
-  if (!item) return;
+void CommonMenuLogic::Pick(const Ref<SimpleMenuItem>& item) {
   SelectItem(item);
   OnSelectdEvent.Invoke(item);
 }

@@ -63,7 +63,8 @@ class CommonMenuPanel : public ChoicePanel {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// Marks the tapped choice, for a caller that shows the same items again, and reports it.
+  void Pick(const Ref<SimpleMenuItem>& item);
 };
 
 /// A modal column of choices, with a title and a hint.
@@ -84,13 +85,13 @@ class CommonMenuPanel2 : public ChoicePanel {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   Node<List> _buttons{this, "btnlist"};
 };
 
 /// A menu inside another panel, on the layout part "menu_list". It stays, and reports every choice.
 class CommonMenuLogic : public UILogic {
  public:
+  CommonMenuLogic() { ClickOnData(&CommonMenuLogic::Pick); }
   /// The mark moves with the next `updateview`.
   void SelectItem(const Ref<SimpleMenuItem>& data);
   void updateview();
@@ -100,7 +101,7 @@ class CommonMenuLogic : public UILogic {
 
  private:
   void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void Pick(const Ref<SimpleMenuItem>& item);
 };
 
 }  // namespace dravik

@@ -1,7 +1,7 @@
 #include "ui/common/reward/common_reward_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "features/bag/package_control.h"
+#include "features/bag/item_utils.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "ui/framework/rect_ext.h"
@@ -9,20 +9,9 @@
 
 namespace dravik {
 
-namespace {
-
-/// The item under the tap opens its tip; true when there was one.
-template <class Item>
-bool ShowTipOf(const Ref<Item>& item) {
-  if (!item) return false;
-  PluginMM::package->ShowTip(item->equip_id);
-  return true;
-}
-
-}  // namespace
-
 CommonRewardPanel::CommonRewardPanel(CommonRewardSetup setup)
     : MyPanel2(Dialog("common_reward_panel")), setup(std::move(setup)) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   ClickOn(CompId::BTN_EXIT, &CommonRewardPanel::Close);
   ClickOn("btn_ok", &CommonRewardPanel::Confirm);
 }
@@ -56,8 +45,6 @@ void CommonRewardPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipIt
   if (setup.showanim) box->SetActive(false);
 }
 
-void CommonRewardPanel::OnClick(const std::string& /*id*/) { ShowTipOf(SenderData<entity::EquipItem>()); }
-
 void CommonRewardPanel::Confirm() {
   setup.callback_ok();
   Hide();
@@ -81,7 +68,9 @@ CommonRewardAndTipsPanel::CommonRewardAndTipsPanel(std::string title, std::strin
                 .hide_when_leave_scene = true}),
       title(title),
       desc(desc),
-      equipItems(equipItems) {}
+      equipItems(equipItems) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 Ref<CommonRewardAndTipsPanel> CommonRewardAndTipsPanel::ShowPanel(std::string title, std::string desc,
                                                                   SharedArray<Ref<entity::EquipItem>> equipItems) {
@@ -97,7 +86,5 @@ void CommonRewardAndTipsPanel::UpdateUI() {
 void CommonRewardAndTipsPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
   TollgateUtils::UpdateEquipItemV2(item, data);
 }
-
-void CommonRewardAndTipsPanel::OnClick(const std::string& id) { ShowTipOf(SenderData<entity::EquipItem>()); }
 
 }  // namespace dravik

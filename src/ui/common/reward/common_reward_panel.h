@@ -38,7 +38,6 @@ class CommonRewardPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void Confirm();
   /// Answers `Callback_Close` as it hides.
   void Close();
@@ -64,7 +63,6 @@ class CommonRewardAndTipsPanel : public MyPanel2 {
 
  private:
   void OnShow() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   void UpdateUI();
   /// One reward's box, which keeps the item for the tap.
   static void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
