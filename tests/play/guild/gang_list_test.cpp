@@ -4,6 +4,8 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/gang_control.h"
@@ -77,6 +79,24 @@ TEST_F(GangList, ARowTellsItsGuildsJoinRule) {
        {std::pair{"Ember Court", "gang_main_join1"}, std::pair{"Salt Wardens", "gang_main_join0"}})
     EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(RowButton(title, "info5"), "Text")), Lang::GetString(key))
         << title;
+}
+
+// A row shows its guild's members, prestige in sum, stars and the grade that it asks, grade 1 for none.
+TEST_F(GangList, ARowShowsItsGuildsCard) {
+  struct Case {
+    std::string_view title, members, prestige;
+    int32_t grade;
+  };
+  for (const Case& row : {Case{"Salt Wardens", "6/30", "2000", 1}, Case{"Night Harbor", "2/30", "1000", 3}}) {
+    const auto cell = [&](std::string_view node) {
+      return mygui_ext::GetText(mygui_ext::FindChild(RowButton(row.title, node), "Text"));
+    };
+    EXPECT_EQ(cell("info1"), row.members) << row.title;
+    EXPECT_EQ(cell("info2"), row.prestige) << row.title;
+    EXPECT_EQ(cell("info3"), "2★") << row.title;
+    EXPECT_EQ(cell("info4"), Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[row.grade]->title))
+        << row.title;
+  }
 }
 
 TEST_F(GangList, ASearchShowsItsGuildsUntilTheWayBack) {

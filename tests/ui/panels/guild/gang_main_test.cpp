@@ -1,10 +1,16 @@
+#include "core/time/time_formatter.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_master_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gang/main/gang_send_msg_panel.h"
 #include "features/gang/main/gang_setup_panel.h"
 #include "features/gang/main/gang_weiwang_tips_panel.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -50,6 +56,71 @@ PANEL_ROW(GangApplyMasterPanel_Empty) {
 }
 
 PANEL_ROW(GangWeiwangTipsPanel) { return GangWeiwangTipsPanel::ShowPanel(1800, 600, 250); }
+
+/// A follower's info tab: the guild's card from the cached guild, the applications' count, the notice closed, the
+/// succession offered; and the fallbacks of a guild without prestige, grade asked or notice.
+TEST_F(Panels, GangMainPanel_TheInfoTabDrawsTheOwnGuildsCard) {
+  const auto panel = Cast<GangMainPanel>(ShowAs(2, "gang_info"));
+  WaitUntilShown(panel);
+  const auto text = [&](std::string_view node) {
+    return mygui_ext::GetText(panel->FindChild(Format("viewstack/gang_info/{0}", node)));
+  };
+  const auto shown = [&](std::string_view node) {
+    return panel->FindChild(Format("viewstack/gang_info/{0}", node))->IsActiveSelf();
+  };
+  EXPECT_EQ(text("title"), "Salt Wardens");
+  EXPECT_EQ(text("info1/Text"), "6/30");
+  EXPECT_EQ(text("info2/gang_prestige/Text"), "2650");
+  EXPECT_EQ(text("info3/Text"), "2★");
+  EXPECT_EQ(text("info4/Text"), Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[3]->title));
+  EXPECT_EQ(text("info5/Text"), Lang::GetString("gang_main_join0"));
+  EXPECT_EQ(text("gang_notice/Text"), "Boss at nine, everyone in.");
+  EXPECT_TRUE(shown("buttons/line1/btn_invite_list/number"));
+  EXPECT_EQ(text("buttons/line1/btn_invite_list/number/Text"), "2");
+  EXPECT_FALSE(shown("buttons/line1/btn_gang_message")) << "a follower sends no command";
+  EXPECT_TRUE(shown("card/info/btn_notice")) << "nor edits the notice";
+  EXPECT_TRUE(shown("card/btn_successor"));
+
+  GangModel& model = *PluginMM::gang->model;
+  PackGang::GangData& gang = *model.gang_info->gang_info;
+  gang.prestige = nullptr;
+  gang.arena_big_level = uint16_t{0};
+  gang.notice = "";
+  gang.arr_join_apply = nullptr;
+  model.gang_info->has_apply_jiren = true;
+  model.RecvGangInfo.Invoke();
+  RunFor(0.1);
+  EXPECT_EQ(text("info2/gang_prestige/Text"), "0");
+  EXPECT_EQ(text("info4/Text"), Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[1]->title));
+  EXPECT_EQ(text("gang_notice/Text"), Lang::GetString("gang_main_default_notice"));
+  EXPECT_FALSE(shown("buttons/line1/btn_invite_list/number"));
+  EXPECT_FALSE(shown("card/btn_successor")) << "applied already";
+}
+
+/// The members online first, the strongest first among each; the own row marked, each with its job and state.
+TEST_F(Panels, GangMainPanel_TheMembersComeOnlineAndStrongestFirst) {
+  OwnGuildSample::Join(4);
+  OpenEveryFeature();
+  const Repeated<PackGang::GangMemberData>& members = PluginMM::gang->model->gang_info->gang_info->arr_member;
+  members[4]->logout_time = 0;  // Corin: no time to show.
+  const Ref<GangMainPanel> panel = GangMainPanel::ShowPanel("gang_member");
+  WaitUntilShown(panel);
+  std::vector<std::string> order;
+  for (const Ref<PackGang::GangMemberData>& member : members) order.push_back(*member->nick);
+  EXPECT_EQ(order, (std::vector<std::string>{"Isolde", "Wren", "Rowan", "Nessa", "Bram", "Corin"}));
+  const Weak<List> list = panel->FindChild<List>("viewstack/gang_member/scroll/content");
+  const auto cell = [&](int at, std::string_view node) {
+    const Weak<SceneObject> row = list->FindItemByData(Value(members[at]));
+    return row ? mygui_ext::GetText(mygui_ext::FindChild(row, node)) : std::string("(no row)");
+  };
+  EXPECT_EQ(cell(2, "player_name"), "<color=green>Rowan</color>");
+  EXPECT_EQ(cell(0, "player_name"), "Isolde");
+  EXPECT_EQ(cell(0, "player_position"), Lang::GetString("gang_job_3"));
+  EXPECT_EQ(cell(0, "state"), Lang::GetString("gang_main_online"));
+  EXPECT_EQ(cell(0, "amount"), "1500");
+  EXPECT_EQ(cell(4, "state"), TimeFormatter::FormatExpireTime3(*members[4]->logout_time));
+  EXPECT_EQ(cell(5, "state"), "") << "offline without a time";
+}
 
 }  // namespace
 }  // namespace dravik
