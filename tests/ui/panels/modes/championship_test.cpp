@@ -154,6 +154,45 @@ TEST_F(Panels, ChampionshipControl_TheSeasonsRulesComeByTheirSorts) {
   }
 }
 
+// The window of the season's phase: the sign-up before the fights and for a player not signed up while they last, the
+// season's window for one signed up to the season's last second, and nothing after it.
+TEST_F(Panels, ChampionshipControl_OpensTheWindowOfTheSeasonsPhase) {
+  enum Shown { kNone, kSignUp, kSeason };
+  const struct {
+    int32_t start, end;  ///< From now.
+    bool signed_up;
+    Shown shown;
+  } phases[] = {
+      {60, 7 * 86400, true, kSignUp}, {60, 7 * 86400, false, kSignUp}, {-60, 86400, true, kSeason},
+      {-60, 86400, false, kSignUp},   {-86400, 0, true, kSeason},      {-86400, 0, false, kNone},
+      {-7 * 86400, -1, true, kNone},
+  };
+  for (const auto& phase : phases) {
+    SCOPED_TRACE(Format("start {0}, end {1}, signed up {2}", phase.start, phase.end, phase.signed_up));
+    SampleSeason(phase.signed_up);
+    SampleCounters({{4, 0, 3}, {5, 0, 3}});
+    if (phase.signed_up) PluginMM::championship->model->info_data->ch_info->today = Make<TodayInfo>([](auto&) {});
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    ChampionActiveInfo& season = *PluginMM::championship->model->global_info->active;
+    season.start_time = now + phase.start;
+    season.end_time = now + phase.end;
+    PluginMM::championship->ShowChampionshipPanel();
+    RunFor(0.3);
+    bool sign_up = false;
+    bool enter = false;
+    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+      const Ref<MyPanel2> panel = Cast<MyPanel2>(info->panel);
+      if (!panel || !panel->IsShow()) continue;
+      sign_up |= static_cast<bool>(As<ChampionshipPreparePanel>(panel));
+      enter |= static_cast<bool>(As<ChampionshipEnterPanel>(panel));
+      if (As<ChampionshipPreparePanel>(panel) || As<ChampionshipEnterPanel>(panel)) panel->Hide();
+    }
+    EXPECT_EQ(sign_up, phase.shown == kSignUp);
+    EXPECT_EQ(enter, phase.shown == kSeason);
+    RunFor(0.3);
+  }
+}
+
 PANEL_ROW(ChampionshipPreparePanel) {
   SampleSeason(false);
   return ChampionshipPreparePanel::ShowPanel();
