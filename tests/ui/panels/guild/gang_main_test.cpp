@@ -1,3 +1,4 @@
+#include "core/module/base_mm.h"
 #include "core/time/time_formatter.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
@@ -9,6 +10,7 @@
 #include "resource/lang/lang.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 
@@ -120,6 +122,46 @@ TEST_F(Panels, GangMainPanel_TheMembersComeOnlineAndStrongestFirst) {
   EXPECT_EQ(cell(0, "amount"), "1500");
   EXPECT_EQ(cell(4, "state"), TimeFormatter::FormatExpireTime3(*members[4]->logout_time));
   EXPECT_EQ(cell(5, "state"), "") << "offline without a time";
+}
+
+/// Each right refused on the info tab, the applications and the message window says which, and the window stays.
+TEST_F(Panels, GangMainPanel_EachRightRefusedSaysWhich) {
+  const auto job_needed = [](int32_t job) {
+    return Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(job));
+  };
+  using Open = Ref<IPanel> (*)();
+  const Open info = [] { return Ref<IPanel>(GangMainPanel::ShowPanel("gang_info")); };
+  const Open applications = [] { return Ref<IPanel>(GangApplyMasterPanel::ShowPanel()); };
+  const Open message = [] { return Ref<IPanel>(GangSendMsgPanel::ShowPanel(1)); };
+  struct Case {
+    uint8_t job;
+    Open open;
+    std::string_view node;
+    std::string tip;
+  };
+  for (const Case& c : {
+           Case{2, info, "viewstack/gang_info/card/flag", Lang::GetString("gang_main_change_flag_fail")},
+           Case{2, info, "viewstack/gang_info/buttons/line1/btn_setup", Lang::GetString("gang_main_change_flag_fail")},
+           Case{1, info, "viewstack/gang_info/card/info/btn_notice", job_needed(3)},
+           Case{4, info, "viewstack/gang_info/buttons/line2/btn_get_away",
+                Lang::GetString("gang_main_master_leave_fail")},
+           Case{2, applications, "rank_select/rank_info/btn_right_arrow",
+                Lang::GetString("gang_apply_master_set_fail")},
+           Case{1, applications, "btn_all_reject", job_needed(2)},
+           Case{2, message, "btn_send", job_needed(3)},
+       }) {
+    OwnGuildSample::Join(c.job);
+    OpenEveryFeature();
+    const auto panel = Cast<MyPanel2>(c.open());
+    WaitUntilShown(panel);
+    BaseMM::notice->ShowTip("");
+    ClientDriver::Tap(panel->FindChild(c.node));
+    RunFor(0.2);
+    EXPECT_EQ(BaseMM::notice->LastTip(), c.tip) << c.node << " as job " << int{c.job};
+    EXPECT_TRUE(panel->Visible()) << c.node;
+    panel->Hide();
+    RunFor(0.3);
+  }
 }
 
 }  // namespace
