@@ -18,7 +18,9 @@
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -179,6 +181,61 @@ TEST_F(GangModelTest, ACommandNeedsAnOfficerAndAFreeCountThatIsNotZero) {
   }
   WaitUntil("the commands", [&] { return sandbox.game.Requests<C2B_GANG_CMD>().size() >= 3; });
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_CMD>().size(), 3);
+}
+
+/// An answer that several players hear tells only the one it concerns, each with the tip of what happened to them.
+TEST_F(GangModelTest, EachAnswerTellsOnlyThePlayerItConcerns) {
+  OwnGuild({Member(1, Own(), 4), Member(2, "other", 1)});
+  const auto appointed = [](std::string key, int32_t job) {
+    return [key, job] {
+      Deliver(Make<B2C_GANG_APPOINT_JOB>([&](auto& r) {
+        r.gang_job = job;
+        r.member_unique_key = key;
+        r.is_up = 1;
+      }));
+    };
+  };
+  const auto joined = [](std::string key, uint8_t direct, uint8_t success) {
+    return [key, direct, success] {
+      Deliver(Make<B2C_GANG_JOIN_APPLY>([&](auto& r) {
+        r.gang_id = 7002;
+        r.is_direct_join = direct;
+        r.is_success = success;
+        r.unique_key = key;
+        r.title = "Ember Court";
+      }));
+    };
+  };
+  const auto refused_all = [](std::string key) {
+    return [key] { Deliver(Make<B2C_GANG_APPLY_DENY_ALL>([&](auto& r) { r.auth_unique_key = key; })); };
+  };
+  struct Case {
+    std::function<void()> deliver;
+    std::string tip;  ///< Empty: none.
+  };
+  for (const Case& c : {
+           Case{appointed(Own(), 4), Lang::GetString("gang_notice_zhuanranga_master")},
+           Case{appointed(Own(), 2), Lang::GetString("gang_notice_change_job", Lang::GetString("gang_job_2"))},
+           Case{appointed("other", 3), ""},
+           Case{joined(Own(), 1, 1), Lang::GetString("gang_notice_join_gang", "Ember Court")},
+           Case{joined(Own(), 0, 1), Lang::GetString("gang_notice_apply_send")},
+           Case{joined(Own(), 1, 0), ""},
+           Case{joined("other", 1, 1), ""},
+           Case{refused_all(Own()), Lang::GetString("gang_notice_apply_refuse")},
+           Case{refused_all("other"), ""},
+       }) {
+    BaseMM::notice->ShowTip("");
+    c.deliver();
+    EXPECT_EQ(LastTip(), c.tip);
+  }
+  // The own succession: the time left until it falls due.
+  Deliver(Make<B2C_GANG_JIREN_APPLY>([](auto& r) {
+    r.oldleader_nick = "Ilse";
+    r.auth_unique_key = Own();
+    r.expire_time = TimeUtils::GetServerTimeSec() + 3 * 3600;
+  }));
+  EXPECT_EQ(LastTip(), Lang::GetString("gang_notice_jiren_master", LangUtils::GetTimeStr(3 * 3600)));
+  EXPECT_EQ(model().gang_info->has_apply_jiren, true);
 }
 
 TEST_F(GangModelTest, TheBossesLookUpsFollowTheirTables) {
