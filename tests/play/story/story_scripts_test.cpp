@@ -23,6 +23,7 @@
 #include "platform/scene/transform.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
@@ -230,6 +231,42 @@ TEST_F(StoryScripts, ASkipIsRefusedWhileAStoryThatMayNotBeSkippedRunsAndTheTownK
   WaitUntil("the skip", [] { return !Running("open"); });
   EXPECT_TRUE(PluginMM::scenario->Manager()->SkipAll());
   EXPECT_EQ(MyPlayerPrefs::GetString("SkipScenario"), "");  // Skips in the town are not remembered.
+}
+
+// A skip runs none of the actions after the line it cut, but settles what they would have left behind: the film
+// camera that a later row would have switched off is off at once, and the town's watch finds nothing to repair.
+TEST_F(StoryScripts, ASkipSettlesTheFilmCameraThatALaterRowWouldEnd) {
+  Run("1,Trigger,id=film\n2,TriggerTest\n4,SetNpcRes,npc1=1001\n4,NpcTalk,npc_id=1001,text=Roll.\n"
+      "4,FilmCameraEnd,fade=0\n4,ShowText,text=Never.\n");
+  WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
+  const Weak<SceneObject> shock = PluginMM::camera->ShockNode;
+  ASSERT_TRUE(shock);
+  shock->SetActive(false);
+  PluginMM::camera->EnableCapture = false;
+  Tap("btn_skip");
+  WaitUntil("the skip", [] { return !Running("film"); });
+  RunFor(1.2);
+  EXPECT_TRUE(shock->IsActiveSelf());
+  EXPECT_TRUE(PluginMM::camera->EnableCapture);
+  EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+}
+
+// A story of the town's own entry leaves its dialog open as it ends, for the town's watch to close with a word; one
+// of any other event closes it itself.
+TEST_F(StoryScripts, OnlyAStoryOfTheSceneEntryLeavesItsDialogToTheTownsWatch) {
+  Run("1,Trigger,id=entry\n2,SceneEnter\n4,ShowText,text=Home.,duration=0.1\n"
+      "1,Trigger,id=won\n2,FightWin\n4,ShowText,text=Won.,duration=0.1\n");
+  PluginMM::scenario->OnFightWin();
+  WaitUntil("the win's story", [] { return !Running("won"); }, 3);
+  EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+
+  const ExpectedErrors errors;
+  PluginMM::scenario->Manager()->OnEnterScene();
+  EXPECT_TRUE(Running("entry"));
+  WaitUntil("the entry's story", [] { return !Running("entry"); }, 3);
+  Step(2);
+  EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+  EXPECT_TRUE(errors.Has("主城剧情界面没有正常关闭"));
 }
 
 TEST_F(StoryScripts, AGrantThatNeverComesIsGivenUpAfterTenSecondsAndTheStoryGoesOn) {
