@@ -212,6 +212,32 @@ TEST_F(GangList, ARefusedApplicationOffersTheApplicationAgain) {
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>().size(), 1);
 }
 
+// A row's card draws its guild and offers the one action, which follows the answers; its member tab lists the guild.
+TEST_F(GangList, ACardOffersItsOneActionAndListsTheMembers) {
+  Tap(RowButton("Salt Wardens", "btn_check"));
+  const Ref<GangApplyInfoPanel> card = WaitForPanel<GangApplyInfoPanel>();
+  WaitUntil("the guild's full record", [&] { return card->Visible() && card->gang_list == nullptr; });
+  const auto offers = [&](std::string_view action) {
+    for (const std::string_view each : {"btn_apply", "btn_add", "btn_delete"}) {
+      if (card->FindChild(Format("viewstack/gang_info/{0}", each))->IsActiveSelf() != (each == action)) return false;
+    }
+    return true;
+  };
+  EXPECT_EQ(mygui_ext::GetText(card->FindChild("name")), "Salt Wardens");
+  EXPECT_EQ(mygui_ext::GetText(card->FindChild("viewstack/gang_info/info1/Text")), "6/30");
+  EXPECT_EQ(mygui_ext::GetText(card->FindChild("viewstack/gang_info/info2/Text")), "2000");
+  EXPECT_TRUE(offers("btn_apply"));
+  Tap(card->FindChild("viewstack/gang_info/btn_apply"));
+  WaitUntil("the withdrawal offered", [&] { return offers("btn_delete"); });
+  Tap(card->FindChild("viewstack/gang_info/btn_delete"));
+  WaitUntil("the application offered again", [&] { return offers("btn_apply"); });
+
+  Tap(card->FindChild("tags/btn_member"));
+  const Weak<List> members = card->FindChild<List>("viewstack/gang_member/scroll/content");
+  WaitUntil("the members", [&] { return members->ItemCount() == 6; });
+  EXPECT_FALSE(card->FindChild("viewstack/gang_info")->IsActiveSelf());
+}
+
 // A guild whose arena grade is above the player's answers the join with no success, and its card opens instead.
 TEST_F(GangList, AJoinAboveThePlayersGradeOpensTheGuildsCard) {
   Tap(RowButton("Night Harbor", "btn_add"));
