@@ -60,8 +60,9 @@ Ref<TollgatePerson> Person(int rank, std::string nick, int score) {
   });
 }
 
-/// Two stages passed, the third open, as the sandbox lists them, and a board of three of each difficulty.
-void SendTheLadder(int difficult) {
+/// Two stages passed, the third open (or passed too, `cleared`), as the sandbox lists them, and a board of three of
+/// each difficulty.
+void SendTheLadder(int difficult, bool cleared = false) {
   const auto list = Make<B2C_ACTIVITY_TOLLGATE_LIST>([&](auto& r) {
     r.difficult = difficult;
     r.activity_id = kLadderFestival;
@@ -76,7 +77,7 @@ void SendTheLadder(int difficult) {
         stage.id = i;
         stage.chapter_unique_id = 601000 + difficult * 10 + i;
         stage.difficult = difficult;
-        stage.status = i < 3 ? TollgateItem::STATUS_PASSED : TollgateItem::STATUS_OPEN;
+        stage.status = cleared || i < 3 ? TollgateItem::STATUS_PASSED : TollgateItem::STATUS_OPEN;
         if (i < 3) stage.my_score = 800 + 20 * i;
         stage.persons = Array{Person(1, "aldric", 900 + i), Person(2, "bram", 850)};
       }));
@@ -107,11 +108,11 @@ void SendTheLadder(int difficult) {
 }
 
 /// The window with the festival's ladder as the server lists it.
-Ref<ActiveTollgateMainPanel> OpenLadder(std::string tag, int difficult) {
+Ref<ActiveTollgateMainPanel> OpenLadder(std::string tag, int difficult, bool cleared = false) {
   ListTheLadderFestival();
   const auto panel = ActiveTollgateMainPanel::ShowPanel(kLadderFestival, std::move(tag), difficult);
   Panels::WaitUntilShown(panel);
-  SendTheLadder(difficult);
+  SendTheLadder(difficult, cleared);
   PlayTest::RunFor(0.5);
   return panel;
 }
@@ -119,6 +120,7 @@ Ref<ActiveTollgateMainPanel> OpenLadder(std::string tag, int difficult) {
 PANEL_ROW(ActiveTollgateMainPanel) { return OpenLadder("tiaozhan", 1); }
 PANEL_ROW(ActiveTollgateMainPanel_Ranking) { return OpenLadder("toplist", 2); }
 PANEL_ROW(ActiveTollgateMainPanel_Rewards) { return OpenLadder("reward", 1); }
+PANEL_ROW(ActiveTollgateMainPanel_RewardsCleared) { return OpenLadder("reward", 1, true); }
 
 /// A fight that scored 900, a new best, with the stage's rewards.
 void FinishALadderFight(bool win, int history) {
