@@ -41,7 +41,8 @@ return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "co
         { path = "", property = "scale", ease = "smooth", keys = { { 0, { 1, 1, 1 } }, { 0.15, { 1.15, 1.15, 1 } }, { 0.4, { 1, 1, 1 } } } } } })) },
         image("icon_quality", "common/icon_quaility2_1", { at = "top_left", pos = { -10, 10 }, size = { 60, 40 }, active = false }),
         node("times", { at = "top", pos = { 0, 44 }, size = { 240, 36 }, active = false, text("Text", "", { fill = true, font = "small", color = "gold", outline = true }) }),
-        text("Text_rank_rise", "$boss_rank_rise_hint", { at = "bottom", pos = { 0, -40 }, size = { 300, 32 }, font = "small", color = "green", active = false }),
+        -- Over the grade's time, since the row stands at the window's foot.
+        text("Text_rank_rise", "$boss_rank_rise_hint", { at = "top", pos = { 0, 82 }, size = { 300, 32 }, font = "small", color = "green", outline = true, active = false }),
       }),
       button("btn_killer", "$boss_killers", { style = "purple", w = 240 }),
       button("btn_tiaozhan", "$boss_fight", { w = 320 }),

@@ -421,6 +421,36 @@ TEST_F(Panels, WorldBossToplistPanel_TheBossesNewsRedrawsTheBoard) {
   EXPECT_FALSE(panel->FindChild("player_info")->IsActiveSelf());
 }
 
+// The grade button's hint that a little more damage raises the grade: near grade S's damage, below grade S, with a
+// ticket left and the window open.
+TEST_F(Panels, WorldBossMainPanel_TheRankRiseHintShowsNearGradeSWithATicketWhileTheWindowIsOpen) {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  struct Case {
+    int32_t harm;
+    int32_t evaluate;
+    int32_t used;  ///< Of three tickets.
+    bool open;
+    bool hint;
+  };
+  // Star 3's grade S asks 60000 of colour 1: the hint comes above 54000.
+  for (const Case& c :
+       {Case{55000, 2, 1, true, true}, Case{54000, 2, 1, true, false}, Case{55000, 3, 1, true, true},
+        Case{55000, 4, 1, true, false}, Case{55000, 2, 3, true, false}, Case{55000, 2, 1, false, false}}) {
+    PluginMM::world_boss->model->toplist_info->harm = c.harm;
+    PluginMM::world_boss->model->toplist_info->evaluate = c.evaluate;
+    PluginMM::conter->model->counters[CounterDefs::COUNTER_BASE_ID_WORLD_BOSS]->count = c.used;
+    boss->end_time = TimeUtils::GetServerTimeSec() + (c.open ? 3600 : -60);
+    PluginMM::world_boss->model->RecvBossInfo.Invoke();
+    EXPECT_EQ(panel->FindChild("bottom/btn_toplist/Text_rank_rise")->IsActiveSelf(), c.hint)
+        << c.harm << " of grade " << c.evaluate << ", " << c.used << " used, open " << c.open;
+    EXPECT_EQ(panel->FindChild("bottom/btn_toplist/times")->IsActiveSelf(), c.hint);
+    if (WantsPictures() && c.hint && c.evaluate == 2) Screenshot("WorldBossMainPanel_RankRiseHint");
+  }
+}
+
 // The window's own line and, under it, what the next star needs: the hint wrote over the line, so it never showed.
 TEST_F(Panels, WorldBossToplistPanel_TheTipsSayWhatTheWindowAsksAndWhatTheNextStarNeeds) {
   const Ref<B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
