@@ -1,10 +1,13 @@
 #include "sandbox/server/gang/guilds.h"
 
+#include "data/defs/social_defs.h"
 #include "features/boss/active/active_boss_messages.h"
+#include "features/chat/chat_messages.h"
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_messages.h"
 #include "net/records/character.h"
+#include "sandbox/server/chat_log.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
@@ -167,6 +170,20 @@ void ForEachOnlineMember(Session& session, const Guild& guild, const std::functi
     const Account& account = AccountOf(other);
     if (account.character && MemberOf(guild, KeyOf(account))) action(other);
   });
+}
+
+void PostGuildRanking(Session& session, const Guild& guild, std::string values, int32_t langid_type) {
+  const auto post = Make<PackChat::B2C_CHAT>([&](auto& c) {
+    c.chat_content = "";
+    c.chat_type = static_cast<uint8_t>(ChatDefs::CHAT_TYPE_GANG);
+    c.langparams = std::move(values);
+    c.langid_type = langid_type;
+    c.chat_timestamp = ServerTimeSec();
+    c.sender = Make<PackChat::CHAT_PERSON>([](auto& p) { p.is_gm = true; });
+  });
+  // Kept with the guild's chat, so that a member who comes later finds it there.
+  KeepChat(post, guild.data->id);
+  ForEachOnlineMember(session, guild, [&](Session& member) { member.Send(post); });
 }
 
 }  // namespace dravik::sandbox

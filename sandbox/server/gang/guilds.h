@@ -78,6 +78,8 @@ struct GuildStanding : IPBData {
   /// The guild whose master the player applied to succeed, and when the succession falls due; absent for none.
   FIELD(7, Optional<int32_t>, succession_guild);
   FIELD(8, Optional<int32_t>, succession_due);
+  /// The end of the old boss's period whose challenges `old_boss_times` counts; absent is the current one.
+  FIELD(9, Optional<int32_t>, old_boss_period);
 
   static void Seed(Session& session, GuildStanding& standing);
 };
@@ -131,6 +133,9 @@ Ref<PackGang::GangMemberData> NewMember(const Account& player, int32_t job);
 void FillGuildAppear(PackCharacter::CharacterAppearBase& appear, std::string_view unique_key);
 /// Every online player of the server who is a member of the guild.
 void ForEachOnlineMember(Session& session, const Guild& guild, const std::function<void(Session&)>& action);
+/// Tells the guild's chat a ranking of one of its modes, as a post of the server: `values` a JSON array of plain
+/// values, which the client reads by the post's `langid_type`.
+void PostGuildRanking(Session& session, const Guild& guild, std::string values, int32_t langid_type);
 
 /// The old boss's state, which follows each member's own guild (handlers/gang/gang_boss.cpp).
 void SendOldBossState(Session& session, Guild& guild);

@@ -5,10 +5,13 @@
 #include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/social_defs.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_model.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
 #include "features/gang/boss/gang_boss_info_panel.h"
@@ -27,6 +30,7 @@
 #include "features/gang/gang_model.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
@@ -440,6 +444,83 @@ TEST_F(GangBoss, PlayingAgainUntilTheNewBossFallsOpensItsEndRewardOnTheWayBack) 
   RunFor(0.5);
   Tap(reward->FindChild("btn_ok"));
   WaitUntil("the end reward closed", [&] { return !reward->Visible(); });
+}
+
+/// The guild chat's posts of the old boss's ranking.
+Array<Ref<ChatMessageItem>> OldRankingPosts() {
+  const Ref<ChatHistoryData> history = PluginMM::chat->model->getchatHistory(ChatDefs::CHAT_TYPE_GANG);
+  return history->queue_list->Where([](const Ref<ChatMessageItem>& post) {
+    return post->langid_type == ChatDefs::CHAT_LANGID_TYPE_GANG_BOSS_TOPLIST;
+  });
+}
+
+// The old boss that outlives its period escapes, which the guild's chat is told with its ranking; once the pause is
+// over the server tells the next boss unasked, at the star the officers chose, whole, with an empty ranking and the
+// player's challenges back, and the tab offers the challenge again.
+TEST_F(GangBoss, TheNextOldBossComesUnaskedAtTheChosenStarWithTheChallengesBack) {
+  const Ref<GangMainPanel> window = OpenTab("gang_boss");
+  const Ref<sandbox::Guild> guild = sandbox::GuildOfMember(PluginMM::character->model->OwnKey());
+  guild->old_boss->next_star = 4;
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::GuildStandingOf(session).old_boss_times = 0; });
+  const int32_t next_time = PluginMM::gang_boss->model->boss_info->boss_base->next_time;
+  ASSERT_TRUE(OldRankingPosts().empty());
+  AdvanceServerClock(next_time - sandbox::ServerTimeSec() + 1);
+  WaitUntil("the next boss", [&] { return PluginMM::gang_boss->model->boss_info->boss_base->end_time > next_time; });
+  const auto& state = *PluginMM::gang_boss->model->boss_info;
+  EXPECT_EQ(state.boss_base->star, 4);
+  EXPECT_EQ(state.boss_base->hp, state.boss_base->max_hp);
+  EXPECT_EQ(state.times, 3);
+  EXPECT_TRUE(state.toplist.empty());
+  RunFor(0.5);
+  EXPECT_TRUE(window->FindChild("viewstack/gang_boss/bottom/btn_tiaozhan")->IsActiveSelf());
+
+  WaitUntil("the escaped boss's ranking in the chat", [] { return !OldRankingPosts().empty(); });
+  const std::string text = ChatUtils::GetChatText(*OldRankingPosts()[0], true, false);
+  EXPECT_EQ(text.rfind(Lang::GetString("gangboss_chat_toplist_title2") + "\n[1] <color=blue1>", 0), 0U) << text;
+}
+
+// A new boss that outlives its period escapes: the player who fought it finds the period's reward as an escape, once,
+// which the guild window then opens.
+TEST_F(GangBoss, AnEscapedNewBossLeavesItsFighterTheRewardOnce) {
+  OpenTab("gang_boss2");
+  Challenge("gang_boss2");
+  WaitForPanel<GangBossNewFinishPanel>();
+  Tap("btn_return");
+  WaitForPanel<GangMainPanel>()->Hide();
+  RunFor(0.5);
+  ASSERT_FALSE(PluginMM::gang_bossnew->GetEndReward());
+  const int32_t end = PluginMM::gang_bossnew->model->boss_info->boss_base->end_time;
+  AdvanceServerClock(end - sandbox::ServerTimeSec() + 1);
+  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(true);
+  WaitUntil("the period's reward", [] { return PluginMM::gang_bossnew->GetEndReward() != nullptr; });
+  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(true);
+  RunFor(1);
+  const auto rewards = [] {
+    const auto* entry = PluginMM::mailbox->model->otherRewardMap.Find(3);
+    return (*entry)->reward->Where([](const auto& reward) { return reward->module_id == 6U; }).size();
+  };
+  EXPECT_EQ(rewards(), 1);
+  PluginMM::gang->ShowGangMainPanel("gang_boss2");
+  const Ref<GangBossNewEndRewardPanel> reward = WaitForPanel<GangBossNewEndRewardPanel>();
+  EXPECT_EQ(reward->is_win, 0);
+  EXPECT_EQ(reward->next_star, reward->star);
+}
+
+// A challenge or a star chosen by a player whom the guild no longer holds is refused with the reason.
+TEST_F(GangBoss, AChallengeWithoutAGuildIsToldWhy) {
+  PluginMM::gang->model->SendC2B_GANG_MEMBER_LEAVE();
+  WaitUntil("out of the guild", [] { return !PluginMM::gang->HasGang(); });
+  const std::string why = NoticeControl::GetServerString(ToInt(sandbox::ErrorRow::NotInTheGuild));
+  const std::function<void()> presses[] = {
+      [] { PluginMM::gang_boss->model->SendC2B_GANG_BOSS_ENTRY(1, 0); },
+      [] { PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_ENTRY(1, 0); },
+      [] { PluginMM::gang_boss->model->SendC2B_GANG_BOSS_SET_NEXT_STAR(3); },
+  };
+  for (int i = 0; i < std::size(presses); ++i) {
+    BaseMM::notice->ShowTip("");
+    presses[i]();
+    WaitUntil(Format("the refusal of press {0}", i), [&] { return BaseMM::notice->LastTip() == why; });
+  }
 }
 
 }  // namespace

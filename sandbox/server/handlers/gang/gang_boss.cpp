@@ -1,11 +1,15 @@
 // The guild's two bosses, the guild's and not the player's: the old one (scene 20006) and the new (scene 20015).
 // Stand-ins of their own: the old boss is 30301 at star 2 of 5 with four monsters, three of them shown, and 3
-// challenges a period; the new boss, 30305, weak enough for a new account's line-up to beat, has a period that runs to
-// the day's end and the next opens 30 minutes later, a kill raises the star, and every third boss is rare (30302). A
-// win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
+// challenges a period; the new boss, 30305, weak enough for a new account's line-up to beat. Either boss's period runs
+// to the day's end and the next boss comes 30 minutes later: the old one at the star that the officers chose, which
+// the server tells its members as it comes, the new one a star higher after a kill, and every third new boss is rare
+// (30302). A win deals 60 % of the boss's full hit points, a loss or a leaving 10 %. The old boss's ranking goes to
+// the guild's chat when the boss falls or escapes, and those who fought a new boss find its reward among their other
+// rewards when it falls or escapes.
 
 #include "battle/protocol/fight_messages.h"
 #include "data/defs/character_defs.h"
+#include "data/defs/social_defs.h"
 #include "data/defs/task_defs.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/gang/gang_boss_messages.h"
@@ -14,6 +18,7 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "net/records/gift_equip.h"
+#include "platform/json/json.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
@@ -36,8 +41,8 @@ using Old::C2B_GANG_BOSS_TOPLIST;
 
 namespace {
 
-/// A boss's request from a player of no guild goes unanswered, as the server's: the window's polls go on a while after
-/// a member has left.
+/// A boss's poll from a player of no guild goes unanswered, as the server's: the window's polls go on a while after a
+/// member has left. A challenge or a star chosen is refused with the reason, since the player pressed for it.
 constexpr GuildNeeds kBossNeeds{.answered = false};
 constexpr int32_t kOldScene = 20006;
 constexpr int32_t kNewScene = 20015;
@@ -61,21 +66,56 @@ constexpr int32_t kRankingShown = 5;
 constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
 constexpr uint32_t kModuleGangBossNew = 6;
 constexpr int32_t kBoxItem = 21010485;
-/// The chest that every battle of either boss brings, which its result lists, and the kill's more for each fighter.
+/// The chest that every battle of either boss brings, which its result lists, and the new boss's period's more for each
+/// fighter.
 constexpr int32_t kBoxesOfABattle = 1;
-constexpr int32_t kBoxesOfAKill = 2;
+constexpr int32_t kBoxesOfAPeriod = 2;
 /// The old boss's score: a point for each ten of damage, and more for the killing blow.
 constexpr int64_t kHarmPerPoint = 10;
 constexpr int64_t kKillScore = 500;
 constexpr int kLinesKept = 30;
 constexpr int32_t kKillLine = 2;
+/// The old boss's challenges of a period, and its monsters' hit points.
+constexpr int32_t kOldTimes = 3;
+constexpr int32_t kOldMonsterHp = 700;
+/// The last value of the old boss's ranking in the chat: how its boss went.
+constexpr int32_t kRankingKilled = 1;
+constexpr int32_t kRankingEscaped = 0;
+/// The first of a new boss's reward values: whether it fell.
+constexpr std::string_view kRewardWon = "1";
+constexpr std::string_view kRewardEscaped = "0";
 
 int32_t EndOfToday() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 
 /// A boss takes challenges until its end time, that second included, as the guild window offers them.
 bool IsOver(int32_t end_time) { return ServerTimeSec() > end_time; }
 
-Old::GangBossBase& OldBossOf(Guild& guild) {
+/// The guild's chat is told the old boss's ranking, four values a member (rank, name, challenges, score), and then how
+/// the boss went.
+void PostOldRanking(Session& session, const Guild& guild, int32_t outcome) {
+  std::string values = "[";
+  for (const Ref<Old::gangBossToplistItem>& row : guild.old_ranking) {
+    values += Format("{0},", row->rank);
+    Json::AppendText(values, row->nick.value());
+    values += Format(",{0},{1},", row->times, row->score);
+  }
+  values += Format("{0}]", outcome);
+  PostGuildRanking(session, guild, std::move(values), ChatDefs::CHAT_LANGID_TYPE_GANG_BOSS_TOPLIST);
+}
+
+/// The next old boss, at the star chosen for it, whole, with its monsters whole and an empty ranking.
+void NextOldBoss(Guild& guild) {
+  Old::GangBossBase& boss = *guild.old_boss;
+  boss.star = boss.next_star;
+  boss.hp = boss.max_hp;
+  boss.end_time = EndOfToday();
+  boss.star_up_end_time = EndOfToday();
+  boss.next_time = EndOfToday() + kNextBossAfter;
+  for (const Ref<Old::gangBossInfo>& monster : guild.old_monsters) monster->hp = kOldMonsterHp;
+  guild.old_ranking = Repeated<Old::gangBossToplistItem>::Make();
+}
+
+Old::GangBossBase& OldBossOf(Session& session, Guild& guild) {
   if (!guild.old_boss) {
     guild.old_boss = Make<Old::GangBossBase>([](auto& b) {
       b.max_star = kMaxStar;
@@ -92,7 +132,7 @@ Old::GangBossBase& OldBossOf(Guild& guild) {
     for (size_t i = 0; i < kOldMonsters.size(); ++i) {
       guild.old_monsters->push_back(Make<Old::gangBossInfo>([&](auto& m) {
         m.monster_id = kOldMonsters[i];
-        m.hp = 700;
+        m.hp = kOldMonsterHp;
         m.kill_score = 100;
         m.show = i + 1 < kOldMonsters.size() ? 1 : 0;
       }));
@@ -111,10 +151,48 @@ Old::GangBossBase& OldBossOf(Guild& guild) {
       ++rank;
     }
   }
+  // Once the period and the pause after it are over, the next boss comes; one that outlived its period escaped.
+  if (ServerTimeSec() >= guild.old_boss->next_time) {
+    if (guild.old_boss->hp > 0 && !guild.old_ranking.empty()) PostOldRanking(session, guild, kRankingEscaped);
+    NextOldBoss(guild);
+  }
   return *guild.old_boss;
 }
 
-New_::GangBossBase& NewBossOf(Guild& guild) {
+/// The old boss's challenges left to the player: each period brings its own.
+Required<int32_t>& OldTimesOf(Session& session, const Old::GangBossBase& boss) {
+  GuildStanding& standing = GuildStandingOf(session);
+  if (standing.old_boss_period.value_or(boss.end_time) != boss.end_time) standing.old_boss_times = kOldTimes;
+  standing.old_boss_period = boss.end_time;
+  return standing.old_boss_times;
+}
+
+/// Each member online who fought the boss that fell or escaped finds its reward among the other rewards: its ten values
+/// in decimal, and the boxes as its items.
+void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase& boss, int32_t fought_star,
+                       std::string_view outcome) {
+  session.ForEachPlayer([&](Session& player) {
+    const std::string key = OwnKey(player);
+    if (!guild.new_fighters->Contains(key)) return;
+    const int index = guild.new_ranking->FindIndex([&](const auto& row) { return row->uk == key; });
+    const int32_t evaluate = std::max(1, GuildStandingOf(player).evaluate.value());
+    ModeReward reward{.module_id = kModuleGangBossNew, .title_id = 0, .intro_id = 0};
+    reward.listed_vars = {std::string(outcome),
+                          Format("{0}", boss.boss_id.value_or(0)),
+                          Format("{0}", fought_star),
+                          Format("{0}", boss.is_rare.value_or(0)),
+                          Format("{0}", index + 1),
+                          Format("{0}", evaluate),
+                          Format("{0}", fought_star),
+                          Format("{0}", boss.color),
+                          "0",
+                          Format("{0}", boss.star)};
+    reward.items = {{kBoxItem, kBoxesOfAPeriod}};
+    MailModeReward(player, reward);
+  });
+}
+
+New_::GangBossBase& NewBossOf(Session& session, Guild& guild) {
   if (!guild.new_boss) {
     guild.new_boss = Make<New_::GangBossBase>([](auto& b) {
       b.max_star = kMaxStar;
@@ -133,6 +211,11 @@ New_::GangBossBase& NewBossOf(Guild& guild) {
     guild.new_fighters = Repeated<std::string>::Make();
   }
   New_::GangBossBase& boss = *guild.new_boss;
+  // A boss that outlived its period escaped: those who fought it find its reward, once.
+  if (boss.hp > 0 && IsOver(boss.end_time) && !guild.new_fighters.empty()) {
+    RewardTheFighters(session, guild, boss, boss.star, kRewardEscaped);
+    guild.new_fighters = Repeated<std::string>::Make();
+  }
   // Once the period and the pause after it are over, the next boss comes.
   if (ServerTimeSec() >= boss.next_time) {
     const bool rare = (guild.new_kills + 1) % kRareEvery == 0;
@@ -152,7 +235,7 @@ New_::GangBossBase& NewBossOf(Guild& guild) {
 Ref<New_::B2C_GANG_BOSS_NEW_INFO> NewBossState(Session& session, Guild& guild) {
   GuildStanding& standing = GuildStandingOf(session);
   return Make<New_::B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
-    r.boss_base = Ref<New_::GangBossBase>(&NewBossOf(guild));
+    r.boss_base = Ref<New_::GangBossBase>(&NewBossOf(session, guild));
     r.evaluate = standing.evaluate;
     r.toplist = guild.new_ranking;
     if (std::exchange(standing.new_join, false)) r.is_new_join = 1;
@@ -160,11 +243,11 @@ Ref<New_::B2C_GANG_BOSS_NEW_INFO> NewBossState(Session& session, Guild& guild) {
 }
 
 Ref<Old::B2C_GANG_BOSS_INFO> OldBossState(Session& session, Guild& guild) {
-  OldBossOf(guild);
+  const Old::GangBossBase& boss = OldBossOf(session, guild);
   return Make<Old::B2C_GANG_BOSS_INFO>([&](auto& r) {
     r.boss_base = guild.old_boss;
     r.monsters = guild.old_monsters;
-    r.times = GuildStandingOf(session).old_boss_times;
+    r.times = OldTimesOf(session, boss).value();
     r.toplist = Repeated<Old::gangBossToplistItem>::Make();
     for (int i = 0; i < guild.old_ranking.size() && i < kRankingShown; ++i) r.toplist->push_back(guild.old_ranking[i]);
   });
@@ -210,7 +293,7 @@ int64_t HitAndReward(Session& session, Boss& boss, bool is_win) {
 }
 
 void FinishOld(Session& session, Guild& guild, bool is_win) {
-  Old::GangBossBase& boss = OldBossOf(guild);
+  Old::GangBossBase& boss = OldBossOf(session, guild);
   const int64_t harm = HitAndReward<Old::M2C_GANG_BOSS_HP_UPDATE>(session, boss, is_win);
   // The battle's score, which the result shows and the ranking adds up.
   const int64_t harm_score = harm / kHarmPerPoint;
@@ -234,6 +317,7 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
   row->times = row->times + 1;
   guild.old_ranking->Sort([](const auto& a, const auto& b) { return a->score > b->score; });
   for (int i = 0; i < guild.old_ranking.size(); ++i) guild.old_ranking[i]->rank = i + 1;
+  if (kill_score > 0) PostOldRanking(session, guild, kRankingKilled);
   session.Send(Make<Old::M2C_GANG_BOSS_FINISH>([&](auto& r) {
     r.harm_score = harm_score;
     r.kill_score = kill_score;
@@ -244,30 +328,6 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
       g.equip_num = kBoxesOfABattle;
     })};
   }));
-}
-
-/// Each member online who fought the killed boss finds its reward among the other rewards: its ten values in decimal,
-/// and the boxes as its items.
-void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase& boss, int32_t killed_star) {
-  session.ForEachPlayer([&](Session& player) {
-    const std::string key = OwnKey(player);
-    if (!guild.new_fighters->Contains(key)) return;
-    const int index = guild.new_ranking->FindIndex([&](const auto& row) { return row->uk == key; });
-    const int32_t evaluate = std::max(1, GuildStandingOf(player).evaluate.value());
-    ModeReward reward{.module_id = kModuleGangBossNew, .title_id = 0, .intro_id = 0};
-    reward.listed_vars = {"1",
-                          Format("{0}", boss.boss_id.value_or(0)),
-                          Format("{0}", killed_star),
-                          Format("{0}", boss.is_rare.value_or(0)),
-                          Format("{0}", index + 1),
-                          Format("{0}", evaluate),
-                          Format("{0}", killed_star),
-                          Format("{0}", boss.color),
-                          "0",
-                          Format("{0}", boss.star)};
-    reward.items = {{kBoxItem, kBoxesOfAKill}};
-    MailModeReward(player, reward);
-  });
 }
 
 /// The fight as a line of the guild's reports, the killing blow of its own kind; the oldest give way past thirty.
@@ -286,7 +346,7 @@ void AddReportLine(Guild& guild, const std::string& nick, int64_t harm, bool kil
 }
 
 void FinishNew(Session& session, Guild& guild, bool is_win) {
-  New_::GangBossBase& boss = NewBossOf(guild);
+  New_::GangBossBase& boss = NewBossOf(session, guild);
   const int64_t harm = HitAndReward<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>(session, boss, is_win);
   Account& account = AccountOf(session);
   TakeUse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
@@ -323,7 +383,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
     boss.next_time = ServerTimeSec() + kNextBossAfter;
   }
   AddReportLine(guild, account.character->nick.value_or(""), harm, killed);
-  if (killed) RewardTheFighters(session, guild, boss, killed_star);
+  if (killed) RewardTheFighters(session, guild, boss, killed_star, kRewardWon);
   session.Send(Make<New_::M2C_GANG_BOSS_NEW_FINISH>([&](auto& r) {
     r.old_evaluate = old_evaluate;
     r.new_evaluate = standing.evaluate;
@@ -339,18 +399,24 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
 
 }  // namespace
 
-void SendOldBossState(Session& session, Guild& guild) { session.Send(OldBossState(session, guild)); }
+void SendOldBossState(Session& session, Guild& guild) {
+  session.Send(OldBossState(session, guild));
+  // The server tells the next boss as it comes, which the guild window's countdown waits for.
+  session.At("old_guild_boss", int64_t{guild.old_boss->next_time} * 1000, [](Session& player) {
+    if (const Ref<Guild> own = OwnGuild(player)) SendOldBossState(player, *own);
+  });
+}
 
 void UseGuildBossTickets(Session& session, int32_t count) {
   GiveBackUses(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS, count);
 }
 
 HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
-  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the next star of no guild", kBossNeeds);
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the next star of no guild");
   if (!guild) return;
   const auto member = MemberOf(*guild, OwnKey(session));
   if (member->gang_job.value_or(0) < kBossJobDeputy) return Refuse(session, ErrorRow::GuildJobTooLow, "the next star");
-  Old::GangBossBase& boss = OldBossOf(*guild);
+  Old::GangBossBase& boss = OldBossOf(session, *guild);
   if (request->next_star < 1 || request->next_star > boss.max_star)
     return Refuse(session, Format("a next star of {0}", request->next_star));
   boss.next_star = request->next_star;
@@ -360,25 +426,25 @@ HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
 HANDLE(C2B_GANG_BOSS_TOPLIST) {
   const Ref<Guild> guild = OwnGuildOrRefuse(session, "the old boss's ranking of no guild", kBossNeeds);
   if (!guild) return;
-  OldBossOf(*guild);
+  OldBossOf(session, *guild);
   session.Send(Make<Old::B2C_GANG_BOSS_TOPLIST>([&](auto& r) { r.toplist = guild->old_ranking; }));
 }
 
 HANDLE(C2B_GANG_BOSS_ENTRY) {
-  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the old boss of no guild", kBossNeeds);
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the old boss of no guild");
   if (!guild) return;
-  const Old::GangBossBase& boss = OldBossOf(*guild);
-  GuildStanding& standing = GuildStandingOf(session);
+  const Old::GangBossBase& boss = OldBossOf(session, *guild);
   if (boss.hp == 0 || IsOver(boss.end_time))
     return Refuse(session, ErrorRow::GuildBossClosed, "the old boss after its end");
-  if (standing.old_boss_times < 1) {
+  Required<int32_t>& times = OldTimesOf(session, boss);
+  if (times < 1) {
     if (request->use_equip.value_or(0) != 1)
       return Refuse(session, ErrorRow::NoGuildBossChallengeLeft, "the old boss without a challenge");
     AccountChange change(session, AccountOf(session));
     if (!change.TakeItem(kTicket, 1)) return Refuse(session, ErrorRow::TooFewOfTheItem, "the old boss's ticket");
     change.Send();
   } else {
-    standing.old_boss_times = standing.old_boss_times - 1;
+    times = times - 1;
   }
   StartBossFight(session, kOldScene, kOldSort, boss.boss_id.value_or(kOldBoss), request->zhenrong_id.value_or(0));
 }
@@ -392,7 +458,7 @@ HANDLE(C2M_GANG_BOSS_NEW_INFO) {
 HANDLE(C2B_GANG_BOSS_NEW_TOPLIST) {
   const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss's ranking of no guild", kBossNeeds);
   if (!guild) return;
-  NewBossOf(*guild);
+  NewBossOf(session, *guild);
   session.Send(Make<New_::B2C_GANG_BOSS_NEW_TOPLIST>([&](auto& r) { r.toplist = guild->new_ranking; }));
 }
 
@@ -411,9 +477,9 @@ HANDLE(C2B_GANG_BOSS_NEW_PK_HISTORY) {
 }
 
 HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
-  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss of no guild", kBossNeeds);
+  const Ref<Guild> guild = OwnGuildOrRefuse(session, "the new boss of no guild");
   if (!guild) return;
-  const New_::GangBossBase& boss = NewBossOf(*guild);
+  const New_::GangBossBase& boss = NewBossOf(session, *guild);
   if (boss.hp == 0 || IsOver(boss.end_time))
     return Refuse(session, ErrorRow::GuildBossClosed, "the new boss after its period");
   if (!UseLeftOrRefuse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS, "the new boss without an attempt",

@@ -2,9 +2,7 @@
 // the applications, the top lists and the end reward of a cycle, and the war's state as the client asks for it.
 
 #include "data/defs/social_defs.h"
-#include "features/chat/chat_messages.h"
 #include "platform/json/json.h"
-#include "sandbox/server/chat_log.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/handlers/gang/gang_war.h"
 #include "sandbox/server/modes/mode_reward.h"
@@ -112,17 +110,7 @@ void PostTopList(Session& session, const Guild& guild, const GangTopRankInfo& to
     ranks += Format(",{0}", member->score);
   }
   ranks += ']';
-  const auto post = Make<PackChat::B2C_CHAT>([&](auto& c) {
-    c.chat_content = "";
-    c.chat_type = static_cast<uint8_t>(ChatDefs::CHAT_TYPE_GANG);
-    c.langparams = std::move(ranks);
-    c.langid_type = ChatDefs::CHAT_LANGID_TYPE_GANG_WAR_TOPLIST;
-    c.chat_timestamp = ServerTimeSec();
-    c.sender = Make<PackChat::CHAT_PERSON>([](auto& p) { p.is_gm = true; });
-  });
-  // Kept with the guild's chat, so that a member who comes later finds it there.
-  KeepChat(post, guild.data->id);
-  ForEachOnlineMember(session, guild, [&](Session& member) { member.Send(post); });
+  PostGuildRanking(session, guild, std::move(ranks), ChatDefs::CHAT_LANGID_TYPE_GANG_WAR_TOPLIST);
 }
 
 void EndFight(Session& session, GuildWar& war) {
