@@ -26,19 +26,23 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
 namespace {
 
 constexpr int32_t kMoneyMask = 71;  // Gold, silver, iron and course.
 constexpr int32_t kMainArenaTask = 9;
-constexpr int32_t kHarborEffect = 404266;
+constexpr int32_t kHarborEffect = ParticalDef::ID_ARENA_MAIN_HARBOR;
+constexpr int32_t kShownLevelEffect = ParticalDef::ID_ARENA_MAIN_ICON;
 constexpr int32_t kArenaBase = 8;
 constexpr std::string_view kEditFlag = "ArenaMainPanel/team_info/btn_edit";
+constexpr std::string_view kLadder = "scroll_rect_arena";
 constexpr std::string_view kLevels = "arena_info/scroll_rect_arena/content";
 
 ArenaModel& MainArena() { return *PluginMM::arena->model; }
@@ -101,6 +105,7 @@ void ArenaMainPanel::UpdateUI() {
 }
 
 void ArenaMainPanel::UpdateLevel(Weak<SceneObject> item, Ref<entity::ArenaLevel> data) {
+  mygui_ext::SetData(item, data);
   PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(item, "level"), data, true, false);
   const auto& arena = MainArena().arena_info->arena;
   const bool own = data->id == arena->arena_level;
@@ -118,11 +123,29 @@ void ArenaMainPanel::UpdateProgressBar(const Ref<entity::ArenaLevel>& data) {
 
 void ArenaMainPanel::ShowLevel(int index) {
   if (index < 0 || index >= _levels.size()) return;
-  const Weak<SceneObject> list = FindChild(kLevels);
-  for (const Ref<SceneObject>& item : list->Children()) BaseMM::partical->ClearEffect(item->transform());
   _current = index;
   UpdateProgressBar(_levels[index]);
   FindChild<List>(kLevels)->MoveToItem(Value(_levels[index]), true, true);
+}
+
+void ArenaMainPanel::OnScrollStart(const std::string& id) {
+  if (id != kLadder) return;
+  for (const Ref<SceneObject>& item : FindChild(kLevels)->Children()) BaseMM::partical->ClearEffect(item->transform());
+}
+
+void ArenaMainPanel::OnScrollStop(const std::string& id) {
+  if (id != kLadder || _levels.empty()) return;
+  const Weak<RectTransform> nearest = FindChild<ScrollRect>(Format("arena_info/{0}", kLadder))->GetNearestSnapItem();
+  const Ref<entity::ArenaLevel> shown = nearest ? mygui_ext::GetData(nearest).As<entity::ArenaLevel>() : nullptr;
+  const int index = shown ? _levels.IndexOf(shown) : -1;
+  if (index < 0) return;
+  _current = index;
+  UpdateProgressBar(shown);
+  FindChild<List>(kLevels)->MoveToItem(Value(shown), true, true);
+  for (const Ref<SceneObject>& item : FindChild(kLevels)->Children()) {
+    const Ref<entity::ArenaLevel> row = mygui_ext::GetData(item).As<entity::ArenaLevel>();
+    if (row && row->id == shown->id) BaseMM::partical->PlayLoopEffect(kShownLevelEffect, item->transform());
+  }
 }
 
 void ArenaMainPanel::UpdateTaskInfo() {

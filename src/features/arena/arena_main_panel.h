@@ -25,6 +25,9 @@ class ArenaMainPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void OnHide() override;
+  void OnScrollStart(const std::string& id) override;
+  /// The class that stopped nearest the snap point is the one shown, lit and measured against.
+  void OnScrollStop(const std::string& id) override;
   void UpdateUI();
   /// The player's score against the bound of the class shown.
   void UpdateProgressBar(const Ref<entity::ArenaLevel>& data);

@@ -21,7 +21,13 @@ return dialog { title = "$arena_main_title", close = "btn_exit", w = 1040, at = 
   part("money_bar"),
   node("arena_info", { size = { 1000, 640 },
     image("bg", "well", { fill = true }),
-    list("content", { view = "scroll_rect_arena", horizontal = true, at = "top", pos = { 0, -20 }, size = { 900, 360 }, gap = 0, level_item }),
+    -- The classes snap to the middle, and the one that a drag leaves there is the one shown; a class's width of room
+    -- at each end lets the lowest and the highest reach it too.
+    node("scroll_rect_arena", { at = "top", pos = { 0, -20 }, size = { 900, 360 },
+      with = { component "EmptyImage", component "RectMask2D",
+        component("ScrollRect", { content = "./content", horizontal = true, vertical = false, itemSnapType = "Center" }) },
+      list("content", { horizontal = true, scroll = false, gap = 0, pad = { 300, 0 }, at = "left", w = "fit", h = "wide", level_item }),
+    }),
     image("left", "hero_card/icon_pmw", { at = "top_left", pos = { 10, -160 }, size = 60, rotation = 90, tap = true }),
     image("right", "hero_card/icon_pmw", { at = "top_right", pos = { -10, -160 }, size = 60, rotation = -90, tap = true }),
     node("cup_progress", { at = "top", pos = { 0, -390 }, size = { 420, 56 },

@@ -23,6 +23,7 @@
 #include "net/records/counters.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
@@ -438,6 +439,40 @@ TEST_F(Panels, ArenaMainPanel_TheDefenceShowsItsHeroes) {
     EXPECT_EQ(mygui_ext::FindData<ZhenRongHeroInfo>(place)->ch_hero->ch_heroid(), index + 1) << index;
     EXPECT_FALSE(mygui_ext::FindChild(place, "add")->IsActiveSelf()) << index;
   }
+}
+
+/// The ladder snaps: the class that a drag leaves in the middle is the one the score is measured against and the one
+/// lit, while the bar stays on the player's own; the return comes back to it.
+TEST_F(Panels, ArenaMainPanel_TheClassADragLeavesInTheMiddleIsShown) {
+  const auto panel = Cast<ArenaMainPanel>(OpenArenaMainPanel());
+  WaitUntilShown(panel);
+  RunFor(1);
+  const Weak<List> ladder = panel->FindChild<List>("arena_info/scroll_rect_arena/content");
+  const Weak<SceneObject> score = panel->FindChild("arena_info/cup_progress/text");
+  const auto lit = [&] {
+    Array<int> classes;
+    for (int index = 0; index < ladder->ItemCount(); ++index) {
+      if (!ladder->GetItem(index)->GetComponentsInChildren<ParticalInstance>().empty()) classes.push_back(index + 1);
+    }
+    return classes;
+  };
+  ASSERT_EQ(mygui_ext::GetText(score), "1260/1500");
+  EXPECT_EQ(lit(), Array<int>{2});
+
+  // Gold, the third class, dragged to where Silver stood.
+  Drag(CenterOf(ladder->GetItem(2)), CenterOf(ladder->GetItem(1)), 60);  // Slowly, so that it does not fly on.
+  RunFor(2);
+  EXPECT_EQ(mygui_ext::GetText(score), "1260/2000");
+  EXPECT_EQ(lit(), Array<int>{3});
+  const float middle = CenterOf(panel->FindChild("arena_info/scroll_rect_arena")).x;
+  EXPECT_NEAR(CenterOf(ladder->GetItem(2)).x, middle, 20);
+  EXPECT_TRUE(mygui_ext::FindChild(ladder->GetItem(1), "process_bar")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(ladder->GetItem(2), "process_bar")->IsActiveSelf());
+
+  Tap(panel->FindChild("btn_return"));
+  RunFor(2);
+  EXPECT_EQ(mygui_ext::GetText(score), "1260/1500");
+  EXPECT_EQ(lit(), Array<int>{2});
 }
 
 /// A carry-over from Gold down to Silver, before the climb is offered.
