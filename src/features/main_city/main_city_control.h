@@ -239,6 +239,9 @@ class MainCityControl : public SceneBehavior {
   // Resource fly effects (main_city_control_fly.cpp).
   void PlayAddBuildingResEffect(int pos_id, int building_base_id, int add, int now_value);
   void PlayAddBuildingResEffect(int pos_id, MoneyType money_type, int max_value, int add, int now_value);
+  /// A watch tower's collection: its silver (base 8) or iron flies from the tower's window to the window's money bar
+  /// while the window shows; otherwise the money bars only show the new values.
+  void PlayAddTowerResEffect(int building_base_id, int add, int now_value);
   static int GetFlyNum(int add, int max_value);
   Routine PlayIconFlyEffect(Weak<SceneObject> obj, Ref<MoneyBarLogic> money_bar, MoneyType money_type, int add,
                             int now_value, int max_value, Weak<CityBuilding> building);

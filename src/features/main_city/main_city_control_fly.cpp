@@ -3,6 +3,7 @@
 #include "core/task/task_runners.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/character.h"
+#include "features/arena/record/arena_record_panel.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -69,6 +70,21 @@ void MainCityControl::PlayAddBuildingResEffect(int pos_id, MoneyType money_type,
   if (!PluginMM::mainUI || !PluginMM::mainUI->moneybar) return;
   SceneTask::Run(PlayIconFlyEffect(building->GetHeadIconObject(), PluginMM::mainUI->moneybar, money_type, add,
                                    now_value, max_value, building));
+}
+
+void MainCityControl::PlayAddTowerResEffect(int building_base_id, int add, int now_value) {
+  const Ref<ArenaRecordPanel> record = FindOne<ArenaRecordPanel>();
+  if (!record || !record->Visible()) return RedrawMoney();
+  const MoneyType type = building_base_id == BUILDINGS_BASE_ID_BUSINESS_BAY ? MoneyType::Silver : MoneyType::Iron;
+  // The icons are counted out of the tower's own store.
+  int max_value = 0;
+  for (const auto& [position, detail] : model->BuildingDict) {
+    if (detail && detail->buildings_base_id == building_base_id && detail->data_watch_tower) {
+      max_value = detail->data_watch_tower->reward_max;
+    }
+  }
+  SceneTask::Run(
+      PlayIconFlyEffect(record->GetResIconObject(), record->MoneyBar(), type, add, now_value, max_value, nullptr));
 }
 
 int MainCityControl::GetFlyNum(int add, int max_value) {

@@ -300,7 +300,9 @@ void MainCityModel::ON_M2C_WATCH_TOWER_GET_REWARD(Ref<M2C_WATCH_TOWER_GET_REWARD
   entity::Character& role = Role();
   role.silver = *msg->now_silver;
   role.iron = *msg->now_iron;
-  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  const bool silver = msg->building_base_id == BUILDINGS_BASE_ID_BUSINESS_BAY;
+  control->PlayAddTowerResEffect(msg->building_base_id, (silver ? msg->add_silver : msg->add_iron).value_or(0),
+                                 silver ? *msg->now_silver : *msg->now_iron);
 }
 
 }  // namespace dravik

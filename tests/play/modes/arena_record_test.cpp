@@ -4,6 +4,7 @@
 #include "features/role/other/view_character_messages.h"
 #include "sandbox/server/game/accounts/store.h"
 #include "tests/play/modes/arena_play.h"
+#include "ui/common/effects/icon_fly_effect.h"
 
 namespace dravik {
 namespace {
@@ -146,6 +147,32 @@ TEST_F(ArenaPlay, AFullCollectSaysSoAndANearFullOneAsksFirst) {
   Tap(ask->FindChild("btn_group/btn1"));
   WaitUntil("the collection",
             [this] { return !sandbox.game.Requests<PackWatchTower::C2M_WATCH_TOWER_GET_REWARD>().empty(); });
+}
+
+/// The tower's collection flies its silver from the window's resource icon: the "+N" of the flight stands there and
+/// counts what came.
+TEST_F(ArenaPlay, ATowersCollectionFliesItsSilverFromTheWindow) {
+  ReachHome();
+  const Ref<ArenaRecordPanel> record = OpenRecord();
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::AccountChange change(session, account);
+    change.AddMoney("silver", -*account.character->silver);
+    change.Send();
+  });
+  WaitUntil("no silver", [] { return PluginMM::character->model->Character->silver == 0; });
+  AdvanceServerClock(3600);  // An hour's silver.
+  RunFor(1);
+  Tap(record->FindChild("btn_collect"));
+  const Ref<IconFlyEffectPanel> flights = Shown<IconFlyEffectPanel>();
+  ASSERT_TRUE(flights);
+  const Weak<SceneObject> number = flights->FindChild("node_num");
+  WaitUntil("the flight's number", [&] { return number->IsActiveSelf(); });
+  EXPECT_EQ(number->rectTransform()->AnchoredPosition(), FlyingIcons::ToPanelPos(record->GetResIconObject()));
+  WaitUntil("the silver", [] { return PluginMM::character->model->Character->silver > 0; });
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(number, "add_num")),
+            ToText(PluginMM::character->model->Character->silver));
+  WaitUntil("the flight's end", [&] { return !number->IsActiveSelf(); });
 }
 
 /// The opponent's head on a log's row opens that player's profile by the key the row's look carries.
