@@ -154,6 +154,8 @@ void ArenaControl::UpdateArenaSmallIcon(const Weak<SceneObject>& item, int32_t a
 
 void ArenaControl::UpdateArenaSmallIcon(const Weak<SceneObject>& item, const Ref<entity::ArenaLevel>& data,
                                         bool showtext) {
+  if (!data) return item->SetActive(false);
+  item->SetActive(true);
   mygui_ext::SetRawImage(item, AtlasNameUtils::GetArenaLevelIcon(data->id));
   mygui_ext::SetChildsActive(item, false);
   if (showtext) mygui_ext::SetTextAndActive(item, "text", data->title);

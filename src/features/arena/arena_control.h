@@ -49,6 +49,7 @@ class ArenaControl : public SceneBehavior {
   /// Draws a class's badge, with its title or its title and lowest score as asked; a null row hides it.
   void UpdateArenaIcon(const Weak<SceneObject>& item, const Ref<entity::ArenaLevel>& data, bool showtext = true,
                        bool showscore = false);
+  /// The same on the small badge, whose title is its child "text"; a null row hides it too.
   void UpdateArenaSmallIcon(const Weak<SceneObject>& item, int32_t arena_level, bool showtext);
   void UpdateArenaSmallIcon(const Weak<SceneObject>& item, const Ref<entity::ArenaLevel>& data, bool showtext);
   /// The sub-rank of 1 to 5 as "V" to "I"; 0 and anything else are empty, anything else logged.
