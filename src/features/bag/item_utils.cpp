@@ -37,6 +37,7 @@ constexpr std::string_view kHeadCorner = "common/icon_head";
 bool isEquipByEquipid(int32_t equipid) { return isEquip(DB::EquipBaseDic[equipid]); }
 bool isEquipChipByEquipid(int32_t equipid) { return isEquipChip(DB::EquipBaseDic[equipid]); }
 void ShowTipOf(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); }
+void ShowTipOfReward(const Ref<entity::RewardEquipItem>& reward) { PluginMM::package->ShowTip(reward->equip_id); }
 void ShowTipOfBox(const Ref<ItemBoxInfo>& box) {
   if (box->baseinfo) PluginMM::package->ShowTip(box->baseinfo);
 }

@@ -4,6 +4,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "net/records/gift_equip.h"
+#include "net/records/reward.h"
 
 namespace dravik {
 
@@ -41,6 +42,7 @@ void ShowTipOf(const Ref<entity::EquipItem>& item);
 /// A tap on an item's box: its item's tip, and nothing for a box that shows none, as
 /// `ClickOnData<ItemBoxInfo>(&ShowTipOfBox)`.
 void ShowTipOfBox(const Ref<ItemBoxInfo>& box);
+void ShowTipOfReward(const Ref<entity::RewardEquipItem>& reward);
 inline bool isEquipChip(int32_t equip_sort_id) {
   return equip_sort_id >= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_BEG && equip_sort_id <= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_END;
 }

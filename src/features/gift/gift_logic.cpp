@@ -27,6 +27,7 @@ constexpr int32_t kPlusEffect = 404252;
 GiftLogic::GiftLogic() {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
   ClickOn("btn_buy", &GiftLogic::Buy);
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
 void GiftLogic::OnInit() {
@@ -90,11 +91,6 @@ void GiftLogic::updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift) {
 
 void GiftLogic::Buy() {
   if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-}
-
-void GiftLogic::OnClick(const std::string& id) {
-  if (!id.starts_with("itembox")) return;
-  if (const auto info = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(info->baseinfo);
 }
 
 }  // namespace dravik

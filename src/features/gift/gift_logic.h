@@ -18,7 +18,6 @@ class GiftLogic : public UILogic {
   void OnInit() override;
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void Buy();
   void updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift);
 

@@ -121,6 +121,7 @@ MailListLogic::MailListLogic() : _ctrl(PluginMM::mailbox) {
   RefreshOn(_ctrl->model->EventUpdate);
   ClickOn("del_all", &MailListLogic::DeleteAll);
   ClickOn("get_all", &MailListLogic::FetchAll);
+  ClickOnData(&MailListLogic::Open);
 }
 
 void MailListLogic::OnInit() { _item_list = FindChild<List>("mail_list"); }
@@ -257,10 +258,7 @@ void MailListLogic::OpenNotice(const Ref<MailEntity>& entity) {
                                 remove, fetched || look == 2, look);
 }
 
-void MailListLogic::OnClick(const std::string& id) {
-  if (!id.starts_with("item")) return;
-  const auto entity = SenderData<MailEntity>();
-  if (!entity) return;
+void MailListLogic::Open(const Ref<MailEntity>& entity) {
   return entity->reward ? OpenReward(entity) : OpenNotice(entity);
 }
 

@@ -25,7 +25,7 @@ class MailListLogic : public UILogic {
   void OnHide() override;
   /// At each showing and each update of a sort: sorts again.
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void Open(const Ref<MailEntity>& entity);
   void Refresh();
   void OnInitMailEntity(Weak<SceneObject> item, Ref<MailEntity> mail_entity);
   void UpdateRewardReadMask(const Weak<SceneObject>& item, const PackReward::Reward& reward);

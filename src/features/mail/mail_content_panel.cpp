@@ -29,6 +29,7 @@ MailContentPanel::MailContentPanel() : MyPanel2(Dialog("mailcontent_panel")) {
   ClickOn("btn", &MailContentPanel::Confirm);
   ClickOn("btn_del", &MailContentPanel::Delete);
   ClickOn("content", &MailContentPanel::OpenLink);
+  ClickOnData<entity::RewardEquipItem>(&ItemUtils::ShowTipOfReward);
 }
 
 Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::string content, Items reward_list,
@@ -84,11 +85,6 @@ void MailContentPanel::OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEqui
   box->baseinfo = DB::EquipBaseDic[reward->equip_id];
   box->num = reward->num;
   ItemUtils::UpdateItemBoxBase(item, box);
-}
-
-void MailContentPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("item ")) return;
-  if (const auto reward = SenderData<entity::RewardEquipItem>()) PluginMM::package->ShowTip(reward->equip_id);
 }
 
 void MailContentPanel::Confirm() {

@@ -27,7 +27,6 @@ class MailContentPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> reward);
   void Confirm();
   void Delete();

@@ -257,6 +257,7 @@ void WanfaMainPanel::UpdateWanfa(Weak<SceneObject> item, Ref<WanfaMain> row) {
   if (const Mode* mode = ModeOf(row->id)) (this->*mode->draw)(item);
 }
 
+// By the card's name, not by the data it carries: the arena's card holds its own help button.
 void WanfaMainPanel::OnClick(const std::string& id) {
   if (!id.starts_with("wanfa")) return;
   const Ref<WanfaMain> row = SenderData<WanfaMain>();

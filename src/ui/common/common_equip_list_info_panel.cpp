@@ -12,7 +12,9 @@ CommonEquipListInfoPanel::CommonEquipListInfoPanel(std::string title, Array<Ref<
     : MyPanel2(
           Dialog("drop_item_tips", {.effect = ShowEffect::Alpha | ShowEffect::Slide, .closes_on = {CompId::OUTSIDE}})),
       _title(std::move(title)),
-      _equip_list(std::move(equip_list)) {}
+      _equip_list(std::move(equip_list)) {
+  ClickOnData<entity::RewardEquipItem>(&ItemUtils::ShowTipOfReward);
+}
 
 Ref<CommonEquipListInfoPanel> CommonEquipListInfoPanel::ShowTip(std::string title,
                                                                 Array<Ref<entity::RewardEquipItem>> equip_list) {
@@ -30,11 +32,6 @@ void CommonEquipListInfoPanel::OnInitItem(Weak<SceneObject> item, Ref<entity::Re
   box->baseinfo = DB::EquipBaseDic[info->equip_id];
   box->num = info->num;
   ItemUtils::UpdateItemBoxBase(item, box);
-}
-
-void CommonEquipListInfoPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("item")) return;
-  if (const auto item = SenderData<entity::RewardEquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

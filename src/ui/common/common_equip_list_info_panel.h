@@ -15,7 +15,6 @@ class CommonEquipListInfoPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   static void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> info);
 
   const std::string _title;

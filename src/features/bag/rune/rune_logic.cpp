@@ -25,6 +25,7 @@ constexpr int kMissingColor = 602;
 RuneMainLogic::RuneMainLogic() : m_model(PluginMM::rune->model) {
   PluginMM::rune->model->OnDataUpdate.AddLisenter(this, &RuneMainLogic::updateview);
   ClickOn("btn_list", [] { PluginMM::rune->ShowAdd(); });
+  ClickOnData<entity::RuneBase>(&RuneUtils::ShowTipOf);
 }
 
 void RuneMainLogic::OnInit() { m_list = mygui_ext::FindChild(sceneObject(), "runelist"); }
@@ -42,14 +43,9 @@ void RuneMainLogic::updateview() {
   }
 }
 
-void RuneMainLogic::OnClick(const std::string& id) {
-  if (!id.starts_with("runeitem")) return;
-  if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
-}
-
 RuneOtherLogic::RuneOtherLogic() : m_model(PluginMM::rune->model) {
   PluginMM::rune->model->OnDataUpdate.AddLisenter(this, &RuneOtherLogic::updateview);
-  ClickOn("runeitem", &RuneOtherLogic::ShowTappedRune);
+  ClickOnData<entity::RuneBase>(&RuneUtils::ShowTipOf);
 }
 
 void RuneOtherLogic::OnInit() { m_list = mygui_ext::FindChild<List>(sceneObject(), "runelist"); }
@@ -72,10 +68,6 @@ void RuneOtherLogic::updateview() {
   const int32_t owned = runes.Where([](const auto& rune) { return rune->get; }).size();
   mygui_ext::SetText(sceneObject(), "tip",
                      Lang::GetString("rune_tip1", owned, runes.size(), RuneUtils::OwnedPercent(owned, runes.size())));
-}
-
-void RuneOtherLogic::ShowTappedRune() {
-  if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
 }
 
 void RuneLogic::OnInit() { m_tapgroup = FindChild<ToggleGroup>("tap_bar"); }

@@ -18,7 +18,6 @@ class RuneMainLogic : public ChilditemLogic {
  private:
   void OnInit() override;
   void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
   void updateview();
 
   Weak<RuneModel> m_model;
@@ -34,7 +33,6 @@ class RuneOtherLogic : public ChilditemLogic {
  private:
   void OnInit() override;
   void OnShow() override { updateview(); }
-  void ShowTappedRune();
   void updateview();
 
   Weak<RuneModel> m_model;

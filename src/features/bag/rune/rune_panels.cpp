@@ -37,7 +37,9 @@ bool IsMainRune(const entity::RuneBase& rune) { return rune.sort_id == kPanelMai
 
 }  // namespace
 
-RuneAddPanel::RuneAddPanel() : MyPanel2(Dialog("rune_add", {.closes_on = {CompId::OUTSIDE}})) {}
+RuneAddPanel::RuneAddPanel() : MyPanel2(Dialog("rune_add", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOnData<entity::RuneBase>(&RuneUtils::ShowTipOf);
+}
 
 void RuneAddPanel::OnShow() {
   m_list = FindChild<List>("list");
@@ -71,11 +73,6 @@ void RuneAddPanel::UpdateItem(Weak<SceneObject> item, Ref<RuneAddItem> line) {
     if (rune->get) sum += RuneUtils::LinePercent(*rune);
   }
   mygui_ext::SetText(item, "addtext", Format(line->addText, sum));
-}
-
-void RuneAddPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("runeitem")) return;
-  if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
 }
 
 RuneTipsPanel::RuneTipsPanel() : MyPanel2(Dialog("runetips", {.closes_on = {CompId::OUTSIDE}})) {}

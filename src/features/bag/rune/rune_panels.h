@@ -26,7 +26,6 @@ class RuneAddPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void UpdateItem(Weak<SceneObject> item, Ref<RuneAddItem> line);
 
   Weak<List> m_list;

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "core/module/plugin_mm.h"
 #include "data/entity/equip.h"
+#include "features/bag/rune/rune_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 
 namespace dravik::RuneUtils {
+
+void ShowTipOf(const Ref<entity::RuneBase>& info) { PluginMM::rune->ShowTip(info); }
 
 void UpdateRuneItem(const Weak<SceneObject>& item, const Ref<entity::RuneBase>& info) {
   mygui_ext::SetData(item, info);

@@ -15,6 +15,8 @@ namespace RuneUtils {
 void UpdateRuneItem(const Weak<SceneObject>& item, const Ref<entity::RuneBase>& info);
 /// The percent that a main rune adds to its line: its fraction × 100, in single precision, rounded half to even.
 int32_t LinePercent(const entity::RuneBase& info);
+/// A tap on a rune: its tip, as `ClickOnData<entity::RuneBase>(&ShowTipOf)`.
+void ShowTipOf(const Ref<entity::RuneBase>& info);
 /// The owned share in percent; 0 of none.
 double OwnedPercent(int32_t owned, int32_t total);
 

@@ -48,6 +48,7 @@ RiskwayPanel::RiskwayPanel() : MyPanel2({.tree = "adventure_panel", .background 
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &RiskwayPanel::OnHeroUpdate);
   ClickOn("btn_time_reward", &RiskwayPanel::ClickTimeReward);
   ClickOn("npc", &RiskwayPanel::ClickNpc);
+  ClickOnData<RiskWay>({this, [this](const Ref<RiskWay>& row) { ClickRiskItem(*row); }});
 }
 
 std::pair<int32_t, int32_t> RiskwayPanel::ParseHashTableAsEquipInfo(const ValueTable& table) {
@@ -190,11 +191,6 @@ Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
   BaseMM::partical->ReleaseAndForget(_time_reward_effect);
   _time_reward_effect = BaseMM::partical->PlayLoopEffect(kTimeRewardEffect, _time_reward_item->transform());
   _time_text->SetActive(false);
-}
-
-void RiskwayPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("item")) return;
-  if (const auto row = SenderData<RiskWay>()) ClickRiskItem(*row);
 }
 
 void RiskwayPanel::ClickTimeReward() {

@@ -32,7 +32,6 @@ class RiskwayPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
 
   void UpdateRiskway();

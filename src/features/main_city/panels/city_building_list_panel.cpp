@@ -39,6 +39,7 @@ CityBuildingListPanel::CityBuildingListPanel() : MyPanel2({.tree = "building_lis
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver) |
                       static_cast<int32_t>(MoneyMask::Iron));
+  ClickOnData(&CityBuildingListPanel::Choose);
 }
 
 Array<Ref<BuildInfo>> CityBuildingListPanel::BuildRows() {
@@ -132,10 +133,8 @@ bool CityBuildingListPanel::Build(int postion_id, const Ref<entity::BuildingsBas
   return true;
 }
 
-void CityBuildingListPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("item")) return;
-  const Ref<BuildInfo> info = SenderData<BuildInfo>();
-  if (!info || !info->tollaget_title.empty()) return;
+void CityBuildingListPanel::Choose(const Ref<BuildInfo>& info) {
+  if (!info->tollaget_title.empty()) return;
   if (Build(PostionID, info->build_base)) PlayHide();
 }
 

@@ -33,7 +33,8 @@ class CityBuildingListPanel : public MyPanel2 {
   int PostionID = 0;
 
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// Builds the tapped kind, unless a stage still locks it, and closes once it is built.
+  void Choose(const Ref<BuildInfo>& info);
   void OnInitItem(Weak<SceneObject> item, Ref<BuildInfo> info);
 
   Node<List> _list{this, "content/building_list"};

@@ -26,6 +26,7 @@ int32_t CurrentServerId() {
 
 ChangeServerPanel::ChangeServerPanel() : MyPanel2(Dialog("sever_change_panel", {.closes_on = {CompId::OUTSIDE}})) {
   ClickOn("btn_area_switch", [] { PluginMM::system->ShowChangeArea(); });
+  ClickOnData(&ChangeServerPanel::Choose);
 }
 
 Array<Ref<ServerInfoRegion>> ChangeServerPanel::SortedServers() {
@@ -80,11 +81,9 @@ void ChangeServerPanel::UpdateItem(Weak<SceneObject> go, Ref<ServerInfoRegion> s
   }
 }
 
-void ChangeServerPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("serveritem")) return;
-  const Ref<ServerInfoRegion> server = SenderData<ServerInfoRegion>();
+void ChangeServerPanel::Choose(const Ref<ServerInfoRegion>& server) {
   const Ref<ServerInfoRegion>& current = BaseMM::login->model->Server;
-  if (!server || (current && server->login_url == current->login_url)) return;
+  if (current && server->login_url == current->login_url) return;
   CommonMessagePanel::ShowYesNo("", Lang::GetString("setting_sever_state", server->server_name), [server] {
     BaseMM::login->model->Server = server;
     BaseMM::base_loader->Restart(RestartType::ChangeServer, false);

@@ -22,7 +22,8 @@ class ChangeServerPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void UpdateItem(Weak<SceneObject> go, Ref<ServerInfoRegion> server);
-  void OnClick(const std::string& id) override;
+  /// Asks before the game starts again on the tapped server; the current one asks nothing.
+  void Choose(const Ref<ServerInfoRegion>& server);
 };
 
 }  // namespace dravik

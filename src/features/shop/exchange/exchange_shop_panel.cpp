@@ -25,7 +25,10 @@ constexpr int32_t kExchangeMoney = 98;
 
 }  // namespace
 
-ExchangeShopLogic::ExchangeShopLogic() { RefreshOn(PluginMM::shop->model->OnDataUpdate); }
+ExchangeShopLogic::ExchangeShopLogic() {
+  RefreshOn(PluginMM::shop->model->OnDataUpdate);
+  ClickOnData(&ExchangeShopLogic::Choose);
+}
 
 void ExchangeShopLogic::OnInit() { m_limitList = FindChild<List>("limit_list"); }
 
@@ -44,10 +47,7 @@ void ExchangeShopLogic::OnRefresh() {
                            Countdown::InText("exchangeshop_tip2")));
 }
 
-void ExchangeShopLogic::OnClick(const std::string& id) {
-  if (!id.starts_with("shopitem")) return;
-  const Ref<entity::ShopEquipBasic> info = SenderData<entity::ShopEquipBasic>();
-  if (!info) return;
+void ExchangeShopLogic::Choose(const Ref<entity::ShopEquipBasic>& info) {
   if (info->only_monthcard_plus != 1 || PluginMM::charge->model->isPlusCardValid()) {
     return ShopUtils::BuyConfirm(info, nullptr);
   }

@@ -23,7 +23,8 @@ class ExchangeShopLogic : public UILogic {
  private:
   void OnInit() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  /// Buys the tapped offer after its confirm; one for the plus card's holders only leads the others to the card.
+  void Choose(const Ref<entity::ShopEquipBasic>& info);
 
   Weak<List> m_limitList;
 };

@@ -42,6 +42,7 @@ SeedShopPanel::SeedShopPanel() : MyPanel2(Dialog("seed_shop", {.closes_on = {Com
   RefreshOn(Shops().OnDataUpdate);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Seed));
+  ClickOnData(&SeedShopPanel::Choose);
 }
 
 Ref<SeedShopPanel> SeedShopPanel::ShowPanel() {
@@ -108,10 +109,8 @@ void SeedShopPanel::Buy(const Ref<entity::ShopEquipBasic>& entry, int /*amount*/
   PluginMM::equip->ShowItemGet(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED);
 }
 
-void SeedShopPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("shopitem")) return;
-  const Ref<entity::ShopEquipBasic> entry = SenderData<entity::ShopEquipBasic>();
-  if (!entry || OwnedHero(entry)) return;
+void SeedShopPanel::Choose(const Ref<entity::ShopEquipBasic>& entry) {
+  if (OwnedHero(entry)) return;
   PluginMM::shop->showShopItemTips(entry, &SeedShopPanel::Buy);
 }
 

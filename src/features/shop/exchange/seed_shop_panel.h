@@ -25,7 +25,8 @@ class SeedShopPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  /// The tapped offer's tip with its buy, unless its hero is owned already.
+  void Choose(const Ref<entity::ShopEquipBasic>& entry);
   static void UpdateItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> entry);
   static void Buy(const Ref<entity::ShopEquipBasic>& entry, int);
 
