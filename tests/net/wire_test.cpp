@@ -82,10 +82,14 @@ TEST(BinByteBufWriter, GrowsPatchesAndRefuses) {
 
   EXPECT_FALSE(writer.WriteString(std::string(CPBBase::PB_MAX_STRING_LEN + 1, 'x')));
   EXPECT_EQ(writer.GetLength(), 206);
+  Writer longest;
+  ASSERT_TRUE(longest.WriteString(std::string(CPBBase::PB_MAX_STRING_LEN, 'x')));
+  EXPECT_EQ(longest.GetLength(), CPBBase::PB_MAX_STRING_LEN + 4);
   EXPECT_THROW(writer.WriteObj(1.0), PBAssert::Failure);
   EXPECT_THROW(writer.SetByte(-1, 0), PBAssert::Failure);
   writer.SetPBC(true);
   EXPECT_THROW(writer.WriteInt32(INT32_MIN, true), PBAssert::Failure);
+  EXPECT_THROW(writer.WriteInt64(INT64_MIN, true), PBAssert::Failure);
 }
 
 TEST(BinByteBufWriter, StaysInsideACallersArray) {
@@ -96,6 +100,10 @@ TEST(BinByteBufWriter, StaysInsideACallersArray) {
   EXPECT_FALSE(writer.WriteUInt16(7));
   EXPECT_EQ(writer.GetBufLeft(), 1);
   EXPECT_EQ(array, Hex("00 01 02 03 04 00"));
+  // 1500 takes two bytes, and a scaled float that is not written fails rather than leaving a gap in the packet.
+  writer.SetPBC(true);
+  EXPECT_THROW(writer.WriteFloat100(1.5F), PBAssert::Failure);
+  EXPECT_EQ(writer.GetBufLeft(), 1);
 }
 
 TEST(BinByteBufReader, AFailedReadLeavesThePosition) {
@@ -116,6 +124,39 @@ TEST(BinByteBufReader, AFailedReadLeavesThePosition) {
   EXPECT_FALSE(CompactReader(Hex("03 61 62")).ReadString(text));
   EXPECT_EQ(CompactReader(Bytes(11, 0x80)).ReadUInt64(), 0);
   EXPECT_THROW(CompactReader(Bytes(21, 0x80)).ReadInt32WithSignBit(), PBAssert::Failure);
+}
+
+TEST(BinByteBufReader, ReadsWithinItsWindowAndUpToTheLongestText) {
+  const Bytes array = Hex("00 01 02 03 ff ff ff ff 0f 01  aa");
+  Reader window(ByteView(array).first(10), 4);
+  EXPECT_EQ(window.GetDataLeft(), 6);
+  EXPECT_EQ(window.GetByte(3), 0x03);
+  window.SetPBC(true);
+  EXPECT_EQ(window.ReadUInt32(), 4'294'967'295U);
+  EXPECT_EQ(window.ReadInt32(true), 0) << "0x01 is minus nought";
+  EXPECT_EQ(window.GetDataLeft(), 0);
+
+  Bytes endless(10, 0x80);
+  endless.push_back(0x05);
+  Reader numbers = CompactReader(endless);
+  EXPECT_EQ(numbers.ReadUInt64(), 0);
+  EXPECT_EQ(numbers.GetReadPos(), 10);
+  EXPECT_EQ(CompactReader(Hex("02")).ReadInt32(true), 1);
+
+  Bytes empty_blob = Hex("00");
+  Bytes blob{1};
+  EXPECT_TRUE(CompactReader(empty_blob).ReadBlob(blob));
+  EXPECT_TRUE(blob.empty());
+
+  // One byte over the longest text: the length is read and the bytes are there, yet only a blob may be so long.
+  Bytes too_long = Hex("81 80 80 08");
+  too_long.resize(too_long.size() + CPBBase::PB_MAX_STRING_LEN + 1, 'x');
+  Reader text_reader = CompactReader(too_long);
+  std::string text;
+  EXPECT_FALSE(text_reader.ReadString(text));
+  EXPECT_EQ(text_reader.GetReadPos(), 0);
+  EXPECT_TRUE(CompactReader(too_long).ReadBlob(blob));
+  EXPECT_EQ(blob.size(), CPBBase::PB_MAX_STRING_LEN + 1);
 }
 
 TEST(BinByteBufReader, KeepsValidTextAndReplacesInvalidBytes) {

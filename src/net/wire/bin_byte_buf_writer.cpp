@@ -75,7 +75,9 @@ bool BinByteBufWriter::WriteFloatAsInt(float value, int rate) {
   PBAssert::AssertTrue(rate > 0);
   if (_trace) Trace(Format("WriteFloat{0}", rate), kValueTrace, value);
   if (!_pbc) return WriteFixed(value);
-  return WriteUnsigned(static_cast<uint64_t>(TruncToInt<int64_t>(value * CPBBase::kScaledFloatFactor)));
+  // Only a caller's array can lack the room, and a scaled float that is not written is a broken packet.
+  PBAssert::AssertTrue(WriteUnsigned(static_cast<uint64_t>(TruncToInt<int64_t>(value * CPBBase::kScaledFloatFactor))));
+  return true;
 }
 
 bool BinByteBufWriter::WriteCoord(float value) {
