@@ -132,6 +132,20 @@ TEST_F(GameSocketTest, WaitsInTheLoginQueueAndHearsOfMaintenance) {
   EXPECT_FALSE(socket->Read());
 }
 
+TEST_F(GameSocketTest, ARegisterThatIsNeverAnsweredEndsTheConnectionButAPlaceInTheQueueWaits) {
+  Connect();
+  Deliver(ServerFrame(1, EncodeType::Binary, {2}));
+  PassSeconds(15);
+  EXPECT_EQ(socket->sock_info().state, ConnectState::InWaitingList);
+
+  Connect();
+  PassSeconds(9.5);
+  EXPECT_EQ(socket->sock_info().state, ConnectState::Connecting);
+  PassSeconds(1);
+  EXPECT_EQ(AwaitError(), "register time out");
+  EXPECT_TRUE(task->IsDone());
+}
+
 TEST_F(GameSocketTest, TheServerOrABadPacketEndsTheConnection) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"08 00 00 00 01 00 01 01", "{error_find_fail}"},  {"08 00 00 00 01 00 01 04", "注册包md5错误"},

@@ -60,6 +60,10 @@ struct M2C_NO_SUCH_OPCODE : IPBData {
   RECORD(M2C_NO_SUCH_OPCODE);
 };
 
+struct PKM2C_NOTICE_LEAVE_PK_SERVER : IPBData {
+  RECORD(PKM2C_NOTICE_LEAVE_PK_SERVER);
+};
+
 TEST(OpcodeMap, RefusesWrongNamesAndSecondHandlers) {
   const ExpectedErrors errors;
   OpcodeMap::AddCallback(RecordTypeOf<C2B_COMMON_GM>(), [] {});
@@ -69,6 +73,10 @@ TEST(OpcodeMap, RefusesWrongNamesAndSecondHandlers) {
   EXPECT_TRUE(errors.Has("must like X2C_.type:C2B_COMMON_GM.") && errors.Has("X2C_.type:B2CB_SERVER_TEST."));
   EXPECT_TRUE(errors.Has("opcode not defined yet") && errors.Has("opcode:M2C_SCENE_ENTRY!=M2C_COMMON_GM."));
   EXPECT_EQ(CPBBase::GetPBMsgInfo(4303), nullptr);
+  // The direction may stand third, after a server's longer name.
+  OpcodeMap::AddCallback(RecordTypeOf<PKM2C_NOTICE_LEAVE_PK_SERVER>(), [] {});
+  EXPECT_EQ(CPBBase::GetPBMsgInfo(4256), &GetPBMsgInfo<PKM2C_NOTICE_LEAVE_PK_SERVER>());
+  EXPECT_TRUE(OpcodeMap::DispatchProbuf(4256, nullptr));
 
   const auto model = New<ClockModel>();
   OpcodeMap::AddCallback(model.get(), &ClockModel::RecvTime);

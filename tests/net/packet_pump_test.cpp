@@ -6,6 +6,7 @@
 #include "net/dispatch/network_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
+#include "net/game/net_pack.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/scene.h"
 #include "net/opcodes/system.h"
@@ -124,6 +125,23 @@ TEST_F(PacketPumpTest, HandsOnTenPacketsAFrameAndCountsNoPingOrEmptyPacket) {
   EXPECT_EQ(SeenAfterLogin(), Numbers(0, 10));
   network->Update();
   EXPECT_EQ(SeenAfterLogin(), Numbers(0, 12));
+}
+
+// Before the character, only the login's own replies pass: a feature's reply and a scene's entry are dropped, and kept
+// only among the recent packets, as not used.
+TEST_F(PacketPumpTest, DropsWhatComesBeforeTheCharacter) {
+  Push([](Session& session) {
+    SendGm(session, "early");
+    SendEntry(session);
+    SendCharacter(session);
+    SendEntry(session);
+  });
+  network->Update();
+  EXPECT_EQ(handlers->seen, (Array<std::string>{"character", "entry"}));
+  EXPECT_EQ(network->GetLoginState(), LoginState::EnterScene);
+  Array<bool> used;
+  for (const Ref<Net::NetPack>& pack : network->RecentPackets()) used.push_back(pack->used);
+  EXPECT_EQ(used, (Array<bool>{false, false, true, true}));
 }
 
 // What comes between the character and its scene's entry is handled after the entry, in its order and before what came

@@ -88,6 +88,7 @@ void SendPacket(OpCodes_C2S opcode, std::string_view json) {
 void SendPacket(OpCodes_C2S opcode, const ValueTable& table) { SendPacket(opcode, Json::Write(table)); }
 
 void SendPacket(OpCodes_C2S opcode, std::initializer_list<Value> args) {
+  // The JSON writer escapes the keys as well as the values: a key written as it stands could break the text.
   const std::span items(args);
   ValueTable table = ValueTable::Make();
   for (size_t i = 0; i + 1 < items.size(); i += 2) table->Set(items[i].ToString(), items[i + 1]);

@@ -51,6 +51,7 @@ constexpr std::array kAwaitedWhenConnected{
     P2C_OPTIMIZE_DEBUG_FLAGS,
     B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
     B2C_CHARACTER_CREATE_NEW_CHARACTER,
+    // The refusal of the character's login comes before any character, and its handler tells the player why.
     B2C_CHARACTER_CHARACTER_LOGIN,
     B2C_GET_SERVER_TIME,
     M2C_CHARACTER_GET_CHARACTER_BASE,
@@ -192,6 +193,7 @@ Routine NetworkControl::Connect(Ref<ServerInfoProxy> server, Action<> callback, 
     const ConnectState state = socket->sock_info().state;
     if (state == ConnectState::RegisterOK) co_return;
     if (state == ConnectState::Error && !background) ShowStatus("loading_cant_connect_server");
+    // Once: the panel would otherwise be shown anew in every frame of the wait.
     if (state == ConnectState::InWaitingList && background && !std::exchange(has_shown_queue, true)) {
       ErrorMsgPanel::ShowError([] { BaseMM::base_loader->StartBase(); }, Lang::GetString("net_in_waiting_list"));
     }

@@ -11,7 +11,8 @@ namespace {
 
 // Unscaled seconds.
 constexpr float kConnectTimeout = 10;
-/// From the connection, or from the last place in the queue.
+/// From the connection, or from the last place in the queue. A server that never answers the register would otherwise
+/// hold the login for ever, so the wait ends on the connection's error path as a lost connection does.
 constexpr float kRegisterTimeout = 10;
 constexpr float kSendTimeout = 5;
 constexpr float kTestTimeout = 10;

@@ -116,6 +116,7 @@ void ProxySocket::SendPack(uint16_t opcode, Encode encode, const PackWriter& wri
     if (writer) writer(stream);
 
     const int64_t length = stream.Position();
+    // A two-byte length would wrap, and the proxy would cut the stream in the wrong places from then on.
     if (!IsBigSize() && length > UINT16_MAX) throw OverflowError(Format("a packet of {0} bytes is too long", length));
     stream.Seek(0, SeekOrigin::Begin);
     if (IsBigSize()) stream.WriteValue<uint32_t>(length);
