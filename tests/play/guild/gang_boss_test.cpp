@@ -52,6 +52,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -444,6 +445,52 @@ TEST_F(GangBoss, PlayingAgainUntilTheNewBossFallsOpensItsEndRewardOnTheWayBack) 
   RunFor(0.5);
   Tap(reward->FindChild("btn_ok"));
   WaitUntil("the end reward closed", [&] { return !reward->Visible(); });
+}
+
+// The old boss's tab by the state that the server pushes: the first boss greys the challenge and tells of itself in
+// the ranking's place, a killed or escaped boss is marked and counts to the next, an open one offers the challenge
+// and counts to its own end, and one whose next boss is already due offers nothing.
+TEST_F(GangBoss, TheOldBossTabFollowsTheStatesItIsSent) {
+  const Ref<GangMainPanel> window = OpenTab("gang_boss");
+  const auto tab = [&](std::string_view path) { return window->FindChild(Format("viewstack/gang_boss/{0}", path)); };
+  struct Case {
+    std::string_view state;
+    GangBossSamples::OldState sent;
+    std::string_view marker;  ///< Empty for none.
+    bool button;
+    bool grey;
+    std::string_view countdown;  ///< Empty for none checked.
+  };
+  const Case cases[] = {
+      {"next due", {.ends_in = 3600, .next_in = -60}, "", false, false, ""},
+      {"first boss", {.is_first = 1}, "", false, true, "gangboss_first_time"},
+      {"killed", {.hp = 0}, "state_kill", false, false, "gangboss_first_time"},
+      {"time up", {.ends_in = -60}, "state_time_up", false, false, "gangboss_first_time"},
+      {"open", {}, "", true, false, "gangboss_remain_time"},
+  };
+  for (const Case& c : cases) {
+    const Ref<PackGangBoss::B2C_GANG_BOSS_INFO> sent = GangBossSamples::OldBoss(c.sent);
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(PackGangBoss::B2C_GANG_BOSS_INFO::kOpcode), sent);
+    RunFor(0.2);
+    for (const std::string_view marker : {"state_isfirst", "state_kill", "state_time_up"}) {
+      EXPECT_EQ(tab(Format("monster_info/{0}", marker))->IsActiveSelf(), marker == c.marker)
+          << c.state << ": " << marker;
+    }
+    EXPECT_EQ(tab("bottom/btn_tiaozhan")->IsActiveSelf(), c.button) << c.state;
+    // Grey for the first boss alone: once it has come, the button that takes the challenge is no longer grey.
+    const Weak<Image> button = tab("bottom/btn_tiaozhan")->GetComponent<Image>();
+    EXPECT_EQ(button->show_type() == GraphicShowType::Gray, c.grey) << c.state;
+    const bool first = c.sent.is_first == 1;
+    EXPECT_EQ(tab("toplist_info/info_list")->IsActiveSelf(), !first) << c.state;
+    EXPECT_EQ(tab("toplist_info/first_word")->IsActiveSelf(), first) << c.state;
+    if (c.countdown.empty()) continue;
+    const PackGangBoss::GangBossBase& boss = *sent->boss_base;
+    const int32_t target = c.countdown == "gangboss_remain_time" ? boss.end_time : boss.next_time;
+    WaitUntil(Format("the countdown of {0}", c.state), [&] {
+      return mygui_ext::GetText(tab("monster_info/times_info/Text")) ==
+             GangBossViews::CountdownText(c.countdown, target);
+    }, 2);
+  }
 }
 
 /// The guild chat's posts of the old boss's ranking.

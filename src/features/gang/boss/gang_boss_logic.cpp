@@ -85,9 +85,11 @@ void GangBossLogic::UpdateGangBoss() {
     mygui_ext::SetActive(monster, marker, false);
   }
   SetActive("btn_tiaozhan", false);
+  // Grey while the first boss has not come, and no longer once it has: the button takes the challenge then.
+  const bool first = boss.is_first.value_or(0) == 1;
+  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), first, true, false);
 
-  if (boss.is_first.value_or(0) == 1) {
-    rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), true, true, false);
+  if (first) {
     SetActive("toplist_info/info_list", false);
     SetActive("toplist_info/first_word", true);
     SetText("toplist_info/first_word", Lang::GetString("gangboss_first_word"));
