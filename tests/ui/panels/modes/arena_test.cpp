@@ -286,6 +286,38 @@ PANEL_ROW(ArenaHelpPanel_FirstReach) {
   return ArenaHelpPanel::ShowPanel(3);
 }
 
+// The first-reach table from the highest class: its rank's label, a lock on each reward above the best class reached
+// and a tick on each up to it, whose row says so; the tab goes once the highest class has been reached.
+TEST_F(Panels, ArenaHelpPanel_TheFirstReachTableMarksWhatTheBestClassTook) {
+  const auto panel = Cast<ArenaHelpPanel>(OpenArenaHelpPanel_FirstReach());
+  WaitUntilShown(panel);
+  const Weak<List> table = panel->FindChild<List>("viewstack/first_reward/scroll/content");
+  ASSERT_EQ(table->ItemCount(), 8);
+  const std::string_view labels[] = {"name_1st", "name_2nd", "name_3rd", "name", "name", "name", "name", "name"};
+  for (int index = 0; index < table->ItemCount(); ++index) {
+    const Weak<SceneObject> row = table->GetItem(index);
+    const int32_t id = 8 - index;  // The highest class first.
+    for (const std::string_view label : {"name", "name_1st", "name_2nd", "name_3rd"}) {
+      EXPECT_EQ(mygui_ext::FindChild(row, label)->IsActiveSelf(), label == labels[index]) << id << " " << label;
+    }
+    const Weak<List> rewards = mygui_ext::FindChild<List>(row, "rewardlist");
+    ASSERT_GT(rewards->ItemCount(), 0) << id;
+    for (int reward = 0; reward < rewards->ItemCount(); ++reward) {
+      EXPECT_EQ(mygui_ext::FindChild(rewards->GetItem(reward), "lock")->IsActiveSelf(), id > 3) << id;
+      EXPECT_EQ(mygui_ext::FindChild(rewards->GetItem(reward), "icon_get")->IsActiveSelf(), id <= 3) << id;
+    }
+    EXPECT_EQ(mygui_ext::FindChild(row, "player_tips")->IsActiveSelf(), id == 3) << id;
+    EXPECT_EQ(mygui_ext::FindChild(row, "select")->IsActiveSelf(), id == 2) << id;
+  }
+  EXPECT_TRUE(panel->FindChild("tags/btn_first_reward")->IsActiveSelf());
+  panel->Hide();
+
+  PluginMM::arena->model->arena_info->arena->max_arena_level = 8;
+  const Ref<ArenaHelpPanel> again = ArenaHelpPanel::ShowPanel(0);
+  WaitUntilShown(again);
+  EXPECT_FALSE(again->FindChild("tags/btn_first_reward")->IsActiveSelf());
+}
+
 PANEL_ROW(ArenaLevelUpPanel) {
   PushStanding(2, 1260);
   return ArenaLevelUpPanel::ShowPanel();

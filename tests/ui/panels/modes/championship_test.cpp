@@ -682,6 +682,41 @@ TEST_F(Panels, ChampionshipToplistPanel_OpensTheTabAskedForWithoutAScore) {
   EXPECT_FALSE(mygui_ext::FindChild(first, "Text/icon_pz")->IsActiveSelf());
 }
 
+// The season's tiers in their table's order: by rank one place or a span of places, by share the per cent; the
+// grade's background, and the marker on the tier of the player's grade alone.
+TEST_F(Panels, ChampionshipToplistPanel_TheTiersTitlesAndTheGradesMarker) {
+  SampleSeason(true);  // Of grade A.
+  const Ref<ChampionshipToplistPanel> panel = ChampionshipToplistPanel::ShowPanel("reward");
+  WaitUntilShown(panel);
+  const Weak<List> tiers = panel->FindChild<List>("viewstack/reward/scroll_reward_item/reward_info");
+  ASSERT_EQ(tiers->ItemCount(), 8);
+  const struct {
+    std::string title1, title2, bg;
+    bool marked;
+  } cases[] = {
+      {"1st", "", "", false},
+      {"2nd~3rd", "", "", false},
+      {"4th~10th", "", "", false},
+      {"", Lang::GetString("championship_toplist_rate", 10), "jifen_info1", false},
+      {"", Lang::GetString("championship_toplist_rate", 20), "jifen_info2", false},
+      {"", Lang::GetString("championship_toplist_rate", 40), "jifen_info3", true},
+      {"", Lang::GetString("championship_toplist_rate", 60), "jifen_info4", false},
+      {"", Lang::GetString("championship_toplist_rate", 100), "jifen_info5", false},
+  };
+  for (int index = 0; index < tiers->ItemCount(); ++index) {
+    const auto& c = cases[index];
+    const Weak<SceneObject> tier = tiers->GetItem(index);
+    EXPECT_EQ(mygui_ext::FindChild(tier, "title1")->IsActiveSelf(), !c.title1.empty()) << index;
+    EXPECT_EQ(mygui_ext::FindChild(tier, "title2")->IsActiveSelf(), !c.title2.empty()) << index;
+    if (!c.title1.empty()) EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(tier, "title1")), c.title1) << index;
+    if (!c.title2.empty()) EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(tier, "title2")), c.title2) << index;
+    if (!c.bg.empty()) {
+      EXPECT_THAT(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(tier, "bg")), testing::EndsWith(c.bg)) << index;
+    }
+    EXPECT_EQ(mygui_ext::FindChild(tier, "location")->IsActiveSelf(), c.marked) << index;
+  }
+}
+
 Ref<PackReward::Reward> SampleSeasonReward(int32_t rank, int32_t total) {
   return Make<PackReward::Reward>([&](auto& r) {
     r.sort_id = 3;

@@ -8,7 +8,10 @@
 #include "features/toplist/toplist_messages.h"
 #include "features/toplist/toplist_reward_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -74,6 +77,44 @@ PANEL_ROW(ToplistDetailPanel) {
                          Member(5, "Bram Oakes", "5,1887", 4),   Member(6, "Garrick Holt", "2,1320", 6)};
   PushToplist(board);
   return ShowBoard(ToplistControl::kArena);
+}
+
+// A row's medal or number and its arrow by the places moved since the last update; the arena's value as a class's
+// badge and the score, and the player's own line with the class's title.
+TEST_F(Panels, ToplistDetailPanel_RanksArrowsAndTheArenasValues) {
+  const auto panel = Cast<ToplistDetailPanel>(OpenToplistDetailPanel());
+  WaitUntilShown(panel);
+  // The list builds only the rows in view, each by its member.
+  std::map<int, Weak<SceneObject>> by_rank;
+  for (const Ref<SceneObject>& row : panel->FindChild("content")->Children()) {
+    if (const auto member = mygui_ext::FindData<ToplistMember>(row); member && row->IsActiveSelf()) {
+      by_rank[member->rank] = row;
+    }
+  }
+  ASSERT_EQ(by_rank.size(), 6);
+  const struct {
+    int row;
+    std::string_view number, up, down;
+  } cases[] = {
+      {0, "", "1", ""},   // first, from second
+      {1, "", "", "1"},   // second, from first
+      {2, "", "2", ""},   // third, from fifth
+      {3, "4", "", ""},   // no earlier place
+      {4, "5", "", "1"},  // from fourth
+      {5, "6", "", ""},   // unmoved
+  };
+  for (const auto& c : cases) {
+    const Weak<SceneObject> row = by_rank[c.row + 1];
+    EXPECT_EQ(mygui_ext::FindChild(row, "rank_icon")->IsActiveSelf(), c.number.empty()) << c.row;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "rank_number")), c.number) << c.row;
+    EXPECT_EQ(mygui_ext::FindChild(row, "rank_up")->IsActiveSelf(), !c.up.empty()) << c.row;
+    EXPECT_EQ(mygui_ext::FindChild(row, "rank_down")->IsActiveSelf(), !c.down.empty()) << c.row;
+    if (!c.up.empty()) EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "rank_up/Text")), c.up) << c.row;
+    if (!c.down.empty()) EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "rank_down/Text")), c.down) << c.row;
+  }
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(by_rank[1], "info_type3/Text2")), "#5782360");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("my_info/text")),
+            Lang::GetString("toplist_my_rank", 6) + "\nSilver #5781320");
 }
 
 PANEL_ROW(ToplistDetailPanel_Guilds) {
