@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/module/base_mm.h"
+#include "data/entity/item.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
 #include "features/arena/arena_main_panel.h"
@@ -442,6 +443,29 @@ TEST_F(Panels, ArenaFinishPanel_RevealsOneRewardAFrameThoughTheFramesAreSlow) {
 PANEL_ROW(ArenaFinishPanel_Lost) {
   Push(Finish(false));
   return ArenaFinishPanel::ShowPanel();
+}
+
+// The score's change rises last, its sign before its size; an unchanged score reads "-0". Honour leads the rewards.
+TEST_F(Panels, ArenaFinishPanel_TheScoresChangeAndHonourFirst) {
+  const std::pair<int32_t, std::string_view> cases[] = {{712, "+12"}, {693, "-7"}, {700, "-0"}};
+  for (const auto& [score, text] : cases) {
+    const auto finish = Finish(true);
+    finish->new_dt->score = score;
+    Push(finish);
+    const Ref<ArenaFinishPanel> panel = ArenaFinishPanel::ShowPanel();
+    Panels::WaitUntilShown(panel);
+    const Weak<SceneObject> change = panel->FindChild("season_info/content/season/jifen_info");
+    WaitUntil("the score's change", [&] {
+      return change->IsActiveSelf() && !mygui_ext::GetText(mygui_ext::FindChild(change, "Text")).empty();
+    }, 5);
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(change, "Text")), text) << score;
+    const Weak<List> rewards = panel->FindChild<List>("reward/win/rewards/list");
+    ASSERT_EQ(rewards->ItemCount(), 3);
+    EXPECT_EQ(mygui_ext::FindData<entity::EquipItem>(mygui_ext::FindChild(rewards->GetItem(0), "itembox"))->equip_id,
+              21010004);
+    panel->Hide();
+    RunFor(1);
+  }
 }
 
 PANEL_ROW(ArenaNoticePanel) { return ArenaNoticePanel::ShowPanel(); }
