@@ -14,6 +14,10 @@ class Session;
 /// that the heads' table gives with them and the player did not own yet, pushed once and owned from then on.
 void SendJoined(Session& session, const Array<Ref<PackHero::HeroDetail>>& joined);
 
+/// The places that these heroes, now collected, take in the collection book's pictures: each picture that changes is
+/// pushed in one partial refresh.
+void CollectIntoBook(Session& session, const Array<int32_t>& hero_ids);
+
 /// The heads that these heroes bring and the player lacks, pushed once: also for a held hero given again, whose head
 /// the player may still lack.
 void SendHeadsOf(Session& session, const Array<int32_t>& hero_ids);

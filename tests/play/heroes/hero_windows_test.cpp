@@ -7,11 +7,13 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/item.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/hero/book/hero_star_reward_logic.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
+#include "features/hero/book/tujian_model.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
@@ -23,6 +25,7 @@
 #include "features/hero/star_sign/hero_star_sign_point_tip.h"
 #include "features/hero/star_sign/hero_star_sign_reset_panel.h"
 #include "features/hero/tujian_messages.h"
+#include "features/hero/utils/attrib_utils.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -33,9 +36,11 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/heroes/hero_play.h"
 #include "tests/play/play.h"
+#include "tools/gm_control.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/button.h"
@@ -329,6 +334,59 @@ TEST_F(HeroWindowsTest, EveryHeroOfTheBooksPicturesHasItsPlaceAndTheRostersShow)
       }
     }
   });
+}
+
+// A hero new to the roster takes its place in the book by the server's partial refresh: its picture, now whole,
+// brings its bonus into the book's total, and its place waits for the claim.
+TEST_F(HeroWindowsTest, AHeroThatJoinsTheRosterTakesItsPlaceInTheBookAndItsWholePicturesBonus) {
+  constexpr int32_t kPieceOnly = 10203;  // Only fragments of hers are held; the third of picture 3.
+  sandbox.grant_gm = true;
+  ReachHome();
+  // The book as the server had it before she was ever collected, with no picture's bonus in force.
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    for (const auto& picture : sandbox::AccountOf(session).book) {
+      picture->add_attrs = 0;
+      for (const auto& hero : picture->hero_list) {
+        if (hero->hero_id == kPieceOnly) hero->status = 0;
+      }
+    }
+  });
+  PluginMM::tujian->model->GetInfo();
+  const auto status = [] {
+    for (const auto& picture : PluginMM::tujian->model->TujianInfo->pictures) {
+      for (const auto& hero : picture->hero_list) {
+        if (hero->hero_id == kPieceOnly) return std::pair<int32_t, int32_t>(hero->status, picture->add_attrs);
+      }
+    }
+    return std::pair<int32_t, int32_t>(-1, -1);
+  };
+  WaitUntil("the book without her", [&] { return status().first == 0; });
+  const Ref<HeroTujianPanel> book = OpenBook();
+  const std::string place = Format("item_3/{0}/img", DB::HeroBaseMap[kPieceOnly]->res_id);
+  EXPECT_FALSE(book->FindChild(place)->IsActiveSelf());
+  const auto total_tip = [&] {
+    Tap(book->FindChild("btn_total_attrib"));
+    const Ref<CommonTipPanel> tip = WaitForShown<CommonTipPanel>();
+    const std::string text = tip->text;
+    tip->Hide();
+    RunFor(0.5);
+    return text;
+  };
+  const std::string head = Lang::GetString("heros_tip4") + "\n\n" + Lang::GetString("tujian_attrib") + "\n";
+  EXPECT_EQ(total_tip(), head + Lang::GetString("mcity_zanwu"));
+
+  const std::string line = Format("./hero_add {0} 1 1", kPieceOnly);
+  PluginMM::gm->RunLocalGM(line);
+  WaitUntil("her place in the book", [&] { return status().first == 1; });
+  EXPECT_EQ(status().second, 1) << "picture 3 is whole";
+  EXPECT_TRUE(PluginMM::tujian->HasTujianReddot());
+  RunFor(0.5);
+  const Weak<Graphic> img = book->FindChild<Graphic>(place);
+  EXPECT_TRUE(img->sceneObject()->IsActiveSelf());
+  WaitUntil("her pulse", [&] { return img->color().a < 0.9F; });
+  const auto defence = New<entity::Effects>();
+  defence->defence = 8;  // Picture 3's bonus, the only one in force.
+  EXPECT_EQ(total_tip(), head + AttribUtils::GetEffectString(Value(defence), "\n"));
 }
 
 TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {

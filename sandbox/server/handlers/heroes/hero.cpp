@@ -199,6 +199,7 @@ void SendJoined(Session& session, const Array<Ref<HeroDetail>>& joined) {
   Array<int32_t> hero_ids;
   for (const auto& hero : joined) hero_ids.push_back(*hero->hero_id);
   SendHeadsOf(session, hero_ids);
+  CollectIntoBook(session, hero_ids);
 }
 
 void SendHeadsOf(Session& session, const Array<int32_t>& hero_ids) {
@@ -274,6 +275,7 @@ HANDLE(C2M_HERO_MERGE) {
   hero->level = std::max(1, hero->level.value_or(0));
   AccountChange change(session, account);
   Grown(session, change, hero, 1);
+  CollectIntoBook(session, {*hero->hero_id});
 }
 
 HANDLE(C2M_HERO_UP_STAR) {

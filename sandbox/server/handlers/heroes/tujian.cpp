@@ -5,6 +5,7 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/tables/sample_tables.h"
+#include "sandbox/server/heroes/roster.h"
 
 namespace dravik::sandbox {
 
@@ -36,6 +37,49 @@ HANDLE(C2M_COLLECTPICTURE_GET_REWARD) {
   if (row) change.AddItems(row->rewards);
   change.Send();
   session.Send(Echo<M2C_COLLECTPICTURE_GET_REWARD>(request));
+}
+
+void CollectIntoBook(Session& session, const Array<int32_t>& hero_ids) {
+  Account& account = AccountOf(session);
+  Array<Ref<picture_item_info>> changed;
+  for (const auto& row : SampleRows<entity::CollectPicture>("CollectPicture")) {
+    Ref<picture_item_info> picture;
+    for (const auto& known : account.book) {
+      if (known->picture_id == row->id) picture = known;
+    }
+    const auto hero_of = [&](int32_t hero_id) -> Ref<picture_hero> {
+      if (!picture) return nullptr;
+      for (const auto& known : picture->hero_list) {
+        if (known->hero_id == hero_id) return known;
+      }
+      return nullptr;
+    };
+    bool collected = false;
+    bool complete = true;
+    for (const Value& entry : row->hero_list) {
+      const int32_t hero_id = entry.To<int32_t>();
+      Ref<picture_hero> hero = hero_of(hero_id);
+      if (hero_ids.Contains(hero_id) && (!hero || hero->status == 0)) {
+        if (!picture) {
+          picture = account.book.Ensure().emplace_back(Make<picture_item_info>([&](auto& p) {
+            p.picture_id = row->id;
+            p.add_attrs = 0;
+          }));
+        }
+        if (!hero)
+          hero = picture->hero_list.Ensure().emplace_back(Make<picture_hero>([&](auto& h) { h.hero_id = hero_id; }));
+        hero->status = 1;
+        collected = true;
+      }
+      complete = complete && hero && hero->status > 0;
+    }
+    if (!collected) continue;
+    // A stand-in for the server's rule: the picture's bonus comes into force once each of its heroes is collected.
+    if (complete) picture->add_attrs = 1;
+    changed.push_back(picture);
+  }
+  if (changed.empty()) return;
+  session.Send(Make<M2C_COLLECTPICTURE_REFRESH_INFO>([&](auto& r) { r.pictures = changed; }));
 }
 
 }  // namespace dravik::sandbox
