@@ -385,6 +385,32 @@ TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallen
   EXPECT_TRUE(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().empty());
 }
 
+// A new boss in the place of one that another player felled: the challenge first says so, and its OK goes on to the
+// line-up; after the player's own kill it asks nothing.
+TEST_F(WorldBossPlay, AChallengeOnANewBossThatAnotherFelledSaysSoFirstAndItsOkGoesOn) {
+  ReachHome();
+  OpenWorldBoss();
+  model().boss_info->boss_change = true;
+  model().boss_info->last_killer_uk = "roster_kestrel";
+  const std::string title = DB::MonsterBaseMap[*model().boss_info->boss_id]->title;
+  Tap("btn_tiaozhan");
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the warning", [&] { return ask->Visible(); });
+  EXPECT_EQ(ask->GetText("content"), Lang::GetString("world_boss_kill_tip", title, title));
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  Tap(ask->FindChild("btn_group/btn1"));
+  const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the line-up", [&] { return lineup->Visible(); });
+  lineup->Hide();
+  RunFor(0.5);
+
+  model().boss_info->last_killer_uk = PluginMM::character->model->Character->unique_key;
+  Tap("btn_tiaozhan");
+  WaitForPanel<ZhenrongPanel>();
+  const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
+  EXPECT_FALSE(box && box->IsShow());
+}
+
 TEST_F(WorldBossPlay, WithTheDaysAttacksSpentAChallengeSellsATicketWhichGivesOneBack) {
   const Ref<WorldBossMainPanel> boss = FightAndReturn();
   WaitUntil("one attack spent", [&] { return boss->GetText("bottom/number/money") == "#6152/3"; });
