@@ -2,9 +2,12 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
@@ -33,6 +36,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -200,6 +204,30 @@ Ref<IPanel> OpenHeroTujianPanel() {
   WaitForBackgroundFiles(atlases);
   SampleBook();
   return ShowNew<HeroTujianPanel>();
+}
+
+// The book's two features choose its tabs: the picture page, and its red dot for the sample's claimable heroes, only
+// while the book is open; the star page's tab only while the star rewards are; the star page is chosen without the
+// book.
+TEST_F(Panels, HeroTujianPanel_TheFeaturesChooseItsTabs) {
+  sandbox.game.On(C2S::C2M_HERO_STAR_TUJIAN, [](auto&...) {});
+  for (const auto [pictures, stars] : {std::pair{true, true}, std::pair{false, true}, std::pair{false, false}}) {
+    const std::string where = Format("book {0}, star rewards {1}", pictures, stars);
+    const auto panel = Cast<MyPanel2>(OpenHeroTujianPanel());
+    panel->Hide();
+    RunFor(0.3);
+    PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_HERO_TUJIAN)->is_open = pictures;
+    PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_REWARD_JIXING)->is_open = stars;
+    const auto book = ShowNew<HeroTujianPanel>();
+    WaitUntilShown(book);
+    EXPECT_EQ(book->FindChild("menulist/item_pic")->IsActiveSelf(), pictures) << where;
+    EXPECT_EQ(book->FindChild("menulist/item_star")->IsActiveSelf(), stars) << where;
+    EXPECT_EQ(book->FindChild<Toggle>("tap_list/item_pic")->isOn(), pictures) << where;
+    EXPECT_EQ(book->FindChild<Toggle>("tap_list/item_star")->isOn(), !pictures) << where;
+    EXPECT_EQ(book->FindChild("tap_list/item_pic/red_dot")->IsActiveSelf(), pictures) << where;
+    book->Hide();
+    RunFor(0.3);
+  }
 }
 
 // The book's frame stretched to the screen's width while its pictures kept theirs, so that on a 3:4 screen they stood
