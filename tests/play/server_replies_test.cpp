@@ -3,17 +3,21 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/server.h"
 #include "net/records/character_messages.h"
+#include "net/records/reward.h"
 #include "platform/json/json.h"
 #include "sandbox/server/game/session.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -65,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
         Notice{"OfIdNought", R"({"err_id": "0", "err_params": ["Ann"]})", nullptr},
         Notice{"OfAnIdThatIsNoNumber", R"({"err_id": "none"})", nullptr}, Notice{"WithoutAnId", R"({})", nullptr}),
     [](const auto& info) { return info.param.name; });
+
+// A questionnaire is offered while it has an id, its feature is open, its end has not come and its reward is unclaimed.
+TEST_F(PlayTest, AQuestionnaireIsOfferedUntilItsEndOrItsClaim) {
+  EnterGame();
+  WaitUntil("the features", [] { return PluginMM::funopen->model->HasInfo(); });
+  const Ref<FuncOpenInfo> feature = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_WENJUAN);
+  ASSERT_TRUE(feature);
+  feature->is_open = true;
+  const auto offer = [](std::string id, int32_t left, int32_t status) {
+    return Make<PackReward::M2C_SHOW_QUESTION_REWARD>([&](auto& r) {
+      r.question_id = std::move(id);
+      r.over_time = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + left;
+      r.status = status;
+    });
+  };
+  EXPECT_TRUE(offer("spring_survey", 60, 1)->haveQuestiong());
+  EXPECT_FALSE(offer("", 60, 0)->haveQuestiong());
+  EXPECT_FALSE(offer("spring_survey", 0, 0)->haveQuestiong()) << "it ends at its time";
+  EXPECT_FALSE(offer("spring_survey", 60, 2)->haveQuestiong());
+  feature->is_open = false;
+  EXPECT_FALSE(offer("spring_survey", 60, 0)->haveQuestiong());
+}
 
 // A reply whose handler fails is logged, and the game goes on: the replies after it are handled in the next frame.
 TEST_F(PlayTest, AReplyWhoseHandlerFailsStopsNoOther) {

@@ -1,6 +1,8 @@
 #include "core/scene/default_loading_panel.h"
+#include "net/dispatch/network.h"
 #include "net/status/connecting_tips_panel.h"
 #include "net/status/network_status_panel.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {
@@ -15,6 +17,15 @@ PANEL_ROW(DelayPanel) { return ShowNew<network::DelayPanel>(); }
 PANEL_ROW(DefaultLoadingPanel) {
   Task::Run(DefaultLoadingPanel::Instance()->StartShow());
   return DefaultLoadingPanel::Instance();
+}
+
+// The player reads why the connection went, and a later cause, such as a takeover, does not change it under the tap.
+TEST_F(Panels, NetworkStatusPanel_TheDisconnectPanelKeepsItsFirstTextWhileShown) {
+  Network::Close("");
+  WaitUntilShown(WaitForPanel<NetworkStatusPanel>());
+  NetworkStatusPanel::ShowDisconnect(true, true);
+  RunFor(0.5);
+  EXPECT_EQ(TextOf("content/text"), Lang::GetString("error_net_disconnect"));
 }
 
 }  // namespace
