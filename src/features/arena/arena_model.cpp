@@ -30,8 +30,8 @@ void ArenaModel::OnRestart() {
   arena_log_list = nullptr;
   arena_finish_info = nullptr;
   other_info_dic.clear();
-  _attack_lineup = nullptr;
-  _attack_enemy = nullptr;
+  // The attack under way outlives a restart, so that a battle that a reconnection brings back shows its two sides and
+  // its re-fight knows its opponent; the next attack replaces it.
 }
 
 void ArenaModel::SendC2M_ARENA_GET_ARENA_INFO() { Network::SendProbuf<C2M_ARENA_GET_ARENA_INFO>(); }

@@ -65,7 +65,7 @@ class ArenaModel : public Model {
   MyEvent<Ref<PackArena::M2C_ARENA_VIEW_OTHERS>> OnRecvOtherInfo;
 
   /// The line-up and the opponent of the attack last started, which its loading screen and a re-fight read; null
-  /// before the first.
+  /// before the first, and kept over a restart.
   const Ref<ZhenRongDetail>& attack_lineup() const { return _attack_lineup; }
   const Ref<PackArena::ArenaEnemy>& attack_enemy() const { return _attack_enemy; }
 

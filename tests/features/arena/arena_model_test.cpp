@@ -1,9 +1,11 @@
 #include "features/arena/arena_model.h"
 
+#include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
+#include "features/lineup/zhenrong_info.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -26,6 +28,7 @@ class ArenaReplies : public Panels {
     return Make<ArenaEnemy>([&](auto& e) {
       e.id = id;
       e.nick = std::move(nick);
+      e.timestamp = 1000 + id;
     });
   }
   static void PushStanding(Array<Ref<ArenaEnemy>> enemies) {
@@ -76,6 +79,23 @@ TEST_F(ArenaReplies, TheRepliesReplaceWholeButThePushedOpponentAndTheOverDayRewa
   EXPECT_EQ(model().arena_info, standing);
   EXPECT_EQ(model().arena_info->over_day_rewards->next_tm, 200);
   EXPECT_EQ(model().arena_info->enemies->size(), 3);
+}
+
+/// A restart forgets the replies but not the attack last started, which a battle brought back and its re-fight read.
+TEST_F(ArenaReplies, ARestartKeepsTheAttackUnderWay) {
+  PushStanding({Rival(1, "ada")});
+  const Ref<ArenaEnemy> rival = model().arena_info->enemies[0];
+  const auto lineup = New<ZhenRongDetail>();
+  lineup->id = 1;
+  model().SendC2M_ARENA_START_PK(rival, lineup, nullptr, false);
+  for (const RestartType type : {RestartType::Reconnect, RestartType::ChangeAccount}) {
+    BaseApp::restart_type = type;
+    model().OnRestart();
+    EXPECT_FALSE(model().arena_info);
+    EXPECT_EQ(model().attack_enemy(), rival);
+    EXPECT_EQ(model().attack_lineup(), lineup);
+  }
+  BaseApp::restart_type = RestartType::None;
 }
 
 /// A class's bar is full at the next class's lowest score, the top class's at its own highest; the sub-ranks read
