@@ -10,6 +10,7 @@
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_control.h"
@@ -65,6 +66,7 @@ TollgateAutoFightPanel::TollgateAutoFightPanel(int32_t tollgate_id)
   ClickOn("btn_edit", &TollgateAutoFightPanel::EditLineup);
   ClickOn("btn_surechange", &TollgateAutoFightPanel::ConfirmLineup);
   ClickOn("btn_rune", [] { PluginMM::package->ShowTip(kTicket); });
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
   m_selectHeroLogic->OnSelectHero = {this, &TollgateAutoFightPanel::SelectHeroCallback};
   m_selectHeroLogic->OnUpdateHero = {this, [](Weak<SceneObject> card, Ref<HeroInfo> hero) {
     ZhenrongSelectHeroLogic::UpdateZhenrongHero(card, hero, kSweepMode);
@@ -160,7 +162,6 @@ void TollgateAutoFightPanel::TicketShort() {
 }
 
 void TollgateAutoFightPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
   if (id.starts_with("heroitem") && state == 2) ClickPosition();
 }
 

@@ -68,6 +68,12 @@ TollgatePVPEnterPanel::TollgatePVPEnterPanel(int32_t tollgate_id)
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
   ClickOn("btn_replace", &TollgatePVPEnterPanel::ReplaceTeam);
   ClickOn("btn_enter", &TollgatePVPEnterPanel::Enter);
+  ClickOnData<ZhenRongHeroInfo>([](const Ref<ZhenRongHeroInfo>& position) {
+    if (position->ch_hero) PluginMM::hero->ShowInfoPanel(position->ch_hero);
+  });
+  ClickOnData<entity::MonsterBase>([](const Ref<entity::MonsterBase>& monster) {
+    PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
+  });
 }
 
 void TollgatePVPEnterPanel::OnInit() {
@@ -223,16 +229,6 @@ void TollgatePVPEnterPanel::OnEndDrag(const std::string& id) {
     next = distance > 0 ? std::max(index - 1, 0) : std::min(index + 1, _teams.size() - 1);
   // Past the first or last team the strip goes back to the chosen one.
   Choose(next, true);
-}
-
-void TollgatePVPEnterPanel::OnClick(const std::string& id) {
-  if (const auto position = SenderData<ZhenRongHeroInfo>()) {
-    if (position->ch_hero) PluginMM::hero->ShowInfoPanel(position->ch_hero);
-    return;
-  }
-  if (const auto monster = SenderData<entity::MonsterBase>()) {
-    return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
-  }
 }
 
 void TollgatePVPEnterPanel::ReplaceTeam() {

@@ -33,7 +33,6 @@ class TollgatePVPEnterPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
   void OnDrag(const std::string& id) override;
   void OnEndDrag(const std::string& id) override;

@@ -37,6 +37,7 @@ ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel(SharedArray<Ref<Zhenron
       LimitFunc(std::move(LimitFunc)),
       SelectFunc(std::move(SelectFunc)) {
   ClickOn("btn_ok", &ZhenrongSelectJuanzhouPanel::Confirm);
+  ClickOnData(&ZhenrongSelectJuanzhouPanel::TakeOff);
 }
 
 void ZhenrongSelectJuanzhouPanel::OnShow() {
@@ -139,18 +140,15 @@ void ZhenrongSelectJuanzhouPanel::OnChange(const std::string& id) {
   m_changeflag = true;
 }
 
-void ZhenrongSelectJuanzhouPanel::OnClick(const std::string& id) {
-  if (id.starts_with("select_item")) {
-    const Ref<ZhenrongJuanzhouInfo> slot = SenderData<ZhenrongJuanzhouInfo>();
-    if (!slot || !slot->base_info) return;
-    const int32_t scroll = slot->base_info->id;
-    slot->base_info = nullptr;
-    if (const auto entry = canaddlist.Find([&](const auto& item) { return item->equip_id == scroll; })) {
-      entry->data = Value();
-    }
-    m_changeflag = true;
-    updateview();
+void ZhenrongSelectJuanzhouPanel::TakeOff(const Ref<ZhenrongJuanzhouInfo>& slot) {
+  if (!slot->base_info) return;
+  const int32_t scroll = slot->base_info->id;
+  slot->base_info = nullptr;
+  if (const auto entry = canaddlist.Find([&](const auto& item) { return item->equip_id == scroll; })) {
+    entry->data = Value();
   }
+  m_changeflag = true;
+  updateview();
 }
 
 void ZhenrongSelectJuanzhouPanel::Confirm() {

@@ -21,7 +21,8 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
   void OnShow() override;
   /// Closed without confirming, it puts the slots back.
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  /// A tapped slot gives its scroll back to the list.
+  void TakeOff(const Ref<ZhenrongJuanzhouInfo>& slot);
   void Confirm();
   void OnHold(const std::string& id, bool is_start) override;
   void OnPreChange(const std::string& id) override;

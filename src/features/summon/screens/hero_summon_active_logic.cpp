@@ -122,6 +122,7 @@ HeroSummonActiveLogic::HeroSummonActiveLogic() {
   PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, redraw);
   PluginMM::period_activity->model->EventActivityUpdate.AddLisenter(this, redraw);
   PluginMM::hero_summon->model->EventMonthHeroTimeUpdate.AddLisenter(this, redraw);
+  ClickOnData(&HeroSummonActiveLogic::OpenBanner);
 }
 
 Array<Ref<SummonActiveBase>> HeroSummonActiveLogic::Banners() {
@@ -209,9 +210,7 @@ void HeroSummonActiveLogic::OnScrollStop(const std::string& id) {
   }
 }
 
-void HeroSummonActiveLogic::OnClick(const std::string& id) {
-  const Ref<SummonActiveBase> banner = SenderData<SummonActiveBase>();
-  if (!banner) return;
+void HeroSummonActiveLogic::OpenBanner(const Ref<SummonActiveBase>& banner) {
   const auto find_activity = [&]() -> Ref<PackActive::ActiveList> {
     return PluginMM::period_activity->model->ActiveList.Copy().Find(
         [&](const auto& a) { return a->active_id == banner->active_id; });

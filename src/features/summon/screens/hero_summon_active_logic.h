@@ -35,7 +35,8 @@ class HeroSummonActiveLogic : public UILogic {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// What the tapped banner offers: the first charge, its gift, its hero, its activity's gifts or the pool.
+  void OpenBanner(const Ref<SummonActiveBase>& banner);
   void OnScrollStop(const std::string& id) override;
   void UpdateUI();
   void OnInitBanner(Weak<SceneObject> item, Ref<SummonActiveBase> banner);

@@ -68,6 +68,11 @@ bool ChengjiuLogic::compAchieve(const Ref<AchieveDetail>& a, const Ref<AchieveDe
 ChengjiuLogic::ChengjiuLogic() {
   RefreshOn(PluginMM::chengjiu->model->RecvAchieveNormal);
   RefreshOn(PluginMM::chengjiu->model->RecvReward, &ChengjiuLogic::UpdateNormalReward);
+  // A reward inside a row opens its tip before the row takes the tap.
+  ClickOnData<entity::EquipBase>([](const Ref<entity::EquipBase>& reward) { PluginMM::package->ShowTip(reward); });
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
+  ClickOnData<AchieveDetail>({this, [this](const Ref<AchieveDetail>& entry) { ClickNormal(*entry); }});
+  ClickOnData<entity::TollgateBase>({this, [this](const Ref<entity::TollgateBase>& stage) { ClickTollgate(*stage); }});
 }
 
 void ChengjiuLogic::OnInit() {
@@ -196,18 +201,6 @@ void ChengjiuLogic::OnInitTollgate(Weak<SceneObject> item, Ref<entity::TollgateB
       mygui_ext::SetRawImage(item, "reward", ToText(reward->pic_id));
       mygui_ext::SetData(mygui_ext::FindChild(item, "reward"), Value(reward));
     }
-  }
-}
-
-void ChengjiuLogic::OnClick(const std::string& id) {
-  if (const Ref<entity::EquipBase> reward = SenderData<entity::EquipBase>()) {
-    PluginMM::package->ShowTip(reward);
-  } else if (const Ref<ItemBoxInfo> box = SenderData<ItemBoxInfo>()) {
-    PluginMM::package->ShowTip(box->baseinfo);
-  } else if (const Ref<AchieveDetail> entry = SenderData<AchieveDetail>()) {
-    ClickNormal(*entry);
-  } else if (const Ref<entity::TollgateBase> stage = SenderData<entity::TollgateBase>()) {
-    ClickTollgate(*stage);
   }
 }
 

@@ -30,7 +30,6 @@ class ChengjiuLogic : public UILogic {
   void OnShow() override;
   void OnRefresh() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
 
   bool NormalSelected() const;
   void ShowPages();

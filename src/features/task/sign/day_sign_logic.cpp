@@ -49,6 +49,7 @@ DaySignLogic::DaySignLogic() {
   ClickOn("btn_question", &DaySignLogic::OpenQuestion);
   ClickOn("btn_facebook", [] { PluginMM::sdk->OpenFacebook(); });
   ClickOn("btn_vk", [] { PluginMM::sdk->OpenVk(); });
+  ClickOnData(&DaySignLogic::TapDay);
 }
 
 void DaySignLogic::OnInit() { m_model = PluginMM::sign->model; }
@@ -135,15 +136,12 @@ void DaySignLogic::OpenQuestion() {
   PluginMM::sdk->OpenQuestion();
 }
 
-void DaySignLogic::OnClick(const std::string& id) {
-  if (id.starts_with("signitem")) {
-    const Ref<entity::DailySign> row = SenderData<entity::DailySign>();
-    if (!row || !m_model->daysignInfo) return;
-    switch (StateOf(*row)) {
-      case DayState::kToSign: m_model->SendDaySign(row->month_num, row->day_num, 0); return;
-      case DayState::kMakeUp: MakeUp(row); return;
-      default: ShowRewardTip(*row); return;
-    }
+void DaySignLogic::TapDay(const Ref<entity::DailySign>& row) {
+  if (!m_model->daysignInfo) return;
+  switch (StateOf(*row)) {
+    case DayState::kToSign: m_model->SendDaySign(row->month_num, row->day_num, 0); return;
+    case DayState::kMakeUp: MakeUp(row); return;
+    default: ShowRewardTip(*row); return;
   }
 }
 

@@ -20,7 +20,8 @@ class DaySignLogic : public UILogic {
 
   void OnInit() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  /// Signs the day, makes it up, or else shows its reward.
+  void TapDay(const Ref<entity::DailySign>& row);
   void updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row);
   DayState StateOf(const entity::DailySign& row) const;
   /// The last of the month's login days; 0 while there is none.
