@@ -45,6 +45,7 @@
 #include "tests/play/modes/left_battle.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -444,6 +445,28 @@ TEST_F(ActiveBossPlay, TheShownWindowAsksForTheLinesEveryThreeSecondsAndTheClose
 }
 
 /// With the activity's fights spent, the challenge sells the season's ticket, whose purchase gives a fight back.
+// A boss of fewer stars than the player's points have opened asks first whether to fight it so: the points above
+// 300 and 700 of the thresholds 300, 700, 4000 open two.
+TEST_F(ActiveBossPlay, AChallengeOfABossBelowTheStarsThePointsOpenedAsksFirst) {
+  ReachTheFestival();
+  const Ref<ActiveBossMainPanel> panel = OpenBoss();
+  ASSERT_EQ(*model().FindBoss(kFestival, panel->difficulty)->star, 1);
+  PluginMM::active_boss->GetRankInfo(kFestival, panel->difficulty)->value = 700;  // Exactly a threshold: one.
+  Tap("btn_tiaozhan");
+  WaitForPanel<ZhenrongPanel>();
+  UIManager::FindPanel<ZhenrongPanel>()->Hide();
+  RunFor(0.5);
+
+  PluginMM::active_boss->GetRankInfo(kFestival, panel->difficulty)->value = 2600;
+  Tap("btn_tiaozhan");
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the question", [&] { return ask->Visible(); });
+  EXPECT_EQ(ask->GetText("content"), Lang::GetString("period_act_boss_enter", 2));
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  Tap(ask->FindChild("btn_group/btn1"));
+  WaitForPanel<ZhenrongPanel>();
+}
+
 TEST_F(ActiveBossPlay, WithTheFightsSpentAChallengeSellsTheSeasonTicketWhichGivesOneBack) {
   ReachTheFestival();
   const Ref<ActiveBossMainPanel> boss = OpenBoss();

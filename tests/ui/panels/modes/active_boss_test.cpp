@@ -2,6 +2,8 @@
 #include <set>
 #include <thread>
 
+#include "data/db/tables/campaign/battle.h"
+#include "data/entity/battle.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
@@ -91,6 +93,39 @@ PANEL_ROW(ActiveBossMainPanel_BeforeStart) {
 }
 
 // Each difficulty's boss opens its tips from the boss's button, with the boss's own portrait.
+// Before the boss function starts, which no sample activity waits for, the window counts down to it, lists the heroes
+// that suit the boss in the board's place and greys the challenge; as the countdown ends it turns to the running
+// window.
+TEST_F(Panels, ActiveBossMainPanel_BeforeItsStartTheBossCountsDownListsItsHeroesAndThenOpens) {
+  TipShownToday();
+  SampleActivity(true);
+  SampleActiveBosses();
+  const Ref<PackActive::ActiveList>& activity = (*PluginMM::period_activity->model->ActiveList)[0];
+  activity->start_time = TimeUtils::GetServerTimeSec() + 2;
+  const Ref<ActiveBossMainPanel> panel = ActiveBossMainPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("jisha_info/tips_info")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("jisha_info/scroll_rect_info")->IsActiveSelf());
+  EXPECT_TRUE(panel->FindChild("monster_info/time_info/tips")->IsActiveSelf());
+  const Ref<entity::MonsterBase> boss = DB::MonsterBaseMap[30312];
+  EXPECT_EQ(panel->GetText("jisha_info/tips_info/scroll_rect_text/Text"), boss->boss_tip);
+  EXPECT_EQ(panel->FindChild<List>("jisha_info/tips_info/hero_info/hero_list")->ItemCount(), boss->relate_heros.size());
+  EXPECT_EQ(panel->GetText("monster_info/jisha_player/Text"),
+            Lang::GetString("period_act_boss_toplist_time_left",
+                            LangUtils::GetTimeStr(*activity->start_time - TimeUtils::GetServerTimeSec())));
+  const auto grey = [&] {
+    return panel->FindChild<Image>("bottom/btn_tiaozhan")->show_type() == GraphicShowType::Gray;
+  };
+  EXPECT_TRUE(grey());
+
+  WaitUntil("the running window", [&] { return panel->FindChild("jisha_info/scroll_rect_info")->IsActiveSelf(); }, 5);
+  EXPECT_FALSE(panel->FindChild("jisha_info/tips_info")->IsActiveSelf());
+  EXPECT_FALSE(grey());
+  const int64_t left = *activity->end_time - TimeUtils::GetServerTimeSec();
+  EXPECT_EQ(panel->GetText("monster_info/jisha_player/Text"),
+            Lang::GetString("period_act_boss_toplist_time", LangUtils::GetTimeStr(left)));
+}
+
 TEST_F(Panels, ActiveBossMainPanel_EachBossOpensItsTips) {
   Panels::WaitForModels({12101, 12102, 12103});
   SampleAll();
