@@ -2,6 +2,7 @@
 
 #include "data/defs/social_defs.h"
 #include "features/boss/active/active_boss_messages.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/chat/chat_messages.h"
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_boss_new_messages.h"

@@ -24,6 +24,9 @@ namespace dravik::PackGangBossNew {
 struct GangBossBase;
 struct gangBossToplistItem;
 }  // namespace dravik::PackGangBossNew
+namespace dravik::PackWorldBoss {
+struct Heros;
+}
 namespace dravik::PackWorldBossActive {
 struct WorldBossHarm;
 }
@@ -80,6 +83,8 @@ struct GuildStanding : IPBData {
   FIELD(8, Optional<int32_t>, succession_due);
   /// The end of the old boss's period whose challenges `old_boss_times` counts; absent is the current one.
   FIELD(9, Optional<int32_t>, old_boss_period);
+  /// The heroes of the player's last battle against the new boss, which the player's row of its ranking shows.
+  FIELD(10, Ref<PackWorldBoss::Heros>, new_boss_heroes);
 
   static void Seed(Session& session, GuildStanding& standing);
 };

@@ -29,6 +29,7 @@
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
@@ -491,6 +492,42 @@ TEST_F(GangBoss, TheOldBossTabFollowsTheStatesItIsSent) {
              GangBossViews::CountdownText(c.countdown, target);
     }, 2);
   }
+}
+
+// The player's row of the new boss's ranking shows the player's head and the heroes of the battle, whose tap opens the
+// hero's card.
+TEST_F(GangBoss, TheNewBossesRankingRowShowsTheHeadAndTheBattlesHeroes) {
+  OpenTab("gang_boss2");
+  Challenge("gang_boss2");
+  WaitForPanel<GangBossNewFinishPanel>();
+  Tap("btn_return");
+  const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
+  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(true);
+  const std::string own_key = PluginMM::character->model->OwnKey();
+  Ref<PackGangBossNew::gangBossToplistItem> own;
+  WaitUntil("the own row", [&] {
+    const auto& rows = PluginMM::gang_bossnew->model->boss_info->toplist;
+    own = rows ? rows->Find([&](const auto& row) { return row->uk == own_key; }) : nullptr;
+    return own != nullptr;
+  });
+  ASSERT_TRUE(own->appear);
+  EXPECT_EQ(own->appear->head_id.value_or(0), PluginMM::character->model->Character->head_id);
+  ASSERT_TRUE(own->heros);
+  ASSERT_FALSE(own->heros->hero_ids.empty());
+  EXPECT_EQ(own->heros->ch_hero_ids.size(), own->heros->hero_ids.size());
+  RunFor(0.5);
+  const Weak<List> rows = window->FindChild<List>("viewstack/gang_boss2/toplist_info/content");
+  Weak<SceneObject> row;
+  // The list draws the newest state, which the window's own request may have brought after the one read above.
+  WaitUntil("the own row drawn", [&] {
+    const auto& list = PluginMM::gang_bossnew->model->boss_info->toplist;
+    own = list ? list->Find([&](const auto& each) { return each->uk == own_key; }) : nullptr;
+    return own && (row = rows->FindItemByData(Value(own))) != nullptr;
+  });
+  const Weak<List> cells = mygui_ext::FindChild<List>(row, "hero_list");
+  EXPECT_EQ(cells->ItemCount(), own->heros->hero_ids.size());
+  Tap(cells->GetItem(0));
+  WaitForPanel<HeroInfoPanel>();
 }
 
 /// The guild chat's posts of the old boss's ranking.

@@ -12,20 +12,25 @@
 #include "data/defs/social_defs.h"
 #include "data/defs/task_defs.h"
 #include "features/boss/active/active_boss_messages.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_messages.h"
+#include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "net/records/gift_equip.h"
 #include "platform/json/json.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/gang/guilds.h"
 #include "sandbox/server/modes/mode_reward.h"
 #include "sandbox/server/tasks.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {
 
@@ -253,11 +258,27 @@ Ref<Old::B2C_GANG_BOSS_INFO> OldBossState(Session& session, Guild& guild) {
   });
 }
 
+/// A line-up's heroes as a ranking's row shows them: their ids, levels and instances.
+Ref<PackWorldBoss::Heros> RankedHeroes(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
+  return Make<PackWorldBoss::Heros>([&](auto& h) {
+    h.hero_ids = Array<int32_t>();
+    h.hero_lvs = Array<int32_t>();
+    h.ch_hero_ids = Array<int32_t>();
+    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, lineup)) {
+      h.hero_ids->push_back(hero->hero_id);
+      h.hero_lvs->push_back(hero->level.value_or(1));
+      h.ch_hero_ids->push_back(hero->ch_hero_id);
+    }
+  });
+}
+
 /// The line-up's heroes against one wave of the boss's monster row, in the scene of its sort.
 void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t boss_id, int32_t zhenrong_id) {
   const Account& account = AccountOf(session);
   const auto lineup = FindLineup(account, zhenrong_id);
-  GuildStandingOf(session).fighting = sort;
+  GuildStanding& standing = GuildStandingOf(session);
+  standing.fighting = sort;
+  if (sort == kNewSort) standing.new_boss_heroes = RankedHeroes(account, lineup);
   StartModeFight(session, {.scene = scene,
                            .mode = "GuildBoss",
                            .line_up = HeroesOf(account, lineup),
@@ -368,6 +389,9 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
   }
   row->harm = row->harm + harm;
   row->times = row->times + 1;
+  // The row shows the player's look and the heroes of the player's last battle.
+  row->appear = ConvertUtils::CopyProbufFields(AppearOf(account), New<PackCharacter::CharacterAppearBreif>());
+  row->heros = GuildStandingOf(session).new_boss_heroes;
   guild.new_ranking->Sort([](const auto& a, const auto& b) { return a->harm > b->harm; });
   for (int i = 0; i < guild.new_ranking.size(); ++i) guild.new_ranking[i]->rank = i + 1;
   GuildStanding& standing = GuildStandingOf(session);

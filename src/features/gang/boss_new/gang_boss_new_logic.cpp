@@ -287,11 +287,11 @@ std::string GangBossNewLogic::getHarmInfo(const PackWorldBossActive::WorldBossHa
 }
 
 void GangBossNewLogic::OnClick(const std::string& /*id*/) {
+  // A hero lies within its ranking row, whose data a tap on the hero finds too: the hero's own is asked first.
+  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
   if (const auto row = SenderData<gangBossToplistItem>()) {
-    return PluginMM::other->ShowOtherPlayerPanel(*row->uk, WanFaDefs::WANFA_SORT_ID_GANG_BOSS,
-                                                 ZhenrongUtils::ZHENRONG_ATTACK);
+    PluginMM::other->ShowOtherPlayerPanel(*row->uk, WanFaDefs::WANFA_SORT_ID_GANG_BOSS, ZhenrongUtils::ZHENRONG_ATTACK);
   }
-  if (const auto hero = SenderData<HeroIdLevel>()) BossLines::ShowHero(*hero);
 }
 
 void GangBossNewLogic::ShowBossTips() {
