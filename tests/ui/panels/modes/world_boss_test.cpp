@@ -479,6 +479,23 @@ TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
   EXPECT_EQ(rise->FindChild<List>("star_group")->ItemCount(), WorldBossControl::kMostStars);
 }
 
+// The finish's damage line, and under it the new grade's icon when a grade above none came.
+TEST_F(Panels, WorldBossFinishPanel_TheDamageLineAddsTheGradeThatCame) {
+  SampleWorldBoss();
+  const std::string damage = Lang::GetString("world_boss_finish_harm", 61000);
+  for (const auto& [evaluate, shown] :
+       {std::pair{Optional<int32_t>(5), damage + "\n" + Lang::GetString("world_boss_newevaluate", "#609")},
+        std::pair{Optional<int32_t>(0), damage}, std::pair{Optional<int32_t>(), damage}}) {
+    SampleWorldBossFinish(1'200'000);
+    PluginMM::world_boss->model->finish_info->evaluate = evaluate;
+    const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
+    WaitUntilShown(finish);
+    EXPECT_EQ(finish->GetText("item2/times"), shown) << evaluate.value_or(-1);
+    finish->Hide();
+    RunFor(0.1);
+  }
+}
+
 TEST_F(Panels, WorldBossFinishPanel_AMillionStarsDrawTen) {
   SampleWorldBoss()->star = 1'000'000;
   SampleWorldBossFinish(1'200'000);
