@@ -5,10 +5,13 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_control.h"
@@ -142,6 +145,53 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
   heroes()->SendGetHerolist();
   WaitUntil("a new list", [&] { return heroes()->GetHeroinfo(kHeroBrann) != brann; });
   EXPECT_EQ(heroes()->heroList.size(), 9);
+}
+
+// What a hero's card offers: its star signs from level 40, a split while own and not yet grown past level 1 for
+// quality 4 and up, the multi-level button past level 60 from quality 2, the skill book only for an owned hero with
+// stars and a book item; each behind its feature.
+TEST_F(HeroTest, TheCardsOffersFollowLevelQualityOwnerAndFeature) {
+  EnterWithHeroes();
+  const struct {
+    int32_t hero_id, level, star;
+    bool other, signs_open, split_open;
+    bool star_sign, split, multi_level, skill_book;
+  } cases[] = {
+      {10101, 39, 1, false, true, true, false, true, false, true},     // quality 3 with a book item
+      {10101, 40, 1, false, true, true, true, true, false, true},      //
+      {10101, 40, 1, false, false, false, false, false, false, true},  // both features closed
+      {10101, 60, 0, false, true, true, true, true, false, false},     // fragments only
+      {10101, 61, 1, true, true, true, true, false, true, false},      // another player's
+      {10202, 1, 1, false, true, true, false, true, false, false},     // quality 4, no book item
+      {10202, 2, 1, false, true, true, false, false, false, false},    //
+      {10201, 61, 1, false, true, true, true, true, false, false},     // quality 1 never levels by many
+  };
+  const auto& features = PluginMM::funopen->model;
+  for (const auto& c : cases) {
+    const std::string where =
+        Format("hero {0} at level {1}, {2} stars{3}", c.hero_id, c.level, c.star, c.other ? ", another player's" : "");
+    features->GetInfo(OpenFuncDefs::ID_HERO_SIGN)->is_open = c.signs_open;
+    features->GetInfo(OpenFuncDefs::ID_HERO_FENJIE)->is_open = c.split_open;
+    const auto hero = New<HeroInfo>();
+    hero->ch_info = New<ChHerodata>();
+    hero->ch_info->hero_id = c.hero_id;
+    hero->ch_info->level = c.level;
+    hero->ch_info->star_level = c.star;
+    hero->is_other = c.other;
+    EXPECT_EQ(hero->heroStarOpen(), c.star_sign) << where;
+    EXPECT_EQ(hero->heroSplitOpen(), c.split) << where;
+    EXPECT_EQ(hero->canuplevel(), c.multi_level) << where;
+    EXPECT_EQ(hero->canUpSkillLevel(), c.skill_book) << where;
+  }
+}
+
+TEST_F(HeroTest, AMergeWhileItsFeatureIsClosedSendsNothingAndSaysSo) {
+  EnterWithHeroes();
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_HERO_COMBINE)->is_open = false;
+  heroes()->SendMerge(heroes()->GetHeroinfo(kIsolde));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("func_open_not_open"));
+  RunFor(0.5);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_MERGE>().empty());
 }
 
 TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
