@@ -338,9 +338,9 @@ TEST_F(CommonEffects, AStripWaitsOnItsNewestLinesAlone) {
   EXPECT_THAT(ActiveTexts(strip), ElementsAre(ToText(100 - CommonDanmuLogic::kMaxWaiting)));
 }
 
-// A line leaving by the strip's left edge fades by the share of it still inside, and is whole until its left end
-// reaches the edge.
-TEST_F(CommonEffects, ALineFadesAsItLeavesTheStripsLeftEdge) {
+// A line fades as its left end nears the strip's left edge and is gone there, so the edge cuts no letter; one too long
+// to start clear of the fade fades by the share of it still inside.
+TEST_F(CommonEffects, ALineFadesAwayAtTheStripsLeftEdge) {
   const auto host = Shown<SubViews>();
   host->strip->AddText("Quill Marsh dealt 1516 damage");
   RunFor(0.5);
@@ -349,15 +349,31 @@ TEST_F(CommonEffects, ALineFadesAsItLeavesTheStripsLeftEdge) {
   const float strip = line->Parent()->rectTransform()->Size().x;
   const float width = line->rectTransform()->Size().x;
   ASSERT_GT(width, 100);
-  ASSERT_LT(width, strip);
+  ASSERT_LT(width, strip - 200);
   const auto alpha = [&] { return line->GetComponent<CanvasRenderer>()->alpha(); };
-  const auto inside = [&] { return strip + line->rectTransform()->AnchoredPosition().x; };
+  // How far the line's left end stands from the strip's left edge.
+  const auto room = [&] { return strip + line->rectTransform()->AnchoredPosition().x - width; };
+  WaitUntil("the line's left end near the edge", [&] { return room() < 200; });
   EXPECT_EQ(alpha(), 1);
-  WaitUntil("the line's left end past the edge", [&] { return inside() < width * 0.6F; });
-  EXPECT_LT(alpha(), 0.65F);
-  EXPECT_NEAR(alpha(), inside() / width, 0.01F);
-  WaitUntil("the line out of the strip", [&] { return inside() < 0; });
+  WaitUntil("the line's left end nearer", [&] { return room() < 80; });
+  EXPECT_GT(alpha(), 0.1F);
+  EXPECT_LT(alpha(), 0.55F);
+  WaitUntil("the line's left end at the edge", [&] { return room() <= 0; });
   EXPECT_EQ(alpha(), 0);
+
+  const std::string long_line(120, 'x');
+  host->strip->AddText(long_line);
+  Weak<SceneObject> wide;
+  WaitUntil("the long line drifting", [&] {
+    for (const auto& item : line->Parent()->Children()) {
+      if (item->IsActiveSelf() && mygui_ext::GetText(item) == long_line) wide = item;
+    }
+    return wide != nullptr;
+  });
+  const auto inside = [&] { return strip + wide->rectTransform()->AnchoredPosition().x; };
+  const float shown = std::min(wide->rectTransform()->Size().x, strip);
+  WaitUntil("half the long line out", [&] { return inside() < shown / 2; });
+  EXPECT_NEAR(wide->GetComponent<CanvasRenderer>()->alpha(), inside() / shown, 0.02F);
 }
 
 TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {

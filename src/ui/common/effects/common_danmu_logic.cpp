@@ -16,6 +16,8 @@ constexpr float kUnitsPerSecond = 250;
 // A line enters at x = 0. At the first of these its lane takes another, and past the second it is gone.
 constexpr float kLaneFreeX = -800;
 constexpr float kGoneX = -3000;
+/// How far from the strip's left edge a line's left end starts to fade.
+constexpr float kEdgeFade = 160;
 
 }  // namespace
 
@@ -73,16 +75,20 @@ void CommonDanmuLogic::Drift() const {
     }
     const float next = x - kUnitsPerSecond * HostClock::DeltaTime();
     mygui_ext::SetAnchoredX(line.label, next);
-    mygui_ext::SetAlpha(line.label, ShareInside(*line.label, next), false);
+    mygui_ext::SetAlpha(line.label, AlphaAt(*line.label, next), false);
   }
 }
 
-float CommonDanmuLogic::ShareInside(const SceneObject& label, float right_x) {
+float CommonDanmuLogic::AlphaAt(const SceneObject& label, float right_x) {
   // A line stands on the strip's right edge, so its right end lies `right_x` left of it (never more than 0).
   const float strip = label.Parent()->rectTransform()->Size().x;
-  const float width = std::min(label.rectTransform()->Size().x, strip);
+  const float width = label.rectTransform()->Size().x;
   if (width <= 0) return 1;
-  return std::clamp((strip + right_x) / width, 0.0F, 1.0F);
+  const float inside = strip + right_x;
+  // A line that starts clear of the fade is gone as its left end reaches the edge, so the edge cuts no letter.
+  if (strip - width >= kEdgeFade) return std::clamp((inside - width) / kEdgeFade, 0.0F, 1.0F);
+  // One too long for that fades by the share of it still inside.
+  return std::clamp(inside / std::min(width, strip), 0.0F, 1.0F);
 }
 
 }  // namespace dravik

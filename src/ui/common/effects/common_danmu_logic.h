@@ -28,10 +28,10 @@ class CommonDanmuLogic : public UILogic {
   void StartNextLine();
   bool IsLaneFree(int lane) const;
   void Drift() const;
-  /// The share of a line still inside the strip when its right end stands at `right_x`: its alpha, so that a line
-  /// leaving by the left edge fades as it goes instead of being cut off a letter at a time. A line longer than the
-  /// strip counts the strip's width as whole.
-  static float ShareInside(const SceneObject& label, float right_x);
+  /// A line's alpha when its right end stands at `right_x`: it fades as its left end nears the strip's left edge and
+  /// is gone there, so that the edge never cuts it a letter at a time; a line too long to start clear of the fade
+  /// fades by the share of it still inside.
+  static float AlphaAt(const SceneObject& label, float right_x);
 
   Array<std::string> _record_list;
   Array<Line> _lines;
