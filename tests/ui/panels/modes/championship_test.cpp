@@ -4,6 +4,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/character.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_enter_panel.h"
@@ -23,6 +24,7 @@
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
@@ -387,6 +389,35 @@ PANEL_ROW(ChampionshipVsPanel) {
   SampleCounters({{4, 1, 3}, {5, 0, 1}});
   PluginMM::conter->model->counters[4]->update_sec = TimeUtils::GetServerTimeSec() + 1800;
   return ChampionshipVsPanel::ShowPanel();
+}
+
+// An attack line-up of no season yet stands as five empty places of no power against the rival's grade and place;
+// the fight then opens its editor first, which stays under the battle that its button starts.
+TEST_F(Panels, ChampionshipVsPanel_AnAttackOfAnotherSeasonStandsEmptyAndTheFightEditsItFirst) {
+  SampleTeam();  // The account's line-ups, of which the season's attack is made.
+  const auto panel = Cast<ChampionshipVsPanel>(OpenChampionshipVsPanel());
+  WaitUntilShown(panel);
+  const Weak<List> own = panel->FindChild<List>("state_vs/self/teamcontent/teamlist");
+  ASSERT_EQ(own->ItemCount(), 5);
+  for (int index = 0; index < 5; ++index) {
+    EXPECT_FALSE(mygui_ext::FindData<ZhenRongHeroInfo>(own->GetItem(index))->ch_hero) << index;
+  }
+  const Weak<SceneObject> self = panel->FindChild("state_vs/self/topinfo");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(self, "topinfo/power/Text")), "0");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(self, "Text")),
+            PluginMM::championship->GetEvaluateRichText(3) + "4th");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("state_vs/other/Text")),
+            PluginMM::championship->GetEvaluateRichText(4) + "2nd");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("bg_bottom/btnlist/ticket/money")), "2/3");
+  EXPECT_TRUE(panel->FindChild("bg_bottom/btnlist/ticket/times")->IsActiveSelf());
+
+  Tap(panel->FindChild("btn_fight"));
+  const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->zhenrongpanel;
+  ASSERT_TRUE(editor);
+  WaitUntilShown(editor);
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK);
+  EXPECT_TRUE(editor->ZhenrongView->NotHide);
+  EXPECT_TRUE(editor->ZhenrongView->Btn1_callback);
 }
 
 PANEL_ROW(ChampionshipIntroPanel) { return ChampionshipIntroPanel::ShowPanel(); }
