@@ -34,9 +34,6 @@ using namespace OpenFuncDefs;
 
 namespace {
 
-constexpr int32_t kCmdToGuild = 1;
-constexpr int32_t kCmdToWorld = 2;
-
 void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
 }  // namespace
@@ -127,9 +124,9 @@ void GangControl::ShowGangApplyInfoPanel(const Ref<GangData>& gang) {
 
 bool GangControl::SendGangCmd(std::string_view cmd, int32_t type) {
   if (const auto& cache = model->gang_info) {
-    const Optional<int32_t> free = type == kCmdToWorld   ? cache->gang_world_free_left
-                                   : type == kCmdToGuild ? cache->gang_cmd_free_left
-                                                         : Optional<int32_t>();
+    const Optional<int32_t> free = type == GangDefs::GANG_MSG_TYPE_WORLD ? cache->gang_world_free_left
+                                   : type == GangDefs::GANG_MSG_TYPE_CMD ? cache->gang_cmd_free_left
+                                                                         : Optional<int32_t>();
     if (free && *free == 0) {
       ShowTip("gang_cmd_times_zero");
       return false;

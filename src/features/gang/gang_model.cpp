@@ -22,9 +22,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr uint8_t kModelCmdToGuild = 1;
-constexpr uint8_t kModelCmdToWorld = 2;
-
 template <class... Args>
 void ShowTip(std::string_view key, const Args&... args) {
   BaseMM::notice->ShowTip(Lang::GetString(key, args...), false, false, 0);
@@ -226,7 +223,7 @@ void GangModel::RecvB2C_GANG_KICKOUT_MEMBER(const Ref<B2C_GANG_KICKOUT_MEMBER>& 
 
 void GangModel::RecvB2C_GANG_MODIFY_DATA(const Ref<B2C_GANG_MODIFY_DATA>& data) {
   RecvGangModify.Invoke();
-  if (data->changetype == 1) ShowTip("gang_notice_change_notice");
+  if (data->changetype == GangDefs::GANG_ATTR_CHANGE_TYPE_NOTICE) ShowTip("gang_notice_change_notice");
 }
 
 void GangModel::RecvB2C_GANG_JIREN_APPLY(const Ref<B2C_GANG_JIREN_APPLY>& data) {
@@ -287,8 +284,8 @@ void GangModel::RecvB2C_GANG_CMD(const Ref<B2C_GANG_CMD>& data) {
 
 void GangModel::RecvB2C_GANG_CMD_FREE_LEFT(const Ref<B2C_GANG_CMD_FREE_LEFT>& data) {
   if (gang_info) {
-    if (data->cd_type == kModelCmdToWorld) gang_info->gang_world_free_left = data->free_left;
-    if (data->cd_type == kModelCmdToGuild) gang_info->gang_cmd_free_left = data->free_left;
+    if (data->cd_type == GangDefs::GANG_MSG_TYPE_WORLD) gang_info->gang_world_free_left = data->free_left;
+    if (data->cd_type == GangDefs::GANG_MSG_TYPE_CMD) gang_info->gang_cmd_free_left = data->free_left;
   }
   RecvGangCMDFreeLeft.Invoke(data);
 }

@@ -12,7 +12,6 @@
 #include "features/gang/main/gang_weiwang_tips_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
-#include "features/role/other/other_player_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/text/input/input_field.h"
@@ -26,8 +25,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kWanfaArena = 2;
-constexpr int32_t kZhenrongAttack = 0;
 constexpr std::string_view kArrows[] = {"gang_info/btn_left_arrow", "gang_member/btn_left_arrow",
                                         "gang_info/btn_right_arrow", "gang_member/btn_right_arrow"};
 
@@ -172,7 +169,7 @@ void GangApplyInfoPanel::OnChange(const std::string& id) {
 
 void GangApplyInfoPanel::ShowMember() {
   if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) {
-    PluginMM::other->ShowOtherPlayerPanel(member->unique_key.value_or(""), kWanfaArena, kZhenrongAttack);
+    GangMemberRow::ShowPlayer(*member);
   }
 }
 

@@ -24,8 +24,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr uint16_t kChangeDirectJoin = 3;
-constexpr uint16_t kChangeGrade = 4;
 /// The grades asked of applicants: none, or 2 to 8; grade 1 is skipped both ways.
 constexpr int32_t kNoGrade = 0;
 constexpr int32_t kLowestGrade = 2;
@@ -124,7 +122,7 @@ void GangApplyMasterPanel::StepGrade(int32_t step) {
   if (step > 0 && grade == kTopGrade) return;
   const int32_t next =
       step < 0 ? (grade == kLowestGrade ? kNoGrade : grade - 1) : (grade == kNoGrade ? kLowestGrade : grade + 1);
-  _model->SendC2B_GANG_MODIFY_DATA(kChangeGrade, ToText(next));
+  _model->SendC2B_GANG_MODIFY_DATA(GangDefs::GANG_ATTR_CHANGE_TYPE_ARENA_BIG_LEVEL, ToText(next));
 }
 
 void GangApplyMasterPanel::OnClick(const std::string& id) {
@@ -138,7 +136,7 @@ void GangApplyMasterPanel::OnChange(const std::string& id) {
   if (id != "join_select" || !CanSet()) return;
   const Weak<Toggle> selected = FindChild<ToggleGroup>("join_select")->GetFirstSelected();
   const bool direct = selected && selected->sceneObject()->name == "item1";
-  _model->SendC2B_GANG_MODIFY_DATA(kChangeDirectJoin, direct ? "1" : "0");
+  _model->SendC2B_GANG_MODIFY_DATA(GangDefs::GANG_ATTR_CHANGE_TYPE_IS_DIRECT_JOIN, direct ? "1" : "0");
 }
 
 }  // namespace dravik

@@ -28,9 +28,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr uint16_t kChangeBadge = 2;
-constexpr int32_t kMsgCommand = 1;
-constexpr int32_t kMsgWorld = 2;
 constexpr int32_t kGuildToplist = 209;
 
 int32_t Job() { return PluginMM::gang->SelfGangJob(); }
@@ -50,8 +47,8 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangJirenApply);
   ClickOn("btn_successor", [] { PluginMM::gang->model->SendC2B_GANG_JIREN_APPLY(); });
   ClickOn("flag", &GangInfoLogic::ChooseBadge);
-  ClickOn("btn_world_invite", {this, [this] { OpenMessage(kMsgWorld); }});
-  ClickOn("btn_gang_message", {this, [this] { OpenMessage(kMsgCommand); }});
+  ClickOn("btn_world_invite", {this, [this] { OpenMessage(GangDefs::GANG_MSG_TYPE_WORLD); }});
+  ClickOn("btn_gang_message", {this, [this] { OpenMessage(GangDefs::GANG_MSG_TYPE_CMD); }});
   ClickOn("btn_gang_toplist", [] { PluginMM::toplist->ShowToplist(kGuildToplist); });
   ClickOn("btn_get_away", &GangInfoLogic::Leave);
   ClickOn("btn_tips", &GangInfoLogic::ShowPrestige);
@@ -130,7 +127,7 @@ void GangInfoLogic::ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, in
   const int32_t price = GangChangePrice("gang_change_badge");
   if (chosen != shown) {
     ConfirmPaidChange(Lang::GetString("gang_main_chang_flag1", price), price, Unowned([chosen] {
-      PluginMM::gang->model->SendC2B_GANG_MODIFY_DATA(kChangeBadge, ToText(chosen));
+      PluginMM::gang->model->SendC2B_GANG_MODIFY_DATA(GangDefs::GANG_ATTR_CHANGE_TYPE_BADGE_ID, ToText(chosen));
     }));
   }
   chooser->PlayHide();

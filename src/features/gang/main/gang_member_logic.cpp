@@ -9,7 +9,6 @@
 #include "features/gang/main/gang_member_row.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
-#include "features/role/other/other_player_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/input/common_input_panel.h"
@@ -24,17 +23,8 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kDeputyMasterMax = 1;
-constexpr int32_t kFollowerMax = 3;
-/// The player's card opens on the arena's attack line-up.
-constexpr int32_t kWanfaArena = 2;
-constexpr int32_t kZhenrongAttack = 0;
 /// The hand-over code runs from 0000 to 0999.
 constexpr int32_t kCodeRange = 1000;
-
-void ShowPlayer(const GangMemberData& member) {
-  PluginMM::other->ShowOtherPlayerPanel(member.unique_key.value_or(""), kWanfaArena, kZhenrongAttack);
-}
 
 Ref<SimpleMenuItem> Entry(std::string title, int32_t entry, bool active = true) {
   auto item = New<SimpleMenuItem>(std::move(title), Value(entry));
@@ -56,7 +46,7 @@ GangMemberLogic::GangMemberLogic() : _model(PluginMM::gang->model) {
 }
 
 void GangMemberLogic::ShowTappedPlayer() {
-  if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) ShowPlayer(*member);
+  if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) GangMemberRow::ShowPlayer(*member);
 }
 
 void GangMemberLogic::OnRefresh() {
@@ -94,12 +84,12 @@ void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangM
       if (member->gang_job == GangDefs::JOB_FOLLOWER) ++followers;
     }
     if (theirs != GangDefs::JOB_DEPUTY_MASTER) {
-      entries.push_back(Entry(Lang::GetString("gang_main_menu1", deputies, kDeputyMasterMax), MemberMenu_1,
-                              deputies < kDeputyMasterMax));
+      entries.push_back(Entry(Lang::GetString("gang_main_menu1", deputies, GangDefs::GANG_DEPUTY_MASTER_MAX),
+                              MemberMenu_1, deputies < GangDefs::GANG_DEPUTY_MASTER_MAX));
     }
     if (theirs != GangDefs::JOB_FOLLOWER) {
-      entries.push_back(
-          Entry(Lang::GetString("gang_main_menu2", followers, kFollowerMax), MemberMenu_2, followers < kFollowerMax));
+      entries.push_back(Entry(Lang::GetString("gang_main_menu2", followers, GangDefs::GANG_FOLLOWER_MAX), MemberMenu_2,
+                              followers < GangDefs::GANG_FOLLOWER_MAX));
     }
     if (theirs != GangDefs::JOB_MEMBER) entries.push_back(Entry(Lang::GetString("gang_main_menu3"), MemberMenu_3));
     entries.push_back(Entry(Lang::GetString("gang_main_menu4"), MemberMenu_4));
@@ -128,7 +118,7 @@ void GangMemberLogic::Choose(const Ref<GangMemberData>& member, int32_t entry) {
       CommonMessagePanel::ShowYesNo("", Lang::GetString("gang_main_kick_member", member->nick.value_or("")),
                                     [key] { PluginMM::gang->model->SendC2B_GANG_KICKOUT_MEMBER(key); });
       return;
-    case MemberMenu_6: return ShowPlayer(*member);
+    case MemberMenu_6: return GangMemberRow::ShowPlayer(*member);
     default: return;
   }
 }

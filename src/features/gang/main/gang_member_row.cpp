@@ -6,8 +6,10 @@
 #include "features/arena/arena_control.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/role/other/other_player_control.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
@@ -22,6 +24,8 @@ namespace {
 
 /// The grades of the arena's table that a member's icon can show.
 constexpr int32_t kTopGrade = 10;
+/// The arena's mode, whose line-up a player's card shows.
+constexpr int32_t kWanfaArena = 2;
 
 int ThreeWay(int32_t a, int32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
@@ -32,6 +36,10 @@ int Compare(const Ref<GangMemberData>& a, const Ref<GangMemberData>& b) {
   const int32_t online_b = b->is_online.value_or(0);
   if (online_a != online_b) return -ThreeWay(online_a, online_b);
   return -ThreeWay(a->arena_score.value_or(0), b->arena_score.value_or(0));
+}
+
+void ShowPlayer(const GangMemberData& member) {
+  PluginMM::other->ShowOtherPlayerPanel(member.unique_key.value_or(""), kWanfaArena, ZhenrongUtils::ZHENRONG_ATTACK);
 }
 
 int32_t ShownGrade(int32_t arena_level) { return arena_level == 0 || arena_level > kTopGrade ? 1 : arena_level; }

@@ -12,21 +12,14 @@
 
 namespace dravik {
 
-namespace {
-
-constexpr int32_t kCommand = 1;
-constexpr int32_t kMessageLimit = 168;
-
-}  // namespace
-
 GangSendMsgPanel::GangSendMsgPanel(int32_t show_type)
     : MyPanel2(Dialog("gang_info_input_tips")), _model(PluginMM::gang->model), show_type(show_type) {
   ClickOn("btn_send", &GangSendMsgPanel::Send);
 }
 
 void GangSendMsgPanel::UpdateUI() {
-  FindChild<InputField>("gang_notice")->characterLimit = kMessageLimit;
-  const bool command = show_type == kCommand;
+  FindChild<InputField>("gang_notice")->characterLimit = GangDefs::GANG_CMD_MAX_LENGTH;
+  const bool command = show_type == GangDefs::GANG_MSG_TYPE_CMD;
   SetText("titlebox/Text", Lang::GetString(command ? "gang_send_msg_title1" : "gang_send_msg_title2"));
   SetText("gang_notice/Placeholder", Lang::GetString(command ? "gang_send_msg_tip1" : "gang_send_msg_tip2"));
   const auto& cache = _model->gang_info;

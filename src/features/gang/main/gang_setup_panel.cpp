@@ -5,6 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gang.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/gang_defs.h"
 #include "data/entity/gang.h"
 #include "data/entity/mode.h"
 #include "features/gang/gang_control.h"
@@ -27,11 +28,6 @@ using entity::GangBadge;
 
 namespace {
 
-constexpr uint16_t kSetupChangeBadge = 2;
-constexpr uint16_t kChangeDirectJoin = 3;
-constexpr uint16_t kChangeGrade = 4;
-constexpr uint16_t kChangeTitle = 5;
-constexpr uint16_t kChangeLanguage = 6;
 /// As the applications' window steps it: no grade asked, or 2 and above, since grade 1 asks nothing.
 constexpr int32_t kNoGrade = 0;
 constexpr int32_t kLowestGrade = 2;
@@ -142,17 +138,20 @@ void GangSetupPanel::Save() {
   if (price < 1) {
     // A change that costs nothing still goes in, in its place among the others.
     Array<Ref<GangSetData>> settings;
-    if (new_badge) settings.push_back(Setting(kSetupChangeBadge, ToText(badge)));
-    settings.push_back(Setting(kChangeDirectJoin, ToText(is_direct_join)));
-    settings.push_back(Setting(kChangeGrade, ToText(arena_big_level)));
-    if (new_title) settings.push_back(Setting(kChangeTitle, title));
-    settings.push_back(Setting(kChangeLanguage, LangId()));
+    if (new_badge) settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_BADGE_ID, ToText(badge)));
+    settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_IS_DIRECT_JOIN, ToText(is_direct_join)));
+    settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_ARENA_BIG_LEVEL, ToText(arena_big_level)));
+    if (new_title) settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_GANG_TITLE, title));
+    settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_GANG_LANGUAGE, LangId()));
     return _model->SendC2B_GANG_SET_DATA(std::move(settings));
   }
   const int32_t which = new_badge && new_title ? 3 : new_title ? 2 : 1;
   const Array<Ref<GangSetData>> settings{
-      Setting(kSetupChangeBadge, ToText(badge)), Setting(kChangeDirectJoin, ToText(is_direct_join)),
-      Setting(kChangeGrade, ToText(arena_big_level)), Setting(kChangeTitle, title), Setting(kChangeLanguage, LangId())};
+      Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_BADGE_ID, ToText(badge)),
+      Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_IS_DIRECT_JOIN, ToText(is_direct_join)),
+      Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_ARENA_BIG_LEVEL, ToText(arena_big_level)),
+      Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_GANG_TITLE, title),
+      Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_GANG_LANGUAGE, LangId())};
   ConfirmPaidChange(Lang::GetString(Format("gang_main_chang_flag{0}", which), price), price,
                     Unowned([settings] { PluginMM::gang->model->SendC2B_GANG_SET_DATA(settings); }));
 }

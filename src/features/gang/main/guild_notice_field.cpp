@@ -16,7 +16,6 @@ namespace dravik {
 namespace {
 
 constexpr std::string_view kField = "gang_notice";
-constexpr uint16_t kChangeNotice = 1;
 /// The tab's field takes fewer characters than the guild's own limit.
 constexpr int32_t kNoticeLimit = 64;
 /// Seconds of pause in typing before the notice goes.
@@ -68,7 +67,8 @@ Routine GuildNoticeField::_SendModifyNotice(Weak<UILogic> tab, Ref<Pending> pend
 }
 
 void GuildNoticeField::Send(UILogic& tab) {
-  PluginMM::gang->model->SendC2B_GANG_MODIFY_DATA(kChangeNotice, tab.GetText(Format("{0}/Text", kField)));
+  PluginMM::gang->model->SendC2B_GANG_MODIFY_DATA(GangDefs::GANG_ATTR_CHANGE_TYPE_NOTICE,
+                                                  tab.GetText(Format("{0}/Text", kField)));
 }
 
 }  // namespace dravik
