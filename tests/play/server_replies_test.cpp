@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         Notice{"WithParametersNotInAList", R"({"err_id": 7101, "err_params": "Ann"})", "Welcome to Dravik, [var1]!",
                false, "ParseOKErrId, err_params need ArrayList!"},
         Notice{"OfIdNought", R"({"err_id": "0", "err_params": ["Ann"]})", nullptr},
-        Notice{"OfAnIdThatIsNoNumber", R"({"err_id": "none"})", nullptr}, Notice{"WithoutAnId", R"({})", nullptr}),
+        Notice{"OfAnIdThatIsNoNumber", R"({"err_id": "none"})", nullptr}, Notice{"WithoutAnId", R"({})", nullptr},
+        Notice{"NotAnObject", R"([7101])", nullptr, false,
+               "Invalid packet, sock_name:game, pack_id:0, opcode:M2C_COMMON_ERROR"}),
     [](const auto& info) { return info.param.name; });
 
 // A questionnaire is offered while it has an id, its feature is open, its end has not come and its reward is unclaimed.
