@@ -142,6 +142,11 @@ TEST_F(PacketPumpTest, DropsWhatComesBeforeTheCharacter) {
   Array<bool> used;
   for (const Ref<Net::NetPack>& pack : network->RecentPackets()) used.push_back(pack->used);
   EXPECT_EQ(used, (Array<bool>{false, false, true, true}));
+  EXPECT_EQ(network->RecentPackets()[0]->DumpLine("> "), "> pack_id:0, lua_code:M2C_COMMON_GM(4303), unused!\n");
+  EXPECT_THAT(
+      network->RecentPackets()[2]->DumpLine(""),
+      testing::MatchesRegex("pack_id:0, lua_code:M2C_CHARACTER_GET_CHARACTER_BASE\\(4168\\), times:[0-9]+-[0-9]+, "
+                            "pb_str:.*, pb_err:\n"));
 }
 
 // What comes between the character and its scene's entry is handled after the entry, in its order and before what came
