@@ -168,6 +168,25 @@ TEST_F(CampaignSweepTest, AnIncompleteTeamOrTooLittleEnergyIsRefusedBeforeAnythi
   EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
 }
 
+// Each sweep gives every item of the stage at its count, as a won battle of the stage does: two of the event stage's
+// potions a sweep.
+TEST_F(CampaignSweepTest, EachSweepGivesTheStagesItemsAtTheirCounts) {
+  EnterWithTeams();
+  constexpr int32_t kEventStage = 201010;
+  constexpr int32_t kPotion = 21010115;
+  const int64_t held = PluginMM::package->model->GetItemNum(kPotion);
+  PluginMM::tollgate->model->SendC2M_TOLLGATE_QUICK_FIN(kEventStage, 2);
+  WaitUntil("the sweep's result", [] { return PluginMM::tollgate->model->tollgate_autofight_result != nullptr; });
+  const auto& rewards = PluginMM::tollgate->model->tollgate_autofight_result->rewards;
+  ASSERT_EQ(rewards.size(), 2);
+  for (const auto& reward : rewards) {
+    ASSERT_EQ(reward->equips.size(), 1);
+    EXPECT_EQ(reward->equips[0]->equip_id, kPotion);
+    EXPECT_EQ(reward->equips[0]->num, 2);
+  }
+  WaitUntil("the potions in the bag", [&] { return PluginMM::package->model->GetItemNum(kPotion) == held + 4; });
+}
+
 // The energy line follows the role while the window stands, and a change that comes while its tree is still on the way
 // (as a building's gain flying to the money bar ends) or after it closed touches nothing.
 TEST_F(CampaignSweepTest, TheEnergyFollowsTheRoleOnlyWhileTheWindowStands) {

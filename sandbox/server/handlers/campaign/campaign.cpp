@@ -417,13 +417,13 @@ HANDLE(C2M_TOLLGATE_QUICK_FIN) {
   const auto reply = Make<M2C_TOLLGATE_QUICK_FIN>([&](auto& r) { r.tollgate_id = stage->id; });
   for (int32_t time = 0; time < request->times; ++time) {
     const auto& reward = reply->rewards.Ensure().emplace_back(Make<OneTimeReward>([](auto& r) { r.equips.Ensure(); }));
-    for (const Value& entry : stage->reward_equips_list) {
-      const auto item = entry[0].To<uint32_t>();
+    // Each sweep gives what a won battle of the stage gives, every item at its count.
+    for (const auto& [item, count] : ItemCounts(stage->reward_equips_list)) {
       reward->equips->push_back(Make<PackReward::RewardEquipItem>([&](auto& r) {
-        r.equip_id = item;
-        r.num = 1;
+        r.equip_id = static_cast<uint32_t>(item);
+        r.num = static_cast<uint32_t>(count);
       }));
-      change.AddItem(item, 1);
+      change.AddItem(item, count);
     }
   }
   change.Send();
