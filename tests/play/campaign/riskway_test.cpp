@@ -1,3 +1,4 @@
+#include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
@@ -107,6 +108,28 @@ TEST_F(Journey, TheSandboxRefusesAMilestoneNotReachedOrWithoutRewardAndATimedRew
   const auto& fetched = model().RiskWayInfo->rewarded_ids;
   EXPECT_TRUE(!fetched || fetched->empty());
   EXPECT_EQ(model().TimeRewardInfo->rewarded_id, 1);
+}
+
+// A reconnection is the same player: both tracks stay until the server's next answer. Any other restart forgets them,
+// so that the last player's reached milestone lights no red dot of the next one's.
+TEST_F(Journey, OnlyAReconnectionKeepsBothTracks) {
+  ASSERT_TRUE(PluginMM::riskway->HasReddot());
+  const auto track = model().RiskWayInfo;
+  const auto timed = model().TimeRewardInfo;
+  for (const auto [type, kept] :
+       {std::pair{RestartType::Reconnect, true}, std::pair{RestartType::ChangeAccount, false},
+        std::pair{RestartType::ChangeServer, false}, std::pair{RestartType::ChangeChar, false}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    model().RiskWayInfo = track;
+    model().TimeRewardInfo = timed;
+    BaseApp::restart_type = type;
+    model().OnRestart();
+    EXPECT_EQ(model().RiskWayInfo != nullptr, kept);
+    EXPECT_EQ(model().TimeRewardInfo != nullptr, kept);
+    PluginMM::riskway->UpdateRiskReddot();
+    EXPECT_EQ(PluginMM::riskway->HasReddot(), kept);
+  }
+  BaseApp::restart_type = RestartType::None;
 }
 
 /// Milestones at 111030 (a reward), 111080, 112040 (a reward) and 113080.

@@ -26,9 +26,11 @@ void RiskwayModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &RiskwayModel::ON_M2C_TIMEREWARD_GET_REWARD);
 }
 
-// Another account on the same server asks again at its first entry into a scene.
+// Only a reconnection is the same player. After any other restart the last player's tracks would light the top-right
+// menu's red dot and icon for the next one until the first scene entry's new answer, so they go, as the collection
+// book's state does.
 void RiskwayModel::OnRestart() {
-  if (BaseApp::restart_type != RestartType::ChangeServer) return;
+  if (BaseApp::restart_type == RestartType::Reconnect) return;
   RiskWayInfo = nullptr;
   TimeRewardInfo = nullptr;
 }
