@@ -210,6 +210,8 @@ void TollgateAutoFightPanel::HandleZhenrongUpdate() {
 
 void TollgateAutoFightPanel::HandleGetResult() { StartTask("_HandleGetResult", _HandleGetResult()); }
 
+// A result that comes while the window is still on its way waits for it. A closed window lets it go: every sweep
+// makes a new window, and the old ones, still listening, would otherwise wait for ever.
 Routine TollgateAutoFightPanel::_HandleGetResult() {
   while (IsComing()) co_yield 0;
   if (!Visible()) co_return;

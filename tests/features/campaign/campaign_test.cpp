@@ -19,6 +19,7 @@
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_model.h"
@@ -40,8 +41,10 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
@@ -280,6 +283,100 @@ TEST_F(Campaign, AChestsProgressComesBeforeItsAnswerSoThatTheNextStageIsCurrent)
   EXPECT_EQ(current_at_answer, 111050);
   EXPECT_EQ(guides_told, 1) << "the guides look again once the chest is taken";
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111040);
+  RunFor(0.2);
+  EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>()) << "a main-line chest's answer opens no window";
+
+  // An event's chest shows what it gave on its answer, each item at its count.
+  const int guides_before = guides_told;
+  const auto event_chest = Make<M2C_TOLLGATE_FETCH_REWARD>([](auto& r) { r.tollgate_id = 201030; });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(event_chest->kOpcode), event_chest);
+  const Ref<CommonRewardPanel> shown = WaitForPanel<CommonRewardPanel>();
+  EXPECT_EQ(shown->setup.title, Lang::GetString("task_tip11"));
+  EXPECT_EQ(shown->setup.get_status, CommonRewardPanel::kClaimable);
+  EXPECT_FALSE(shown->setup.showclose);
+  ASSERT_EQ(shown->setup.equiplist.size(), 1);
+  EXPECT_EQ(shown->setup.equiplist[0]->stack_num, 30);
+  EXPECT_GT(guides_told, guides_before);
+}
+
+// A stage cleared only with a revive marks its sweep button, which then explains instead of opening the sweep.
+TEST_F(Campaign, AStageClearedWithAReviveExplainsWhyItCannotBeSwept) {
+  ReachHome();
+  const auto progress = Make<M2C_TOLLGATE_INFO>([](auto& r) {
+    r.pass_tollgate_id = 111030;
+    r.revive_tollgates = Array<int32_t>{111010};
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(progress->kOpcode), progress);
+  for (const auto [stage, revived] : {std::pair{111010, true}, std::pair{111030, false}}) {
+    SCOPED_TRACE(stage);
+    const Ref<TollgateEnterPanel> panel = TollgateEnterPanel::ShowPanel(stage);
+    WaitForPanel<TollgateEnterPanel>();
+    RunFor(0.5);
+    EXPECT_EQ(panel->FindChild("btns/btn_sweep/icon")->IsActiveSelf(), revived);
+    Tap(panel->FindChild("btns/btn_sweep"));
+    if (revived) {
+      EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro, Lang::GetString("tollgate_sweep_notice"));
+      EXPECT_FALSE(UIManager::FindPanel<TollgateAutoFightPanel>());
+      UIManager::FindPanel<CommonMessagePanel>()->Hide();
+    } else {
+      WaitForPanel<TollgateAutoFightPanel>()->Hide();
+    }
+    panel->Hide();
+    WaitUntil("the entry closed", [&] { return !panel->IsShow(); });
+  }
+}
+
+// A chest's window offers the claim on the current stage alone: one ahead is greyed, a passed one shows it was taken.
+TEST_F(Campaign, AChestsWindowClaimsOnlyTheCurrentChest) {
+  EnterGame();
+  const auto chest = DB::TollgateBaseMap[111040];
+  const struct {
+    int32_t pass;
+    int32_t status;
+    const char* button;
+  } cases[] = {
+      {111020, CommonRewardPanel::kNotClaimable, "tollgate_reward_get"},
+      {111030, CommonRewardPanel::kClaimable, "tollgate_reward_get"},
+      {111040, CommonRewardPanel::kClaimed, "tollgate_reward_hasget"},
+      {112020, CommonRewardPanel::kClaimed, "tollgate_reward_hasget"},  // a later chapter
+      {113080, CommonRewardPanel::kClaimed, "tollgate_reward_hasget"},  // everything passed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pass);
+    Progress(c.pass);
+    Control().ShowNormalRewardTollgate(chest);
+    const Ref<CommonRewardPanel> panel = WaitForPanel<CommonRewardPanel>();
+    EXPECT_EQ(panel->setup.get_status, c.status);
+    EXPECT_EQ(panel->setup.buttonstr, Lang::GetString(c.button));
+    EXPECT_EQ(panel->setup.title, Lang::GetString("tollgate_reward_title"));
+    ASSERT_EQ(panel->setup.equiplist.size(), 2);
+    EXPECT_EQ(panel->setup.equiplist[0]->stack_num, 20);
+    panel->Hide();
+    WaitUntil("the window closed", [] { return !UIManager::FindPanel<CommonRewardPanel>(); });
+  }
+}
+
+// A result for a stage that the tables lack is kept and saved, and shows nothing.
+TEST_F(Campaign, AResultForAStageThatTheTablesLackIsKeptAndShowsNothing) {
+  EnterGame();
+  int finished = 0;
+  const Ref<Object> owner = New<Object>();
+  Model().EventTollgateFinish.AddLisenter(owner, [&] { ++finished; });
+  const auto record = Make<M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 999999;
+  });
+  {
+    const ExpectedErrors errors;
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
+    EXPECT_TRUE(errors.Has("finish tollgate 999999 not exist in db"));
+  }
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(Model().finish_info, record);
+  EXPECT_EQ(MyPlayerPrefs::GetInt("prefight_tollgateid"), 999999);
+  RunFor(0.2);
+  EXPECT_FALSE(UIManager::FindPanel<TollgatePassOKPanel>());
+  EXPECT_FALSE(UIManager::FindPanel<TollgatePassRewardPanel>());
 }
 
 TEST_F(Campaign, AWinAfterAReviveCannotBeSwept) {

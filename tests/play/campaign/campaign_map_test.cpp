@@ -544,6 +544,35 @@ TEST_F(CampaignMap, TheHardSwitchShowsInTheFirstChapterOnceTheSecondIsCurrent) {
   EXPECT_FALSE(View()._sel_go->Find("chapterbase/content/tollgatelist/normal")->IsActiveSelf());
 }
 
+/// Reopened after a fight, the map seeks the chapter of the last stage that this character fought; another character's
+/// stage, or a prologue stage once the prologue is behind, leaves it on the current chapter.
+TEST_F(CampaignMap, TheMapSeeksOnlyThisCharactersLastStageBeyondThePrologue) {
+  OpenMap();
+  Progress(112020);  // 112030 is current, in 10112.
+  const auto gcid = static_cast<int64_t>(PluginMM::character->model->Character->gcid);
+  const struct {
+    int32_t saved;
+    int64_t fought_by;
+    int32_t opens;
+  } cases[] = {
+      {111030, gcid, 10111},
+      {111030, gcid + 1, 10112},
+      {101040, gcid, 10112},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("{0} by {1}", c.saved, c.fought_by));
+    MyPlayerPrefs::SetInt("prefight_tollgateid", c.saved);
+    MyPlayerPrefs::SetLong("prefight_gcid", c.fought_by);
+    PluginMM::mainCity->HideTollgatePanel(true);
+    PluginMM::mainCity->ShowTollgatePanel(true, 0, false, true);
+    WaitUntil("the island", IslandOpen);
+    RunFor(0.3);
+    EXPECT_EQ(Panel().choose_chapter_id, c.opens);
+  }
+  PluginMM::mainCity->HideTollgatePanel(true);
+  Progress(101100);  // Back to the sample player's start.
+}
+
 /// The first win of a chapter's last stage, as the server reports it, and the map reopened as after the battle.
 void CampaignMap::ReturnFromChapterEnd() {
   Progress(111080);
