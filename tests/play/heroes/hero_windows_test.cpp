@@ -26,6 +26,7 @@
 #include "features/hero/star_sign/hero_star_sign_reset_panel.h"
 #include "features/hero/tujian_messages.h"
 #include "features/hero/utils/attrib_utils.h"
+#include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -387,6 +388,53 @@ TEST_F(HeroWindowsTest, AHeroThatJoinsTheRosterTakesItsPlaceInTheBookAndItsWhole
   const auto defence = New<entity::Effects>();
   defence->defence = 8;  // Picture 3's bonus, the only one in force.
   EXPECT_EQ(total_tip(), head + AttribUtils::GetEffectString(Value(defence), "\n"));
+}
+
+// The sample's store steps: one item to 1100 places, two more to 1200, three more to 1400. An extension takes the
+// steps that the held items pay for and the one they no longer cover; short of items, it is bought.
+TEST_F(HeroWindowsTest, AFruitStoreExtensionTakesTheStepsTheHeldItemsPayForAndBuysWhatTheyLack) {
+  constexpr int32_t kPlaces = 21011737;
+  ReachHome();
+  sandbox.game.On(C2S::C2M_ADD_GROW_FRUIT_CAPACITY, [](auto&...) {});
+  SetGold(100'000);
+  const struct {
+    int32_t capacity;
+    int64_t held;
+    bool can_extend;
+    int32_t target, is_buy, use;
+  } cases[] = {
+      {1000, 0, false, 1100, 1, 0},  //
+      {1000, 2, true, 1200, 1, 0},   // the first step paid, the second not wholly
+      {1000, 6, true, 1400, 0, 6},   // every step paid
+      {1100, 5, true, 1400, 0, 5},   // the step reached is passed over
+      {1100, 1, false, 1200, 1, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string where = Format("{0} places, {1} items held", c.capacity, c.held);
+    SetHeld(kPlaces, c.held);
+    Role()->fruit_capacity = c.capacity;
+    EXPECT_EQ(HeroUtils::CanFruitExtend(), c.can_extend) << where;
+    const int sent = sandbox.game.Requests<C2M_ADD_GROW_FRUIT_CAPACITY>().size();
+    HeroUtils::FruitMaxExtend();
+    const Ref<CommonMessagePanel> ask = WaitForShown<CommonMessagePanel>();
+    EXPECT_NE(ask->GetText("content").find(Format(" {0}?", c.target)), std::string::npos)
+        << where << ": " << ask->GetText("content");
+    Tap(ask->FindChild("btn1"));
+    WaitUntil(where, [&] { return sandbox.game.Requests<C2M_ADD_GROW_FRUIT_CAPACITY>().size() == sent + 1; });
+    const auto request = sandbox.game.Requests<C2M_ADD_GROW_FRUIT_CAPACITY>().back();
+    EXPECT_EQ(request->is_buy, c.is_buy) << where;
+    EXPECT_EQ(request->use_equip_num, c.use) << where;
+    WaitUntil("the box closed", [&] { return !ask->IsShow(); });
+  }
+  // At the last step there is nothing to extend, whatever is held.
+  SetHeld(kPlaces, 10);
+  Role()->fruit_capacity = 1400;
+  EXPECT_FALSE(HeroUtils::CanFruitExtend());
+  HeroUtils::FruitMaxExtend();
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fruit_extent_tip2"));
+  RunFor(0.3);
+  const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
+  EXPECT_TRUE(!box || !box->IsShow());
 }
 
 TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
