@@ -6,6 +6,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
 #include "features/bag/package_control.h"
@@ -435,6 +436,37 @@ TEST_F(HeroWindowsTest, AFruitStoreExtensionTakesTheStepsTheHeldItemsPayForAndBu
   RunFor(0.3);
   const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
   EXPECT_TRUE(!box || !box->IsShow());
+}
+
+// Before a mode, only the campaign's auto-fight warns of full stores, the fruit's first; its cancel goes on into the
+// mode. Any other mode goes on at once.
+TEST_F(HeroWindowsTest, OnlyTheAutoFightWarnsOfFullStoresTheFruitsFirstAndItsCancelGoesOn) {
+  ReachHome();
+  const Ref<entity::Character>& role = Role();
+  role->fruit_capacity = 0;  // Full of fruit, and of silver.
+  role->max_silver = 1;
+  role->silver = 1;
+  int went_on = 0;
+  const Action<> go_on = Unowned([&] { ++went_on; });
+  EXPECT_EQ(HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_ARENA, go_on), nullptr);
+  EXPECT_EQ(went_on, 1);
+
+  const Ref<CommonMessagePanel> box = HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_TOLLGATE_RAID, go_on);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->intro, Lang::GetString("fruit_extent_tip8"));
+  EXPECT_EQ(box->btn1_title, Lang::GetString("fruit_extent_tip5"));
+  EXPECT_EQ(went_on, 1);
+  WaitForShown<CommonMessagePanel>();
+  Tap(box->FindChild("btn_no"));
+  WaitUntil("the mode", [&] { return went_on == 2; });
+
+  // With room everywhere the auto-fight goes on at once too.
+  role->fruit_capacity = 1'000'000;
+  role->max_silver = 1'000'000'000;
+  role->course_capacity = 1'000'000;
+  role->max_iron = 1'000'000'000;
+  EXPECT_EQ(HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_TOLLGATE_RAID, go_on), nullptr);
+  EXPECT_EQ(went_on, 3);
 }
 
 TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
