@@ -29,8 +29,8 @@ void TuJianModel::OnRestart() {
   // Only a reconnection, the same player's, keeps the book; a change of account or of character forgets it as a
   // change of server does. A kept book would be another player's until the first scene entry's answer, and its
   // claimable heroes would light the heroes' red flag, which the new roster recomputes before that answer comes, and
-  // offer claims this player has no right to. The star milestones beside it (HeroModel) keep to the same rule; the
-  // journey's milestones keep theirs across a change of account, as the journey asks again at the same entry.
+  // offer claims this player has no right to. The star milestones beside it (HeroModel) and the journey's milestones
+  // and timed reward (RiskwayModel) keep to the same rule.
   if (BaseApp::restart_type != RestartType::Reconnect) TujianInfo = nullptr;
 }
 
