@@ -74,6 +74,7 @@ bool FightPanel::TakesTap() {
   return !std::exchange(WaitingGuideClick, false) && !CheckCloseEnvObj();
 }
 
+// The board's taps go by name and by the battle's state: the pieces, the heroes, the items and the target choice.
 void FightPanel::OnClick(const std::string& id) {
   if (!TakesTap() || !_battle) return;
   if (const Piece piece = _board->FindPiece(id)) {

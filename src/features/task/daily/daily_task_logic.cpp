@@ -188,6 +188,7 @@ void DailyTaskLogic::OpenBox() {
   if (const Ref<DailyTaskInfo> info = SenderData<DailyTaskInfo>()) OnclickBox(info);
 }
 
+// By name as well as by data: a task's own "box" claims or skips by its ClickOn.
 void DailyTaskLogic::OnClick(const std::string& id) {
   const Ref<DailyTaskInfo> info = SenderData<DailyTaskInfo>();
   if (!info) return;

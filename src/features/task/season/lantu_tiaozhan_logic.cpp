@@ -371,6 +371,7 @@ Routine LantuTiaozhanLogic::_UpdateNextTime(Weak<SceneObject> go_text, int32_t n
   co_yield 0;
 }
 
+// By name as well as by data: a finished card's claim is its "btn_get_reward" alone.
 void LantuTiaozhanLogic::OnClick(const std::string& id) {
   if (!canclick) return;
   const Ref<LantuTask> task = SenderData<LantuTask>();

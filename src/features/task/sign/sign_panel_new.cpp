@@ -46,6 +46,7 @@ SignPanelNew::SignPanelNew(std::function<void(SignPanelInfo&)> fill,
       signinfo(New<SignPanelInfo>()) {
   RefreshOn(PluginMM::sign->model->OnDataUpdate, &SignPanelNew::signupdate);
   ClickOn("skillbox", &SignPanelNew::ShowSkillTip);
+  ClickOnData(&SignPanelNew::TapDay);
 }
 
 void SignPanelNew::OnShow() {
@@ -169,10 +170,7 @@ Routine SignPanelNew::updateSignTime(Ref<entity::SignDetail> row) {
   }
 }
 
-void SignPanelNew::OnClick(const std::string& id) {
-  if (!id.starts_with("signitem")) return;
-  const Ref<entity::SignDetail> row = SenderData<entity::SignDetail>();
-  if (!row) return;
+void SignPanelNew::TapDay(const Ref<entity::SignDetail>& row) {
   if (row->status == entity::SignDetail::CAN_GET_REWARD) {
     if (GetRewardCallback) GetRewardCallback(row);
   } else if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {

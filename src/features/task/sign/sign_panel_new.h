@@ -23,7 +23,8 @@ class SignPanelNew : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// Claims the day's reward when it waits, or else shows the reward's tip.
+  void TapDay(const Ref<entity::SignDetail>& row);
   void ShowSkillTip();
   void signupdate(int32_t signid);
   void updateview();

@@ -66,6 +66,7 @@ MoneyBarLogic::MoneyBarLogic() {
   RefreshOn(PluginMM::character->model->EventOnRecovery);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
   RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
+  ClickOnData<MoneyItemInfo>({this, [this](const Ref<MoneyItemInfo>& info) { OnClickAdd(info->type, info->go); }});
 }
 
 void MoneyBarLogic::set_mask(MoneyMask mask) {
@@ -177,13 +178,6 @@ Weak<SceneObject> MoneyBarLogic::GetTypePosObj(MoneyType type) const {
     if (info && info->type == type) return mygui_ext::FindChild(info->go, "pos");
   }
   return nullptr;
-}
-
-void MoneyBarLogic::OnClick(const std::string& id) {
-  const size_t at = id.find("item");
-  if (at == std::string::npos || at < 1) return;
-  const Ref<MoneyItemInfo> info = SenderData<MoneyItemInfo>();
-  if (info) OnClickAdd(info->type, info->go);
 }
 
 void MoneyBarLogic::OnClickAdd(MoneyType type, const Weak<SceneObject>& entry) {

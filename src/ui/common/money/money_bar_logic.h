@@ -52,7 +52,6 @@ class MoneyBarLogic : public UILogic {
  private:
   void OnInit() override;
   void OnRefresh() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
   void OnClickAdd(MoneyType type, const Weak<SceneObject>& entry);
   static std::string getItemValue(const Ref<entity::Character>& role, MoneyType type);
