@@ -100,8 +100,12 @@ void SampleCounters(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>>
   }
 }
 
+/// The control's texts and rules, which the windows below draw: they open no window of their own, so they are no
+/// panel rows.
+class ChampionshipRules : public Panels {};
+
 // The texts and rules that the hub, the line-up editor and every championship window take from the control.
-TEST_F(Panels, ChampionshipControl_RankGradeAndRuleTexts) {
+TEST_F(ChampionshipRules, RankGradeAndRuleTexts) {
   SampleSeason(true);
   const struct {
     int32_t rank, total;
@@ -132,7 +136,7 @@ TEST_F(Panels, ChampionshipControl_RankGradeAndRuleTexts) {
 
 // The season's rules, listed in any order, reach the editor by their sorts; a season without one of each is refused
 // with the rules it named.
-TEST_F(Panels, ChampionshipControl_TheSeasonsRulesComeByTheirSorts) {
+TEST_F(ChampionshipRules, TheSeasonsRulesComeByTheirSorts) {
   SampleSeason(false);
   auto& rules = PluginMM::championship->model->global_info->active->rules;
   rules = Array<int32_t>{3, 1, 2};
@@ -158,7 +162,7 @@ TEST_F(Panels, ChampionshipControl_TheSeasonsRulesComeByTheirSorts) {
 
 // The window of the season's phase: the sign-up before the fights and for a player not signed up while they last, the
 // season's window for one signed up to the season's last second, and nothing after it.
-TEST_F(Panels, ChampionshipControl_OpensTheWindowOfTheSeasonsPhase) {
+TEST_F(ChampionshipRules, OpensTheWindowOfTheSeasonsPhase) {
   enum Shown { kNone, kSignUp, kSeason };
   const struct {
     int32_t start, end;  ///< From now.
