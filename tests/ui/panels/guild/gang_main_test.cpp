@@ -12,6 +12,8 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -162,6 +164,58 @@ TEST_F(Panels, GangMainPanel_EachRightRefusedSaysWhich) {
     panel->Hide();
     RunFor(0.3);
   }
+}
+
+/// The applications with their heads and grades, an applicant of no grade in the table without one; the grade asked
+/// by its icon and name, the top grades by names of their own; the join rule's choice.
+TEST_F(Panels, GangApplyMasterPanel_DrawsTheApplicationsAndTheGradeAsked) {
+  OwnGuildSample::Join(4);
+  PackGang::GangData& gang = *PluginMM::gang->model->gang_info->gang_info;
+  gang.arr_join_apply[1]->arena_level = uint16_t{99};
+  gang.arr_join_apply[1]->level = Optional<uint16_t>();
+  const auto panel = Cast<MyPanel2>(Ref<IPanel>(GangApplyMasterPanel::ShowPanel()));
+  WaitUntilShown(panel);
+  const auto shown = [&](std::string_view node) { return panel->FindChild(node)->IsActiveSelf(); };
+  const auto grade_node = [&](std::string_view node) { return Format("rank_select/rank_info/{0}", node); };
+  EXPECT_TRUE(shown(grade_node("level/number3")));
+  EXPECT_FALSE(shown(grade_node("level/number4")));
+  EXPECT_TRUE(shown(grade_node("names/name")));
+  EXPECT_FALSE(shown(grade_node("names/name_1st")));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild(grade_node("names/name"))), Lang::GetString("arena_big_level") + "3");
+  EXPECT_EQ(panel->FindChild<Toggle>("join_select/item2")->isOn(), true) << "by application";
+
+  const Weak<List> list = panel->FindChild<List>("scroll_gang_list/content");
+  const auto row = [&](int at) { return list->FindItemByData(Value(gang.arr_join_apply[at])); };
+  ASSERT_TRUE(row(0) && row(1));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row(0), "player_name")), "Tamsin");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row(0), "head/level/Text")), "18");
+  EXPECT_TRUE(mygui_ext::FindChild(row(0), "level")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row(1), "head/level/Text")), "") << "no level";
+  EXPECT_FALSE(mygui_ext::FindChild(row(1), "level")->IsActiveSelf()) << "a grade that the table lacks";
+
+  gang.arena_big_level = uint16_t{8};
+  gang.is_direct_join = uint8_t{1};
+  PluginMM::gang->model->RecvGangModify.Invoke();
+  RunFor(0.1);
+  EXPECT_TRUE(shown(grade_node("names/name_1st")));
+  EXPECT_FALSE(shown(grade_node("names/name")));
+  EXPECT_EQ(panel->FindChild<Toggle>("join_select/item1")->isOn(), true) << "at once";
+}
+
+/// The settings start from the guild's language, grade asked and join rule, and step them.
+TEST_F(Panels, GangSetupPanel_StartsFromTheGuildAndStepsItsSettings) {
+  OwnGuildSample::Join(4);
+  const auto panel = Cast<MyPanel2>(Ref<IPanel>(GangSetupPanel::ShowPanel()));
+  WaitUntilShown(panel);
+  const auto text = [&](std::string_view node) { return mygui_ext::GetText(panel->FindChild(node)); };
+  EXPECT_EQ(text("info4/input_bar/num_input/text"), Lang::GetString("arena_big_level") + "3");
+  EXPECT_EQ(text("info5/input_bar/num_input/text"), Lang::GetString("gang_set_jointype1")) << "by application";
+  EXPECT_EQ(mygui_ext::FindChild<InputField>(panel->FindChild("info2"), "name_input")->text(), "Salt Wardens");
+  ClientDriver::Tap(panel->FindChild("info4/input_bar/btn_addlevel"));
+  ClientDriver::Tap(panel->FindChild("info5/btn_deljoin"));
+  RunFor(0.1);
+  EXPECT_EQ(text("info4/input_bar/num_input/text"), Lang::GetString("arena_big_level") + "4");
+  EXPECT_EQ(text("info5/input_bar/num_input/text"), Lang::GetString("gang_set_jointype0")) << "at once";
 }
 
 }  // namespace
