@@ -8,6 +8,8 @@
 
 namespace dravik::BossHpBar {
 
+float Share(int64_t hp, int64_t max_hp) { return max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0; }
+
 void Start(const UILogic& bar, int32_t color, int64_t hp, int64_t max_hp) {
   bar.SetSprite("progress_bar/slider", AtlasNameUtils::GetWorldBossBar(color));
   SetHp(bar, hp, max_hp);
@@ -18,7 +20,7 @@ void SetHp(const UILogic& bar, int64_t hp, int64_t max_hp) {
   bar.SetText("progress_bar/value1", LangUtils::GetNumStr(hp));
   bar.SetText("progress_bar/value2", LangUtils::GetNumStr(max_hp));
   if (const auto slider = bar.FindChild<Image>("progress_bar/slider")) {
-    slider->set_fillAmount(max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0);
+    slider->set_fillAmount(Share(hp, max_hp));
   }
 }
 

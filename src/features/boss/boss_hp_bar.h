@@ -12,6 +12,8 @@ class UILogic;
 /// boss's health, the player's damage and the kill's banner.
 namespace BossHpBar {
 
+/// The share of the health left, 0 to 1 of a known maximum; 0 without one, as a damaged reply may give.
+float Share(int64_t hp, int64_t max_hp);
 /// The bar of a battle that begins: the boss's colour, its health, and no damage yet.
 void Start(const UILogic& bar, int32_t color, int64_t hp, int64_t max_hp);
 /// The numbers and the fill; an unknown maximum leaves the bar empty.

@@ -16,6 +16,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
@@ -477,6 +478,32 @@ TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
   const Ref<WorldBossLevelUpPanel> rise = WorldBossLevelUpPanel::ShowPanel(1'000'000);
   WaitUntilShown(rise);
   EXPECT_EQ(rise->FindChild<List>("star_group")->ItemCount(), WorldBossControl::kMostStars);
+}
+
+// A boss whose maximum health comes as nought, as a damaged reply gives it, leaves the bars of the screen, its history
+// and the finish empty, where the share of nought was no number.
+TEST_F(Panels, WorldBossMainPanel_ABossWithoutAMaximumLeavesItsBarsEmpty) {
+  SampleWorldBoss()->max_hp = 0;
+  SampleWorldBossBoard();
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  const auto fill = [&](const Ref<MyPanel2>& window, const char* path) {
+    return window->FindChild<ClipSlider>(path)->GetValue();
+  };
+  EXPECT_EQ(fill(panel, "monster_info/boss_hp_progress/bar"), 0.0F);
+  PluginMM::world_boss->model->history_info = Make<B2C_WORLD_BOSS_PK_HISTORY>([](auto& r) {
+    r.hp = 5;
+    r.max_hp = 0;
+    r.timestamp = 1;
+  });
+  PluginMM::world_boss->model->RecvHistory.Invoke();
+  EXPECT_EQ(fill(panel, "monster_info/boss_hp_progress/bar"), 0.0F);
+
+  SampleWorldBossFinish(1'200'000);
+  PluginMM::world_boss->model->finish_info->max_hp = 0;
+  const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
+  WaitUntilShown(finish);
+  EXPECT_EQ(fill(finish, "boss_info/progress_bar/slider"), 0.0F);
 }
 
 // The finish's damage line, and under it the new grade's icon when a grade above none came.

@@ -24,6 +24,7 @@
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/active/point_rank_messages.h"
 #include "features/boss/boss_fight_lineup.h"
+#include "features/boss/boss_hp_bar.h"
 #include "features/boss/boss_lines.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/world_boss_messages.h"
@@ -276,7 +277,7 @@ void ActiveBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
   mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
   mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
   if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0);
+    slider->SetValues(0, BossHpBar::Share(hp, max_hp));
   }
 }
 
@@ -296,8 +297,7 @@ void ActiveBossMainPanel::UpdateHistory() {
   mygui_ext::SetText(block, "Text",
                      Format("{0}/{1}", LangUtils::GetNumStr(*history->hp), LangUtils::GetNumStr(*history->max_hp)));
   if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(
-        0, *history->max_hp > 0 ? static_cast<float>(*history->hp) / static_cast<float>(*history->max_hp) : 0);
+    slider->SetValues(0, BossHpBar::Share(*history->hp, *history->max_hp));
   }
   for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
 }

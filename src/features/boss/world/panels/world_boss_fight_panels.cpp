@@ -132,7 +132,7 @@ void WorldBossFinishPanel::UpdateUI() {
   mygui_ext::SetText(block, "progress_bar/percent",
                      Format("{0}/{1}", LangUtils::GetNumStr(*finish->hp), LangUtils::GetNumStr(*finish->max_hp)));
   if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "progress_bar/slider")) {
-    slider->SetValues(0, static_cast<float>(*finish->hp) / static_cast<float>(*finish->max_hp));
+    slider->SetValues(0, BossHpBar::Share(*finish->hp, *finish->max_hp));
   }
   mygui_ext::FindChild<List>(block, "star_group")->UpdateCount(std::min(*boss->star, WorldBossControl::kMostStars));
 

@@ -16,6 +16,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
 #include "features/boss/boss_fight_lineup.h"
+#include "features/boss/boss_hp_bar.h"
 #include "features/boss/boss_lines.h"
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 #include "features/boss/world/world_boss_control.h"
@@ -215,7 +216,7 @@ void WorldBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
   mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
   mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
   if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, static_cast<float>(hp) / static_cast<float>(max_hp));
+    slider->SetValues(0, BossHpBar::Share(hp, max_hp));
   }
 }
 
@@ -236,7 +237,7 @@ void WorldBossMainPanel::UpdateHistory() {
   mygui_ext::SetText(block, "Text",
                      Format("{0}/{1}", LangUtils::GetNumStr(*history->hp), LangUtils::GetNumStr(*history->max_hp)));
   if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, static_cast<float>(*history->hp) / static_cast<float>(*history->max_hp));
+    slider->SetValues(0, BossHpBar::Share(*history->hp, *history->max_hp));
   }
   for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
 }
