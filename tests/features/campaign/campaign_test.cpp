@@ -7,12 +7,16 @@
 #include "battle/protocol/fight_messages.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
+#include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/map/tollgate_map_panel.h"
@@ -164,6 +168,42 @@ TEST_F(Campaign, ADuelLoadsBehindTheVersusScreenNamedByItsThirdMonster) {
   EXPECT_EQ(versus->TargetInfo->nick, "Cinder Imp");  // Glimmer Wisp, Dusk Bat, then it.
   EXPECT_EQ(versus->TargetInfo->sort_id, 1);
   EXPECT_EQ(versus->SelfInfo->nick, PluginMM::character->model->Character->nick);
+}
+
+// The stage's stories play in its first fights and on the first lesson's scene only for a newcomer; a boss stage warns.
+TEST_F(Campaign, AStagesStoriesAndBossWarningFollowTheProgress) {
+  EnterGame();
+  auto& scene = *PluginMM::scene->model;
+  const Ref<entity::SceneBase> kept_scene = scene.SceneBase;
+  const int32_t kept_stage = scene.TollgateID;
+  const struct {
+    int32_t pass;  // 0: no progress
+    int32_t scene_id;
+    int32_t stage;
+    bool stories;
+  } cases[] = {
+      {101010, 301001, 111010, false},  // the first lesson's scene, once past the first stage
+      {0, 301001, 101010, true},        // the same for a newcomer
+      {111010, 310001, 0, true},        // no stage
+      {113080, 310001, 111510, false},  // a hard stage
+      {111010, 310001, 111030, true},   // a stage ahead
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("{0} {1} {2}", c.pass, c.scene_id, c.stage));
+    Model().tollgote_info = nullptr;
+    if (c.pass > 0) Progress(c.pass);
+    scene.SceneBase = DB::SceneBaseMap[c.scene_id];
+    scene.TollgateID = c.stage;
+    EXPECT_EQ(Control().NeedTriggerScenario(), c.stories);
+  }
+  scene.SceneBase = kept_scene;
+  scene.TollgateID = kept_stage;
+
+  for (const auto [stage, warns] : {std::pair{111080, true}, std::pair{111070, false}, std::pair{0, false}}) {
+    Model().CurrentTollgateID = stage;
+    EXPECT_EQ(Control().PlayBossWarning(), warns) << stage;
+  }
+  Model().CurrentTollgateID = 0;
 }
 
 TEST_F(Campaign, OnlyTheFirstWinOfAChaptersLastStageConquersIt) {
@@ -353,6 +393,25 @@ TEST_F(Campaign, AChestsWindowClaimsOnlyTheCurrentChest) {
     EXPECT_EQ(panel->setup.equiplist[0]->stack_num, 20);
     panel->Hide();
     WaitUntil("the window closed", [] { return !UIManager::FindPanel<CommonRewardPanel>(); });
+  }
+}
+
+// The rewards' window offers to fight the stage again, but not after a duel or an event's stage.
+TEST_F(Campaign, TheRewardsWindowOffersAnotherFightOnlyOfAnOrdinaryStage) {
+  ReachHome();
+  ASSERT_TRUE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_REPLAY_FIGHT));
+  for (const auto [stage, again] : {std::pair{111010, true}, std::pair{111020, false}, std::pair{201010, false}}) {
+    SCOPED_TRACE(stage);
+    Model().finish_info = Make<M2C_TOLLGATE_FINISH>([&](auto& r) {
+      r.is_win = true;
+      r.tollgate_id = stage;
+    });
+    const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+    WaitUntil("the rewards", [&] { return panel->Visible(); });
+    EXPECT_EQ(panel->FindChild("btn_list/btn_next")->IsActiveSelf(), again);
+    EXPECT_TRUE(panel->FindChild("btn_list/btn_leave")->IsActiveSelf());
+    panel->Hide();
+    WaitUntil("the rewards closed", [&] { return !panel->IsShow(); });
   }
 }
 
