@@ -563,6 +563,20 @@ TEST_F(GangBoss, TheNextOldBossComesUnaskedAtTheChosenStarWithTheChallengesBack)
   EXPECT_EQ(text.rfind(Lang::GetString("gangboss_chat_toplist_title2") + "\n[1] <color=blue1>", 0), 0U) << text;
 }
 
+// The battle that fells the old boss tells the guild's chat the ranking, as killed, with the player's row in it.
+TEST_F(GangBoss, FellingTheOldBossPostsItsRankingAsKilled) {
+  OpenTab("gang_boss");
+  sandbox::GuildOfMember(PluginMM::character->model->OwnKey())->old_boss->hp = 1;
+  Challenge("gang_boss");
+  const Ref<GangFinishPanel> finish = WaitForPanel<GangFinishPanel>();
+  ASSERT_EQ(finish->finish_data->gang_boss_info->boss_base->hp, 0);
+  WaitUntil("the killed boss's ranking in the chat", [] { return !OldRankingPosts().empty(); });
+  const std::string text = ChatUtils::GetChatText(*OldRankingPosts()[0], true, false);
+  EXPECT_EQ(text.rfind(Lang::GetString("gangboss_chat_toplist_title1") + "\n", 0), 0U) << text;
+  EXPECT_THAT(text,
+              testing::HasSubstr(Format("<color=blue1>{0}</color>", PluginMM::character->model->Character->nick)));
+}
+
 // A new boss that outlives its period escapes: the player who fought it finds the period's reward as an escape, once,
 // which the guild window then opens.
 TEST_F(GangBoss, AnEscapedNewBossLeavesItsFighterTheRewardOnce) {
