@@ -1,5 +1,8 @@
 #include "net/game/game_socket.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include "core/app/app_utils.h"
 #include "net/dispatch/network.h"
 #include "net/game/net_pack.h"
@@ -130,6 +133,29 @@ TEST_F(GameSocketTest, WaitsInTheLoginQueueAndHearsOfMaintenance) {
   }
   EXPECT_TRUE(socket->sock_info().IsMaintain && socket->IsConnected());
   EXPECT_FALSE(socket->Read());
+}
+
+// A listener whose queue of connections is full leaves the next ones unanswered.
+TEST_F(GameSocketTest, AConnectionThatIsNotMadeInTenSecondsIsGivenUp) {
+  const Descriptor listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof(address);
+  ASSERT_EQ(bind(listener.fd(), reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(listen(listener.fd(), 0), 0);
+  ASSERT_EQ(getsockname(listener.fd(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+  std::vector<Descriptor> queued;
+  for (int i = 0; i < 3; ++i) {
+    queued.emplace_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    connect(queued.back().fd(), reinterpret_cast<sockaddr*>(&address), size);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  Start(ntohs(address.sin_port));
+  PassSeconds(9.5);
+  EXPECT_FALSE(socket->IsClosed());
+  PassSeconds(1);
+  EXPECT_EQ(AwaitError(), "connect time out");
+  EXPECT_TRUE(task->IsDone());
 }
 
 TEST_F(GameSocketTest, ARegisterThatIsNeverAnsweredEndsTheConnectionButAPlaceInTheQueueWaits) {
