@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "data/db/tables/campaign/battle.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
+#include "data/entity/item.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
@@ -27,6 +29,7 @@
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -344,10 +347,14 @@ TEST_F(ActiveBossLooks, TheBoardsRedrawBuildsNoRowOrHeroCell) {
 }
 
 /// The grade view titles each tier by its places or its share and marks the player's: at grade SS the tier whose places
-/// hold the rank, below it the tier of the grade. A change of its difficulty is the window's too, and the time is the
-/// activity's end.
+/// hold the rank, below it the tier of the grade. A tier's rewards show the heaviest first, a change of its difficulty
+/// is the window's too, and the time is the activity's end.
 TEST_F(ActiveBossLooks, TheGradeViewMarksThePlayersTierByPlaceAtTheTopGradeAndByGradeBelowIt) {
   SampleAll();  // Difficulty 1: rank 4, grade SS; difficulty 2: rank 14, grade A.
+  // The first tier's rewards the lighter first: they show by weight, the heaviest first.
+  const ValueList& rewards = ActiveBossControl::TiersOf(kSampleActivity, 1)[0]->rewards;
+  std::swap((*rewards)[0], (*rewards)[1]);
+  const int32_t heaviest = ConvertUtils::ToInt((*rewards)[1][0].ToString());
   const Ref<ActiveBossTopListPanel> panel = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
   WaitUntilShown(panel);
   panel->FindChild<ToggleGroup>("tap_bar")->SelectItemByIndex(1);
@@ -366,6 +373,9 @@ TEST_F(ActiveBossLooks, TheGradeViewMarksThePlayersTierByPlaceAtTheTopGradeAndBy
   EXPECT_EQ(title(2), "4th~10th");
   EXPECT_EQ(title(3), "30%");
   EXPECT_EQ(marked(), Array<int>{2});
+  const Weak<List> first_rewards = mygui_ext::FindChild<List>(tiers->GetItem(0), "item_group");
+  WaitUntil("the rewards", [&] { return first_rewards->ItemCount() == 2; });
+  EXPECT_EQ(mygui_ext::GetData(first_rewards->GetItem(0)).As<entity::EquipItem>()->equip_id, heaviest);
   const int64_t left = *(*PluginMM::period_activity->model->ActiveList)[0]->end_time - TimeUtils::GetServerTimeSec();
   EXPECT_EQ(panel->GetText("view_stack/appraise/time_info/Text"),
             Lang::GetString("period_act_boss_toplist_time", LangUtils::GetTimeStr(left)));
