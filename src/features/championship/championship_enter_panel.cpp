@@ -80,6 +80,8 @@ ChampionshipEnterPanel::ChampionshipEnterPanel()
   ClickOn("btn_protect_zr", &ChampionshipEnterPanel::ToggleDefence);
   ClickOn("zhenrong_info", &ChampionshipEnterPanel::CloseDefence);
   RefreshOn(PluginMM::conter->model->CountersChangeEvent);
+  ClickOnData<ZhenRongHeroInfo>(&ZhenrongUtils::ShowPlacedHero);
+  ClickOnData(&ChampionshipEnterPanel::OpenChest);
 }
 
 void ChampionshipEnterPanel::OnShow() {
@@ -258,13 +260,7 @@ void ChampionshipEnterPanel::CloseDefence() {
   UpdateRewardList();
 }
 
-void ChampionshipEnterPanel::OnClick(const std::string& /*id*/) {
-  if (const auto place = SenderData<ZhenRongHeroInfo>()) {
-    if (place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
-    return;
-  }
-  const auto chest = SenderData<entity::ChampionShipReward>();
-  if (!chest) return;
+void ChampionshipEnterPanel::OpenChest(const Ref<entity::ChampionShipReward>& chest) {
   const auto& info = model->info_data ? model->info_data->ch_info : nullptr;
   if (!info || !info->today) return Log::LogError("today info empty");
   const int32_t wins = chest->left_range;

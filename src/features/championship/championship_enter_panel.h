@@ -24,7 +24,8 @@ class ChampionshipEnterPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  /// Claims the day's chest of so many wins, or shows what it holds.
+  void OpenChest(const Ref<entity::ChampionShipReward>& chest);
   void UpdateRewardList();
   void UpdateRewardItem(Weak<SceneObject> item, Ref<entity::ChampionShipReward> data);
   void UpdateJifenInfo();

@@ -19,6 +19,10 @@
 #include "util/collections/hashtable_utils.h"
 
 namespace dravik::ZhenrongUtils {
+
+void ShowPlacedHero(const Ref<ZhenRongHeroInfo>& place) {
+  if (place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
+}
 namespace {
 
 bool Within(int32_t id, int32_t low, int32_t high) { return id >= low && id <= high; }

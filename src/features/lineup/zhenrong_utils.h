@@ -72,6 +72,9 @@ bool IsEquipOk(const Ref<entity::EquipBase>& baseinfo, int32_t zhenrong_equipind
                int32_t Wanfaid, const Ref<Object>& Params);
 
 bool IsHeroInZhenrong(int32_t chheroid, const Ref<ZhenRongDetail>& zhenrong);
+/// A tap on a line-up's place: its hero's window, and nothing for an empty place, as
+/// `ClickOnData<ZhenRongHeroInfo>(&ShowPlacedHero)`.
+void ShowPlacedHero(const Ref<ZhenRongHeroInfo>& place);
 bool isHeroInZhenrong(const Ref<ZhenRongDetail>& zhenronginfo, const Ref<HeroInfo>& info);
 int32_t GetJuanZhouNum(const Ref<ZhenRongDetail>& info);
 /// Every slot of every position until `call` answers true.

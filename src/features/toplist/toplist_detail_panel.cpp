@@ -282,6 +282,7 @@ void ToplistDetailPanel::OnInitItemGang(Weak<SceneObject> row, Ref<ToplistGang> 
   mygui_ext::SetText(card, "points", Lang::GetString("toplist_weiwang", gang->gang_score));
 }
 
+// By name as well as by data: a guild's row holds its own "btn_check".
 void ToplistDetailPanel::OnClick(const std::string& id) {
   if (!id.starts_with("item")) return;
   if (SortID == ToplistControl::kGuild) return ShowGang();

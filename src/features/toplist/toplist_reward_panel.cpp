@@ -39,6 +39,7 @@ int32_t ToplistRewardPanel::RewardItem::Status() const { return server_data->sta
 ToplistRewardPanel::ToplistRewardPanel() : MyPanel2(Dialog("reward_tips")) {
   RefreshOn(RewardBoards().EventRewardUpdate, &ToplistRewardPanel::OnRewardUpdate);
   ClickOn("btn_all_get", &ToplistRewardPanel::FetchAll);
+  ClickOnData(&ToplistRewardPanel::Claim);
 }
 
 void ToplistRewardPanel::OnShow() {
@@ -125,10 +126,8 @@ Routine ToplistRewardPanel::_MoveToSelection(Weak<SceneObject> go) {
   if (go) _scroll->MoveToTarget(go, true, true, MoveToType::Default);
 }
 
-void ToplistRewardPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("item")) return;
-  const Ref<RewardItem> item = SenderData<RewardItem>();
-  if (item && item->Status() == kRewardClaimable) RewardBoards().FetchReward(SortID, item->base_reward->cond);
+void ToplistRewardPanel::Claim(const Ref<RewardItem>& item) {
+  if (item->Status() == kRewardClaimable) RewardBoards().FetchReward(SortID, item->base_reward->cond);
 }
 
 void ToplistRewardPanel::FetchAll() {

@@ -36,7 +36,8 @@ class ToplistRewardPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  /// A tapped row claims its reward once it may.
+  void Claim(const Ref<RewardItem>& item);
 
   void OnRewardUpdate(int32_t sort_id);
   void UpdateUI();

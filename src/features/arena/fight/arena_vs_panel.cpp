@@ -125,6 +125,8 @@ ArenaVsPanel::ArenaVsPanel(Ref<ArenaEnemy> enemy, Ref<FanjiInfo> fanji, bool isr
   ClickOn("ticket", &ArenaVsPanel::ShowTicketTip);
   ClickOn("player_head", &ArenaVsPanel::ShowEnemyPlayer);
   ClickOn("power", &ArenaVsPanel::ComparePower);
+  ClickOnData(&ArenaVsPanel::TapPlace);
+  ClickOnData(&ArenaVsPanel::TapEnemyHero);
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &ArenaVsPanel::UpdateCounter);
 }
 
@@ -592,17 +594,16 @@ void ArenaVsPanel::Exit() {
   PlayHide();
 }
 
-void ArenaVsPanel::OnClick(const std::string& /*id*/) {
-  if (const auto place = SenderData<ZhenRongHeroInfo>()) {
-    PlayClick();
-    if (place->ch_hero) return PluginMM::hero->ShowInfoPanel(place->ch_hero);
-    return EditAttack();
-  }
-  if (const auto hero = SenderData<EnemyHeroBase>()) {
-    if (hero->is_robot == 1) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_robot_hero"));
-    PlayClick();
-    return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id.value_or(0));
-  }
+void ArenaVsPanel::TapPlace(const Ref<ZhenRongHeroInfo>& place) {
+  PlayClick();
+  if (place->ch_hero) return PluginMM::hero->ShowInfoPanel(place->ch_hero);
+  EditAttack();
+}
+
+void ArenaVsPanel::TapEnemyHero(const Ref<EnemyHeroBase>& hero) {
+  if (hero->is_robot == 1) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_robot_hero"));
+  PlayClick();
+  PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id.value_or(0));
 }
 
 void ArenaVsPanel::ShowEnemyPlayer() {

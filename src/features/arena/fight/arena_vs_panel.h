@@ -43,7 +43,9 @@ class ArenaVsPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  /// An own place shows its hero, or opens the attack's editor where it is empty.
+  void TapPlace(const Ref<ZhenRongHeroInfo>& place);
+  void TapEnemyHero(const Ref<PackArena::EnemyHeroBase>& hero);
   void OnChange(const std::string& id) override;
   void OnDrag(const std::string& id) override;
   void OnEndDrag(const std::string& id) override;

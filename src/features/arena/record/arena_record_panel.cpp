@@ -295,6 +295,7 @@ void ArenaRecordPanel::HandleGetTargetArenaInfo(Ref<ArenaEnemy> data) {
   ArenaVsPanel::ShowVsPanel(data, fanji, false);
 }
 
+// By name as well as by data: a fight's row holds its own head, fight and replay buttons.
 void ArenaRecordPanel::OnClick(const std::string& id) {
   if (!id.starts_with("item")) return;
   if (const auto record = SenderData<ArenaPkLog>()) ArenaRecordTipsPanel::ShowPanel(record);

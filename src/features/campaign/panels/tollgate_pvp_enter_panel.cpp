@@ -68,9 +68,7 @@ TollgatePVPEnterPanel::TollgatePVPEnterPanel(int32_t tollgate_id)
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
   ClickOn("btn_replace", &TollgatePVPEnterPanel::ReplaceTeam);
   ClickOn("btn_enter", &TollgatePVPEnterPanel::Enter);
-  ClickOnData<ZhenRongHeroInfo>([](const Ref<ZhenRongHeroInfo>& position) {
-    if (position->ch_hero) PluginMM::hero->ShowInfoPanel(position->ch_hero);
-  });
+  ClickOnData<ZhenRongHeroInfo>(&ZhenrongUtils::ShowPlacedHero);
   ClickOnData<entity::MonsterBase>([](const Ref<entity::MonsterBase>& monster) {
     PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
   });

@@ -65,6 +65,8 @@ ChampionshipVsPanel::ChampionshipVsPanel()
   ClickOn("btn_fight", &ChampionshipVsPanel::Fight);
   ClickOn("player_head", &ChampionshipVsPanel::ShowEnemyPlayer);
   ClickOn("btn_replace", &ChampionshipVsPanel::ReplaceAttack);
+  ClickOnData<ZhenRongHeroInfo>(&ZhenrongUtils::ShowPlacedHero);
+  ClickOnData(&ChampionshipVsPanel::ShowEnemyHero);
 }
 
 void ChampionshipVsPanel::OnRefresh() {
@@ -138,19 +140,13 @@ void ChampionshipVsPanel::UpdateBottom() {
   if (refill) StartTask("_UpdateTicketTime", _UpdateTicketTime(FindChild("bg_bottom/btnlist/ticket/times"), *refill));
 }
 
-void ChampionshipVsPanel::OnClick(const std::string& /*id*/) {
-  if (const auto place = SenderData<ZhenRongHeroInfo>()) {
-    if (place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
-    return;
-  }
-  if (const auto detail = SenderData<PackHero::HeroDetail>()) {
-    const Ref<HeroInfo> hero =
-        PluginMM::other->model->GetHeroinfo(detail->ch_hero_id, detail->hero_id, detail->unique_key);
-    // A hero without an instance has none to show; the level stands only where the server gave one.
-    if (!hero) return;
-    if (hero->ch_info && detail->level.value_or(0) > 0) hero->ch_info->level = *detail->level;
-    return PluginMM::hero->ShowInfoPanel(hero);
-  }
+void ChampionshipVsPanel::ShowEnemyHero(const Ref<PackHero::HeroDetail>& detail) {
+  const Ref<HeroInfo> hero =
+      PluginMM::other->model->GetHeroinfo(detail->ch_hero_id, detail->hero_id, detail->unique_key);
+  // A hero without an instance has none to show; the level stands only where the server gave one.
+  if (!hero) return;
+  if (hero->ch_info && detail->level.value_or(0) > 0) hero->ch_info->level = *detail->level;
+  PluginMM::hero->ShowInfoPanel(hero);
 }
 
 void ChampionshipVsPanel::ShowEnemyPlayer() {

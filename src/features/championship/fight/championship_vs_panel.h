@@ -22,7 +22,7 @@ class ChampionshipVsPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void ShowEnemyHero(const Ref<PackHero::HeroDetail>& detail);
   void UpdateEnemyZhenrong();
   void UpdateSelfZhenrong();
   void UpdateBottom();

@@ -101,6 +101,7 @@ ChampionshipDefenceLogic::ChampionshipDefenceLogic() : model(PluginMM::champions
   RefreshOn(model->RecvHistoryInfo);
   ClickOn("btn_replay", &ChampionshipDefenceLogic::PlayReplay);
   ClickOn("score_info", [] { BaseMM::notice->ShowTip(Lang::GetString("championship_record_tips")); });
+  ClickOnData<ZhenRongHeroInfo>(&ZhenrongUtils::ShowPlacedHero);
 }
 
 void ChampionshipDefenceLogic::OnRefresh() {
@@ -189,11 +190,6 @@ void ChampionshipDefenceLogic::UpdateRecord(Weak<SceneObject> item, Ref<PKHistor
   mygui_ext::SetText(
       score, "info",
       Lang::GetString("championship_record_add_info", ChampionshipControl::GetQualityName(grade), rate.value_or(0)));
-}
-
-void ChampionshipDefenceLogic::OnClick(const std::string& /*id*/) {
-  const auto place = SenderData<ZhenRongHeroInfo>();
-  if (place && place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
 }
 
 void ChampionshipDefenceLogic::PlayReplay() {

@@ -39,7 +39,6 @@ class ChampionshipDefenceLogic : public UILogic {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void PlayReplay();
 
   const Ref<ChampionshipModel> model;

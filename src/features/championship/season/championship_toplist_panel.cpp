@@ -7,6 +7,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/boss/boss_lines.h"
 #include "features/campaign/tollgate_utils.h"
@@ -77,6 +78,12 @@ Routine ChampionshipToplistPanel::_UpdateTime(Weak<SceneObject> go_times, int32_
 
 ChampionshipToplistPlayerLogic::ChampionshipToplistPlayerLogic() : _model(PluginMM::championship->model) {
   RefreshOn(_model->RecvToplist);
+  // A hero inside a row opens before the row's player does.
+  ClickOnData<HeroIdLevel>(&ChampionshipToplistPlayerLogic::ShowBoardHero);
+  ClickOnData<toplist>([](const Ref<toplist>& row) {
+    PluginMM::other->ShowOtherPlayerPanel(row->unique_key, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
+                                          ZhenrongUtils::ZHENRONG_ATTACK);
+  });
 }
 
 void ChampionshipToplistPlayerLogic::OnRefresh() {
@@ -108,20 +115,16 @@ void ChampionshipToplistPlayerLogic::UpdateTopPlayer(Weak<SceneObject> item, Ref
   mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(heroes, &BossLines::UpdateHeros);
 }
 
-void ChampionshipToplistPlayerLogic::OnClick(const std::string& /*id*/) {
-  if (const auto hero = SenderData<HeroIdLevel>()) {
-    // The board carries no instance of the hero: its card is the hero's row at the board's level.
-    const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero->hero_id);
-    if (!base) return;
-    return PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base, hero->level, 1, 1));
-  }
-  if (const auto row = SenderData<toplist>()) {
-    PluginMM::other->ShowOtherPlayerPanel(row->unique_key, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
-                                          ZhenrongUtils::ZHENRONG_ATTACK);
-  }
+void ChampionshipToplistPlayerLogic::ShowBoardHero(const Ref<HeroIdLevel>& hero) {
+  // The board carries no instance of the hero: its card is the hero's row at the board's level.
+  const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero->hero_id);
+  if (!base) return;
+  PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base, hero->level, 1, 1));
 }
 
-ChampionshipToplistRewardLogic::ChampionshipToplistRewardLogic() : _model(PluginMM::championship->model) {}
+ChampionshipToplistRewardLogic::ChampionshipToplistRewardLogic() : _model(PluginMM::championship->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 std::string ChampionshipToplistRewardLogic::GetRewardBg(int32_t evaluate) {
   return evaluate >= 1 && evaluate <= 5 ? Format("championships/jifen_info{0}", 6 - evaluate) : std::string();
@@ -171,10 +174,6 @@ void ChampionshipToplistRewardLogic::UpdateRewards(Weak<SceneObject> item, Ref<e
   });
   const auto& info = _model->info_data ? _model->info_data->ch_info : nullptr;
   mygui_ext::SetActive(item, "location", info && info->evaluate == row->evaluate);
-}
-
-void ChampionshipToplistRewardLogic::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

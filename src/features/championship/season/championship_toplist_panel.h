@@ -22,7 +22,7 @@ class ChampionshipToplistPlayerLogic : public UILogic {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  static void ShowBoardHero(const Ref<HeroIdLevel>& hero);
   void UpdateTopPlayer(Weak<SceneObject> item, Ref<PackChampionships::toplist> row);
 
   const Ref<ChampionshipModel> _model;
@@ -37,7 +37,6 @@ class ChampionshipToplistRewardLogic : public UILogic {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void UpdateRewards(Weak<SceneObject> item, Ref<entity::ChampionShipReward> row);
 
   const Ref<ChampionshipModel> _model;

@@ -9,6 +9,7 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -20,6 +21,7 @@ ChampionshipDefenceTipPanel::ChampionshipDefenceTipPanel(Ref<ZhenRongDetail> dat
     : MyPanel2({.tree = "championships_apply_tips", .background = BackgroundMode::SolidColor, .closes_on = {"btn1"}}),
       zhenrong(std::move(data)) {
   ClickOn("btn2", &ChampionshipDefenceTipPanel::Confirm);
+  ClickOnData<ZhenRongHeroInfo>(&ZhenrongUtils::ShowPlacedHero);
 }
 
 void ChampionshipDefenceTipPanel::UpdateHeroItems(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> data) {
@@ -36,12 +38,6 @@ void ChampionshipDefenceTipPanel::OnRefresh() {
   const auto& season = PluginMM::championship->model->global_info;
   const bool started = season && season->active && season->active->start_time < TimeUtils::GetServerTimeSec();
   SetText("tip", Lang::GetString(started ? "championship_defence_tip2" : "championship_defence_tip1"));
-}
-
-void ChampionshipDefenceTipPanel::OnClick(const std::string& /*id*/) {
-  if (const auto place = SenderData<ZhenRongHeroInfo>(); place && place->ch_hero) {
-    PluginMM::hero->ShowInfoPanel(place->ch_hero);
-  }
 }
 
 /// Sends the line-up, which the editor then no longer needs to keep open.

@@ -24,7 +24,6 @@ class ChampionshipDefenceTipPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void Confirm();
 
   Node<List> _teamlist{this, "zhenrong_info/teamlist"};

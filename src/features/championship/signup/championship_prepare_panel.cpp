@@ -49,6 +49,7 @@ ChampionshipPreparePanel::ChampionshipPreparePanel()
   ClickOn("btn_reward", [] { ChampionshipToplistPanel::ShowPanel("reward"); });
   ClickOn("btn_edit", &ChampionshipPreparePanel::HandleEditZhenrong);
   ClickOn("btn_confirm", &ChampionshipPreparePanel::SignUp);
+  ClickOnData<ZhenRongHeroInfo>(&ZhenrongUtils::ShowPlacedHero);
 }
 
 void ChampionshipPreparePanel::OnRefresh() {
@@ -98,12 +99,6 @@ void ChampionshipPreparePanel::HandleRecvChampionShipInfo() {
   if (!_model->info_data || !_model->info_data->ch_info) return;
   PlayHide();
   PluginMM::championship->ShowChampionshipPanel();
-}
-
-void ChampionshipPreparePanel::OnClick(const std::string& /*id*/) {
-  if (const auto place = SenderData<ZhenRongHeroInfo>(); place && place->ch_hero) {
-    PluginMM::hero->ShowInfoPanel(place->ch_hero);
-  }
 }
 
 /// Signed up before the start, the button only tells how long until the fights begin.

@@ -17,7 +17,6 @@ class ChampionshipPreparePanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void UpdateDefenceZhenrong();
   /// Signed up: the window gives way to the season's phase.
   void HandleRecvChampionShipInfo();
