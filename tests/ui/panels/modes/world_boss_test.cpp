@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
@@ -420,6 +421,39 @@ TEST_F(Panels, WorldBossToplistPanel_TheBossesNewsRedrawsTheBoard) {
   EXPECT_NE(time_text(), open);
   EXPECT_EQ(time_text(), Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(left)));
   EXPECT_FALSE(panel->FindChild("player_info")->IsActiveSelf());
+}
+
+// The grade rows: the player's own with their head and damage, the others with the damage each grade needs, grade SS's
+// at least the tenth place's once that comes, and a row's corner label where the table gives one.
+TEST_F(Panels, WorldBossToplistPanel_TheRowsShowThePlayersOwnAndSSAtLeastTheTenthPlacesDamage) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();  // The player's 41000, grade B.
+  const Ref<entity::WorldBossReward> s_row = WorldBossGrades::RowOf(3, 1, 4);
+  s_row->desc = "Next star";
+  const auto panel = WorldBossToplistPanel::ShowPanel();
+  Panels::WaitUntilShown(panel);
+  PluginMM::world_boss->model->RecvTenScore.Invoke(150000);
+  const Weak<List> rows = panel->FindChild<List>("toplist_info/content");
+  ASSERT_EQ(rows->ItemCount(), 5);  // SS, S, A, B, C.
+  const auto row = [&](int i) { return rows->GetItem(i); };
+  const auto harm = [&](int i) { return mygui_ext::GetText(mygui_ext::FindChild(row(i), "harm")); };
+  EXPECT_EQ(harm(0), Lang::GetString("world_boss_harm_csv", 150000));
+  EXPECT_EQ(harm(1), Lang::GetString("world_boss_harm_csv", 60000));
+  EXPECT_TRUE(mygui_ext::FindChild(row(3), "head_hero")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(row(3), "harm")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row(3), "head_hero/level")), "41000");
+  for (int i : {0, 1, 2, 4}) EXPECT_FALSE(mygui_ext::FindChild(row(i), "head_hero")->IsActiveSelf()) << i;
+  EXPECT_TRUE(mygui_ext::FindChild(row(1), "jiaobiao")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row(1), "jiaobiao/title2")), "Next star");
+  EXPECT_FALSE(mygui_ext::FindChild(row(0), "jiaobiao")->IsActiveSelf());
+
+  // The day's reward keeps the table's SS.
+  SampleWorldBossDailyReward();
+  const Ref<WorldBossDailyReward> reward = WorldBossDailyReward::ShowPanel();
+  WaitUntilShown(reward);
+  const Weak<List> earned = reward->FindChild<List>("result_info/toplist_info/content");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(earned->GetItem(0), "harm")),
+            Lang::GetString("world_boss_harm_csv", 120000));
 }
 
 // The grade button's hint that a little more damage raises the grade: near grade S's damage, below grade S, with a
