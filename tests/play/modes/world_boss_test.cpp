@@ -22,7 +22,10 @@
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 #include "features/boss/world/world_boss_control.h"
 #include "features/boss/world/world_boss_messages.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
@@ -383,6 +386,32 @@ TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallen
   RunFor(0.3);
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
   EXPECT_TRUE(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().empty());
+}
+
+// The finish's fight again attacks at once with the saved line-up, no editor between, and on a new boss that another
+// player felled says so first.
+TEST_F(WorldBossPlay, TheFinishsFightAgainAttacksWithTheSavedLineUpAndWarnsOfANewBossFirst) {
+  ReachHome();
+  sandbox::SeedFights(2);
+  OpenWorldBoss();
+  Attack();
+  sandbox::Player().PlayBattle();
+  const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
+  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  const int32_t lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS)->id;
+  const size_t entries = sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size();
+  model().boss_info->boss_change = true;
+  model().boss_info->last_killer_uk = "roster_kestrel";
+  Tap(finish->FindChild("item4/btn_group/btn_play"));
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the warning", [&] { return ask->Visible(); });
+  EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size(), entries);
+  Tap(ask->FindChild("btn_group/btn1"));
+  WaitUntil("the attack", [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size() == entries + 1; });
+  EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().back()->zhenrong_id, lineup);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  WaitUntil("the boss's battle again", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
 }
 
 // A new boss in the place of one that another player felled: the challenge first says so, and its OK goes on to the
