@@ -22,7 +22,6 @@ class GangBossInfoPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
 
   void UpdateUI();
   void UpdateBossInfo();

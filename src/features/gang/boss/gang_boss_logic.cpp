@@ -178,12 +178,9 @@ GangBossLogic::GangBossLogic() {
   ClickOn("btn_tiaozhan", {this, [this] {
     HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossLogic::HandleTiaozhan});
   }});
-}
-
-void GangBossLogic::OnClick(const std::string& /*id*/) {
-  if (const auto monster = SenderData<gangBossInfo>()) {
+  ClickOnData<gangBossInfo>([](const Ref<gangBossInfo>& monster) {
     PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(DB::MonsterBaseMap[monster->monster_id]));
-  }
+  });
 }
 
 void GangBossLogic::HandleTiaozhan() {

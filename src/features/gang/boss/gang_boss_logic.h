@@ -26,7 +26,6 @@ class GangBossLogic : public UILogic {
   void OnHide() override { ClearRoomImg(); }
   /// Once the own guild is known.
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
 
   void UpdateGangBoss();
   void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBoss::gangBossToplistItem> data);

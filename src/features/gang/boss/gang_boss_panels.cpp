@@ -14,6 +14,7 @@
 #include "data/entity/gang.h"
 #include "data/entity/item.h"
 #include "data/entity/skill.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
@@ -46,7 +47,9 @@ int32_t Decimal(const Value& value) { return Value(value.ToString()).To<int32_t>
 
 }  // namespace
 
-GangBossInfoPanel::GangBossInfoPanel() : MyPanel2(Dialog("gang_boss_info")) {}
+GangBossInfoPanel::GangBossInfoPanel() : MyPanel2(Dialog("gang_boss_info")) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 void GangBossInfoPanel::OnInit() {
   _model = PluginMM::gang->model;
@@ -61,10 +64,6 @@ void GangBossInfoPanel::OnShow() {
 }
 
 void GangBossInfoPanel::OnChange(const std::string& /*id*/) { UpdateUI(); }
-
-void GangBossInfoPanel::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(DB::EquipBaseDic[item->equip_id]);
-}
 
 void GangBossInfoPanel::UpdateUI() {
   if (!PanelBossInfo()) return;

@@ -51,6 +51,7 @@ GangBossNewBoxRewardPanel::GangBossNewBoxRewardPanel()
     : MyPanel2(Dialog("gang_boss_info")), _model(PluginMM::gang->model), _bossmodel(PluginMM::gang_bossnew->model) {
   ClickOn("btn_switch_right", {this, [this] { StepStar(1); }});
   ClickOn("btn_switch_left", {this, [this] { StepStar(-1); }});
+  ClickOnData<entity::EquipBase>(&GangBossNewBoxRewardPanel::ShowRewardTip);
 }
 
 void GangBossNewBoxRewardPanel::OnInit() {
@@ -136,13 +137,11 @@ void GangBossNewBoxRewardPanel::UpdateRewards(Weak<SceneObject> item, Ref<entity
   mygui_ext::SetActive(item, "location", data->evaluate == evaluate && data->is_win == outcome);
 }
 
-void GangBossNewBoxRewardPanel::OnClick(const std::string& /*id*/) {
-  if (const auto base = SenderData<entity::EquipBase>()) {
-    if (base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_DROP_PACK) {
-      GangBossNewBoxTipPanel::ShowPanel(base);
-    } else {
-      PluginMM::package->ShowTip(base);
-    }
+void GangBossNewBoxRewardPanel::ShowRewardTip(const Ref<entity::EquipBase>& base) {
+  if (base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_DROP_PACK) {
+    GangBossNewBoxTipPanel::ShowPanel(base);
+  } else {
+    PluginMM::package->ShowTip(base);
   }
 }
 

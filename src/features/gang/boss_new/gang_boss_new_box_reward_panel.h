@@ -7,6 +7,7 @@ namespace dravik {
 class GangBossNewModel;
 class GangModel;
 namespace entity {
+struct EquipBase;
 struct GangBossNewReward;
 }
 
@@ -23,7 +24,8 @@ class GangBossNewBoxRewardPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// A box's pack opens what it may hold; any other reward its tip.
+  static void ShowRewardTip(const Ref<entity::EquipBase>& base);
   void StepStar(int32_t step);
 
   void UpdateUI();

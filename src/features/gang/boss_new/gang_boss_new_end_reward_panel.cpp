@@ -9,6 +9,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/gang.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
@@ -56,6 +57,11 @@ GangBossNewEndRewardPanel::GangBossNewEndRewardPanel(Ref<Reward> reward_info)
   ClickOn("btn_tips", &GangBossNewEndRewardPanel::ShowTips);
   RefreshOn(PluginMM::mailbox->model->RecvFetchOtherReward, &GangBossNewEndRewardPanel::HandleGetReward);
   ClickOn("btn_ok", &GangBossNewEndRewardPanel::Fetch);
+  // A box's pack opens what it may hold, and a pack's own items nothing; the others their tips.
+  ClickOnData<entity::EquipBase>([](const Ref<entity::EquipBase>& base) {
+    if (base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_DROP_PACK) GangBossNewBoxTipPanel::ShowPanel(base);
+  });
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
 }
 
 void GangBossNewEndRewardPanel::OnInit() {
@@ -188,14 +194,6 @@ void GangBossNewEndRewardPanel::UpdateEquips(Weak<SceneObject> item, Ref<RewardE
   equip->equip_id = static_cast<int32_t>(data->equip_id);
   equip->stack_num = static_cast<int32_t>(data->num);
   TollgateUtils::UpdateEquipItemV2(item, equip);
-}
-
-void GangBossNewEndRewardPanel::OnClick(const std::string& /*id*/) {
-  if (const auto base = SenderData<entity::EquipBase>()) {
-    if (base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_DROP_PACK) GangBossNewBoxTipPanel::ShowPanel(base);
-    return;
-  }
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void GangBossNewEndRewardPanel::ShowTips() {

@@ -39,7 +39,6 @@ class GangBossNewEndRewardPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void ShowTips();
   /// Fetches the reward, or once fetched closes.
   void Fetch();

@@ -28,7 +28,6 @@ class GangBossNewKezhiPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
 
   Ref<GangModel> _model;
   Ref<GangBossNewModel> _bossmodel;

@@ -77,6 +77,11 @@ GangBossNewLogic::GangBossNewLogic() {
   ClickOn("btn_tiaozhan", &GangBossNewLogic::Challenge);
   ClickOn("btn_reward", [] { GangBossNewBoxRewardPanel::ShowPanel(); });
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangBossNewLogic::UpdateCounter);
+  // A hero lies within its ranking row, whose data a tap on the hero finds too: the hero's own is asked first.
+  ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) { BossLines::ShowHero(*hero); });
+  ClickOnData<gangBossToplistItem>([](const Ref<gangBossToplistItem>& row) {
+    PluginMM::other->ShowOtherPlayerPanel(*row->uk, WanFaDefs::WANFA_SORT_ID_GANG_BOSS, ZhenrongUtils::ZHENRONG_ATTACK);
+  });
 }
 
 void GangBossNewLogic::OnInit() {
@@ -284,14 +289,6 @@ std::string GangBossNewLogic::getHarmInfo(const PackWorldBossActive::WorldBossHa
   const int32_t boss_id = info ? info->boss_base->boss_id.value_or(0) : 0;
   const Ref<entity::MonsterBase> boss = boss_id == 0 ? nullptr : DB::MonsterBaseMap.Find(boss_id);
   return BossLines::getHarmInfo(harm, boss ? boss->title : "");
-}
-
-void GangBossNewLogic::OnClick(const std::string& /*id*/) {
-  // A hero lies within its ranking row, whose data a tap on the hero finds too: the hero's own is asked first.
-  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
-  if (const auto row = SenderData<gangBossToplistItem>()) {
-    PluginMM::other->ShowOtherPlayerPanel(*row->uk, WanFaDefs::WANFA_SORT_ID_GANG_BOSS, ZhenrongUtils::ZHENRONG_ATTACK);
-  }
 }
 
 void GangBossNewLogic::ShowBossTips() {

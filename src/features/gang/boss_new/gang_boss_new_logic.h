@@ -44,7 +44,6 @@ class GangBossNewLogic : public UILogic {
   /// After the showing's tip of a newcomer to the guild.
   void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void ShowBossTips();
   void ShowRareItem();
   /// Only while the period is open and past the first boss.

@@ -119,7 +119,11 @@ GangBossNewKezhiPanel::GangBossNewKezhiPanel(Array<Ref<entity::HeroBase>> heroli
       tag_info(std::move(tag_info)),
       color(color),
       _model(PluginMM::gang->model),
-      _bossmodel(PluginMM::gang_bossnew->model) {}
+      _bossmodel(PluginMM::gang_bossnew->model) {
+  ClickOnData<entity::HeroBase>([](const Ref<entity::HeroBase>& hero) {
+    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[hero->id]));
+  });
+}
 
 void GangBossNewKezhiPanel::OnRefresh() {
   if (tag_info) {
@@ -136,12 +140,6 @@ void GangBossNewKezhiPanel::OnRefresh() {
     mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(hero->res_id));
     rect_ext::SetGrayAll(item, !PluginMM::hero->model->HasHeroByheroid(hero->id), true, false);
   }});
-}
-
-void GangBossNewKezhiPanel::OnClick(const std::string& /*id*/) {
-  if (const auto hero = SenderData<entity::HeroBase>()) {
-    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[hero->id]));
-  }
 }
 
 GangBossNewToplistPanel::GangBossNewToplistPanel()

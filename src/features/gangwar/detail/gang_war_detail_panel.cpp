@@ -46,6 +46,9 @@ GangWarDetailPanel::GangWarDetailPanel() : MyPanel2({.tree = "stronghold_detail_
   ClickOn("head", &GangWarDetailPanel::ShowDefender);
   ClickOn("btn_attack", &GangWarDetailPanel::Attack);
   RefreshOn(UIBehaviour::BordcastEvent, &GangWarDetailPanel::click_fn);
+  ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) {
+    PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
+  });
 }
 
 Ref<GangWarDetailPanel> GangWarDetailPanel::ShowPanel(const Ref<B2C_GANG_WAR_VIEW_OCCUPY>& data) {
@@ -126,12 +129,6 @@ void GangWarDetailPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> da
   HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), data->level, data->hero_id);
   mygui_ext::FindChild<ClipSlider>(item, "hp_info/Image")->SetValue(data->hp_perc);
   rect_ext::SetGrayAll(item, data->hp_perc == 0, true, false);
-}
-
-void GangWarDetailPanel::OnClick(const std::string& id) {
-  if (const Ref<HeroIdLevel> hero = SenderData<HeroIdLevel>()) {
-    return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
-  }
 }
 
 void GangWarDetailPanel::ShowDefender() {

@@ -39,7 +39,6 @@ class GangWarDetailPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
 
   void ShowDefender();
   void Attack();

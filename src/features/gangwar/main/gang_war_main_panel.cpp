@@ -95,6 +95,9 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   RefreshOn(_model->RecvOccupyInfo, &GangWarMainPanel::HandleGetOccupyInfo);
   RefreshOn(_model->RecvEnterInfo, &GangWarMainPanel::HandleRecvEnterInfo);
   ClickUnmasked("btn_find", &GangWarMainPanel::ClickFind);
+  ClickOnData<GangWarScoreInfo>({this, [this](const Ref<GangWarScoreInfo>& gang) {
+    if (!Masked()) PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(gang->gang_id);
+  }});
 }
 
 Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() { return ShowNew<GangWarMainPanel>(); }
@@ -243,12 +246,6 @@ void GangWarMainPanel::UpdateBottom() {
     SetActive("state_watch_game", enemies && info.is_apply == 0);
   }
   UILogic::RemoveFlag(kFindDot);
-}
-
-void GangWarMainPanel::OnClick(const std::string& id) {
-  if (Masked()) return;
-  if (const auto gang = SenderData<GangWarScoreInfo>())
-    return PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(gang->gang_id);
 }
 
 bool GangWarMainPanel::Masked() const { return FindChild("black_mask")->IsActiveSelf(); }

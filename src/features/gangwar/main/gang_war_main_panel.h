@@ -36,7 +36,6 @@ class GangWarMainPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
 
   bool Masked() const;
   /// A button's method, which the mask of a stronghold's detail holds off like every other click.

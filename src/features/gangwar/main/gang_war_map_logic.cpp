@@ -71,6 +71,7 @@ GangWarMapLogic::GangWarMapLogic() {
   RefreshOn(PluginMM::gangwar->model->RecvOccupyInfo);
   RefreshOn(PluginMM::gangwar->model->RecvViewOccupyInfo, &GangWarMapLogic::HandleRecvViewOccupy);
   RefreshOn(ScaleScreenHandler::EventScaleScreen, &GangWarMapLogic::OnScaleScreen);
+  ClickOnData(&GangWarMapLogic::TapStronghold);
 }
 
 void GangWarMapLogic::OnShow() {
@@ -80,9 +81,8 @@ void GangWarMapLogic::OnShow() {
 
 // Selection
 
-void GangWarMapLogic::OnClick(const std::string& id) {
-  const Ref<OccupyInfo> data = SenderData<OccupyInfo>();
-  if (!data || IsMovingByClick) return;
+void GangWarMapLogic::TapStronghold(const Ref<OccupyInfo>& data) {
+  if (IsMovingByClick) return;
   if (data->type == kMapPkAttacked || LockedByOther(*data)) {
     return BaseMM::notice->ShowTip(Lang::GetString("gangwar_map_attacking"));
   }

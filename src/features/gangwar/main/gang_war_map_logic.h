@@ -58,7 +58,8 @@ class GangWarMapLogic : public UILogic {
   void OnShow() override;
   void OnRefresh() override { UpdateUI(); }
   void OnUpdate() override;
-  void OnClick(const std::string& id) override;
+  /// Moves to the tapped stronghold, unless another guild's fight holds it.
+  void TapStronghold(const Ref<OccupyInfo>& data);
   void OnBeginDrag(const std::string& id) override;
   void OnDrag(const std::string& id) override;
   void OnEndDrag(const std::string& id) override;

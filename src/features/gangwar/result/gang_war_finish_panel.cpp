@@ -24,6 +24,9 @@ using namespace PackGangWar;
 GangWarFinishPanel::GangWarFinishPanel()
     : MyPanel2({.tree = "gang_pvp_result2", .mode = ShowMode::Modal}), _model(PluginMM::gangwar->model) {
   ClickOn("btn_ok", &GangWarFinishPanel::Leave);
+  ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) {
+    PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
+  });
 }
 
 void GangWarFinishPanel::UpdateUI() {
@@ -47,12 +50,6 @@ void GangWarFinishPanel::UpdateUI() {
   };
   draw_side(FindChild("result_info/other"), finish->enemy_result);
   draw_side(FindChild("result_info/self"), finish->own_result);
-}
-
-void GangWarFinishPanel::OnClick(const std::string& id) {
-  if (const Ref<HeroIdLevel> hero = SenderData<HeroIdLevel>()) {
-    return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
-  }
 }
 
 void GangWarFinishPanel::Leave() {

@@ -15,7 +15,6 @@ class GangWarFinishPanel : public MyPanel2 {
 
  private:
   void OnShow() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void Leave();
 

@@ -7,6 +7,7 @@
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_utils.h"
 #include "features/campaign/tollgate_control.h"
@@ -57,6 +58,9 @@ GangWarResultPanel::GangWarResultPanel() : MyPanel2({.tree = "gang_pvp_result"})
   RefreshOn(_model->RecvRankInfo, &GangWarResultPanel::HandleGetRankInfo);
   ClickOn("btn_refresh", &GangWarResultPanel::FlipSides);
   ClickOn("btn_leave", &GangWarResultPanel::Collect);
+  ClickOnData<GangTopRankInfo>(
+      [](const Ref<GangTopRankInfo>& gang) { PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(gang->gang_id); });
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
 }
 
 Ref<GangWarResultPanel> GangWarResultPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
@@ -181,12 +185,6 @@ void GangWarResultPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipI
 
 Routine GangWarResultPanel::_UpdatePanel() {
   co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/rewards/list"), true, kRevealed));
-}
-
-void GangWarResultPanel::OnClick(const std::string& id) {
-  if (const auto gang = SenderData<GangTopRankInfo>())
-    return PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(gang->gang_id);
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
 }
 
 void GangWarResultPanel::FlipSides() {

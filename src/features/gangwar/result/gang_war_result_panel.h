@@ -36,7 +36,6 @@ class GangWarResultPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void FlipSides();
   void Collect();
 

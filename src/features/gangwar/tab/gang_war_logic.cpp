@@ -109,6 +109,8 @@ GangWarLogic::GangWarLogic() {
   ClickOn("btn_tuichu", &GangWarLogic::ClickQuit);
   ClickOn("btn_chest", &GangWarLogic::ClickChest);
   ClickOn("btn_skill", &GangWarLogic::ClickBuff);
+  ClickOnData<GangWarScoreInfo>(
+      {this, [this](const Ref<GangWarScoreInfo>& side) { _model->SendC2B_GANG_SIMPLE_INFO(side->gang_id, ""); }});
 }
 
 void GangWarLogic::OnInit() { _model = PluginMM::gang->model; }
@@ -298,12 +300,6 @@ void GangWarLogic::HandleApply(const Ref<ZhenRongDetail>& data) { PluginMM::gang
 
 void GangWarLogic::OnChange(const std::string& id) {
   if (id == "gang_notice") _notice.Changed(*this);
-}
-
-void GangWarLogic::OnClick(const std::string& id) {
-  if (const Ref<GangWarScoreInfo> side = SenderData<GangWarScoreInfo>()) {
-    return _model->SendC2B_GANG_SIMPLE_INFO(side->gang_id, "");
-  }
 }
 
 void GangWarLogic::ClickOpen() {

@@ -20,7 +20,6 @@ class GangWarLogic : public UILogic {
   void OnHide() override;
   /// Once both the own guild and the war's state are known.
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
 
   void UpdateGangWarInfo();
