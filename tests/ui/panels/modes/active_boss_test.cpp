@@ -167,6 +167,39 @@ PANEL_ROW(ActiveBossKillerPanel) {
   return ShowNew<ActiveBossKillerPanel>(kSampleActivity, 2);
 }
 
+// The killers of the window's difficulty, each at the server's hour and minute of the kill; another difficulty's
+// list, held beside it, is not this one's, and one without killers says there are none.
+TEST_F(Panels, ActiveBossKillerPanel_ListsTheKillersOfItsDifficultyAtTheServersTimeOfDay) {
+  const int64_t midnight =
+      TimeUtils::GetServerTimeSecByDateTime(TimeUtils::GetStartTime(TimeUtils::GetServerTimeSec()));
+  const auto killers = [&](int32_t difficulty, Array<Ref<KillerInfo>> list) {
+    return Make<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>([&](auto& r) {
+      r.active_id = kSampleActivity;
+      r.difficulty = difficulty;
+      r.killers = list;
+    });
+  };
+  PluginMM::active_boss->model->killer_info.Set(
+      kSampleActivity, Array{killers(1, Array<Ref<KillerInfo>>{}), killers(2, Array{Make<KillerInfo>([&](auto& k) {
+    k.nick = "Kestrel";
+    k.gang_title = "Ember Pact";
+    k.timestamp = midnight + 7 * 3600 + 5 * 60;
+  })})});
+  const Ref<ActiveBossKillerPanel> second = ShowNew<ActiveBossKillerPanel>(kSampleActivity, 2);
+  WaitUntilShown(second);
+  EXPECT_FALSE(second->FindChild("no_info")->IsActiveSelf());
+  const Weak<List> rows = second->FindChild<List>("toplist_info/scroll_rect_info/content");
+  ASSERT_EQ(rows->ItemCount(), 1);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(0), "title1")), "07:05");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(0), "title2")), "Kestrel");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(0), "title3")), "Ember Pact");
+  second->Hide();
+  const Ref<ActiveBossKillerPanel> first = ShowNew<ActiveBossKillerPanel>(kSampleActivity, 1);
+  WaitUntilShown(first);
+  EXPECT_TRUE(first->FindChild("no_info")->IsActiveSelf());
+  EXPECT_FALSE(first->FindChild("toplist_info")->IsActiveSelf());
+}
+
 PANEL_ROW(ActiveBossFinishPanel) {
   SampleAll();
   SampleActiveBossFinish(400'000);
