@@ -12,6 +12,7 @@
 #include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_control.h"
@@ -22,6 +23,7 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/gift_equip.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
@@ -194,6 +196,40 @@ TEST_F(HeroTest, AMergeWhileItsFeatureIsClosedSendsNothingAndSaysSo) {
   EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_MERGE>().empty());
 }
 
+// The return a split would give: its items, and its silver as the silver item when there is any; none before the
+// answer, and an answer for a hero not in the roster keeps nobody's.
+TEST_F(HeroTest, ASplitsReturnListsItsItemsAndItsSilverAsTheSilverItem) {
+  EnterWithHeroes();
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kHeroBrann);
+  EXPECT_TRUE(brann->GetSplitItemList().empty());
+  Array<int32_t> told;
+  heroes()->OnHeroSplitReturnUpdate.AddLisenter(Unowned([&](int32_t ch_hero_id) { told.push_back(ch_hero_id); }));
+  const auto answer = [](int32_t ch_hero_id, int32_t silver) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_HERO_DECOMPOSE_GET_RETURN::kOpcode),
+                              Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
+      r.hero_id = 10101;
+      r.ch_hero_id = ch_hero_id;
+      r.return_equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
+        e.equip_id = kHeroGrowthFruit;
+        e.equip_num = 3;
+      })};
+      r.return_silver = silver;
+    }));
+  };
+  const auto listed = [&] {
+    Array<std::pair<int32_t, int64_t>> items;
+    for (const auto& item : brann->GetSplitItemList()) items.push_back({item->baseinfo->id, item->num});
+    return items;
+  };
+  answer(kHeroBrann, 0);
+  EXPECT_EQ(listed(), (Array<std::pair<int32_t, int64_t>>{{kHeroGrowthFruit, 3}}));
+  answer(kHeroBrann, 500);
+  EXPECT_EQ(listed(), (Array<std::pair<int32_t, int64_t>>{{kHeroGrowthFruit, 3},
+                                                          {EquipDefs::FUNCTION_EQUIP_ID_SILVER_OVERFLOW, 500}}));
+  answer(99, 500);
+  EXPECT_EQ(told, (Array<int32_t>{kHeroBrann, kHeroBrann}));
+}
+
 TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
   EnterWithHeroes();
   heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kHeroBrann));
@@ -283,6 +319,9 @@ TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {
   // Twelve fragments of the twenty: no merge yet.
   EXPECT_FALSE(model->CanUpStar(model->GetHeroinfo(kIsolde)));
   EXPECT_FALSE(model->GetHeroinfo(kIsolde)->canUpSkillLevel());
+  // Quality 1 stops at level 20, whose row the table still has: no level-up is possible there.
+  EXPECT_EQ(HeroUtils::GetUpNeedExp(19, tamsin), 480);
+  EXPECT_EQ(HeroUtils::GetUpNeedExp(20, tamsin), 1'999'999'999);
 
   // A whole level at once is offered past level 60, and never to the lowest quality.
   const struct {
