@@ -79,6 +79,7 @@ IslandExporeListLogic::IslandExporeListLogic() {
   ClickOn("btn_reward", &IslandExporeListLogic::ClickRowsIsland);
   ClickOn("btn_tansuo", &IslandExporeListLogic::ClickRowsIsland);
   ClickOn("btn_zhuzhan", [] { PluginMM::island->ShowHelpPanel(); });
+  ClickOnData(&IslandExporeListLogic::ClickTeam);
   ClickOn("itembox", &IslandExporeListLogic::ShowTappedItem);
   const auto& model = ListIsland();
   RefreshOn(model->EventInfoUpdate);
@@ -286,7 +287,6 @@ Routine IslandExporeListLogic::_UnLockTeam(int32_t team_id) {
 
 void IslandExporeListLogic::OnClick(const std::string& id) {
   if (id.find("island_item") != std::string::npos) return ClickRowsIsland();
-  if (id.find("team_item") != std::string::npos) ClickTeam(SenderData<TeamList>());
 }
 
 void IslandExporeListLogic::ShowTappedItem() {

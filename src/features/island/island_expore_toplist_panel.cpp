@@ -26,6 +26,7 @@ const Ref<IslandExploreModel>& ToplistIsland() { return PluginMM::island->model;
 IslandExporeToplistPanel::IslandExporeToplistPanel()
     : MyPanel2({.tree = "zhuzhan_toplist_panel", .background = BackgroundMode::SolidColor}) {
   RefreshOn(ToplistIsland()->EventToplistUpdate);
+  ClickOnData(&IslandExporeToplistPanel::ShowLentHero);
 }
 
 void IslandExporeToplistPanel::OnRefresh() {
@@ -47,10 +48,7 @@ void IslandExporeToplistPanel::UpdateItem(Weak<SceneObject> item, Ref<HelpToplis
   mygui_ext::SetText(item, "zan_info/text", entry->like_nums);
 }
 
-void IslandExporeToplistPanel::OnClick(const std::string& id) {
-  if (id.find("item") == std::string::npos) return;
-  const auto entry = SenderData<HelpToplist>();
-  if (!entry) return;
+void IslandExporeToplistPanel::ShowLentHero(const Ref<HelpToplist>& entry) {
   const Ref<HeroInfo> hero = PluginMM::other->model->GetHeroinfo(entry->ch_hero_id, entry->hero_id, entry->unique_key);
   if (!hero) return;
   if (entry->hero_level > 0 && hero->get && hero->ch_info) hero->ch_info->level = entry->hero_level;

@@ -16,7 +16,8 @@ class IslandExporeToplistPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  /// The tapped row's hero, at the level its owner lent it.
+  void ShowLentHero(const Ref<PackIslandExplore::HelpToplist>& entry);
 
   void UpdateItem(Weak<SceneObject> item, Ref<PackIslandExplore::HelpToplist> entry);
 };

@@ -9,7 +9,7 @@ class GangModel;
 namespace entity {
 struct EquipBase;
 struct GangBossNewReward;
-}
+}  // namespace entity
 
 /// The new boss's end rewards by star, the winners' rows and the losers' apart, with the row that the player's grade
 /// and the boss's outcome would give marked.
