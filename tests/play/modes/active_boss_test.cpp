@@ -46,10 +46,12 @@
 #include "tests/play/play.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -445,6 +447,31 @@ TEST_F(ActiveBossPlay, TheShownWindowAsksForTheLinesEveryThreeSecondsAndTheClose
 }
 
 /// With the activity's fights spent, the challenge sells the season's ticket, whose purchase gives a fight back.
+// The bar over the battle shows the boss fought and follows the server's health of it, as another player's blow moves
+// it.
+TEST_F(ActiveBossPlay, TheBarOverTheBattleFollowsTheServersHealth) {
+  ReachTheFestival();
+  const Ref<ActiveBossMainPanel> panel = OpenBoss();
+  const int32_t difficulty = panel->difficulty;
+  EnterTheFight();
+  const Ref<ActiveBossHpPanel> hud = PluginMM::active_boss->_fight_hp_panel;
+  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    session.Send(Make<M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>([&](auto& r) {
+      r.hp = 250'000;
+      r.max_hp = 1'000'000;
+      r.harm = 0;
+      r.active_id = kFestival;
+      r.difficulty = difficulty;
+    }));
+  });
+  WaitUntil("the bar moved", [&] { return hud->GetText("progress_bar/value1") == LangUtils::GetNumStr(250'000); });
+  EXPECT_EQ(hud->GetText("progress_bar/value2"), LangUtils::GetNumStr(1'000'000));
+  EXPECT_FLOAT_EQ(hud->FindChild<Image>("progress_bar/slider")->fillAmount(), 0.25F);
+  EXPECT_EQ(hud->active_id, kFestival);
+  EXPECT_EQ(hud->difficulty, difficulty);
+}
+
 // A boss of fewer stars than the player's points have opened asks first whether to fight it so: the points above
 // 300 and 700 of the thresholds 300, 700, 4000 open two.
 TEST_F(ActiveBossPlay, AChallengeOfABossBelowTheStarsThePointsOpenedAsksFirst) {
