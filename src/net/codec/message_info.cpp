@@ -1,5 +1,7 @@
 #include "net/codec/message_info.h"
 
+#include <mutex>
+
 #include "net/codec/field_values.h"
 #include "net/wire/pb_assert.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "net/codec/message.h"
 
 namespace dravik {
