@@ -16,6 +16,7 @@
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -24,7 +25,9 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
@@ -232,9 +235,9 @@ PANEL_ROW(ActiveBossStarChangePanel) {
   return ActiveBossStarChangePanel::ShowPanel(kSampleActivity, 2);
 }
 
-PANEL_ROW(ActiveBossResultPanel) {
-  SampleAll();
-  return ActiveBossResultPanel::ShowPanel(Make<PackReward::Reward>([](auto& r) {
+/// The end reward of the sample activity's second difficulty: 2,600 points, rank 14 of 40, grade A.
+Ref<PackReward::Reward> SampleEndReward() {
+  return Make<PackReward::Reward>([](auto& r) {
     r.sort_id = 3;
     r.id = 41;
     r.title_id = 0;
@@ -255,7 +258,39 @@ PANEL_ROW(ActiveBossResultPanel) {
         e.num = 200;
       })};
     });
-  }));
+  });
+}
+
+PANEL_ROW(ActiveBossResultPanel) {
+  SampleAll();
+  return ActiveBossResultPanel::ShowPanel(SampleEndReward());
+}
+
+// The end reward's close claims it as its leave does, but its answer shows no items: only the leave asks for them.
+TEST_F(Panels, ActiveBossResultPanel_ItsCloseClaimsWithoutShowingTheItemsWhichItsLeaveShows) {
+  SampleAll();
+  sandbox.game.RecordRequests();
+  // The test answers the claims itself.
+  sandbox.game.On(C2S::C2M_REWARD_FETCH_OTHER, [](auto&...) {});
+  const auto claims = [&] { return sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>(); };
+  for (const char* button : {"btn_exit", "btn_leave"}) {
+    const Ref<PackReward::Reward> reward = SampleEndReward();
+    const Ref<ActiveBossResultPanel> window = ActiveBossResultPanel::ShowPanel(reward);
+    WaitUntilShown(window);
+    const size_t claimed = claims().size();
+    Tap(window->FindChild(button));
+    WaitUntil("the claim", [&] { return claims().size() == claimed + 1; });
+    EXPECT_EQ(claims().back()->id, *reward->id);
+    OpcodeMap::DispatchProbuf(ToInt(PackReward::M2C_REWARD_FETCH_OTHER::kOpcode),
+                              Make<PackReward::M2C_REWARD_FETCH_OTHER>([&](auto& r) {
+      r.sort_id = *reward->sort_id;
+      r.id = *reward->id;
+    }));
+    RunFor(0.5);
+    const Ref<CommonRewardPanel> items = UIManager::FindPanel<CommonRewardPanel>();
+    EXPECT_EQ(items && items->IsShow(), std::string_view(button) == "btn_leave") << button;
+    EXPECT_FALSE(window->IsShow()) << button;
+  }
 }
 
 class ActiveBossLooks : public Panels {};
