@@ -31,6 +31,7 @@
 #include "features/role/counter_model.h"
 #include "features/shop/shop_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "net/wire/bin_byte_buf_reader.h"
@@ -386,6 +387,60 @@ TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallen
   RunFor(0.3);
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
   EXPECT_TRUE(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().empty());
+}
+
+// The requests send back what the player holds: the boss's stamp once a boss came, 0 for the board once a board came,
+// and the last history's stamp, or before any the boss's; the boss's lines are kept newest first.
+TEST_F(WorldBossPlay, TheRequestsSendBackTheStampsHeldAndTheBossesLinesAreKeptNewestFirst) {
+  ReachHome();
+  const Ref<WorldBossMainPanel> panel = OpenWorldBoss();
+  const auto infos = sandbox.game.Requests<C2B_WORLD_BOSS_INFO>();
+  ASSERT_GE(infos.size(), 2);  // The hub's, then the screen's.
+  EXPECT_FALSE(infos[0]->timestamp.has_value());
+  EXPECT_TRUE(infos.back()->timestamp.has_value());
+  const auto boards = sandbox.game.Requests<C2B_WORLD_BOSS_TOPLIST>();
+  ASSERT_EQ(boards.size(), 1);
+  EXPECT_FALSE(boards[0]->timestamp.has_value());
+  WaitUntil("two histories", [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>().size() >= 2; }, 8);
+  const auto histories = sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>();
+  EXPECT_EQ(histories[0]->timestamp, model().boss_info->timestamp);
+  WaitUntil("the history held", [&] { return model().history_info != nullptr; });
+  const int32_t held = *model().history_info->timestamp;
+  WaitUntil("a history after it", [&] {
+    const auto asked = sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>();
+    return asked.size() > histories.size() && asked.back()->timestamp.value_or(-1) >= held;
+  }, 8);
+
+  panel->Hide();
+  RunFor(0.3);
+  WorldBossMainPanel::ShowPanel();
+  WaitUntil("the board asked again", [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_TOPLIST>().size() == 2; });
+  EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_TOPLIST>()[1]->timestamp, 0);
+
+  // Lines of the server's, oldest first.
+  const auto line = [](int64_t harm) {
+    return Make<WorldBossHarm>([&](auto& h) {
+      h.harm = harm;
+      h.nick = "Aldric";
+    });
+  };
+  const Ref<B2C_WORLD_BOSS_INFO> held_boss = model().boss_info;
+  const Ref<B2C_WORLD_BOSS_INFO> boss = Make<B2C_WORLD_BOSS_INFO>([&](auto& r) {
+    r.boss_id = *held_boss->boss_id;
+    r.star = *held_boss->star;
+    r.max_hp = *held_boss->max_hp;
+    r.hp = *held_boss->hp;
+    r.end_time = *held_boss->end_time;
+    r.start_time = *held_boss->start_time;
+    r.timestamp = *held_boss->timestamp;
+    r.next_time = *held_boss->next_time;
+    r.color = *held_boss->color;
+    r.harms = Array{line(1), line(2), line(3)};
+  });
+  OpcodeMap::DispatchProbuf(ToInt(B2C_WORLD_BOSS_INFO::kOpcode), boss);
+  Array<int64_t> kept;
+  for (const Ref<WorldBossHarm>& each : model().boss_info->harms) kept.push_back(*each->harm);
+  EXPECT_EQ(kept, (Array<int64_t>{3, 2, 1}));
 }
 
 // The finish's fight again attacks at once with the saved line-up, no editor between, and on a new boss that another
