@@ -16,6 +16,7 @@
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/mail/mail_box_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
@@ -264,6 +265,35 @@ Ref<PackReward::Reward> SampleEndReward() {
 PANEL_ROW(ActiveBossResultPanel) {
   SampleAll();
   return ActiveBossResultPanel::ShowPanel(SampleEndReward());
+}
+
+// The control asks for the boss of each activity whose start has passed, not of one that starts this second, and the
+// boss's red dot counts the tickets only once the boss function has started; the end reward opens for its activity or
+// for any, not for another.
+TEST_F(Panels, ActiveBossControl_AsksForStartedBossesShowsTheDotOnceStartedAndOpensTheEndRewardOfItsActivity) {
+  sandbox.game.RecordRequests();
+  sandbox.game.On(C2S::C2B_WORLD_BOSS_ACTIVE_INFO, [](auto&...) {});
+  const auto asked = [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_INFO>().size(); };
+  SampleActivity(true);  // Two tickets left.
+  const Ref<PackActive::ActiveList>& activity = (*PluginMM::period_activity->model->ActiveList)[0];
+  activity->start_time = TimeUtils::GetServerTimeSec();
+  PluginMM::period_activity->model->EventActivityUpdate.Invoke();
+  RunFor(0.2);
+  EXPECT_EQ(asked(), 0);
+  activity->start_time = TimeUtils::GetServerTimeSec() + 60;
+  EXPECT_EQ(PluginMM::active_boss->hasBossRedFlag(kSampleActivity), 0);
+  activity->start_time = TimeUtils::GetServerTimeSec() - 1;
+  EXPECT_EQ(PluginMM::active_boss->hasBossRedFlag(kSampleActivity), 2);
+  PluginMM::period_activity->model->EventActivityUpdate.Invoke();
+  WaitUntil("the boss asked", [&] { return asked() == 1; });
+  EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_INFO>()[0]->active_id, kSampleActivity);
+
+  PluginMM::mailbox->model->otherRewardMap.Set(3U, Make<PackReward::M2C_REWARD_GET_OTHER>([](auto& r) {
+    r.sort_id = 3U;
+    r.reward = Array{SampleEndReward()};  // Of activity 7.
+  }));
+  EXPECT_FALSE(PluginMM::active_boss->CheckOldActiveReward(8));
+  EXPECT_TRUE(PluginMM::active_boss->CheckOldActiveReward(kSampleActivity));
 }
 
 // The end reward's close claims it as its leave does, but its answer shows no items: only the leave asks for them.
