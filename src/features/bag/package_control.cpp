@@ -69,6 +69,7 @@ void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entit
 
 void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo) { ShowTip(chiteminfo, chiteminfo->equipbase()); }
 
+// A reward or a mail may name an item that these tables lack: it has no tip, and that is no error of the player's.
 void PackageControl::ShowTip(int32_t itemid) {
   if (const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(itemid)) ShowTip(nullptr, item);
 }

@@ -3,23 +3,29 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/entity/character.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
+#include "features/lineup/zhenrong_control.h"
 #include "features/role/character_control.h"
+#include "features/role/system_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/summon_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/server.h"
+#include "net/records/common.h"
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/heroes/bag_changes.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -197,6 +203,126 @@ TEST_F(BagTest, AUseTheServerRefusesShowsItsTextAndKeepsTheBag) {
   PluginMM::equip->model->SendUse(bag()->GetItemByEquipid(kSilverPouch), 3, 0);
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(2102); });
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
+}
+
+TEST_F(BagTest, TheNoticesOfAKindLeaveOutAPieceWornInALineUp) {
+  EnterWithBag();
+  const auto& lineups = PluginMM::zhenrong->model->zhenrongData;
+  WaitUntil("the line-ups", [&] { return !lineups->isEmpty(); });
+  const Ref<ItemPackage> sword = bag()->GetItemByChEquipid(101);
+  ASSERT_TRUE(lineups->isEquipUsed(sword->ch_equipinfo()));
+  // The worn sword grows, a new piece and a new item come.
+  Change({{sword->order_by, sword->equip_id, 2}, {300, kWardensMail, 1}, {301, kSilverPouch, 3}});
+  EXPECT_EQ(sword->add_num, 1);
+  EXPECT_EQ(bag()->GetChItemNoticeCount(EquipDefs::EQUIP_BASE_SORT_ID_ZHBEI), 1);
+  EXPECT_EQ(bag()->GetChItemNoticeCount(EquipDefs::EQUIP_BASE_SORT_ID_DAOJU), 1);
+  EXPECT_EQ(bag()->GetChItemNoticeCount(EquipDefs::EQUIP_BASE_SORT_ID_CHIP), 0);
+  EXPECT_EQ(bag()->GetChItemNoticeCount(0), 2);
+}
+
+TEST_F(BagTest, ABagWithoutItsListIsEmptyAndAnExtensionWithoutItsKindIsTheItems) {
+  EnterWithBag();
+  int gets = 0;
+  Array<bool> extended;
+  const Ref<Object> owner = New<Object>();
+  bag()->OnRecvPackageGet.AddLisenter(owner, [&] { ++gets; });
+  bag()->OnRecvPackageExtend.AddLisenter(owner, [&](bool is_zb) { extended.push_back(is_zb); });
+  {
+    const ExpectedErrors errors;
+    OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_GET::kOpcode),
+                              Make<M2C_CHITEM_PACKAGE_GET>([](auto& r) { r.size_show = 50; }));
+    EXPECT_TRUE(errors.Has("背包道具为空"));
+  }
+  EXPECT_EQ(gets, 1);
+  EXPECT_TRUE(bag()->HasBag());
+  EXPECT_TRUE(bag()->ItemList.empty());
+  EXPECT_TRUE(bag()->Equiplist.empty());
+  EXPECT_EQ(bag()->fruit_num, 0);
+  EXPECT_EQ(bag()->size_show(), 50);
+  EXPECT_EQ(bag()->size_show_zb(), 0);
+  // A change to the empty bag is merged, and one with no capacity keeps the bag's.
+  Change({{5, kSilverPouch, 7}});
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 7);
+  EXPECT_EQ(bag()->size_show(), 50);
+
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_EXTEND::kOpcode), New<M2C_CHITEM_PACKAGE_EXTEND>());
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_EXTEND::kOpcode),
+                            Make<M2C_CHITEM_PACKAGE_EXTEND>([](auto& r) { r.is_zb = true; }));
+  EXPECT_EQ(extended, (Array<bool>{false, true}));
+}
+
+TEST_F(BagTest, SixteenPiecesOfAQualityUnlockItsExchangeOnceAndSaveTheSettingsOnce) {
+  EnterWithBag();
+  const Ref<PackCommon::sys_config>& settings = PluginMM::system->model->sys_config;
+  settings->kv = decltype(settings->kv)::Make();
+  const auto saves = [this] { return sandbox.game.Requests<PackCommon::C2B_SYS_CONFIG_SAVE>().size(); };
+  const auto quality_four = [] {
+    return bag()->Equiplist.Where([](const auto& entry) { return entry->equipbase()->quality == 4; }).size();
+  };
+  int16_t slot = 400;
+  while (quality_four() < 15) Change({{slot++, kWardensMail, 1}});
+  EXPECT_FALSE(settings->kv->Contains(ClientDataType::TYPE_EQUIP_EXCHANGE_S));
+  Change({{slot++, kWardensMail, 1}});
+  EXPECT_EQ(settings->kv->Get(ClientDataType::TYPE_EQUIP_EXCHANGE_S), 1);
+  EXPECT_FALSE(settings->kv->Contains(ClientDataType::TYPE_EQUIP_EXCHANGE_A));
+  EXPECT_FALSE(settings->kv->Contains(ClientDataType::TYPE_EQUIP_EXCHANGE_SS));
+  Change({{slot++, kWardensMail, 1}});
+  RunFor(0.5);
+  EXPECT_EQ(saves(), 1);
+}
+
+TEST_F(BagTest, TheBagIsFullPastItsCapacityAndItsDotStaysOffForAWornPiece) {
+  EnterWithBag();
+  const auto& lineups = PluginMM::zhenrong->model->zhenrongData;
+  WaitUntil("the line-ups", [&] { return !lineups->isEmpty(); });
+  bag()->ClearNoticeCount();
+  PluginMM::package->HandleRedDot();
+  const Ref<ItemPackage> sword = bag()->GetItemByChEquipid(101);
+  Change({{sword->order_by, sword->equip_id, 2}});
+  EXPECT_FALSE(UILogic::HasFlag("BottomLogic/bag"));
+  Change({{300, kSilverPouch, 1}});
+  EXPECT_TRUE(UILogic::HasFlag("BottomLogic/bag"));
+
+  const int capacity = bag()->ItemList.size();
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_UPDATE::kOpcode),
+                            Make<M2C_CHITEM_PACKAGE_UPDATE>([&](auto& r) { r.size_show = capacity; }));
+  EXPECT_FALSE(PluginMM::package->IsPackageFull());
+  Change({{301, kSilverPouch, 1}});
+  EXPECT_TRUE(PackageControl::CheckPackageFull());
+}
+
+TEST_F(BagTest, TheStorageWarningNamesTheFullStoreAndItsButtonsRunTheirOwnCallbacks) {
+  EnterWithBag();
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  struct Case {
+    bool silver, iron;
+    int suffix;
+    std::string_view first;
+  };
+  for (const Case& c : {Case{true, false, 1, "package_full_no"}, Case{false, true, 2, "package_iron_full"},
+                        Case{true, true, 3, "package_full_no"}}) {
+    SCOPED_TRACE(c.suffix);
+    role->silver = c.silver ? role->max_silver : role->max_silver - 1;
+    role->iron = c.iron ? role->max_iron : role->max_iron - 1;
+    EXPECT_TRUE(PluginMM::package->CheckSilverIronFull());
+    Array<int> ran;
+    PluginMM::package->ShowSilverIronFullTips(Unowned([&] { ran.push_back(1); }), Unowned([&] { ran.push_back(2); }));
+    const auto box = WaitForPanel<CommonMessagePanel>();
+    EXPECT_EQ(box->GetText("content"), Lang::GetString(Format("package_silveriron_full{0}", c.suffix)));
+    EXPECT_EQ(box->GetText("btn1/Text"), Lang::GetString(c.first));
+    EXPECT_EQ(box->GetText("btn_no/Text"), Lang::GetString("package_full_yes"));
+    Tap(box->FindChild(c.suffix == 2 ? "btn_no" : "btn1"));
+    WaitUntil("the box to close", [] { return !UIManager::FindPanel<CommonMessagePanel>(); });
+    EXPECT_EQ(ran, (Array<int>{c.suffix == 2 ? 1 : 2}));
+  }
+  role->silver = role->max_silver - 1;
+  role->iron = role->max_iron - 1;
+  EXPECT_FALSE(PluginMM::package->CheckSilverIronFull());
+  const ExpectedErrors errors;
+  PluginMM::package->ShowSilverIronFullTips(Unowned([] {}), Unowned([] {}));
+  EXPECT_TRUE(errors.Has("not full"));
+  RunFor(0.2);
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "resource/lang/lang.h"
 #include "tests/play/heroes/bag_changes.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/selectable.h"
@@ -153,6 +154,42 @@ TEST_F(BagWindowTest, TheGridPadsAShortTabOrdersWornPiecesLastAndRedrawsOnceForA
   for (int16_t slot = 1000; slot < 1050; ++slot) fifty.push_back({slot, kHourglass, 1});
   Change(fifty);
   EXPECT_EQ(panel->grid_refreshes(), before + 1);
+}
+
+TEST_F(BagWindowTest, SellModeRefusesWhatCannotBeSoldAndSellsPlainItemsWithoutAsking) {
+  const Ref<PackagePanel> panel = OpenBag();
+  const auto grid = [&] { return panel->FindChild<LightList>("scroll_rect_items/item_list"); };
+  Tap("tag_fragment");
+  Tap("btn_sell");
+  WaitForTip("package_item_not_sell");
+  EXPECT_FALSE(panel->is_buy);
+
+  Tap("tag_equip");
+  RunFor(0.5);  // The button's own cool-down between clicks.
+  Tap("btn_sell");
+  ASSERT_TRUE(panel->is_buy);
+  const Array<Ref<PackagePanel::Cell>> swords = Cells(panel);
+  const int worn = swords.FindIndex([](const auto& cell) { return cell->entry->ch_equip_id == kWornSword; });
+  ASSERT_GE(worn, 0);
+  Tap(grid()->GetItemByIndex(worn)->sceneObject());
+  WaitForTip("package_item_not_sale");
+  EXPECT_EQ(grid()->GetSelectedItemCount(), 0);
+
+  // The items tab opens on its sub-tab of package type 4, which the silver pouch is not of.
+  Tap("tag_props");
+  EXPECT_FALSE(panel->is_buy);
+  for (const auto& cell : Cells(panel)) {
+    if (cell->entry->equip_id != 0) EXPECT_EQ(cell->entry->equipbase()->package_type, 4) << cell->entry->equip_id;
+  }
+  RunFor(0.5);
+  Tap("btn_sell");
+  Tap(CellOf(panel, kHourglass));
+  Tap("btn_ok");
+  WaitUntil("the sale", [this] { return !sandbox.game.Requests<C2M_CHITEM_PACKAGE_EQUIP_SALE>().empty(); });
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+  const auto sold = sandbox.game.Requests<C2M_CHITEM_PACKAGE_EQUIP_SALE>()[0]->items;
+  ASSERT_EQ(sold->size(), 1);
+  EXPECT_EQ((*sold)[0]->equip_id, kHourglass);
 }
 
 /// A bag of 800 entries, 400 of them pieces, `swords` of which are of the first colour and the others of the second.

@@ -13,6 +13,8 @@
 #include "features/equip/equip_messages.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/item_get_panel.h"
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
@@ -209,6 +211,40 @@ TEST_F(ItemTipsTest, AWornPieceIsTakenOffEveryTeamAfterTheQuestion) {
   EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"), Lang::GetString("zhenrong_tip25"));
   Tap("btn1");
   WaitUntil("the piece to come off", [&] { return !lineups->isEquipUsed(sword->ch_equipinfo()); });
+}
+
+TEST_F(ItemTipsTest, EachKindOfItemShownFromOutsideTheBagOpensItsOwnTip) {
+  EnterWithBag();
+  constexpr int32_t kHeroCard = 21010602;  // Of hero 10101.
+  constexpr int32_t kSummonScroll = 21010701;
+  constexpr int32_t kGift = 21010501;  // A choice from the bag, a plain tip from anywhere else.
+  PluginMM::package->ShowTip(kHeroCard);
+  const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the card's hero", [&] {
+    const auto view = card->GetCurLogic();
+    return view && view->m_heroinfo && view->m_heroinfo->heroid() == 10101;
+  });
+  card->Hide();
+  WaitUntil("the card to close", [&] { return !card->IsShow(); });
+
+  PluginMM::package->ShowTip(kSummonScroll);
+  auto tip = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_TRUE(tip->FindChild("btn1")->IsActiveInHierarchy());
+  EXPECT_EQ(TextOf("btn1/Text"), Lang::GetString("fight_fail_tips_summon"));
+  BackCloses<DaojuTipsPanel>();
+
+  PluginMM::package->ShowTip(kGift);
+  tip = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_FALSE(UIManager::FindPanel<GiftEquipSelectPanel>());
+  EXPECT_FALSE(tip->FindChild("btn1")->IsActiveInHierarchy());
+  BackCloses<DaojuTipsPanel>();
+
+  // An id that no row has opens nothing.
+  PluginMM::package->ShowTip(99999999);
+  RunFor(0.2);
+  EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
 }
 
 }  // namespace
