@@ -9,6 +9,7 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
+#include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/hero/book/hero_star_reward_logic.h"
@@ -478,6 +479,33 @@ TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
   WaitUntil("the claim", [&] { return book->FindChild("rewarditem4/got")->IsActiveSelf(); });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("heros_tip5"));
   EXPECT_EQ(heroes()->got_award_list, Array<int32_t>{8});
+}
+
+// The roster's thirteen stars: the milestones of eight and ten are reached, twenty is ahead. Only a reached one is
+// claimed by its tap; one ahead, or one already got, sends nothing.
+TEST_F(HeroWindowsTest, OnlyAReachedMilestoneIsClaimedByItsTapAndItsStarsReadAsItsNeed) {
+  const Ref<HeroTujianPanel> book = OpenBook();
+  Tap(book->FindChild("tap_list/item_star"));
+  WaitUntil("the milestones", [&] { return book->FindChild("rewarditem4", false, false) != nullptr; });
+  EXPECT_EQ(book->GetText("rewarditem4/starbox/Text"), "8");
+  EXPECT_EQ(book->GetText("rewarditem2/starbox/Text"), "13/20");
+  const auto claims = [&] { return sandbox.game.Requests<C2M_HERO_STAR_TUJIAN_AWARD>().size(); };
+  Tap(book->FindChild("rewarditem2/itembox"));
+  RunFor(0.5);
+  EXPECT_EQ(claims(), 0) << "ahead";
+  const auto tip_shown = [] {
+    const Ref<DaojuTipsPanel> tip = UIManager::FindPanel<DaojuTipsPanel>();
+    return tip && tip->IsShow();
+  };
+  WaitUntil("the reward's tip", tip_shown);
+  UIManager::HidePanel<DaojuTipsPanel>();
+  WaitUntil("the tip closed", [&] { return !tip_shown(); });
+  Tap(book->FindChild("rewarditem4/itembox"));
+  WaitUntil("the claim", [&] { return book->FindChild("rewarditem4/got")->IsActiveSelf(); });
+  EXPECT_EQ(claims(), 1);
+  Tap(book->FindChild("rewarditem4/itembox"));
+  WaitUntil("the got reward's tip", tip_shown);
+  EXPECT_EQ(claims(), 1) << "already got";
 }
 
 TEST_F(HeroWindowsTest, AReachedMilestoneRaisesTheRedFlagOnlyWhileTheStarRewardsAreOpen) {
