@@ -14,6 +14,7 @@
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/character_defs.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
