@@ -8,8 +8,12 @@ namespace {
 
 struct Thing : RefObj {
   using RefObj::RefObj;
-  void OnRelease() override { ++releases; }
+  void OnRelease() override {
+    ++releases;
+    if (fails) throw IoError("the file is locked");
+  }
   int releases = 0;
+  bool fails = false;
 };
 
 struct ThingCache : RefObjCache {
@@ -78,6 +82,36 @@ TEST(RefObjCache, KeepsTheLastDeadBeyondTheKeepTimeUntilSettled) {
   EXPECT_EQ(releases(), (Array<int>{1, 1, 1}));
 }
 
+TEST(RefObjCache, AnEvictionThatFailsIsReportedAndTheNextIsStillEvicted) {
+  const auto cache = New<ThingCache>("things", 0);
+  const Ref<Thing> first = cache->Get("a");
+  const Ref<Thing> second = cache->Get("b");
+  first->fails = true;
+  first->Release("test");
+  second->Release("test");
+  const ExpectedErrors errors;
+  cache->Clear();
+  EXPECT_TRUE(errors.Has("the file is locked"));
+  EXPECT_EQ(std::pair(first->releases, second->releases), std::pair(1, 1));
+  EXPECT_EQ(cache->CurCount(), 0);
+}
+
+TEST(RefObj, OneMadeOutsideACacheIsFreedByItsMakersRelease) {
+  {
+    const ExpectedErrors errors;
+    const auto keyed = New<Thing>("k", "DB");
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors.Has("RefObj, no cache! key:k, user:DB, type:Thing"));
+  }
+  const auto thing = New<Thing>("", "DB");
+  thing->AddRef("DB");
+  thing->Release("DB");
+  EXPECT_EQ(thing->releases, 0);
+  thing->Release("DB");
+  EXPECT_EQ(thing->releases, 1);
+  EXPECT_TRUE(thing->IsReleased());
+}
+
 using CachePass = ResourceTest;
 
 TEST_F(CachePass, OptimisesOneCacheASecondInCyclesOfTen) {
@@ -92,6 +126,21 @@ TEST_F(CachePass, OptimisesOneCacheASecondInCyclesOfTen) {
     RunFor(0.4);
     EXPECT_EQ(cache->CurCount(), 0);
   }
+}
+
+TEST_F(CachePass, ReachesACacheMadeDuringACycleInThatCycle) {
+  const int earlier_caches = CacheManager2::GetAllCaches().size();
+  ASSERT_TRUE(earlier_caches >= 1 && earlier_caches < 9) << "the first new cache would come too soon or too late";
+  CacheManager2::Init();
+  RunFor(0.5);
+  // Enough caches that the registry's storage has to move.
+  Array<Ref<ThingCache>> made;
+  for (int i = 0; i < 20; ++i) made.push_back(New<ThingCache>("late", 0));
+  made.front()->Get("a")->Release("test");
+  RunFor(earlier_caches - 0.7);
+  EXPECT_EQ(made.front()->CurCount(), 1);
+  RunFor(0.4);
+  EXPECT_EQ(made.front()->CurCount(), 0);
 }
 
 struct Idle : Object {

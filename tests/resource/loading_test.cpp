@@ -19,6 +19,7 @@
 #include "tests/support/resources.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/text/text_wrapper.h"
+#include "util/scene/objcleaner.h"
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik {
@@ -147,6 +148,72 @@ TEST_F(Loading, APackedFileUnpacksOverFrames) {
   EXPECT_EQ(item->Text(), text);
 }
 
+TEST_F(Loading, AFailedFileIsSharedUntilEvictedAndThenReadAgain) {
+  AddFile("a.txt.gz", "packed");
+  Damage("a.txt.gz");
+  const Ref<DownloadItem2> failed = Load("a.txt");
+  {
+    const ExpectedErrors errors;
+    EXPECT_THROW(failed->Text(), std::exception);
+    EXPECT_TRUE(errors.Has("DownloadItem2.SetError, err:decode failed"));
+  }
+  EXPECT_EQ(failed->Error(), "decode failed");
+  EXPECT_TRUE(IsInvalidated("a.txt.gz"));
+  EXPECT_EQ(Get("a.txt"), failed);
+
+  failed->Release("test");
+  GameResPool::ClearUnused();
+  EXPECT_EQ(Get("a.txt"), failed) << "one hold is left";
+  failed->Release("test");
+  failed->Release("test");
+  GameResPool::ClearUnused();
+  AddFile("a.txt.gz", "packed");
+  const Ref<DownloadItem2> again = Load("a.txt");
+  EXPECT_NE(again, failed);
+  EXPECT_EQ(again->Text(), "packed");
+}
+
+struct Parsed : Object, IRelease {
+  void Release() override { ++releases; }
+  int releases = 0;
+};
+
+TEST_F(Loading, CallbacksRunOnceInOrderAndAReleaseGoesOnPastAFailingHandler) {
+  AddFile("a.txt", "a");
+  AddFile("b.txt", "b");
+  Array<std::string> calls;
+  const Ref<DownloadItem2> item = Get("a.txt", LoadingSpeed::Smooth);
+  item->SetCallback(Unowned([&] {
+    calls.push_back("first");
+    throw IoError("no room");
+  }));
+  item->SetCallback(Unowned([&] { calls.push_back("second"); }));
+  {
+    const ExpectedErrors errors;
+    ASSERT_TRUE(RunUntil([&] { return item->IsDone(); }));
+    EXPECT_TRUE(errors.Has("no room"));
+  }
+  Step(3);
+  item->SetCallback(Unowned([&] { calls.push_back("late"); }));
+  EXPECT_EQ(calls, (Array<std::string>{"first", "second", "late"}));
+  EXPECT_FALSE(item->HasError());
+
+  const Ref<DownloadItem2> waited = Load("b.txt");
+  item->AddWaitItem(waited);
+  waited->Release("test");
+  const auto parsed = New<Parsed>();
+  item->parsed_data = parsed;
+  item->OnReleaseEvent.Add(Unowned([] { throw IoError("handler gone"); }));
+  item->Release("test");
+  const ExpectedErrors errors;
+  GameResPool::ClearUnused();
+  EXPECT_TRUE(errors.Has("OnRelease, err:"));
+  EXPECT_TRUE(errors.Has("handler gone"));
+  EXPECT_EQ(item->Error(), "released");
+  EXPECT_EQ(parsed->releases, 1);
+  EXPECT_LE(waited->RefCount(), 1) << "the item gave back its hold on what it waited for";
+}
+
 struct Composite : BaseBundle2 {
   explicit Composite(const Array<std::string>& names) : BaseBundle2("", "test", LoadingSpeed::Smooth) {
     for (const std::string& name : names) AddLoading(GameResPool::GetItem(name, this, Speed()));
@@ -199,6 +266,35 @@ TEST_F(Loading, AParserThatThrowsFailsItsFileOnEveryThread) {
     loader->ClearErrorItem();
     EXPECT_TRUE(IsInvalidated(mode + "_x.txt") && !IsInvalidated(mode + "_1.txt"));
   }
+}
+
+TEST_F(Loading, ALoaderNamesTheFirstFileThatFailedAndParsesOneAlreadyLoadedAtOnce) {
+  const Ref<DataLoader> empty = DataLoader::ForUser("test");
+  Routine wait = empty->WaitAll();
+  EXPECT_FALSE(wait.Advance());
+  EXPECT_TRUE(empty->IsDone() && !empty->HasError());
+
+  AddFile("ready.txt", "r");
+  AddFile("x.ab", BundleOf("x"));
+  AddFile("y.ab", BundleOf("y"));
+  Damage("x.ab");
+  Damage("y.ab");
+  const Ref<DownloadItem2> ready = Load("ready.txt");
+  const ExpectedErrors errors;
+  const Ref<DataLoader> loader = DataLoader::ForUser("test");
+  Array<std::string> parsed;
+  const ParseDataHandler parser = Unowned([&](const Ref<DownloadItem2>& item) { parsed.push_back(item->Text()); });
+  loader->Add("ready.txt", parser, false);
+  EXPECT_EQ(parsed, (Array<std::string>{"r"}));
+  loader->Add("x.ab", parser, false);
+  loader->Add("y.ab", parser, true);
+  Finish(loader->WaitAll());
+  EXPECT_EQ(loader->Error(), "AssetBundleCreateRequest failed! rel_pathname:x.ab");
+  EXPECT_EQ(loader->GetErrorCount(), 2);
+  EXPECT_EQ(parsed.size(), 1);
+  EXPECT_TRUE(errors.Has("error load csv"));
+  loader->ReleaseAllItems("test");
+  EXPECT_EQ(ready->RefCount(), 2);
 }
 
 TEST_F(Loading, LanguageFilesFillTheTables) {

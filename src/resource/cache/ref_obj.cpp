@@ -15,7 +15,14 @@ RefObj::RefObj(std::string key, ResUser user)
     : _key(std::move(key)),
       _cache(dynamic_cast<RefObjCache*>(user.AsObject())),
       _list_entry(g_obj_list.insert(g_obj_list.end(), this)) {
-  if (!_key.empty() && !_cache) Log::LogError("RefObj, no cache! key:{0}, user:{1}, type:{2}", _key, user, TypeName());
+  if (!_key.empty() && !_cache) _orphan_user = user.ToString();
+}
+
+void RefObj::OnConstructed() {
+  // Told here rather than in the constructor, where the object is not yet of its final class.
+  if (!_orphan_user) return;
+  Log::LogError("RefObj, no cache! key:{0}, user:{1}, type:{2}", _key, *_orphan_user, TypeName());
+  _orphan_user.reset();
 }
 
 RefObj::~RefObj() { Unlist(); }

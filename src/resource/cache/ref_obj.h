@@ -61,6 +61,8 @@ class RefObj : public Object {
   float CacheTime = 0;
 
  protected:
+  /// A class that overrides it calls this one first.
+  void OnConstructed() override;
   /// Frees the content, once, when the last hold is gone.
   virtual void OnRelease() = 0;
 
@@ -72,6 +74,8 @@ class RefObj : public Object {
   int _ref_count = 1;
   Weak<RefObjCache> _cache;
   Optional<std::list<RefObj*>::iterator> _list_entry;
+  /// Who made a keyed object outside a cache, until that is logged.
+  Optional<std::string> _orphan_user;
 };
 
 namespace RefObjUtils {

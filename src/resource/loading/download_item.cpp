@@ -28,6 +28,7 @@ DownloadItem2::DownloadItem2(std::string key, ResUser user, Ref<FileInfo> info, 
 DownloadItem2::~DownloadItem2() = default;
 
 void DownloadItem2::OnConstructed() {
+  RefObj::OnConstructed();
   if (IsLost()) return;
   if (!IsSpeedLoadNow()) {
     _loading = LoadAsync();
@@ -141,6 +142,8 @@ Routine DownloadItem2::WaitForBundle() {
 
 void DownloadItem2::UpdateLoading() {
   if (IsDone()) return;
+  // A step that throws fails this item rather than the frame's whole pass over the queue, and a callback that
+  // throws keeps the later ones from missing the item's end.
   try {
     if (_loading.Advance()) return;
   } catch (const std::exception& error) {

@@ -15,6 +15,7 @@ constexpr float kUnloadDelaySeconds = 3;
 
 const Bytes& DownloadItem2::Bytes() {
   if (_bytes) return *_bytes;
+  // After `Text` only the text is kept: the bytes come from it again rather than from nothing.
   if (_text) return *(_bytes = ToBytes(*_text));
   static const dravik::Bytes none;
   if (!_raw_bytes) return none;

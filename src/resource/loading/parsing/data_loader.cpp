@@ -17,6 +17,9 @@ ParseDataThread& Started(std::unique_ptr<ParseDataThread>& workers, int thread_c
 }  // namespace
 
 struct DataLoader::ItemInfo : Object {
+  /// A parser that throws fails its file as one that rejects it does, wherever it ran: the callers count the failed
+  /// files to decide whether what they built is whole and to fetch those files again, and a file that could not be
+  /// parsed is as broken as one that could not be loaded.
   void Parse() {
     try {
       parser(item);
