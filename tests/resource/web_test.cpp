@@ -1,8 +1,10 @@
 #include "core/task/task.h"
 #include "platform/host/clock.h"
+#include "resource/files/addresses.h"
 #include "resource/files/cache_manager.h"
 #include "resource/files/file_list_parser.h"
 #include "resource/files/local_asset_manager.h"
+#include "resource/loading/download_helper.h"
 #include "resource/web/http_client_for_web.h"
 #include "resource/web/www_loader.h"
 #include "sandbox/server/content_server.h"
@@ -14,6 +16,7 @@ namespace {
 using sandbox::ContentServer;
 using Fault = ContentServer::Fault;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Web : public ResourceTest {
  protected:
@@ -62,6 +65,25 @@ TEST_F(Web, APostGoesToTheBackupAddressFirstUnderTheHostsName) {
   const std::string host = Format("login.invalid:{0}", server.Port());
   const auto www = New<WWWLoader>(Format("http://{0}/login", host), "127.0.0.1", StringDict{{"name", "a&b"}});
   EXPECT_EQ(Wait(www)->Text(), host + " a&b");
+}
+
+TEST_F(Web, AGetTriesTheBackupAddressFirstAndAStallOnTheLastAttemptIsATimeOut) {
+  server.AddEndpoint("/a", [](const auto& request) { return request.host; });
+  const std::string host = Format("files.invalid:{0}", server.Port());
+  const auto www = New<WWWLoader>(Format("http://{0}/a", host), 0, "127.0.0.1");
+  www->IsDone();
+  EXPECT_EQ(www->Url(), Format("http://127.0.0.1:{0}/a", server.Port()));
+  EXPECT_EQ(Wait(www)->Text(), host);
+
+  server.SetFault(Fault::kStall);
+  const auto stalled = New<WWWLoader>(server.Url() + "a.txt");
+  stalled->max_retry = 1;
+  EXPECT_FALSE(stalled->IsDone());
+  ASSERT_TRUE(RunUntil([&] { return !server.TakeRequests().empty(); }));
+  HostClock::Advance(WWWLoader::TimeOut);
+  EXPECT_TRUE(stalled->IsDone());
+  EXPECT_THAT(stalled->Error(), testing::AllOf(testing::StartsWith("time out, time_start:"), HasSubstr("time_out:8")));
+  EXPECT_EQ(stalled->Url(), server.Url() + "a.txt");
 }
 
 TEST_F(Web, ABackupAddressNeverTurnsHttpsIntoHttp) {
@@ -134,6 +156,48 @@ TEST_F(Web, FilesThatAreMissingOfTheWrongSizeOrCannotBeSavedCountAsFailed) {
   EXPECT_EQ(Files::ReadText(LocalAssetManager::GetAssetPathname("filelist.txt")), "a.txt,v1,7\n");
 }
 
+TEST_F(Web, AFileFailingOnEveryServerIsAskedOfEachOnceAndTheListOfFailuresStopsAtEight) {
+  std::string missing;
+  for (int i = 0; i < 9; ++i) missing += Format("none{0}.txt,v{0},1\n", i);
+  const Ref<CacheLoader> run = NewRun(missing);
+  run->CdnList = Array<std::string>{server.Url(), server.Url(), server.Url()};
+  server.TakeRequests();
+  Finish(run->Load2Cache("test"));
+
+  EXPECT_EQ(std::tuple(run->LoadedNum, run->ErrorCount, run->ErrorFiles.size()), std::tuple(10, 9, 9));
+  EXPECT_EQ(server.TakeRequests().Where([](const auto& request) { return Contains(request.path, "none3.txt"); }).size(),
+            3);
+  const std::string listed = run->GetError();
+  // Listed in the order in which they failed.
+  EXPECT_TRUE(listed.starts_with("\nerror count 9\n") && listed.ends_with("\n......\n")) << listed;
+  EXPECT_EQ(Split(listed, '\n').Where([](const std::string& line) { return Contains(line, ",version:v"); }).size(), 8)
+      << listed;
+  EXPECT_TRUE(run->IsDone);
+}
+
+TEST_F(Web, ARunEndsAtOnceWithNothingToFetchOrWhenSkippedAndShowsItsSpeed) {
+  const auto empty = New<CacheLoader>(FileInfos());
+  const Ref<Task> nothing = Start(empty->Load2Cache("test"));
+  Step();
+  EXPECT_TRUE(empty->IsDone && nothing->IsDone());
+
+  server.SetFault(Fault::kStall);
+  const Ref<CacheLoader> run = NewRun();
+  const Ref<Task> skipped = Start(run->Load2Cache("test"));
+  Step(2);
+  EXPECT_FALSE(run->IsDone);
+  run->Skip();
+  Step();
+  EXPECT_TRUE(run->IsDone && skipped->IsDone());
+  EXPECT_EQ(run->ErrorCount, 0);
+
+  const std::pair<float, std::string> speeds[] = {{512, "512B/s"}, {2048, "2.000KB/s"}, {3 * 1048576, "3.000MB/s"}};
+  for (const auto& [speed, text] : speeds) {
+    run->Speed = speed;
+    EXPECT_EQ(run->GetSpeedStr(), text);
+  }
+}
+
 TEST_F(Web, TheSequentialDownloaderGivesUpOnAFile) {
   NewRun("none.txt,v2,1");
   const auto run = New<HttpClientForWeb>(CacheManager::GetLostedFiles(0));
@@ -141,6 +205,25 @@ TEST_F(Web, TheSequentialDownloaderGivesUpOnAFile) {
   Finish(run->Load2Cache());
   EXPECT_TRUE(CacheManager::IsCached("a.txt"));
   EXPECT_EQ(run->ErrorFiles.size(), 1);
+}
+
+TEST(DownloadHelper, SplitsAssetNamesAndVersionsServerAddressesOnly) {
+  const std::tuple<std::string, std::string, std::string> names[] = {
+      {"ui/atlas/icons", "icons", ""},
+      {"role/hero--hd.v2.prefab", "hero", ".prefab"},
+      {"--x.png", "--x", ".png"},
+      {".hidden", ".hidden", ""},
+  };
+  for (const auto& [name, basename, ext] : names) {
+    std::string got_basename = "old";
+    std::string got_ext = "old";
+    DownloadHelper::SplitAssetName(name, got_basename, got_ext);
+    EXPECT_EQ(std::pair(got_basename, got_ext), std::pair(basename, ext)) << name;
+  }
+  EXPECT_EQ(DownloadHelper::GetVersionedUrl("http://cdn/", "a/b.ab", "v1"), "http://cdn/a/b.ab.v1.VERSION");
+  EXPECT_EQ(DownloadHelper::GetVersionedUrl("file:///data/", "a/b.ab", "v1"), "file:///data/a/b.ab");
+  EXPECT_EQ(DownloadHelper::GetVersionedUrl("file:///data/list.txt"), "file:///data/list.txt");
+  EXPECT_THAT(DownloadHelper::GetVersionedUrl("http://cdn/list.txt"), StartsWith("http://cdn/list.txt?"));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr int kTooManyErrors = 10;
 constexpr float kKilobyte = 1024;
 constexpr float kMegabyte = kKilobyte * kKilobyte;
 
-/// Why the finished request did not end as a stored file; empty if it did.
+/// Why the finished request did not end as a stored file; empty if it did. A body of the wrong size or one that
+/// could not be saved fails like a failed request, and is asked of the next server: passing it as loaded would end
+/// the run as if the file had arrived while it is still missing.
 std::string Store(const FileInfo& file, const WWWLoader& loader) {
   if (loader.HasError()) return loader.GetSimpleInfo();
   std::string error;
