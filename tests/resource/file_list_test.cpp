@@ -118,6 +118,19 @@ TEST(LocalVersions, AreKeptInsideTheDataFolderThatIsGiven) {
   EXPECT_EQ(LocalIniFile(PathUtils::GetLocalSavePath("", false)).GetDllVer(), "7");
 }
 
+TEST(RemoteVersions, AreReadFromTheDirectorysEntryOrToldMissing) {
+  const StringDict config{{"[version]share_assetbundles/android", "flist=12&dll=3&junk"}};
+  const RemoteIniFile shared("share_assetbundles", "android", config);
+  EXPECT_EQ(std::tuple(shared.HasError(), shared.GetFlistVer(), shared.GetDllVer(), shared.GetValue("junk")),
+            std::tuple(false, "12", "3", ""));
+
+  const ExpectedErrors errors;
+  const RemoteIniFile own("hero_assetbundles", "android", config);
+  EXPECT_EQ(own.Error(), "cant get config! key:[version]hero_assetbundles/android, value:");
+  EXPECT_TRUE(errors.Has(own.Error()));
+  EXPECT_EQ(own.GetFlistVer(), "");
+}
+
 using LocalAssets = ResourceTest;
 
 TEST_F(LocalAssets, ABrokenListIsReplacedInsteadOfAppendedTo) {

@@ -14,6 +14,8 @@ std::string DumpEntries(const StringDict& dict) {
 
 }  // namespace
 
+// Inside the folder rather than its name and "version.txt" run together: a data folder given at start would have had
+// its versions written beside it, outside the game's own files.
 LocalIniFile::LocalIniFile(const Files::Path& folder) : _pathname((folder / "version.txt").string()) {
   if (Files::Exists(_pathname)) _dict = TextParser::ParseIni(Files::ReadText(_pathname));
 }
