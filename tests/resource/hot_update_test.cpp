@@ -343,6 +343,29 @@ TEST_F(NativePatch, AnIncompleteOneIsNotActivated) {
   EXPECT_FALSE(Files::Exists(MyPatch::GetConfigFile()));
 }
 
+TEST_F(NativePatch, OneThatIsNotNewerThanTheRunningLibraryIsNotInstalled) {
+  const auto make_folders = [] {
+    for (const char* version : {"100", "150"}) Files::Write(MyPatch::get_patch_path() / version / "patch.dat", "d");
+    MyPatch::SetPatch3Ver("150");
+  };
+  make_folders();
+  {
+    // Announced is running: nothing to do, whatever is installed stays.
+    const ScopedValue running(BuilderConfig::so_vercode, "200");
+    StartAndListFetched();
+    EXPECT_FALSE(AsksForRestart());
+    EXPECT_TRUE(Files::Exists(MyPatch::get_patch_path() / "150/patch.dat"));
+  }
+
+  // Announced is newer, but what was downloaded is the running version: only its folder stays.
+  Publish(kShared, {{"sopatch/7so_version.txt.gz", "100"}});
+  StartAndListFetched();
+  EXPECT_FALSE(AsksForRestart());
+  EXPECT_FALSE(std::filesystem::exists(MyPatch::get_patch_path() / "150"));
+  EXPECT_TRUE(Files::Exists(MyPatch::get_patch_path() / "100/patch.dat"));
+  EXPECT_EQ(MyPatch::GetPatch3Ver(), "150");
+}
+
 TEST_F(NativePatch, NoneIsTakenWhileAServerIsReachedOverPlainHttp) {
   StartAndListFetched();
   model->cdn->AddCdnUrl("http://mirror.invalid/");

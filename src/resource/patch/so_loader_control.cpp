@@ -128,6 +128,7 @@ Optional<std::string> SoLoaderControl::UpdateLibrary() {
 
   bool needed = false;
   FailureOf("so_error2:", [&] { needed = NeedDownLoadSo(true); });
+  // Code that the next start runs is only taken from servers whose answers nobody on the way can change.
   if (!needed || !GameLoaderModel::Current()->cdn->IsVerified()) return std::nullopt;
 
   const std::string folder = LocalAssetManager::GetAssetPathname(kPatchFolder);
@@ -155,6 +156,7 @@ bool SoLoaderControl::isSupportSoReload() {
 bool SoLoaderControl::DownloadIgnore(const Ref<FileInfo>& info) {
   if (!info->rel_pathname.starts_with(kPatchFolder)) return false;
   if (!NeedDownLoadSo(false) || !BaseMM::soloder->isSupportSoReload()) return true;
+  // Nor fetched from them: see UpdateLibrary.
   if (!GameLoaderModel::Current()->cdn->IsVerified()) return true;
   MyPatch::BigVer = GetBigVer();
   return MyPatch::isDownloadIgnre(info->name_ext);
