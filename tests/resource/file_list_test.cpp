@@ -1,6 +1,7 @@
 #include "core/config/path_utils.h"
 #include "platform/host/folders.h"
 #include "resource/files/addresses.h"
+#include "resource/files/file_io.h"
 #include "resource/files/file_list_parser.h"
 #include "resource/files/file_manager.h"
 #include "resource/files/local_asset_manager.h"
@@ -42,6 +43,8 @@ TEST(FileList, SkipsIncompleteLinesAndLetsTheLastLineOfAPathWin) {
   EXPECT_EQ(FileListParser::FormatLines(list), "a.txt,3,6\nb.txt,2,7\n");
   EXPECT_EQ(line_count, 6);
   EXPECT_EQ(list["b.txt"]->res_ver, 0x032c0000U);
+  EXPECT_EQ(std::pair(FileListParser::ParseVer("1.2.3.4"), FileListParser::ParseVer("1.01")),
+            std::pair(0x01020304U, 0x01010000U));
   EXPECT_EQ(list["a.txt"]->GetDownloadUrl(), "http://cdn/a.txt.3.VERSION");
   EXPECT_EQ(list["a.txt"]->GetDownloadUrl("file:///x/"), "file:///x/a.txt");
 }
@@ -76,6 +79,23 @@ TEST(FileMap, ResolvesShortNamesFirstWithinAListAndLastAcrossLists) {
   FileManager::RemoveUnusedFiles("1.01", FileListParser::ParseVer("1.01"));
   EXPECT_EQ(FileManager::FindFileInfo("y")->basepath, "(资源版本不兼容! cur_ver:1.01)");
   EXPECT_EQ(FileManager::FindFileInfo("login")->basepath, "http://cdn/");
+}
+
+TEST(FileMap, ReadsOnlyLocalCopiesAndDisablesNothingForVersionZero) {
+  FileManager::AddFileList(ListOf("a.txt,1,1,2.0"));
+  FileManager::RemoveUnusedFiles("0", 0);
+  EXPECT_EQ(FileManager::FindFileInfo("a.txt")->basepath, "http://cdn/");
+
+  const ExpectedErrors errors;
+  EXPECT_FALSE(FileManager::ReadAllBytes("http://cdn/a.txt.1.VERSION", "a.txt", false));
+  EXPECT_EQ(errors.Count(), 0);
+  EXPECT_FALSE(FileManager::ReadAllBytes("http://cdn/a.txt.1.VERSION", "a.txt", true));
+  EXPECT_TRUE(errors.Has("ReadAllBytes 失败, 未知的 url:http://cdn/a.txt.1.VERSION, fname:a.txt"));
+
+  const std::string missing = (TestFolder() / "none/filelist.txt").string();
+  const FileIO::LoadedList loaded = FileIO::LoadFileList(missing);
+  EXPECT_EQ(std::tuple(loaded.flist.size(), loaded.line_count, loaded.error),
+            std::tuple(0, 0, "file not exist, fname:" + missing));
 }
 
 TEST(StartupFiles, LeaveOutTheBundlesBeyondTheCoreSet) {

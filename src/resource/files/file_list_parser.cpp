@@ -54,6 +54,8 @@ struct PathMarks {
 void SplitPath(FileInfo& info) {
   const std::string_view path = info.rel_pathname;
   const PathMarks at(path);
+  // A listed path also names where the file is saved: one that climbs out of the folder or starts at the root would
+  // have a download written elsewhere on the device.
   if (at.first_dot == kNone || at.first_dot < at.file || at.tag < at.file || !Files::StaysInside(path)) {
     throw FormatError(Format("A file list cannot hold the path {0}", path));
   }
