@@ -1,6 +1,7 @@
 #include "resource/loading/loading_group.h"
 
 #include "core/time/app_time.h"
+#include "resource/loading/loading_manager.h"
 #include "resource/loading/parsing/config_file.h"
 #include "resource/managers/sdr_manager.h"
 #include "tests/support/resources.h"
@@ -104,6 +105,23 @@ TEST(ConfigFile, DecodesAValueOnceAndTellsOfAMissingKeyOnce) {
   EXPECT_FALSE(config.Get<Window>("side"));
   EXPECT_EQ(errors.Count(), 1);
   EXPECT_TRUE(errors.Has("cant find config! type:Window, key:side"));
+}
+
+using Waits = ResourceTest;
+
+TEST_F(Waits, TenAreLookedAtAFrameAndACancelledOneIsDropped) {
+  Array<int> called;
+  Array<Ref<Waiting>> waits;
+  for (int i = 0; i < 15; ++i) {
+    waits.push_back(LoadingManager::Wait(New<Part>(true, ""), Unowned([&, i] { called.push_back(i); })));
+  }
+  LoadingManager::Cancel(waits[3]);
+  Step();
+  EXPECT_EQ(called, (Array<int>{0, 1, 2, 4, 5, 6, 7, 8, 9}));
+  Step();
+  EXPECT_EQ(called.size(), 14);
+  Step();
+  EXPECT_EQ(called.size(), 14);
 }
 
 using ShaderVariants = ResourceTest;
