@@ -540,6 +540,33 @@ TEST_F(Panels, WorldBossMainPanel_ABossWithoutAMaximumLeavesItsBarsEmpty) {
   EXPECT_EQ(fill(finish, "boss_info/progress_bar/slider"), 0.0F);
 }
 
+// The killers of the bosses before, each at the server's hour and minute of the kill; a list without any says so.
+TEST_F(Panels, WorldBossKillerPanel_ListsTheKillersAtTheServersTimeOfDay) {
+  const int64_t midnight =
+      TimeUtils::GetServerTimeSecByDateTime(TimeUtils::GetStartTime(TimeUtils::GetServerTimeSec()));
+  PluginMM::world_boss->model->killer_info = Make<B2C_WORLD_BOSS_GET_KILLERS_INFO>([&](auto& r) {
+    r.killers = Array{Make<PackWorldBoss::KillerInfo>([&](auto& k) {
+      k.nick = "Kestrel";
+      k.gang_title = "Ember Pact";
+      k.timestamp = midnight + 7 * 3600 + 5 * 60;
+    })};
+  });
+  const Ref<WorldBossKillerPanel> panel = WorldBossKillerPanel::ShowPanel();
+  WaitUntilShown(panel);
+  const Weak<List> rows = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
+  ASSERT_EQ(rows->ItemCount(), 1);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(0), "title1")), "07:05");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(0), "title2")), "Kestrel");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(0), "title3")), "Ember Pact");
+  EXPECT_FALSE(panel->FindChild("no_info")->IsActiveSelf());
+  panel->Hide();
+
+  PluginMM::world_boss->model->killer_info->killers = Array<Ref<PackWorldBoss::KillerInfo>>{};
+  const Ref<WorldBossKillerPanel> none = WorldBossKillerPanel::ShowPanel();
+  WaitUntilShown(none);
+  EXPECT_TRUE(none->FindChild("no_info")->IsActiveSelf());
+}
+
 // The finish's damage line, and under it the new grade's icon when a grade above none came.
 TEST_F(Panels, WorldBossFinishPanel_TheDamageLineAddsTheGradeThatCame) {
   SampleWorldBoss();
