@@ -190,6 +190,28 @@ TEST_F(Hub, EachCardUnlocksWithItsOwnMode) {
             OpenFuncDefs::ID_RACE_JINBIAO);
 }
 
+// With no mode open beside the campaign, home's "risk" goes straight to the map; one open mode brings the hub back.
+TEST_F(Hub, RiskOpensTheMapWhileNoModeButTheCampaignIsOpen) {
+  Array<Ref<FuncOpenInfo>> closed;
+  for (const auto& row : DB::WanfaMainList) {
+    if (row->id == Wanfa_Tollgate || row->id == Wanfa_More) continue;
+    const Ref<FuncOpenInfo> info = PluginMM::funopen->model->GetInfo(row->func_id);
+    if (!info || !info->is_open) continue;
+    info->is_open = false;
+    closed.push_back(info);
+  }
+  ASSERT_FALSE(closed.empty());
+  Tap("risk");
+  WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
+  EXPECT_FALSE(WanfaMainPanel::IsPanelVisable());
+  PluginMM::mainCity->HideTollgatePanel(false);
+  WaitUntil("home", [] { return !PluginMM::mainCity->IsTollgatePanelVisable(); });
+  RunFor(1);
+
+  closed.back()->is_open = true;
+  EXPECT_TRUE(Cards(OpenByRisk()).Contains(Wanfa_Tollgate));
+}
+
 // A burst of counter changes in one frame builds the hub once in that frame and once in the next, so that a tap is not
 // dropped by lists built anew under it.
 TEST_F(Hub, ACounterChangeBuildsTheHubAtMostOnceAFrameAndAModelEventRedrawsOneCard) {

@@ -8,6 +8,9 @@
 #include "data/entity/activities/task.h"
 #include "data/entity/character.h"
 #include "features/campaign/map/tollgate_map_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/strips/task_list_logic.h"
 #include "features/role/character_control.h"
 #include "features/task/task_messages.h"
 #include "features/task/title/task_control.h"
@@ -23,6 +26,7 @@
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 namespace {
@@ -81,6 +85,50 @@ class Titles : public PlayTest {
     WaitUntil("the reward", [&] { return !sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().empty(); });
   }
 };
+
+// Home's strip shows the first task by its order that is not rewarded yet, lit while its reward waits, and nothing
+// once all are rewarded; a tap claims a waiting reward, takes a waiting stage's task to the campaign and says of a
+// task without a feature that it is done elsewhere.
+TEST_F(Titles, TheStripShowsTheFirstTaskLeftByOrderAndATapGoesWhereItsStateSays) {
+  const Ref<entity::TaskBase> first = Model().curtask_list[0]->base_info;
+  const auto task = [&](int32_t id, int32_t order_by, int32_t status, int32_t sort_id, int32_t open_func_id) {
+    const auto row = New<entity::TaskBase>(*first);
+    row->id = id;
+    row->order_by = order_by;
+    row->sort_id = sort_id;
+    row->open_func_id = open_func_id;
+    const auto made = New<ChTask>();
+    made->base_info = row;
+    made->status = status;
+    return made;
+  };
+  WaitUntil("the strip", [] { return PluginMM::mainUI->task->Visible(); });
+  const Ref<ChTask> later = task(20091, 5, TaskModel::TASK_NOT_DO_STATUS, 1, 0);
+  const Ref<ChTask> sooner = task(20092, 3, TaskModel::TASK_DONE_STATUS, 1, 0);
+  Model().curtask_list = {later, sooner};
+  Model().OnTaskUpdate.Invoke();
+  const Weak<SceneObject> item = PluginMM::mainUI->task->FindChild("list/taskitem");
+  EXPECT_EQ(mygui_ext::FindData<ChTask>(item), sooner);
+  EXPECT_TRUE(mygui_ext::FindChild(item, "effect")->IsActiveSelf());
+  sooner->status = TaskModel::TASK_OVER_STATUS;
+  Model().OnTaskUpdate.Invoke();
+  EXPECT_EQ(mygui_ext::FindData<ChTask>(item), later);
+  EXPECT_FALSE(mygui_ext::FindChild(item, "effect")->IsActiveSelf());
+  later->status = TaskModel::TASK_OVER_STATUS;
+  Model().OnTaskUpdate.Invoke();
+  EXPECT_FALSE(item->IsActiveSelf());
+
+  PluginMM::mainUI->task->ClickTask(task(20093, 1, TaskModel::TASK_NOT_DO_STATUS, 1, 0));
+  WaitForTip("task_tip4");
+  PluginMM::mainUI->task->ClickTask(task(20094, 1, TaskModel::TASK_DONE_STATUS, 1, 0));
+  WaitUntil("the claim", [&] { return !sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().empty(); });
+  EXPECT_EQ(*sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().back()->task_id, 20094);
+  const size_t claims = sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().size();
+  PluginMM::mainUI->task->ClickTask(task(20095, 1, TaskModel::TASK_DONE_STATUS, 2, 0));
+  WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
+  RunFor(0.5);
+  EXPECT_EQ(sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().size(), claims);
+}
 
 TEST_F(Titles, AVisitsRewardFliesAndIsCreditedOnceOverAChangeOnTheWay) {
   EXPECT_EQ(StripTask(), 20001);

@@ -124,6 +124,15 @@ TEST_F(GMWindows, TheLogPageUploadsTheHostLogToTheCrashAddress) {
   EXPECT_EQ(sandbox.ReportedCrashes().size(), 1);
 }
 
+// A hold that ends within the server's second after the one it began in opens nothing, for a player with the right
+// as well; the hold begins half a second into the press, so this one ends one second of the clock on, mostly.
+TEST_F(GMWindows, AShortHoldOnTheRiskOpensNoLog) {
+  ASSERT_TRUE(GMControl::IsAllowed());
+  Hold(CenterOf(WaitForNode("risk")), 1.4);
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<GMPanel>());
+}
+
 TEST_F(GMWindows, WithoutTheRightNoGestureOpensEitherWindow) {
   PluginMM::character->model->Character->is_can_use_gm = false;  // Withdrawn by the server.
   ASSERT_FALSE(GMControl::IsAllowed());

@@ -1,6 +1,10 @@
 // The main screen over the scenes: the parts that each scene's mode shows, the replays and the bars' marks.
 
+#include <tuple>
+
+#include "net/opcodes/scene.h"
 #include "tests/play/town/main_screen_play.h"
+#include "ui/common/money/money_bar_logic.h"
 
 namespace dravik {
 namespace {
@@ -14,6 +18,7 @@ class Listed : public MyPanel2 {
 };
 
 TEST_F(MainScreen, EachSceneShowsThePartsOfItsModeAndAnEmptyModeEmptiesThePanel) {
+  sandbox.game.RecordRequests();
   // From a battle, since the login lands at home.
   GoToBattle();
   EXPECT_TRUE(ShownParts().empty());
@@ -35,11 +40,23 @@ TEST_F(MainScreen, EachSceneShowsThePartsOfItsModeAndAnEmptyModeEmptiesThePanel)
   EXPECT_TRUE(ShownParts().empty());
   EXPECT_FALSE(ExitShown());
 
+  // Whatever another window left on the money bar, home shows gold, silver, iron, energy and course.
+  Screen()->money_bar->set_mask(MoneyMask::Honor);
+  GoToTown(MainUIMode::MainCity);
+  EXPECT_EQ(ToInt(Screen()->money_bar->mask()), 79);
+
   // No scene of the game asks for the second team's strip or the way out, but a behaviour may.
   GoToTown(static_cast<MainUIMode>(ToInt(MainUIMode::NAVIGATION) | ToInt(MainUIMode::Exit)));
   EXPECT_THAT(ShownParts(), testing::ElementsAre("second_building_team"));
   WaitUntil("the way out", [] { return ExitShown(); });
   EXPECT_EQ(UIManager::FindPanel<ExitButtonPanel>()->depth(), PanelDepth::Alert);
+
+  // Two taps on the way out leave once.
+  const Weak<SceneObject> leave = UIManager::FindPanel<ExitButtonPanel>()->FindChild("btn_leave");
+  Tap(leave);
+  Tap(leave);
+  WaitUntil("home", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_EQ(sandbox.game.Requests(C2S::C2M_SCENE_LEAVE_SCENE).size(), 1U);
 }
 
 TEST_F(MainScreen, TwoListedWindowsClosingWithinASecondInTheTownReplayTheEntranceOnce) {
@@ -130,16 +147,33 @@ TEST_F(MainScreen, TheSecondTeamsStripCountsDownAndPresentsANewGrant) {
   EXPECT_TRUE(item->IsActiveSelf());
   EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(item, "Text")), testing::MatchesRegex("0[12]:[0-9]{2}:[0-9]{2}"));
 
-  // A grant of an hour and a half says so in hours, then flies into the strip.
-  town.SecondTeamTotalTime = 5400;
+  // Under an hour left, the hours go.
+  town.SecondTeamExpire = TimeUtils::GetServerTimeSec() + 3000;
   town.EventSecondTeamUpdate.Invoke();
-  RunFor(0.5);
+  RunFor(0.3);
+  EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(item, "Text")), testing::MatchesRegex("[45][0-9]:[0-9]{2}"));
+
+  // A grant says so in minutes, hours or days, whole ones, then flies into the strip.
   const Weak<SceneObject> tip = mygui_ext::FindChild(strip, "team_get_tips");
-  EXPECT_TRUE(tip->IsActiveSelf());
-  EXPECT_EQ(mygui_ext::GetText(tip), Lang::GetString("mainui_secondteam_2", 1));
-  RunFor(1.2);
-  EXPECT_FALSE(tip->IsActiveSelf());
-  EXPECT_FALSE(mygui_ext::FindChild(strip, "bg_black")->IsActiveSelf());
+  for (const auto& [granted, key, count] : {std::tuple(120, "mainui_secondteam_1", 2),
+                                            {5400, "mainui_secondteam_2", 1},
+                                            {172800, "mainui_secondteam_3", 2}}) {
+    town.SecondTeamTotalTime = granted;
+    town.EventSecondTeamUpdate.Invoke();
+    RunFor(0.5);
+    EXPECT_TRUE(tip->IsActiveSelf()) << granted;
+    EXPECT_EQ(mygui_ext::GetText(tip), Lang::GetString(key, count)) << granted;
+    RunFor(1.2);
+    EXPECT_FALSE(tip->IsActiveSelf()) << granted;
+    EXPECT_FALSE(mygui_ext::FindChild(strip, "bg_black")->IsActiveSelf()) << granted;
+  }
+
+  // An expiry that has passed takes the entry away at once.
+  town.SecondTeamTotalTime = 0;
+  town.SecondTeamExpire = TimeUtils::GetServerTimeSec() - 5;
+  town.EventSecondTeamUpdate.Invoke();
+  RunFor(0.1);
+  EXPECT_FALSE(item->IsActiveSelf());
 }
 
 TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfThoseRunning) {
@@ -156,6 +190,30 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
   EXPECT_TRUE(mygui_ext::FindChild(running, "timer")->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::FindChild(waiting, "timer")->IsActiveSelf());
   EXPECT_TRUE(OpActiveLogic::hasget);
+
+  // Past its end an activity stays while its leave time lies ahead, without a timer; one without goes.
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto ended = [&](int32_t id, Optional<int32_t> left_time) {
+    return Make<PackActive::ActiveList>([&](auto& r) {
+      r.active_id = id;
+      r.start_time = now - 7200;
+      r.end_time = now - 100;
+      r.entrace_time = now - 7300;
+      r.left_time = left_time;
+    });
+  };
+  PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  activities.ActiveList = Array<Ref<PackActive::ActiveList>>{ended(8, now + 600), ended(9, {})};
+  activities.EventActivityUpdate.Invoke();
+  RunFor(0.5);
+  const Weak<SceneObject> shown = Screen()->op_activity->sceneObject();
+  const Weak<SceneObject> lingering = mygui_ext::FindChild(shown, "active_8", true, false);
+  ASSERT_TRUE(lingering);
+  EXPECT_FALSE(mygui_ext::FindChild(lingering, "timer")->IsActiveSelf());
+  for (const char* gone : {"active_9", "active_7"}) {
+    const Weak<SceneObject> item = mygui_ext::FindChild(shown, gone, true, false);
+    EXPECT_FALSE(item && item->IsActiveInHierarchy()) << gone;
+  }
 }
 TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
   struct Case {
