@@ -2,7 +2,10 @@
 
 #include <tuple>
 
+#include "features/mail/mail_box_control.h"
+#include "features/main_ui/strips/addition_item_logic.h"
 #include "net/opcodes/scene.h"
+#include "net/records/reward.h"
 #include "tests/play/town/main_screen_play.h"
 #include "ui/common/money/money_bar_logic.h"
 
@@ -215,6 +218,46 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
     EXPECT_FALSE(item && item->IsActiveInHierarchy()) << gone;
   }
 }
+// The strip at the top left shows the first award of the second kind that runs, with its time left, and no other
+// kind; it goes once its award has ended, and hears a new list after a battle.
+TEST_F(MainScreen, TheAdditionStripShowsTheFirstRunningAwardOfTheSecondKindUntilItsEnd) {
+  GoToTown(MainUIMode::MainCity);
+  const auto push = [&](Array<Ref<PackReward::AwardAdditionList>> list) {
+    sandbox.game.ForEachSession([&](Session& session) {
+      session.Send(Make<PackReward::M2C_AWARD_ADDITION>([&](auto& r) { r.award_addition_list = list; }));
+    });
+    WaitUntil("the awards", [&] {
+      const auto& kept = PluginMM::mailbox->model->addition_award_list->award_addition_list;
+      return kept->size() == list.size() && *kept->back()->end_time == *list.back()->end_time;
+    });
+    RunFor(0.1);
+  };
+  const auto award = [](int32_t type, int32_t from_now, int32_t ends_in) {
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    return Make<PackReward::AwardAdditionList>([&](auto& r) {
+      r.type = type;
+      r.start_time = now + from_now;
+      r.end_time = now + ends_in;
+      r.active_id = 1;
+    });
+  };
+  const auto item = [] { return Screen()->addition_item->FindChild("item1"); };
+  push({award(1, -10, 7200), award(2, 100, 7200), award(2, -10, 3600), award(2, -10, 90000)});
+  ASSERT_TRUE(item()->IsActiveSelf());
+  EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(item(), "Text")),
+              testing::AnyOf(LangUtils::GetTimeStr(3600), LangUtils::GetTimeStr(3599), LangUtils::GetTimeStr(3598)));
+
+  push({award(1, -10, 7200)});
+  EXPECT_FALSE(item()->IsActiveSelf());
+
+  GoToBattle();
+  GoToTown(MainUIMode::MainCity);
+  push({award(2, -10, 2)});
+  EXPECT_TRUE(item()->IsActiveSelf());
+  RunFor(3.5);
+  EXPECT_FALSE(item()->IsActiveSelf());
+}
+
 TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
   struct Case {
     int32_t free_time, each, equip;
