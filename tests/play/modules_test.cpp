@@ -75,6 +75,28 @@ TEST_F(ModulesTest, ABannedCharacterIsToldAndNotLoggedIn) {
   EXPECT_TRUE(sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().empty());
 }
 
+// Only a ban of the role's kind with an end stops the login.
+class NotBanned : public ModulesTest,
+                  public testing::WithParamInterface<void (*)(B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID&)> {};
+
+TEST_P(NotBanned, LogsIn) {
+  ListCharacters(1, GetParam());
+  WaitForPhase("online");
+  EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bans, NotBanned,
+                         testing::Values(
+                             [](B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID& reply) {
+                               reply.ban_type = 1;
+                               reply.ban_expire = 0;
+                             },
+                             [](B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID& reply) {
+                               reply.ban_type = 2;
+                               reply.ban_expire = std::numeric_limits<int32_t>::max();
+                             }),
+                         [](const auto& info) { return info.index == 0 ? "WithoutAnEnd" : "OfAnotherKind"; });
+
 TEST_F(ModulesTest, ARefusedLoginIsShownAsATip) {
   static constexpr int32_t kRefusal = 4711;
   sandbox.game.On<C2B_CHARACTER_CHARACTER_LOGIN>([](Session& session, auto) {

@@ -343,6 +343,13 @@ TEST_F(LineupTest, APastRefreshTimeAsksOnceUntilTheAnswer) {
   WaitUntil("the counters", [] { return !PluginMM::conter->model->counters.empty(); });
   RunFor(2);
   sandbox.game.On<PackCounters::C2M_COUNTER_GET_COUNTER>([](sandbox::Session&, auto) {});
+  // No refresh time, or none given, asks for nothing.
+  for (const Optional<int32_t> none : {Optional<int32_t>(0), Optional<int32_t>()}) {
+    PluginMM::conter->model->counters[1]->update_sec = none;
+    PluginMM::conter->GetCounter(1);
+  }
+  RunFor(0.5);
+  EXPECT_TRUE(sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().empty());
   PluginMM::conter->model->counters[1]->update_sec = static_cast<int32_t>(TimeUtils::GetServerTimeSec() - 1);
   PluginMM::conter->GetCounter(1);
   PluginMM::conter->GetCounter(1);

@@ -24,6 +24,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "startup/login/login_control.h"
+#include "startup/login/server_info.h"
 #include "startup/sdk/push_messages.h"
 #include "tests/play/play.h"
 #include "tools/gm_control.h"
@@ -308,6 +309,43 @@ TEST_F(ProfileTest, TheServersListTheCurrentAndTheNewestAndAMoveRestartsOnTheOth
   WaitUntil("the restart", [] { return BaseApp::restart_type == RestartType::ChangeServer; });
   WaitUntil("home on the other server",
             [] { return IsHome() && BaseMM::login->model->Server && BaseMM::login->model->Server->server_id == 2; });
+}
+
+// The server window lists the open servers, the later opened first and of one opening the current one first, and of
+// those never entered only the newest; a closed server is never listed, the current one neither.
+TEST_F(ProfileTest, TheServerWindowListsTheOpenServersEnteredOrNewestByOpeningAndTheCurrentFirst) {
+  EnterGame();
+  LoginModel& login = *BaseMM::login->model;
+  const Array<Ref<ServerInfoRegion>> servers = login.ServerList;
+  const Ref<ServerInfoRegion> server = login.Server;
+  const auto make = [](int32_t id, int32_t open_time, bool entered, int32_t status) {
+    const auto made = New<ServerInfoRegion>();
+    made->server_id = id;
+    made->open_time = open_time;
+    made->Inited = entered;
+    made->ServerStatus = status;
+    return made;
+  };
+  const Ref<ServerInfoRegion> current = make(5, 300, true, ServerInfoRegion::kOpen);
+  login.ServerList = {make(1, 100, true, ServerInfoRegion::kOpen),
+                      make(2, 300, false, ServerInfoRegion::kOpen),
+                      make(3, 300, true, ServerInfoRegion::kOpen),
+                      make(4, 400, true, 0),
+                      current,
+                      make(6, 200, false, ServerInfoRegion::kOpen)};
+  login.Server = current;
+  const auto ids = [](const Array<Ref<ServerInfoRegion>>& list) {
+    Array<int32_t> listed;
+    for (const Ref<ServerInfoRegion>& entry : list) listed.push_back(entry->server_id);
+    return listed;
+  };
+  EXPECT_THAT(ids(ChangeServerPanel::SortedServers()), testing::ElementsAre(5, 2, 3, 6, 1));
+  EXPECT_THAT(ids(ChangeServerPanel::ListedServers()), testing::ElementsAre(5, 3, 1));
+  // Closed, the current server gives way to the newest that is open, entered or not.
+  current->ServerStatus = 0;
+  EXPECT_THAT(ids(ChangeServerPanel::ListedServers()), testing::ElementsAre(2, 3, 1));
+  login.ServerList = servers;
+  login.Server = server;
 }
 
 TEST_F(ProfileTest, APushSwitchSendsTheWholeList) {
