@@ -9,9 +9,11 @@
 #include "features/equip/equip_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/compound/number_input.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -108,7 +110,9 @@ Ref<ItemBoxInfo> GiftEquipSelectPanel::Chosen() const {
 }
 
 void GiftEquipSelectPanel::OnPreChange(const std::string& id) {
-  const Ref<ItemBoxInfo> tapped = SenderData<ItemBoxInfo>();
+  // The group sends the change, so the tapped choice is the event's toggle, not its sender.
+  const Ref<ItemBoxInfo> tapped =
+      _cur_event_data->item ? mygui_ext::FindData<ItemBoxInfo>(_cur_event_data->item) : nullptr;
   if (!tapped || tapped != Chosen()) return;
   PluginMM::package->ShowTip(tapped->baseinfo->id);
   _cur_event_data->canceled = true;

@@ -16,6 +16,7 @@
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/heroes/bag_changes.h"
@@ -26,8 +27,10 @@
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/controls/selectable.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -245,6 +248,75 @@ TEST_F(ItemTipsTest, EachKindOfItemShownFromOutsideTheBagOpensItsOwnTip) {
   PluginMM::package->ShowTip(99999999);
   RunFor(0.2);
   EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
+}
+
+TEST_F(ItemTipsTest, TheUseTipCountsTheDaysLeftCapsItsNumberAndOpensTheSummonsForADiscount) {
+  EnterWithBag();
+  constexpr int32_t kTimedCharm = 21010801;
+  const Ref<PackChItemPackage::ItemPackage> charm = bag()->GetItemByEquipid(kTimedCharm);
+  ASSERT_TRUE(charm);
+  for (const auto& [hours, days] : {std::pair{3, 1}, {50, 2}}) {
+    PluginMM::equip->model->GetEquip(charm->ch_equip_id, charm->equipbase())->use_expire =
+        static_cast<int32_t>(TimeUtils::GetServerTimeSec() + hours * 3600);
+    PluginMM::package->ShowTip(charm);
+    const auto tip = WaitForPanel<DaojuTipsPanel>();
+    WaitUntil("the tip", [&] { return tip->Visible(); });
+    EXPECT_TRUE(tip->FindChild("topbox/validtime")->IsActiveSelf()) << hours;
+    EXPECT_EQ(tip->GetText("topbox/validtime"), Lang::GetString("package_item_validtime", days)) << hours;
+    BackCloses<DaojuTipsPanel>();
+  }
+
+  // A hook's cap holds below the count and is no cap above it.
+  const Ref<PackChItemPackage::ItemPackage> pouch = bag()->GetItemByEquipid(21010301);  // 150 of them.
+  for (const auto& [cap, most] : {std::pair{5, 5}, {200, 150}}) {
+    const auto tip = DaojuTipsPanel::ShowPanel({.iteminfo = pouch, .equipbase = pouch->equipbase(), .max_num = cap});
+    WaitUntil("the tip", [&] { return tip->Visible(); });
+    EXPECT_EQ(tip->FindChild<NumberInput>("input_bar")->MaxValue(), most) << cap;
+    EXPECT_EQ(tip->FindChild("btn_addten")->GetComponent<Selectable>()->interactable(), most >= 11) << cap;
+    BackCloses<DaojuTipsPanel>();
+  }
+
+  ChangeBag({{700, 21010702, 1}});  // A summon discount.
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(21010702));
+  const auto tip = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_EQ(TextOf("btn1/Text"), Lang::GetString("package_tip_summon_discount"));
+  Tap("btn1");
+  WaitForPanel<HeroSummonListPanel>();
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>().empty());
+}
+
+TEST_F(ItemTipsTest, AChoiceGiftRefusesNoughtGiftsKeepsATappedChoiceAndGoesBackAfresh) {
+  EnterWithBag();
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(21010501));
+  const auto gift = WaitForPanel<GiftEquipSelectPanel>();
+  WaitUntil("the choice", [&] { return gift->Visible(); });
+  const auto choice = [&] { return Cell(gift, "select_box/itemlist", 1)->GetComponent<Toggle>(); };
+  const auto input = gift->FindChild<NumberInput>("input_bar");
+  Tap(Cell(gift, "select_box/itemlist", 1));
+  ASSERT_TRUE(choice()->isOn());
+  input->set_value(0);
+  RunFor(0.3);
+  Tap("btn_select");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("bag_gift_select_tip5"));
+  EXPECT_FALSE(gift->FindChild("sure_box")->IsActiveInHierarchy());
+
+  // The chosen one tapped again shows its item and stays chosen.
+  RunFor(0.3);
+  Tap(Cell(gift, "select_box/itemlist", 1));
+  WaitForPanel<DaojuTipsPanel>();
+  BackCloses<DaojuTipsPanel>();
+  EXPECT_TRUE(choice()->isOn());
+
+  input->set_value(2);
+  RunFor(0.3);
+  Tap("btn_select");
+  ASSERT_TRUE(gift->FindChild("sure_box")->IsActiveInHierarchy());
+  Tap("btn_no");
+  EXPECT_TRUE(gift->FindChild("select_box")->IsActiveInHierarchy());
+  EXPECT_EQ(input->value(), 1);
+  EXPECT_FALSE(choice()->isOn());
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>().empty());
 }
 
 }  // namespace
