@@ -398,7 +398,23 @@ TEST_F(CampaignMap, APassedStagesTapOffersTheCurrentStageOrItself) {
   Tap("pass111030");
   WaitForPanel<CommonMessagePanel>();
   Tap("btn_group/btn1");
-  WaitForPanel<CommonRewardPanel>();
+  WaitForPanel<CommonRewardPanel>()->Hide();
+  WaitUntil("the chest closed", [] { return !UIManager::FindPanel<CommonRewardPanel>(); });
+
+  // Below the level of the current stage's island, the first button only says so.
+  auto& level = PluginMM::character->model->Character->level;
+  const auto kept = level;
+  level = 0;
+  Tap("pass111030");
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn_group/btn1");
+  const auto island = DB::TollgateChapterBaseList.Find([](const auto& row) { return row->id == 10111; });
+  const std::string short_of =
+      Lang::GetString("tollgate_level_short", island->level, DB::TollgateBaseMap[111040]->title);
+  WaitUntil("the level tip", [&] { return Contains(UIManager::DumpTree(), short_of); });
+  RunFor(0.3);
+  EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());
+  level = kept;
 }
 
 /// A window that closes over an island replays the entrance of the parts that show: the chapter strip hides the bottom

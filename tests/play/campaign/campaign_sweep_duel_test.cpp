@@ -168,6 +168,25 @@ TEST_F(CampaignSweepTest, AnIncompleteTeamOrTooLittleEnergyIsRefusedBeforeAnythi
   EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
 }
 
+// Without a ticket the count reads 0, and both the plus and the start button offer the plus month card to a player
+// without it. Nothing is sent.
+TEST_F(CampaignSweepTest, WithoutATicketBothButtonsOfferTheCard) {
+  EnterWithTeams();
+  PluginMM::package->model->GetItemByEquipid(kTicket)->stack_num = 0;
+  const auto panel = OpenSweep();
+  EXPECT_EQ(TextOf("num_input/text"), "0");
+  for (const char* button : {"input_bar/btn_add", "state1/btn_go"}) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    const Ref<MonthTip2Panel> offer = WaitForPanel<MonthTip2Panel>();
+    offer->Hide();
+    WaitUntil("the offer closed", [] { return !UIManager::FindPanel<MonthTip2Panel>(); });
+  }
+  EXPECT_EQ(TextOf("num_input/text"), "0");
+  EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().empty());
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
+}
+
 // Each sweep gives every item of the stage at its count, as a won battle of the stage does: two of the event stage's
 // potions a sweep.
 TEST_F(CampaignSweepTest, EachSweepGivesTheStagesItemsAtTheirCounts) {
