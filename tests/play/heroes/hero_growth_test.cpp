@@ -3,6 +3,9 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/defs/equip_defs.h"
+#include "data/entity/equip.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
@@ -30,6 +33,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/light/seed.h"
@@ -162,6 +166,34 @@ TEST_F(HeroGrowthTest, AHoldFeedsOnceAtOnceAndEveryQuarterSecondUntilTheFruitRun
   WaitForPanel<ItemGetPanel>();
   EXPECT_EQ(Sent(), 3);
   EXPECT_EQ(Held(kGrowthFruit), 0);
+}
+
+// A fruit of which the bag holds none is not chosen: the card says so by its name and keeps the fruit it had.
+TEST_F(HeroGrowthTest, TouchingAFruitThatTheBagLacksSaysSoAndKeepsTheChoice) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  TapOnCard(card, "btn_switch_upgrade");
+  WaitUntil("the level-up mode", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
+  const auto chosen = [&](int type) {
+    return mygui_ext::FindChild<Toggle>(card->GetCurItem(), Format("upitem{0}", type))->isOn();
+  };
+  WaitUntil("the first fruit chosen", [&] { return chosen(1); });
+  SetHeld(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A, 0);
+  WaitUntil("the second fruit gone", [] { return Held(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A) == 0; });
+  TapOnCard(card, "upitem2");
+  RunFor(0.3);
+  EXPECT_EQ(BaseMM::notice->LastTip(),
+            Format(Lang::GetString("heroup_tip8"), DB::EquipBaseDic[EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A]->title));
+  EXPECT_TRUE(chosen(1));
+  EXPECT_FALSE(chosen(2));
+
+  // Held again, it is chosen; touched once more, it keeps the choice.
+  SetHeld(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A, 40);
+  WaitUntil("the second fruit back", [] { return Held(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A) == 40; });
+  TapOnCard(card, "upitem2");
+  WaitUntil("the second fruit chosen", [&] { return chosen(2) && !chosen(1); });
+  TapOnCard(card, "upitem2");
+  RunFor(0.3);
+  EXPECT_TRUE(chosen(2));
 }
 
 TEST_F(HeroGrowthTest, ShortSilverAsksToPayWithGoldAndTheAnswerSendsIt) {

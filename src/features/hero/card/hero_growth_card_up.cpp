@@ -22,6 +22,7 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/events/ui_event.h"
 #include "util/text/string_utils.h"
 #include "util/time/time_utils.h"
 
@@ -31,6 +32,14 @@ namespace {
 
 constexpr std::string_view kRowPrefix = "upitem";
 constexpr int32_t kFruitTypes = 3;
+
+/// The fruit row that a change touched: the rows' group sends the change, and the row's toggle is its item.
+Weak<Toggle> FruitRowOf(const std::string& id, const Ref<UIEventData>& data) {
+  if (id != "guoshi_info" || !data) return nullptr;
+  const Weak<Toggle> toggle = As<Toggle>(data->item);
+  return toggle && toggle->sceneObject()->name.starts_with(kRowPrefix) ? toggle : nullptr;
+}
+
 /// One pass of a button per this many milliseconds.
 constexpr int32_t kUpClickGapMs = 300;
 /// The hold repeats a use this often.
@@ -164,16 +173,15 @@ void HeroGrowthCard::OnClickLevelup() {
 }
 
 void HeroGrowthCard::OnPreChange(const std::string& id) {
-  if (!id.starts_with(kRowPrefix)) return;
-  const int32_t type = StringUtils::SplitInt(id, kRowPrefix);
+  const Weak<Toggle> touched = FruitRowOf(id, _cur_event_data);
+  if (!touched) return;
+  const int32_t type = StringUtils::SplitInt(touched->sceneObject()->name, kRowPrefix);
   const int32_t item = CollegeUtils::GetFruitEquipId(type);
   int shown = 0;
   for (int32_t other = 1; other <= kFruitTypes; ++other) {
     if (const auto row = Row(m_upboxGo, other); row && row->IsActiveSelf()) ++shown;
   }
-  const auto touched = Row(m_upboxGo, type);
-  const auto toggle = touched ? touched->GetComponent<Toggle>() : nullptr;
-  if (shown == 1 || (toggle && toggle->isOn())) {
+  if (shown == 1 || touched->isOn()) {
     PluginMM::package->ShowTip(item);
     _cur_event_data->canceled = true;
   } else if (CollegeUtils::GetFruitEquipNum(type) == 0) {
@@ -183,11 +191,9 @@ void HeroGrowthCard::OnPreChange(const std::string& id) {
 }
 
 void HeroGrowthCard::OnChange(const std::string& id) {
-  if (!id.starts_with(kRowPrefix)) return;
-  const auto row = Row(m_upboxGo, StringUtils::SplitInt(id, kRowPrefix));
-  const auto toggle = row ? row->GetComponent<Toggle>() : nullptr;
-  if (!toggle || !toggle->isOn()) return;
-  m_select_fruit_type = StringUtils::SplitInt(id, kRowPrefix);
+  const Weak<Toggle> touched = FruitRowOf(id, _cur_event_data);
+  if (!touched || !touched->isOn()) return;
+  m_select_fruit_type = StringUtils::SplitInt(touched->sceneObject()->name, kRowPrefix);
   updateHeroitem();
 }
 
