@@ -62,6 +62,7 @@ Routine FileListLoader::LoadRemoteFilelist(Ref<RemoteIniFile> remote_vi, Ref<Loc
                                            std::string dir_name, std::string skip_prefix,
                                            Optional<Bytes> filelist_data) {
   const std::string name = GetLocalName(dir_name);
+  // The private directory comes with the login's answer and names where the list is saved.
   if (!Files::StaysInside(name)) {
     Error = Format(kBadDirectory, dir_name);
     co_return;
@@ -88,12 +89,15 @@ Routine FileListLoader::LoadRemoteFilelist(Ref<RemoteIniFile> remote_vi, Ref<Loc
   }
 
   if (distrusted || !cdn->IsVerified()) local_vi->SetValue(unverified_key, distrusted ? "0" : "1", false);
+  // A list that cannot be saved fails the update, which offers a retry, instead of throwing out of it.
   if (!SaveCopy(*local_vi, name, version, *text)) {
     FileDict.reset();
     Error = "save file failed!";
   }
 }
 
+/// A list that does not parse is reported and asked of the next server, like one that did not arrive, rather than
+/// ending the update with its exception.
 bool FileListLoader::TryParse(std::string_view dir_name, ByteView text, std::string_view skip_prefix) {
   return Guarded([&] {
     const std::string basepath = AssetbundlesUrl(GameLoaderModel::Current()->cdn->FastestResUrl(), dir_name);
