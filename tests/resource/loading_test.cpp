@@ -320,6 +320,21 @@ TEST_F(Loading, LanguageFilesFillTheTables) {
   EXPECT_TRUE(errors.Has("lang.txt error, id two, lang_id cn"));
 }
 
+TEST_F(Loading, AnErrorTableThatIsNoListIsToldAndARowThatIsNoListEndsIt) {
+  AddFile("lang.txt", "k=v");
+  AddFile("game_ui.txt", "x=y");
+  const ExpectedErrors errors;
+  AddFile("error.txt", "{}");
+  Finish(BaseMM::localize->InitPrivateLang());
+  EXPECT_TRUE(errors.Has("ParseErrorData, errList is null! str:{}"));
+
+  GameResPool::ClearUnused();
+  AddFile("error.txt", R"([[1, "one", 0], 5, [2, "two", 0]])");
+  Finish(BaseMM::localize->InitPrivateLang());
+  EXPECT_EQ(std::pair(Lang::FindError(1), Lang::FindError(2)), std::pair(std::string("one"), std::string("{2}")));
+  EXPECT_TRUE(errors.Has("parse error! info:error.txt"));
+}
+
 TEST_F(Loading, ALanguageWithoutAFontTakesTheDefaultAndFailuresAreReported) {
   std::string failure;
   BaseLoaderControl::LoadingException.Add(Unowned([&](const std::string& text) { failure = text; }));
