@@ -659,6 +659,53 @@ TEST_F(Campaign, AReviveWithoutTheItemIsPaidInDiamonds) {
   EXPECT_TRUE(SandboxState().revived);
 }
 
+// A team weaker than a stage not yet passed asks for, whose best hero lags behind the level it advises, is offered that
+// hero's training once per opening of the entry; declined, the entry goes on, and a stage passed, or one that advises
+// nothing, is entered at once.
+TEST_F(Campaign, AWeakTeamIsAdvisedToTrainItsBestHeroOncePerOpeningOfTheEntry) {
+  EnterGame();
+  WaitUntil("the line-ups", [] { return PluginMM::zhenrong->model->zhenrongData->zhenrongList.size() == 2; });
+  const Ref<ZhenRongDetail> team =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+  Ref<HeroInfo> best;
+  for (const auto& position : team->heroList) {
+    const Ref<HeroInfo>& hero = position->ch_hero;
+    if (hero && hero->base_info()->quality > 2 && (!best || hero->base_info()->quality > best->base_info()->quality)) {
+      best = hero;
+    }
+  }
+  ASSERT_TRUE(best) << "the sample team has a hero above quality 2";
+  sandbox.game.RecordRequests();
+  sandbox.game.On<C2M_TOLLGATE_ENTRY_NEW>([](sandbox::Session&, Ref<C2M_TOLLGATE_ENTRY_NEW>) {});
+  const auto entries = [this] { return sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().size(); };
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111050];
+  const auto kept = std::pair{stage->suggest_fc, stage->suggest_aplus_level};
+  stage->suggest_fc = team->fight_capacity + 1;
+  stage->suggest_aplus_level = best->ch_info->level + 1;
+  Progress(111040);
+
+  Control().hasshow = false;
+  Control().CheckFullCallBack(team, stage->id, 0);
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro,
+            Lang::GetString("tollgate_suggest_hero", best->base_info()->title));
+  RunFor(0.2);
+  EXPECT_EQ(entries(), 0);
+  Tap("btn_group/btn_no");
+  WaitUntil("the entry", [&] { return entries() == 1; });
+  Control().CheckFullCallBack(team, stage->id, 0);  // the same opening
+  WaitUntil("the second entry", [&] { return entries() == 2; });
+
+  Control().hasshow = false;
+  stage->suggest_aplus_level = 0;
+  Control().CheckFullCallBack(team, stage->id, 0);
+  WaitUntil("an entry without advice", [&] { return entries() == 3; });
+  stage->suggest_aplus_level = best->ch_info->level + 1;
+  Progress(111050);
+  Control().CheckFullCallBack(team, stage->id, 0);
+  WaitUntil("a passed stage's entry", [&] { return entries() == 4; });
+  std::tie(stage->suggest_fc, stage->suggest_aplus_level) = kept;
+}
+
 // With the line-up feature closed, the entry goes straight to the battle with the campaign's team, named by its own id.
 // The teams are listed by colour, so the place at which a team was added names another team of the list.
 TEST_F(Campaign, WithTheLineUpFeatureClosedTheEntrySendsTheCampaignTeamByItsOwnId) {
