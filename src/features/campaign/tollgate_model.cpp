@@ -47,6 +47,8 @@ void TollgateModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &TollgateModel::RecvM2C_TOLLGATE_REVIVE);
 }
 
+// Every restart forgets the progress, a reconnection's too, unlike the journey's tracks beside it: the server pushes
+// the progress again with the entry of each login, before the map or a stage rule reads it.
 void TollgateModel::OnRestart() {
   finish_info = nullptr;
   tollgote_info = nullptr;
