@@ -404,7 +404,10 @@ TEST_F(WorldBossPlay, TheRequestsSendBackTheStampsHeldAndTheBossesLinesAreKeptNe
   EXPECT_FALSE(boards[0]->timestamp.has_value());
   WaitUntil("two histories", [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>().size() >= 2; }, 8);
   const auto histories = sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>();
-  EXPECT_EQ(histories[0]->timestamp, model().boss_info->timestamp);
+  // The boss's stamp held then: the screen's own boss, a second later perhaps, may have come since.
+  ASSERT_TRUE(histories[0]->timestamp.has_value());
+  EXPECT_LE(*histories[0]->timestamp, *model().boss_info->timestamp);
+  EXPECT_GE(*histories[0]->timestamp, *model().boss_info->timestamp - 5);
   WaitUntil("the history held", [&] { return model().history_info != nullptr; });
   const int32_t held = *model().history_info->timestamp;
   WaitUntil("a history after it", [&] {
