@@ -3,11 +3,13 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/entity/character.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
+#include "features/bag/tips_utils.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/lineup/zhenrong_control.h"
@@ -323,6 +325,54 @@ TEST_F(BagTest, TheStorageWarningNamesTheFullStoreAndItsButtonsRunTheirOwnCallba
   EXPECT_TRUE(errors.Has("not full"));
   RunFor(0.2);
   EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+}
+
+TEST_F(BagTest, AnItemCostOffersExchangeItemsThenDiamondsForTheShortfall) {
+  EnterWithBag();
+  static constexpr int32_t kTonic = 21010033;  // Each stands for 30 of the needed item.
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  const auto tonics = [](int64_t count) {
+    const Ref<ItemPackage> held = bag()->GetItemByEquipid(kTonic);
+    Change({{held ? *held->order_by : int16_t{600}, kTonic, count}});
+  };
+  const std::string title = DB::EquipBaseDic[kTonic]->title;
+  struct Case {
+    int64_t tonics;
+    int need, have, per_diamond;
+    int32_t gold;
+    std::string text;
+  };
+  for (const Case& c : {Case{3, 80, 0, 2, 0, Lang::GetString("college_new_tip8", "Time", 3, title)},
+                        Case{3, 100, 0, 2, 5, Lang::GetString("college_new_tip7", "Time", 5, 3, title)},
+                        Case{3, 100, 0, 2, 4, Lang::GetString("charge_moshibuzu")},
+                        Case{0, 35, 10, 2, 13, Lang::GetString("college_new_tip6", "Time", 13)}}) {
+    SCOPED_TRACE(c.text);
+    tonics(c.tonics);
+    role->gold = c.gold;
+    int ran = 0;
+    TipsUtils::CheckItemIsOK("Time", c.need, c.have, kTonic, c.per_diamond, Unowned([&] { ++ran; }), "test");
+    const auto box = WaitForPanel<CommonMessagePanel>();
+    EXPECT_EQ(box->GetText("content"), c.text);
+    // The mall's box is turned down here, so that the mall stays shut.
+    const bool to_mall = c.text == Lang::GetString("charge_moshibuzu");
+    Tap(box->FindChild(to_mall ? "btn_no" : "btn1"));
+    WaitUntil("the box to close", [&] { return !box->IsShow(); });
+    EXPECT_EQ(ran, to_mall ? 0 : 1);
+  }
+  int ran = 0;
+  TipsUtils::CheckItemIsOK("Time", 30, 30, kTonic, 2, Unowned([&] { ++ran; }), "test");
+  EXPECT_EQ(ran, 1);
+  RunFor(0.2);
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+
+  // Enough of the item still asks, naming how many are spent.
+  tonics(40);
+  TipsUtils::CheckItemOKAndBuy(kTonic, 25, 10, "", [](std::string text) { return text; }, Unowned([&] { ++ran; }), "");
+  const auto box = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(box->GetText("content"), Lang::GetString("sign_tip6", 25, title));
+  Tap(box->FindChild("btn1"));
+  WaitUntil("the box to close", [&] { return !box->IsShow(); });
+  EXPECT_EQ(ran, 2);
 }
 
 }  // namespace
