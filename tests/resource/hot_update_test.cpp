@@ -5,6 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/scene/scene_loading_panel.h"
 #include "data/db/db.h"
+#include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "resource/files/cache_manager.h"
 #include "resource/files/file_list_parser.h"
@@ -185,6 +186,30 @@ TEST_F(HotUpdate, AnUpdateThatIsCutOffAnywhereIsCompletedByTheNextStart) {
     ExpectUpToDate();
     if (was_complete) break;
   }
+}
+
+TEST_F(HotUpdate, TheServerThatDeliversTheListComesFirstAndASlowOneIsGivenUpAfterAGrace) {
+  ContentServer missing(root);
+  missing.SetFault(Fault::kNotFound);
+  ContentServer slow(root);
+  slow.SetFault(Fault::kStall);
+  model->Platform->res_url = missing.Url();
+  model->Platform->res_url2 = slow.Url();
+  model->Platform->res_url3 = server.Url();
+  Finish(NextStart());
+  ExpectUpToDate();
+  EXPECT_TRUE(model->cdn->cdn_url_list->Contains(server.Url()));
+  EXPECT_FALSE(model->cdn->cdn_url_list->Contains(slow.Url())) << "still waited for";
+  HostClock::Advance(6);
+  ASSERT_TRUE(RunUntil([&] { return model->cdn->cdn_url_list->size() == 3; }));
+  EXPECT_EQ(*model->cdn->cdn_url_list, (Array<std::string>{server.Url(), missing.Url(), slow.Url()}));
+
+  model->Platform->res_url = missing.Url();
+  model->Platform->res_url2 = {};
+  model->Platform->res_url3 = {};
+  Finish(NextStart());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Network:Load Filelist Error"));
+  EXPECT_EQ(*model->cdn->cdn_url_list, (Array<std::string>{missing.Url()}));
 }
 
 TEST_F(HotUpdate, FailuresAreReportedAndNothingBadIsKept) {

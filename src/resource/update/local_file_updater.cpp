@@ -117,6 +117,8 @@ Routine LocalFileUpdater::UpdatePrivateFileList(std::string dir_name, std::strin
   if (!registered) co_return;
 
   co_yield Task::Call(Download(std::move(lost), dir_name, "private"));
+  // A report makes the start-up begin its next update at once, over bookkeeping of its own: removing what looks
+  // expired now could delete copies that are current. The next run that ends well removes them.
   if (_loading_status.HasError()) co_return;
 
   MyLog::AddStatLog("Update private file done!");
@@ -181,6 +183,7 @@ std::string LocalFileUpdater::GetProgressInfo(const IProgress& progress) {
   constexpr float kMegabyte = 1024 * 1024;
   const float loaded = progress.GetLoaded() / kMegabyte;
   const float total = progress.GetTotal() / kMegabyte;
+  // Nothing to count shows 0 %, never a percentage that is no number.
   return Format("{0:N2}/{1:N2}M ({2:N2}%)", loaded, total, total > 0 ? loaded * 100 / total : 0);
 }
 
