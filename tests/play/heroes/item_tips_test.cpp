@@ -16,6 +16,7 @@
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/shop/shop_utils.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
@@ -317,6 +318,21 @@ TEST_F(ItemTipsTest, AChoiceGiftRefusesNoughtGiftsKeepsATappedChoiceAndGoesBackA
   EXPECT_EQ(input->value(), 1);
   EXPECT_FALSE(choice()->isOn());
   EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>().empty());
+}
+
+TEST_F(ItemTipsTest, UseOrBuyOpensTheUseTipOfAnOwnedItemThatTheShopSellsAndTheSourcesOfOneItLacks) {
+  ReachHome();
+  WaitUntil("the bag", [] { return bag()->HasBag(); });
+  ShopUtils::UseItemOrBuy(21010301);  // Owned, and sold by the market.
+  const auto tip = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_EQ(tip->setup.iteminfo, bag()->GetItemByEquipid(21010301));
+  BackCloses<DaojuTipsPanel>();
+
+  ASSERT_EQ(bag()->GetItemNum(21010545), 0);  // Neither owned nor sold.
+  ShopUtils::UseItemOrBuy(21010545);
+  const auto sources = WaitForPanel<ItemGetPanel>();
+  EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
 }
 
 }  // namespace
