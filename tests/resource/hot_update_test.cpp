@@ -300,6 +300,10 @@ TEST_F(HotUpdate, LaterBundlesComeWhenASceneNeedsThemOrInTheBackground) {
   check();
   EXPECT_EQ(status->ErrorCount, 1);
   EXPECT_EQ(panel->shown, "{prepare_scene}");
+  // Without a panel to show the retry on, the failure is not handed back.
+  Finish(BaseMM::versionloader->CheckDependenceResource({7}, nullptr, true, status));
+  EXPECT_EQ(status->ErrorCount, 0);
+  EXPECT_TRUE(VersionLoaderControl::IsSceneResLost(7));
   server.SetFault(Fault::kNotFound, "role/");
   check();
   EXPECT_EQ(status->ErrorCount, 0);
