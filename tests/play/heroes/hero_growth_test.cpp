@@ -191,6 +191,10 @@ TEST_F(HeroGrowthTest, TouchingAFruitThatTheBagLacksSaysSoAndKeepsTheChoice) {
   WaitUntil("the second fruit back", [] { return Held(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A) == 40; });
   TapOnCard(card, "upitem2");
   WaitUntil("the second fruit chosen", [&] { return chosen(2) && !chosen(1); });
+  TapOnCard(card, "btn_up");
+  WaitUntil("the use", [&] { return Sent() == 1; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_HERO_UP_LEVEL>()[0]->use_equip_id, EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A);
+  RunFor(1.5);
   TapOnCard(card, "upitem2");
   RunFor(0.3);
   EXPECT_TRUE(chosen(2));
