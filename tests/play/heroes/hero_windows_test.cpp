@@ -1,6 +1,8 @@
 // A hero's skill points, star signs and split, and the collection book, as a player reaches them: from home, the
 // roster, a card and its buttons, against the sandbox's account.
 
+#include <set>
+
 #include "base/objects/object.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -290,6 +292,26 @@ TEST_F(HeroWindowsTest, AHeroOfALineUpIsRefusedWithTheServersText) {
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == NoticeControl::GetServerString(3005); });
   RunFor(0.3);
   EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
+}
+
+// A colour's tab leaves the roster with the heroes of that colour; the first tab shows them all again.
+TEST_F(HeroWindowsTest, TheRostersColourTabsKeepTheHeroesOfTheirColour) {
+  ReachHome();
+  Tap("friend");
+  const Ref<HeroPanel> roster = WaitForShown<HeroPanel>();
+  const auto colours = [&] {
+    std::set<int32_t> seen;
+    for (const auto& hero : roster->HeroDataList()) {
+      if (hero->ch_info) seen.insert(hero->base_info()->color_sort_id);
+    }
+    return seen;
+  };
+  const std::set<int32_t> all = colours();
+  ASSERT_GT(all.size(), 1);
+  Tap(roster->FindChild("selecttab/tap_3"));
+  WaitUntil("the colour's heroes", [&] { return colours() == std::set<int32_t>{3}; });
+  Tap(roster->FindChild("selecttab/tap_0"));
+  WaitUntil("every hero", [&] { return colours() == all; });
 }
 
 TEST_F(HeroWindowsTest, AClaimedPictureStopsItsPulseAndGivesItsReward) {

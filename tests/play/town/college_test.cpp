@@ -1,6 +1,8 @@
 // The college's training from home: its button, the choice of a hero and the level-up page, and the college that
 // training uses.
 
+#include <set>
+
 #include "battle/dialogs/fail_tips_panel.h"
 #include "battle/director/battle.h"
 #include "core/module/base_mm.h"
@@ -85,6 +87,25 @@ TEST_F(CollegeTraining, TheCollegesButtonOpensTheChoiceAndAHeroItsLevelUpPage) {
   WaitUntil("the level-up page", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
   EXPECT_EQ(card->Buildinfo, college().buildinfo());
   EXPECT_EQ(*card->Buildinfo->position_id, kCollege);
+}
+
+// A colour's tab leaves the choice with the heroes of that colour; the first tab shows them all again.
+TEST_F(CollegeTraining, TheChoicesColourTabsKeepTheHeroesOfTheirColour) {
+  const Ref<HeroSelectPanel> picker = OpenTraining();
+  const auto colours = [&] {
+    std::set<int32_t> seen;
+    for (const auto& hero : picker->HeroDataList()) {
+      if (hero->ch_info) seen.insert(hero->base_info()->color_sort_id);
+    }
+    return seen;
+  };
+  const std::set<int32_t> all = colours();
+  ASSERT_GT(all.size(), 1);
+  const int32_t colour = *all.rbegin();
+  Tap(picker->FindChild(Format("selecttab/tap_{0}", colour)));
+  WaitUntil("the colour's heroes", [&] { return colours() == std::set<int32_t>{colour}; });
+  Tap(picker->FindChild("selecttab/tap_0"));
+  WaitUntil("every hero", [&] { return colours() == all; });
 }
 
 // Higher quality first and, within a quality, higher power; the hero due a breakthrough whose seed is held says so

@@ -29,8 +29,10 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/layout/align.h"
 #include "ui/layout/linear_layout_group.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/kept_items.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/list/rows_in_place.h"
@@ -339,8 +341,10 @@ void HeroPanel::OpenLineup() {
 }
 
 void HeroPanel::OnChange(const std::string& id) {
-  if (!id.starts_with(kTabPrefix)) return;
-  m_selecttype = StringUtils::SplitInt(id, kTabPrefix);
+  // The tabs' group sends the change; the tab itself is its item.
+  const Weak<Toggle> tab = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
+  if (!tab || !tab->isOn() || !tab->sceneObject()->name.starts_with(kTabPrefix)) return;
+  m_selecttype = StringUtils::SplitInt(tab->sceneObject()->name, kTabPrefix);
   updateHeroList();
   if (const auto scroll = FindChild<ScrollRect>("content/herobox/herocontent", false, false)) {
     scroll->set_normalizedPosition({0, 1});

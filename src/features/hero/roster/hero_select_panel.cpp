@@ -15,6 +15,8 @@
 #include "resource/lang/lang.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/button.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -134,9 +136,11 @@ void HeroSelectPanel::OnHold(const std::string& id, bool is_start) {
 }
 
 void HeroSelectPanel::OnChange(const std::string& id) {
-  if (!id.starts_with(kSelectTabPrefix)) return;
+  // The tabs' group sends the change; the tab itself is its item.
+  const Weak<Toggle> tab = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
+  if (!tab || !tab->isOn() || !tab->sceneObject()->name.starts_with(kSelectTabPrefix)) return;
   if (const auto scroll = FindChild<ScrollRect>("herocontent", false, false)) scroll->set_normalizedPosition({0, 1});
-  m_selecttype = StringUtils::SplitInt(id, kSelectTabPrefix);
+  m_selecttype = StringUtils::SplitInt(tab->sceneObject()->name, kSelectTabPrefix);
   updateview();
 }
 
