@@ -7,6 +7,7 @@
 #include "features/bag/rune/rune_logic.h"
 #include "features/bag/rune/rune_panels.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -47,6 +48,27 @@ PANEL_ROW(RuneTipsPanel) { return Tip(1012); }
 PANEL_ROW(RuneTipsPanel_Other) { return Tip(2001); }
 PANEL_ROW(RuneTipsPanel_NotOwned) { return Tip(1013); }
 PANEL_ROW(RuneTipsPanel_Hidden) { return Tip(2005); }
+TEST_F(Panels, RuneTipsPanel_AHiddenRuneNotOwnedKeepsItsNameAndTextAndALockedOneShowsItsLock) {
+  const auto hidden = Tip(2005);
+  WaitUntilShown(hidden);
+  ASSERT_EQ(RuneModel::GetRuneInfo(2005)->is_hide, 1);
+  EXPECT_EQ(mygui_ext::GetText(hidden->FindChild("runeitem/name")), Lang::GetString("rune_tip4"));
+  EXPECT_EQ(mygui_ext::GetText(hidden->FindChild("attrib")), Lang::GetString("rune_tip2"));
+  EXPECT_EQ(mygui_ext::GetText(hidden->FindChild("time")), Lang::GetString("rune_tip3"));
+  EXPECT_TRUE(hidden->FindChild("runeitem/hide")->IsActiveSelf());
+  EXPECT_FALSE(hidden->FindChild("runeitem/lock")->IsActiveSelf());
+  hidden->Hide();
+  RunFor(0.5);
+
+  const auto locked = Tip(1013);
+  WaitUntilShown(locked);
+  const Ref<entity::RuneBase> row = RuneModel::GetRuneInfo(1013);
+  ASSERT_EQ(row->is_hide, 0);
+  EXPECT_EQ(mygui_ext::GetText(locked->FindChild("big_runeitem/name")), row->title);
+  EXPECT_EQ(mygui_ext::GetText(locked->FindChild("attrib")), row->desc);
+  EXPECT_TRUE(locked->FindChild("big_runeitem/lock")->IsActiveSelf());
+  EXPECT_FALSE(locked->FindChild("big_runeitem/hide")->IsActiveSelf());
+}
 PANEL_ROW(RuneAddPanel) {
   Own({1071, 1012, 1072, 2001});
   return ShowNew<RuneAddPanel>();
