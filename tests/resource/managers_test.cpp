@@ -4,6 +4,7 @@
 #include "platform/audio/sound_engine.h"
 #include "platform/bundle/bundle_writer.h"
 #include "platform/canvas/canvas.h"
+#include "platform/host/host.h"
 #include "platform/json/json.h"
 #include "platform/render/camera.h"
 #include "platform/skeleton/skeleton_renderer.h"
@@ -12,6 +13,7 @@
 #include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/effects/skel_behaviour.h"
 #include "resource/managers/gui_room_image.h"
+#include "resource/managers/performance_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/support/near.h"
@@ -207,6 +209,25 @@ TEST_F(Managers, AFailedStartUpStepIsReportedAndHoldsNothingTwice) {
   EXPECT_EQ(HoldsOn("building3.ab"), 1);
   EXPECT_EQ(HoldsOn("building2.ab"), 0);
   EXPECT_FALSE(BaseMM::bundle->HasBuildingResource());
+}
+
+TEST(Performance, TheQualityFollowsTheMemory) {
+  const std::tuple<int, int, int> devices[] = {
+      {3072, 2048, 1}, {6144, 3072, 2}, {4096, 2001, 2}, {4095, 4096, 1}, {8192, 2000, 1}};
+  for (const auto& [system, graphics, level] : devices) {
+    EXPECT_EQ(PerformanceManager::QualityLevelFor(system, graphics), level) << system << " " << graphics;
+  }
+}
+
+TEST_F(Managers, LowMemoryFreesWhatNobodyHolds) {
+  AddFile("a.txt", "a");
+  AddFile("b.txt", "b");
+  const Ref<DownloadItem2> idle = GameResPool::GetItem("a.txt", "test", LoadingSpeed::UIFast);
+  const Ref<DownloadItem2> held = GameResPool::GetItem("b.txt", "test", LoadingSpeed::UIFast);
+  idle->Release("test");
+  Host::LowMemory().Invoke();
+  EXPECT_TRUE(idle->IsReleased());
+  EXPECT_EQ(held->Text(), "b");
 }
 
 TEST_F(Managers, ASceneHoldsItsDependenciesButNotTheShaders) {
