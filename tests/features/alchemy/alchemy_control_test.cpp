@@ -16,6 +16,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 
 namespace dravik {
 namespace {
@@ -23,6 +24,7 @@ namespace {
 using enum AlchemyScrollStatus;
 using namespace PackLianJinHouse;
 using PackBuildings::BuildingsPositionDetail;
+using PackBuildings::C2M_BUY_BUILDINGS_RESOURCES;
 
 constexpr int32_t kA = 500;
 constexpr int32_t kB = 501;
@@ -165,6 +167,43 @@ TEST_F(AlchemyRules, AGoldOfferSumsTheCeilingOfEachShortfall) {
     EXPECT_EQ(offer.price, c.price) << c.silver << " " << c.iron;
   }
   EXPECT_EQ(AlchemyGoldOffer::For(600, 1500).Text(), Lang::GetString("alchemy_cost_short3", 3));
+}
+
+TEST_F(AlchemyRules, AShortResourceIsOfferedAsHalfItsStoreIronBeforeSilver) {
+  sandbox.game.RecordRequests();
+  const auto recipe = Recipe(kA);
+  recipe->zhizao_cost_iron = 300;
+  recipe->zhizao_cost_silver = 100;
+  Role().max_iron = 10001;
+  Role().max_silver = 1251;
+  struct Case {
+    int32_t iron, type, amount, price;
+    std::string_view icon;
+  };
+  for (const Case& c : {Case{0, 2, 5000, 4, "#570"}, Case{300, 1, 625, 1, "#571"}}) {
+    SCOPED_TRACE(c.type);
+    // Set at each step, as the purchase's answer brings the account's own stores.
+    Role().iron = c.iron;
+    Role().silver = 0;
+    control().CheckOverMaxCreateNumber(recipe, 1, House(1));
+    const auto box = WaitForPanel<CommonMessagePanel>();
+    EXPECT_EQ(box->GetText("content"),
+              Lang::GetString("shop_item_tip2", Format("#572{0}", c.price), Format("{0}{1}", c.icon, c.amount)));
+    Tap(box->FindChild("btn1"));
+    WaitUntil("the purchase",
+              [&] { return sandbox.game.Requests<C2M_BUY_BUILDINGS_RESOURCES>().size() == (c.type == 2 ? 1U : 2U); });
+    const auto bought = sandbox.game.Requests<C2M_BUY_BUILDINGS_RESOURCES>().back();
+    EXPECT_EQ(bought->type, c.type);
+    EXPECT_EQ(bought->buy_num, static_cast<uint32_t>(c.amount));
+    EXPECT_EQ(bought->total_price, static_cast<uint32_t>(c.price));
+    WaitUntil("the box to close", [&] { return !box->IsShow(); });
+  }
+  // Enough of both: nothing is offered.
+  Role().iron = 300;
+  Role().silver = 100;
+  control().CheckOverMaxCreateNumber(recipe, 1, House(1));
+  RunFor(0.2);
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
 }
 
 }  // namespace
