@@ -318,6 +318,29 @@ TEST_F(HotUpdate, LaterBundlesComeWhenASceneNeedsThemOrInTheBackground) {
   ExpectUpToDate();
 }
 
+TEST_F(HotUpdate, TheBackgroundFetchesTheScenesOfTheEarlyMainStagesBeforeTheRest) {
+  Publish(kShared, {{"scenes/1.ab", "s1"},
+                    {"scenes/2.ab", "s2"},
+                    {"scenes/3.ab", "s3"},
+                    {"scenes/4.ab", "s4"},
+                    {"scenes/5.ab", "s5"}});
+  // In their order: a main stage of the first chapter, the scenes that open with the last early one, the scene
+  // after them; not an event stage, nor a stage of a later chapter.
+  DB::ParseAndInitCsvData("TollgateChapterBase", "-\nid,order_by\n10105,3\n10101,1\n10104,2\n");
+  DB::ParseAndInitCsvData("TollgateBase",
+                          "-\nid,chapter_id,parent_sort_id,scene_id\n1,10101,1,100\n2,10101,2,101\n3,10105,1,102\n");
+  DB::ParseAndInitCsvData("SceneBase", "-\nid,res_id\n100,1\n101,2\n102,5\n20001,3\n40001,4\n");
+  StartAndListFetched();
+  ASSERT_EQ(CacheManager::LostedNum(), 5);
+
+  const ExpectedErrors logged;
+  BaseMM::versionloader->CheckLostResourceOnBG();
+  ASSERT_TRUE(RunUntil([&] { return CacheManager::LostedNum() <= 2; }));
+  EXPECT_TRUE(CacheManager::IsLosted("scenes/2.ab") && CacheManager::IsLosted("scenes/5.ab"));
+  ASSERT_TRUE(RunUntil([&] { return CacheManager::LostedNum() == 0; }));
+  ExpectUpToDate();
+}
+
 /// Version 200 of the library is announced to a client that runs version 100.
 class NativePatch : public HotUpdate {
  protected:
