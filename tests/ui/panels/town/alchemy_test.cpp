@@ -45,6 +45,26 @@ void Purse(std::initializer_list<int32_t> researched = {kFireSalt}) {
   PluginMM::character->model->Character = role;
 }
 
+// The unlocked recipes, then the next two to unlock; a house of no known level unlocks none.
+TEST_F(Panels, AlchemyMainPanel_ListsTheUnlockedRecipesAndTheNextTwo) {
+  Purse();
+  const auto listed = [](const Detail& house) {
+    const auto panel = AlchemyMainPanel::ShowPanel(house);
+    WaitUntilShown(panel);
+    Array<int32_t> shown;
+    for (int32_t id : {21020001, 21012101, 21012102, 21012103, 21012104, 21012105, 21012106, 21012107}) {
+      if (panel->FindChild(Format("item_{0}", id), false, false)) shown.push_back(id);
+    }
+    panel->Hide();
+    RunFor(0.5);
+    return shown;
+  };
+  EXPECT_EQ(listed(House()), (Array<int32_t>{21020001, 21012101, 21012102, 21012103, 21012104, 21012105, 21012106}));
+  const Detail unknown = House();
+  unknown->buildings_level = std::nullopt;
+  EXPECT_EQ(listed(unknown), (Array<int32_t>{21020001, 21012101}));
+}
+
 PANEL_ROW(AlchemyMainPanel) {
   Purse();
   return AlchemyMainPanel::ShowPanel(House());
