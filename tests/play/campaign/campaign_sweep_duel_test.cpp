@@ -18,6 +18,8 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "features/shop/month/month_tip_panels.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/handler.h"
@@ -169,8 +171,8 @@ TEST_F(CampaignSweepTest, AnIncompleteTeamOrTooLittleEnergyIsRefusedBeforeAnythi
 }
 
 // Without a ticket the count reads 0, and both the plus and the start button offer the plus month card to a player
-// without it. Nothing is sent.
-TEST_F(CampaignSweepTest, WithoutATicketBothButtonsOfferTheCard) {
+// without it, or tell one who has it. Nothing is sent.
+TEST_F(CampaignSweepTest, WithoutATicketBothButtonsOfferTheCardOrSaySo) {
   EnterWithTeams();
   PluginMM::package->model->GetItemByEquipid(kTicket)->stack_num = 0;
   const auto panel = OpenSweep();
@@ -182,6 +184,15 @@ TEST_F(CampaignSweepTest, WithoutATicketBothButtonsOfferTheCard) {
     offer->Hide();
     WaitUntil("the offer closed", [] { return !UIManager::FindPanel<MonthTip2Panel>(); });
   }
+  // A player who holds the card is told instead; a button takes a second tap only after a moment.
+  auto& plus = PluginMM::charge->model->month_plusinfo;
+  const auto kept = plus;
+  plus = Make<PackMonthCard::month_card_info>([](auto& card) { card.haveCard = true; });
+  RunFor(2);
+  Tap("state1/btn_go");
+  WaitUntil("the tip", [] { return Contains(UIManager::DumpTree(), Lang::GetString("tollgate_sweep_ticket_short")); });
+  EXPECT_FALSE(UIManager::FindPanel<MonthTip2Panel>());
+  plus = kept;
   EXPECT_EQ(TextOf("num_input/text"), "0");
   EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().empty());
   EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
