@@ -56,6 +56,8 @@ void DownloadItem2::LoadNow() {
   }
 
   Optional<dravik::Bytes> bytes = FileManager::ReadAllBytes(url, _info->rel_pathname, true);
+  // A copy that is gone fails as the queued read of it does, and is fetched again by the next update: left valid,
+  // it would never be downloaded again.
   if (!bytes) return SetError("LoadNow failed! info:{0}, err:{1}", _info->rel_pathname, "the file is missing");
   if (_opt == LoadingOpt::Check && !Check(*bytes)) return SetError("LoadNow, uncheck");
   if (!IsBundleFile()) {
