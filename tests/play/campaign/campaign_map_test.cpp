@@ -1,5 +1,7 @@
 // The campaign's map over the town: the road from home to a stage and back, and the map's own motion and taps.
 
+#include <tuple>
+
 #include "battle/control/fight_control.h"
 #include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
@@ -35,6 +37,7 @@
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_ui/bars/top_right_logic.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/shop/shop_messages.h"
@@ -117,6 +120,31 @@ class CampaignMap : public PlayTest {
 };
 
 // A long countdown wrapped into the icon below it.
+// On the map only the summons, the risk way and one offer may stay, whatever the other rules open there: the first
+// charge before stage 101050 is passed, the rookie's gift from then on.
+TEST_F(CampaignMap, TheMapsTopRightBarKeepsTheSummonsTheRiskWayAndOneOffer) {
+  OpenMap();
+  const Ref<TopRightLogic> bar = Panel().top_right_info.Lock();
+  ASSERT_TRUE(bar);
+  const auto& info = PluginMM::tollgate->model->tollgote_info;
+  ASSERT_TRUE(info);
+  const int32_t passed = info->pass_tollgate_id;
+  using enum TopRightMenuType;
+  for (const auto& [stage, kept, other] :
+       {std::tuple(101049, FirstCharge, MultiLevel), {101050, MultiLevel, FirstCharge}}) {
+    info->pass_tollgate_id = stage;
+    for (int value = 0; value < ToInt(Count); ++value) bar->SetLogicOpen(static_cast<TopRightMenuType>(value), true);
+    bar->HandleEventPoolListUpdate();
+    Array<int> open;
+    for (int value = 0; value < ToInt(Count); ++value) {
+      if (bar->IsLogicOpen(static_cast<TopRightMenuType>(value))) open.push_back(value);
+    }
+    EXPECT_THAT(open, testing::IsSubsetOf({ToInt(Summon), ToInt(RiskWay), ToInt(kept)})) << stage;
+    EXPECT_FALSE(bar->IsLogicOpen(other)) << stage;
+  }
+  info->pass_tollgate_id = passed;
+}
+
 TEST_F(CampaignMap, TheMenusCaptionsAndCountdownsKeepToOneLine) {
   OpenMap();
   int timers = 0;

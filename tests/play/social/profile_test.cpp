@@ -26,6 +26,8 @@
 #include "startup/login/login_control.h"
 #include "startup/login/server_info.h"
 #include "startup/sdk/push_messages.h"
+#include "startup/sdk/sdk_control.h"
+#include "startup/sdk/sdk_model.h"
 #include "tests/play/play.h"
 #include "tools/gm_control.h"
 #include "ui/common/common_message_panel.h"
@@ -360,6 +362,15 @@ TEST_F(ProfileTest, APushSwitchSendsTheWholeList) {
   ASSERT_EQ(sent.size(), 3);
   EXPECT_EQ(sent[0]->status, 0);
   EXPECT_EQ(sent[1]->status, 1);
+
+  // A kind in a state other than on is switched on.
+  (*PluginMM::sdk->model->pushsetlist)[1]->status = 2;
+  PluginMM::sdk->model->OnPushSetUpdate.Invoke();
+  RunFor(0.5);
+  Tap("item2/side_grid");
+  WaitUntil("the second change",
+            [&] { return sandbox.game.Requests<PackPushMessage::C2M_SET_PUSH_MESSAGE_INFO>().size() == 2; });
+  EXPECT_EQ(sandbox.game.Requests<PackPushMessage::C2M_SET_PUSH_MESSAGE_INFO>()[1]->set_list[1]->status, 1);
 }
 
 TEST_F(ProfileTest, AGradeSendsItAndTheCloseAndAsksNoMoreThatDay) {

@@ -185,11 +185,13 @@ void TopRightLogic::HandleEventPoolListUpdate() {
   HandleGiftOffer(EquipS, 130, "equips", "_CommonUpdateEndTime_EquipS");
   HandleSummon3x();
   HandleMultiLevel();
+  // The map's restriction comes after the addition award, whose rule would otherwise open its icon on the map's bar
+  // after it; the restriction's every half second is taken by the main screen's bar while both are shown.
+  HandleAdditionAward();
   SetMapShowIcons();
   if (sceneObject()) {
     if (const Weak<LayoutGroup> layout = sceneObject()->GetComponent<LayoutGroup>()) layout->SetDirty();
   }
-  HandleAdditionAward();
   OnPoolListUpdate(false);
 }
 
