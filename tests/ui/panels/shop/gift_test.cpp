@@ -14,6 +14,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/main_ui/bars/top_right_logic.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
@@ -69,6 +70,26 @@ void FirstCharge(int status) {
     r.first_voucher_status = status;
     r.end_time = TimeUtils::GetServerTimeSec() + 3 * 24 * kHour;
   });
+}
+
+// The top-right bar offers a pack while its activity is open and it is not bought out; a limit of none never is.
+TEST_F(Panels, TopRightOffersCloseOnceBoughtOutOrOutOfTheirActivity) {
+  OpenOffers();
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap[60];
+  const struct {
+    int32_t buy_times, bought;
+    bool open;
+  } cases[] = {{0, 5, true}, {2, 1, true}, {2, 2, false}, {1, 3, false}};
+  for (const auto& c : cases) {
+    gift->buy_times = c.buy_times;
+    gift->have_buy_num = c.bought;
+    EXPECT_EQ(TopRightLogic::IsGiftOfferOpen(TopRightMenuType::SummonSS, 60), c.open) << c.bought << "/" << c.buy_times;
+  }
+  gift->buy_times = 0;
+  const auto list = Make<PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST>(
+      [&](auto& r) { r.info_list = Array<Ref<PackActivityOpen::activityOpenInfo>>(); });
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+  EXPECT_FALSE(TopRightLogic::IsGiftOfferOpen(TopRightMenuType::SummonSS, 60));
 }
 
 PANEL_ROW(FirstChargePanel2) {
