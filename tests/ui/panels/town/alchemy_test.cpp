@@ -1,13 +1,17 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "data/entity/item.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -63,6 +67,35 @@ TEST_F(Panels, AlchemyMainPanel_ListsTheUnlockedRecipesAndTheNextTwo) {
   const Detail unknown = House();
   unknown->buildings_level = std::nullopt;
   EXPECT_EQ(listed(unknown), (Array<int32_t>{21020001, 21012101}));
+}
+
+TEST_F(Panels, AlchemyResultsShowTheirCountAndTheShortLinesTheirNeedInRed) {
+  for (const auto& [type, number, text] :
+       {std::tuple{AlchemyMessagePanel::kCrafted, true, "alchemy_create_message"},
+        std::tuple{AlchemyMessagePanel::kResearch, false, "alchemy_research_message"}}) {
+    const auto result = AlchemyMessagePanel::ShowPanel(kFireSalt, type, 5);
+    WaitUntilShown(result);
+    EXPECT_EQ(result->FindChild("item/number")->IsActiveSelf(), number) << text;
+    if (number) EXPECT_EQ(result->GetText("item/number"), "x5");
+    EXPECT_EQ(result->GetText("Text"), Lang::GetString(text));
+    result->Hide();
+    RunFor(0.5);
+  }
+
+  Purse();  // 5000 silver.
+  const auto lines = Array{Make<entity::EquipItem>([](auto& i) {
+    i.equip_id = 21011501;
+    i.stack_num = 6000;
+  }),
+                           Make<entity::EquipItem>([](auto& i) {
+    i.equip_id = 21011501;
+    i.stack_num = 5000;
+  })};
+  const auto shortage = AlchemyMaterialShortPanel::ShowPanel(lines, {});
+  WaitUntilShown(shortage);
+  const Weak<List> list = shortage->FindChild<List>("rewards/list");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(0), "number")), "<color=red>6000</color>/5000");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(1), "number")), "<color=green1>5000</color>/5000");
 }
 
 PANEL_ROW(AlchemyMainPanel) {
