@@ -1,5 +1,6 @@
 #include "features/bag/rune/rune_model.h"
 
+#include "core/app/base_app.h"
 #include "data/db/db.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
@@ -59,9 +60,15 @@ TEST_F(RuneModelTest, AFullListMarksTheRowsAndTheFirstRecordOfAnIdGivesItsTime) 
   EXPECT_TRUE(model->runes.empty());
 }
 
-TEST_F(RuneModelTest, ARestartForgetsTheRunesOfTheAccountThatLeft) {
+TEST_F(RuneModelTest, ARestartForgetsTheRunesOfTheAccountThatLeftAndAReconnectionKeepsThem) {
   Info({Owned(1, 100)});
+  BaseApp::restart_type = RestartType::Reconnect;
   model->OnRestart();
+  EXPECT_TRUE(Row(1)->get);
+  EXPECT_EQ(updates, 1);
+  BaseApp::restart_type = RestartType::ChangeAccount;
+  model->OnRestart();
+  BaseApp::restart_type = RestartType::None;
   EXPECT_FALSE(Row(1)->get);
   EXPECT_TRUE(model->runes.empty());
   EXPECT_EQ(updates, 2);

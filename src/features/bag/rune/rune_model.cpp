@@ -1,5 +1,6 @@
 #include "features/bag/rune/rune_model.h"
 
+#include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
@@ -25,6 +26,8 @@ void RuneModel::OnAppInit() {
 }
 
 void RuneModel::OnRestart() {
+  // As the bag: a reconnection is the same player, whose runes stay until the next full list.
+  if (BaseApp::restart_type == RestartType::Reconnect) return;
   runes.clear();
   UpdateAll();
   OnDataUpdate.Invoke();

@@ -15,7 +15,8 @@ class RuneControl;
 class RuneModel : public Model {
  public:
   void OnAppInit() override;
-  /// A restart forgets the runes, which may be another account's: the next full list brings the new ones.
+  /// A change of account, server or character forgets the runes, which may be another account's: the next full list
+  /// brings the new ones. A reconnection keeps them until then.
   void OnRestart() override;
 
   /// The first row of the rune table with that id, or null.
