@@ -184,13 +184,17 @@ bool TollgateControl::NeedTriggerScenario() const {
   if (scene && scene->id == kLessonScene && info && info->pass_tollgate_id > 0) return false;
   const int32_t stage = PluginMM::scene->model->TollgateID;
   if (stage <= 0) return true;
-  if (Stage(stage).difficulty == kHard) return false;
+  // A fight of a stage that the tables lack asks this as the battle starts: it goes on as a normal stage would.
+  const Ref<entity::TollgateBase> row = DB::TollgateBaseMap.Find(stage);
+  if (row && row->difficulty == kHard) return false;
   if (!info) return true;
   return info->pass_tollgate_id < stage || !PluginMM::fight->IsAutoPlay();
 }
 
 bool TollgateControl::PlayBossWarning() const {
-  return model->CurrentTollgateID >= 1 && Stage(model->CurrentTollgateID).boss_warning == 1;
+  if (model->CurrentTollgateID < 1) return false;
+  const Ref<entity::TollgateBase> row = DB::TollgateBaseMap.Find(model->CurrentTollgateID);
+  return row && row->boss_warning == 1;
 }
 
 void TollgateControl::HandleCallback(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id) {

@@ -187,6 +187,7 @@ TEST_F(Campaign, AStagesStoriesAndBossWarningFollowTheProgress) {
       {111010, 310001, 0, true},        // no stage
       {113080, 310001, 111510, false},  // a hard stage
       {111010, 310001, 111030, true},   // a stage ahead
+      {111010, 310001, 999999, true},   // a stage that the tables lack, as an ordinary one ahead
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("{0} {1} {2}", c.pass, c.scene_id, c.stage));
@@ -199,7 +200,8 @@ TEST_F(Campaign, AStagesStoriesAndBossWarningFollowTheProgress) {
   scene.SceneBase = kept_scene;
   scene.TollgateID = kept_stage;
 
-  for (const auto [stage, warns] : {std::pair{111080, true}, std::pair{111070, false}, std::pair{0, false}}) {
+  for (const auto [stage, warns] :
+       {std::pair{111080, true}, std::pair{111070, false}, std::pair{0, false}, std::pair{999999, false}}) {
     Model().CurrentTollgateID = stage;
     EXPECT_EQ(Control().PlayBossWarning(), warns) << stage;
   }
