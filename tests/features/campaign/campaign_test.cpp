@@ -681,7 +681,8 @@ TEST_F(Campaign, AWeakTeamIsAdvisedToTrainItsBestHeroOncePerOpeningOfTheEntry) {
   sandbox.game.On<C2M_TOLLGATE_ENTRY_NEW>([](sandbox::Session&, Ref<C2M_TOLLGATE_ENTRY_NEW>) {});
   const auto entries = [this] { return sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().size(); };
   const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111050];
-  const auto kept = std::pair{stage->suggest_fc, stage->suggest_aplus_level};
+  const int32_t kept_fc = stage->suggest_fc;
+  const int32_t kept_level = stage->suggest_aplus_level;
   stage->suggest_fc = team->fight_capacity + 1;
   stage->suggest_aplus_level = best->ch_info->level + 1;
   Progress(111040);
@@ -705,7 +706,8 @@ TEST_F(Campaign, AWeakTeamIsAdvisedToTrainItsBestHeroOncePerOpeningOfTheEntry) {
   Progress(111050);
   Control().CheckFullCallBack(team, stage->id, 0);
   WaitUntil("a passed stage's entry", [&] { return entries() == 4; });
-  std::tie(stage->suggest_fc, stage->suggest_aplus_level) = kept;
+  stage->suggest_fc = kept_fc;
+  stage->suggest_aplus_level = kept_level;
 }
 
 // With the line-up feature closed, the entry goes straight to the battle with the campaign's team, named by its own id.
