@@ -129,6 +129,22 @@ TEST_F(ItemViews, CappedStoresShowTheirBarAndFullMarkAndShopCellsTheirPriceOrBou
   EXPECT_EQ(mygui_ext::GetText(panel->FindChild("shopitem_1_4/text_xiangou")), "Left: 0");
 }
 
+TEST_F(ItemViews, StageRewardsGoPiecesFirstThenFragmentsThenItemsByRank) {
+  const auto item = [](int32_t id) {
+    return Make<entity::EquipItem>([&](auto& i) {
+      i.equip_id = id;
+      i.stack_num = 1;
+    });
+  };
+  // A fragment, a plain item, a piece and an item of a higher rank.
+  Array<Ref<entity::EquipItem>> rewards{item(23010101), item(21040001), item(22010101), item(21011812)};
+  ASSERT_GT(rewards[3]->baseinfo()->rank_weight, rewards[1]->baseinfo()->rank_weight);
+  rewards.Sort(&TollgateUtils::compEquip);
+  Array<int32_t> order;
+  for (const auto& reward : rewards) order.push_back(reward->equip_id);
+  EXPECT_EQ(order, (Array<int32_t>{22010101, 23010101, 21011812, 21040001}));
+}
+
 TEST_F(ItemViews, RedrawingFiftyShopCellsKeepsOneMonthCardEffectEach) {
   const auto panel = ShowNew<ItemViewSamples>();
   WaitUntilShown(panel);
