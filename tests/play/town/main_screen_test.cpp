@@ -6,6 +6,7 @@
 #include "features/main_ui/strips/addition_item_logic.h"
 #include "net/opcodes/scene.h"
 #include "net/records/reward.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/play/town/main_screen_play.h"
 #include "ui/common/money/money_bar_logic.h"
 
@@ -103,6 +104,32 @@ TEST_F(MainScreen, TheBarsKeepTheirDotsByTheirClassName) {
   // Marks are kept by class, so both top-right bars wear them.
   TopRightLogic::AddRedFlags(TopRightMenuType::Sign, true);
   EXPECT_TRUE(UILogic::HasFlag("TopRightLogic/sign"));
+}
+
+// An icon's effect plays while the icon shows and wants it, stops as its bar hides, and plays again at the next show.
+TEST_F(MainScreen, AnIconsEffectStopsWithItsBarAndPlaysAgainAtItsNextShow) {
+  GoToTown(MainUIMode::MainCity);
+  const Ref<BottomLogic> bar = PluginMM::mainUI->bottom;
+  ASSERT_TRUE(bar->GetIconObject(BottomMenuType::Bag) && bar->GetIconVisible(BottomMenuType::Bag));
+  // On the icon's node as the bar holds it now; -1 while the bar holds none.
+  const auto effects = [&] {
+    int count = 0;
+    const Weak<SceneObject> icon = bar->GetIconObject(BottomMenuType::Bag);
+    if (!icon) return -1;
+    for (const Ref<SceneObject>& child : icon->Children()) count += child->GetComponent<ParticalInstance>() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(effects(), 0);
+  bar->PlayEffect(BottomMenuType::Bag, true);
+  bar->PlayEffect(BottomMenuType::Bag, true);
+  EXPECT_EQ(effects(), 1);
+  PluginMM::mainUI->TempHide(true);
+  EXPECT_LE(effects(), 0);
+  PluginMM::mainUI->TempHide(false);
+  WaitUntil("the bar again", [&] { return bar->Visible(); });
+  EXPECT_EQ(effects(), 1);
+  bar->PlayEffect(BottomMenuType::Bag, false);
+  EXPECT_EQ(effects(), 0);
 }
 
 TEST_F(MainScreen, TheHeadBarReadsEachLoginsRoleAndCountsUpAsExperienceLands) {
