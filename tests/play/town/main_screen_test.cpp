@@ -4,6 +4,8 @@
 
 #include "features/mail/mail_box_control.h"
 #include "features/main_ui/strips/addition_item_logic.h"
+#include "features/task/sign/sign_panel_new.h"
+#include "features/task/sign_control.h"
 #include "net/opcodes/scene.h"
 #include "net/records/reward.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -183,8 +185,20 @@ TEST_F(MainScreen, TheSecondTeamsStripCountsDownAndPresentsANewGrant) {
   RunFor(0.3);
   EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(item, "Text")), testing::MatchesRegex("[45][0-9]:[0-9]{2}"));
 
-  // A grant says so in minutes, hours or days, whole ones, then flies into the strip.
+  // A grant waits for the sign-in window to close.
   const Weak<SceneObject> tip = mygui_ext::FindChild(strip, "team_get_tips");
+  PluginMM::sign->ShowSignPanel(101);
+  WaitUntil("the sign-in",
+            [] { return UIManager::FindPanel<SignPanelNew>() && UIManager::FindPanel<SignPanelNew>()->Visible(); });
+  town.SecondTeamTotalTime = 60;
+  town.EventSecondTeamUpdate.Invoke();
+  RunFor(0.5);
+  EXPECT_FALSE(tip->IsActiveSelf());
+  UIManager::FindPanel<SignPanelNew>()->Hide();
+  WaitUntil("the grant", [&] { return tip->IsActiveSelf(); });
+  RunFor(1.5);
+
+  // A grant says so in minutes, hours or days, whole ones, then flies into the strip.
   for (const auto& [granted, key, count] : {std::tuple(120, "mainui_secondteam_1", 2),
                                             {5400, "mainui_secondteam_2", 1},
                                             {172800, "mainui_secondteam_3", 2}}) {

@@ -5,6 +5,7 @@
 #include "core/task/task.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_model.h"
+#include "features/task/sign/sign_panel_new.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
@@ -67,7 +68,8 @@ Routine NavigationLogic::_TimeDown(int32_t expire) {
 }
 
 Routine NavigationLogic::_UpdateSecondTeam() {
-  while (const Ref<MyPanel2> sign = UIManager::FindPanel("SignPanel")) {
+  // The sign-in window is this class; a lookup by the name "SignPanel" found none and never waited.
+  while (const Ref<SignPanelNew> sign = UIManager::FindPanel<SignPanelNew>()) {
     if (!sign->Visible()) break;
     co_yield 200;
   }
