@@ -7,6 +7,7 @@
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_model.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/role/character_control.h"
@@ -14,6 +15,7 @@
 #include "features/shop/shop_item_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
@@ -45,6 +47,22 @@ MainCityModel::Detail SampleTown(int level) {
 
 /// Level 2 to 3: two new figures, the recipe of level 3, ten more courses, the iron short in red.
 PANEL_ROW(DaxueUpgradePanel) { return DaxueUpgradePanel::ShowPanel(SampleTown(2)); }
+
+// The town's level caps the university's: at the town's level the window says which the town needs.
+TEST_F(Panels, DaxueUpgradePanel_NamesTheTownLevelThatTheNextLevelNeeds) {
+  const auto daxue = SampleTown(2);
+  ASSERT_EQ(PluginMM::mainCity->model->McityLevel, 3);
+  auto panel = DaxueUpgradePanel::ShowPanel(daxue);
+  WaitUntilShown(panel);
+  EXPECT_FALSE(panel->FindChild("situation")->IsActiveSelf());
+  panel->Hide();
+  RunFor(0.5);
+  PluginMM::mainCity->model->McityLevel = 2;
+  panel = DaxueUpgradePanel::ShowPanel(daxue);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("situation")->IsActiveSelf());
+  EXPECT_EQ(panel->GetText("situation"), Lang::GetString("mcity_level_limit", 3));
+}
 
 /// At the top there is no next level: the current one alone, without the upgrade.
 PANEL_ROW(DaxueUpgradePanel_Top) { return DaxueUpgradePanel::ShowPanel(SampleTown(3)); }
