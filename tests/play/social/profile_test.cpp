@@ -34,6 +34,7 @@
 #include "ui/common/input/common_input_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
@@ -348,6 +349,36 @@ TEST_F(ProfileTest, TheServerWindowListsTheOpenServersEnteredOrNewestByOpeningAn
   EXPECT_THAT(ids(ChangeServerPanel::ListedServers()), testing::ElementsAre(2, 3, 1));
   login.ServerList = servers;
   login.Server = server;
+}
+
+// The settings show a button for each social page that the server names, and their group only when it names one.
+TEST_F(ProfileTest, TheSettingsShowTheSocialPagesThatTheServerNamesAndNoGroupWithoutAny) {
+  EnterGame();
+  ServerConfigInfo& pages = *BaseMM::login->model->ServerConfigInfo;
+  pages.facebook_url.clear();
+  pages.vk_url = "https://vk.example/dravik";
+  pages.twitter_url.clear();
+  const Ref<RoleInfoPanel> info = OpenRoleInfo();
+  const auto shown = [&](const char* name) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(info->sceneObject(), name, true, false);
+    return node && node->IsActiveSelf();
+  };
+  TapIn(info, "menulist/menu_setting");
+  RunFor(0.5);
+  EXPECT_TRUE(shown("connect_info"));
+  EXPECT_TRUE(shown("btn_vk"));
+  EXPECT_FALSE(shown("btn_fb"));
+  EXPECT_FALSE(shown("btn_twitter"));
+
+  pages.vk_url.clear();
+  info->Hide();
+  WaitUntil("the window closed", [&] { return !info->IsShow(); });
+  RunFor(0.5);
+  const Ref<RoleInfoPanel> again = OpenRoleInfo();
+  TapIn(again, "menulist/menu_setting");
+  RunFor(0.5);
+  const Weak<SceneObject> group = mygui_ext::FindChild(again->sceneObject(), "connect_info", true, false);
+  EXPECT_FALSE(group && group->IsActiveSelf());
 }
 
 TEST_F(ProfileTest, APushSwitchSendsTheWholeList) {
