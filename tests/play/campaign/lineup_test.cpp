@@ -1,13 +1,19 @@
 // The line-ups and counters of a logged-in player, against the sandbox's account.
 
+#include <map>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "features/babel/babel_control.h"
+#include "features/babel/babel_model.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/skill/skill_select_panel.h"
@@ -29,6 +35,7 @@
 #include "sandbox/server/heroes/hero_growth.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
@@ -277,6 +284,163 @@ TEST_F(LineupTest, AnUpdateOfAnUnknownTeamSkipsOnlyThatTeam) {
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(model()->zhenrongData->GetZhenrong(2)->other_param, "changed");
   EXPECT_FALSE(model()->zhenrongData->GetZhenrong(250));
+}
+
+// A team as the server sends it: any number of places, pieces without a hero, scrolls without a count.
+TEST_F(LineupTest, AnUpdatedTeamHasFivePlacesAndKeepsOnlyCountedScrollsWithARow) {
+  EnterWithLineups();
+  const Ref<ZhenRongDetail> team = model()->zhenrongData->GetZhenrong(1);
+  Array<int32_t> heroes;
+  for (const auto& position : team->heroList) heroes.push_back(position->ch_hero->ch_heroid());
+  const auto send = [&](int places) {
+    const auto update = New<M2C_ZHENRONG_UPDATE>();
+    const auto& record = update->data.Ensure().emplace_back(New<PackZhenRong::ZhenRongDetail>());
+    record->id = 1;
+    record->sort_id = 1;
+    for (int i = 0; i < places; ++i) {
+      const auto& place = record->hero_info.Ensure().emplace_back(New<PackZhenRong::ZhenRongHeroInfo>());
+      // The first place has no hero but wears a piece; the rest take the team's heroes round again.
+      place->ch_hero_id = i == 0 ? 0 : heroes[i % 5];
+      place->hero_id = i == 0 ? 0 : team->heroList[i % 5]->ch_hero->ch_info->hero_id;
+      const auto& piece = place->equips.Ensure().emplace_back(New<PackChEquip::ChEquip>());
+      piece->id = i == 0 ? 101 : 0;
+      piece->equip_id = i == 0 ? 22010101 : 0;
+    }
+    for (const auto& [item, count] : {std::pair{21010402, 0}, {21010402, 2}, {99999999, 1}}) {
+      const auto& scroll = record->juanzhou_equips.Ensure().emplace_back(New<PackZhenRong::ZhenRongEquip>());
+      scroll->equip_id = item;
+      scroll->equip_num = count;
+    }
+    const ExpectedErrors errors;  // The table has no row for the third scroll.
+    OpcodeMap::DispatchProbuf(ToInt(M2C_ZHENRONG_UPDATE::kOpcode), update);
+  };
+
+  send(7);
+  ASSERT_EQ(team->heroList.size(), 5);
+  EXPECT_FALSE(team->heroList[0]->ch_hero);
+  EXPECT_EQ(team->heroList[0]->equips[0]->ch_equip, PluginMM::equip->model->GetEquip(101, 22010101));
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(team->heroList[i]->ch_hero->ch_heroid(), heroes[i]) << i;
+  ASSERT_EQ(team->items.size(), 4);
+  EXPECT_FALSE(team->items[0]->base_info);  // None taken.
+  ASSERT_TRUE(team->items[1]->base_info);
+  EXPECT_EQ(team->items[1]->base_info->id, 21010402);
+  EXPECT_EQ(team->items[1]->max_num, 3);    // The row's, not the count sent.
+  EXPECT_FALSE(team->items[2]->base_info);  // No such item.
+  EXPECT_FALSE(team->items[3]->base_info);
+
+  send(3);
+  ASSERT_EQ(team->heroList.size(), 5);
+  EXPECT_EQ(team->heroList[2]->ch_hero->ch_heroid(), heroes[2]);
+  EXPECT_FALSE(team->heroList[3]->ch_hero);
+  EXPECT_FALSE(team->heroList[4]->ch_hero);
+  EXPECT_EQ(team->heroList[4]->hero_index, 4);
+}
+
+// A scroll slot sends what the bag holds of the item, at most what the team takes into a fight, and the id even when
+// the bag holds none.
+TEST_F(LineupTest, ASentScrollCountsTheBagUpToWhatTheTeamTakes) {
+  EnterWithLineups();
+  const Ref<ZhenRongDetail> copy = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  copy->items[0]->base_info = DB::EquipBaseDic[21010402];
+  copy->items[0]->max_num = 3;
+  copy->items[1]->clear();
+  using Stacks = std::vector<std::pair<int32_t, int64_t>>;
+  for (const auto& [stacks, sent] : {std::pair{Stacks{{21010402, 2}}, 2},
+                                     {Stacks{{21010402, 2}, {21010401, 9}, {21010402, 4}}, 3},
+                                     {Stacks{{21010401, 9}}, 0}}) {
+    PluginMM::package->model->ItemList.clear();
+    for (const auto& [item, count] : stacks) {
+      PluginMM::package->model->ItemList.push_back(Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+        e.equip_id = item;
+        e.stack_num = count;
+      }));
+    }
+    const auto wire = model()->GetZhenrongSendData(copy);
+    ASSERT_EQ(wire->juanzhou_equips.size(), 4);
+    EXPECT_EQ(wire->juanzhou_equips[0]->equip_id, 21010402);
+    EXPECT_EQ(wire->juanzhou_equips[0]->equip_num, sent) << stacks.size();
+    EXPECT_EQ(wire->juanzhou_equips[1]->equip_id, 0);
+    EXPECT_EQ(wire->juanzhou_equips[1]->equip_num, 0);
+  }
+}
+
+// A hero's place number counts every team before its own, the modes' teams too, though those are not searched; a
+// team's name falls back on its colour, then its place of arrival, then its id; a copy keeps the name it was made with.
+TEST_F(LineupTest, PlaceNumbersCountModeTeamsAndNamesFallBackInOrder) {
+  EnterWithLineups();
+  auto& lineups = model()->zhenrongData->zhenrongList;
+  const Ref<ZhenRongDetail> mode_team = PluginMM::zhenrong->GetZhenrongByWanfa(ZHENRONG_ATTACK, 13);
+  const Ref<ZhenRongDetail> team = model()->zhenrongData->GetZhenrong(1);
+  lineups = Array<Ref<ZhenRongDetail>>{mode_team, team, model()->zhenrongData->GetZhenrong(2)};
+  const int32_t hero = team->heroList[2]->ch_hero->ch_heroid();
+  mode_team->heroList[0]->ch_hero = team->heroList[2]->ch_hero;
+  EXPECT_EQ(model()->GetHeroInZhenRongPos(hero), 8);
+  EXPECT_EQ(model()->GetHeroInZhenRongPos(987654), 0);
+  team->heroList[2]->ch_hero = nullptr;
+  EXPECT_EQ(model()->GetHeroInZhenRongPos(hero), 0);  // Only in the mode's team.
+
+  const auto named = [](int32_t id, int32_t color, int32_t teamindex) {
+    const auto lineup = New<ZhenRongDetail>();
+    lineup->id = id;
+    lineup->color = color;
+    lineup->teamindex = teamindex;
+    return lineup->nick();
+  };
+  EXPECT_EQ(named(103, 2, 0), Lang::GetString("zhenrong_name") + "2");
+  EXPECT_EQ(named(3, 0, 2), Lang::GetString("zhenrong_tip16", 3));
+  EXPECT_EQ(named(103, 0, 2), Lang::GetString("zhenrong_tip26", Lang::GetString("wanfazhenrong_tip") + "103"));
+
+  const std::string before = team->nick();
+  const Ref<ZhenRongDetail> copy = model()->GetZherongCopy(team);
+  int updates = 0;
+  model()->OnZhenrongUpdate.AddLisenter({listener, [&] { ++updates; }});
+  for (const int32_t id : {250, 1}) {
+    OpcodeMap::DispatchProbuf(ToInt(PackZhenRong::M2C_ZHENRONG_RENAME::kOpcode),
+                              Make<PackZhenRong::M2C_ZHENRONG_RENAME>([&](auto& r) {
+      r.id = id;
+      r.nick = "Vanguard";
+    }));
+    EXPECT_EQ(updates, id == 1 ? 1 : 0) << id;  // No team 250: nothing changes.
+  }
+  EXPECT_EQ(team->nick(), "Vanguard");
+  EXPECT_EQ(copy->nick(), before);
+}
+
+// The scroll picker offers each scroll item of the bag once, with its stacks added up and the slot that already holds
+// it; a bag without scrolls opens nothing and says so.
+TEST_F(LineupTest, TheScrollPickerAddsUpStacksAndShowsTheSlotHoldingEach) {
+  EnterWithLineups();
+  const Ref<ZhenRongDetail> copy = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  for (const auto& slot : copy->items) slot->clear();
+  copy->items[2]->base_info = DB::EquipBaseDic[21010402];
+  const auto bag = [](std::initializer_list<std::pair<int32_t, int64_t>> stacks) {
+    auto& items = PluginMM::package->model->ItemList;
+    items.clear();
+    for (const auto& [item, count] : stacks) {
+      items.push_back(Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+        e.equip_id = item;
+        e.stack_num = count;
+      }));
+    }
+  };
+  // Two stacks of one scroll, another scroll, an empty stack and an item of another kind.
+  bag({{21010402, 2}, {21010401, 1}, {21010402, 4}, {21010403, 0}, {21010114, 3}});
+  const Ref<ZhenrongSelectJuanzhouPanel> picker = PluginMM::zhenrong->ShowJuanzhouSelect(copy->items, {}, {}, {});
+  ASSERT_TRUE(picker);
+  std::map<int32_t, std::pair<int32_t, Ref<ZhenrongJuanzhouInfo>>> offered;
+  for (const auto& item : picker->offered())
+    offered[item->equip_id] = {item->stack_num, item->data.As<ZhenrongJuanzhouInfo>()};
+  ASSERT_EQ(offered.size(), 2);
+  EXPECT_EQ(offered[21010402].first, 6);
+  EXPECT_EQ(offered[21010402].second, copy->items[2]);
+  EXPECT_EQ(offered[21010401].first, 1);
+  EXPECT_FALSE(offered[21010401].second);
+  picker->Hide();
+
+  bag({{21010403, 0}, {21010114, 3}});
+  EXPECT_FALSE(PluginMM::zhenrong->ShowJuanzhouSelect(copy->items, {}, {}, {}));
+  RunFor(0.5);
+  EXPECT_TRUE(Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip6")));
 }
 
 TEST_F(LineupTest, APieceTakenOffEveryTeamComesBackOffBeforeTheAnswer) {
@@ -627,6 +791,35 @@ TEST_F(LineupFillTest, TooFewHeroesLeaveNoHeroTwiceAndCapsRefuseOrWarn) {
   EXPECT_EQ(Placed(team), (Array<int32_t>{1, 9, 0, 0, 0}));
   EXPECT_TRUE(ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(team, strong));
   EXPECT_EQ(Placed(team), (Array<int32_t>{0, 9, 0, 0, 0}));
+}
+
+// What a tap on a hero the mode refuses does: the activity stages place a hero above their cap and say it fights at
+// the cap, the activity bosses and the tower refuse with their reasons, and a full team takes nobody.
+TEST_F(LineupFillTest, ARefusedHeroIsToldWhyAndOnlyTheActivityStagePlacesIt) {
+  EnterWithoutRoster();
+  PluginMM::babel->model->babel_data = nullptr;  // The tower's health is not known yet: every hero has none.
+  const Ref<HeroInfo> strong = Owned(7, 0, 900);
+  strong->ch_info->hero_id = 10202;  // Quality 4, above the cap of 3 of modes 9 and 15.
+  const std::string quality = LangUtils::GetQualityStr(4);
+  struct Case {
+    int32_t mode;
+    bool full;
+    bool placed;
+    std::string tip;
+  };
+  for (const auto& [mode, full, placed, tip] :
+       {Case{9, false, true, Lang::GetString("zhenrong_tip29", quality, LangUtils::GetQualityStr(3))},
+        Case{15, false, false, Lang::GetString("zhenrong_tip19", quality)},
+        Case{7, false, false, Lang::GetString("babel_tip16")},
+        Case{1, true, false, Lang::GetString("zhenrong_tip2")}}) {
+    const Ref<ZhenRongDetail> team = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+    team->sort_id = mode;
+    for (int i = 0; i < 5; ++i) team->heroList[i]->ch_hero = full ? Owned(20 + i, i + 1, 100) : nullptr;
+    EXPECT_EQ(ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(team, strong), placed) << mode;
+    EXPECT_EQ(ZhenrongUtils::IsHeroInZhenrong(7, team), placed) << mode;
+    EXPECT_EQ(ZhenrongUtils::CanHeroSelect(mode, strong, nullptr), mode == 1) << mode;
+    WaitUntil(Format("the tip of mode {0}", mode), [&] { return Contains(UIManager::DumpTree(), tip); });
+  }
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
   ZhenrongSelectJuanzhouPanel(SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist, Action<> callback,
                               Array<Ref<entity::EquipItem>> canaddlist, Rule LimitFunc, Rule SelectFunc);
 
+  /// The scrolls offered, in the order shown.
+  const Array<Ref<entity::EquipItem>>& offered() const { return canaddlist; }
+
  private:
   void OnShow() override;
   /// Closed without confirming, it puts the slots back.
