@@ -86,7 +86,9 @@ Ref<ZhenrongSelectJuanzhouPanel> ZhenrongControl::ShowJuanzhouSelect(
     BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));
     return nullptr;
   }
-  return ShowNew<ZhenrongSelectJuanzhouPanel>(juanzhoulist, callback, std::move(scrolls), LimitFunc, SelectFunc);
+  juanzhoupanel =
+      ShowNew<ZhenrongSelectJuanzhouPanel>(juanzhoulist, callback, std::move(scrolls), LimitFunc, SelectFunc);
+  return juanzhoupanel;
 }
 
 }  // namespace dravik

@@ -36,6 +36,8 @@ class ZhenrongControl : public Control {
   /// Kept and filled before its show, so not by `ShowOne`: the show hides a shown editor, which must not call the last
   /// close back.
   Ref<ZhenrongPanel> zhenrongpanel;
+  /// The scroll picker last opened; each opening makes a new one.
+  Ref<ZhenrongSelectJuanzhouPanel> juanzhoupanel;
 };
 
 }  // namespace dravik

@@ -1,6 +1,7 @@
 // The line-ups and counters of a logged-in player, against the sandbox's account.
 
 #include <map>
+#include <set>
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -427,6 +428,7 @@ TEST_F(LineupTest, TheScrollPickerAddsUpStacksAndShowsTheSlotHoldingEach) {
   bag({{21010402, 2}, {21010401, 1}, {21010402, 4}, {21010403, 0}, {21010114, 3}});
   const Ref<ZhenrongSelectJuanzhouPanel> picker = PluginMM::zhenrong->ShowJuanzhouSelect(copy->items, {}, {}, {});
   ASSERT_TRUE(picker);
+  EXPECT_EQ(PluginMM::zhenrong->juanzhoupanel, picker);
   std::map<int32_t, std::pair<int32_t, Ref<ZhenrongJuanzhouInfo>>> offered;
   for (const auto& item : picker->offered())
     offered[item->equip_id] = {item->stack_num, item->data.As<ZhenrongJuanzhouInfo>()};
@@ -691,6 +693,46 @@ TEST_F(EditorTest, ARenameIsSentAndAnEmptyNameIsPutBack) {
 
 namespace dravik {
 namespace {
+
+// What an opening does to the team on screen: a championship season other than the team's takes every hero off (the
+// scrolls go too, and the editor's own filling puts the bag's back), the same season keeps them, and only the third
+// stage fills the empty places of its team.
+TEST_F(EditorTest, AnOpeningRenewsATeamOfAnotherSeasonAndFillsTheThirdStagesTeam) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const Ref<ZhenRongDetail> team = model()->zhenrongData->GetZhenrong(1);
+  const auto rules = New<ChampionshipZhenrongData>();
+  rules->color_list = {1, 2, 3, 4, 5};
+  rules->quality_list = {1, 2, 3, 4, 5};
+  const auto open = [&](int32_t mode, Ref<Object> param, Optional<int32_t> stage) {
+    PluginMM::zhenrong->ShowMain(
+        {.SelectTeamId = 1, .Wanfaid = mode, .tollgateid = stage, .param = std::move(param), .Btn1_text = "Fight"});
+    RunFor(0.3);
+    return view->CurZhenRong;
+  };
+
+  rules->other_params = "season 9";
+  const Ref<ZhenRongDetail> renewed = open(13, rules, {});
+  EXPECT_EQ(view->ZhenRongList().size(), 1);  // The championship edits only its own.
+  EXPECT_EQ(Placed(renewed), (Array<int32_t>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(renewed->other_param, "season 9");
+  EXPECT_TRUE(view->ChangeFlag());
+  EXPECT_TRUE(ZhenrongModel::IsValid(team));  // The model's own stays as the server sent it.
+
+  rules->other_params = team->other_param;
+  EXPECT_EQ(Placed(open(13, rules, {})), Placed(team));
+  EXPECT_FALSE(view->ChangeFlag());
+
+  team->heroList[4]->clearHero();
+  const Ref<ZhenRongDetail> elsewhere = open(2, nullptr, 101020);
+  EXPECT_FALSE(elsewhere->heroList[4]->ch_hero);
+  EXPECT_FALSE(view->ChangeFlag());
+  const Ref<ZhenRongDetail> filled = open(2, nullptr, 101030);
+  EXPECT_TRUE(ZhenrongModel::IsValid(filled));
+  EXPECT_TRUE(view->ChangeFlag());
+  std::set<int32_t> heroes;
+  for (const auto& position : filled->heroList) heroes.insert(position->ch_hero->ch_heroid());
+  EXPECT_EQ(heroes.size(), 5);
+}
 
 TEST(LineupRules, EachModeHasItsLineUpIdAndGroup) {
   const std::vector<std::pair<int32_t, int32_t>> ids = {{0, 1},    {1, 1},    {6, 1},    {7, 99}, {8, 1},
