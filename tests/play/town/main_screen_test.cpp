@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "features/activity/activity_tollgate_messages.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_ui/strips/addition_item_logic.h"
 #include "features/task/sign/sign_panel_new.h"
@@ -259,6 +260,31 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
     EXPECT_FALSE(item && item->IsActiveInHierarchy()) << gone;
   }
 }
+// The strip asks for the stage lists of each activity with stages, at its three difficulties, once in the program's
+// run, whatever later updates of the activities bring.
+TEST_F(MainScreen, TheStripAsksForEachStageActivitysListsOnceAtEachDifficulty) {
+  GoToTown(MainUIMode::MainCity);
+  sandbox.game.RecordRequests();
+  PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  ASSERT_TRUE(activities.ActiveList);
+  Array<std::pair<int32_t, int>> expected;
+  for (const auto& record : activities.ActiveList) {
+    if (!PluginMM::period_activity->GetAcitveDetail(record->active_id, 8)) continue;
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) expected.push_back({record->active_id, difficulty});
+  }
+  ASSERT_FALSE(expected.empty()) << "no activity with stages";
+  ASSERT_LT(expected.size(), activities.ActiveList->size() * 3) << "no activity without stages";
+  OpActiveLogic::hasget = false;
+  activities.EventActivityUpdate.Invoke();
+  activities.EventActivityUpdate.Invoke();
+  RunFor(0.5);
+  Array<std::pair<int32_t, int>> asked;
+  for (const auto& request : sandbox.game.Requests<PackActivityTollgate::C2B_ACTIVITY_TOLLGATE_LIST>()) {
+    asked.push_back({request->activity_id, request->difficult});
+  }
+  EXPECT_EQ(asked, expected);
+}
+
 // The strip at the top left shows the first award of the second kind that runs, with its time left, and no other
 // kind; it goes once its award has ended, and hears a new list after a battle.
 TEST_F(MainScreen, TheAdditionStripShowsTheFirstRunningAwardOfTheSecondKindUntilItsEnd) {
