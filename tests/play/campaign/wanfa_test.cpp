@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -12,6 +16,8 @@
 #include "data/entity/tollgate.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_model.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
@@ -290,6 +296,33 @@ TEST_F(Hub, OnlyATipWiderThanTheStripSlidesAndItStopsWithItsEndInView) {
     WaitUntil("the next tip", [&] { return tips->next_move() - 15 > start; }, 40);
   }
   EXPECT_EQ(slid, 1);
+}
+
+// A tip shows from its first stage on and up to, not at, its last; once the whole campaign is passed the last stage
+// passed decides, not the current one.
+TEST_F(Hub, TheTipsAreThoseOfTheStageReachedOrOfTheLastPassedAtTheEnd) {
+  DB::ParseAndInitCsvData("WanfaMainTips",
+                          "-\nid,des,show_tollgate,hide_tollgate\n1,From.,100,0\n2,Before.,0,100\n3,Later.,101,0\n"
+                          "4,Always.,0,0\n");
+  TollgateModel& campaign = *PluginMM::tollgate->model;
+  const auto shown = [] {
+    OpenByRisk();
+    std::vector<std::string> tips;
+    for (const auto& tip : UILogic::FindLogic<WanfaTipsLogic>()->shown_tips()) tips.push_back(tip);
+    std::ranges::sort(tips);
+    Close();
+    return tips;
+  };
+  campaign.curInfo.cur_tollgate_id = 100;
+  campaign.curInfo.tollgate_all_pass = false;
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Always.", "From."}));
+  campaign.curInfo.cur_tollgate_id = 99;
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Always.", "Before."}));
+  campaign.curInfo.cur_tollgate_id = 100;
+  campaign.curInfo.tollgate_all_pass = true;
+  ASSERT_TRUE(campaign.tollgote_info);
+  campaign.tollgote_info->pass_tollgate_id = 101;
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Always.", "From.", "Later."}));
 }
 
 TEST_F(Hub, AStripWithoutTipsStaysEmpty) {
