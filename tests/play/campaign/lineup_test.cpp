@@ -407,6 +407,43 @@ TEST_F(LineupTest, PlaceNumbersCountModeTeamsAndNamesFallBackInOrder) {
   EXPECT_EQ(copy->nick(), before);
 }
 
+// A bag piece marks a worn one as bettered only when it fits the hero and is both stronger and of a higher quality.
+TEST_F(LineupTest, ABetterPieceNeedsMorePowerAndAHigherQuality) {
+  EnterWithLineups();
+  const Ref<entity::EquipBase> row = DB::EquipBaseDic[22010401];  // Of colour 3, as the worn piece.
+  const int32_t quality = row->quality;
+  struct Restore {
+    Ref<entity::EquipBase> row;
+    int32_t quality;
+    ~Restore() { row->quality = quality; }
+  } restore{row, quality};
+  const auto position = New<ZhenRongHeroInfo>();
+  position->ch_hero = Hero(30, 10103);
+  const auto& slot = position->equips.emplace_back(New<ZhenrongEquipInfo>());
+  slot->ch_equip = PluginMM::equip->model->GetEquip(601, 22010301);
+  slot->ch_equip->fight_capacity = 100;
+  ASSERT_EQ(DB::EquipBaseDic[22010301]->quality, 3);
+  struct Case {
+    int32_t item, quality, power;
+    bool better;
+  };
+  int32_t instance = 610;
+  for (const auto& [item, with_quality, power, better] :
+       {Case{22010401, 4, 120, true},
+        {22010401, 3, 120, false},
+        {22010401, 5, 100, false},
+        {22010201, 5, 500, false}}) {  // The last is of another colour.
+    DB::EquipBaseDic[item]->quality = item == 22010401 ? with_quality : DB::EquipBaseDic[item]->quality;
+    const auto stack = Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+      e.equip_id = item;
+      e.ch_equip_id = ++instance;
+      e.stack_num = 1;
+    });
+    stack->ch_equipinfo()->fight_capacity = power;
+    EXPECT_EQ(model()->haveBetterEquip({stack}, slot, position, 1, nullptr), better) << with_quality << " " << power;
+  }
+}
+
 // The scroll picker offers each scroll item of the bag once, with its stacks added up and the slot that already holds
 // it; a bag without scrolls opens nothing and says so.
 TEST_F(LineupTest, TheScrollPickerAddsUpStacksAndShowsTheSlotHoldingEach) {
