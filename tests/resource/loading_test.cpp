@@ -245,6 +245,31 @@ TEST_F(Loading, ABundleWaitsForAllItsItemsAndGivesThemBack) {
   EXPECT_TRUE(bundle->IsDone() && !bundle->HasError());
 }
 
+struct Unreadable : Composite {
+  using Composite::Composite;
+  void OnLoadDone() override { SetError("tree {0} unreadable", "a.txt"); }
+  void OnSpeedChanged() override { ++speed_changes; }
+  int speed_changes = 0;
+};
+
+TEST_F(Loading, ABundlesOwnErrorComesBeforeItsItemsAndTheSameSpeedChangesNothing) {
+  AddFile("a.txt", "aaa");
+  AddFile("b.ab", BundleOf("b"));
+  Damage("b.ab");
+  const ExpectedErrors errors;
+  const auto bundle = New<Unreadable>(Array<std::string>{"a.txt", "b.ab"});
+  bundle->SetSpeed(LoadingSpeed::Smooth);
+  EXPECT_EQ(bundle->speed_changes, 0);
+  bundle->SetSpeed(LoadingSpeed::UI);
+  EXPECT_EQ(bundle->speed_changes, 1);
+  ASSERT_TRUE(RunUntil([&] { return bundle->IsDone(); }));
+  EXPECT_TRUE(bundle->ErrorItem()->HasError());
+  EXPECT_EQ(bundle->Error(), "tree a.txt unreadable");
+  EXPECT_TRUE(errors.Has("tree a.txt unreadable"));
+  bundle->Release("test");
+  EXPECT_EQ(bundle->Error(), "tree a.txt unreadable") << "the items are gone, the bundle's own error stays";
+}
+
 TEST_F(Loading, AParserThatThrowsFailsItsFileOnEveryThread) {
   const ExpectedErrors errors;
   for (const std::string mode : {"main", "thread", "pool"}) {
