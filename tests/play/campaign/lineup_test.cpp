@@ -584,6 +584,25 @@ class EditorTest : public LineupTest {
   }
 };
 
+// A colour's tab leaves the picker with the heroes of that colour; the first tab lists them all again.
+TEST_F(EditorTest, ThePickersColourTabsKeepTheHeroesOfTheirColour) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  Tap("titlebox/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
+  const auto colours = [&] {
+    std::set<int32_t> seen;
+    for (const auto& hero : view->SelectHeroLogic->ShowHeroList()) seen.insert(hero->base_info()->color_sort_id);
+    return seen;
+  };
+  const std::set<int32_t> all = colours();
+  ASSERT_GT(all.size(), 1);
+  const int32_t colour = *all.rbegin();
+  Tap(FindNode(Format("hero_selecttab/tap_{0}", colour)));
+  WaitUntil("the colour's heroes", [&] { return colours() == std::set<int32_t>{colour}; });
+  Tap(FindNode("hero_selecttab/tap_0"));
+  WaitUntil("every hero", [&] { return colours() == all; });
+}
+
 TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCamp) {
   const Ref<ZhenrongLogic> view = OpenEditor();
   Tap("titlebox/btn_edit");

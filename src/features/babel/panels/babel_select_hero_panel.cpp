@@ -166,11 +166,10 @@ void BabelSelectHeroPanel::ChooseOrGiveUp(const Weak<SceneObject>& item, const R
 }
 
 void BabelSelectHeroPanel::OnChange(const std::string& id) {
-  if (!id.starts_with(kTabPrefix)) return;
-  const Weak<Toggle> tab = FindChild<Toggle>(id, false, false);
-  if (tab && !tab->isOn()) return;
+  const std::string tab = OnChange_TurnedOnTab(id);
+  if (!tab.starts_with(kTabPrefix)) return;
   StopTask(kCollegeEffect);
-  m_selecttype = StringUtils::SplitInt(id, kTabPrefix);
+  m_selecttype = StringUtils::SplitInt(tab, kTabPrefix);
   ScrollToTop();
   updateview();
 }

@@ -341,10 +341,9 @@ void HeroPanel::OpenLineup() {
 }
 
 void HeroPanel::OnChange(const std::string& id) {
-  // The tabs' group sends the change; the tab itself is its item.
-  const Weak<Toggle> tab = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
-  if (!tab || !tab->isOn() || !tab->sceneObject()->name.starts_with(kTabPrefix)) return;
-  m_selecttype = StringUtils::SplitInt(tab->sceneObject()->name, kTabPrefix);
+  const std::string tab = OnChange_TurnedOnTab(id);
+  if (!tab.starts_with(kTabPrefix)) return;
+  m_selecttype = StringUtils::SplitInt(tab, kTabPrefix);
   updateHeroList();
   if (const auto scroll = FindChild<ScrollRect>("content/herobox/herocontent", false, false)) {
     scroll->set_normalizedPosition({0, 1});

@@ -136,11 +136,10 @@ void HeroSelectPanel::OnHold(const std::string& id, bool is_start) {
 }
 
 void HeroSelectPanel::OnChange(const std::string& id) {
-  // The tabs' group sends the change; the tab itself is its item.
-  const Weak<Toggle> tab = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
-  if (!tab || !tab->isOn() || !tab->sceneObject()->name.starts_with(kSelectTabPrefix)) return;
+  const std::string tab = OnChange_TurnedOnTab(id);
+  if (!tab.starts_with(kSelectTabPrefix)) return;
   if (const auto scroll = FindChild<ScrollRect>("herocontent", false, false)) scroll->set_normalizedPosition({0, 1});
-  m_selecttype = StringUtils::SplitInt(tab->sceneObject()->name, kSelectTabPrefix);
+  m_selecttype = StringUtils::SplitInt(tab, kSelectTabPrefix);
   updateview();
 }
 

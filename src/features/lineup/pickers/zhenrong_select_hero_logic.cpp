@@ -205,10 +205,9 @@ void ZhenrongSelectHeroLogic::OnUpdate() {
 }
 
 void ZhenrongSelectHeroLogic::OnChange(const std::string& id) {
-  if (!id.starts_with(kTabPrefix)) return;
-  const Weak<Toggle> toggle = FindChild<Toggle>(id, false, false);
-  if (toggle && !toggle->isOn()) return;
-  m_selecttype = StringUtils::SplitInt(id, kTabPrefix);
+  const std::string tab = OnChange_TurnedOnTab(id);
+  if (!tab.starts_with(kTabPrefix)) return;
+  m_selecttype = StringUtils::SplitInt(tab, kTabPrefix);
   if (const Weak<ScrollRect> content = FindChild<ScrollRect>("herocontent", false, false)) {
     content->set_normalizedPosition({0, 1});
   }

@@ -80,6 +80,13 @@ void UILogicHooks::RunClick(const std::string& id) {
   }
 }
 
+std::string UILogicHooks::OnChange_TurnedOnTab(const std::string& id) const {
+  Weak<Toggle> toggle = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
+  if (!toggle) toggle = As<Toggle>(_cur_sender);
+  if (!toggle) return id;
+  return toggle->isOn() ? toggle->sceneObject()->name : std::string();
+}
+
 Value UILogicHooks::OnChange_GetToggleData() const {
   const Weak<Toggle> toggle = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
   return toggle ? toggle->data() : Value();

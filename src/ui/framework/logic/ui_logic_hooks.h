@@ -69,6 +69,9 @@ class UILogicHooks : public UIEventHandler {
   }
   /// Inside `OnChange`: the data of the toggle that changed, or none.
   Value OnChange_GetToggleData() const;
+  /// Inside `OnChange`: the name of the tab that a change turned on, or empty for one turned off. A tabs' group raises
+  /// the change under its own name and gives the tab as its item; a lone toggle raises it under its own.
+  std::string OnChange_TurnedOnTab(const std::string& id) const;
 
   // Of the event that is being handled; null otherwise.
   Weak<UIBehaviour> _cur_sender;
