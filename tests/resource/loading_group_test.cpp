@@ -9,8 +9,8 @@
 namespace dravik {
 namespace {
 
-struct Part : Object, ILoading, ILoading2 {
-  Part(bool done, std::string name, std::string error = {})
+struct Member : Object, ILoading, ILoading2 {
+  Member(bool done, std::string name, std::string error = {})
       : done(done), name(std::move(name)), error(std::move(error)) {}
   bool IsDone() override { return done; }
   std::string Error() const override { return error; }
@@ -23,9 +23,9 @@ struct Part : Object, ILoading, ILoading2 {
 TEST(LoadingGroup, IsDoneOnceAFrameAndTellsEachCompletionOnce) {
   const ScopedValue frame(AppTime::frameCount, 1);
   int completions = 0;
-  const auto group = New<LoadingGroup<Part>>(Unowned([&] { ++completions; }));
-  const auto first = New<Part>(true, "a.ab", "broken");
-  const auto second = New<Part>(false, "b.ab", "broken too");
+  const auto group = New<LoadingGroup<Member>>(Unowned([&] { ++completions; }));
+  const auto first = New<Member>(true, "a.ab", "broken");
+  const auto second = New<Member>(false, "b.ab", "broken too");
   group->Add(first);
   group->Add(second);
   EXPECT_FALSE(group->IsDone());
@@ -38,7 +38,7 @@ TEST(LoadingGroup, IsDoneOnceAFrameAndTellsEachCompletionOnce) {
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(group->Error(), "broken");
 
-  group->Add(New<Part>(true, "a.ab"));
+  group->Add(New<Member>(true, "a.ab"));
   EXPECT_FALSE(group->IsDone()) << "the group was last asked in this frame";
   AppTime::frameCount = 3;
   EXPECT_TRUE(group->IsDone());
@@ -51,7 +51,7 @@ TEST(LoadingGroup, IsDoneOnceAFrameAndTellsEachCompletionOnce) {
 
 TEST(LoadingGroup, AnEmptyGroupIsDoneAtItsFirstLook) {
   int completions = 0;
-  const auto group = New<LoadingGroup<Part>>(Unowned([&] { ++completions; }));
+  const auto group = New<LoadingGroup<Member>>(Unowned([&] { ++completions; }));
   EXPECT_TRUE(group->IsDone() && !group->HasError());
   EXPECT_EQ(completions, 1);
 }
@@ -113,7 +113,7 @@ TEST_F(Waits, TenAreLookedAtAFrameAndACancelledOneIsDropped) {
   Array<int> called;
   Array<Ref<Waiting>> waits;
   for (int i = 0; i < 15; ++i) {
-    waits.push_back(LoadingManager::Wait(New<Part>(true, ""), Unowned([&, i] { called.push_back(i); })));
+    waits.push_back(LoadingManager::Wait(New<Member>(true, ""), Unowned([&, i] { called.push_back(i); })));
   }
   LoadingManager::Cancel(waits[3]);
   Step();
