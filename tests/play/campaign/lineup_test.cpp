@@ -237,6 +237,23 @@ TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFig
   EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().size(), 1);
 }
 
+// A mode that closes the editor itself keeps it open past its fight, until it hides it through the control.
+TEST_F(LineupTest, AnEditorThatTheModeClosesStaysOpenPastTheFight) {
+  EnterWithLineups();
+  int fights = 0;
+  PluginMM::zhenrong->ShowMain(
+      {.SelectTeamId = 1, .Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>&) { ++fights; }}, .NotHide = true});
+  const Ref<ZhenrongLogic>& view = PluginMM::zhenrong->zhenrongpanel->ZhenrongView;
+  WaitUntil("the editor", [&] { return view->CurZhenRong != nullptr && PluginMM::zhenrong->IsZhenrongPanelVisable(); });
+  view->OutClick("btn1");
+  RunFor(0.5);
+  EXPECT_EQ(fights, 1);
+  EXPECT_TRUE(PluginMM::zhenrong->IsZhenrongPanelVisable());
+  PluginMM::zhenrong->HideZhenrongPanel();
+  WaitUntil("the editor closed", [] { return !PluginMM::zhenrong->IsZhenrongPanelVisable(); });
+  EXPECT_EQ(fights, 1);
+}
+
 TEST_F(LineupTest, LeavingTheEditorAsksAboutAChangedTeamButNotAnIncompleteOne) {
   EnterWithLineups();
   const Ref<ZhenrongLogic>& view = PluginMM::zhenrong->ShowMain({.SelectTeamId = 1})->ZhenrongView;
