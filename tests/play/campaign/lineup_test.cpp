@@ -2,6 +2,9 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
