@@ -16,7 +16,6 @@ const std::map<std::string_view, std::string_view> kShownWithin = {
     {"DragDropPanel", "a drag, tests/ui/framework/panel_test.cpp"},
     {"EnemyHeadInfoPanel", "a battle, tests/battle/hud_test.cpp"},
     {"FightPanel", "a battle, tests/play/campaign/battle_test.cpp"},
-    {"MaintainPanel", "a server's notice of maintenance, which no test sends yet"},
 };
 
 constexpr std::string_view kThisFile = "tests/ui/panels/panel_rows_test.cpp";

@@ -267,10 +267,14 @@ PANEL_ROW(ActiveBossResultPanel) {
   return ActiveBossResultPanel::ShowPanel(SampleEndReward());
 }
 
+/// The control's requests, red dot and end reward, which open no window of the control's name, so they are no panel
+/// rows.
+class ActiveBossRules : public Panels {};
+
 // The control asks for the boss of each activity whose start has passed, not of one that starts this second, and the
 // boss's red dot counts the tickets only once the boss function has started; the end reward opens for its activity or
 // for any, not for another.
-TEST_F(Panels, ActiveBossControl_AsksForStartedBossesShowsTheDotOnceStartedAndOpensTheEndRewardOfItsActivity) {
+TEST_F(ActiveBossRules, AsksForStartedBossesShowsTheDotOnceStartedAndOpensTheEndRewardOfItsActivity) {
   sandbox.game.RecordRequests();
   sandbox.game.On(C2S::C2B_WORLD_BOSS_ACTIVE_INFO, [](auto&...) {});
   const auto asked = [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_INFO>().size(); };

@@ -72,8 +72,11 @@ void FirstCharge(int status) {
   });
 }
 
+/// The top-right bar's rule for its offers, which opens no window of its own, so it is no panel row.
+class TopRightOffers : public Panels {};
+
 // The top-right bar offers a pack while its activity is open and it is not bought out; a limit of none never is.
-TEST_F(Panels, TopRightOffersCloseOnceBoughtOutOrOutOfTheirActivity) {
+TEST_F(TopRightOffers, CloseOnceBoughtOutOrOutOfTheirActivity) {
   OpenOffers();
   const Ref<entity::GiftBase> gift = DB::GiftBaseMap[60];
   const struct {

@@ -69,7 +69,7 @@ TEST_F(Panels, AlchemyMainPanel_ListsTheUnlockedRecipesAndTheNextTwo) {
   EXPECT_EQ(listed(unknown), (Array<int32_t>{21020001, 21012101}));
 }
 
-TEST_F(Panels, AlchemyResultsShowTheirCountAndTheShortLinesTheirNeedInRed) {
+TEST_F(Panels, AlchemyMessagePanel_TheResultsShowTheirCountAndTheShortLinesTheirNeedInRed) {
   for (const auto& [type, number, text] :
        {std::tuple{AlchemyMessagePanel::kCrafted, true, "alchemy_create_message"},
         std::tuple{AlchemyMessagePanel::kResearch, false, "alchemy_research_message"}}) {
