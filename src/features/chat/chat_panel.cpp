@@ -406,6 +406,7 @@ void ChatContentLogic::HideVoicePanel() { ChatVoicePanel::HidePanel(); }
 ChatPanel::ChatPanel() : MyPanel2(Dialog("chat_panel")) {
   m_contentLogic = AddChild<ChatContentLogic>("chatbox");
   ClickOn("btn_language", {this, [this] { ShowLanguageMenu(!m_filter_menuGo->IsActiveSelf()); }});
+  ClickOnData(&ChatPanel::PickLanguage);
 }
 
 void ChatPanel::OnInit() {
@@ -442,14 +443,14 @@ void ChatPanel::ShowLanguageMenu(bool show) {
   });
 }
 
-// A language's row is named by its id; any other tap closes the menu.
-void ChatPanel::OnClick(const std::string& id) {
-  if (id.starts_with(kLangItemPrefix)) {
-    if (const Ref<LangInfo> lang = SenderData<LangInfo>()) Chat().set_curlang(lang->lang_id);
-    UpdateLanguageButton();
-  }
+void ChatPanel::PickLanguage(const Ref<LangInfo>& lang) {
+  Chat().set_curlang(lang->lang_id);
+  UpdateLanguageButton();
   ShowLanguageMenu(false);
 }
+
+// Any other tap closes the language menu.
+void ChatPanel::OnClick(const std::string& /*id*/) { ShowLanguageMenu(false); }
 
 void ChatPanel::OnPreChange(const std::string& id) {
   if (id != "selecttab" || !_cur_event_data) return;

@@ -7,6 +7,7 @@
 namespace dravik {
 
 class InputField;
+struct LangInfo;
 class KeptItems;
 class List;
 class ScrollRect;
@@ -134,6 +135,8 @@ class ChatPanel : public MyPanel2 {
   void OnChange(const std::string& id) override;
   void UpdateLanguageButton();
   void ShowLanguageMenu(bool show);
+  /// A language's row: the world's messages in that language, and the menu closed.
+  void PickLanguage(const Ref<LangInfo>& lang);
 
   Weak<ToggleGroup> m_selctGroup;
   Weak<SceneObject> m_filter_menuGo;

@@ -62,6 +62,10 @@ InviteFriendLogic::InviteFriendLogic() : m_model(PluginMM::friend_->model) {
   ClickOn("btn_get", [] { PluginMM::friend_->model->SendGetBeInviteAward(); });
   ClickOn("btn_invite", [] { FriendUtils::GotoInvite(); });
   ClickOn("btn_get_goldbag", [] { Charge().SendGetGoldBagReward(); });
+  // A reward inside a goal's row opens its tip; the row itself claims the goal.
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
+  ClickOnData<entity::FriendInvite>(
+      [](const Ref<entity::FriendInvite>& row) { PluginMM::friend_->model->SendGetReward(row->id); });
 }
 
 void InviteFriendLogic::OnInit() {
@@ -156,13 +160,7 @@ void InviteFriendLogic::updateGoldBagItem() {
 }
 
 void InviteFriendLogic::OnClick(const std::string& id) {
-  if (const Ref<ItemBoxInfo> item = SenderData<ItemBoxInfo>()) {
-    if (item->baseinfo) PluginMM::package->ShowTip(item->baseinfo->id);
-    return;
-  }
-  if (id.starts_with(kRewardRow)) {
-    if (const Ref<entity::FriendInvite> row = SenderData<entity::FriendInvite>()) m_model->SendGetReward(row->id);
-  } else if (id.starts_with("btn_tips")) {
+  if (id.starts_with("btn_tips")) {
     CommonTipPanel::ShowTip(Lang::GetString("share_tip15"), TextAnchor::MiddleCenter);
   }
 }

@@ -165,6 +165,7 @@ void DiyGiftPanel::OnClick(const std::string& id) {
   if (!id.starts_with("additem")) return;
   const Weak<Selectable> button = _cur_sender->sceneObject()->GetComponent<Selectable>();
   if (button && button->HasHold()) return;
+  // By name: the choices below carry their items too, and a tap on one of them gives nothing back.
   const Ref<ItemBoxInfo> info = SenderData<ItemBoxInfo>();
   if (!info) return;
   delOneItem(info);

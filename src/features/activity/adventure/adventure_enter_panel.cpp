@@ -84,6 +84,14 @@ AdventureEnterPanel::AdventureEnterPanel()
   RefreshOn(PluginMM::adventure->model->EventToplistUpdate, &AdventureEnterPanel::OnToplistUpdate);
   ClickOn("buff_info", &AdventureEnterPanel::ShowOwnBuffTips);
   ClickOn("btn_next", &AdventureEnterPanel::OpenLineup);
+  // A hero's head lies in its player's row: the head is tried first.
+  ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) {
+    // The board's heroes carry no instance id: they are built from their rows, at the board's level.
+    PluginMM::hero->ShowBoardHero(*hero);
+  });
+  ClickOnData<PackActivityTollgate::TollgatePerson>([](const Ref<PackActivityTollgate::TollgatePerson>& person) {
+    PluginMM::other->ShowOtherPlayerPanel(*person->unique_key, WANFA_SORT_ID_ADVENTURE, ZhenrongUtils::ZHENRONG_ATTACK);
+  });
 }
 
 void AdventureEnterPanel::ShowOwnBuffTips() { ShowBuffTips(_csv_data); }
@@ -334,19 +342,7 @@ bool AdventureEnterPanel::HasCondition(const Ref<ZhenRongDetail>& zhenrong, std:
   return false;
 }
 
-// Clicks and the way into the stage.
-
-void AdventureEnterPanel::OnClick(const std::string& id) {
-  if (id.find("head_hero") != std::string::npos) {
-    // The board's heroes carry no instance id: they are built from their rows, at the board's level.
-    if (const auto hero = SenderData<HeroIdLevel>()) PluginMM::hero->ShowBoardHero(*hero);
-    return;
-  }
-  if (const auto person = SenderData<PackActivityTollgate::TollgatePerson>()) {
-    return PluginMM::other->ShowOtherPlayerPanel(*person->unique_key, WANFA_SORT_ID_ADVENTURE,
-                                                 ZhenrongUtils::ZHENRONG_ATTACK);
-  }
-}
+// The way into the stage.
 
 int AdventureEnterPanel::StatusOfPoint() const {
   const auto point = PluginMM::adventure->model->GetPointData(ParentSortID, PointID);

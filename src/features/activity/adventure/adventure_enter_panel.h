@@ -51,7 +51,6 @@ class AdventureEnterPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
 
   void UpdateUI();
   void UpdateMonsterInfo(const entity::TollgateBase& stage);

@@ -87,6 +87,7 @@ EventEnterPanel::EventEnterPanel(int eventid) : MyPanel2(Dialog("event_enter")),
   ClickOn("btn_fight", &EventEnterPanel::Fight);
   ClickOn("btn_reward", &EventEnterPanel::FetchReward);
   ClickOn("power", &EventEnterPanel::ShowPowerShort);
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
 void EventEnterPanel::updateview() {
@@ -270,9 +271,7 @@ void EventEnterPanel::ShowPowerShort() {
 }
 
 void EventEnterPanel::OnClick(const std::string& id) {
-  if (id.starts_with("itembox")) {
-    if (const auto box = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(box->baseinfo);
-  } else if (id.starts_with("herostar")) {
+  if (id.starts_with("herostar")) {
     HeroStarSignTipPanel::ShowTip(_cur_sender->sceneObject(), StringUtils::SplitInt(id, "herostar"), 1, nullptr);
   }
 }

@@ -218,6 +218,7 @@ void EventPanel::OnClick(const std::string& id) {
     return GoToSlot(StringUtils::SplitInt(frame->name, "rect_info"));
   }
   if (id.starts_with("next_eventitem")) {
+    // By name: a card carries its event too, and its fight button and badge have their own routes.
     if (const auto row = SenderData<entity::EventBase>())
       CommonTipPanel2::ShowTip(row->desc, _cur_sender->sceneObject());
     return;

@@ -105,7 +105,6 @@ class EventStarTipPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void ShowTappedItem();
   void updateItemg(Weak<SceneObject> item, Ref<entity::EventBase> row);
 
   Ref<EventStarInfo> starinfo;
@@ -134,7 +133,6 @@ class EventUpgradePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   /// Leads on to the group's chances.
   void ShowStars();
 

@@ -44,10 +44,6 @@ SharedArray<Ref<ItemBoxInfo>> LastStageRewards(int eventid) {
                                                                           : row->first_reward_equips_list);
 }
 
-void ShowItemTip(const Ref<ItemBoxInfo>& box) {
-  if (box) PluginMM::package->ShowTip(box->baseinfo);
-}
-
 }  // namespace
 
 EventStarTipPanel::EventStarTipPanel(Ref<entity::EventBase> baseinfo, bool showchange)
@@ -56,7 +52,7 @@ EventStarTipPanel::EventStarTipPanel(Ref<entity::EventBase> baseinfo, bool showc
       ShowChange(showchange) {
   RefreshOn(StarEvents().OnDataUpdate);
   RefreshOn(StarEvents().OnStarChange);
-  ClickOn("itembox2x", &EventStarTipPanel::ShowTappedItem);
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
 void EventStarTipPanel::OnRefresh() {
@@ -89,8 +85,6 @@ void EventStarTipPanel::updateItemg(Weak<SceneObject> item, Ref<entity::EventBas
   }
 }
 
-void EventStarTipPanel::ShowTappedItem() { ShowItemTip(SenderData<ItemBoxInfo>()); }
-
 EventUpgradePanelNew::EventUpgradePanelNew(Ref<EventStarInfo> last_starinfo, Ref<entity::EventBase> baseinfo)
     : MyPanel2(Dialog("event_cleared_panel", {.closes_on = {CompId::OUTSIDE, "btn_ok"}})),
       last_starinfo(std::move(last_starinfo)),
@@ -108,6 +102,7 @@ EventUpgradePanel::EventUpgradePanel(Ref<EventStarInfo> last_starinfo, Ref<entit
       last_starinfo(std::move(last_starinfo)),
       baseinfo(std::move(baseinfo)) {
   ClickOn("btn_next", &EventUpgradePanel::ShowStars);
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
 void EventUpgradePanel::OnShow() {
@@ -133,10 +128,6 @@ void EventUpgradePanel::OnShow() {
 void EventUpgradePanel::ShowStars() {
   PlayHide();
   PluginMM::event_tollgate->ShowEventStartipPanel(baseinfo, true);
-}
-
-void EventUpgradePanel::OnClick(const std::string& id) {
-  if (id.starts_with("itembox")) ShowItemTip(SenderData<ItemBoxInfo>());
 }
 
 EventUseCoinPanel::EventUseCoinPanel(Action<> okFun)

@@ -41,6 +41,7 @@ ActivitySignPanel::ActivitySignPanel(int activity_id, int style_id)
     : MyPanel2(Dialog(Format("period_act_{0}_sign", style_id), {.closes_on = {CompId::OUTSIDE}})),
       activityid(activity_id) {
   RefreshOn(PluginMM::activity_sign->model->OnSignUpdate, &ActivitySignPanel::onDataupdate);
+  ClickOnData(&ActivitySignPanel::TapDay);
 }
 
 void ActivitySignPanel::UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info) {
@@ -140,10 +141,8 @@ void ActivitySignPanel::MakeUp(const Ref<entity::ActivitySign>& row) {
   }});
 }
 
-void ActivitySignPanel::OnClick(const std::string& id) {
-  if (!id.starts_with("day") || !m_activity_open || !m_signinfo) return;
-  const Ref<entity::ActivitySign> row = SenderData<entity::ActivitySign>();
-  if (!row) return;
+void ActivitySignPanel::TapDay(const Ref<entity::ActivitySign>& row) {
+  if (!m_activity_open || !m_signinfo) return;
   const bool begun = row->SignDatetime() <= TimeUtils::GetServerTimeAsDateTime();
   if (IsSigned(*row) || !begun) {
     if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards))

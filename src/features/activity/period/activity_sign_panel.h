@@ -25,7 +25,8 @@ class ActivitySignPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  /// A day's tap: its reward's tip once signed or before it begins, else its sign or its make-up.
+  void TapDay(const Ref<entity::ActivitySign>& row);
   void onDataupdate(int /*activity_id*/) { updateview(); }
   void updateview();
   /// Draws one day; true when it can be signed now.

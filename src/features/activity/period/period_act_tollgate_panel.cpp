@@ -64,6 +64,7 @@ PeriodActTollgatePanel::PeriodActTollgatePanel(int activity_id, int style_id)
   RefreshOn(PluginMM::activity_award->model->OnDataUpdate, &PeriodActTollgatePanel::UpdateAwardDot);
   ClickOn("btn_reward", {this, [this] { PluginMM::activity_award->ShowPanel(ActivityID); }});
   ClickOn("btn_toplist", {this, [this] { ActiveBossTopListPanel::ShowPanel(ActivityID, 1); }});
+  ClickOnData(&PeriodActTollgatePanel::ClickStage);
 }
 
 void PeriodActTollgatePanel::OnRefresh() {
@@ -216,12 +217,6 @@ void PeriodActTollgatePanel::ClickStage(const Ref<entity::TollgateBase>& stage) 
   } else {
     BaseMM::notice->ShowTip(
         Lang::GetString("period_tollgate_unopen", stage->title, LangUtils::GetTimeStr(time->second - now)));
-  }
-}
-
-void PeriodActTollgatePanel::OnClick(const std::string& id) {
-  if (id.starts_with("item")) {
-    if (const Ref<entity::TollgateBase> stage = SenderData<entity::TollgateBase>()) ClickStage(stage);
   }
 }
 

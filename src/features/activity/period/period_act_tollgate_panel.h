@@ -24,7 +24,6 @@ class PeriodActTollgatePanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void UpdateAwardDot();
   void OnInitItem(Weak<SceneObject> item, Ref<entity::TollgateBase> stage);
   Routine CountTime(Weak<SceneObject> lock, int expire);

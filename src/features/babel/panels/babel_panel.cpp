@@ -66,6 +66,8 @@ BabelPanel::BabelPanel() : MyPanel2(Dialog("douman_panel", {.closes_on = {CompId
   ClickOn("btn_enter", &BabelPanel::EnterByButton);
   ClickOn("up_arrow", &BabelPanel::EnterByButton);
   ClickOn("select_effect", &BabelPanel::HideEffects);
+  ClickOnData(&BabelPanel::TapFloor);
+  ClickOnData(&BabelPanel::TapRestore);
   RefreshOn(Tower().DataUpdate, &BabelPanel::Ondataupdate);
   RefreshOn(Tower().OnNextUpdate, &BabelPanel::onNextUpdate);
 }
@@ -102,15 +104,14 @@ void BabelPanel::Enter() {
   ShowEffectList(true);
 }
 
-void BabelPanel::OnClick(const std::string& id) {
+void BabelPanel::TapFloor(const Ref<entity::BabelBase>& floor) {
   if (Climbing()) return;
-  if (id.starts_with("stage")) {
-    const auto floor = SenderData<entity::BabelBase>();
-    if (floor && floor == m_curbabelInfo && Tower().babel_data->is_open == 1) Enter();
-  } else if (id.starts_with("restore")) {
-    const auto restore = SenderData<PackBabel::Restore>();
-    if (restore && CanApply(*restore)) BabelSelectHeroPanel::ShowPanel(restore);
-  }
+  if (floor == m_curbabelInfo && Tower().babel_data->is_open == 1) Enter();
+}
+
+void BabelPanel::TapRestore(const Ref<PackBabel::Restore>& restore) {
+  if (Climbing()) return;
+  if (CanApply(*restore)) BabelSelectHeroPanel::ShowPanel(restore);
 }
 
 bool BabelPanel::Climbing() { return IsTaskRuning("nextstage"); }

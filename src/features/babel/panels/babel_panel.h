@@ -9,6 +9,9 @@ class Text;
 namespace entity {
 struct BabelBase;
 }
+namespace PackBabel {
+struct Restore;
+}
 
 /// The tower: the group of floors on show as pages of six, the current floor, the first rewards still ahead, the
 /// countdown to the reset, and the ways into the next floor, the next group, a reward floor's offers, the reward list
@@ -25,7 +28,6 @@ class BabelPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnUpdate() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
 
   void Ondataupdate();
@@ -33,6 +35,10 @@ class BabelPanel : public MyPanel2 {
   /// The group's climb in, during which every tap is ignored.
   bool Climbing();
   void EnterByButton();
+  /// The current floor enters, while the tower is open.
+  void TapFloor(const Ref<entity::BabelBase>& floor);
+  /// An offer that can apply opens its heroes.
+  void TapRestore(const Ref<PackBabel::Restore>& restore);
   void OpenReward();
   void OpenToplist();
   void HideEffects();

@@ -33,6 +33,7 @@ BabelResPanel::BabelResPanel(std::string title, std::string tip, int32_t wanfaid
       equipItems(std::move(itemlist)) {
   ClickOn("btn_leave", &BabelResPanel::Leave);
   ClickOn("btn_next", &BabelResPanel::Next);
+  ClickOnData(&BabelResPanel::ShowRewardTip);
 }
 
 void BabelResPanel::OnShow() {
@@ -61,12 +62,10 @@ Routine BabelResPanel::_UpdatePanel() {
   co_yield kSettleMs;
 }
 
-void BabelResPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) {
-    if (item->ch_equip_id == 0) return PluginMM::package->ShowTip(DB::EquipBaseDic[item->equip_id]);
-    return PluginMM::package->ShowTip(PluginMM::package->model->GetItemByChEquipid(item->ch_equip_id),
-                                      DB::EquipBaseDic[item->equip_id]);
-  }
+void BabelResPanel::ShowRewardTip(const Ref<entity::EquipItem>& item) {
+  if (item->ch_equip_id == 0) return PluginMM::package->ShowTip(DB::EquipBaseDic[item->equip_id]);
+  PluginMM::package->ShowTip(PluginMM::package->model->GetItemByChEquipid(item->ch_equip_id),
+                             DB::EquipBaseDic[item->equip_id]);
 }
 
 void BabelResPanel::Next() {

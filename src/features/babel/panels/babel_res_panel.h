@@ -25,7 +25,8 @@ class BabelResPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// A reward's tip, of the piece itself where the reward is one.
+  void ShowRewardTip(const Ref<entity::EquipItem>& item);
   bool OnPressBack() override;
   void Leave();
   void Next();

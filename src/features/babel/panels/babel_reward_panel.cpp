@@ -24,6 +24,8 @@ void BabelRewardPanel::OnInitComp(const std::string& id) {
   if (id == "tags") FindChild<ToggleGroup>("tags")->SelectItemById(selectID);
 }
 
+BabelRewardLogic::BabelRewardLogic() { ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox); }
+
 void BabelRewardLogic::OnShow() {
   const Ref<entity::BabelBase> current = BabelUtils::GetCurOneBabel();
   Array<Ref<entity::BabelBase>> floors = DB::BabelBaseList.Where([&](const auto& floor) {
@@ -52,11 +54,6 @@ void BabelRewardLogic::OnShow() {
       mygui_ext::SetActive(entry, "icon_get", !ahead);
     }));
   }});
-}
-
-void BabelRewardLogic::OnClick(const std::string& id) {
-  if (!id.starts_with("itembox")) return;
-  if (const auto box = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(box->baseinfo);
 }
 
 }  // namespace dravik

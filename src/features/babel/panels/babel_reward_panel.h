@@ -6,9 +6,11 @@ namespace dravik {
 
 /// The first rewards of the battle floors of the group on show, the highest first, with those already won marked.
 class BabelRewardLogic : public UILogic {
+ public:
+  BabelRewardLogic();
+
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
 };
 
 /// The tower's rules: a page of the layout alone.

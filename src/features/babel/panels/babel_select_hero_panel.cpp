@@ -52,6 +52,7 @@ BabelModel& SelectTower() { return *PluginMM::babel->model; }
 BabelSelectHeroPanel::BabelSelectHeroPanel(Ref<PackBabel::Restore> restoreinfo)
     : MyPanel2(Dialog("babel_select_panel")), restoreinfo(std::move(restoreinfo)) {
   ClickOn("btn_sure", &BabelSelectHeroPanel::Confirm);
+  ClickOnData(&BabelSelectHeroPanel::ChooseOrGiveUp);
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &BabelSelectHeroPanel::updateview);
 }
 
@@ -146,12 +147,8 @@ int BabelSelectHeroPanel::OwnedCount() const {
   return static_cast<int>(std::ranges::count_if(m_heroDatalist, [](const auto& hero) { return hero->get; }));
 }
 
-void BabelSelectHeroPanel::OnClick(const std::string& id) {
-  if (!id.starts_with(kHeroPrefix)) return;
-  if (const auto info = SenderData<HeroInfo>()) ChooseOrGiveUp(FindChild(id), info);
-}
-
-void BabelSelectHeroPanel::ChooseOrGiveUp(const Weak<SceneObject>& item, const Ref<HeroInfo>& info) {
+void BabelSelectHeroPanel::ChooseOrGiveUp(const Ref<HeroInfo>& info) {
+  const Weak<SceneObject> item = _cur_sender->sceneObject();
   // A fixed offer changes nothing; giving up is always allowed; choosing is, below the offer's number.
   if (*restoreinfo->target_num < 0) return;
   const bool choose = !IsChosen(*info);

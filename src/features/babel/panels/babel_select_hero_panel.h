@@ -33,7 +33,6 @@ class BabelSelectHeroPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnUpdate() override;
-  void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
   void OnChange(const std::string& id) override;
   void OnGridLayout(const std::string& id, int horz_count) override;
@@ -43,7 +42,7 @@ class BabelSelectHeroPanel : public MyPanel2 {
   void UpdateRow(Weak<SceneObject> row, Ref<HeroInfoRow> data);
   void UpdateHero(Weak<SceneObject> item, Ref<HeroInfo> info);
   /// A tap on a hero: chooses or gives it up, as far as the offer lets.
-  void ChooseOrGiveUp(const Weak<SceneObject>& item, const Ref<HeroInfo>& info);
+  void ChooseOrGiveUp(const Ref<HeroInfo>& info);
   void Confirm();
   bool Ignore(const Ref<HeroInfo>& hero) const;
   /// The health that the offer adds to that hero.

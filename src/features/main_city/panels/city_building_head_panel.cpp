@@ -51,6 +51,7 @@ void CityBuildingHeadPanel::OnGrowth() {
 }
 
 void CityBuildingHeadPanel::OnClick(const std::string& id) {
+  // Not by the overlay's data: its buttons lie inside it, and the overlay tells them apart by name.
   if (const auto overlay = SenderData<CityBuildingHeadInfo>()) overlay->OnClick(id);
 }
 

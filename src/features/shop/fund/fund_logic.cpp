@@ -23,7 +23,11 @@ constexpr int32_t kReadyEffect = 404292;
 
 }  // namespace
 
-FundLogic::FundLogic() { RefreshOn(PluginMM::fund->model->OnDataUpdate); }
+FundLogic::FundLogic() {
+  RefreshOn(PluginMM::fund->model->OnDataUpdate);
+  // A reward box inside a goal opens its tip.
+  ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
+}
 
 void FundLogic::OnInit() { m_list = FindChild<List>("fund_list"); }
 
@@ -78,7 +82,8 @@ void FundLogic::updateFunditem(Weak<SceneObject> item, Ref<entity::FundTask> goa
 void FundLogic::OnClick(const std::string& id) {
   if (!m_baseinfo) return;
   entity::FundBase& fund = *m_baseinfo;
-  // The widget's own data: a reward box inside a goal opens its tip.
+  // By the widget's own data, not its row's: a goal's row and its button carry the goal, and the button shares its
+  // name with the fund's own, which buys the fund.
   const Value data = _cur_sender ? mygui_ext::GetData(_cur_sender->OwningObject()) : Value();
   if (data.Is<entity::FundTask>()) {
     const Ref<entity::FundTask> goal = data.As<entity::FundTask>();
@@ -88,10 +93,6 @@ void FundLogic::OnClick(const std::string& id) {
       return PluginMM::funopen->GotoFunction(goal->function_id, goal->task_params);
     }
     if (goal->status == 0) return;
-  }
-  if (const Ref<ItemBoxInfo> box = SenderData<ItemBoxInfo>()) {
-    if (box->baseinfo) PluginMM::package->ShowTip(box->baseinfo);
-    return;
   }
   if (id == "btn_get" && !fund.is_buy) ChargeUtils::DoPay2(fund.chargebase(), ToText(fund.sort_id));
 }

@@ -83,6 +83,7 @@ HeroSummonResultListPanel::HeroSummonResultListPanel()
   ClickOn("btn_get", &HeroSummonResultListPanel::OnGet);
   ClickOn("one_hero", &HeroSummonResultListPanel::ShowOneHero);
   ClickOn("btn_share", &HeroSummonResultListPanel::Share);
+  ClickOnData(&HeroSummonResultListPanel::ShowHero);
 }
 
 void HeroSummonResultListPanel::OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero,
@@ -315,7 +316,7 @@ Routine HeroSummonResultListPanel::FlashSeed(Weak<SceneObject> item, Ref<GetOneH
   }
 }
 
-void HeroSummonResultListPanel::ShowHero(const Ref<GetOneHero>& result) const {
+void HeroSummonResultListPanel::ShowHero(const Ref<GetOneHero>& result) {
   if (!result) return;
   if (result->is_get_hero != 0) {
     PluginMM::hero->ShowHeroInfoOfMy(result->ch_hero_id);
@@ -370,10 +371,6 @@ void HeroSummonResultListPanel::Share() {
   }});
 }
 
-void HeroSummonResultListPanel::OnClick(const std::string& id) {
-  if (id.find("heroitem") != std::string::npos) ShowHero(SenderData<GetOneHero>());
-}
-
 // Equipment.
 
 EquipSummonResultListPanel::EquipSummonResultListPanel()
@@ -381,6 +378,7 @@ EquipSummonResultListPanel::EquipSummonResultListPanel()
   ClickOn("btn_get", &EquipSummonResultListPanel::OnGet);
   ClickOn("one_hero", &EquipSummonResultListPanel::ShowOneEquip);
   ClickOn("btn_share", &EquipSummonResultListPanel::Share);
+  ClickOnData(&EquipSummonResultListPanel::ShowEquip);
 }
 
 void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {
@@ -470,7 +468,7 @@ void EquipSummonResultListPanel::OnHide() {
   PluginMM::equip_summon->ShowBgPanel(false);
 }
 
-void EquipSummonResultListPanel::ShowEquip(const Ref<GetOneEquip>& piece) const {
+void EquipSummonResultListPanel::ShowEquip(const Ref<GetOneEquip>& piece) {
   if (piece) PluginMM::equip->ShowEquipTip(piece->ch_equip_id, true, piece->equip_id);
 }
 
@@ -493,12 +491,6 @@ void EquipSummonResultListPanel::Share() {
     }
     PluginMM::chat->SendItemShareTen(chattype, items);
   }});
-}
-
-void EquipSummonResultListPanel::OnClick(const std::string& id) {
-  if (id.find("heroitem") != std::string::npos || id.find("itembox_bag") != std::string::npos) {
-    ShowEquip(SenderData<GetOneEquip>());
-  }
 }
 
 }  // namespace dravik

@@ -38,13 +38,13 @@ class HeroSummonResultListPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
   void OnInitHeroItem(const Weak<SceneObject>& item, const Ref<GetOneHero>& result);
   void SetHeroItemUI(const Weak<SceneObject>& item, const Ref<GetOneHero>& result);
   static void InitHeroLightGraphic(const Weak<SceneObject>& ui, const Ref<GetOneHero>& result);
-  void ShowHero(const Ref<GetOneHero>& result) const;
+  /// A hero that joined opens; one already held, as the item it became, its tip.
+  void ShowHero(const Ref<GetOneHero>& result);
   void OnGet();
   void ShowOneHero();
   void Share();
@@ -94,12 +94,11 @@ class EquipSummonResultListPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
   void OnInitEquipItem(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
   void SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
-  void ShowEquip(const Ref<GetOneEquip>& piece) const;
+  void ShowEquip(const Ref<GetOneEquip>& piece);
   void OnGet();
   void ShowOneEquip();
   void Share();

@@ -76,6 +76,8 @@ HeroSummonListPanel::HeroSummonListPanel()
   RefreshOn(PluginMM::equip->model->OnEquipUpdate, &HeroSummonListPanel::UpdateSummonInfo);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummonListPanel::UpdateSeed);
   ClickOn("btn_seed_shop", &HeroSummonListPanel::OpenSeedShop);
+  ClickOnData(&HeroSummonListPanel::OpenHeroPool);
+  ClickOnData(&HeroSummonListPanel::OpenEquipPool);
 }
 
 Array<Ref<HeroSummonListPanel::PoolEntity>> HeroSummonListPanel::Entries(bool with_equip) {
@@ -210,24 +212,24 @@ void HeroSummonListPanel::UpdateSeed() {
       LangUtils::GetNumStr(PluginMM::package->model->GetEquipNumberByID(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED)));
 }
 
-void HeroSummonListPanel::OnClick(const std::string& id) {
-  const bool hero_entry = id.starts_with("activity_list_item");
-  if (hero_entry || id.starts_with("activity_list_equip_item")) {
-    const int64_t now = TimeUtils::GetServerTimeMs();
-    if (now - _last_click_time < kEntryWaitMs) return;
-    _last_click_time = now;
-    if (hero_entry) {
-      const Ref<PackGetHero::HeroPool> pool = SenderData<PackGetHero::HeroPool>();
-      if (!pool || !DB::HeroPoolMap.HasKey(pool->id)) return;
-      if (DB::HeroPoolMap[pool->id]->sort_id == HeroPoolDefs::POOL_SORT_ID_FOR_BAODI) {
-        PluginMM::hero_summon->ShowSummon3xPanel();
-      } else {
-        PluginMM::hero_summon->ShowSummonPanel(pool->id);
-      }
-    } else if (const Ref<PackGetEquip::EquipPool> pool = SenderData<PackGetEquip::EquipPool>()) {
-      PluginMM::equip_summon->ShowSummonPanel(pool->id);
-    }
+bool HeroSummonListPanel::TooSoon() {
+  const int64_t now = TimeUtils::GetServerTimeMs();
+  if (now - _last_click_time < kEntryWaitMs) return true;
+  _last_click_time = now;
+  return false;
+}
+
+void HeroSummonListPanel::OpenHeroPool(const Ref<PackGetHero::HeroPool>& pool) {
+  if (TooSoon() || !DB::HeroPoolMap.HasKey(pool->id)) return;
+  if (DB::HeroPoolMap[pool->id]->sort_id == HeroPoolDefs::POOL_SORT_ID_FOR_BAODI) {
+    PluginMM::hero_summon->ShowSummon3xPanel();
+  } else {
+    PluginMM::hero_summon->ShowSummonPanel(pool->id);
   }
+}
+
+void HeroSummonListPanel::OpenEquipPool(const Ref<PackGetEquip::EquipPool>& pool) {
+  if (!TooSoon()) PluginMM::equip_summon->ShowSummonPanel(pool->id);
 }
 
 void HeroSummonListPanel::OpenSeedShop() {

@@ -39,8 +39,12 @@ class HeroSummonListPanel : public MyPanel2 {
   void OnShow() override;
   void OnRefresh() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OpenSeedShop();
+  /// A pool's row opens its summon; a tap too soon after the window showed or after the last opening does nothing.
+  void OpenHeroPool(const Ref<PackGetHero::HeroPool>& pool);
+  void OpenEquipPool(const Ref<PackGetEquip::EquipPool>& pool);
+  /// Within the wait since the last tap on a pool; otherwise starts the wait again.
+  bool TooSoon();
 
   void UpdateSeed();
   void OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntity> entity);

@@ -33,7 +33,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStampEffect = 404263;
-constexpr std::string_view kRewardPrefix = "item stamp_item";
 
 /// The cards of a pool in their order.
 Array<Ref<entity::HeroPoolStamp>> CardsOf(int32_t pool_id, int32_t type) {
@@ -50,10 +49,10 @@ int32_t CellNumber(const Value& reward, int index) {
   return cell.IsNumber() ? cell.To<int32_t>() : 0;
 }
 
-/// Opens the tip of the reward that the tapped cell carries.
+/// Opens the tip of the reward that the tapped slot carries.
 template <class Entry>
 void TipOfReward(const Ref<Entry>& entry) {
-  if (entry) PluginMM::package->ShowTip(entry->equip_id);
+  PluginMM::package->ShowTip(entry->equip_id);
 }
 
 }  // namespace
@@ -93,7 +92,9 @@ void HeroSummonStampPanel::FillSignList(const Weak<SceneObject>& node, const Arr
 HeroSummonStampPanel::HeroSummonStampPanel(int32_t pool_id, int32_t type)
     : MyPanel2(Dialog(type == HeroPoolStampDefs::POOL_TYPE_EQUIP ? "equip_stamp_panel" : "summon_stamp_panel")),
       PoolID(pool_id),
-      TypeID(type) {}
+      TypeID(type) {
+  ClickOnData<EquipItem>(&TipOfReward<EquipItem>);
+}
 
 int32_t HeroSummonStampPanel::StampsOn(const entity::HeroPoolStamp& card) const {
   const auto held = _server_stamps.Copy().Find([&](const auto& c) { return c->stamp_suite_id == card.id; });
@@ -194,10 +195,6 @@ void HeroSummonStampPanel::OnScrollStop(const std::string& id) {
   }
 }
 
-void HeroSummonStampPanel::OnClick(const std::string& id) {
-  if (id.starts_with(kRewardPrefix)) TipOfReward(SenderData<EquipItem>());
-}
-
 // The stamp won.
 
 HeroSummonStampResultPanel::HeroSummonStampResultPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
@@ -205,7 +202,9 @@ HeroSummonStampResultPanel::HeroSummonStampResultPanel(bool equip, int32_t stamp
     : MyPanel2(Dialog(equip ? "equip_stamp_get_panel" : "summon_stamp_get_panel")),
       StampId(stamp_id),
       StampIndex(stamp_index),
-      PingFen(ping_fen) {}
+      PingFen(ping_fen) {
+  ClickOnData<EquipItem2>(&TipOfReward<EquipItem2>);
+}
 
 Ref<HeroSummonStampResultPanel> HeroSummonStampResultPanel::ShowPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
                                                                       int32_t ping_fen) {
@@ -257,8 +256,8 @@ Routine HeroSummonStampResultPanel::_Effect(Weak<SceneObject> item, int32_t equi
   }
 }
 
-void HeroSummonStampResultPanel::OnClick(const std::string& id) {
-  if (id.starts_with(kRewardPrefix)) return TipOfReward(SenderData<EquipItem2>());
+// Any tap but a slot's closes, once the stamp has landed.
+void HeroSummonStampResultPanel::OnClick(const std::string& /*id*/) {
   if (!_can_close) return;
   PlayHide();
   if (PingFen > 0) {

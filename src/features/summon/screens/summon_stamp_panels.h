@@ -46,7 +46,6 @@ class HeroSummonStampPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
   void UpdateUI();
   void UpdateSelectItem();
