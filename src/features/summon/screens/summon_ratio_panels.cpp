@@ -56,7 +56,7 @@ std::string HeroSummonRatioPanel::ShareText(int32_t pool_id, const QualityRatio&
   return ToText(group.quality == 4 ? 30 : group.quality == 5 ? (activity ? 2 : 3) : 67);
 }
 
-void HeroSummonRatioPanel::OnShow() {
+void HeroSummonRatioPanel::OnRefresh() {
   const Ref<entity::HeroPool> row = DB::HeroPoolMap.Find(PoolID);
   const int32_t color = row ? row->hero_color_id : 0;
   mygui_ext::SetActive(sceneObject(), "color_info", color != 0);
@@ -95,7 +95,7 @@ Array<Ref<EquipSummonRatioPanel::QualityRatio>> EquipSummonRatioPanel::Groups(in
   return sorted;
 }
 
-void EquipSummonRatioPanel::OnShow() {
+void EquipSummonRatioPanel::OnRefresh() {
   mygui_ext::SetActive(sceneObject(), "color_info", false);
   const Array<Ref<QualityRatio>> groups = Groups(PoolID, _total);
   const int32_t total = _total;

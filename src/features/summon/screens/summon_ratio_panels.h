@@ -25,7 +25,7 @@ class HeroSummonRatioPanel : public MyPanel2 {
  private:
   int32_t PoolID = 0;
 
-  void OnShow() override;
+  void OnRefresh() override;
 
   Node<List> _item_list{this, "ratio"};
   int32_t _total = 0;
@@ -48,7 +48,7 @@ class EquipSummonRatioPanel : public MyPanel2 {
  private:
   int32_t PoolID = 0;
 
-  void OnShow() override;
+  void OnRefresh() override;
 
   Node<List> _item_list{this, "ratio"};
   int32_t _total = 0;

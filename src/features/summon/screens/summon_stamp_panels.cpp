@@ -101,16 +101,11 @@ int32_t HeroSummonStampPanel::StampsOn(const entity::HeroPoolStamp& card) const 
   return held ? static_cast<int32_t>(held->stamp_suite_index) : 0;
 }
 
-void HeroSummonStampPanel::OnShow() {
-  _scroll_rect = FindChild<ScrollRect>("scroll_rect");
-  UpdateUI();
-}
-
 void HeroSummonStampPanel::OnHide() { ReleaseEffect(); }
 
 void HeroSummonStampPanel::ReleaseEffect() { BaseMM::partical->ReleaseAndForget(_effect); }
 
-void HeroSummonStampPanel::UpdateUI() {
+void HeroSummonStampPanel::OnRefresh() {
   const bool equip = TypeID == HeroPoolStampDefs::POOL_TYPE_EQUIP;
   const auto stamp_of = [](const auto& pool) { return pool ? pool->is_has_stamp : 0; };
   const int32_t has_stamp = equip ? stamp_of(DB::EquipPoolMap.Find(PoolID)) : stamp_of(DB::HeroPoolMap.Find(PoolID));
@@ -121,9 +116,7 @@ void HeroSummonStampPanel::UpdateUI() {
   const auto& kept = equip ? model->EquipPoolStampDict : model->HeroPoolStampDict;
   const auto found = kept.find(PoolID);
   _server_stamps = found == kept.end() ? nullptr : found->second->cards;
-  if (const auto list = FindChild<List>("content")) {
-    list->UpdateItems(_stamp_info, {this, &HeroSummonStampPanel::OnInitItem});
-  }
+  _cards->UpdateItems(_stamp_info, {this, &HeroSummonStampPanel::OnInitItem});
   // The first card that is not full, or the last.
   int complete = 0;
   for (const auto& card : _stamp_info) {
@@ -146,9 +139,7 @@ void HeroSummonStampPanel::UpdateUI() {
   } else {
     SetActive("times", false);
   }
-  if (const auto list = FindChild<List>("content"); list && _scroll_rect) {
-    list->MoveToItem(Value(_stamp_info[_select_index]), true, false);
-  }
+  _cards->MoveToItem(Value(_stamp_info[_select_index]), true, false);
 }
 
 Routine HeroSummonStampPanel::UpdateItemTime(int32_t end_time) {

@@ -6,6 +6,7 @@
 
 namespace dravik {
 
+class List;
 class ParticalInstance;
 class ScrollRect;
 
@@ -44,17 +45,17 @@ class HeroSummonStampPanel : public MyPanel2 {
   static void FillSignList(const Weak<SceneObject>& node, const Array<Ref<Entry>>& entries);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnScrollStop(const std::string& id) override;
-  void UpdateUI();
   void UpdateSelectItem();
   void OnInitItem(const Weak<SceneObject>& item, const Ref<entity::HeroPoolStamp>& card);
   int32_t StampsOn(const entity::HeroPoolStamp& card) const;
   Routine UpdateItemTime(int32_t end_time);
   void ReleaseEffect();
 
-  Weak<ScrollRect> _scroll_rect;
+  Node<List> _cards{this, "content"};
+  Node<ScrollRect> _scroll_rect{this, "scroll_rect"};
   Weak<ParticalInstance> _effect;
   int _select_index = 0;
   SharedArray<Ref<PackHeroPoolStamp::stampCard>> _server_stamps;
