@@ -5,6 +5,7 @@
 namespace dravik {
 
 class EventModel;
+class List;
 class MoneyBarLogic;
 class RollComp;
 class Text;
@@ -119,7 +120,7 @@ class EventUpgradePanelNew : public MyPanel2 {
   const Ref<entity::EventBase> baseinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 };
 
 /// The same change in full: the reward of the event at the new star and the chance before and after, leading to
@@ -132,10 +133,11 @@ class EventUpgradePanel : public MyPanel2 {
   const Ref<entity::EventBase> baseinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   /// Leads on to the group's chances.
   void ShowStars();
 
+  Node<List> _rewards{this, "reward_list/content"};
   Ref<EventStarInfo> m_nowstarInfo;
 };
 

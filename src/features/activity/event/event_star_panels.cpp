@@ -90,7 +90,7 @@ EventUpgradePanelNew::EventUpgradePanelNew(Ref<EventStarInfo> last_starinfo, Ref
       last_starinfo(std::move(last_starinfo)),
       baseinfo(std::move(baseinfo)) {}
 
-void EventUpgradePanelNew::OnShow() {
+void EventUpgradePanelNew::OnRefresh() {
   EventTollgateUtils::updateEventItem(FindChild("event_item"), baseinfo, true);
   const Ref<EventStarInfo> info = StarEvents().GetStarInfo(baseinfo->star_group_id);
   SetText("text1/text", Lang::GetString("event_starpanel2", info->Get_nextStar(), baseinfo->desc));
@@ -105,7 +105,7 @@ EventUpgradePanel::EventUpgradePanel(Ref<EventStarInfo> last_starinfo, Ref<entit
   ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
-void EventUpgradePanel::OnShow() {
+void EventUpgradePanel::OnRefresh() {
   const Array<Ref<entity::EventBase>> rows = GroupOf(*baseinfo);
   m_nowstarInfo = StarEvents().GetStarInfo(baseinfo->star_group_id);
   if (!rows.empty()) SetText("title/Text", Lang::GetString("event_starpanel1", rows[0]->title));
@@ -117,7 +117,7 @@ void EventUpgradePanel::OnShow() {
   const Ref<entity::EventBase> at_star = DB::EventBaseList.Find(
       [&](const auto& row) { return row->star_group_id == m_nowstarInfo->star_group_id && row->star == upstar; });
   const auto rewards = at_star ? LastStageRewards(at_star->id) : nullptr;
-  FindChild<List>("reward_list/content")->UpdateItems(rewards, [](Weak<SceneObject> item, Ref<ItemBoxInfo> reward) {
+  _rewards->UpdateItems(rewards, [](Weak<SceneObject> item, Ref<ItemBoxInfo> reward) {
     item->name = Format("itembox{0}", reward->baseinfo->id);
     reward->num = 1;
     ItemUtils::UpdateItemBoxBaseNoBorder(item, reward);
