@@ -53,12 +53,12 @@ void BabelResPanel::OnShow() {
   }
   SetActive("btn_list/btn_leave", true);
   equipItems.Ensure().Sort(&TollgatePassRewardPanel::compEquip);
-  FindChild<List>("content/list")->UpdateItems(equipItems, &TollgatePassRewardPanel::UpdateReward);
+  _rewards->UpdateItems(equipItems, &TollgatePassRewardPanel::UpdateReward);
   StartTask("_UpdatePanel", _UpdatePanel());
 }
 
 Routine BabelResPanel::_UpdatePanel() {
-  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/list"), true, kRevealed));
+  co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards.get(), true, kRevealed));
   co_yield kSettleMs;
 }
 

@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 namespace entity {
 struct EquipItem;
 }
@@ -32,6 +33,7 @@ class BabelResPanel : public MyPanel2 {
   void Next();
   Routine _UpdatePanel();
 
+  Node<List> _rewards{this, "content/list"};
   SharedArray<Ref<entity::EquipItem>> equipItems;
 };
 

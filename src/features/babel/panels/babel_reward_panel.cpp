@@ -26,7 +26,7 @@ void BabelRewardPanel::OnInitComp(const std::string& id) {
 
 BabelRewardLogic::BabelRewardLogic() { ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox); }
 
-void BabelRewardLogic::OnShow() {
+void BabelRewardLogic::OnRefresh() {
   const Ref<entity::BabelBase> current = BabelUtils::GetCurOneBabel();
   Array<Ref<entity::BabelBase>> floors = DB::BabelBaseList.Where([&](const auto& floor) {
     return floor->sort_id == BabelModel::BABEL_BOSS_TYPE && floor->base_level == current->base_level;

@@ -10,7 +10,7 @@ class BabelRewardLogic : public UILogic {
   BabelRewardLogic();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 };
 
 /// The tower's rules: a page of the layout alone.
