@@ -25,7 +25,7 @@ class RoleChangeNamePanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void updateview();
   void Rename();
 

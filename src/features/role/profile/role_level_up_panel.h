@@ -36,7 +36,7 @@ class RoleUpgradeTipPanel : public MyPanel2 {
 
   int32_t need_level = 0;
 
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void updateview();
   void OnClick(const std::string& id) override;
 };

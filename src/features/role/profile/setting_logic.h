@@ -11,7 +11,7 @@ class SettingLogic : public UILogic {
   SettingLogic();
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void updateview();
   /// The gift code's input window.
   void ShowCodeInput();
