@@ -42,7 +42,7 @@ Ref<DaxueUpgradePanel> DaxueUpgradePanel::ShowPanel(const Ref<PackBuildings::Bui
   return ShowNew<DaxueUpgradePanel>(data);
 }
 
-void DaxueUpgradePanel::OnShow() { updateview(); }
+void DaxueUpgradePanel::OnRefresh() { updateview(); }
 
 void DaxueUpgradePanel::updateview() {
   const int32_t level = *Buildinfo->buildings_level;

@@ -18,7 +18,7 @@ class DaxueUpgradePanel : public MyPanel2 {
   const Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Upgrade();
   /// The next level's figures, recipe and courses, the time and the iron; at the top, the level alone.
   void updateview();
