@@ -50,12 +50,12 @@ Array<Ref<ServerInfoRegion>> ChangeServerPanel::ListedServers() {
   });
 }
 
-void ChangeServerPanel::OnShow() {
+void ChangeServerPanel::OnRefresh() {
   m_newserver = nullptr;
   SetFuncOpen("btn_area_switch", OpenFuncDefs::ID_CHANGE_WORLD_AREA);
   const Array<Ref<ServerInfoRegion>> sorted = SortedServers();
   if (!sorted.empty()) m_newserver = sorted[0];
-  FindChild<List>("content")->UpdateItems(ListedServers(), {this, &ChangeServerPanel::UpdateItem});
+  _servers->UpdateItems(ListedServers(), {this, &ChangeServerPanel::UpdateItem});
   SetText("area_info/severname", Lang::GetString("setting_area1", SystemControl::GetAreaName(BuilderConfig::area_id)));
 }
 

@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 struct ServerInfoRegion;
 
 /// Moves the account to another game server: those it has played on, the newest and the current one.
@@ -20,10 +21,12 @@ class ChangeServerPanel : public MyPanel2 {
   Ref<ServerInfoRegion> m_newserver;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void UpdateItem(Weak<SceneObject> go, Ref<ServerInfoRegion> server);
   /// Asks before the game starts again on the tapped server; the current one asks nothing.
   void Choose(const Ref<ServerInfoRegion>& server);
+
+  Node<List> _servers{this, "content"};
 };
 
 }  // namespace dravik
