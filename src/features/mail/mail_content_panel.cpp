@@ -50,7 +50,7 @@ void MailContentPanel::OpenWith(std::string title, std::string content, Items re
   _sort_id = sort_id;
 }
 
-void MailContentPanel::OnShow() {
+void MailContentPanel::OnRefresh() {
   const bool notice_look = _sort_id == 1 || _sort_id == 2;
   SetRawImage("bg", _sort_id == 1 ? "bg_mail_question" : (_sort_id == 2 ? "bg_mail_notice" : "bg_mail"));
   SetText(notice_look ? "title_w" : "title", _title);

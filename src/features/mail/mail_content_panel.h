@@ -26,7 +26,7 @@ class MailContentPanel : public MyPanel2 {
                 bool is_fetched, uint32_t sort_id);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> reward);
   void Confirm();
   void Delete();
