@@ -16,9 +16,13 @@
 #include "data/entity/tollgate.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_model.h"
+#include "features/babel/babel_control.h"
+#include "features/babel/babel_messages.h"
+#include "features/babel/babel_model.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/gang/find/gang_list_panel.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -150,6 +154,31 @@ TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
 
 // The open arena's card shows the player's tier, its score against the tier's bound and the fights left once the
 // arena's record has come; the closed arena's shows the lowest tier's title alone.
+// The tower's dot asks for five heroes of level 10 or more with health left in the tower.
+TEST_F(Hub, TheTowerCardsDotNeedsFiveReadyHeroes) {
+  OpenByRisk();
+  const Weak<SceneObject> card = FindNode("wanfa_7");
+  BabelModel& tower = *PluginMM::babel->model;
+  tower.babel_data = Make<PackBabel::M2C_BABEL_INFO>([](auto& r) {
+    r.level = 1;
+    r.max_level = 1;
+    r.next_refresh = TimeUtils::GetServerTimeSec() + 3600;
+  });
+  const auto& heroes = PluginMM::hero->model->heroList;
+  ASSERT_GE(heroes.size(), 5);
+  const auto dot = [&](int ready, int down) {
+    for (int i = 0; i < heroes.size(); ++i) heroes[i]->ch_info->level = i < ready + down ? 10 : 9;
+    for (int i = 0; i < heroes.size(); ++i) {
+      tower.babel_data->heros_hp.Ensure().Set(heroes[i]->ch_heroid(), i < ready ? 10000 : 0);
+    }
+    tower.DataUpdate.Invoke();
+    return mygui_ext::FindChild(card, "reddot")->IsActiveSelf();
+  };
+  EXPECT_TRUE(dot(5, 0));
+  EXPECT_FALSE(dot(4, 0));
+  EXPECT_FALSE(dot(4, 1));  // The fifth has no health left.
+}
+
 TEST_F(Hub, TheArenaCardShowsTheTierOnceTheRecordComes) {
   OpenByRisk();
   const auto shown = [](std::string_view part) {
