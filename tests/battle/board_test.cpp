@@ -58,6 +58,25 @@ TEST(Board, RefusesBadSetUps) {
   EXPECT_THROW(fight::ExtraItemRules(Array{NewItemRule(1, 0), NewItemRule(2, 0)}), RangeError);
 }
 
+// The start board's cells come from the list's order; the positions that its pieces carry are not read.
+TEST(Board, TheStartBoardIsLaidOutInTheListsOrder) {
+  const auto info = sandbox::SampleFight(1);
+  for (const auto& piece : *info->items) {
+    piece->zhu_position = 11;
+    piece->bubble_life.reset();
+    piece->ice_layer.reset();
+  }
+  info->items[9]->ice_layer = 2;
+  const auto board = BoardOf("11:1");
+  board->SetArrayData(info->items);
+  for (int index = 0; index < PluzzlesDef::CellCount; ++index) {
+    const Ref<PluzzlesItem> piece = board->Item(index / PluzzlesDef::DefaultColumn, index % PluzzlesDef::DefaultColumn);
+    EXPECT_EQ(ToInt(piece->Type), *info->items[index]->color) << index;
+    EXPECT_EQ(piece->ice_layer, index == 9 ? 2 : 0) << index;
+    EXPECT_EQ(piece->Life, 0) << index;
+  }
+}
+
 TEST(Board, RepeatedPetrifyingOrFreeingKeepsTheType) {
   const auto item = New<PluzzlesItem>();
   item->Type = ItemType::Bonus4_3;

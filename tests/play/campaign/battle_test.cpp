@@ -219,6 +219,29 @@ TEST_F(BattlePlay, AFrailTeamLosesAndIsToldSo) {
   EXPECT_EQ(battle->LoseType, fight::EndCause::kDecided);
 }
 
+// A set-up's sequence id of 0 counts as 1; its colour weights are five or none, and a battle given others is left.
+TEST_F(BattlePlay, TheSetUpsSequenceIdAndColourWeightsAreReadAsTheServerMeansThem) {
+  const auto set_up = WithWaves(1);
+  set_up->packet_seq_id = 0;
+  Start(set_up, sandbox::kVerifiedScene);
+  Player().PlayMove();
+  WaitUntil("the move's request", [&] { return BattleRequests().size() >= 2; });
+  const std::map<int32_t, Ref<IPBData>> requests = BattleRequests();
+  EXPECT_EQ(requests.begin()->first, 1);
+  EXPECT_TRUE(Cast<C2M_GAME_START>(requests.begin()->second));
+  EXPECT_EQ(std::next(requests.begin())->first, 2);
+
+  const auto four = WithWaves(1);
+  four->colors_weight = Array<int32_t>{1, 1, 1, 1};
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Fight& fight = sandbox::SubjectOf<sandbox::Fight>(session);
+    fight.scene_id = sandbox::kPracticeScene;
+    fight.set_up = four;
+    sandbox::EnterFight(session);
+  });
+  WaitUntil("home", IsHome);
+}
+
 TEST_F(BattlePlay, LeavingInMidCascadeLeavesNothingBehind) {
   Start(WithWaves(3));
   bool is_cascading = false;
