@@ -144,6 +144,28 @@ TEST_F(ScriptedBattle, ARefusedClosingRefillIsReported) {
   WaitForPanel<CommonMessagePanel>();
 }
 
+// A refused move shows its refusal and plays none of its harms. A skill's answer that no skill waits for and an
+// operation the battle has no use for are told in the log; a move's answer that no move waits for is dropped.
+TEST_F(ScriptedBattle, ARefusedMoveHitsNobodyAndAnswersNobodyAskedForAreTold) {
+  const int64_t hp = At(6).hp;
+  Clear({12, 22, 18});
+  RunFor(0.5);
+  Answer(R"({op: 2, error: {err_id: 1052}, objs_update: [{id: 6, hp: 7}], op_swap: {harms: [
+    {zhu_position: 12, harms: [{target_id: 6, hp_change: -100}]}]}})");
+  WaitForPanel<CommonMessagePanel>();
+  RunFor(2);
+  EXPECT_EQ(At(6).ui_hp, hp);
+  EXPECT_EQ(At(6).hp, hp);
+
+  const ExpectedErrors errors;
+  Answer("{op: 1}");
+  Answer("{op: 7}");
+  PluginMM::fight->model->EventFightUnit.Invoke(From<PackFight::FightUnit>("{op: 2}"), battle->PackSeqID() + 50);
+  RunFor(0.1);
+  EXPECT_THAT(errors.Lines(),
+              ElementsAre(testing::HasSubstr("返回的战斗编号错误"), testing::HasSubstr("未处理行为 7")));
+}
+
 TEST_F(ScriptedBattle, LootIsCreditedOnceHoweverManyPiecesHitTheDead) {
   for (const int32_t id : {1, 2, 3}) DB::EquipBaseDic.Set(id, From<entity::EquipBase>("{quality: 2, pic_id: 20001}"));
   At(6).DropItems = OrderedMap<int32_t, int32_t>{{1, 4}};
