@@ -19,17 +19,23 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/gift/gift_control.h"
+#include "features/gift/gift_messages.h"
 #include "features/gift/gift_panels.h"
 #include "features/gift/offers/offer_panels.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_ui/bars/top_right_logic.h"
+#include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_panel.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
+#include "net/records/gift_equip.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
@@ -149,6 +155,47 @@ TEST_F(GiftOffers, TheDiyOffersIconClosesAsItsTimeEnds) {
   WaitUntil("the last second", [] { return TextOf("custom_gift/timer") == "00:00:01"; });
   WaitUntil("the icon gone", [] { return FindNode("custom_gift") == nullptr; });
   EXPECT_GE(TimeUtils::GetServerTimeSec(), end);
+}
+
+// An offer that the server marks as shown opens neither its icon nor its window, one that has ended opens its icon and
+// no window, and one from the summons that comes while their window is open waits for that window to close.
+TEST_F(GiftOffers, ADiyOfferShownOrEndedOpensNoWindowAndOneFromTheSummonsWaitsForTheirWindow) {
+  const auto offer = [](int32_t end, Optional<int32_t> showed) {
+    const auto info = Make<PackDiyGift::M2C_DIY_GIFT_INFO>([&](auto& r) {
+      r.gift = Make<PackDiyGift::DiyGift>([&](auto& g) {
+        g.gift_id = 1;
+        g.end_time = end;
+        g.showed = showed;
+        g.equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
+          e.equip_id = 21010114;
+          e.equip_num = 5;
+        })};
+      });
+    });
+    OpcodeMap::DispatchProbuf(ToInt(info->kOpcode), info);
+  };
+  const auto icon_open = [] { return PluginMM::mainUI->topright->IsLogicOpen(TopRightMenuType::Custom_gift); };
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  offer(now + 3600, 1);
+  RunFor(0.5);
+  EXPECT_TRUE(PluginMM::gift->model->cur_gift_info);
+  EXPECT_FALSE(icon_open());
+  EXPECT_FALSE(UIManager::FindPanel<DiyGiftPanel>());
+  offer(now - 1, {});
+  EXPECT_TRUE(icon_open());  // Until the bar's own clock closes it.
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<DiyGiftPanel>());
+
+  DB::DiyGiftEventMap[1]->trigger_sort_id = 2;
+  const Ref<HeroSummonListPanel> hall = ShowNew<HeroSummonListPanel>();
+  WaitUntil("the summons", [&] { return hall->Visible(); });
+  offer(now + 3600, {});
+  RunFor(0.5);
+  EXPECT_TRUE(PluginMM::gift->model->need_show_giftInfo);
+  EXPECT_FALSE(UIManager::FindPanel<DiyGiftPanel>());
+  hall->Hide();
+  WaitForPanel<DiyGiftPanel>();
+  EXPECT_FALSE(PluginMM::gift->model->need_show_giftInfo);
 }
 
 // An offer not taken comes again with the next login, and opens at home with its icon.

@@ -249,6 +249,7 @@ void ActiveGiftListPanel::Buy() {
       offers->Find([&](const Ref<ActivityGiftInfo>& entry) { return entry->gift_id == gift->id; });
   if (!offer) return;
   const int64_t now = TimeUtils::GetServerTimeSec();
+  // An offer still to come is refused as its tab is: the pack would otherwise be sold before its time.
   if (now < offer->start_time) return BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
   if (offer->end_time < now) return BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
   ChargeUtils::DoPay(gift, "");

@@ -324,6 +324,7 @@ void ChargeHeroSPanel::OnChange(const std::string& /*id*/) {
     const Weak<SceneObject> item = heroes->GetItem(i);
     if (!item->GetComponent<Toggle>()->isOn()) continue;
     const auto hero = mygui_ext::FindData<entity::HeroBase>(item);
+    // The hero already drawn is not drawn again: the first tab's switch at every drawing would replay the card.
     if (!hero || hero->id == sel_heroid) return;
     sel_heroid = hero->id;
     UpdateHero(true);

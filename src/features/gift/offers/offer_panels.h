@@ -118,7 +118,8 @@ class ChargeHeroSPanel : public MyPanel2 {
   int sel_heroid = 0;
 };
 
-/// The equipment offers: four pieces and the pack's items, the S pack (130) or the SS pack (68).
+/// The equipment offers: four pieces and the pack's items, the S pack (130) or the SS pack (68). The game keeps one
+/// window of each (`ShowOne`), which also tells the main city that the offer was opened in this run.
 class EquipChargePanel : public MyPanel2 {
  public:
   struct Kind {

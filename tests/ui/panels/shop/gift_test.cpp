@@ -2,12 +2,15 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/entity/equip.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_messages.h"
 #include "features/activity/period/period_activity_control.h"
 #include "features/activity/period/period_activity_model.h"
 #include "features/bag/item_utils.h"
 #include "features/gift/gift_control.h"
+#include "features/gift/gift_messages.h"
 #include "features/gift/gift_panels.h"
 #include "features/gift/offers/active_gift_panels.h"
 #include "features/gift/offers/offer_panels.h"
@@ -27,13 +30,16 @@
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -233,6 +239,142 @@ PANEL_ROW(EquipSSChargePanel) {
   return ShowOne<EquipSSChargePanel>();
 }
 
+/// The gift model's handling of the server's gift info, which opens no window.
+class GiftReplies : public Panels {};
+
+// A reply sets the counts of the packs that it lists, and skips an id that the table lacks without stopping the rest;
+// the packs that it leaves out keep theirs, and client data that is empty or no object keeps the client data.
+TEST_F(GiftReplies, SetTheCountsTheyListAndKeepWhatTheyLeaveOut) {
+  const Ref<GiftModel>& model = PluginMM::gift->model;
+  const auto entries = [](std::initializer_list<std::pair<int, int>> counts) {
+    Array<Ref<PackGift::gift_info>> list;
+    for (const auto& [id, num] : counts) {
+      list.push_back(Make<PackGift::gift_info>([&](auto& r) {
+        r.gift_id = id;
+        r.num = num;
+      }));
+    }
+    return SharedArray<Ref<PackGift::gift_info>>(list);
+  };
+  const auto reply = [](SharedArray<Ref<PackGift::gift_info>> bought, SharedArray<Ref<PackGift::gift_info>> total,
+                        Optional<std::string> client_data) {
+    const auto info = Make<PackGift::M2C_GIFT_GET_INFO>([&](auto& r) {
+      r.arr_gift = bought;
+      r.buy_total = total;
+      r.client_data = client_data;
+    });
+    OpcodeMap::DispatchProbuf(ToInt(info->kOpcode), info);
+  };
+  DB::GiftBaseMap[60]->have_buy_num = 1;
+  DB::GiftBaseMap[68]->have_buy_total = 2;
+  model->serverdata->lastEquipQauilty = 4;
+  ASSERT_FALSE(model->giftdataget);
+  {
+    const ExpectedErrors unknown;
+    reply(entries({{999999, 5}, {68, 1}}), entries({{130, 7}}), std::string());
+    EXPECT_TRUE(unknown.Has("999999"));
+  }
+  EXPECT_TRUE(model->giftdataget);
+  EXPECT_EQ(DB::GiftBaseMap[68]->have_buy_num, 1);
+  EXPECT_EQ(DB::GiftBaseMap[130]->have_buy_total, 7);
+  EXPECT_EQ(DB::GiftBaseMap[60]->have_buy_num, 1);
+  EXPECT_EQ(DB::GiftBaseMap[68]->have_buy_total, 2);
+  EXPECT_EQ(model->serverdata->lastEquipQauilty, 4);
+  for (const std::string text : {"not json", "[5]"}) {
+    reply(nullptr, nullptr, text);
+    EXPECT_EQ(model->serverdata->lastEquipQauilty, 4) << text;
+  }
+  EXPECT_EQ(DB::GiftBaseMap[68]->have_buy_num, 1);
+  reply(nullptr, nullptr, std::string(R"({"lastEquipQauilty":5})"));
+  EXPECT_EQ(model->serverdata->lastEquipQauilty, 5);
+  EXPECT_EQ(model->serverdata->build_upgrade_expire, 0);
+}
+
+/// The offers' countdowns, which every offer window draws alike.
+class OfferCountdowns : public Panels {};
+
+// The countdown hides at once for an offer whose end has passed or that the open list lacks; otherwise it counts, and
+// hides in the step after the end second.
+TEST_F(OfferCountdowns, HideAtOnceForAnEndPassedOrAbsentAndOtherwiseOnceItPasses) {
+  const auto open_until = [](Optional<int> close) {
+    const auto list = Make<PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST>([&](auto& r) {
+      r.info_list = Array<Ref<PackActivityOpen::activityOpenInfo>>();
+      if (!close) return;
+      r.info_list->push_back(Make<PackActivityOpen::activityOpenInfo>([&](auto& e) {
+        e.sort_id = 1;
+        e.subclass_id = 50;
+        e.open_status = 1;
+        e.close_time = *close;
+      }));
+    });
+    OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+  };
+  for (const Optional<int> close : {Optional<int>(TimeUtils::GetServerTimeSec() - 5), Optional<int>()}) {
+    open_until(close);
+    const ExpectedErrors closed;  // The pack is no longer on sale: the window says so in the log, and draws it.
+    const auto panel = ShowNew<ChargeHeroSPanel>();
+    WaitUntilShown(panel);
+    EXPECT_FALSE(panel->FindChild("times")->IsActiveSelf()) << (close ? "past" : "absent");
+    EXPECT_TRUE(closed.Has("ChargeHeroSPanel gift invalid"));
+    panel->Hide();
+  }
+  open_until(TimeUtils::GetServerTimeSec() + 2);
+  const auto panel = ShowNew<ChargeHeroSPanel>();
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("times")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::GetText(panel->FindChild("times/Text")).empty());
+  RunFor(4);
+  EXPECT_FALSE(panel->FindChild("times")->IsActiveSelf());
+}
+
+// The first four pieces of the pack fill the boxes, each with its own quality's frame; every entry, piece or not, has
+// its box in the list; each showing writes its time; a purchase that sells the pack out swaps the buy button for the
+// closing one and redraws nothing else.
+TEST_F(Panels, EquipSChargePanel_BoxesTheFirstFourPiecesAndListsTheWholePack) {
+  Bought(130, 0);
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap[130];
+  const int32_t pieces[] = {22010104, 22010201, 22010501, 22010301};
+  gift->get_equips =
+      ValueList(Array<Value>{Value::ListOf({22010104, 1}), Value::ListOf({21010115, 20}), Value::ListOf({22010201, 1}),
+                             Value::ListOf({22010501, 1}), Value::ListOf({22010301, 1}), Value::ListOf({22010101, 1})});
+  MyPlayerPrefs::SetInt("equip_s_showtime", 0);
+  const auto panel = ShowOne<EquipSChargePanel>();
+  WaitUntilShown(panel);
+  EXPECT_NEAR(MyPlayerPrefs::GetInt("equip_s_showtime", 0), TimeUtils::GetServerTimeSec(), 2);
+  for (int k = 1; k <= 4; ++k) {
+    const Weak<SceneObject> box = panel->FindChild(Format("equip_box{0}", k));
+    const auto piece = mygui_ext::FindData<entity::EquipBase>(box);
+    ASSERT_TRUE(piece) << k;
+    EXPECT_EQ(piece->id, pieces[k - 1]);
+    // A sprite goes by its name within its atlas.
+    const std::string frame = AtlasNameUtils::GetEquipQualityIcon(DB::EquipBaseDic[pieces[k - 1]]->quality);
+    EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(box, "pic_pz")), frame.substr(frame.rfind('/') + 1))
+        << k;
+  }
+  EXPECT_EQ(panel->FindChild<List>("item_info/scroll_rect_item/item_group")->ItemCount(), 6);
+  const std::string price = mygui_ext::GetText(panel->FindChild("btn_recharge/Text"));
+  gift->have_buy_num = 1;
+  gift->get_equips = ValueList(Array<Value>{Value::ListOf({21010115, 20})});
+  PluginMM::gift->model->OnGiftUpdate.Invoke();
+  EXPECT_FALSE(panel->FindChild("btn_recharge")->IsActiveSelf());
+  EXPECT_TRUE(panel->FindChild("btn_reward")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn_recharge/Text")), price);
+  EXPECT_EQ(panel->FindChild<List>("item_info/scroll_rect_item/item_group")->ItemCount(), 6);
+}
+
+// A pack of fewer than four pieces says so and leaves the boxes as loaded, but still offers its price.
+TEST_F(Panels, EquipSSChargePanel_APackShortOfFourPiecesLeavesItsBoxesEmpty) {
+  Bought(68, 0);
+  DB::GiftBaseMap[68]->get_equips =
+      ValueList(Array<Value>{Value::ListOf({22010104, 1}), Value::ListOf({22010201, 1}), Value::ListOf({22010501, 1}),
+                             Value::ListOf({21010115, 20})});
+  const ExpectedErrors short_of_four;
+  const auto panel = ShowOne<EquipSSChargePanel>();
+  WaitUntilShown(panel);
+  EXPECT_TRUE(short_of_four.Has("equip num not 4 error"));
+  EXPECT_FALSE(mygui_ext::FindData<entity::EquipBase>(panel->FindChild("equip_box1")));
+}
+
 /// The activity pack, on the picture background of a colour above 100, with its character.
 PANEL_ROW(CommonGiftChargePanel) {
   Bought(331, 0);
@@ -254,6 +396,24 @@ TEST_F(Panels, CommonGiftChargePanel_ASoldOutPacksButtonTellsWhyAndCloses) {
   RunFor(0.5);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gift_tip7"));
   EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>()) << "no purchase is asked for";
+}
+
+// In the tree "gift_tips" a colour up to 100 is a sprite behind the pack and one above it the large picture; an end
+// already past shows no time and no clock from the first refresh on.
+TEST_F(Panels, CommonGiftChargePanel_ColoursUpTo100AreSpritesAndAPastEndShowsNoTime) {
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap[331];
+  for (const int colour : {100, 101}) {
+    gift->tip_bg_color = colour;
+    const ExpectedErrors unpainted;  // The sample paints no sprite of colour 100.
+    const auto panel = ShowNew<CommonGiftChargePanel>(331, TimeUtils::GetServerTimeSec() - 5, "gift_tips");
+    WaitUntilShown(panel);
+    EXPECT_EQ(panel->FindChild("bg")->IsActiveSelf(), colour == 100) << colour;
+    EXPECT_EQ(panel->FindChild("bg_activity")->IsActiveSelf(), colour == 101) << colour;
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("times/Text")), "") << colour;
+    EXPECT_FALSE(panel->FindChild("times/icon_clock")->IsActiveSelf()) << colour;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 PANEL_ROW(CommonGiftChargePanel_Glowing) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[353]); }
@@ -316,6 +476,41 @@ PANEL_ROW(DiyGiftPanel_TwoPicked) {
   const Ref<entity::DiyGiftDetail> detail = SampleDiyGift();
   DiyGiftPanel::selectitems = Array{detail->itemlist[0], detail->itemlist[2]};
   return DiyGiftPanel::ShowPanel(detail);
+}
+
+// Two picks kept from before: both in the slots, the list open, the first tip; the purchase wants three. A third pick
+// talks of its item; taking one of three back keeps that text, and taking the last back brings the first tip again.
+TEST_F(Panels, DiyGiftPanel_TwoPicksKeptWantAThirdAndTheLastTakenBackBringsTheFirstTip) {
+  const auto panel = Cast<DiyGiftPanel>(OpenDiyGiftPanel_TwoPicked());
+  WaitUntilShown(panel);
+  const std::string first_tip = Format("{0}\n{1}", Lang::GetString("diy_gifttippre1"), Lang::GetString("diy_gifttip1"));
+  const auto talk = [&] { return mygui_ext::GetText(panel->FindChild("dialog/Text")); };
+  const auto slot = [&](int i) { return panel->FindChild(Format("top_info/add_items/additem{0}", i)); };
+  EXPECT_EQ(talk(), first_tip);
+  EXPECT_TRUE(panel->FindChild("bottom_info")->IsActiveSelf());
+  EXPECT_TRUE(mygui_ext::FindData<ItemBoxInfo>(slot(2)));
+  EXPECT_TRUE(mygui_ext::FindChild(slot(3), "add")->IsActiveSelf());
+  Tap(panel->FindChild("btn_buy"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("diy_gifttip3"));
+  EXPECT_EQ(DiyGiftPanel::selectitems.size(), 2);
+
+  const Ref<ItemBoxInfo> third = panel->giftinfo->itemlist[1];
+  Tap(panel->FindChild<List>("selectitem_list")->GetItem(1));
+  RunFor(0.3);
+  ASSERT_EQ(DiyGiftPanel::selectitems.size(), 3);
+  const std::string picked = talk();
+  EXPECT_THAT(picked, testing::AnyOfArray(std::vector<std::string>{
+                          Lang::GetString("diy_giftdaoju1", third->baseinfo->title, third->baseinfo->intro),
+                          Lang::GetString("diy_giftdaoju2", third->baseinfo->title, third->baseinfo->intro),
+                          Lang::GetString("diy_giftdaoju3", third->baseinfo->title, third->baseinfo->intro)}));
+  for (const size_t left : {2U, 1U, 0U}) {
+    RunFor(0.3);
+    Tap(slot(1));
+    RunFor(0.3);
+    ASSERT_EQ(DiyGiftPanel::selectitems.size(), left);
+    EXPECT_EQ(talk(), left > 0 ? picked : first_tip) << left;
+  }
+  EXPECT_FALSE(panel->FindChild<List>("selectitem_list")->GetItem(1)->GetComponent<Toggle>()->isOn());
 }
 
 /// Yesterday's free pack, the one of now, and one that starts tomorrow.
