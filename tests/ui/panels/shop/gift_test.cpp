@@ -3,7 +3,10 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/character.h"
 #include "data/entity/equip.h"
+#include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_messages.h"
 #include "features/activity/period/period_activity_control.h"
@@ -18,6 +21,8 @@
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/main_ui/bars/top_right_logic.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
@@ -77,6 +82,8 @@ void FirstCharge(int status) {
     r.end_time = TimeUtils::GetServerTimeSec() + 3 * 24 * kHour;
   });
 }
+
+int64_t SecondsOfUtc(DateTime time) { return static_cast<int64_t>((time - DateTime::UnixEpoch()).TotalSeconds()); }
 
 /// The top-right bar's rule for its offers, which opens no window of its own, so it is no panel row.
 class TopRightOffers : public Panels {};
@@ -288,6 +295,58 @@ TEST_F(GiftReplies, SetTheCountsTheyListAndKeepWhatTheyLeaveOut) {
   reply(nullptr, nullptr, std::string(R"({"lastEquipQauilty":5})"));
   EXPECT_EQ(model->serverdata->lastEquipQauilty, 5);
   EXPECT_EQ(model->serverdata->build_upgrade_expire, 0);
+}
+
+/// The offer checks that the main city and the top-right bar ask, which open nothing themselves.
+class OfferChecks : public Panels {};
+
+// Each check wants its feature open, its pack buyable and its activity open; the new-player gift any of its packs;
+// the first charge its time left and its reward not taken.
+TEST_F(OfferChecks, WantTheirFeatureTheirPackAndTheirTime) {
+  const Ref<GiftControl>& gift = PluginMM::gift;
+  OpenOffers();
+  FirstCharge(0);
+  EXPECT_FALSE(gift->CheckEquipSSCharge()) << "features closed";
+  EXPECT_FALSE(gift->CheckEquipSCharge()) << "features closed";
+  EXPECT_FALSE(gift->CheckFirstCharge()) << "features closed";
+  PluginMM::character->model->Character = New<entity::Character>();  // The features' push reads the player.
+  OpenEveryFeature();
+  EXPECT_TRUE(gift->CheckEquipSSCharge());
+  EXPECT_TRUE(gift->CheckEquipSCharge());
+  EXPECT_TRUE(gift->CheckSummonSSCharge());
+  EXPECT_TRUE(gift->CheckFirstCharge());
+  EXPECT_FALSE(gift->CheckSummonCharge());
+
+  DB::GiftBaseMap[68]->have_buy_num = DB::GiftBaseMap[68]->buy_times;
+  EXPECT_FALSE(gift->CheckEquipSSCharge()) << "bought out";
+  const auto list = Make<PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST>([](auto& r) {
+    r.info_list = Array{Make<PackActivityOpen::activityOpenInfo>([](auto& e) {
+      e.sort_id = 1;
+      e.subclass_id = 130;
+      e.open_status = 1;
+      e.close_time = TimeUtils::GetServerTimeSec() - 1;
+    })};
+  });
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+  DB::GiftBaseMap[130]->gift_type = 0;  // On sale without the activity, which the check asks all the same.
+  EXPECT_FALSE(gift->CheckEquipSCharge()) << "its activity over";
+  DB::GiftBaseMap[130]->gift_type = 5;
+  EXPECT_FALSE(gift->CheckMultiLevelFirstCharge()) << "the rookie gift closed";
+
+  OpenOffers();
+  const ValueList levels = DB::OneInfoBaseMap[20]->values;
+  for (const Value& id : levels) Bought(id.To<int>(), DB::GiftBaseMap[id.To<int>()]->buy_times);
+  EXPECT_FALSE(gift->CheckMultiLevelFirstCharge()) << "every level bought out";
+  const int last = (*levels)[levels->size() - 1].To<int>();
+  DB::GiftBaseMap[last]->have_buy_num = 0;
+  EXPECT_TRUE(gift->CheckMultiLevelFirstCharge()) << "the last level left";
+
+  FirstCharge(2);
+  EXPECT_FALSE(gift->CheckFirstCharge()) << "reward taken";
+  FirstCharge(1);
+  EXPECT_TRUE(gift->CheckFirstCharge()) << "paid, reward not taken";
+  PluginMM::charge->model->first_reward_info->end_time.reset();
+  EXPECT_FALSE(gift->CheckFirstCharge()) << "no end";
 }
 
 /// The offers' countdowns, which every offer window draws alike.
@@ -624,6 +683,55 @@ TEST_F(Panels, ActiveGiftCalenderPanel_ADaysTapReadsTheServersDate) {
   Step(2);
   Tap(panel->FindChild(Format("calendar_info/{0}-{1:D2}-{2:D2}", device.Year(), device.Month(), device.Day())));
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString(ahead ? "gift_buy_end" : "gift_buy_notstart"));
+}
+
+// A day's free mark follows the first offer that starts on it; between two offers the time, rewards, limit and bonus
+// hide while the calendar is drawn, and an offer on sale brings them back.
+TEST_F(Panels, ActiveGiftCalenderPanel_MarksADayByItsFirstOfferAndHidesThePackBetweenOffers) {
+  const auto set_clock = [](int64_t server_sec) {
+    TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), server_sec * 1000, 0);
+  };
+  set_clock(SecondsOfUtc(DateTime(2026, 4, 15, 12, 0, 0)));
+  const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
+  const int midnight = static_cast<int>(TimeUtils::GetServerTimeSecByDateTime(today));
+  set_clock(midnight + 12 * kHour);  // Noon of the server's day, the 15th or near it.
+  Step(2);
+  const auto offer = [](int gift_id, int start, int end) {
+    const auto info = New<ActivityGiftInfo>();
+    info->gift_id = gift_id;
+    info->start_time = start;
+    info->end_time = end;
+    return info;
+  };
+  constexpr int kDay = 24 * kHour;
+  // 332 is a gold pack and 301 a free one.
+  SharedArray<Ref<ActivityGiftInfo>> offers = Array{
+      offer(332, midnight - kDay + 60, midnight - kDay + kHour), offer(332, midnight + kHour, midnight + 2 * kHour),
+      offer(301, midnight + 5 * kHour, midnight + 6 * kHour), offer(301, midnight + kDay, midnight + kDay + kHour)};
+  const auto panel = New<ActiveGiftCalenderPanel>(kHarvest);
+  panel->Show();
+  WaitUntilShown(panel);
+  panel->Draw(offers);
+  Step(2);
+  const auto cell = [&](int days) {
+    return panel->FindChild(Format("calendar_info/{0}", today.AddDays(days).ToString("yyyy-MM-dd")));
+  };
+  EXPECT_TRUE(mygui_ext::FindChild(cell(0), "state_on")->IsActiveSelf());
+  EXPECT_TRUE(mygui_ext::FindChild(cell(-1), "state_1")->IsActiveSelf());
+  EXPECT_TRUE(mygui_ext::FindChild(cell(1), "state_gray")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(cell(-1), "free")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(cell(0), "free")->IsActiveSelf()) << "the day's first offer is the gold pack";
+  EXPECT_TRUE(mygui_ext::FindChild(cell(1), "free")->IsActiveSelf());
+  for (const char* part : {"times", "reward_info", "buy_limite", "awardbox"}) {
+    EXPECT_FALSE(panel->FindChild(part)->IsActiveSelf()) << part;
+  }
+  offers->push_back(offer(302, midnight + 11 * kHour, midnight + 14 * kHour));
+  panel->Draw(offers);
+  Step(2);
+  for (const char* part : {"times", "reward_info", "buy_limite"}) EXPECT_TRUE(panel->FindChild(part)->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("buy_limite")),
+            Lang::GetString("gift_buy_limit", DB::GiftBaseMap[302]->buy_times - DB::GiftBaseMap[302]->have_buy_num,
+                            DB::GiftBaseMap[302]->buy_times));
 }
 
 /// The gift tab: the tab's packs and the day's picks, the free pack bought, the gold pack buyable.
