@@ -2,6 +2,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/item.h"
 #include "features/arena/arena_messages.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_messages.h"
@@ -13,7 +14,9 @@
 #include "features/role/other/other_player_control.h"
 #include "features/role/other/view_character_messages.h"
 #include "features/role/profile/role_info_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/opcodes/activity/active_entrance.h"
+#include "net/opcodes/social/view_other.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
@@ -22,6 +25,7 @@
 #include "ui/common/notice/broad_cast_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/player/common_player_info_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -300,6 +304,83 @@ TEST_F(Chat, TheCacheDropsTheOldestFiveAndFillsAHeroInPlace) {
   WaitUntil("the hero's details", [&] { return placeholder->hero_level() == 32; });
   EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().size(), 1);
   EXPECT_FALSE(players.GetHeroinfo(0, kOren, std::string(kIlse)));
+}
+
+// A profile asked without its window only fills the cache, and one cached without the asked line-up is asked for
+// again; an answer without a mode shows the arena's attack line-up. A piece of another player is asked for once and
+// kept, an item that is no piece never; a hero card waits for the answer that brings its own hero first.
+TEST_F(Chat, TheCacheAsksOnlyForWhatItLacksAndAHeroCardWaitsForItsHero) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  using namespace PackViewCharacter;
+  OtherPlayerModel& players = *PluginMM::other->model;
+  const std::string ilse(kIlse);
+  players.SendC2B_CHARACTERS_VIEW_OTHER(ilse, 2, 0, false);
+  WaitUntil("the cached profile", [&] { return players.GetRoleInfoByWanfaId(ilse, 2, 0) != nullptr; });
+  RunFor(0.3);
+  EXPECT_FALSE(UIManager::FindPanel<CommonPlayerInfoPanel>());
+  PluginMM::other->ShowOtherPlayerPanel(ilse, 2, 0);
+  const Ref<CommonPlayerInfoPanel> card = WaitForPanel<CommonPlayerInfoPanel>();
+  EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().size(), 1) << "the cached line-up";
+  Tap(card->FindChild("btn_exit"));
+  WaitUntil("the card closed", [&] { return !card->IsShow(); });
+  PluginMM::other->ShowOtherPlayerPanel(ilse, 12, 1);
+  WaitUntil("the other line-up asked", [&] { return sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().size() == 2; });
+  const Ref<CommonPlayerInfoPanel> again = WaitForPanel<CommonPlayerInfoPanel>();
+  Tap(again->FindChild("btn_exit"));
+  WaitUntil("the card closed", [&] { return !again->IsShow(); });
+  OpcodeMap::DispatchProbuf(ToInt(PackArena::M2C_ARENA_VIEW_OTHERS::kOpcode),
+                            Make<PackArena::M2C_ARENA_VIEW_OTHERS>([&](auto& r) {
+    r.unique_key = ilse;
+    r.arena_id = r.arena_level = r.rank = r.score = 0;
+    r.show_panel = true;
+  }));
+  const Ref<CommonPlayerInfoPanel> arena = WaitForPanel<CommonPlayerInfoPanel>();
+  EXPECT_EQ(arena->wanfa_id, 18);
+  EXPECT_EQ(arena->zhenrong_type, 0);
+  EXPECT_EQ(arena->playerinfo->appear->gang_id, 0) << "an answer without looks has none";
+  arena->Hide();
+
+  constexpr int32_t kSword = 22010101;
+  constexpr int32_t kCoinBag = 21010115;
+  const Ref<entity::ChEquip> sword = players.GetEquipInfo(991, kSword, ilse);
+  EXPECT_EQ(players.GetEquipInfo(991, kSword, ilse), sword);
+  EXPECT_NE(players.GetEquipInfo(992, kCoinBag, ilse), players.GetEquipInfo(992, kCoinBag, ilse));
+  RunFor(0.3);
+  const auto pieces = sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER_CHEQUIP>();
+  ASSERT_EQ(pieces.size(), 1);
+  EXPECT_EQ(*pieces[0]->ch_equip_ids, Array<int32_t>{991});
+  EXPECT_FALSE(players.GetRoleInfo(ilse)->EquipDic.Find(992));
+
+  // The server's answers are held back, so that the wish waits for the answers given here.
+  sandbox.game.On(C2S::C2B_CHARACTERS_VIEW_OTHER_HERO, [](auto&...) {});
+  const sandbox::OtherPlayer* she = nullptr;
+  for (const sandbox::OtherPlayer& player : sandbox::OtherPlayers()) {
+    if (player.Key() == kIlse) she = &player;
+  }
+  ASSERT_TRUE(she);
+  const auto& her_heroes = she->account.heroes;
+  ASSERT_GE(her_heroes->size(), 2);
+  const int32_t wished = her_heroes[0]->ch_hero_id;
+  const int32_t other = her_heroes[1]->ch_hero_id;
+  players.ClearUser(ilse);
+  PluginMM::other->ShowOtherPlayerHeroPanel(ilse, wished);
+  const auto answer = [&](int index) {
+    OpcodeMap::DispatchProbuf(ToInt(B2C_CHARACTERS_VIEW_OTHER_HERO::kOpcode),
+                              Make<B2C_CHARACTERS_VIEW_OTHER_HERO>([&](auto& r) {
+      r.unique_key = ilse;
+      r.heros = Array{her_heroes[index]};
+    }));
+  };
+  answer(1);
+  RunFor(0.3);
+  EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>()) << "another hero of hers";
+  EXPECT_TRUE(PluginMM::other->showherolist.Find(ilse));
+  EXPECT_TRUE(players.GetRoleInfo(ilse)->heroDic.Find(other));
+  answer(0);
+  const Ref<HeroInfoPanel> hero = WaitForPanel<HeroInfoPanel>();
+  EXPECT_EQ(hero->GetCurLogic()->m_heroinfo->ch_heroid(), wished);
+  EXPECT_FALSE(PluginMM::other->showherolist.Find(ilse));
 }
 
 // Broadcasts by their kind: a box wherever the player is, filters by scene, stage, level and function, the activity

@@ -10,6 +10,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/profile/role_level_up_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/character_messages.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
@@ -199,6 +200,37 @@ TEST_F(Mail, AClaimConfirmedForAnIdTheClientLacksIsLoggedAndTheSortAskedAgain) {
   WaitUntil("the sort again", [&] { return !sandbox.game.Requests<C2M_REWARD_GET>().empty(); });
   EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_GET>()[0]->sort_id, 1U);
   EXPECT_TRUE(unknown.Has(Format("客户端奖励列表没有这个id {0},重新请求", 999)));
+}
+
+// A list of notices without its notices leaves the reward mails alone, and a claim confirmed before the client holds
+// any notice asks for the notices; a mode's claim confirmed for a sort that was never fetched still tells the modes.
+TEST_F(Mail, AnAnswerWithoutNoticesKeepsTheMailsAndAConfirmationBeforeTheListAsksForIt) {
+  ReachHome();
+  MailBoxModel& model = *PluginMM::mailbox->model;
+  WaitUntil("the mails", [&] { return model.MailRewardList && model.MailNoticeList; });
+  sandbox.game.RecordRequests();
+  const int mails = model.MailRewardList->size();
+  const auto dispatch = [](const auto& record) { OpcodeMap::DispatchProbuf(ToInt(record->kOpcode), record); };
+  dispatch(Make<M2C_REWARD_GET>([](auto& r) { r.sort_id = 2U; }));
+  EXPECT_FALSE(model.MailNoticeList);
+  EXPECT_EQ(model.MailEntityList->size(), mails);
+  EXPECT_FALSE(model.MailEntityList->Any([](const auto& row) { return row->reward == nullptr; }));
+
+  dispatch(Make<M2C_REWARD_FETCH_OK>([](auto& r) {
+    r.sort_id = 2U;
+    r.id = 5U;
+  }));
+  WaitUntil("the notices asked", [&] { return !sandbox.game.Requests<C2M_REWARD_GET>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_GET>()[0]->sort_id, 2U);
+
+  int told = 0;
+  const auto listener = New<Object>();
+  model.RecvFetchOtherReward.AddLisenter(listener, [&](const auto&) { ++told; });
+  dispatch(Make<M2C_REWARD_FETCH_OTHER>([](auto& r) {
+    r.sort_id = 9U;
+    r.id = 1U;
+  }));
+  EXPECT_EQ(told, 1);
 }
 
 // A mode's reward comes as an other reward, which the client fetches at the notice; its claim credits the items once.

@@ -37,6 +37,14 @@ bool LeadsList(Optional<int32_t> over_time) {
   return end == 0 || end < TimeUtils::GetServerTimeSec();
 }
 
+/// The item tapped when it is the one marked: a tap leaves a marked toggle of the list on and raises no change, yet
+/// the player asks for the worn part again by it. Only the toggle's own click counts, since the item's button raises
+/// one too.
+Weak<SceneObject> TappedMarkedItem(const Weak<UIBehaviour>& sender) {
+  const Weak<Toggle> toggle = As<Toggle>(sender);
+  return toggle && toggle->isOn() ? Weak<SceneObject>(&toggle->OwningObject()) : nullptr;
+}
+
 /// The role's own head in a frame or pin item.
 void DrawOwnHead(const Weak<SceneObject>& go) {
   mygui_ext::SetRawImage(go, "icon", AtlasNameUtils::GetRoleHeadPic(Role().head_id));
@@ -74,6 +82,12 @@ void RoleChangeHeadLogic::OnPreChange(const std::string& id) {
   RoleModel().ChangeHead(row->id);
 }
 
+void RoleChangeHeadLogic::OnClick(const std::string& id) {
+  const Weak<SceneObject> item = TappedMarkedItem(_cur_sender);
+  if (const auto row = item ? mygui_ext::FindData<entity::HeadPortraitBase>(item) : nullptr)
+    RoleModel().ChangeHead(row->id);
+}
+
 RoleChangeHeadFrameLogic::RoleChangeHeadFrameLogic() {
   RefreshOn(RoleModel().OnHeadFrameUpdate);
   RefreshOn(RoleModel().EventCharacterUpdate);
@@ -107,11 +121,19 @@ void RoleChangeHeadFrameLogic::updateview() {
 }
 
 void RoleChangeHeadFrameLogic::OnPreChange(const std::string& id) {
-  const Value data = _cur_event_data && _cur_event_data->item
-                         ? mygui_ext::FindData(_cur_event_data->item, [](const Value& v) { return v.IsInteger(); })
-                         : Value();
-  if (data.IsNone()) return;
+  const AnyNode item = mygui_ext::ChangingItem(_cur_event_data);
+  if (!item) return;
   _cur_event_data->canceled = true;
+  Choose(item);
+}
+
+void RoleChangeHeadFrameLogic::OnClick(const std::string& id) {
+  if (const Weak<SceneObject> item = TappedMarkedItem(_cur_sender)) Choose(item);
+}
+
+void RoleChangeHeadFrameLogic::Choose(const AnyNode& item) {
+  const Value data = mygui_ext::FindData(item, [](const Value& v) { return v.IsInteger(); });
+  if (data.IsNone()) return;
   const int32_t frame_id = data.To<int32_t>();
   const auto& owned = RoleModel().HeadFramesList;
   if (frame_id < 1 || (owned && owned->Any([&](const auto& f) { return f->head_frame_id == frame_id; }))) {
@@ -162,6 +184,15 @@ void RoleChangeHeadPinLogic::OnPreChange(const std::string& id) {
   const auto row = mygui_ext::ChangingItemData<entity::HeadDrawingPin>(_cur_event_data);
   if (!row) return;
   _cur_event_data->canceled = true;
+  Choose(row);
+}
+
+void RoleChangeHeadPinLogic::OnClick(const std::string& id) {
+  const Weak<SceneObject> item = TappedMarkedItem(_cur_sender);
+  if (const auto row = item ? mygui_ext::FindData<entity::HeadDrawingPin>(item) : nullptr) Choose(row);
+}
+
+void RoleChangeHeadPinLogic::Choose(const Ref<entity::HeadDrawingPin>& row) {
   const auto& owned = RoleModel().HeadPinList;
   if (owned && owned->Any([&](const auto& p) { return p->head_drawing_pin_id == row->id; })) {
     return RoleModel().SendC2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID(row->id);

@@ -4,7 +4,11 @@
 
 namespace dravik {
 
+class AnyNode;
 class List;
+namespace entity {
+struct HeadDrawingPin;
+}
 
 /// The owned heads, by their order; choosing one asks the server for it.
 class RoleChangeHeadLogic : public UILogic {
@@ -15,6 +19,7 @@ class RoleChangeHeadLogic : public UILogic {
   void OnShow() override;
   void OnRefresh() override;
   void OnPreChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
 };
 
 /// No frame, the owned frames, then every other frame of the table, grey. Only an owned one is asked for.
@@ -26,6 +31,9 @@ class RoleChangeHeadFrameLogic : public UILogic {
   void OnInit() override;
   void OnRefresh() override { updateview(); }
   void OnPreChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  /// Asks for a frame the player owns, or shows how another is won.
+  void Choose(const AnyNode& item);
   void updateview();
 
   Weak<List> _itemlist;
@@ -40,6 +48,8 @@ class RoleChangeHeadPinLogic : public UILogic {
   void OnInit() override;
   void OnRefresh() override { updateview(); }
   void OnPreChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void Choose(const Ref<entity::HeadDrawingPin>& row);
   void updateview();
 
   Weak<List> _itemlist;

@@ -3,6 +3,10 @@
 #include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
 #include "features/equip/equip_messages.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/main_ui/stat/stat_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/profile/change_server_panel.h"
@@ -18,7 +22,9 @@
 #include "net/opcodes/push.h"
 #include "net/opcodes/system.h"
 #include "net/records/character.h"
+#include "net/records/character_messages.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/push_messages.h"
 #include "startup/sdk/sdk_control.h"
@@ -28,6 +34,13 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "tools/gm_control.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -79,6 +92,69 @@ PANEL_ROW(RoleInfoPanel_Runes) {
   return PluginMM::character->ShowRoleInfo(RoleInfoPanel::Rune);
 }
 
+// The profile's facts: a row the player has not reached greys with its lock text, a chest stage names the stage
+// before it, the last level fills the bar, and the best hero is the first met of the strongest, whose power is that
+// of the five strongest heroes.
+class RoleFacts : public Panels {
+ public:
+  static void Heroes(std::initializer_list<int32_t> powers) {
+    auto& heroes = PluginMM::hero->model->heroList;
+    heroes.clear();
+    int index = 0;
+    for (const int32_t power : powers) {
+      heroes.push_back(PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
+        d.ch_hero_id = 700 + index;
+        d.hero_id = 10101 + index % 5;
+        d.level = 10;
+        d.fight_capacity = power;
+      })));
+      ++index;
+    }
+  }
+  static std::string Fact(const Ref<RoleInfoPanel>& panel, std::string_view key) {
+    return mygui_ext::GetText(
+        panel->FindChild(Format("content/menu_player/scroll_rect_info/content/item_{0}/text", key)));
+  }
+  static bool Grey(const Ref<RoleInfoPanel>& panel, std::string_view key) {
+    const Weak<SceneObject> row =
+        panel->FindChild(Format("content/menu_player/scroll_rect_info/content/item_{0}", key));
+    return row->GetComponent<Image>()->show_type() == GraphicShowType::Gray;
+  }
+};
+
+TEST_F(RoleFacts, GreyWhatIsNotReachedAndCountTheFiveStrongestHeroes) {
+  SampleRole();
+  const auto& role = PluginMM::character->model->Character;
+  role->max_tollgate_id = 101021;  // the chest after "Tideline Skirmish"
+  role->level = 30;                // the table's last level
+  role->arena_level = 0;
+  Heroes({});
+  const Ref<RoleInfoPanel> panel = PluginMM::character->ShowRoleInfo(RoleInfoPanel::Role);
+  WaitUntilShown(panel);
+  EXPECT_EQ(Fact(panel, "guanka"), "Tideline Skirmish");
+  EXPECT_FALSE(Grey(panel, "guanka"));
+  const Weak<SceneObject> box = panel->FindChild("content/menu_player/card/lv_box");
+  EXPECT_TRUE(mygui_ext::FindChild(box, "max")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(box, "bars/exp_add_bar/percent")), "");
+  for (const std::string_view key : {"arena_rank", "best_hero", "best_power"}) {
+    EXPECT_TRUE(Grey(panel, key)) << key;
+    EXPECT_EQ(Fact(panel, key), Lang::GetString("func_open_tip3")) << key;
+  }
+
+  // Two of the strongest tie: the first met is the best; fewer than five heroes all count.
+  role->level = 12;
+  Heroes({500, 900, 900});
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  EXPECT_EQ(Fact(panel, "best_hero"), "Maris");
+  EXPECT_EQ(Fact(panel, "best_power"), "#5912300");
+  EXPECT_FALSE(Grey(panel, "best_power"));
+  EXPECT_FALSE(mygui_ext::FindChild(box, "max")->IsActiveSelf());
+  Heroes({100, 700, 200, 600, 300, 500, 400});
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  EXPECT_EQ(Fact(panel, "best_hero"), "Maris");
+  EXPECT_EQ(Fact(panel, "best_power"), "#5912500");
+}
+
 PANEL_ROW(AccountBindPanel) { return PluginMM::system->ShowBindRewardPanel(); }
 Ref<IPanel> OpenAppStoreRatePanel();
 // Each hiding tells the server that the window was closed; unanswered here.
@@ -126,6 +202,84 @@ Ref<IPanel> OpenRoleChangeHeadPanel() {
   role.HeadFramesList->push_back(Make<PackCharacter::HeadFrameList>([](auto& f) { f.head_frame_id = 2; }));
   return ShowNew<RoleChangeHeadPanel>();
 }
+// The head window marks what the role wears as the server's times have it, lists the owned heads alone by their order,
+// every frame and pin with the owned ones first unless still within their time, and asks the server only for what the
+// player owns: another's tip instead, and the worn one again.
+TEST_F(Panels, RoleChangeHeadPanel_MarksWhatIsWornAndAsksOnlyForWhatIsOwned) {
+  sandbox.game.On(C2S::C2M_CHARACTER_GET_HEAD_ID, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_CHARACTER_REPLACE_HEAD_FRAME_ID, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID, [](auto&...) {});
+  sandbox.game.RecordRequests();
+  SampleRole();
+  const int64_t now = TimeUtils::GetServerTimeSec();
+  auto& model = *PluginMM::character->model;
+  model.Character->head_id = 5;
+  model.Character->head_frame_id = 2;
+  model.Character->head_frame_id_time = static_cast<int32_t>(now - 60);  // ended a minute ago
+  model.Character->head_drawing_pin_id = 3;
+  model.Character->head_drawing_pin_id_time = static_cast<int32_t>(now + 3600);
+  model.role_own_heads = SharedArray<int32_t>::Make();
+  for (const int32_t head : {5, 1}) model.role_own_heads->push_back(head);
+  model.HeadFramesList = SharedArray<Ref<PackCharacter::HeadFrameList>>::Make();
+  for (const auto& [id, over] : {std::pair<int32_t, int64_t>{4, now + 3600}, {2, now - 60}, {3, 0}}) {
+    model.HeadFramesList->push_back(Make<PackCharacter::HeadFrameList>([&](auto& f) {
+      f.head_frame_id = id;
+      f.over_time = static_cast<int32_t>(over);
+    }));
+  }
+  model.HeadPinList = SharedArray<Ref<PackCharacter::HeadDrawingPinList>>::Make();
+  model.HeadPinList->push_back(Make<PackCharacter::HeadDrawingPinList>([&](auto& p) {
+    p.head_drawing_pin_id = 3;
+    p.over_time = static_cast<int32_t>(now + 3600);
+  }));
+  const Ref<RoleChangeHeadPanel> panel = ShowNew<RoleChangeHeadPanel>();
+  WaitUntilShown(panel);
+  const auto names = [&](std::string_view tab) {
+    std::vector<std::string> seen;
+    const Weak<List> list = panel->FindChild<List>(Format("content/{0}/content", tab));
+    for (int i = 0; i < list->ItemCount(); ++i) seen.push_back(list->GetItem(i)->name);
+    return seen;
+  };
+  const auto on = [&](std::string_view item) { return FindNode(item)->GetComponent<Toggle>()->isOn(); };
+  const auto grey = [&](std::string_view item) {
+    return FindNode(item)->Find("border")->GetComponent<Image>()->show_type() == GraphicShowType::Gray;
+  };
+  EXPECT_EQ(names("menu_head"), (std::vector<std::string>{"headitem1", "headitem5"}));
+  EXPECT_TRUE(on("headitem5"));
+
+  panel->FindChild<ToggleGroup>("menulist")->SelectItemById(RoleChangeHeadPanel::HEADFRAME);
+  Step(2);
+  // Frame 4 is owned but within its time, so it keeps its place in the table.
+  EXPECT_EQ(names("menu_headframe"),
+            (std::vector<std::string>{"frameitem0", "frameitem2", "frameitem3", "frameitem1", "frameitem4"}));
+  EXPECT_TRUE(on("frameitem0")) << "the frame's time is over";
+  EXPECT_FALSE(on("frameitem2"));
+  for (const auto& [item, owned] : {std::pair{"frameitem0", true}, {"frameitem1", false}, {"frameitem4", true}})
+    EXPECT_EQ(grey(item), !owned) << item;
+  Tap(FindNode("frameitem1"));
+  WaitUntil("the frame's tip", [] { return BaseMM::notice->LastTip() == "Won by reaching the top of the arena."; });
+  Tap(FindNode("frameitem3"));
+  WaitUntil("frame 3 asked",
+            [&] { return sandbox.game.Requests<PackCharacter::C2M_CHARACTER_REPLACE_HEAD_FRAME_ID>().size() == 1; });
+  Tap(FindNode("frameitem0"));
+  WaitUntil("the plain frame asked",
+            [&] { return sandbox.game.Requests<PackCharacter::C2M_CHARACTER_REPLACE_HEAD_FRAME_ID>().size() == 2; });
+  EXPECT_EQ(sandbox.game.Requests<PackCharacter::C2M_CHARACTER_REPLACE_HEAD_FRAME_ID>()[1]->head_frame_id, 0);
+
+  panel->FindChild<ToggleGroup>("menulist")->SelectItemById(RoleChangeHeadPanel::HEADPIN);
+  Step(2);
+  EXPECT_EQ(names("menu_pin"), (std::vector<std::string>{"pinitem1", "pinitem2", "pinitem3"}));
+  EXPECT_TRUE(on("pinitem3")) << "within its time";
+  Tap(FindNode("pinitem2"));
+  WaitUntil("the pin's tip", [] { return BaseMM::notice->LastTip() == "Won in a guild war."; });
+  EXPECT_TRUE(sandbox.game.Requests<PackCharacter::C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID>().empty());
+  Tap(FindNode("pinitem3"));
+  WaitUntil("the worn pin asked again", [&] {
+    return sandbox.game.Requests<PackCharacter::C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID>().size() == 1;
+  });
+  EXPECT_TRUE(on("pinitem3")) << "its mark waits for the server";
+}
+
 PANEL_ROW(RoleChangeNamePanel) {
   SampleRole();
   // The rename card's price, as the login brings it.
