@@ -3,9 +3,11 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
+#include "data/entity/hero.h"
 #include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_messages.h"
@@ -17,9 +19,11 @@
 #include "features/gift/gift_panels.h"
 #include "features/gift/offers/active_gift_panels.h"
 #include "features/gift/offers/offer_panels.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/main_city/main_city_control.h"
 #include "features/main_ui/bars/top_right_logic.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -234,6 +238,34 @@ TEST_F(Panels, ChargeHeroSPanel_AndTheOtherHeroOffersPlayTheHerosLoopBesideTheFa
     Step(2);
     loops(offer, "hero_info/img");
   }
+}
+
+// Each opening starts on the offer's first hero, whichever hero the last one ended on; the chosen hero's card shows
+// its own description, and a tap on it opens that hero.
+TEST_F(Panels, ChargeHeroSPanel_EachOpeningStartsOnTheFirstHeroAndTheCardOpensTheChosenOne) {
+  Bought(50, 0);
+  const auto name = [](const Ref<MyPanel2>& panel) {
+    return mygui_ext::GetText(panel->FindChild("hero_info/name_info/namebox/name"));
+  };
+  const auto title = [](int position) { return DB::HeroBaseMap[DB::GiftDiyHeroList[position]->hero_id]->title; };
+  const auto offer = ShowNew<ChargeHeroSPanel>();
+  WaitUntilShown(offer);
+  EXPECT_EQ(name(offer), title(0));
+  Tap(offer->FindChild<List>("hero_list/scroll_rect_info/content")->GetItem(1));
+  Step(2);
+  EXPECT_EQ(name(offer), title(1));
+  EXPECT_EQ(mygui_ext::GetText(offer->FindChild("hero_info/desc_text/Text")), DB::GiftDiyHeroList[1]->desc);
+  RunFor(0.5);
+  Tap(offer->FindChild("hero_info"));
+  const auto card = WaitForPanel<HeroInfoPanel>();
+  ASSERT_EQ(card->Herolist.size(), 1);
+  EXPECT_EQ(card->Herolist[0]->base_info()->id, DB::GiftDiyHeroList[1]->hero_id);
+  card->Hide();
+  offer->Hide();
+  RunFor(0.5);
+  const auto again = ShowNew<ChargeHeroSPanel>();
+  WaitUntilShown(again);
+  EXPECT_EQ(name(again), title(0));
 }
 
 PANEL_ROW(EquipSChargePanel) {
@@ -494,6 +526,28 @@ PANEL_ROW(AdsGiftChargePanel_Watched) {
   return panel;
 }
 
+// Before any advert: a watched advert of another kind changes nothing, a tap on the advert with none to play only
+// says so, and the back key closes the window at once, as its close button does.
+TEST_F(Panels, AdsGiftChargePanel_AnotherAdvertChangesNothingAndTheBackKeyClosesBeforeAny) {
+  const auto panel = As<AdsGiftChargePanel>(OpenAdsGiftChargePanel());
+  WaitUntilShown(panel);
+  const auto title = [&] { return mygui_ext::GetText(panel->FindChild("title")); };
+  const std::string before = title();
+  PluginMM::mainCity->EventAdsWatched.Invoke(static_cast<AdsViewType>(panel->adsinfo->id + 1));
+  Step(2);
+  EXPECT_FALSE(panel->ads_watch_flag);
+  EXPECT_EQ(title(), before);
+  EXPECT_TRUE(panel->FindChild("btn_ads")->IsActiveSelf());
+  ASSERT_FALSE(PluginMM::mainCity->CanPlayAds(static_cast<AdsViewType>(panel->adsinfo->id)));
+  Tap(panel->FindChild("btn_ads"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gift_ads_tip1"));
+  EXPECT_FALSE(panel->ads_watch_flag);
+  RunFor(0.5);
+  EXPECT_TRUE(UIManager::OnPressBack());
+  WaitUntil("the window closes", [&] { return !panel->IsShow(); });
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+}
+
 // After the advert the price before the discount is struck through from end to end and stands clear of the discount's
 // tag and of the price after it, all on the button: it lay under the tag, on the new price, at a smaller size, with a
 // strike three times as wide as itself.
@@ -692,6 +746,7 @@ TEST_F(Panels, ActiveGiftCalenderPanel_MarksADayByItsFirstOfferAndHidesThePackBe
     TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), server_sec * 1000, 0);
   };
   set_clock(SecondsOfUtc(DateTime(2026, 4, 15, 12, 0, 0)));
+  Step(1);  // The clock is read once a frame.
   const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
   const int midnight = static_cast<int>(TimeUtils::GetServerTimeSecByDateTime(today));
   set_clock(midnight + 12 * kHour);  // Noon of the server's day, the 15th or near it.

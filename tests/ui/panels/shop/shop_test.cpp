@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/db/tables/gift.h"
 #include "data/entity/character.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
@@ -13,6 +14,7 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/exchange/exchange_shop_panel.h"
 #include "features/shop/exchange/seed_shop_panel.h"
 #include "features/shop/month/month_tip_panels.h"
@@ -35,6 +37,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/controls/selectable.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -367,6 +370,29 @@ TEST_F(Panels, VitTipPanel_APurchasesTipLeavesTheCloseButtonClear) {
   }
 }
 
+// Two purchases made of the day's two: the buy button's count hides, and it stays pressable until the entry's own
+// limit. A second opening replaces the first.
+TEST_F(Panels, VitTipPanel_TheCountOfTheDaysPurchasesHidesAtTwoAndTheLimitGreysTheButton) {
+  const auto panel = Cast<VitTipPanel>(OpenVitTipPanel());
+  WaitUntilShown(panel);
+  const Ref<entity::ShopEquipBasic> entry = Shops().GetShopItemInfoById(1, 1);
+  const Weak<Selectable> buy = panel->FindChild("btn_buy")->GetComponent<Selectable>();
+  EXPECT_TRUE(panel->FindChild("btn_buy/tips")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn_buy/tips")), Lang::GetString("moneybar_tip16", "gold8", 2));
+  entry->have_buy_num = 2;
+  Shops().OnDataUpdate.Invoke();
+  EXPECT_FALSE(panel->FindChild("btn_buy/tips")->IsActiveSelf());
+  EXPECT_TRUE(buy->interactable());
+  entry->have_buy_num = entry->repeat_num;
+  Shops().OnDataUpdate.Invoke();
+  EXPECT_FALSE(buy->interactable());
+
+  const Ref<VitTipPanel> second = VitTipPanel::ShowPanel();
+  WaitUntilShown(second);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(second->IsShow());
+}
+
 PANEL_ROW(ExchangeShopPanel) {
   SampleShops();
   return ExchangeShopPanel::ShowPanel();
@@ -379,6 +405,30 @@ Ref<IPanel> OpenSeedShopPanel() {
 TEST_F(Panels, SeedShopPanel) {
   Unanswered(*this);
   Check(OpenSeedShopPanel, "SeedShopPanel");
+}
+
+// The limited goods are on sale within the sale's period up to its last second, and while there are any.
+TEST_F(Panels, SeedShopPanel_TheLimitedGoodsAreOnSaleUpToThePeriodsLastSecond) {
+  Unanswered(*this);
+  SampleShops();
+  ASSERT_TRUE(SeedShopPanel::haveRandItem());
+  const int64_t end = TimeUtils::GetServerTimeSecByDateTime(Shops().SeedShopConfig()->endtime);
+  const auto set_clock = [](int64_t server_sec) {
+    TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), server_sec * 1000, 0);
+    Step(1);  // The clock is read once a frame.
+  };
+  set_clock(end);
+  EXPECT_TRUE(SeedShopPanel::haveRandItem());
+  set_clock(end + 1);
+  EXPECT_FALSE(SeedShopPanel::haveRandItem());
+  const Ref<SeedShopPanel> panel = SeedShopPanel::ShowPanel();
+  WaitUntilShown(panel);
+  EXPECT_FALSE(panel->FindChild("limit_title")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("topbox/timeout")->IsActiveSelf());
+  EXPECT_TRUE(panel->FindChild("base_title")->IsActiveSelf());
+  set_clock(end - 3600);
+  Shops().GetShopInfo(5)->items->clear();
+  EXPECT_FALSE(SeedShopPanel::haveRandItem()) << "no limited goods";
 }
 
 /// A bonus period of two days more, whose pack is the triple summon's.
@@ -394,6 +444,27 @@ PANEL_ROW(AdditionAwardPanel) {
     })};
   });
   return ShowNew<AdditionAwardPanel>(1);
+}
+
+// The buttons follow the pack at each gift change; the countdown runs on through them and hides once its end passes.
+TEST_F(Panels, AdditionAwardPanel_TheButtonsFollowThePackAndTheCountdownEndsByItself) {
+  const auto first = Cast<AdditionAwardPanel>(OpenAdditionAwardPanel());
+  WaitUntilShown(first);
+  first->Hide();
+  (*PluginMM::mailbox->model->addition_award_list->award_addition_list)[0]->end_time =
+      TimeUtils::GetServerTimeSec() + 2;
+  const auto panel = ShowNew<AdditionAwardPanel>(1);
+  WaitUntilShown(panel);
+  const Ref<entity::GiftBase> pack = DB::GiftBaseMap[49];
+  EXPECT_TRUE(panel->FindChild("times")->IsActiveSelf());
+  for (const bool sold_out : {true, false, true}) {
+    pack->have_buy_num = sold_out ? pack->buy_times : 0;
+    PluginMM::gift->model->OnGiftUpdate.Invoke();
+    EXPECT_EQ(panel->FindChild("btn_recharge")->IsActiveSelf(), !sold_out) << sold_out;
+    EXPECT_EQ(panel->FindChild("btn_reward")->IsActiveSelf(), sold_out) << sold_out;
+  }
+  RunFor(4);
+  EXPECT_FALSE(panel->FindChild("times")->IsActiveSelf());
 }
 
 }  // namespace
