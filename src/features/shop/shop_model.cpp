@@ -64,13 +64,11 @@ Ref<entity::ShopEquipBasic> ShopModel::GetShopItemInfo(int equipid, int shoptype
 }
 
 Ref<entity::ShopEquipBasic> ShopModel::GetShopItemInfoById(int shopitemid, int shoptype) {
-  const auto found = ShopDic.find(shoptype);
-  if (found == ShopDic.end()) {
-    Log::LogError(Format("商店类型:{0} 不存在", shoptype));
-    return nullptr;
-  }
-  for (const auto& item : *found->second->items) {
-    if (item->id == shopitemid) return item;
+  // A shop never filled has no entry either, and is not made by the look-up.
+  if (const auto found = ShopDic.find(shoptype); found != ShopDic.end()) {
+    for (const auto& item : *found->second->items) {
+      if (item->id == shopitemid) return item;
+    }
   }
   Log::LogError(Format("商店类型:{0} 商品id:{1}不存在", shoptype, shopitemid));
   return nullptr;

@@ -46,6 +46,7 @@
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
@@ -801,6 +802,41 @@ TEST_F(Panels, ShopPanel_Gifts) {
     sandbox.game.On(opcode, [](auto&...) {});
   }
   Check(OpenShopPanel_Gifts, "ShopPanel_Gifts");
+}
+
+class FirstChargeOffer : public Panels {};
+
+// Before the first purchase the button opens the shop on its gifts; the offer's countdown shows until its end and goes
+// at the first step past it.
+TEST_F(FirstChargeOffer, BeforeThePurchaseItsButtonOpensTheGiftsAndItsCountdownGoesPastItsEnd) {
+  for (const auto opcode : {C2S::C2M_SHOP_MAIN, C2S::C2M_GIFT_GET_INFO}) {
+    sandbox.game.On(opcode, [](auto&...) {});
+  }
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  FirstCharge(0);
+  PluginMM::charge->model->first_reward_info->end_time = TimeUtils::GetServerTimeSec() + 3;
+  const auto window = ShowNew<FirstChargePanel2>();
+  WaitUntil("the window", [&] { return window->Visible(); });
+  EXPECT_TRUE(window->FindChild("times")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("btn_reward/Text")), Lang::GetString("first_charge_btn1"));
+  RunFor(4);
+  EXPECT_FALSE(window->FindChild("times")->IsActiveSelf());
+  Tap(window->FindChild("btn_reward"));
+  const auto shop = WaitForPanel<ShopPanel>();
+  WaitUntil("the gifts", [&] { return shop->FindChild<ToggleGroup>("menulist")->GetSelectedItemId() == "menu_gift"; });
+}
+
+// A pack without a limit is never sold out, however often it was bought.
+TEST_F(FirstChargeOffer, AGiftLevelWithoutALimitIsNeverSoldOut) {
+  const int gift_id = DB::OneInfoBaseMap[20]->values[4].To<int>();
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap[gift_id];
+  gift->buy_times = 0;
+  Bought(gift_id, 7);
+  const auto window = ShowNew<MultiLevelFirstChargePanel>();
+  WaitUntilShown(window);
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("level1/btn_buy/Text")), gift->GetBuyText());
+  EXPECT_NE(gift->GetBuyText(), Lang::GetString("shop_tip11"));
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/db.h"
 #include "data/db/tables/gift.h"
+#include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/gift/gift_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
@@ -14,14 +20,18 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_utils.h"
 #include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/exchange/exchange_shop_panel.h"
 #include "features/shop/exchange/seed_shop_panel.h"
+#include "features/shop/fund/fund_messages.h"
 #include "features/shop/month/month_tip_panels.h"
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_item_tip_panel.h"
+#include "features/shop/shop_messages.h"
 #include "features/shop/shop_panel.h"
+#include "features/shop/shop_utils.h"
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/shop/charge.h"
@@ -32,12 +42,15 @@
 #include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice/notice_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
 #include "ui/widgets/controls/selectable.h"
+#include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -465,6 +478,197 @@ TEST_F(Panels, AdditionAwardPanel_TheButtonsFollowThePackAndTheCountdownEndsByIt
   }
   RunFor(4);
   EXPECT_FALSE(panel->FindChild("times")->IsActiveSelf());
+}
+
+class ShopPages : public Panels {};
+
+// The merchant's half of the market stays hidden while its feature is locked, whatever stock the server sent; once
+// open, its refresh asks with the price of the refresh card in the market while the bag holds none.
+TEST_F(ShopPages, TheMerchantHidesWhileLockedAndARefreshWithoutACardAsksWithTheCardsPrice) {
+  Unanswered(*this);
+  SampleShops();
+  const auto merchant = [] { return PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_SHOP_RAND); };
+  merchant()->is_open = false;
+  PluginMM::shop->showShop(ShopPanel::SHOP);
+  Ref<ShopPanel> shop = FindOne<ShopPanel>();
+  WaitUntilShown(shop);
+  for (const char* name : {"timeout", "limit_title", "btn_refresh"}) {
+    EXPECT_FALSE(shop->FindChild(name)->IsActiveSelf()) << name;
+  }
+  EXPECT_TRUE(shop->FindChild("base_title")->IsActiveSelf());
+  shop->Hide();
+  Step(2);
+
+  merchant()->is_open = true;
+  PluginMM::shop->showShop(ShopPanel::SHOP);
+  shop = FindOne<ShopPanel>();
+  WaitUntilShown(shop);
+  ASSERT_TRUE(shop->FindChild("btn_refresh")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(shop->FindChild("btn_refresh/num")), "3/5");
+  ASSERT_EQ(PluginMM::package->model->GetEquipNumberByID(EquipDefs::FUNCTION_EQUIP_ID_SHOP_REFRESH), 0);
+  Tap(shop->FindChild("btn_refresh"));
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"),
+            Lang::GetString("shop_tip4", ShopUtils::GetPriceStr(*DB::ShopEquipBasicMap[2])));
+}
+
+// An exchange entry for holders of the plus card, tapped without it, offers the card at once and opens no amount
+// window; and an open window keeps its goods past its group's end, asking the server nothing.
+TEST_F(ShopPages, TheExchangeOffersThePlusCardAtOnceAndKeepsItsGoodsPastItsEnd) {
+  sandbox.game.RecordRequests();
+  Unanswered(*this);
+  SampleShops();
+  DB::ShopEquipBasicMap[304]->only_monthcard_plus = 1;
+  ASSERT_FALSE(PluginMM::charge->model->isPlusCardValid());
+  const auto exchange = ExchangeShopPanel::ShowPanel();
+  ASSERT_TRUE(exchange);
+  WaitUntilShown(exchange);
+  Tap(exchange->FindChild("shopitem_3_304"));
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"), Lang::GetString("gift_plus_buy"));
+  EXPECT_FALSE(UIManager::FindPanel<ShopItemTipPanel>());
+  UIManager::FindPanel<CommonMessagePanel>()->Hide();
+
+  const int goods = exchange->FindChild<List>("limit_list")->ItemCount();
+  ASSERT_GT(goods, 0);
+  exchange->m_groupconfig->endtime = TimeUtils::GetServerTimeAsDateTime().AddSeconds(1);
+  PluginMM::shop->model->OnDataUpdate.Invoke();
+  const size_t asked = sandbox.game.Requests<PackShop::C2M_SHOP_MAIN>().size();
+  RunFor(2.5);
+  EXPECT_TRUE(exchange->Visible());
+  EXPECT_EQ(exchange->FindChild<List>("limit_list")->ItemCount(), goods);
+  EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_MAIN>().size(), asked);
+}
+
+/// The fund info as the server sends it: each fund's goals as (goal, state) pairs.
+void FundInfo(std::initializer_list<std::tuple<int32_t, int32_t, std::vector<std::pair<int32_t, int32_t>>>> funds) {
+  const auto info = Make<PackFund::M2C_GET_FUND_INFO>([&](auto& r) {
+    auto& list = r.fund_list.Ensure();
+    for (const auto& [id, bought, goals] : funds) {
+      list.push_back(Make<PackFund::FundList>([&](auto& fund) {
+        fund.fund_id = id;
+        fund.is_buy = bought;
+        auto& tasks = fund.task_list.Ensure();
+        for (const auto& [goal, state] : goals) {
+          tasks.push_back(Make<PackFund::TaskList>([&](auto& task) {
+            task.task_id = goal;
+            task.is_get = state;
+          }));
+        }
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(PackFund::M2C_GET_FUND_INFO::kOpcode), info);
+}
+
+// A goal that the table lacks is logged and skipped, a fund that it lacks changes nothing; the page lists the goals
+// from the highest id, and a goal not yet met on a bought fund says so and leads to it.
+TEST_F(ShopPages, TheFundSkipsWhatItsTablesLackListsItsGoalsFromTheLastAndLeadsToOneNotMet) {
+  sandbox.game.RecordRequests();
+  Unanswered(*this);
+  SampleShops();
+  {
+    ExpectedErrors errors;
+    FundInfo({{1, 1, {{101, 2}, {999, 1}, {102, 1}, {103, 0}, {104, 2}, {105, 2}}}, {77, 1, {{101, 0}}}});
+    EXPECT_TRUE(errors.Has("基金表找到到 taskid:999 taskindex:1"));
+  }
+  const auto fund = DB::FundBaseList.Find([](const auto& row) { return row->id == 1; });
+  EXPECT_TRUE(fund->is_buy);
+  EXPECT_TRUE(fund->havereward);
+  EXPECT_FALSE(fund->finish);
+  EXPECT_EQ(DB::FundTaskMap[101]->status, 2) << "untouched by the fund that the table lacks";
+
+  PluginMM::shop->showShop(ShopPanel::FUND1);
+  const auto shop = Cast<ShopPanel>(FindOne<ShopPanel>());
+  WaitUntilShown(shop);
+  const Weak<List> goals = shop->FindChild<List>("menu_fund1/fund_list");
+  ASSERT_EQ(goals->ItemCount(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(goals->GetItem(i)->name, Format("taskitem{0}", 105 - i));
+  EXPECT_TRUE(mygui_ext::FindChild(goals->GetItem(4), "get")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(goals->GetItem(4), "btn_get")->IsActiveSelf());
+
+  // Led to the market, which the sample's stages would refuse with a tip of their own.
+  DB::FundTaskMap[103]->function_id = OpenFuncDefs::ID_SHOP_BASIC;
+  Tap(mygui_ext::FindChild(goals->GetItem(2), "btn_get"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fund_tip3"));
+  WaitUntil("the market", [&] { return shop->FindChild<ToggleGroup>("menulist")->GetSelectedItemId() == "menu_shop"; });
+  EXPECT_TRUE(sandbox.game.Requests<PackFund::C2M_GET_FUND_AWARD>().empty());
+}
+
+class PlusCardWindows : public Panels {};
+
+// Three rewards waiting: the plus-card window's button counts them and asks before taking them; the next level's line
+// shows only from the renewal day on.
+TEST_F(PlusCardWindows, ThePlusWindowAsksBeforeTakingSeveralRewardsAndShowsTheNextLevelFromTheRenewalDay) {
+  SamplePlusCard(true);
+  ChargeModel& charge = *PluginMM::charge->model;
+  charge.month_plusinfo->can_get_reward_num = 3;
+  const int today = TimeUtils::GetServerTimeAsDateTime().Day();
+  charge.xufei_day = today + 1;
+  const auto window = ShowNew<MonthTip2Panel>();
+  WaitUntilShown(window);
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("box/btn_get/Text")), Lang::GetString("month_card_get1", 3));
+  EXPECT_FALSE(window->FindChild("box/text_info2")->IsActiveSelf());
+  EXPECT_FALSE(window->FindChild("box/text_info3")->IsActiveSelf());
+  Tap(window->FindChild("box/btn_get"));
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"), Lang::GetString("month_card_tip9"));
+  UIManager::FindPanel<CommonMessagePanel>()->Hide();
+
+  charge.xufei_day = today;
+  charge.OnMonthUpdate.Invoke();
+  ASSERT_TRUE(window->FindChild("box/text_info3")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("box/text_info3/Text")),
+            Lang::GetString("month_card_tip6", charge.month_plusinfo->get_moshi_num(true)));
+}
+
+// Without the card, the days missed this month are told once a day, and never on the month's first day.
+TEST_F(PlusCardWindows, TheDaysMissedAreToldOnceADayButNotOnTheFirst) {
+  SamplePlusCard(false);
+  PluginMM::character->model->Character->max_tollgate_id = 103101;  // The stage from which the reminder is given.
+  const auto& card = PluginMM::charge->model->month_plusinfo;
+  card->pass_day = 1;
+  Ref<MonthTip2Panel> window = ShowNew<MonthTip2Panel>();
+  WaitUntilShown(window);
+  EXPECT_EQ(BaseMM::notice->LastTip(), "");
+  EXPECT_FALSE(ChargeUtils::TodayHaveShowMonthTip(2));
+  window->Hide();
+  Step(2);
+
+  card->pass_day = 12;
+  window = ShowNew<MonthTip2Panel>();
+  WaitUntilShown(window);
+  const int daily = card->get_moshi_num(false);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("month_card_tipcard2", 12 * daily));
+  EXPECT_TRUE(ChargeUtils::TodayHaveShowMonthTip(2));
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("box/text_info2/Text")),
+            Lang::GetString("month_card_tip12", 12 * daily));
+}
+
+// The level table shows the current level and the next that the table has: level 1 waiting before any purchase, the
+// last level alone once reached.
+TEST_F(PlusCardWindows, TheLevelTableShowsTheCurrentLevelAndTheNextWithinTheTable) {
+  struct Case {
+    int bought;
+    std::vector<int> levels;
+    int current;
+  };
+  for (const Case& c : {Case{0, {1}, 0}, Case{2, {2, 3}, 2}, Case{5, {5}, 5}, Case{7, {5}, 5}}) {
+    SamplePlusCard(c.bought > 0);
+    Array<int32_t> dates;
+    for (int i = 0; i < c.bought; ++i) dates.push_back(20260101 + i);
+    PluginMM::charge->model->month_plusinfo->arr_buy_date = dates;
+    const auto table = ShowNew<MonthTipPanel>();
+    WaitUntilShown(table);
+    const Weak<List> rows = table->FindChild<List>("itemlist");
+    ASSERT_EQ(rows->ItemCount(), c.levels.size()) << c.bought << " bought";
+    for (int i = 0; i < rows->ItemCount(); ++i) {
+      const int k = c.levels[i];
+      EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(i), "title")),
+                Lang::GetString("month_card_tip7", k));
+      EXPECT_EQ(mygui_ext::FindChild(rows->GetItem(i), "icon_now")->IsActiveSelf(), k == c.current) << k;
+      EXPECT_EQ(mygui_ext::FindChild(rows->GetItem(i), "icon_wait")->IsActiveSelf(), k == c.current + 1) << k;
+    }
+    table->Hide();
+    Step(2);
+  }
 }
 
 }  // namespace
