@@ -1,10 +1,31 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "data/entity/tollgate.h"
+#include "features/alchemy/daxue/daxue_small_panels.h"
+#include "features/bag/rune/rune_panels.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/main_city/building_team_status.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/profile/role_level_up_panel.h"
+#include "features/task/title/task_panels.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -75,6 +96,15 @@ TEST(TownQueries, TheWatchTowerFillsByTheHourUpToItsCap) {
   ExpectedErrors errors;
   EXPECT_EQ(MainCityControl::GetCurrentNumInTower(nullptr), 0);
 }
+
+/// A role for the windows that read one, where the test has none; the test's own is kept.
+struct RoleAtLevel {
+  RoleAtLevel() {
+    if (!kept) PluginMM::character->model->Character = New<entity::Character>();
+  }
+  ~RoleAtLevel() { PluginMM::character->model->Character = kept; }
+  const Ref<entity::Character> kept = PluginMM::character->model->Character;
+};
 
 /// The town control over positions that the server has sent.
 class TownQueriesInGame : public Panels {
@@ -154,6 +184,128 @@ TEST_F(TownQueriesInGame, TheTeamsShowAsMuchWorkAsTheyAreGranted) {
   EXPECT_THAT(slots(), testing::ElementsAre(T{Status::working, 0, 12}, T{Status::working, 900, 13}));
   Push({working(13, 900), working(12, std::nullopt)}, 1);
   EXPECT_THAT(slots(), testing::ElementsAre(T{Status::working, 0, 12}, T{Status::unopen, 0, 0}));
+}
+
+TEST_F(TownQueriesInGame, TheAcademysUpgradeIsItsOwnWindow) {
+  const RoleAtLevel role;
+  Push({Building(1, 1, 3), Building(22, 27, 1)}, 1);
+  town().ShowUpgradePanel(town().model->GetBuildingDetail(22));
+  WaitUntilShown(WaitForPanel<DaxueUpgradePanel>());
+  EXPECT_FALSE(UIManager::FindPanel<CityBuildingUpgradePanel>());
+}
+
+TEST_F(TownQueriesInGame, AnUpgradeWithMoreThanTenMinutesLeftOpensTheSpeedUpWindowAndSendsNothing) {
+  sandbox.game.RecordRequests();
+  const int now = SetServerNow(50'000);
+  const Detail upgrading = Building(12, 21, 1);
+  upgrading->status = 4;
+  upgrading->cd_info = Make({.begin = now - 100, .end = now + 601});
+  Push({upgrading}, 1);
+  town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::build);
+  const auto window = WaitForPanel<CityBuildingSpeedupPanel>();
+  EXPECT_EQ(window->left_minute(), 1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_BUILDINGS_POSITION_CD_SPEED_UP>().empty());
+  ExpectedErrors errors;
+  town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::invalid);
+  EXPECT_TRUE(errors.Has("错误的加速类型"));
+}
+
+/// The campaign's progress at 111050, in the chapter of 111010 to 111080, with a result and the map's follow-ups; all
+/// put back as they were when it goes.
+struct CampaignAt111050 {
+  CampaignAt111050() {
+    tollgate().curInfo.cur_tollgate_id = 111050;
+    tollgate().curInfo.cur_chapter_id = 10111;
+  }
+  ~CampaignAt111050() {
+    tollgate().curInfo = kept_progress;
+    tollgate().finish_info = nullptr;
+    tollgate().tollgote_info = nullptr;
+    PluginMM::mainCity->nextopen_tollgate_id = 0;
+    PluginMM::mainCity->needshowrune = false;
+  }
+  static TollgateModel& tollgate() { return *PluginMM::tollgate->model; }
+  static void Finished(int32_t stage, bool won, int32_t passed) {
+    tollgate().finish_info = ::dravik::Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& f) {
+      f.is_win = won;
+      f.tollgate_id = stage;
+    });
+    tollgate().tollgote_info =
+        ::dravik::Make<PackTollgate::M2C_TOLLGATE_INFO>([&](auto& i) { i.pass_tollgate_id = passed; });
+  }
+  const TollgateCurInfo kept_progress = tollgate().curInfo;
+};
+
+class TownOverTheMap : public TownQueriesInGame {};
+
+/// 111080 ends the chapter of 111010 to 111080.
+TEST_F(TownOverTheMap, TheStorageWarningFollowsAWonStageButNotTheFirstClearOfAChaptersEnd) {
+  const CampaignAt111050 campaign;
+  const auto Finished = CampaignAt111050::Finished;
+  EXPECT_FALSE(town().CheckShowTollgateResTip());
+  Finished(111050, false, 111040);
+  EXPECT_FALSE(town().CheckShowTollgateResTip());
+  Finished(111080, true, 111080);
+  EXPECT_FALSE(town().CheckShowTollgateResTip());
+  Finished(111080, true, 112030);  // Cleared again.
+  EXPECT_TRUE(town().CheckShowTollgateResTip());
+  Finished(111050, true, 111050);
+  EXPECT_TRUE(town().CheckShowTollgateResTip());
+  Finished(999999, true, 111050);
+  EXPECT_FALSE(town().CheckShowTollgateResTip());
+  // Not over the role's level-up.
+  Finished(111050, true, 111050);
+  const RoleAtLevel role;
+  PluginMM::character->ShowLevelUp(2, 3);
+  WaitUntilShown(FindOne<RoleLevelUpPanel>());
+  EXPECT_FALSE(town().CheckShowTollgateResTip());
+}
+
+TEST_F(TownOverTheMap, TheMapsExpansionOpensTheRememberedStageAndOtherwiseAStageRuneOnce) {
+  const CampaignAt111050 campaign;
+  const auto Finished = CampaignAt111050::Finished;
+  const auto tollgate = CampaignAt111050::tollgate;
+  // A stage that the tables lack is an error, and stays remembered.
+  town().nextopen_tollgate_id = 999999;
+  {
+    ExpectedErrors errors;
+    town().HandleMapExpandEnd();
+    EXPECT_TRUE(errors.Has("this tollgate not normal fight or pvp fight data error"));
+  }
+  EXPECT_EQ(town().nextopen_tollgate_id, 999999);
+
+  // A chest without a task shows what it holds; one with a task, its task's tip, open in an earlier chapter.
+  town().nextopen_tollgate_id = 111040;
+  town().HandleMapExpandEnd();
+  WaitForPanel<CommonRewardPanel>()->Hide();
+  EXPECT_EQ(town().nextopen_tollgate_id, 0);
+  town().nextopen_tollgate_id = 101021;
+  town().HandleMapExpandEnd();
+  const auto task = WaitForPanel<TaskTipPanel>();
+  EXPECT_EQ(task->tollgate->id, 101021);
+  EXPECT_EQ(task->task_status, 2);
+  task->Hide();
+  EXPECT_EQ(town().nextopen_tollgate_id, 0);
+  Step(5);
+
+  // Nothing remembered: the rune of the stage just won, once it is the player's.
+  const Ref<entity::RuneBase> rune = DB::RuneBaseList.Find(
+      [](const auto& row) { return row->task_type == 107 && row->show_type == 1 && row->param1 == 111080; });
+  ASSERT_TRUE(rune);
+  const bool owned = rune->get;
+  rune->get = true;
+  Finished(111080, true, 111080);
+  town().needshowrune = true;
+  town().HandleMapExpandEnd();
+  const auto shown = WaitForPanel<RuneGetPanel>();
+  EXPECT_FALSE(tollgate().finish_info);
+  EXPECT_FALSE(town().needshowrune);
+  shown->Hide();
+  Step(5);
+  town().HandleMapExpandEnd();
+  Step(2);
+  EXPECT_FALSE(UIManager::FindPanel<RuneGetPanel>() && UIManager::FindPanel<RuneGetPanel>()->IsShow());
+  rune->get = owned;
 }
 
 }  // namespace
