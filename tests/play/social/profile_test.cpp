@@ -241,6 +241,27 @@ TEST_F(ProfileTest, TheGenderWindowOffersARandomNameAndSendsItWithTheChosenGende
   EXPECT_EQ(role()->nick, offered);
 }
 
+// The first name is sent as typed, spaces and all, with the gender chosen; an empty one is refused.
+TEST_F(ProfileTest, TheGenderWindowSendsTheNameAsTypedAndRefusesAnEmptyOne) {
+  EnterGame();
+  const Ref<RoleChangeGenderPanel> window = PluginMM::character->ShowChangeGender(true);
+  WaitUntil("a random name", [&] {
+    const auto input = window->Visible() ? window->FindChild<InputField>("input", true, false) : nullptr;
+    return input && !input->text().empty();
+  });
+  window->FindChild<InputField>("input")->set_text("");
+  TapIn(window, "btn_sure");
+  WaitForTip("role_changename_tip2");
+  TapIn(window, "select_list/item_female");
+  window->FindChild<InputField>("input")->set_text(" Corsair ");
+  TapIn(window, "btn_sure");
+  WaitUntil("the name sent", [&] { return !sandbox.game.Requests<C2M_CHARACTER_RENAME>().empty(); });
+  const auto renames = sandbox.game.Requests<C2M_CHARACTER_RENAME>();
+  ASSERT_EQ(renames.size(), 1);
+  EXPECT_EQ(renames[0]->nick, " Corsair ");
+  EXPECT_EQ(renames[0]->gender, 2);
+}
+
 // The head bar shows the player's own face, a hero's or a heroine's as the gender window chose.
 TEST_F(ProfileTest, TheHeadAtHomeIsTheFaceOfTheChosenGender) {
   EnterGame();

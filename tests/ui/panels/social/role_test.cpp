@@ -1,14 +1,23 @@
+#include "data/db/tables/role.h"
+
+#include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/character_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/role.h"
 #include "features/equip/equip_messages.h"
+#include "features/gang/gang_boss_control.h"
+#include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_boss_model.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/main_ui/stat/stat_panel.h"
 #include "features/role/character_control.h"
+#include "features/role/counter_model.h"
 #include "features/role/profile/change_server_panel.h"
 #include "features/role/profile/role_change_head_panel.h"
 #include "features/role/profile/role_change_name_panel.h"
@@ -23,6 +32,7 @@
 #include "net/opcodes/system.h"
 #include "net/records/character.h"
 #include "net/records/character_messages.h"
+#include "net/records/counters.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "startup/login/login_control.h"
@@ -39,7 +49,9 @@
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -164,6 +176,40 @@ TEST_F(Panels, AppStoreRatePanel) {
 }
 Ref<IPanel> OpenAppStoreRatePanel() { return PluginMM::system->showRatePanel(4); }
 PANEL_ROW(ChangeLanPanel) { return PluginMM::system->ShowChangeLan(); }
+// The areas that the platform's table offers and does not close; a choice is asked first and then stored.
+class AreaWindow : public Panels {
+ public:
+  static std::vector<std::string> Listed(const Ref<RoleChangeAreaPanel>& panel) {
+    std::vector<std::string> seen;
+    const Weak<List> list = panel->FindChild<List>("content/list");
+    for (int i = 0; i < list->ItemCount(); ++i) seen.push_back(list->GetItem(i)->name);
+    return seen;
+  }
+};
+
+TEST_F(AreaWindow, ListsTheOfferedOpenAreasAndStoresAConfirmedChoice) {
+  sdk->settings.Set("sdk.GetProductAreaInfo", R"({"eu": {"status": "0"}, "eu2": {"status": "1"}, "asia": {}})");
+  const Ref<RoleChangeAreaPanel> panel = PluginMM::system->ShowChangeArea();
+  WaitUntilShown(panel);
+  EXPECT_EQ(Listed(panel), std::vector<std::string>{"areaitemeu2"});
+  Tap(FindNode("areaitemeu2"));
+  WaitForNode("btn1");
+  RunFor(0.5);
+  Tap("btn1");
+  WaitUntil("the area stored", [] { return MyPlayerPrefs::GetString("area_id") == "eu2"; });
+  WaitUntil("its mark", [] { return FindNode("areaitemeu2")->GetComponent<Toggle>()->isOn(); });
+}
+
+// Without the platform's table only the build's own area is listed.
+TEST_F(AreaWindow, WithoutThePlatformsTableListsTheBuildsArea) {
+  sdk->settings.Set("sdk.GetProductAreaInfo", "");
+  const ExpectedErrors no_table;
+  const Ref<RoleChangeAreaPanel> panel = PluginMM::system->ShowChangeArea();
+  WaitUntilShown(panel);
+  EXPECT_EQ(Listed(panel), std::vector<std::string>{"areaitem" + BuilderConfig::area_id});
+  EXPECT_TRUE(no_table.Has("arealist is null"));
+}
+
 PANEL_ROW(RoleChangeAreaPanel) { return PluginMM::system->ShowChangeArea(); }
 Ref<IPanel> OpenPushSettingPanel();
 // The window asks for the list at each showing; unanswered here, it draws the sample.
@@ -344,6 +390,51 @@ PANEL_ROW(RoleLevelUpPanel) {
   PluginMM::character->ShowLevelUp(8, 9);
   return FindOne<RoleLevelUpPanel>();
 }
+// The level-up shows each gain that the new level's row brings, from what it was to what it is now, and hides the
+// others; the level tip offers only the ways whose features are open.
+class LevelWindows : public Panels {};
+
+TEST_F(LevelWindows, TheLevelUpShowsTheRowsGainsAndTheTipOnlyTheOpenWays) {
+  SampleRole();
+  OpenEveryFeature();
+  PluginMM::conter->model->counters[CounterDefs::COUNTER_BASE_ID_ARENA_TIMES] =
+      Make<PackCounters::counter>([](auto& c) {
+    c.base_id = CounterDefs::COUNTER_BASE_ID_ARENA_TIMES;
+    c.count = 1;
+    c.now_storeup_count = 6;
+  });
+  PluginMM::gang_boss->model->boss_info = Make<PackGangBoss::B2C_GANG_BOSS_INFO>([](auto& b) { b.times = 3; });
+  DB::LevelUpgradeMap[9]->gang_boss_counter = 1;
+  DB::LevelUpgradeMap[10]->vit = 0;
+  const auto gain = [](const Ref<RoleLevelUpPanel>& panel, std::string_view row) -> std::string {
+    const Weak<SceneObject> go = panel->FindChild(row);
+    return go->IsActiveSelf() ? mygui_ext::GetText(mygui_ext::FindChild(go, "value")) : "hidden";
+  };
+  PluginMM::character->ShowLevelUp(8, 9);
+  const Ref<RoleLevelUpPanel> panel = FindOne<RoleLevelUpPanel>();
+  WaitUntilShown(panel);
+  EXPECT_EQ(gain(panel, "arenaitem"), "3#584<color=green1>5</color>");
+  EXPECT_EQ(gain(panel, "bossitem"), "2#584<color=green1>3</color>");
+  EXPECT_EQ(gain(panel, "vititem"), "42#584<color=green1>52</color>");
+  panel->Hide();
+  Step(2);
+  PluginMM::character->ShowLevelUp(9, 10);
+  WaitUntilShown(panel);
+  for (const std::string_view row : {"arenaitem", "bossitem", "vititem"}) EXPECT_EQ(gain(panel, row), "hidden") << row;
+  EXPECT_GT(panel->FindChild<LightList>("list/itemlist")->ItemCount(), 0) << "the rewards alone";
+  panel->Hide();
+
+  for (const bool open : {false, true}) {
+    UILogic::GetFuncOpenHandler = open ? [](int) { return true; } : [](int) { return false; };
+    const Ref<RoleUpgradeTipPanel> tip = ShowNew<RoleUpgradeTipPanel>(20);
+    WaitUntilShown(tip);
+    for (const std::string_view way : {"btn_building", "btn_stage", "btn_douman", "btn_event"})
+      EXPECT_EQ(tip->FindChild(way)->IsActiveSelf(), open) << way;
+    tip->Hide();
+    Step(2);
+  }
+}
+
 PANEL_ROW(RoleUpgradeTipPanel) {
   SampleRole();
   return ShowNew<RoleUpgradeTipPanel>(20);
