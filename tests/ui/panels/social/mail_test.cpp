@@ -1,3 +1,4 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/item.h"
 #include "features/mail/mail_box_control.h"
@@ -6,10 +7,14 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -160,6 +165,87 @@ TEST_F(Panels, MailContentPanel_HidesTheMailboxsRibbonAndCloseButtonUnderItsOwn)
       Step(2);
     }
   }
+}
+
+// The content window by what it holds: a claim waiting reads "reward_lingqu" and its delete only tips; a claimed one
+// reads "reward_confirm" with its got mark but for the notice look, which has no delete; without items no item part.
+class MailWindows : public Panels {};
+
+TEST_F(MailWindows, TheContentWindowShowsTheClaimTheGotMarkAndTheDeleteByWhatItHolds) {
+  struct Case {
+    bool items, fetched;
+    uint32_t sort;
+    std::string_view button;
+    bool got, del, item_part;
+  };
+  for (const Case& c : {Case{true, false, 0, "reward_lingqu", false, true, true},
+                        {true, true, 0, "reward_confirm", true, true, true},
+                        {true, true, 2, "reward_confirm", false, false, true},
+                        {true, false, 1, "reward_lingqu", false, false, true},
+                        {false, false, 1, "reward_confirm", false, false, false}}) {
+    SCOPED_TRACE(Format("items {0}, fetched {1}, sort {2}", c.items, c.fetched, c.sort));
+    int claimed = 0;
+    int deleted = 0;
+    const auto counter = New<Object>();
+    const Ref<MailContentPanel> panel =
+        MailContentPanel::ShowContent("Title", "Text", c.items ? ItemList() : nullptr, {counter, [&] { ++claimed; }},
+                                      {counter, [&] { ++deleted; }}, c.fetched, c.sort);
+    WaitUntilShown(panel);
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn/Text")), Lang::GetString(c.button));
+    EXPECT_EQ(panel->FindChild("icon_get")->IsActiveSelf(), c.got);
+    EXPECT_EQ(panel->FindChild("btn_del")->IsActiveSelf(), c.del);
+    EXPECT_EQ(panel->FindChild("reward_info")->IsActiveSelf(), c.item_part);
+    EXPECT_EQ(panel->FindChild<List>("reward_list")->ItemCount(), c.items ? 2 : 0);
+    if (c.del) {
+      Tap(panel->FindChild("btn_del"));
+      RunFor(0.5);
+      const bool waits = c.items && !c.fetched;
+      EXPECT_EQ(deleted, waits ? 0 : 1);
+      EXPECT_EQ(panel->IsShow(), waits);
+      if (waits) EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mail_youshangwei"));
+    }
+    if (panel->IsShow()) {
+      Tap(panel->FindChild("btn"));
+      RunFor(0.5);
+      EXPECT_EQ(claimed, 1);
+      EXPECT_FALSE(panel->IsShow());
+    }
+  }
+}
+
+// A notice of the notice look opens as claimed whatever it holds: its button only closes and its row offers no claim.
+TEST_F(MailWindows, ANoticeOfTheNoticeLookOpensAsClaimedAndAnEmptyMailboxSaysSo) {
+  SampleMailbox();
+  const auto& entities = *PluginMM::mailbox->model->MailEntityList;
+  const auto look2 = entities.Find([](const auto& e) { return e->notice && e->notice->id == 102U; });
+  ASSERT_TRUE(look2);
+  look2->notice->incomes = Items(21010114, 1);
+  const Ref<MailBoxPanel> mailbox = ShowNew<MailBoxPanel>();
+  WaitUntilShown(mailbox);
+  EXPECT_FALSE(mailbox->FindChild("no_info")->IsActiveSelf());
+  const Weak<List> rows = mailbox->FindChild<List>("mail_list");
+  Weak<SceneObject> row;
+  for (int i = 0; i < rows->ItemCount(); ++i) {
+    if (mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(i), "text_title")) == "Tell us what you think")
+      row = rows->GetItem(i);
+  }
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(mygui_ext::FindChild(row, "icon_reward")->IsActiveSelf()) << "no claim to wait";
+  Tap(row);
+  const Ref<MailContentPanel> content = WaitForPanel<MailContentPanel>();
+  WaitUntilShown(content);
+  EXPECT_EQ(mygui_ext::GetText(content->FindChild("btn/Text")), Lang::GetString("reward_confirm"));
+  EXPECT_FALSE(content->FindChild("icon_get")->IsActiveSelf());
+  EXPECT_FALSE(content->FindChild("btn_del")->IsActiveSelf());
+  content->Hide();
+  mailbox->Hide();
+  RunFor(0.5);
+
+  PluginMM::mailbox->model->MailEntityList->clear();
+  const Ref<MailBoxPanel> empty = ShowNew<MailBoxPanel>();
+  WaitUntilShown(empty);
+  EXPECT_TRUE(empty->FindChild("no_info")->IsActiveSelf());
+  EXPECT_EQ(empty->FindChild<List>("mail_list")->ItemCount(), 0);
 }
 
 }  // namespace dravik
