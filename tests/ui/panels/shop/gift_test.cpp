@@ -839,5 +839,40 @@ TEST_F(FirstChargeOffer, AGiftLevelWithoutALimitIsNeverSoldOut) {
   EXPECT_NE(gift->GetBuyText(), Lang::GetString("shop_tip11"));
 }
 
+class OfferWindows : public Panels {};
+
+// A group of two in a window of three levels: the higher order first, the third level hidden, the second marked as the
+// last; a pack without a style of its own takes the common one.
+TEST_F(OfferWindows, AGroupFillsItsLevelsByOrderAndHidesTheLevelsItLacks) {
+  Bought(341, 0);
+  ASSERT_GT(DB::GiftBaseMap[341]->order_by, DB::GiftBaseMap[342]->order_by);
+  const auto window = MultiGiftPanel::ShowPanel(Array{DB::GiftBaseMap[342], DB::GiftBaseMap[341]});
+  WaitUntilShown(window);
+  EXPECT_TRUE(window->FindChild("level1")->IsActiveSelf());
+  EXPECT_TRUE(window->FindChild("level2")->IsActiveSelf());
+  EXPECT_FALSE(window->FindChild("level3")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("level1/awardbox/Text")), DB::GiftBaseMap[341]->add_reward_tip);
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("level2/awardbox/Text")), DB::GiftBaseMap[342]->add_reward_tip);
+  EXPECT_FALSE(window->FindChild("level1/bg2")->IsActiveSelf());
+  EXPECT_TRUE(window->FindChild("level2/bg2")->IsActiveSelf());
+  EXPECT_FALSE(MultiGiftPanel::ShowPanel(nullptr));
+  EXPECT_EQ(DB::GiftBaseMap[60]->PanelStyle(), "gift_tips");
+}
+
+// Bought out while open, the summon offer swaps its buy button for the one that closes it.
+TEST_F(OfferWindows, TheSummonOfferBoughtOutWhileOpenClosesByItsOtherButton) {
+  Bought(60, 0);
+  const auto window = ShowNew<SummonSSPanel>();
+  WaitUntilShown(window);
+  ASSERT_TRUE(window->FindChild("btn_recharge")->IsActiveSelf());
+  EXPECT_FALSE(window->FindChild("btn_reward")->IsActiveSelf());
+  DB::GiftBaseMap[60]->have_buy_num = DB::GiftBaseMap[60]->buy_times;
+  PluginMM::gift->model->OnGiftUpdate.Invoke();
+  EXPECT_FALSE(window->FindChild("btn_recharge")->IsActiveSelf());
+  ASSERT_TRUE(window->FindChild("btn_reward")->IsActiveSelf());
+  Tap(window->FindChild("btn_reward"));
+  WaitUntil("closed", [] { return !UIManager::FindPanel<SummonSSPanel>(); });
+}
+
 }  // namespace
 }  // namespace dravik
