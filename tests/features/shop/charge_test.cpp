@@ -208,5 +208,30 @@ TEST_F(Charge, TheAchievementsDotIsDueForTheHeroOrAnyReadyReward) {
   EXPECT_TRUE(charge().CheckAchieveChargeReddot());
 }
 
+// The month card's reminder counts as shown on the server day it was shown on, for each card sort and character
+// apart, and as always shown before the stage that starts it.
+TEST_F(Charge, TheMonthCardReminderCountsForItsOwnDayCardAndCharacter) {
+  const auto at = [](DateTime time) {
+    SetServerClock(time);
+    TimeUtils::UpdateFrame();
+  };
+  entity::Character& role = *PluginMM::character->model->Character;
+  role.max_tollgate_id = 103100;
+  EXPECT_TRUE(ChargeUtils::TodayHaveShowMonthTip(2));
+  role.max_tollgate_id = 103101;
+  EXPECT_FALSE(ChargeUtils::TodayHaveShowMonthTip(2));
+  at({2026, 4, 9, 23, 59, 0});
+  ChargeUtils::SetShowMonthTip(2);
+  EXPECT_TRUE(ChargeUtils::TodayHaveShowMonthTip(2));
+  EXPECT_FALSE(ChargeUtils::TodayHaveShowMonthTip(1));
+  at({2026, 4, 10, 0, 1, 0});
+  EXPECT_FALSE(ChargeUtils::TodayHaveShowMonthTip(2)) << "shown yesterday";
+  ChargeUtils::SetShowMonthTip(2);
+  at({2026, 4, 10, 23, 0, 0});
+  EXPECT_TRUE(ChargeUtils::TodayHaveShowMonthTip(2));
+  role.unique_key = "cd34";
+  EXPECT_FALSE(ChargeUtils::TodayHaveShowMonthTip(2));
+}
+
 }  // namespace
 }  // namespace dravik
