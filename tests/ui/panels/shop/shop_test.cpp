@@ -20,6 +20,7 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/exchange/exchange_shop_panel.h"
@@ -669,6 +670,110 @@ TEST_F(PlusCardWindows, TheLevelTableShowsTheCurrentLevelAndTheNextWithinTheTabl
     table->Hide();
     Step(2);
   }
+}
+
+class ChargeReplies : public Panels {};
+
+template <class Reply>
+void Deliver(const Ref<Reply>& reply) {
+  OpcodeMap::DispatchProbuf(ToInt(Reply::kOpcode), reply);
+}
+
+Ref<PackVoucherAchieve::VoucherDetail> Achievement(int32_t id, int32_t status, int32_t target, int32_t value) {
+  return Make<PackVoucherAchieve::VoucherDetail>([&](auto& r) {
+    r.id = id;
+    r.status = static_cast<uint8_t>(status);
+    r.target = target;
+    r.value = value;
+    r.reset_time = 0;
+  });
+}
+
+// Achievement replies before the achievements change and tell nothing; a reward without its entry marks the entry
+// taken, one with it replaces it; an update takes only what it carries.
+TEST_F(ChargeReplies, TheAchievementsRepliesMergeIntoWhatWasReceivedAndWaitForIt) {
+  using namespace PackVoucherAchieve;
+  ChargeModel& charge = *PluginMM::charge->model;
+  std::string told;
+  charge.OnRecvVoucherReward.AddLisenter(Unowned([&](int id) { told += Format("reward {0};", id); }));
+  charge.OnRecvVoucherAchieveUpdate.AddLisenter(Unowned([&] { told += "update;"; }));
+  Deliver(Make<M2C_VOUCHER_ACHIEVE_REWARD>([](auto& r) {
+    r.id = 1;
+    r.cur_score = 5;
+  }));
+  Deliver(Make<M2C_VOUCHER_ACHIEVE_UPDATE>([](auto& r) { r.cur_score = 5; }));
+  EXPECT_FALSE(charge.voucher_achieve_info);
+  EXPECT_EQ(told, "");
+
+  Deliver(Make<M2C_VOUCHER_ACHIEVE_MAIN>([](auto& r) {
+    r.is_open = 1;
+    r.get_hero_status = 0;
+    r.datas = Array{Achievement(1, 1, 10, 10), Achievement(2, 1, 20, 20)};
+    r.end_time = 0;
+    r.cur_score = 3;
+    r.target_score = 100;
+    r.award_hero_id = 0;
+  }));
+  const auto entry = [&](int i) { return (*charge.voucher_achieve_info->datas)[i]; };
+  Deliver(Make<M2C_VOUCHER_ACHIEVE_REWARD>([](auto& r) {
+    r.id = 1;
+    r.cur_score = 7;
+  }));
+  EXPECT_EQ(entry(0)->status, 2);
+  EXPECT_EQ(entry(0)->target, 10);
+  EXPECT_EQ(charge.voucher_achieve_info->cur_score, 7);
+  Deliver(Make<M2C_VOUCHER_ACHIEVE_REWARD>([](auto& r) {
+    r.id = 2;
+    r.cur_score = 8;
+    r.data = Achievement(2, 0, 40, 8);
+  }));
+  EXPECT_EQ(entry(1)->status, 0);
+  EXPECT_EQ(entry(1)->target, 40);
+  EXPECT_EQ(entry(1)->value, 8);
+  EXPECT_FALSE(charge.CheckAchieveChargeReddot());
+
+  Deliver(Make<M2C_VOUCHER_ACHIEVE_UPDATE>([](auto& r) {
+    r.data = Achievement(1, 1, 50, 9);
+    r.get_hero_status = 1;
+  }));
+  EXPECT_EQ(entry(0)->status, 1);
+  EXPECT_EQ(entry(0)->target, 50);
+  EXPECT_EQ(charge.voucher_achieve_info->get_hero_status, 1);
+  EXPECT_EQ(charge.voucher_achieve_info->cur_score, 8) << "absent from the update";
+  EXPECT_EQ(charge.voucher_achieve_info->is_open, 1);
+  EXPECT_EQ(told, "reward 1;reward 2;update;");
+}
+
+// The gold bag is had only while unlocked, not yet fully collected and not expired; its reply, like the month cards',
+// sets the month-card tab's dot by the plus card's waiting reward.
+TEST_F(ChargeReplies, TheGoldBagIsHadUntilCollectedOrExpiredAndItsReplySetsTheMonthCardsDot) {
+  SampleStores();
+  OpenEveryFeature();
+  ChargeModel& charge = *PluginMM::charge->model;
+  const int now = TimeUtils::GetServerTimeSec();
+  const auto bag = [&](int got, int expire) {
+    Deliver(Make<PackGoldBag::M2C_GOLD_BAG_INFO>([&](auto& r) {
+      r.get_gold = got;
+      r.total_gold = 300;
+      r.expire_time = expire;
+      r.award_last_time = now - 2 * 86400;
+      r.single_day_gold = 30;
+    }));
+  };
+  bag(100, now + 86400);
+  EXPECT_TRUE(charge.HaveGoldBag());
+  EXPECT_TRUE(charge.HaveGoldBagGet());
+  bag(300, now + 86400);
+  EXPECT_FALSE(charge.HaveGoldBag()) << "fully collected";
+  bag(100, now - 1);
+  EXPECT_FALSE(charge.HaveGoldBag()) << "expired";
+
+  SamplePlusCard(true);
+  bag(100, now + 86400);
+  EXPECT_TRUE(UILogic::HasFlag("ShopPanel/menulist/menu_yueka"));
+  charge.month_plusinfo->can_get_reward_num = 0;
+  bag(100, now + 86400);
+  EXPECT_FALSE(UILogic::HasFlag("ShopPanel/menulist/menu_yueka"));
 }
 
 }  // namespace
