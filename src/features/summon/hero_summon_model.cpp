@@ -48,6 +48,8 @@ void HeroSummonModel::OnRestart() {
   _first_ten_info = nullptr;
   HeroPoolStampDict.clear();
   EquipPoolStampDict.clear();
+  // Forgotten with the rest, where it was kept until the next reply: after a change of account the month's banner
+  // counted the last account's draws until the free draws came.
   _month_hero_times = 0;
 }
 

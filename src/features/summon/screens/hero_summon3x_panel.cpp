@@ -141,6 +141,7 @@ void HeroSummon3xPanel::UpdateGiftCanBuy() {
   }
   const Ref<entity::GiftBase>& gift = DB::GiftBaseMap[GIFT_BASE_ID];
   if (!_btn_effect) _btn_effect = BaseMM::partical->PlayLoopEffect(kBuyEffect, _btn_buy->transform());
+  // A pack sold for no product (id 0) shows no price: the price of none cannot be read.
   mygui_ext::SetText(_btn_buy.get(), "Text",
                      gift->voucher_mall_id > 0 ? ChargeUtils::GetPriceStr(gift->Charge_info()) : "");
   mygui_ext::SetText(_btn_buy.get(), "discount/Text", gift->discount_perc_tip);
@@ -210,6 +211,7 @@ void HeroSummon3xPanel::OpenRatios() {
 }
 
 void HeroSummon3xPanel::Draw() {
+  // As on a pool's screen, the throttle is the draw's alone: the close and the tips answer at once.
   if (TimeUtils::CheckFreq("btn_summon", 1000)) SummonOne();
 }
 

@@ -281,6 +281,8 @@ void HeroSummonPanel::UpdateButton() {
 }
 
 void HeroSummonPanel::UpdateRedDot() {
+  // Only a pool that takes a ticket counts its tickets: in a diamond pool nought held reached its need of nought, and
+  // the dot never went.
   const bool dot =
       _has_free_time || (_hero_pool && _equip1_num >= _hero_pool->equip_num_for_1 && _hero_pool->equip_id > 0);
   if (dot) UILogic::AddFlag(kRedDot, FlagType::RedDot, {}, false, -14, -14);

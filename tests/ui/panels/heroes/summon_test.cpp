@@ -1,5 +1,7 @@
 #include "data/db/tables/heroes/summon.h"
 
+#include "core/components/html_utils.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/heroes/hero.h"
@@ -7,7 +9,9 @@
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
+#include "features/gift/gift_control.h"
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -21,14 +25,18 @@
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
 #include "ui/common/obj_layer.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
 #include "ui/widgets/mask/rect_mask_2d.h"
 #include "util/time/time_utils.h"
 
@@ -245,6 +253,215 @@ TEST_F(SummonLooks, EveryPoolsHeroTurnsUpOnThePictureOfItsColour) {
     const Weak<RawImage> bg = cards->FindChild<RawImage>("hero_bg");
     return bg && bg->texture() && bg->texture()->name == picture;
   });
+}
+
+using SummonScreens = Panels;
+
+/// The bag holds these items alone.
+void HoldOnly(std::initializer_list<std::pair<int32_t, int32_t>> items) {
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
+                            Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([&](auto& r) {
+    auto& held = r.items.Ensure();
+    int32_t order = 0;
+    for (const auto& [id, count] : items) {
+      ++order;
+      held.push_back(Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+        e.order_by = order;
+        e.equip_id = id;
+        e.ch_equip_id = 300 + order;
+        e.stack_num = count;
+      }));
+    }
+    r.size_show = 200;
+  }));
+}
+
+std::string TextAt(const Ref<MyPanel2>& panel, const std::string& path) {
+  return mygui_ext::GetText(panel->FindChild(path));
+}
+
+bool ActiveAt(const Ref<MyPanel2>& panel, const std::string& path) {
+  const Weak<SceneObject> node = panel->FindChild(path);
+  return node && node->IsActiveInHierarchy();
+}
+
+// With both free draws spent, each button names what pays for its draw: the first ticket, else the second, else
+// diamonds, else the first ticket in red; the ten-draw's badge names its saving, and a coupon held takes its place.
+TEST_F(SummonScreens, ADrawsButtonsNameWhatPaysAndACouponTakesTheBadgesPlace) {
+  constexpr int32_t kTicket = 21010021;  // Pool 1's: 1 a draw, 10 for ten; or 100 and 900 diamonds.
+  constexpr int32_t kCoupon = 21011301;
+  constexpr int32_t kStarlitSecond = 21010023;  // Pool 2's second: 1 a draw, 10 for ten; or 150 and 1350 diamonds.
+  const std::string red_one = HtmlUtils::SetColor("1", "red1");
+  const std::string red_ten = HtmlUtils::SetColor("10", "red1");
+  const std::string ten_off = Lang::GetString("summon_discount", 10);
+  struct Case {
+    const char* name;
+    int32_t pool;
+    std::initializer_list<std::pair<int32_t, int32_t>> held;
+    bool gold;
+    std::string price, one, ten;
+    bool badge, coupon;
+  };
+  const Case cases[] = {
+      {"three tickets", 1, {{kTicket, 3}}, true, "3/1", "1", "900", true, false},
+      {"ten draws' tickets", 1, {{kTicket, 12}}, true, "12/1", "1", "10", false, false},
+      {"a coupon", 1, {{kCoupon, 2}}, true, "0/1", "100", "900", false, true},
+      {"no diamonds taken", 1, {}, false, "0/1", red_one, red_ten, false, false},
+      {"the second ticket", 2, {{kStarlitSecond, 4}}, true, "4/1", "1", "1350", true, false},
+      {"ten of the second", 2, {{kStarlitSecond, 12}}, true, "12/1", "1", "10", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    DeliverFree(0, now + 3600, 0, now + 3600);
+    DeliverPools(now);
+    HoldOnly(c.held);
+    PluginMM::hero_summon->model->GetSummonPool(c.pool)->is_use_gold = c.gold ? 1 : 0;
+    const Ref<HeroSummonPanel> panel = ShowSummonPool(c.pool);
+    WaitUntilShown(panel);
+    ASSERT_TRUE(ActiveAt(panel, "button_one"));
+    EXPECT_TRUE(ActiveAt(panel, "price_info"));
+    EXPECT_EQ(TextAt(panel, "price_info/number"), c.price);
+    EXPECT_EQ(TextAt(panel, "button_one/number"), c.one);
+    EXPECT_EQ(TextAt(panel, "button_ten/number"), c.ten);
+    EXPECT_EQ(ActiveAt(panel, "button_ten/discount"), c.badge);
+    if (c.badge) EXPECT_EQ(TextAt(panel, "button_ten/discount/Text"), ten_off);
+    EXPECT_EQ(ActiveAt(panel, "button_one/icon_zhegou"), c.coupon);
+    EXPECT_EQ(ActiveAt(panel, "button_ten/icon_zhegou"), c.coupon);
+    panel->Hide();
+    Step(2);
+  }
+}
+
+// The stamp count reads the first card not full, with the next card once one fills, and the last card full once all
+// are; a pool without stamp cards shows none.
+TEST_F(SummonScreens, TheStampCountReadsTheFirstCardNotFull) {
+  SamplePools();
+  const Ref<HeroSummonPanel> panel = ShowSummonPool(2);
+  WaitUntilShown(panel);
+  const std::pair<std::initializer_list<std::pair<int32_t, int32_t>>, std::string> cases[] = {
+      {{}, "0/5"}, {{{1, 2}}, "2/5"}, {{{1, 5}}, "0/5"}, {{{2, 3}, {1, 5}}, "3/5"}, {{{1, 5}, {2, 5}}, "5/5"}};
+  for (const auto& [held, shown] : cases) {
+    SummonSamples::DeliverStamps(1, 2, held);
+    Step();
+    EXPECT_TRUE(ActiveAt(panel, "reward_info")) << shown;
+    EXPECT_EQ(TextAt(panel, "reward_info/number"), shown);
+  }
+  // Another pool's, or an equipment pool's of the same id, leave it.
+  SummonSamples::DeliverStamps(2, 2, {});
+  SummonSamples::DeliverStamps(1, 1, {});
+  Step();
+  EXPECT_EQ(TextAt(panel, "reward_info/number"), "5/5");
+  panel->Hide();
+  Step(2);
+  const Ref<HeroSummonPanel> plain = ShowSummonPool(1);
+  WaitUntilShown(plain);
+  EXPECT_FALSE(ActiveAt(plain, "reward_info"));
+}
+
+// The first ten-draw's bonus shows while the server names that draw as not made, and goes once a list says it is.
+TEST_F(SummonScreens, TheFirstTenDrawsBonusShowsUntilThatDrawIsMade) {
+  SamplePools();
+  const Ref<HeroSummonPanel> panel = ShowSummonPool(2);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(ActiveAt(panel, "tips_first_charge"));
+  Deliver(Make<PackGetHero::M2C_GET_HERO_POOL_LIST>([](auto& r) {
+    r.hero_pool_list = Array{summon_records::Pool(1), summon_records::Pool(2)};
+    r.hero_pool_first_ten = Array{Make<PackGetHero::HeroPoolFirstTen>([](auto& f) {
+      f.pool_id = 2;
+      f.finish_first = 1;
+    })};
+  }));
+  Step();
+  EXPECT_FALSE(ActiveAt(panel, "tips_first_charge"));
+}
+
+/// The names on the carousel's cards, in order.
+Array<std::string> CardNames(const Ref<MyPanel2>& panel) {
+  Array<std::string> names;
+  const Weak<List> list = panel->FindChild<List>("hero_list");
+  for (int i = 0; i < list->ItemCount(); ++i)
+    names.push_back(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(i), "namebox/name")));
+  return names;
+}
+
+// A pool of sort 3 or 5 shows its heroes in the table's order at every showing, the others in a new order each time;
+// a month's hero joins only in the month that names it.
+TEST_F(SummonScreens, TheCarouselKeepsTheTablesOrderOnlyForItsSortsAndTheMonthsHeroInItsMonth) {
+  SamplePools();
+  const auto shown = [&](int32_t pool) {
+    const Ref<HeroSummonPanel> panel = ShowSummonPool(pool);
+    WaitUntilShown(panel);
+    const Array<std::string> names = CardNames(panel);
+    panel->Hide();
+    Step(2);
+    return names;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(3), (Array<std::string>{"Kael", "Thorne", "Nyx"}));
+
+  const int64_t client = TimeUtils::GetClientTimeMs();
+  const int64_t server = TimeUtils::GetServerTimeSec() * int64_t{1000};
+  std::set<std::string> orders;
+  for (const auto& [month, hero] : {std::pair{4, "Isolde"}, std::pair{1, "Thorne"}}) {
+    TimeUtils::SetServerTime(client, TimeUtils::GetServerTimeSecByDateTime(DateTime(2027, month, 15)) * 1000, 0);
+    Step();
+    for (int i = 0; i < 6; ++i) {
+      const Array<std::string> names = shown(2);
+      std::string order;
+      std::multiset<std::string> heroes;
+      for (const auto& name : names) {
+        order += name + ",";
+        heroes.insert(name);
+      }
+      orders.insert(order);
+      EXPECT_EQ(heroes, (std::multiset<std::string>{"Aurelia", "Nyx", "Thorne", hero})) << month;
+    }
+  }
+  TimeUtils::SetServerTime(client, server, 0);
+  EXPECT_GT(orders.size(), 2U) << "the starlit pool's heroes in a new order at each showing";
+}
+
+// The triple offer: sold while its pack is on sale, with no countdown when its activity names no end; once bought, the
+// same window draws with the pool's ticket, and one ticket short it says so and draws nothing; without its pool it
+// does not open.
+TEST_F(SummonScreens, TheTripleOfferTurnsToItsDrawOnceItsPackIsBoughtAndNeedsItsTicket) {
+  SamplePools();
+  const Ref<entity::GiftBase>& gift = DB::GiftBaseMap[HeroSummon3xPanel::GIFT_BASE_ID];
+  const int32_t was_open = gift->is_open;
+  gift->is_open = 1;
+  ASSERT_TRUE(gift->is_CanBuy());
+  const int32_t ticket = DB::HeroPoolMap[6]->equip_id;
+  HoldOnly({});
+  PluginMM::hero_summon->ShowSummon3xPanel();
+  const auto offer = UILogic::FindLogic<HeroSummon3xPanel>();
+  WaitUntilShown(offer);
+  EXPECT_TRUE(ActiveAt(offer, "btn_buy"));
+  EXPECT_FALSE(ActiveAt(offer, "btn_summon"));
+  EXPECT_FALSE(ActiveAt(offer, "times"));
+  RunFor(1);
+  EXPECT_TRUE(offer->IsShow());
+
+  gift->is_open = 0;
+  ASSERT_FALSE(gift->is_CanBuy());
+  PluginMM::gift->model->OnGiftUpdate.Invoke();
+  Step();
+  EXPECT_FALSE(ActiveAt(offer, "btn_buy"));
+  EXPECT_TRUE(ActiveAt(offer, "btn_summon"));
+  EXPECT_TRUE(ActiveAt(offer, "price_info"));
+  EXPECT_EQ(TextAt(offer, "price_info/number"), "0/1");
+  EXPECT_EQ(TextAt(offer, "btn_summon/number"), "1");
+  RunFor(1.1);
+  offer->Debug_OnClick("btn_summon");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("summon_djslbz2", ItemUtils::TitleOf(ticket)));
+  offer->Hide();
+  Step(2);
+
+  PluginMM::hero_summon->model->HeroPool3x = nullptr;
+  PluginMM::hero_summon->ShowSummon3xPanel();
+  Step(2);
+  const auto none = UILogic::FindLogic<HeroSummon3xPanel>();
+  EXPECT_TRUE(!none || !none->IsShow());
+  gift->is_open = was_open;
 }
 
 }  // namespace
