@@ -47,6 +47,7 @@
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
@@ -872,6 +873,62 @@ TEST_F(OfferWindows, TheSummonOfferBoughtOutWhileOpenClosesByItsOtherButton) {
   ASSERT_TRUE(window->FindChild("btn_reward")->IsActiveSelf());
   Tap(window->FindChild("btn_reward"));
   WaitUntil("closed", [] { return !UIManager::FindPanel<SummonSSPanel>(); });
+}
+
+// Each pack shows a countdown only with a period to its limit, its purchases left of a limit, and its price greyed once
+// bought out. A reply while another page is shown is drawn at the tab's next showing.
+TEST_F(Panels, ShopPanel_GiftsShowTheirPeriodLimitAndSoldOutAndAReplyAtTheNextShowing) {
+  for (const auto opcode : {C2S::C2M_SHOP_MAIN, C2S::C2M_GIFT_GET_INFO, C2S::C2M_MONTHCARD_GET_INFO}) {
+    sandbox.game.On(opcode, [](auto&...) {});
+  }
+  PluginMM::character->model->Character = New<entity::Character>();  // The features' push reads the player.
+  OpenEveryFeature();                                                // The other pages among them.
+  const auto shop = Cast<ShopPanel>(OpenShopPanel_Gifts());
+  WaitUntilShown(shop);
+  // The list makes only the items in view.
+  int drawn = 0;
+  bool sold_out_seen = false;
+  for (const Ref<entity::GiftBase>& gift : PluginMM::gift->model->GetShowGift()) {
+    const Weak<SceneObject> item =
+        shop->FindChild(Format("content/menu_gift/content/giftitem{0}", gift->id), false, false);
+    if (!item || !item->IsActiveSelf()) continue;
+    ++drawn;
+    EXPECT_EQ(mygui_ext::FindChild(item, "times")->IsActiveSelf(), gift->buy_type != 0) << gift->id;
+    EXPECT_EQ(mygui_ext::FindChild(item, "buy_limit")->IsActiveSelf(), gift->buy_times > 0) << gift->id;
+    if (gift->buy_times > 0) {
+      EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(item, "buy_limit")),
+                Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times))
+          << gift->id;
+    }
+    const bool grey =
+        mygui_ext::FindChild(item, "btn_buy")->GetComponent<Graphic>()->show_type() == GraphicShowType::Gray;
+    EXPECT_EQ(grey, gift->buy_outtime()) << gift->id;
+    sold_out_seen = sold_out_seen || gift->buy_outtime();
+  }
+  EXPECT_GE(drawn, 3);
+  EXPECT_TRUE(sold_out_seen);
+
+  const auto limit_of = [&](int gift_id) {
+    return mygui_ext::GetText(shop->FindChild(Format("content/menu_gift/content/giftitem{0}/buy_limit", gift_id)));
+  };
+  EXPECT_EQ(limit_of(302),
+            Lang::GetString("gift_tip2", DB::GiftBaseMap[302]->buy_times, DB::GiftBaseMap[302]->buy_times));
+  RunFor(0.5);
+  PluginMM::shop->showShop("menu_shop");
+  RunFor(0.5);
+  ASSERT_FALSE(shop->FindChild("content/menu_gift")->IsActiveInHierarchy());
+  const auto reply = Make<PackGift::M2C_GIFT_GET_INFO>([](auto& r) {
+    r.arr_gift = Array{Make<PackGift::gift_info>([](auto& e) {
+      e.gift_id = 302;
+      e.num = 1;
+    })};
+  });
+  OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
+  Step(2);
+  PluginMM::shop->showShop("menu_gift");
+  RunFor(0.5);
+  EXPECT_EQ(limit_of(302),
+            Lang::GetString("gift_tip2", DB::GiftBaseMap[302]->buy_times - 1, DB::GiftBaseMap[302]->buy_times));
 }
 
 }  // namespace
