@@ -300,6 +300,8 @@ void MainCityModel::ON_M2C_WATCH_TOWER_GET_REWARD(Ref<M2C_WATCH_TOWER_GET_REWARD
   entity::Character& role = Role();
   role.silver = *msg->now_silver;
   role.iron = *msg->now_iron;
+  // Rather than only raising the character's update: the tower's own window flies its collection to its money bar,
+  // and the effect raises the update itself, at once when that window does not show or once the icons have landed.
   const bool silver = msg->building_base_id == BUILDINGS_BASE_ID_BUSINESS_BAY;
   control->PlayAddTowerResEffect(msg->building_base_id, (silver ? msg->add_silver : msg->add_iron).value_or(0),
                                  silver ? *msg->now_silver : *msg->now_iron);

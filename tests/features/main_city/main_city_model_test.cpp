@@ -1,16 +1,23 @@
 #include "features/main_city/main_city_model.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/city.h"
+#include "data/entity/character.h"
 #include "data/entity/city.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/town/buildings.h"
+#include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 namespace {
@@ -150,6 +157,82 @@ TEST_F(TownModel, ARefreshIsAskedAtMostOnceInTwoSecondsUntilAnswered) {
   EXPECT_EQ(asked_at(102), 2);
   Push(Update({Building(5, 4, 1)}));
   EXPECT_EQ(asked_at(102), 3);
+}
+
+TEST_F(TownModel, RepliesAndRefusedRequestsTellThePlayerWhatTheyMean) {
+  Listen();
+  sandbox.game.RecordRequests();
+  const Detail plot = Plot(16, 1);
+  Push(Main({Building(12, 21, 2), plot}, 1, 1));
+  const auto tip = [] { return BaseMM::notice->LastTip(); };
+
+  // A paid upgrade without the gold for it says so and asks nothing; neither does a move onto its own position.
+  PluginMM::character->model->Character->gold = 9;
+  model().UpGradeBuilding(12, 21, true, 10);
+  EXPECT_EQ(tip(), Lang::GetString("mcity_jinbibuzu"));
+  model().ChangePostion(12, 12);
+  Step(3);
+  EXPECT_TRUE(sandbox.game.Requests(C2S::C2M_BUILDINGS_POSITION_UP_LEVEL).empty());
+  EXPECT_TRUE(sandbox.game.Requests(C2S::C2M_BUILDINGS_POSITION_MOVE).empty());
+
+  // A boost tells its length in whole hours; the second team tells the time that it was given, and only then.
+  Push(Make<M2C_BUILDINGS_USE_EXTRA_ADD_ITEM>([](auto& r) {
+    r.buildings_base_id = 21;
+    r.add_time = 5400;
+  }));
+  EXPECT_EQ(tip(), Lang::GetString("mcity_jcsjyc", 1));
+  const auto expiry = [](int added) {
+    const auto update = Update({});
+    update->team_expire = 9000;
+    update->add_expire_time = added;
+    return update;
+  };
+  Push(expiry(7200));
+  EXPECT_EQ(tip(), Lang::GetString("mcity_jhjzd", LangUtils::GetTimeStr(7200)));
+  BaseMM::notice->ShowTip("-");
+  Push(expiry(0));
+  EXPECT_EQ(tip(), "-");
+
+  // A collection's record is kept under its own position, recounted and drawn; the college's only reaches its
+  // building, which stands in no town here.
+  const auto collected = [](int kind, const Detail& detail) {
+    return Make<M2C_BUILDINGS_POSITION_AWARD>([&](auto& r) {
+      r.position_id = 12;
+      r.buildings_base_id = kind;
+      r.cd_id = 1;
+      r.data = detail;
+    });
+  };
+  Forget();
+  const Detail vault = Building(13, 22, 1);
+  Push(collected(22, vault));
+  EXPECT_EQ(model().BuildingDict.at(13), vault);
+  EXPECT_EQ(changed, (Array<Detail>{vault}));
+  EXPECT_EQ(heard, (Array<MyEventBase*>{&model().EventResourceSpeedUpdate}));
+  Forget();
+  const Detail college = Building(17, 26, 1);
+  Push(collected(26, college));
+  EXPECT_EQ(model().BuildingDict.at(17), college);
+  EXPECT_TRUE(changed.empty());
+
+  // A change of the bag redraws the plot that the town suggests, for its building items.
+  PluginMM::package->model->OnRecvPackageUpdate.Invoke();
+  EXPECT_EQ(changed, (Array<Detail>{plot}));
+}
+
+TEST_F(TownModel, TheNextPlotIsTheFirstEmptyOneThatTheTownShows) {
+  Listen();
+  for (const auto& [id, sort] : {std::pair{904, 2}, {905, 3}, {906, 2}}) {
+    const auto row = New<entity::BuildingsPosition>();
+    row->id = id;
+    row->sort_id = sort;
+    DB::BuildingsPositionMap.Set(id, row);
+  }
+  // Scenery is never suggested, however empty it stands.
+  Push(Main({Plot(904, 3), Plot(905, 1), Plot(906, 1)}, 1, 1));
+  EXPECT_EQ(model().NextBuildPostionID, 906);
+  Push(Main({Plot(904, 3), Plot(905, 1), Plot(906, 2)}, 1, 1));
+  EXPECT_EQ(model().NextBuildPostionID, 0);
 }
 
 TEST_F(TownModel, TheUpgradeTableKeepsTheLastRowOfAKindAndLevel) {

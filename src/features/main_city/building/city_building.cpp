@@ -117,6 +117,7 @@ void CityBuilding::Update3DAppear() {
     case -1:
     case BUILDINGS_POSITION_STATUS_CAN_OPEN: {
       const auto& rows = DB::BuildingsPositionMap;
+      // A position that the table lacks has no kind to stand for, and shows nothing new.
       if (!rows.HasKey(_postion_id)) break;
       const auto& row = rows[_postion_id];
       row->sort_id == MainCityControl::kSortLot ? BuildUnOpenedAppear()
@@ -156,6 +157,7 @@ void CityBuilding::BuildUpgradeingAppear() {
 
 void CityBuilding::BuildAppear(int postion_id, int building_base_id, int level) {
   const auto row = PluginMM::mainCity->model->GetBuildingUpgradeInfo(building_base_id, level);
+  // A kind and level that the table lacks keep the model that stands, rather than leave the position bare.
   if (!row) return;
   Building3DAppear(postion_id, App::config->OldMcity ? row->res_id : row->new_res_id);
 }

@@ -32,6 +32,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -234,7 +235,11 @@ void CityBuildingHeadInfo::UpdateHead() {
         SetShown(node.collect, false);
         break;
       }
-      if (!alchemy) PutSprite(node.collect_icon, "main_city/icon-daxue");
+      if (alchemy) {
+        mygui_ext::SetRawImage(node.equip_icon, AtlasNameUtils::GetEquipIcon(*work->equip_id));
+      } else {
+        PutSprite(node.collect_icon, "main_city/icon-daxue");
+      }
       if (work->status == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE || work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE) {
         SetShown(node.collect, true);
         PutSprite(node.collect, "main_city/bg_gain1");

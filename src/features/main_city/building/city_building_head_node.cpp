@@ -34,7 +34,8 @@ void CityBuildingHeadNode::Init(const Weak<SceneObject>& root) {
   head_obj = Child(go, "head");
   lock_obj = Child(head_obj, "lock");
   progress = Child(head_obj, "progress");
-  slider = ChildOf<ClipSlider>(progress, "slider");
+  // The bar's fill, named as the bar itself, carries the slider.
+  slider = ChildOf<ClipSlider>(progress, "slider/slider");
   slider_icon = Child(progress, "icon/pic");
   slider_text = ChildOf<Text>(progress, "times");
   collect = Child(head_obj, "collect");

@@ -57,7 +57,10 @@ void CityEmptyHeadPanel::UpdatePostion() {
   if (Visible()) cachedRectTransform()->SetAnchoredPosition(_ui_postion);
 }
 
-void CityEmptyHeadPanel::OnHide() { ReleaseEffect(); }
+void CityEmptyHeadPanel::OnHide() {
+  _can_open = false;
+  ReleaseEffect();
+}
 
 void CityEmptyHeadPanel::OnRefresh() {
   // The button explains, while the stage is still to clear, why it does not open yet.
