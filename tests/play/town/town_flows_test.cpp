@@ -255,9 +255,13 @@ TEST_F(TownFlows, StreamsOfNoIconsEndAtOnceAndStillRunTheirLeaveAction) {
   EXPECT_EQ(landings->seen, (Array<std::array<int, 3>>{{0, 0, 5}}));
 }
 
-/// A change of account or server runs the first entry's sequence again at the next entry; a reconnection does not.
+/// A change of account or server runs the first entry's sequence again at the next entry; a change of character or a
+/// reconnection does not.
 TEST_F(TownFlows, AChangeOfAccountReArmsTheFirstEntryAndAReconnectionDoesNot) {
-  for (const auto& [type, re_armed] : {std::pair{RestartType::ChangeAccount, true}, {RestartType::Reconnect, false}}) {
+  for (const auto& [type, re_armed] : {std::pair{RestartType::ChangeAccount, true},
+                                       {RestartType::ChangeServer, true},
+                                       {RestartType::ChangeChar, false},
+                                       {RestartType::Reconnect, false}}) {
     PluginMM::mainCity->FirstEnterMcity = false;
     BaseApp::restart_type = type;
     PluginMM::mainCity->OnRestart();

@@ -6,14 +6,21 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/task/task_runners.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/open_func_messages.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/city.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "data/entity/tollgate.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_small_panels.h"
 #include "features/arena/record/arena_record_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/mail/mail_box_control.h"
@@ -43,6 +50,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/game/accounts/town_work.h"
+#include "tests/features/main_city/town_records.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
 #include "tests/support/test.h"
@@ -644,6 +652,218 @@ TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
     EXPECT_LE(rig.distance, 300);
   }
   EXPECT_EQ(rig.distance, 300);
+}
+
+// The camera's bound follows the place of the next lot among the lots by stage; once every lot is open none is next,
+// and the overlay goes. A place of scenery and position 4 get no building; a lot of a stage does, without a model.
+TEST_F(Town, TheNextLotBoundsTheCameraByItsPlaceAmongTheLots) {
+  EnterTown();
+  const auto add_row = [](int id, int sort, int32_t stage) {
+    const auto row = New<entity::BuildingsPosition>();
+    row->id = id;
+    row->sort_id = sort;
+    row->tollgate_id = stage;
+    DB::BuildingsPositionList.push_back(row);
+    DB::BuildingsPositionMap.Set(id, row);
+  };
+  add_row(4, 1, 0);
+  add_row(901, 2, 111100);
+  add_row(902, 2, 111110);
+  add_row(903, 2, 111120);
+  add_row(904, 3, 0);
+  MainCityControl& town = *PluginMM::mainCity;
+  town.ClearAppear();
+  SceneTask::Run(town.InitBuildingList());
+  WaitUntil("the pass", [&] { return town.GetCityBuilding(903) != nullptr; });
+  Step(3);
+  EXPECT_FALSE(town.GetCityBuilding(4));
+  EXPECT_FALSE(town.GetCityBuilding(904));
+  EXPECT_FALSE(Model(903));
+
+  // The first position of each lot, in the order of their stages.
+  const int firsts[] = {18, 20, 10, 901, 902, 903};
+  const int32_t stages[] = {111010, 111050, 111080, 111100, 111110, 111120};
+  auto& dict = town.model->BuildingDict;
+  struct Case {
+    int next;
+    std::string_view spot;
+  };
+  for (const Case& test :
+       {Case{0, "EndSpot02"}, {2, "EndSpot02"}, {3, "EndSpot03"}, {5, "EndSpot04"}, {6, "EndSpot04"}}) {
+    SCOPED_TRACE(Format("the lot at {0}", test.next));
+    for (int i = 0; i < 6; ++i) dict[firsts[i]] = town_records::Plot(firsts[i], i < test.next ? 1 : 0);
+    town.UpdateEmptyNextOpenAnim();
+    EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject(test.spot)->transform()->Position().x);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(Scene::FindObject(Format("empty_{0}", stages[i]))->GetComponent<CityEmpty>()->IsNextOpen(),
+                i == test.next);
+    }
+  }
+  RunFor(1);
+  const Ref<MyPanel2> overlay = UIManager::FindPanel("CityEmptyHeadPanel");
+  EXPECT_TRUE(!overlay || !overlay->IsShow());
+}
+
+// A lot whose stage is still to clear names it and brings the camera; once cleared it only brings the camera. A plot
+// of no stage is not open yet and stays where it is. Without an empty plot the search for one says so.
+TEST_F(Town, SelectingALotTellsWhatOpensItAndTheSearchForAPlotSaysWhenThereIsNone) {
+  constexpr int kHillPlot = 18;
+  constexpr int kEmptyPlot = 16;
+  EnterTown();
+  MainCityControl& town = *PluginMM::mainCity;
+  const auto tip = [] { return BaseMM::notice->LastTip(); };
+  const auto at = [&](int position) {
+    const Vector3 place = town.GetCityBuilding(position)->transform()->Position();
+    return std::abs(Focus().x - place.x) < 0.01F && std::abs(Focus().z - place.z) < 0.01F;
+  };
+  town.SelectBuilding(kHillPlot, false);
+  EXPECT_EQ(tip(), Lang::GetString("mcity_open_tips", DB::TollgateBaseMap[111010]->title));
+  RunFor(2);
+  EXPECT_TRUE(at(kHillPlot));
+
+  town.SelectBuilding(kEmptyPlot, false);
+  EXPECT_EQ(tip(), Lang::GetString("mcity_gjzswkq"));
+  RunFor(2);
+  EXPECT_TRUE(at(kHillPlot));
+
+  PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = 111010;
+  BaseMM::notice->ShowTip("-");
+  town.CameraMoveTo(kEmptyPlot);
+  RunFor(2);
+  town.SelectBuilding(kHillPlot, false);
+  EXPECT_EQ(tip(), "-");
+  RunFor(2);
+  EXPECT_TRUE(at(kHillPlot));
+
+  town.MoveToNextEmpty();
+  RunFor(2);
+  EXPECT_TRUE(at(kEmptyPlot));
+  for (int position = 12; position <= 51; ++position) {
+    const Weak<CityBuilding> building = town.GetCityBuilding(position);
+    if (building && building->GetBuildingInfo()->status == 1) {
+      building->UpdateBuildingInfo(town_records::Building(position, 22, 1));
+    }
+  }
+  town.MoveToNextEmpty();
+  EXPECT_EQ(tip(), Lang::GetString("mcity_mywjzdkd"));
+}
+
+// While a building is moved, a tap on one that cannot move says so and ends the move unasked; a hold on a building
+// under construction is taken and starts nothing.
+TEST_F(Town, AMoveOntoABuildingThatCannotMoveEndsWithoutARequest) {
+  EnterTown();
+  sandbox.game.RecordRequests();
+  MainCityControl& town = *PluginMM::mainCity;
+  ASSERT_TRUE(town.HoldObject(Model(12)));
+  WaitUntil("the move mode", [&] { return !town.NeedHandleHoldEvent(); });
+  EXPECT_TRUE(town.TouchObject(town.GetCityBuilding(1)->sceneObject()));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_canot_to_this_pos"));
+  EXPECT_TRUE(town.NeedHandleHoldEvent());
+  RunFor(1);
+  EXPECT_TRUE(sandbox.game.Requests(C2S::C2M_BUILDINGS_POSITION_MOVE).empty());
+
+  const town_records::Detail building = town_records::Building(13, 22, 1);
+  building->status = 2;
+  building->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
+    cd.cd_id = 1;
+    cd.begin_time = TimeUtils::GetServerTimeSec() - 10;
+    cd.end_time = TimeUtils::GetServerTimeSec() + 1000;
+  });
+  town.GetCityBuilding(13)->UpdateBuildingInfo(building);
+  EXPECT_TRUE(town.HoldObject(Model(13)));
+  RunFor(0.5);
+  EXPECT_TRUE(town.NeedHandleHoldEvent());
+}
+
+// A glide asked for while the town coasts waits for the coast to end, then lands on its point and says so once.
+TEST_F(Town, AGlideWaitsForTheCoastAndEndsOnceOnItsPoint) {
+  EnterTown();
+  LockViewCameraController& rig = Rig();
+  const Vector3 lot = Scene::FindObject("empty_111010")->transform()->Position();
+  rig.SetMovingTargetPostion(lot.x, lot.z);
+  RunFor(1.5);
+  int ends = 0;
+  LockViewCameraController::OnMoveTargetEnd.Add(Unowned([&] { ++ends; }));
+  const Vector3 start = Focus();
+  Drag({-4, 0}, 3);
+  const float released = Focus().x;
+  rig.SetMovingTargetPostion(start.x - 20, start.z);
+  Step(3);
+  EXPECT_GT(Focus().x, released) << "still coasting away from the point";
+  RunFor(3);
+  EXPECT_EQ(Focus().x, start.x - 20);
+  EXPECT_EQ(Focus().z, start.z);
+  RunFor(0.5);
+  EXPECT_EQ(ends, 1);
+}
+
+// The tutorial's highlight goes to an idle building of the kind, and none is found while the only one upgrades; an
+// empty plot is found by its position or as the first.
+TEST_F(Town, TheTutorialsHighlightFindsOnlyAnIdleBuildingOrAnEmptyPlot) {
+  EnterTown();
+  MainCityControl& town = *PluginMM::mainCity;
+  EXPECT_EQ(town.PlayGuideEffect(21), town.GetCityBuilding(12));
+  {
+    const ExpectedErrors errors;
+    EXPECT_FALSE(town.PlayGuideEffect(23)) << "the mine upgrades";
+    EXPECT_TRUE(errors.Has("没有空闲的建筑 23"));
+  }
+  EXPECT_EQ(town.PlayGuideEffectOnEmepty(0), town.GetCityBuilding(16));
+  EXPECT_EQ(town.PlayGuideEffectOnEmepty(16), town.GetCityBuilding(16));
+  EXPECT_FALSE(town.PlayGuideEffectOnEmepty(12));
+}
+
+// A building's model follows a change of status or kind, not of level alone; an upgrade that ends plays its finish,
+// and the town hall's first brings the camera to the next empty plot.
+TEST_F(Town, AModelChangesWithItsStatusAndAnEndedUpgradeFinishes) {
+  EnterTown();
+  const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);
+  const auto apply = [&](int status, int level) {
+    const town_records::Detail detail = town_records::Building(99, 1, level);
+    detail->status = status;
+    detail->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
+      cd.cd_id = 1;
+      cd.begin_time = TimeUtils::GetServerTimeSec() - 10;
+      cd.end_time = TimeUtils::GetServerTimeSec() + 1000;
+    });
+    building->UpdateBuildingInfo(detail);
+    for (int i = 0; i < building->transform()->ChildCount(); ++i) {
+      const std::string name = building->transform()->Child(i)->name();
+      if (name.starts_with("building_99_")) return name;
+    }
+    return std::string("none");
+  };
+  const auto finishes = [] {
+    int count = 0;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      count += effect->res_id == 404113 && !effect->IsExpire();
+    }
+    return count;
+  };
+  EXPECT_EQ(apply(3, 1), "building_99_610011");
+  EXPECT_EQ(apply(3, 2), "building_99_610011") << "a level alone changes nothing";
+  EXPECT_EQ(apply(4, 1), "building_99_610011");
+  EXPECT_EQ(finishes(), 0);
+  EXPECT_EQ(apply(3, 2), "building_99_610012");
+  EXPECT_EQ(finishes(), 1);
+  RunFor(2.5);
+  const Vector3 plot = PluginMM::mainCity->GetCityBuilding(16)->transform()->Position();
+  EXPECT_NEAR(Focus().x, plot.x, 0.01F);
+  EXPECT_NEAR(Focus().z, plot.z, 0.01F);
+  building->sceneObject()->DestroyNow();
+}
+
+// A cloud told to fade quicker than a tenth of a second fades over half a second instead.
+TEST_F(Town, ACloudFadesOverHalfASecondWhenItsOwnTimeIsTooShort) {
+  EnterTown();
+  const Weak<EmptyCloudEffect> cloud = SceneObject::Create("quick_cloud")->AddComponent<EmptyCloudEffect>();
+  cloud->wait_time = 0.05F;
+  cloud->PlayOpenEffect();
+  EXPECT_EQ(cloud->wait_time, 0.5F);
+  RunFor(0.35);
+  EXPECT_TRUE(cloud->sceneObject()->IsActiveSelf());
+  RunFor(0.3);
+  EXPECT_FALSE(cloud->sceneObject()->IsActiveSelf());
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 // The overlays that float over the town: the buildings' and the next lot's.
 
+#include "core/module/base_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/entity/tollgate.h"
 #include "features/main_city/building/city_building_head_node.h"
 #include "features/main_city/empty/city_empty.h"
+#include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_head_panel.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/scene/scene.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/image/image.h"
 
@@ -68,6 +77,59 @@ TEST_F(Panels, CityEmptyHeadPanel_TheOpenButtonIsGreyUntilTheLotCanOpen) {
   EXPECT_FALSE(grey());
   panel->SetCanOpen(false);
   EXPECT_TRUE(grey());
+}
+
+// Until the lot can open its overlay names the stage to clear, and its button says so again; a lot of no known stage
+// reads nothing and cannot be opened. Once it can, the button asks for it, and its effect plays while it shows.
+TEST_F(Panels, CityEmptyHeadPanel_ALockedLotNamesItsStageAndAnOpenOneAsksForIt) {
+  constexpr int32_t kStage = 111050;
+  constexpr int32_t kOpenEffect = 404079;
+  sandbox.game.RecordRequests();
+  const std::string title = DB::TollgateBaseMap[kStage]->title;
+  const auto panel = New<CityEmptyHeadPanel>();
+  const auto tap = [&] {
+    Tap(panel->FindChild("btn_open"));
+    RunFor(2.1);  // A button takes a second tap only after a while.
+  };
+  const auto effects = [] {
+    int count = 0;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      count += effect->res_id == kOpenEffect && !effect->IsExpire();
+    }
+    return count;
+  };
+  const int town_effects = effects();
+  struct Case {
+    int32_t stage;
+    std::string text, tip;
+  };
+  for (const Case& test :
+       {Case{kStage, Lang::GetString("period_act_tollgate_limit2", title), Lang::GetString("mcity_open_tips", title)},
+        Case{0, "", Lang::GetString("mcity_cannotopen_tips")}}) {
+    panel->ShowFor(test.stage, false);
+    WaitUntilShown(panel);
+    panel->SetPostion({540, 960});
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("Text")), test.text) << test.stage;
+    tap();
+    EXPECT_EQ(BaseMM::notice->LastTip(), test.tip) << test.stage;
+    EXPECT_EQ(effects(), town_effects);
+  }
+  panel->ShowFor(kStage, false);
+  WaitUntilShown(panel);
+  panel->Hide();
+  panel->SetCanOpen(true);
+  EXPECT_EQ(effects(), town_effects) << "hidden, it only remembers";
+  panel->Show();
+  WaitUntilShown(panel);
+  panel->SetPostion({540, 960});
+  EXPECT_EQ(effects(), town_effects + 1);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("Text")), "");
+  tap();
+  const auto opens = sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_OPEN>();
+  ASSERT_EQ(opens.size(), 1);
+  EXPECT_EQ(opens[0]->tollgate_id, kStage);
+  panel->Hide();
+  EXPECT_EQ(effects(), town_effects);
 }
 
 }  // namespace
