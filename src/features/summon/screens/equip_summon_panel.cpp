@@ -29,6 +29,7 @@
 #include "ui/common/consume/consume_panels.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
+#include "ui/layout/layout_group.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -92,6 +93,7 @@ void EquipSummonPanel::OnShow() {
   if (const auto& camera = PluginMM::camera->UICameraHigh()) camera->set_enabled(true);
   if (PoolID == 0) return Hide();
   _equip_pool = PluginMM::equip_summon->model->GetSummonPool(PoolID);
+  // A listed pool without its row has no title nor stamp card to draw: it is refused as an unknown one.
   if (PoolID < 1 || !_equip_pool || !DB::EquipPoolMap.HasKey(PoolID)) {
     Tip(Format("hero pool null, id {0}", PoolID));
     return Hide();
@@ -102,6 +104,7 @@ void EquipSummonPanel::OnShow() {
   }
   SetText("title/Text", DB::EquipPoolMap[PoolID]->title_text);
   if (_equip_items_list) _equip_items_list->UpdateItems(_equip_data_list, {this, &EquipSummonPanel::OnInitEquip});
+  CentreTheEnds();
   _current_select_index = 0;
   UpdateSelection();
   mygui_ext::SetText(_btn_one.get(), "Text", Lang::GetString("summon_btn_zh"));
@@ -124,6 +127,21 @@ void EquipSummonPanel::OnInitEquip(const Weak<SceneObject>& item, const Ref<enti
   if (const auto icon = mygui_ext::FindChild(item, "icon")) {
     BaseMM::partical->PlayLoopEffect(kCarouselLoop, icon->transform());
   }
+}
+
+void EquipSummonPanel::CentreTheEnds() {
+  // The carousel runs from edge to edge of a screen whose width varies, so its side margins are set here: half the
+  // view less half a card, so that the first and the last piece can come to the centre. Without them the view
+  // stopped short of either end, the card nearest its centre was never the first nor the last, and the swing stuck
+  // one short of the last piece and never turned back.
+  if (!_equip_items_list || !_scroll_rect || _equip_items_list->ItemCount() == 0) return;
+  const Weak<LayoutGroup> group = _equip_items_list->GetComponent<LayoutGroup>();
+  if (!group) return;
+  const float view = _scroll_rect->rectTransform()->Size().x;
+  const float card = _equip_items_list->GetItem(0)->rectTransform()->Size().x;
+  RectOffset padding = group->padding();
+  padding.left = padding.right = std::max(0, static_cast<int32_t>((view - card) / 2));
+  group->set_padding(padding);
 }
 
 void EquipSummonPanel::UpdateSelection() {
@@ -295,6 +313,8 @@ void EquipSummonPanel::SummonTen() {
   }
   const int32_t draws = cost.ticket_draws;
   if (cost.rest < 1) {
+    // The text is the hero screens' too, whose {0} lists the tickets spent and {1} a second kind: here the one
+    // kind's count and name together, and no second.
     CommonConsumePanel::ShowPanel(
         Lang::GetString("summon_sfzhxhdj", Format("{0} {1} ", cost.tickets, ItemUtils::TitleOf(pool.equip_id)), ""),
         pool.equip_id, static_cast<int32_t>(tickets), static_cast<int32_t>(tickets - cost.tickets),
@@ -315,7 +335,8 @@ void EquipSummonPanel::OpenRatios() {
 }
 
 void EquipSummonPanel::Draw(bool ten) {
-  // One draw a second, whichever button: the throttle is the draws' alone.
+  // One draw a second, whichever button, shared with the hero screens. The throttle is the draws' alone: the close,
+  // the rates and the stamps answer at once, so that a close tapped just after a draw still closes the screen.
   if (!_equip_pool || !TimeUtils::CheckFreq("btn_summon", 1000)) return;
   if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return Tip(Lang::GetString("summon_wait"));
   BaseMM::sound->PlayUISound("click");

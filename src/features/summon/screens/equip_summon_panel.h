@@ -54,6 +54,7 @@ class EquipSummonPanel : public MyPanel2 {
   void OnScrollStop(const std::string& id) override;
 
   void OnInitEquip(const Weak<SceneObject>& item, const Ref<entity::EquipPoolEquips>& row);
+  void CentreTheEnds();
   void UpdateSelection();
   void UpdateUseEquipItem();
   void UpdateHornor();

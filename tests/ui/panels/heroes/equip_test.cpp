@@ -1,5 +1,6 @@
 // The bag window and the growth and exchange of pieces, on the fresh account's bag.
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/bag/package_control.h"
@@ -18,11 +19,14 @@
 #include "net/records/ch_equip.h"
 #include "platform/host/screen.h"
 #include "platform/json/json.h"
+#include "resource/lang/lang.h"
 #include "sandbox/content_folder.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
@@ -113,6 +117,65 @@ PANEL_ROW(EquipSelectPanel) {
   for (const int32_t id : {113, 114, 115, 116, 117, 118, 102}) candidates->push_back(Piece(id));
   return EquipSelectPanel::ShowPanel({Piece(114), Piece(116)}, candidates, {});
 }
+class EquipWindows : public Panels {};
+
+// The chooser lists the candidates by power, the higher first and the lower id between equals, sorting the caller's
+// list where it lies; it ticks the pieces already chosen, refuses a sixth, always lets one go, and hands its choice
+// back only on its OK: closed, it leaves the caller's choice as it was.
+TEST_F(EquipWindows, TheMaterialChooserTakesFiveAtMostAndHandsBackItsChoiceOnlyOnItsOk) {
+  SeedBag();
+  auto candidates = SharedArray<Ref<entity::ChEquip>>::Make();
+  for (const int32_t id : {118, 117, 116, 115, 114, 113, 102}) candidates->push_back(Piece(id));
+  const Array<Ref<entity::ChEquip>> chosen{Piece(114), Piece(116), Piece(117)};
+  Array<int32_t> handed_back;
+  bool handed = false;
+  const auto open = [&] {
+    const auto panel = EquipSelectPanel::ShowPanel(chosen, candidates, Unowned([&](Array<Ref<entity::ChEquip>> list) {
+      handed = true;
+      handed_back.clear();
+      for (const auto& piece : list) handed_back.push_back(piece->id);
+    }));
+    WaitUntilShown(panel);
+    return panel;
+  };
+  const auto ticked = [](int32_t id) { return FindNode(Format("equipitem{0}", id))->GetComponent<Toggle>()->isOn(); };
+
+  auto panel = open();
+  Array<int32_t> order;
+  for (const auto& piece : *candidates) order.push_back(piece->id);
+  EXPECT_EQ(order, (Array<int32_t>{102, 117, 118, 115, 116, 113, 114}));
+  const auto list = panel->FindChild<List>("item_list");
+  ASSERT_EQ(list->ItemCount(), 7);
+  EXPECT_EQ(list->GetItem(0)->name, "equipitem102");
+  for (const int32_t id : {102, 113, 114, 115, 116, 117, 118}) {
+    EXPECT_EQ(ticked(id), id == 114 || id == 116 || id == 117) << id;
+  }
+  Tap(FindNode("equipitem113"));
+  Tap(FindNode("equipitem102"));
+  RunFor(0.2);
+  Tap(FindNode("equipitem118"));
+  RunFor(0.2);
+  EXPECT_FALSE(ticked(118)) << "a sixth";
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("equip_tip18"));
+  Tap(FindNode("equipitem114"));
+  RunFor(0.2);
+  EXPECT_FALSE(ticked(114)) << "one let go";
+  Tap("btn_exit");
+  WaitUntil("the chooser closed", [&] { return !panel->IsShow(); });
+  EXPECT_FALSE(handed);
+  EXPECT_EQ(chosen.size(), 3);
+
+  panel = open();
+  EXPECT_TRUE(ticked(114)) << "the caller's choice, afresh";
+  Tap(FindNode("equipitem114"));
+  Tap(FindNode("equipitem118"));
+  RunFor(0.2);
+  Tap("btn_add");
+  WaitUntil("the chooser closed", [&] { return !panel->IsShow(); });
+  EXPECT_TRUE(handed);
+  EXPECT_EQ(handed_back, (Array<int32_t>{116, 117, 118}));
+}
+
 PANEL_ROW(EquipUpgradePanel) {
   SeedBag();
   return EquipUpgradePanel::ShowPanel(Piece(107));
