@@ -14,6 +14,7 @@
 #include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/activity_open_messages.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/tollgate_control.h"
@@ -176,7 +177,9 @@ TEST_F(GiftOffers, ADiyOfferShownOrEndedOpensNoWindowAndOneFromTheSummonsWaitsFo
   };
   const auto icon_open = [] { return PluginMM::mainUI->topright->IsLogicOpen(TopRightMenuType::Custom_gift); };
   const int32_t now = TimeUtils::GetServerTimeSec();
+  DiyGiftPanel::selectitems.push_back(New<ItemBoxInfo>());  // A pick of an offer before: each offer starts afresh.
   offer(now + 3600, 1);
+  EXPECT_TRUE(DiyGiftPanel::selectitems.empty());
   RunFor(0.5);
   EXPECT_TRUE(PluginMM::gift->model->cur_gift_info);
   EXPECT_FALSE(icon_open());

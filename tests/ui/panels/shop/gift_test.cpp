@@ -683,6 +683,21 @@ TEST_F(Panels, ActiveGiftListPanel_ATabsTapChecksAndDrawsItsOwnOffer) {
   EXPECT_EQ(drawn(), DB::GiftBaseMap[331]->title);
 }
 
+// Offers that began before the activity's own start get no tab; the one on sale now is chosen among the rest.
+TEST_F(Panels, ActiveGiftListPanel_OffersFromBeforeTheActivitysStartGetNoTab) {
+  const auto panel = New<ActiveGiftListPanel>(7);
+  panel->Show();
+  WaitUntilShown(panel);
+  panel->Draw(SampleOffers(), TimeUtils::GetServerTimeSec() - 2 * kHour);
+  Step(2);
+  const Weak<List> tabs = panel->FindChild<List>("tap_list");
+  ASSERT_EQ(tabs->ItemCount(), 2);
+  EXPECT_EQ(mygui_ext::FindData<ActivityGiftInfo>(tabs->GetItem(0))->gift_id, 302);
+  EXPECT_TRUE(tabs->GetItem(0)->GetComponent<Toggle>()->isOn());
+  EXPECT_TRUE(mygui_ext::FindChild(tabs->GetItem(1), "state_gray")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("tips")), DB::GiftBaseMap[302]->title);
+}
+
 // Buying is for the offer on sale now: the pack of an offer that has ended, or of one still to come, is refused with
 // its tip and not paid for.
 TEST_F(Panels, ActiveGiftListPanel_BuysOnlyTheOfferOnSaleNow) {
