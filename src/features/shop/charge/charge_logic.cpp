@@ -54,6 +54,8 @@ ChargeLogic::ChargeLogic() {
   RefreshOn(Charge().OnMonthUpdate);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
   RefreshOn(PluginMM::lantu->model->OnRecvLantuInfo);
+  // Kept over a hiding, as the other causes are: a price that the store sends after the tab was once hidden would
+  // otherwise never reach it.
   RefreshOn(Charge().OnGoogleBillUpdate);
   ClickOn("btn_recharge", &ChargeLogic::Buy);
   ClickOn("jiaobiao3", [] { PluginMM::shop->showMonthTip(); });

@@ -776,5 +776,52 @@ TEST_F(ChargeReplies, TheGoldBagIsHadUntilCollectedOrExpiredAndItsReplySetsTheMo
   EXPECT_FALSE(UILogic::HasFlag("ShopPanel/menulist/menu_yueka"));
 }
 
+class ChargePage : public Panels {};
+
+// Never bought, a pack shows its badge and first bonus, and no bonus box without one; bought, its later bonus and its
+// recommended mark. A card not held shows this month's figures; the normal card held is gone, and the plus card held
+// and renewable shows next month's.
+TEST_F(ChargePage, ThePacksBonusesFollowTheFirstPurchaseAndTheCardsShowWhatTheyGive) {
+  Unanswered(*this);
+  const auto text = [](int id, std::string_view path) {
+    return mygui_ext::GetText(mygui_ext::FindChild(FindNode(Format("charge_item{0}", id)), path));
+  };
+  const auto shown = [](int id, std::string_view path) {
+    return mygui_ext::FindChild(FindNode(Format("charge_item{0}", id)), path)->IsActiveSelf();
+  };
+  Ref<ShopPanel> shop = Cast<ShopPanel>(OpenShopPanel_Charge());
+  WaitUntilShown(shop);
+  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+  EXPECT_FALSE(shown(1, "awardbox")) << "no first bonus";
+  EXPECT_EQ(text(4, "beishu/Text"), "X2");
+  EXPECT_EQ(text(4, "awardbox/Text"), Lang::GetString("charge_tip2", "100%"));
+  EXPECT_FALSE(shown(4, "btn_recharge/better"));
+  const ChargeModel& charge = *PluginMM::charge->model;
+  const auto& normal = charge.month_normalinfo;
+  EXPECT_EQ(text(100, "box1/number"), Format("#572{0}", now.Day() * normal->get_moshi_num(false)));
+  EXPECT_EQ(text(100, "box1/text_reward"),
+            Lang::GetString("month_card_tip5", normal->get_moshi_num(false), normal->remain_day));
+  EXPECT_EQ(text(101, "box1/text_name"), Lang::GetString(Format("month_card_plus_{0}", now.Month())));
+  EXPECT_EQ(text(101, "box1/number"), Format("#572{0}", now.Day() * charge.month_plusinfo->get_moshi_num(false)));
+  shop->Hide();
+  Step(2);
+
+  SampleCharge(true);
+  PluginMM::charge->model->month_normalinfo->haveCard = true;
+  shop = Cast<ShopPanel>(Shop("menu_charge"));
+  WaitUntilShown(shop);
+  EXPECT_FALSE(shown(4, "beishu"));
+  EXPECT_EQ(text(4, "awardbox/Text"), Lang::GetString("charge_tip2", "15%"));
+  EXPECT_TRUE(shown(4, "btn_recharge/better"));
+  EXPECT_FALSE(FindNode("charge_item100")) << "held";
+  const auto& plus = charge.month_plusinfo;
+  ASSERT_TRUE(plus->can_xufei());
+  const DateTime next = now.AddMonths(1);
+  const int days = DateTime::DaysInMonth(next.Year(), next.Month());
+  EXPECT_EQ(text(101, "box1/text_name"), Lang::GetString(Format("month_card_plus_{0}", next.Month())));
+  EXPECT_EQ(text(101, "box1/number"), Format("#572{0}", days * plus->get_moshi_num(true)));
+  EXPECT_EQ(text(101, "box1/text_reward"), Lang::GetString("month_card_tip5", plus->get_moshi_num(true), days));
+}
+
 }  // namespace
 }  // namespace dravik
