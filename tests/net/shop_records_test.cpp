@@ -184,5 +184,21 @@ TEST_F(MonthCards, AHeldPlusCardRenewsFromItsDayUntilPaidForNextMonth) {
   EXPECT_FALSE(card->can_xufei());
 }
 
+// A charge achievement's reward for one that is done comes without its entry; a field that a message must carry and did
+// not is an error to read, never 0.
+TEST(ShopRecords, ADoneAchievementsRewardHasNoEntryAndAnUncarriedFieldIsNoZero) {
+  const auto reward = New<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_REWARD>();
+  reward->id = 3;
+  reward->cur_score = 60;
+  const Bytes reward_bytes = Hex("03 06  01 00 03  01 00 3c");
+  EXPECT_EQ(ToPayload(*reward), reward_bytes);
+  const auto got_reward = FromPayload<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_REWARD>(reward_bytes);
+  EXPECT_FALSE(got_reward->data);
+  EXPECT_EQ(got_reward->id, 3);
+
+  // The decoding refuses the message as a whole, before any field is read.
+  EXPECT_THROW(FromPayload<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>(Hex("01 02  01 00 01")), FormatError);
+}
+
 }  // namespace
 }  // namespace dravik
