@@ -1,11 +1,14 @@
+#include "core/config/builder_config.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_messages.h"
 #include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/host/folders.h"
 #include "platform/json/json.h"
 #include "tests/support/test.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
@@ -216,6 +219,48 @@ TEST_F(ChatHistory, AReceivedMessageTakesItsSendersFields) {
     r.chat_type = 1;
   }))->unique_key,
             "");
+}
+
+// A world message is announced in the chosen language and in none, and only stored in another; an answer of last
+// messages without any tells the windows all the same and changes nothing.
+TEST_F(ChatHistory, AnnouncesTheChosenLanguageAndAnEmptyAnswerChangesNothing) {
+  chat().OnAppInit();
+  chat().set_curlang("en");
+  Array<std::string> announced;
+  const auto listener = New<Object>();
+  chat().OnNewMessage.AddLisenter(listener,
+                                  [&](const Ref<ChatMessageItem>& m) { announced.push_back(m->chat_content); });
+  int merged = 0;
+  chat().OnLastGetOk.AddLisenter(listener, [&] { ++merged; });
+  for (const auto& [lang, text] : {std::pair{"en", "mine"}, {"fr", "other"}, {"", "none"}}) {
+    const Ref<ChatMessageItem> item = Message(40, "a", text);
+    item->lang_chat_id = lang;
+    chat().AddOneMsg(item);
+  }
+  EXPECT_EQ(announced, (Array<std::string>{"mine", "none"}));
+  EXPECT_EQ(chat().getchatHistory(1)->queue_list->size(), 3);
+  EXPECT_EQ(chat().getchatHistory(1)->Show_list("fr").size(), 2);
+
+  chat().set_MsghaveChange(false);
+  OpcodeMap::DispatchProbuf(ToInt(PackChat::B2C_QUERY_LAST_MSGS::kOpcode), New<PackChat::B2C_QUERY_LAST_MSGS>());
+  EXPECT_EQ(merged, 1);
+  EXPECT_FALSE(chat().MsghaveChange());
+}
+
+// Without a choice the world chat speaks the game's language, and nothing is written until the player picks one.
+TEST_F(ChatHistory, TheWorldLanguageIsTheGamesUntilOneIsPicked) {
+  MyPlayerPrefs::Remove("chat_lang_id");
+  const ScopedValue lang(BuilderConfig::lang_id, std::string("de"));
+  int changes = 0;
+  const auto listener = New<Object>();
+  chat().OnWorldLangChange.AddLisenter(listener, [&] { ++changes; });
+  EXPECT_EQ(chat().curlang(), "de");
+  EXPECT_FALSE(MyPlayerPrefs::dicts().Contains("chat_lang_id"));
+  chat().set_curlang("de");
+  EXPECT_EQ(changes, 0);
+  chat().set_curlang("fr");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(MyPlayerPrefs::GetString("chat_lang_id"), "fr");
 }
 
 }  // namespace

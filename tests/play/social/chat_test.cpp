@@ -17,6 +17,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/activity/active_entrance.h"
 #include "net/opcodes/social/view_other.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
@@ -381,6 +382,23 @@ TEST_F(Chat, TheCacheAsksOnlyForWhatItLacksAndAHeroCardWaitsForItsHero) {
   const Ref<HeroInfoPanel> hero = WaitForPanel<HeroInfoPanel>();
   EXPECT_EQ(hero->GetCurLogic()->m_heroinfo->ch_heroid(), wished);
   EXPECT_FALSE(PluginMM::other->showherolist.Find(ilse));
+}
+
+// A share that the server marks as refused tells its sender, and nobody else.
+TEST_F(Chat, ARefusedShareTellsOnlyItsSender) {
+  ReachHome();
+  const auto relay = [](std::string key, std::string text) {
+    OpcodeMap::DispatchProbuf(ToInt(B2C_CHAT::kOpcode), Make<B2C_CHAT>([&](auto& r) {
+      r.chat_content = std::move(text);
+      r.chat_type = 1;
+      r.bItemProhibit = true;
+      r.sender = Make<CHAT_PERSON>([&](auto& p) { p.unique_key = std::move(key); });
+    }));
+  };
+  relay(std::string(kIlse), "hers");
+  EXPECT_NE(BaseMM::notice->LastTip(), Lang::GetString("chat_tip10"));
+  relay(PluginMM::character->model->Character->unique_key, "mine");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("chat_tip10"));
 }
 
 // Broadcasts by their kind: a box wherever the player is, filters by scene, stage, level and function, the activity
