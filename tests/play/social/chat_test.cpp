@@ -5,10 +5,13 @@
 #include "data/entity/item.h"
 #include "features/arena/arena_messages.h"
 #include "features/chat/chat_control.h"
+#include "features/chat/chat_logic.h"
 #include "features/chat/chat_messages.h"
 #include "features/chat/chat_panel.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/main_ui_panel.h"
 #include "features/notice/msg_notice_control.h"
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
@@ -17,6 +20,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/activity/active_entrance.h"
 #include "net/opcodes/social/view_other.h"
+#include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "startup/loader/base_loader_control.h"
@@ -399,6 +403,89 @@ TEST_F(Chat, ARefusedShareTellsOnlyItsSender) {
   EXPECT_NE(BaseMM::notice->LastTip(), Lang::GetString("chat_tip10"));
   relay(PluginMM::character->model->Character->unique_key, "mine");
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("chat_tip10"));
+}
+
+// A ten-hero share lists its heroes by quality, highest first, each link naming its own instance and kind; a list of
+// another count is logged and sends nothing. A hero link without an instance opens a preview of the kind.
+TEST_F(Chat, TenSharesGoByQualityAndAnotherCountSendsNothing) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  {
+    const ExpectedErrors wrong;
+    PluginMM::chat->SendHeroShareTen(1, {10101, 10202}, {1, 2});
+    const auto items = SharedArray<Ref<entity::EquipItem>>::Make();
+    items->push_back(New<entity::EquipItem>());
+    PluginMM::chat->SendItemShareTen(1, items);
+    EXPECT_TRUE(wrong.Has("hero num error"));
+    EXPECT_TRUE(wrong.Has("item num error: 1"));
+  }
+  // Qualities 3, 1, 4, 5, 3, 4, 5, 5, 3, 5.
+  const Array<int32_t> kinds{10101, 10201, 10202, 10203, 10102, 11301, 11406, 11407, 10103, 11416};
+  Array<int32_t> instances;
+  for (int i = 0; i < kinds.size(); ++i) instances.push_back(500 + i);
+  PluginMM::chat->SendHeroShareTen(1, kinds, instances);
+  WaitUntil("the share", [&] { return !sandbox.game.Requests<C2B_CHAT>().empty(); });
+  const auto sent = sandbox.game.Requests<C2B_CHAT>();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0]->langid.value_or(""), "chat_hero_prohibitnew10");
+  EXPECT_TRUE(sent[0]->bItemProhibit.value_or(false));
+  const Value params = Json::Read(sent[0]->langparams.value_or(""));
+  ASSERT_EQ(params.AsList()->size(), 21);
+  EXPECT_EQ(params[0].Text(), "blue1");
+  const std::string me = PluginMM::character->model->Character->unique_key;
+  Array<std::string> links;
+  for (int i = 1; i < 21; i += 2) links.push_back(params[i].Text());
+  const auto link = [&](int instance, int kind) {
+    return Format("hero_share_normal&ch_heroid={0}&unique_key={1}&heroid={2}", instance, me, kind);
+  };
+  EXPECT_EQ(links, (Array<std::string>{link(503, 10203), link(506, 11406), link(507, 11407), link(509, 11416),
+                                       link(502, 10202), link(505, 11301), link(500, 10101), link(504, 10102),
+                                       link(508, 10103), link(501, 10201)}));
+  EXPECT_EQ(params[2].Text(), "{hero_title:10203}");
+
+  PluginMM::chat->OnClickChatLink("hero_share_normal&ch_heroid=0&unique_key=x&heroid=10202");
+  const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the preview", [&] { return card->GetCurLogic() && card->GetCurLogic()->m_heroinfo; });
+  EXPECT_EQ(card->GetCurLogic()->m_heroinfo->heroid(), 10202);
+  EXPECT_FALSE(card->GetCurLogic()->m_heroinfo->is_other);
+  EXPECT_TRUE(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().empty());
+}
+
+// The strip at home shows the last two lines of the chosen tab; folded, it stays folded for every strip until unfolded.
+TEST_F(Chat, TheStripShowsTheLastTwoLinesAndStaysFoldedUntilUnfolded) {
+  ReachHome();
+  WaitUntil("the main screen", [] {
+    const auto& screen = PluginMM::mainUI->mainui_panel;
+    return screen && screen->Visible() && screen->FindChild("bottom_info/chat_info/text_info/textlist", true, false);
+  });
+  const Weak<SceneObject> strip = PluginMM::mainUI->mainui_panel->FindChild("bottom_info/chat_info");
+  const Weak<SceneObject> area = mygui_ext::FindChild(strip, "text_info");
+  const auto lines = [&] {
+    Array<std::string> seen;
+    const Weak<List> list = mygui_ext::FindChild<List>(area, "textlist");
+    for (int i = 0; i < list->ItemCount(); ++i)
+      seen.push_back(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(i), "text")));
+    return seen;
+  };
+  WaitUntil("two lines", [&] { return lines().size() == 2; });
+  const auto all = PluginMM::chat->model->getchatHistory(1)->Show_list(PluginMM::chat->model->curlang());
+  ASSERT_GE(all.size(), 3);
+  for (int i = 0; i < 2; ++i) {
+    const ChatMessageItem& message = *(*all)[all.size() - 2 + i];
+    EXPECT_TRUE(Contains(lines()[i], ChatUtils::GetChatText(message, false, false))) << lines()[i];
+  }
+  Tap(mygui_ext::FindChild(strip, "btn_chat"));
+  WaitUntil("folded", [&] { return !area->IsActiveSelf(); });
+  EXPECT_FALSE(ChatLogic::max_mode);
+  PluginMM::chat->ShowChatPanel("");
+  const Ref<ChatPanel> chat = WaitForPanel<ChatPanel>();
+  RunFor(0.5);
+  Tap(chat->FindChild("btn_exit"));
+  WaitUntil("the chat closed", [&] { return !chat->IsShow(); });
+  RunFor(0.5);
+  EXPECT_FALSE(area->IsActiveSelf()) << "still folded";
+  Tap(mygui_ext::FindChild(strip, "btn_chat"));
+  WaitUntil("unfolded", [&] { return area->IsActiveSelf() && lines().size() == 2; });
 }
 
 // Broadcasts by their kind: a box wherever the player is, filters by scene, stage, level and function, the activity
