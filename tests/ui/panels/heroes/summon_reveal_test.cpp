@@ -7,6 +7,7 @@
 #include "data/defs/hero_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/item_utils.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
@@ -19,9 +20,13 @@
 #include "platform/host/screen.h"
 #include "platform/render/textures/picture.h"
 #include "tests/support/screen_rects.h"
+#include "tests/support/test.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -222,6 +227,161 @@ TEST_F(Panels, EquipSummonPanel_TheCarouselSpansEveryScreen) {
     panel->Hide();
     Step(2);
   }
+}
+
+// Each card flies with the clip and shake of its place and quality, and a high card's turn sounds after its delay.
+TEST(SummonCards, EachCardTakesTheClipShakeAndTurnOfItsPlaceAndQuality) {
+  struct Case {
+    bool first, high;
+    int32_t quality;
+    const char *anim, *shock;
+    float turn;
+  };
+  const Case cases[] = {
+      {true, true, 3, "one_hero_plus2", "one_shake_plus", 0.566F},
+      {true, true, 5, "one_hero_plus2", "one_shake_plus2", 0.666F},
+      {true, false, 5, "one_hero_plus", "", 0},
+      {false, true, 3, "one_in2", "one_shake_in", 0.933F},
+      {false, true, 4, "one_in2", "one_shake_in2", 0.966F},
+      {false, false, 2, "one_in2", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0} {1} {2}", c.first, c.high, c.quality));
+    for (const std::string prefix : {"hero_summon_", "equip_summon_"}) {
+      const auto clips = SummonFanpaiBase::ChooseClips(prefix, c.first, c.high, c.quality);
+      EXPECT_EQ(clips.anim, prefix + c.anim);
+      EXPECT_EQ(clips.shock, *c.shock ? prefix + c.shock : "");
+    }
+    EXPECT_FLOAT_EQ(SummonFanpaiBase::TurnSoundDelay(c.first, c.high, c.quality), c.turn);
+  }
+  const std::pair<int32_t, std::pair<int32_t, int32_t>> effects[] = {{2, {404017, 404050}},
+                                                                     {3, {404018, 404051}},
+                                                                     {4, {404019, 404052}},
+                                                                     {5, {404019, 404052}},
+                                                                     {6, {404017, 404050}}};
+  for (const auto& [quality, ids] : effects) {
+    EXPECT_EQ(SummonFanpaiBase::GetBgParticalID(quality), ids.first) << quality;
+    EXPECT_EQ(SummonFanpaiBase::GetTuoweoEffect(quality), ids.second) << quality;
+  }
+}
+
+using SummonFrames = Panels;
+
+// The hero background plays the effect chosen last while shown and forgets one chosen while hidden; the equipment
+// background keeps that one and plays it when shown.
+TEST_F(SummonFrames, OnlyTheEquipmentBackgroundPlaysAnEffectChosenWhileHidden) {
+  const Ref<HeroSummonControl>& hero = PluginMM::hero_summon;
+  hero->ShowBgPanel(true);
+  WaitUntilShown(hero->_summon_bg_panel);
+  hero->PlayBgEffect(404018);
+  hero->PlayBgEffect(404019);
+  EXPECT_EQ(hero->_summon_bg_panel->PlayingEffect(), 404019);
+  hero->ShowBgPanel(false);
+  Step(2);
+  EXPECT_EQ(hero->_summon_bg_panel->PlayingEffect(), 0);
+  hero->PlayBgEffect(404018);
+  hero->ShowBgPanel(true);
+  WaitUntilShown(hero->_summon_bg_panel);
+  EXPECT_EQ(hero->_summon_bg_panel->PlayingEffect(), 0);
+
+  const Ref<EquipSummonControl>& equip = PluginMM::equip_summon;
+  equip->ShowBgPanel(true);
+  WaitUntilShown(equip->_summon_bg_panel);
+  equip->ShowBgPanel(false);
+  Step(2);
+  equip->PlayBgEffect(404018);
+  EXPECT_EQ(equip->_summon_bg_panel->PlayingEffect(), 0);
+  equip->ShowBgPanel(true);
+  WaitUntilShown(equip->_summon_bg_panel);
+  EXPECT_EQ(equip->_summon_bg_panel->PlayingEffect(), 404018);
+}
+
+// Taps speed up until a fade starts; the skip button goes at once and its callback runs once, at full black, even when
+// the presentation's own end replaces the fade; the next showing's taps speed up again.
+TEST_F(SummonFrames, ASkipRunsOnceAndTapsDuringItsFadeDoNotSpeedUp) {
+  int skips = 0;
+  int ends = 0;
+  int speedups = 0;
+  const auto show = [&] {
+    return HeroSummonSkipPanel::ShowSkip(Unowned([&] { ++skips; }), Unowned([&] { ++speedups; }));
+  };
+  Ref<HeroSummonSkipPanel> skip = show();
+  WaitUntilShown(skip);
+  skip->Debug_OnClick("tap_speed");
+  EXPECT_EQ(speedups, 1);
+  skip->Debug_OnClick("btn_skip");
+  EXPECT_FALSE(skip->FindChild("btn_skip")->IsActiveSelf());
+  Step();
+  skip->Debug_OnClick("tap_speed");
+  skip->Debug_OnClick("btn_skip");
+  EXPECT_EQ(speedups, 1);
+  RunFor(0.1);
+  EXPECT_EQ(skips, 0) << "before full black";
+  // The presentation ends while the skip still darkens: its own fade takes over.
+  skip->ShowFadeBlackEffect(Unowned([&] { ++ends; }), 0.2F);
+  RunFor(0.7);
+  EXPECT_EQ(skips, 0);
+  EXPECT_EQ(ends, 1);
+  WaitUntil("the panel gone", [&] { return !skip->IsShow(); });
+  EXPECT_EQ(ends, 1);
+
+  skip = show();
+  WaitUntilShown(skip);
+  EXPECT_TRUE(skip->FindChild("btn_skip")->IsActiveSelf());
+  skip->Debug_OnClick("tap_speed");
+  EXPECT_EQ(speedups, 2);
+  skip->Debug_OnClick("btn_skip");
+  WaitUntil("the panel gone", [&] { return !skip->IsShow(); });
+  EXPECT_EQ(skips, 1);
+}
+
+// A new hero's details light as many stars as its quality, ten at most, none for quality 0, and are done either way;
+// closing them before any was shown does nothing.
+TEST_F(SummonFrames, TheDetailsLightAStarForEachQualityUpToTen) {
+  HeroSummonDetailInfoPanel::CloseDetailPanel();
+  EXPECT_FALSE(FindOne<HeroSummonDetailInfoPanel>());
+  const Ref<entity::HeroBase>& row = DB::HeroBaseMap[kRareHero];
+  const int32_t quality = row->quality;
+  for (const auto& [given, lit] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{12, 10}}) {
+    // Qualities 0 and 12 have no quality icon.
+    const ExpectedErrors no_icon;
+    row->quality = given;
+    const auto details = HeroSummonDetailInfoPanel::ShowHero(Hero(kRareHero, 2, 0));
+    WaitUntil("the stars", [&] { return details->EffectFinish(); }, 5);
+    int shown = 0;
+    for (int i = 1; i <= 10; ++i) shown += details->FindChild(Format("starbox/star{0}", i))->IsActiveSelf();
+    EXPECT_EQ(shown, lit) << given;
+    details->Hide();
+    Step(2);
+  }
+  row->quality = quality;
+}
+
+// The seed tip counts the seeds of the heroes that brought them; hidden with its toggle on it is not wanted again,
+// hidden with it off it is.
+TEST_F(SummonFrames, TheSeedTipCountsItsSeedsAndItsToggleKeepsItAway) {
+  const auto tips = ShowNew<HeroSummonSeedTipsPanel>(
+      SharedArray<Ref<PackGetHero::GetOneHero>>({Hero(kDuplicateHero, 0, 5), Hero(kRareHero, 0, 2)}));
+  WaitUntilShown(tips);
+  const auto box = mygui_ext::FindData<ItemBoxInfo>(tips->FindChild("itembox"));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->num, 7);
+  EXPECT_EQ(box->baseinfo->id, 21010344);
+  EXPECT_EQ(tips->FindChild<List>("hero_list")->ItemCount(), 2);
+  for (const bool off : {true, false}) {
+    const auto tip =
+        off ? tips
+            : ShowNew<HeroSummonSeedTipsPanel>(SharedArray<Ref<PackGetHero::GetOneHero>>({Hero(kRareHero, 0, 2)}));
+    WaitUntilShown(tip);
+    tip->FindChild<Toggle>("item")->set_isOn(off);
+    tip->Debug_OnClick("btn_ok");
+    WaitUntil("the tip hidden", [&] { return !tip->IsShow(); });
+    EXPECT_EQ(HeroSummonSeedTipsPanel::NotShow, off);
+  }
+  // Without seeds it does not stay.
+  const auto empty = ShowNew<HeroSummonSeedTipsPanel>(SharedArray<Ref<PackGetHero::GetOneHero>>::Make());
+  Step(2);
+  EXPECT_FALSE(empty->IsShow());
 }
 
 }  // namespace
