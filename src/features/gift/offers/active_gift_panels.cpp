@@ -29,6 +29,7 @@ namespace dravik {
 namespace {
 
 constexpr int kDaysInWeek = 7;
+/// A day's cell is named in one fixed form, not the device's short date, whose form varies and need not read back.
 constexpr std::string_view kDayFormat = "yyyy-MM-dd";
 
 bool IsFree(const Ref<entity::GiftBase>& gift) {

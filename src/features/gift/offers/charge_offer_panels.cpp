@@ -264,6 +264,7 @@ void ChargeHeroSPanel::OnRefresh() {
   const Weak<List> heroes = FindChild<List>("hero_list/scroll_rect_info/content");
   heroes->RemoveAllItems();
   Array<Ref<entity::HeroBase>> rows;
+  // A row whose hero the hero table lacks has nothing to draw, and gets no entry.
   for (const Ref<entity::GiftDiyHero>& offer : DB::GiftDiyHeroList) {
     if (const Ref<entity::HeroBase> hero = DB::HeroBaseMap.Find(offer->hero_id)) rows.push_back(hero);
   }

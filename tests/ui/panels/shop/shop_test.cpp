@@ -421,11 +421,27 @@ TEST_F(Panels, SeedShopPanel) {
   Check(OpenSeedShopPanel, "SeedShopPanel");
 }
 
-// The limited goods are on sale within the sale's period up to its last second, and while there are any.
+// The fixed goods out of their show dates are left out, the limited ones all shown; those are on sale within the sale's
+// period up to its last second, and while there are any.
 TEST_F(Panels, SeedShopPanel_TheLimitedGoodsAreOnSaleUpToThePeriodsLastSecond) {
   Unanswered(*this);
   SampleShops();
+  DB::ShopSeedMap[401]->is_show = 0;
+  DB::ShopSeedMap[501]->is_show = 0;
   ASSERT_TRUE(SeedShopPanel::haveRandItem());
+  {
+    const Ref<SeedShopPanel> shop = SeedShopPanel::ShowPanel();
+    WaitUntilShown(shop);
+    const auto listed = [&](std::string_view list, std::string_view item) {
+      return static_cast<bool>(shop->FindChild(Format("scroll/box/{0}/{1}", list, item), false, false));
+    };
+    EXPECT_FALSE(listed("base_list", "shopitem_4_401"));
+    EXPECT_TRUE(listed("base_list", "shopitem_4_402"));
+    EXPECT_TRUE(listed("limit_list", "shopitem_5_501"));
+    EXPECT_TRUE(shop->FindChild("limit_title")->IsActiveSelf());
+    shop->Hide();
+    Step(2);
+  }
   const int64_t end = TimeUtils::GetServerTimeSecByDateTime(Shops().SeedShopConfig()->endtime);
   const auto set_clock = [](int64_t server_sec) {
     TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), server_sec * 1000, 0);
