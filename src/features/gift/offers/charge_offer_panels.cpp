@@ -127,6 +127,7 @@ void ChargeAchievePanel::UpdateData() {
                                &Countdown::WriteClockWithinHour, GiftOffer::kCountdownStepMs));
     }
     const Weak<SceneObject> right = mygui_ext::FindChild(row, "right_info");
+    // Rows are reused across redraws: a task not yet claimed takes back the colours that a claimed one greyed.
     switch (*entry->status) {
       case 0:
         mygui_ext::SetActive(right, "btn_go", achieve->open_func_id > 0);

@@ -10,6 +10,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
+#include "data/entity/store/shop.h"
 #include "features/activity/activity_open_messages.h"
 #include "features/activity/period/period_activity_control.h"
 #include "features/activity/period/period_activity_model.h"
@@ -28,9 +29,11 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/shop/charge.h"
 #include "net/opcodes/shop/gift.h"
 #include "net/opcodes/shop/shop.h"
 #include "net/records/active.h"
@@ -944,6 +947,77 @@ TEST_F(Panels, ShopPanel_GiftsShowTheirPeriodLimitAndSoldOutAndAReplyAtTheNextSh
   RunFor(0.5);
   EXPECT_EQ(limit_of(302),
             Lang::GetString("gift_tip2", DB::GiftBaseMap[302]->buy_times - 1, DB::GiftBaseMap[302]->buy_times));
+}
+
+class AchievementWindow : public Panels {};
+
+Ref<PackVoucherAchieve::VoucherDetail> Task(int id, int status) {
+  return Make<PackVoucherAchieve::VoucherDetail>([&](auto& r) {
+    r.id = id;
+    r.value = 0;
+    r.target = 1;
+    r.status = static_cast<uint8_t>(status);
+    r.reset_time = 0;
+  });
+}
+
+Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN> Achievements(int end_time) {
+  return Make<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>([&](auto& r) {
+    r.is_open = 1;
+    r.get_hero_status = 0;
+    r.datas = Array{Task(3, 2), Task(4, 0), Task(1, 1), Task(2, 1)};
+    r.end_time = end_time;
+    r.cur_score = 40;
+    r.target_score = 100;
+    r.award_hero_id = 11407;
+  });
+}
+
+std::vector<int> ListedTasks(const Ref<ChargeAchievePanel>& window) {
+  const Weak<List> list = window->FindChild<List>("hero_info/scroll_rect_info/content");
+  std::vector<int> ids;
+  for (int i = 0; i < list->ItemCount(); ++i) {
+    ids.push_back(mygui_ext::GetData(list->GetItem(i)).As<entity::VoucherAchieve>()->id);
+  }
+  return ids;
+}
+
+// Claimed tasks sort last, in the server's order, the others by their own; an end already past hides the countdown and
+// asks nothing, one that passes while shown asks once; a bar not yet full takes no tap; the server's changes wait while
+// a reward plays.
+TEST_F(AchievementWindow, ItSortsItsTasksAsksOnceAtItsEndAndHoldsChangesWhileARewardPlays) {
+  using namespace PackVoucherAchieve;
+  sandbox.game.RecordRequests();
+  for (const auto opcode : {C2S::C2M_VOUCHER_ACHIEVE_MAIN, C2S::C2M_VOUCHER_ACHIEVE_GET_HERO}) {
+    sandbox.game.On(opcode, [](auto&...) {});
+  }
+  ChargeModel& charge = *PluginMM::charge->model;
+  charge.voucher_achieve_info = Achievements(TimeUtils::GetServerTimeSec() - 1);
+  const auto window = ShowNew<ChargeAchievePanel>();
+  WaitUntilShown(window);
+  EXPECT_EQ(ListedTasks(window), (std::vector<int>{1, 2, 4, 3}));
+  EXPECT_FALSE(window->FindChild("hero_info/times")->IsActiveSelf());
+  Tap(window->FindChild("hero_info/progress_bar"));
+  RunFor(1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().empty());
+  EXPECT_TRUE(sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_GET_HERO>().empty());
+
+  OpcodeMap::DispatchProbuf(ToInt(M2C_VOUCHER_ACHIEVE_MAIN::kOpcode), Achievements(TimeUtils::GetServerTimeSec() + 1));
+  EXPECT_TRUE(window->FindChild("hero_info/times")->IsActiveSelf());
+  WaitUntil("the ask", [&] { return !sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().empty(); }, 5);
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().size(), 1);
+
+  OpcodeMap::DispatchProbuf(ToInt(M2C_VOUCHER_ACHIEVE_REWARD::kOpcode), Make<M2C_VOUCHER_ACHIEVE_REWARD>([](auto& r) {
+    r.id = 1;
+    r.cur_score = 100;
+  }));
+  EXPECT_EQ(ListedTasks(window), (std::vector<int>{2, 4, 3, 1}));
+  OpcodeMap::DispatchProbuf(ToInt(M2C_VOUCHER_ACHIEVE_UPDATE::kOpcode),
+                            Make<M2C_VOUCHER_ACHIEVE_UPDATE>([](auto& r) { r.data = Task(2, 2); }));
+  EXPECT_EQ(ListedTasks(window), (std::vector<int>{2, 4, 3, 1})) << "held while the reward plays";
+  RunFor(1.5);
+  EXPECT_EQ(ListedTasks(window), (std::vector<int>{4, 3, 1, 2}));
 }
 
 }  // namespace
