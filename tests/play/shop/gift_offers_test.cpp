@@ -10,6 +10,7 @@
 #include "data/db/tables/shop.h"
 #include "data/entity/character.h"
 #include "data/entity/mode.h"
+#include "data/entity/scene.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
@@ -159,8 +160,9 @@ TEST_F(GiftOffers, TheDiyOffersIconClosesAsItsTimeEnds) {
 }
 
 // An offer that the server marks as shown opens neither its icon nor its window, one that has ended opens its icon and
-// no window, and one from the summons that comes while their window is open waits for that window to close.
-TEST_F(GiftOffers, ADiyOfferShownOrEndedOpensNoWindowAndOneFromTheSummonsWaitsForTheirWindow) {
+// no window, one from the summons that comes while their window is open waits for that window to close, and one that
+// comes away from the town waits for its next entry.
+TEST_F(GiftOffers, ADiyOfferShownOrEndedOpensNoWindowAndOneOverTheSummonsOrAwayFromTownWaits) {
   const auto offer = [](int32_t end, Optional<int32_t> showed) {
     const auto info = Make<PackDiyGift::M2C_DIY_GIFT_INFO>([&](auto& r) {
       r.gift = Make<PackDiyGift::DiyGift>([&](auto& g) {
@@ -197,7 +199,22 @@ TEST_F(GiftOffers, ADiyOfferShownOrEndedOpensNoWindowAndOneFromTheSummonsWaitsFo
   EXPECT_TRUE(PluginMM::gift->model->need_show_giftInfo);
   EXPECT_FALSE(UIManager::FindPanel<DiyGiftPanel>());
   hall->Hide();
-  WaitForPanel<DiyGiftPanel>();
+  WaitForPanel<DiyGiftPanel>()->Hide();
+  EXPECT_FALSE(PluginMM::gift->model->need_show_giftInfo);
+
+  // One that comes away from the town, as after a won stage, waits for the town's next entry.
+  DB::DiyGiftEventMap[1]->trigger_sort_id = 1;
+  const Ref<entity::SceneBase> scene = PluginMM::scene->model->SceneBase;
+  const int32_t town = scene->scene_sort_id;
+  scene->scene_sort_id = town + 1;
+  offer(now + 3600, {});
+  scene->scene_sort_id = town;
+  RunFor(0.5);
+  EXPECT_TRUE(PluginMM::gift->model->need_show_giftInfo);
+  EXPECT_FALSE(UIManager::FindPanel<DiyGiftPanel>() && UIManager::FindPanel<DiyGiftPanel>()->IsShow());
+  SceneTask::Run(PluginMM::mainCity->ShowPanel_EnterMcity());
+  WaitUntil("the offer at the town's entry",
+            [] { return UIManager::FindPanel<DiyGiftPanel>() && UIManager::FindPanel<DiyGiftPanel>()->IsShow(); });
   EXPECT_FALSE(PluginMM::gift->model->need_show_giftInfo);
 }
 
