@@ -12,6 +12,8 @@
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/gift/gift_control.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -28,6 +30,7 @@
 #include "resource/lang/lang.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/support/screen_rects.h"
+#include "tests/support/test.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
@@ -462,6 +465,51 @@ TEST_F(SummonScreens, TheTripleOfferTurnsToItsDrawOnceItsPackIsBoughtAndNeedsIts
   const auto none = UILogic::FindLogic<HeroSummon3xPanel>();
   EXPECT_TRUE(!none || !none->IsShow());
   gift->is_open = was_open;
+}
+
+// The element advert shows its pool's colour alone and that colour's hero, its skill at the level of its last upgrade;
+// it closes when its pool's time runs out, at once for a pool without an end, and for a colour without a hero.
+TEST_F(SummonScreens, TheElementAdvertShowsItsColourAndClosesWithItsPoolsTime) {
+  SamplePools();
+  const Ref<PackGetHero::HeroPool>& pool = PluginMM::hero_summon->model->HeroPoolYuansu;
+  ASSERT_TRUE(pool);
+  entity::HeroPool& row = *DB::HeroPoolMap[pool->id];
+  ASSERT_EQ(row.hero_color_id, 3);
+  const auto advert = ShowNew<YuansuAdsPanel>();
+  WaitUntilShown(advert);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(ActiveAt(advert, Format("desc_text{0}", i)), i == 3) << i;
+  EXPECT_EQ(TextAt(advert, "desc_text3/Text1"), row.title_text);
+  EXPECT_EQ(TextAt(advert, "namebox/name"), DB::HeroBaseMap[11406]->title);
+  const int levels = PluginMM::hero->model->GetSkillUpgradeList(DB::HeroBaseMap[11406]->high_skill_id).size();
+  ASSERT_GT(levels, 1);
+  EXPECT_EQ(TextAt(advert, "skill_icon/skillbox/skill_box/level/Text"), ToText(levels));
+  advert->Hide();
+  Step(2);
+
+  const int32_t end_time = pool->end_time.value_or(0);
+  const auto shown_for = [&](std::optional<int32_t> end) {
+    if (end) pool->end_time = *end;
+    else pool->end_time.reset();
+    const auto panel = ShowNew<YuansuAdsPanel>();
+    float open = 0;
+    while (panel->IsShow() && open < 3) {
+      RunFor(0.1);
+      open += 0.1F;
+    }
+    return open;
+  };
+  EXPECT_LE(shown_for(std::nullopt), 0.2F);
+  const float ending = shown_for(TimeUtils::GetServerTimeSec() + 1);
+  EXPECT_GT(ending, 0.3F);
+  EXPECT_LE(ending, 2.1F);
+  pool->end_time = end_time;
+  row.hero_color_id = 6;
+  {
+    // Its pictures are asked for before the hero: colour 6 has none.
+    const ExpectedErrors no_pictures;
+    EXPECT_LE(shown_for(end_time), 0.2F);
+  }
+  row.hero_color_id = 3;
 }
 
 }  // namespace
