@@ -1,6 +1,9 @@
+#include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "features/arena/arena_messages.h"
@@ -522,6 +525,48 @@ TEST_F(Chat, BroadcastsShowByTheirKind) {
     return mygui_ext::GetText(box->FindChild("content")) == "The server restarts for maintenance at 10:00.";
   });
   EXPECT_EQ(PluginMM::chat->model->getchatHistory(1)->queue_list->size(), before + 1);
+}
+
+// A broadcast's own text of the game's language, or else of its "default" language, stands for the server's message; a
+// guild broadcast goes to the guild's chat; with the broadcasts closed nothing is posted, while the activity's award is
+// still asked for. A text that links a closed function is dropped.
+TEST_F(Chat, ABroadcastsOwnTextTheGuildsChatAndTheClosedBroadcasts) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  ChatModel& chat = *PluginMM::chat->model;
+  const auto last = [&](int type) {
+    const auto& queue = chat.getchatHistory(type)->queue_list;
+    return queue->empty() ? std::string() : queue->back()->chat_content;
+  };
+  const auto send = [&](int32_t sort_id, Optional<std::string> texts) {
+    Broadcast(Make<PackNotice::B2C_NOTICE_NOTICE>([&](auto& n) {
+      n.sort_id = sort_id;
+      n.msg_id = 5301;
+      n.msg_params = Array<std::string>{"Ilse", "Oren"};
+      n.msg_list = texts;
+    }));
+    RunFor(0.3);
+  };
+  send(100, Format(R"({{"{0}": "In the game's words", "fr": "Bonjour"}})", BuilderConfig::lang_id));
+  EXPECT_EQ(last(1), "In the game's words");
+  send(100, std::string(R"({"default": "fr", "fr": "Bonjour"})"));
+  EXPECT_EQ(last(1), "Bonjour");
+  send(100, std::string(R"({"default": "de", "fr": "Bonjour"})"));
+  EXPECT_EQ(last(1), "Ilse has summoned Oren!");
+  send(101, {});
+  EXPECT_EQ(last(2), "Ilse has summoned Oren!");
+  const size_t world = chat.getchatHistory(1)->queue_list->size();
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_AREA)->is_open = false;
+  send(100, Format(R"({{"{0}": "<link id=function_open&functionid={1}>Go</link>"}})", BuilderConfig::lang_id,
+                   OpenFuncDefs::ID_AREA));
+  EXPECT_EQ(chat.getchatHistory(1)->queue_list->size(), world) << "a closed function's link";
+
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_SYS_BROADCAST)->is_open = false;
+  send(100, {});
+  EXPECT_EQ(chat.getchatHistory(1)->queue_list->size(), world);
+  send(2, {});
+  WaitUntil("the award request",
+            [&] { return sandbox.game.Requests(C2S::C2M_GET_ACTIVE_SEND_ACTIVE_AWARD).size() == 1; });
 }
 
 // The queued notice of a kind is found by kind, and a read report comes back as its confirmation.
