@@ -499,8 +499,9 @@ TEST_F(Panels, AdditionAwardPanel_TheButtonsFollowThePackAndTheCountdownEndsByIt
 
 class ShopPages : public Panels {};
 
-// The merchant's half of the market stays hidden while its feature is locked, whatever stock the server sent; once
-// open, its refresh asks with the price of the refresh card in the market while the bag holds none.
+// The merchant's half of the market stays hidden while its feature is locked, whatever stock the server sent, and the
+// tiers above the player's read locked; once open, its refresh asks with the price of the refresh card in the market
+// while the bag holds none.
 TEST_F(ShopPages, TheMerchantHidesWhileLockedAndARefreshWithoutACardAsksWithTheCardsPrice) {
   Unanswered(*this);
   SampleShops();
@@ -513,6 +514,14 @@ TEST_F(ShopPages, TheMerchantHidesWhileLockedAndARefreshWithoutACardAsksWithTheC
     EXPECT_FALSE(shop->FindChild(name)->IsActiveSelf()) << name;
   }
   EXPECT_TRUE(shop->FindChild("base_title")->IsActiveSelf());
+  // The tiers above the player's are told locked; the first tier has no banner.
+  const Weak<List> tiers = shop->FindChild<List>("base_list");
+  for (int i = 0; i < tiers->ItemCount(); ++i) {
+    const Weak<SceneObject> tier = tiers->GetItem(i);
+    const int level = std::stoi(tier->name.substr(std::string_view("itemlistcontent").size()));
+    EXPECT_EQ(mygui_ext::FindChild(tier, "arena_info")->IsActiveSelf(), level > 0) << tier->name;
+    if (level > 0) EXPECT_TRUE(mygui_ext::FindChild(tier, "arena_info/unlock_tips")->IsActiveSelf()) << tier->name;
+  }
   shop->Hide();
   Step(2);
 
@@ -528,14 +537,23 @@ TEST_F(ShopPages, TheMerchantHidesWhileLockedAndARefreshWithoutACardAsksWithTheC
             Lang::GetString("shop_tip4", ShopUtils::GetPriceStr(*DB::ShopEquipBasicMap[2])));
 }
 
-// An exchange entry for holders of the plus card, tapped without it, offers the card at once and opens no amount
-// window; and an open window keeps its goods past its group's end, asking the server nothing.
-TEST_F(ShopPages, TheExchangeOffersThePlusCardAtOnceAndKeepsItsGoodsPastItsEnd) {
+// No exchange while its feature is locked. An exchange entry for holders of the plus card, tapped without it, offers
+// the card at once and opens no amount window; and an open window keeps its goods past its group's end, asking the
+// server nothing.
+TEST_F(ShopPages, TheExchangeOpensOnlyUnlockedOffersThePlusCardAtOnceAndKeepsItsGoodsPastItsEnd) {
   sandbox.game.RecordRequests();
   Unanswered(*this);
   SampleShops();
   DB::ShopEquipBasicMap[304]->only_monthcard_plus = 1;
   ASSERT_FALSE(PluginMM::charge->model->isPlusCardValid());
+  // Locked, the exchange has no open group and no window, whatever its dates.
+  const auto exchange_feature = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_EXCHANGE);
+  exchange_feature->is_open = false;
+  EXPECT_TRUE(PluginMM::shop->model->IsExchangeShopOpen(5));
+  EXPECT_FALSE(PluginMM::shop->model->ExchangeShopOpenGroup());
+  EXPECT_EQ(PluginMM::shop->model->ExchangeShopOpenGroupId(), 0);
+  EXPECT_FALSE(ExchangeShopPanel::ShowPanel());
+  exchange_feature->is_open = true;
   const auto exchange = ExchangeShopPanel::ShowPanel();
   ASSERT_TRUE(exchange);
   WaitUntilShown(exchange);
