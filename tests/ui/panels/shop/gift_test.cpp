@@ -50,6 +50,7 @@
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/events/event_system.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -597,7 +598,8 @@ PANEL_ROW(DiyGiftPanel_TwoPicked) {
 }
 
 // Two picks kept from before: both in the slots, the list open, the first tip; the purchase wants three. A third pick
-// talks of its item; taking one of three back keeps that text, and taking the last back brings the first tip again.
+// talks of its item; a long press shows an item without taking it back; taking one of three back keeps that text, and
+// taking the last back brings the first tip again.
 TEST_F(Panels, DiyGiftPanel_TwoPicksKeptWantAThirdAndTheLastTakenBackBringsTheFirstTip) {
   const auto panel = Cast<DiyGiftPanel>(OpenDiyGiftPanel_TwoPicked());
   WaitUntilShown(panel);
@@ -621,6 +623,14 @@ TEST_F(Panels, DiyGiftPanel_TwoPicksKeptWantAThirdAndTheLastTakenBackBringsTheFi
                           Lang::GetString("diy_giftdaoju1", third->baseinfo->title, third->baseinfo->intro),
                           Lang::GetString("diy_giftdaoju2", third->baseinfo->title, third->baseinfo->intro),
                           Lang::GetString("diy_giftdaoju3", third->baseinfo->title, third->baseinfo->intro)}));
+  // A long press on a slot shows its item's tip, and its release takes nothing back.
+  RunFor(0.5);
+  Hold(CenterOf(slot(1)), EventSystem::current->holdThreshold + 0.3);
+  RunFor(0.3);
+  EXPECT_EQ(DiyGiftPanel::selectitems.size(), 3);
+  UIManager::HideTopActivePanel();  // The item's tip, above the window.
+  RunFor(0.3);
+  EXPECT_TRUE(panel->IsShow());
   for (const size_t left : {2U, 1U, 0U}) {
     RunFor(0.3);
     Tap(slot(1));
