@@ -2,7 +2,12 @@
 // the window and tip they open, over the sandbox's fresh town as the client's model holds it.
 
 #include "core/module/base_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/entity/tollgate.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building_team_status.h"
 #include "features/main_city/panels/yueka_tips_panel.h"
@@ -215,6 +220,44 @@ TEST_F(TownLeads, ABuildingsFunctionCollectsOrSaysWhyNot) {
   EXPECT_EQ(*sent[0]->position_id, kStatue);
   EXPECT_EQ(*sent[0]->cd_id, At(kStatue)->data_res->cd_info->cd_id);
   EXPECT_EQ(*sent[1]->position_id, kMarket);
+}
+
+/// A task's link to a stage opens the map on it, and its entry when the stage is open.
+TEST_F(TownLeads, ATaskLinkOpensTheMapAtItsStageAndItsEntryOnlyWhenTheStageIsOpen) {
+  const int32_t current = PluginMM::tollgate->model->curInfo.cur_tollgate_id;
+  ASSERT_GT(current, 0);
+  // An island above the role's level: only the tip, and the stage remembered before stays.
+  constexpr int32_t kHighIsland = 113010;
+  const Ref<entity::TollgateChapterBase> island = DB::TollgateChapterBaseList.Find(
+      [&](const auto& row) { return row->id == DB::TollgateBaseMap[kHighIsland]->chapter_id; });
+  ASSERT_GT(island->level, Role().level);
+  control().nextopen_tollgate_id = 111050;
+  control().ShowTollgateForTask(kHighIsland);
+  EXPECT_EQ(BaseMM::notice->LastTip(),
+            Lang::GetString("tollgate_level_short", island->level, DB::TollgateBaseMap[kHighIsland]->title));
+  EXPECT_FALSE(control().IsTollgatePanelVisable());
+  EXPECT_EQ(control().nextopen_tollgate_id, 111050);
+  control().nextopen_tollgate_id = 0;
+
+  // The current stage is open: the map comes up on it and its entry opens at once.
+  control().ShowTollgateForTask(current);
+  EXPECT_TRUE(control().IsTollgatePanelVisable());
+  EXPECT_EQ(control().nextopen_tollgate_id, 0);
+  const auto entry = WaitForPanel<TollgateEnterPanel>();
+  EXPECT_EQ(entry->tollgate_id, current);
+  entry->Hide();
+  control().HideTollgatePanel(false);
+  RunFor(0.5);
+
+  // A stage beyond it: the map, and nothing to enter.
+  const Ref<entity::TollgateBase> ahead = DB::TollgateBaseList.Find(
+      [&](const auto& row) { return row->parent_sort_id == 1 && !PluginMM::tollgate->CheckTollgateOpen(row->id); });
+  ASSERT_TRUE(ahead);
+  control().ShowTollgateForTask(ahead->id);
+  EXPECT_TRUE(control().IsTollgatePanelVisable());
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<TollgateEnterPanel>() && UIManager::FindPanel<TollgateEnterPanel>()->IsShow());
+  EXPECT_EQ(control().nextopen_tollgate_id, 0);
 }
 
 }  // namespace
