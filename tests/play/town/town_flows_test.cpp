@@ -14,6 +14,7 @@
 #include "features/friend/invite_panel.h"
 #include "features/gift/offers/offer_panels.h"
 #include "features/mail/mail_box_control.h"
+#include "features/main_city/ads/ads_info.h"
 #include "features/main_city/ads/ads_panels.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
@@ -26,6 +27,7 @@
 #include "features/summon/summon_messages.h"
 #include "features/task/task_guide_control.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/town/home.h"
 #include "startup/ads/ad_messages.h"
@@ -37,6 +39,7 @@
 #include "tests/support/test.h"
 #include "ui/common/effects/icon_fly_interface.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
@@ -123,6 +126,36 @@ TEST_F(TownFlows, TheAirshipOpensTheAdvertsTipWhosePlayButtonWatchesOne) {
   Tap("btn_play");
   WaitUntil("the advert counted", [&] { return PluginMM::ads->model->data->times.value_or(0) == before + 1; });
   EXPECT_EQ(sandbox.game.Requests<PackAd::C2M_AD_GET_REWARD>().size(), 1);
+}
+
+/// Without a ready advert the play button says so and keeps the tip; from the tenth advert on, the chest button claims
+/// the chest and closes the tip instead of showing what it holds.
+TEST_F(TownFlows, TheAdvertsTipSaysWhenNoAdvertIsReadyAndClaimsTheChestAfterTen) {
+  WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
+  for (const Ref<AdsInfo>& unit : PluginMM::mainCity->AdsInfoList) unit->status = AdsInfo::AdsStatus::loading;
+  PluginMM::mainCity->PlayAdsObject();
+  const auto tip = WaitForPanel<AdsRewardTipsPanel>();
+  RunFor(0.5);
+  sandbox.game.RecordRequests();
+  Tap("btn_play");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_ads_invalid"));
+  EXPECT_TRUE(tip->IsShow());
+  tip->Hide();
+  RunFor(0.5);
+
+  PluginMM::ads->model->data->times = 10;
+  PluginMM::mainCity->PlayAdsObject();
+  WaitUntil("the tip again", [] {
+    const auto shown = UIManager::FindPanel<AdsRewardTipsPanel>();
+    return shown && shown->IsShow();
+  });
+  RunFor(0.5);
+  Tap("btn_reward");
+  WaitUntil("the claim", [&] { return sandbox.game.Requests<PackAd::C2M_AD_GET_REWARD>().size() == 1; });
+  EXPECT_EQ(*sandbox.game.Requests<PackAd::C2M_AD_GET_REWARD>()[0]->reward_type, 2);
+  RunFor(0.5);
+  EXPECT_FALSE(IsShown<AdsRewardTipsPanel>());
+  EXPECT_FALSE(IsShown<CommonRewardPanel>());
 }
 
 /// The chest before ten adverts is refused unanswered, where it once showed an empty reward; an advert still gives its
