@@ -1,3 +1,5 @@
+#include "battle/dialogs/fail_tips_panel.h"
+#include "battle/director/battle.h"
 #include "core/app/app.h"
 #include "core/app/base_app.h"
 #include "core/config/save_config.h"
@@ -24,6 +26,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/summon_messages.h"
 #include "features/task/task_guide_control.h"
 #include "net/records/reward.h"
@@ -181,6 +184,22 @@ TEST_F(TownFlows, TheReturnFromAMainStageReopensTheMapButNotAfterTheTwoThatEndTh
     ReturnFromStage(stage);
     EXPECT_EQ(PluginMM::mainCity->IsTollgatePanelVisable(), reopens) << stage;
   }
+}
+
+/// Back from a stage lost and left for the summons, their pools' list opens with the map; after a win, no advice.
+TEST_F(TownFlows, ALossLeftForTheSummonsOpensTheirListBackHome) {
+  ASSERT_NE(PluginMM::tollgate->model->tollgote_info, nullptr);
+  FailTipsPanel::Chioce = FailTipsPanel::FailChioce::summon;
+  fight::Battle::LastFail = false;
+  ReturnFromStage(kMainStage);
+  RunFor(0.5);
+  EXPECT_FALSE(IsShown<HeroSummonListPanel>());
+  fight::Battle::LastFail = true;
+  ReturnFromStage(kMainStage);
+  fight::Battle::LastFail = false;
+  FailTipsPanel::Chioce = FailTipsPanel::FailChioce::none;
+  WaitUntil("the summons' list", [] { return IsShown<HeroSummonListPanel>(); });
+  EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
 }
 
 /// The item-source window open when the town was left comes back with the map after a main stage, for the same item
