@@ -1,6 +1,10 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/city.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
+#include "data/entity/tollgate.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/main_city/main_city_control.h"
@@ -15,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 namespace {
@@ -133,6 +138,51 @@ TEST_F(BuildingWindows, WindowsThatHoldABuildingReadItsNewRecords) {
   Step(3);
   EXPECT_EQ(*upgrade->build_info()->buildings_level, 3);
   EXPECT_EQ(upgrade->GetText("builiding_info/bulid_info2/building_level/Text"), "Lv.4");
+}
+
+TEST_F(BuildingWindows, AStoreTooSmallOpensItsLowestOrUpgradingOneOrNamesTheStageThatBringsAnother) {
+  using Tip = CityBuildingTipPanel;
+  const auto row_title = [](const Ref<Tip>& tip) { return tip->GetText("content/item1/text_title"); };
+  const std::string vault = DB::BuildingsBaseMap[22]->title;
+  // Without a vault: a floating tip, no window.
+  Push(Main({Building(1, 1, 3)}, 1, 1));
+  EXPECT_FALSE(Tip::ShowPanel(Tip::ShowType::no_silver));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_no_jinbi"));
+
+  // The lowest vault below the hall's level, with its upgrade; an upgrading one whatever its level, with its timer.
+  Push(Main({Building(1, 1, 3), Building(13, 22, 2), Building(15, 22, 1)}, 1, 1));
+  const Ref<Tip> lowest = Tip::ShowPanel(Tip::ShowType::no_silver);
+  ASSERT_TRUE(lowest);
+  WaitUntilShown(lowest);
+  EXPECT_EQ(row_title(lowest), Lang::GetString("mcity_bbuilding_up_info", vault, 2));
+  EXPECT_TRUE(lowest->FindChild("content/item1/btn_upgrade")->IsActiveSelf());
+  lowest->Hide();
+  const Detail upgrading = Building(13, 22, 2);
+  upgrading->status = 4;
+  upgrading->cd_info = New<PackBuildings::BuildingsCdInfo>();
+  upgrading->cd_info->cd_id = 1;
+  upgrading->cd_info->begin_time = TimeUtils::GetServerTimeSec();
+  upgrading->cd_info->end_time = TimeUtils::GetServerTimeSec() + 3600;
+  Push(Main({Building(1, 1, 3), upgrading, Building(15, 22, 1)}, 1, 0));
+  const Ref<Tip> busy = Tip::ShowPanel(Tip::ShowType::no_silver);
+  ASSERT_TRUE(busy);
+  WaitUntilShown(busy);
+  EXPECT_EQ(row_title(busy), Lang::GetString("mcity_bbuilding_up_info", vault, 3));
+  EXPECT_FALSE(busy->FindChild("content/item1/btn_upgrade")->IsActiveSelf());
+  EXPECT_TRUE(busy->FindChild("content/item1/btn_quick")->IsActiveSelf());
+  busy->Hide();
+
+  // Every vault at the hall's level: the limit, and the stage whose first clear gives the next one when there is one.
+  Push(Main({Building(1, 1, 3), Building(13, 22, 3)}, 1, 1));
+  EXPECT_FALSE(Tip::ShowPanel(Tip::ShowType::no_silver));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_jinbi_level_limit"));
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111050];
+  const int32_t gives = stage->building_base_id;
+  stage->building_base_id = 22;
+  EXPECT_FALSE(Tip::ShowPanel(Tip::ShowType::no_silver));
+  stage->building_base_id = gives;
+  EXPECT_EQ(BaseMM::notice->LastTip(), Format("{0}\n{1}", Lang::GetString("mcity_jinbi_level_limit"),
+                                              Lang::GetString("mcity_res_next_tollgate", stage->title)));
 }
 
 }  // namespace
