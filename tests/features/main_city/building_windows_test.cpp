@@ -19,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
@@ -183,6 +184,58 @@ TEST_F(BuildingWindows, AStoreTooSmallOpensItsLowestOrUpgradingOneOrNamesTheStag
   stage->building_base_id = gives;
   EXPECT_EQ(BaseMM::notice->LastTip(), Format("{0}\n{1}", Lang::GetString("mcity_jinbi_level_limit"),
                                               Lang::GetString("mcity_res_next_tollgate", stage->title)));
+}
+
+TEST_F(BuildingWindows, AnUpgradeStopsAtTheHallsLevelThenAtTheIronCapThenTheSilverCapAndElseOffersGold) {
+  const Ref<entity::Character> kept = PluginMM::character->model->Character;
+  const auto role = New<entity::Character>();
+  PluginMM::character->model->Character = role;
+  Push(Main({Building(1, 1, 3), Building(12, 21, 3)}, 1, 1));
+  const auto upgrade = [](int position, int level) {
+    const Detail detail = Building(position, position == 1 ? 1 : 21, level);
+    CityBuildingUpgradePanel::Upgrade(detail, nullptr);
+    Step(2);
+  };
+  const auto asked = [] {
+    const auto box = WaitForPanel<CommonMessagePanel>();
+    WaitUntilShown(box);
+    const std::string text = box->GetText("content");
+    box->Hide();
+    Step(5);
+    return text;
+  };
+  // A market at the hall's level: the hall's tip.
+  upgrade(12, 3);
+  const auto hall_tip = WaitForPanel<CityBuildingTipPanel>();
+  EXPECT_EQ(hall_tip->GetText("titlebox/Text"), Lang::GetString("mcity_tip_mainbuild_level"));
+  hall_tip->Hide();
+  Step(5);
+
+  // Level 2 costs 1600 silver and 400 iron. Both above their caps: the iron's tip first (without an ore shed, the
+  // floating one); then the silver's.
+  role->max_silver = 1000;
+  role->max_iron = 300;
+  upgrade(12, 2);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_no_kuangshi"));
+  role->max_iron = 1000;
+  upgrade(12, 2);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_no_jinbi"));
+
+  // Within the caps, the shortfall in gold: short of silver for an upgrade that also costs iron reads as resources.
+  role->max_silver = role->max_iron = 100000;
+  role->iron = 400;
+  upgrade(12, 2);
+  EXPECT_EQ(asked(), Lang::GetString("mcity_res_notenough", Lang::GetString("mcity_ziyuan"), 3));
+  role->silver = 1600;
+  role->iron = 0;
+  upgrade(12, 2);
+  EXPECT_EQ(asked(), Lang::GetString("mcity_res_notenough", Lang::GetString("mcity_iron"), 1));
+  // The hall is never held back by its own level: 6000 silver short at its level 3.
+  role->silver = 0;
+  role->iron = 2400;
+  upgrade(1, 3);
+  EXPECT_EQ(asked(), Lang::GetString("mcity_res_notenough", Lang::GetString("mcity_ziyuan"), 10));
+  PluginMM::character->model->Character = kept;
 }
 
 }  // namespace
