@@ -7,6 +7,9 @@
 #include "data/entity/tollgate.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
@@ -236,6 +239,29 @@ TEST_F(BuildingWindows, AnUpgradeStopsAtTheHallsLevelThenAtTheIronCapThenTheSilv
   upgrade(1, 3);
   EXPECT_EQ(asked(), Lang::GetString("mcity_res_notenough", Lang::GetString("mcity_ziyuan"), 10));
   PluginMM::character->model->Character = kept;
+}
+
+TEST_F(BuildingWindows, TheOverviewPreviewsTheKindOfTheNextStageThatGivesOneAndHidesTheTeamsOnceAllIsBuilt) {
+  Push(Main({Building(1, 1, 6), Building(17, 26, 3)}, 1, 1));
+  // 101050's first clear gives a college.
+  const auto preview = Rows(4).back();
+  EXPECT_EQ(preview, std::tuple(26, 0, Type::next));
+  EXPECT_EQ(CityBuildingTotalPanel::CreateBuildingList(CityBuildingTotalPanel::TabKinds(4)).back()->next_tollgate_id,
+            101050);
+  EXPECT_FALSE(Rows(0).Any([](const auto& row) { return std::get<2>(row) == Type::next; }));
+  PluginMM::tollgate->model->tollgote_info =
+      ::dravik::Make<PackTollgate::M2C_TOLLGATE_INFO>([](auto& i) { i.pass_tollgate_id = 101050; });
+  EXPECT_FALSE(Rows(4).Any([](const auto& row) { return std::get<2>(row) == Type::next; }));
+  PluginMM::tollgate->model->tollgote_info = nullptr;
+
+  // The hall and the college at their last levels: no team to show.
+  PluginMM::mainCity->ShowBuildingTotalPanel();
+  const auto overview = UILogic::FindLogic<CityBuildingTotalPanel>();
+  WaitUntilShown(overview);
+  EXPECT_FALSE(overview->FindChild("building_team")->IsActiveSelf());
+  Push(Update({Building(1, 1, 5)}));
+  Step(2);
+  EXPECT_TRUE(overview->FindChild("building_team")->IsActiveSelf());
 }
 
 }  // namespace
