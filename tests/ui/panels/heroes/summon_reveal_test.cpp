@@ -384,5 +384,43 @@ TEST_F(SummonFrames, TheSeedTipCountsItsSeedsAndItsToggleKeepsItAway) {
   EXPECT_FALSE(empty->IsShow());
 }
 
+// A draw that gave neither a hero nor an item nor seeds turns its card over an empty item row and goes on to the list;
+// one with an item and seeds shows both, each with its count.
+TEST_F(SummonFrames, ADrawThatGaveNoHeroShowsWhatItGaveInItsItemRow) {
+  const auto draw = [&](Optional<int32_t> item, Optional<int32_t> seeds) {
+    const auto hero = Hero(kDuplicateHero, 0, 0);
+    hero->add_equip_id = item;
+    hero->add_equip_num = 20;
+    hero->add_hero_seed = seeds;
+    PluginMM::hero_summon->OnSummonOneHero(Make<PackGetHero::M2C_GET_HERO_ONE_HERO>([&](auto& r) {
+      r.result = hero;
+      r.pool_id = 1;
+    }));
+    const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+    WaitUntil("the item row", [&] { return cards->FindChild("gem")->IsActiveSelf(); }, 5);
+    return cards;
+  };
+  const auto active = [](const Ref<MyPanel2>& panel, const char* path) {
+    return panel->FindChild(path)->IsActiveSelf();
+  };
+  auto cards = draw({}, {});
+  EXPECT_FALSE(active(cards, "gem/row1"));
+  EXPECT_FALSE(active(cards, "gem/row2"));
+  EXPECT_FALSE(active(cards, "gem/row3"));
+  WaitUntil("the results",
+            [] { return FindOne<HeroSummonResultListPanel>() && FindOne<HeroSummonResultListPanel>()->Visible(); }, 6);
+  FindOne<HeroSummonResultListPanel>()->Hide();
+  PluginMM::hero_summon->ShowBgPanel(false);
+  Step(2);
+
+  cards = draw(kFragment, 4);
+  WaitUntil("the seeds", [&] { return active(cards, "gem/item3"); }, 3);
+  EXPECT_TRUE(active(cards, "gem/row1"));
+  EXPECT_FALSE(active(cards, "gem/row2"));
+  EXPECT_TRUE(active(cards, "gem/item1"));
+  EXPECT_EQ(mygui_ext::GetText(cards->FindChild("gem/item1/name")), "20");
+  EXPECT_EQ(mygui_ext::GetText(cards->FindChild("gem/item3/name")), "4");
+}
+
 }  // namespace
 }  // namespace dravik
