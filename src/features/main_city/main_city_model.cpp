@@ -61,6 +61,8 @@ void MainCityModel::RegiterLiaowangProtocal() {
   OpcodeMap::AddCallback(this, &MainCityModel::ON_M2C_WATCH_TOWER_GET_REWARD);
 }
 
+// On every restart, a reconnection too: each login's entry brings the whole list again, and the teams, the hourly
+// counts and the suggested plot are recomputed from it.
 void MainCityModel::OnRestart() { BuildingDict.clear(); }
 
 MainCityModel::Detail MainCityModel::GetBuildingDetail(int building_pos_id) const {

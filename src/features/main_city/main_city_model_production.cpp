@@ -23,6 +23,8 @@ bool IsRunning(const Optional<int32_t>& end_time) { return TimeUtils::GetServerT
 void MainCityModel::UpdateNextBuildPostion() {
   NextBuildPostionID = 0;
   for (const auto& [position_id, detail] : BuildingDict) {
+    // Unlike the buildings and their overlays, which show nothing for a position that the table lacks, this walk ends
+    // the reply, logged: the table holds a row for every position that the server lists.
     if (DB::BuildingsPositionMap[position_id]->sort_id == 3) continue;
     if (detail->status == BUILDINGS_POSITION_STATUS_HAS_OPEN) {
       NextBuildPostionID = position_id;

@@ -866,5 +866,40 @@ TEST_F(Town, ACloudFadesOverHalfASecondWhenItsOwnTimeIsTooShort) {
   EXPECT_FALSE(cloud->sceneObject()->IsActiveSelf());
 }
 
+// The overlays are drawn from the farthest building to the nearest, and the selected building's above them all.
+TEST_F(Town, TheSelectedBuildingsOverlayIsDrawnAboveTheOthers) {
+  EnterTown();
+  MainCityControl& town = *PluginMM::mainCity;
+  town.CameraMoveTo(12);
+  RunFor(1.5);
+  // The farthest building shown, which is drawn first unless selected.
+  Weak<CityBuilding> farthest;
+  for (int position = 1; position <= 30; ++position) {
+    const Weak<CityBuilding> building = town.GetCityBuilding(position);
+    if (!building || !building->IsHeadVisable()) continue;
+    if (!farthest || building->transform()->Position().z > farthest->transform()->Position().z) farthest = building;
+  }
+  ASSERT_TRUE(farthest);
+  farthest->SetSelected(true);
+  town.NeedSortHeadPanel = true;
+  Step(2);
+  const Weak<SceneObject> selected = farthest->GetHeadObj();
+  Array<std::pair<float, int>> others;  // Each other overlay shown: its building's depth and its place in the drawing.
+  for (int position = 1; position <= 30; ++position) {
+    const Weak<CityBuilding> building = town.GetCityBuilding(position);
+    if (!building || building == farthest || !building->IsHeadVisable()) continue;
+    const int index = building->GetHeadObj()->transform()->SiblingIndex();
+    EXPECT_LT(index, selected->transform()->SiblingIndex()) << position;
+    others.push_back({building->transform()->Position().z, index});
+  }
+  ASSERT_GE(others.size(), 2);
+  for (const auto& [z, index] : others) {
+    for (const auto& [other_z, other_index] : others) {
+      if (z > other_z) EXPECT_LT(index, other_index) << z << " before " << other_z;
+    }
+  }
+  farthest->SetSelected(false);
+}
+
 }  // namespace
 }  // namespace dravik
