@@ -1,12 +1,17 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "data/entity/character.h"
+#include "data/entity/scene.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/mail/mail_box_control.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
+#include "features/main_ui/bars/top_right_logic.h"
+#include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/profile/role_level_up_panel.h"
@@ -16,6 +21,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/modes/mode_reward.h"
 #include "startup/loader/base_loader_control.h"
+#include "startup/survey/question_panel.h"
 #include "tests/play/play.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/common_message_panel.h"
@@ -25,6 +31,7 @@
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -231,6 +238,43 @@ TEST_F(Mail, AnAnswerWithoutNoticesKeepsTheMailsAndAConfirmationBeforeTheListAsk
     r.id = 1U;
   }));
   EXPECT_EQ(told, 1);
+}
+
+// A questionnaire offered in the town opens at once; offered elsewhere it waits for the town. Either way the bar's icon
+// follows the offer, and its effect plays only while the reward waits to be claimed.
+TEST_F(Mail, AQuestionnaireOpensInTheTownAndWaitsElsewhere) {
+  ReachHome();
+  MailBoxModel& model = *PluginMM::mailbox->model;
+  const auto offer = [](int32_t status) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_SHOW_QUESTION_REWARD::kOpcode), Make<M2C_SHOW_QUESTION_REWARD>([&](auto& r) {
+      r.question_id = "q-7";
+      r.over_time = static_cast<int32_t>(TimeUtils::GetServerTimeSec() + 3600);
+      r.status = status;
+    }));
+  };
+  const auto& bar = PluginMM::mainUI->topright;
+  offer(1);
+  WaitForPanel<QuestionPanel>()->Hide();
+  EXPECT_FALSE(model.needShowQuestionFlag);
+  EXPECT_TRUE(bar->IsLogicOpen(TopRightMenuType::Question));
+  EXPECT_TRUE(bar->IsPlayEffect(TopRightMenuType::Question));
+  RunFor(0.5);
+
+  // Elsewhere than the town, as in a battle's scene.
+  const Ref<entity::SceneBase> town = PluginMM::scene->model->SceneBase;
+  const auto elsewhere = New<entity::SceneBase>();
+  elsewhere->scene_sort_id = town->scene_sort_id + 1;
+  PluginMM::scene->model->SceneBase = elsewhere;
+  offer(0);
+  RunFor(0.3);
+  PluginMM::scene->model->SceneBase = town;
+  EXPECT_TRUE(model.needShowQuestionFlag);
+  EXPECT_FALSE(UIManager::FindPanel<QuestionPanel>() && UIManager::FindPanel<QuestionPanel>()->IsShow());
+  EXPECT_TRUE(bar->IsLogicOpen(TopRightMenuType::Question));
+  EXPECT_FALSE(bar->IsPlayEffect(TopRightMenuType::Question));
+  offer(2);
+  EXPECT_FALSE(model.needShowQuestionFlag);
+  EXPECT_FALSE(bar->IsLogicOpen(TopRightMenuType::Question));
 }
 
 // A mode's reward comes as an other reward, which the client fetches at the notice; its claim credits the items once.

@@ -1,9 +1,11 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "features/mail/mail_box_control.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
+#include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
@@ -14,6 +16,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -246,6 +249,26 @@ TEST_F(MailWindows, ANoticeOfTheNoticeLookOpensAsClaimedAndAnEmptyMailboxSaysSo)
   WaitUntilShown(empty);
   EXPECT_TRUE(empty->FindChild("no_info")->IsActiveSelf());
   EXPECT_EQ(empty->FindChild<List>("mail_list")->ItemCount(), 0);
+}
+
+// Only the showing that the friend's way prepares opens on the friend tab: the mailbox opens on the mails after it.
+TEST_F(MailWindows, TheFriendsWayOpensTheFriendTabOnceAndTheMailboxThenItsMails) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  PluginMM::character->model->Character->level = 8;
+  OpenEveryFeature();
+  const auto selected = [](const Ref<MailBoxPanel>& mailbox) {
+    return mailbox->FindChild<ToggleGroup>("tap_list")->GetSelectedItemId();
+  };
+  PluginMM::mailbox->ShowFriendPanel();
+  Ref<MailBoxPanel> mailbox = FindOne<MailBoxPanel>();
+  WaitUntilShown(mailbox);
+  EXPECT_EQ(selected(mailbox), MailBoxPanel::Friedn);
+  mailbox->Hide();
+  RunFor(0.5);
+  PluginMM::mailbox->ShowPanel();
+  mailbox = FindOne<MailBoxPanel>();
+  WaitUntilShown(mailbox);
+  EXPECT_EQ(selected(mailbox), MailBoxPanel::Mail);
 }
 
 }  // namespace dravik
