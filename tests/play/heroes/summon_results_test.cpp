@@ -1,0 +1,76 @@
+// The hero summon's result list of a logged-in player: the store rating that its get button leads to, by the best hero
+// given, the pool and the rare heroes owned, and a college study's results.
+
+#include "features/hero/utils/hero_lists.h"
+#include "features/summon/reveal/summon_result_lists.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "tests/ui/panels/heroes/summon_samples.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik {
+namespace {
+
+using namespace SummonSamples;
+
+class SummonResultsPlay : public PlayTest {
+ public:
+  /// The list of a ten-draw of these heroes from that pool, shown.
+  static Ref<HeroSummonResultListPanel> Show(const Array<Ref<GetOneHero>>& heroes, int32_t pool_id,
+                                             bool is_study = false) {
+    HeroSummonResultListPanel::OnSummonTenHero(SharedArray<Ref<GetOneHero>>(heroes), nullptr, is_study, 0, 0, pool_id);
+    const auto list = FindOne<HeroSummonResultListPanel>();
+    WaitUntil("the list", [&] { return list->Visible(); });
+    return list;
+  }
+};
+
+// A hero above quality 4 rates 2, one of quality 4 from the first pool 3, and from another pool 1 only when the draw
+// gave as many heroes above quality 3 as the player now owns; a hero turned into its fragments counts for nothing.
+TEST_F(SummonResultsPlay, TheRatingFollowsTheBestHeroGivenThePoolAndTheRareHeroesOwned) {
+  EnterGame();
+  WaitUntil("the roster", [] { return !HeroUtils::GetMyHeroList().empty(); });
+  int owned = 0;
+  for (const auto& hero : HeroUtils::GetMyHeroList()) owned += hero->base_info() && hero->base_info()->quality > 3;
+  ASSERT_GE(owned, 2) << "the fresh roster's rare heroes";
+  const auto given = [](int32_t hero_id, int times) {
+    Array<Ref<GetOneHero>> heroes{Hero(kCommonHero, 1, 0)};
+    for (int i = 0; i < times; ++i) heroes.push_back(Hero(hero_id, 1, 0));
+    return heroes;
+  };
+  struct Case {
+    Array<Ref<GetOneHero>> heroes;
+    int32_t pool;
+    int32_t rating;
+  };
+  for (const auto& [heroes, pool, rating] : {
+           Case{given(kRareHero, 1), 2, 2},
+           Case{given(kDuplicateHero, 1), 1, 3},
+           Case{given(kDuplicateHero, owned), 2, 1},
+           Case{given(kDuplicateHero, owned - 1), 2, -1},
+           Case{given(kCommonHero, 1), 2, -1},
+           Case{{Hero(kCommonHero, 1, 0), Hero(kRareHero, 0, 5)}, 1, -1},
+       }) {
+    const auto list = Show(heroes, pool);
+    EXPECT_EQ(list->CheckShowPingFenPanel(), rating) << heroes.size() << " heroes from pool " << pool;
+    list->Hide();
+    RunFor(0.1);
+  }
+}
+
+// A study's heroes are titled as the college's; once revealed, the list offers its get button, and only that button
+// leaves it: the back key does nothing.
+TEST_F(SummonResultsPlay, AStudysResultsAreTitledAsTheCollegesAndOnlyTheGetButtonLeavesThem) {
+  EnterGame();
+  const auto list = Show({Hero(kCommonHero, 1, 0), Hero(kDuplicateHero, 0, 0)}, 0, true);
+  EXPECT_EQ(mygui_ext::GetText(list->FindChild("title/Text")), Lang::GetString("summon_result2"));
+  WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveSelf(); });
+  PressBack();
+  RunFor(0.5);
+  EXPECT_TRUE(list->IsShow());
+  Tap("btn_get");
+  WaitUntil("the list's end", [&] { return !list->IsShow(); });
+}
+
+}  // namespace
+}  // namespace dravik
