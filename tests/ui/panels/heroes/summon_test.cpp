@@ -33,11 +33,13 @@
 #include "tests/support/test.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/obj_layer.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/mask/rect_mask_2d.h"
@@ -138,6 +140,55 @@ PANEL_ROW(HeroSummonRatioPanel_Element) {
 PANEL_ROW(EquipSummonRatioPanel) {
   PluginMM::equip_summon->ShowSummonRatioPanel(1);
   return UILogic::FindLogic<EquipSummonRatioPanel>();
+}
+
+/// Each row of a rate panel as "quality sprite: text".
+Array<std::string> RateRows(const Ref<MyPanel2>& panel) {
+  Panels::WaitUntilShown(panel);
+  Array<std::string> rows;
+  const auto list = panel->FindChild<List>("ratio");
+  for (int i = 0; i < list->ItemCount(); ++i) {
+    const Weak<SceneObject> item = list->GetItem(i);
+    rows.push_back(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(item, "quality")) + ": " +
+                   mygui_ext::GetText(mygui_ext::FindChild(item, "info")));
+  }
+  return rows;
+}
+
+class SummonRates : public Panels {};
+
+// The first pools show each quality's share of their rows' weights, whole and rounded; from the third on the
+// figures are fixed, 2 for the best quality in an activity's pool, whatever the weights; an equipment pool's
+// legendary pieces make their own row after every ordinary quality, with their badge.
+TEST_F(SummonRates, ThePoolsShowTheirSharesOrTheFixedFiguresAndLegendaryPiecesLast) {
+  const auto badge = [](int32_t quality, bool legendary, std::string share) {
+    const std::string sprite = AtlasNameUtils::GetHeroQualityPic_BIG(quality, legendary);  // As "atlas/name".
+    return sprite.substr(sprite.find('/') + 1) + ": " + share + "%";
+  };
+  const auto hero = [](int32_t pool) {
+    PluginMM::hero_summon->ShowSummonRatioPanel(pool);
+    return RateRows(UILogic::FindLogic<HeroSummonRatioPanel>());
+  };
+  EXPECT_EQ(hero(1), (Array<std::string>{badge(3, false, "60"), badge(4, false, "35"), badge(5, false, "5")}));
+  // Weighed 700, 250 and 50.
+  EXPECT_EQ(hero(7), (Array<std::string>{badge(3, false, "67"), badge(4, false, "30"), badge(5, false, "3")}));
+  const Ref<entity::HeroPool> row = DB::HeroPoolMap[7];
+  row->client_is_activity_ratio = 1;
+  EXPECT_EQ(hero(7), (Array<std::string>{badge(3, false, "67"), badge(4, false, "30"), badge(5, false, "2")}));
+  row->client_is_activity_ratio = 0;
+  EXPECT_EQ(mygui_ext::GetText(UILogic::FindLogic<HeroSummonRatioPanel>()->FindChild("color_info")),
+            Lang::GetString("summon_color_3"));
+
+  PluginMM::equip_summon->ShowSummonRatioPanel(1);
+  const auto equipment = UILogic::FindLogic<EquipSummonRatioPanel>();
+  EXPECT_EQ(RateRows(equipment),
+            (Array<std::string>{badge(1, false, "10"), badge(2, false, "30"), badge(3, false, "40"),
+                                badge(4, false, "14"), badge(5, false, "4"), badge(5, true, "2")}));
+  EXPECT_FALSE(equipment->FindChild("color_info")->IsActiveSelf());
+  EXPECT_FALSE(equipment->FindChild("mhero_ratio")->IsActiveSelf());
+  // A pool without rows has none to show.
+  PluginMM::equip_summon->ShowSummonRatioPanel(9);
+  EXPECT_TRUE(RateRows(equipment).empty());
 }
 
 using SummonLooks = Panels;
