@@ -97,7 +97,8 @@ void HeroSummonListPanel::OnShow() { _last_click_time = TimeUtils::GetServerTime
 
 void HeroSummonListPanel::OnRefresh() {
   UpdateSummonInfo();
-  UpdateSeed();
+  // A hall without pools has closed at once, and has no seed entry left to draw.
+  if (!PluginMM::hero_summon->model->SummonPoolList.empty()) UpdateSeed();
 }
 
 void HeroSummonListPanel::OnHide() {

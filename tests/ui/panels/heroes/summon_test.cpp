@@ -3,8 +3,11 @@
 #include "core/components/html_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
@@ -18,6 +21,7 @@
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
@@ -153,6 +157,96 @@ Array<std::string> RateRows(const Ref<MyPanel2>& panel) {
                    mygui_ext::GetText(mygui_ext::FindChild(item, "info")));
   }
   return rows;
+}
+
+class SummonHall : public Panels {
+ public:
+  SummonHall() { sandbox.game.RecordRequests(); }
+
+  /// The names of the hall's entries, in order.
+  static Array<std::string> Entries(const Ref<HeroSummonListPanel>& hall) {
+    Array<std::string> names;
+    const auto list = hall->FindChild<List>("activity_list");
+    for (int i = 0; i < list->ItemCount(); ++i) names.push_back(list->GetItem(i)->name);
+    return names;
+  }
+};
+
+// Hero and equipment pools stand together in the order of their rows once the forge is open, and the hero pools alone
+// in the server's order while it is closed; a click within half a second of the hall's opening is not taken.
+TEST_F(SummonHall, TheForgesPoolsJoinTheHeroPoolsInTheirRowsOrderOnlyOnceItIsOpen) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_EQUIP_SUMMON)->is_open = false;
+  SamplePools();
+  SummonSamples::DeliverEquipPools();
+  const auto hall = ShowNew<HeroSummonListPanel>();
+  WaitUntilShown(hall);
+  // The hero model's own order, without the forge's pools.
+  Array<std::string> heroes;
+  for (const auto& pool : PluginMM::hero_summon->model->SummonPoolList) {
+    heroes.push_back(Format("activity_list_item_{0}", pool->id));
+  }
+  EXPECT_EQ(Entries(hall), heroes);
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_EQUIP_SUMMON)->is_open = true;
+  SummonSamples::DeliverEquipPools();
+  EXPECT_EQ(Entries(hall),
+            (Array<std::string>{"activity_list_item_2", "activity_list_item_1", "activity_list_equip_item_1",
+                                "activity_list_equip_item_2", "activity_list_item_3", "activity_list_item_7"}));
+  hall->Hide();
+  Step(2);
+
+  const auto again = ShowNew<HeroSummonListPanel>();
+  WaitUntil("the hall", [&] { return again->Visible(); });
+  again->Debug_Click("activity_list_equip_item_1");
+  RunFor(0.6);  // Its half second from the opening.
+  EXPECT_FALSE(FindOne<EquipSummonPanel>() && FindOne<EquipSummonPanel>()->IsShow()) << "too soon";
+  again->Debug_Click("activity_list_equip_item_1");
+  WaitUntil("the forge", [] { return FindOne<EquipSummonPanel>() && FindOne<EquipSummonPanel>()->IsShow(); });
+}
+
+// A normal pool whose free draw is an hour and a bit away counts down to it; a timed pool counts down to its end, a
+// countdown that runs out asks for the pools again, once, and a pool past its end shows that it has ended.
+TEST_F(SummonHall, TheEntriesCountDownToTheFreeDrawAndToTheirEnd) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  DeliverFree(0, now + 3700, 1, 0);
+  Deliver(Make<PackGetHero::M2C_GET_HERO_POOL_LIST>([&](auto& r) {
+    r.hero_pool_list = Array{summon_records::Pool(1), summon_records::Pool(2), summon_records::Pool(3, now + 3700),
+                             summon_records::Pool(7, now + 2)};
+  }));
+  const auto hall = ShowNew<HeroSummonListPanel>();
+  WaitUntilShown(hall);
+  const auto text = [&](std::string_view name) { return mygui_ext::GetText(hall->FindChild(name)); };
+  EXPECT_TRUE(hall->FindChild("activity_list_item_1/end_info2")->IsActiveSelf());
+  EXPECT_THAT(text("activity_list_item_1/end_info2/Text"),
+              testing::AnyOf(Lang::GetString("summon_activity_free_time", "01:01:40"),
+                             Lang::GetString("summon_activity_free_time", "01:01:39")));
+  EXPECT_FALSE(hall->FindChild("activity_list_item_2/end_info2")->IsActiveSelf()) << "its free draw is ready";
+  EXPECT_EQ(text("activity_list_item_3/end_info/Text"), LangUtils::GetTimeStr(3700));
+  const auto asked = [&] { return sandbox.game.Requests<PackGetHero::C2M_GET_HERO_POOL_LIST>().size(); };
+  const size_t before = asked();
+  RunFor(3.5);
+  EXPECT_EQ(asked(), before + 1);
+
+  // Pool 3's end passes while the hall is open; the next rebuild says so and counts nothing down.
+  for (const auto& pool : PluginMM::hero_summon->model->SummonPoolList) {
+    if (pool->id == 3) pool->end_time = now - 10;
+  }
+  DeliverFree(0, now + 3700, 1, 0);
+  EXPECT_EQ(text("activity_list_item_3/end_info/Text"), Lang::GetString("summon_activity_ended"));
+  RunFor(1);
+  EXPECT_EQ(text("activity_list_item_3/end_info/Text"), Lang::GetString("summon_activity_ended"));
+}
+
+// Without a hero pool the hall says so and closes.
+TEST_F(SummonHall, AHallWithoutPoolsClosesWithATip) {
+  Deliver(Make<PackGetHero::M2C_GET_HERO_POOL_LIST>([](auto& r) { r.hero_pool_list.Ensure(); }));
+  const auto hall = ShowNew<HeroSummonListPanel>();
+  RunFor(0.5);
+  EXPECT_EQ(BaseMM::notice->LastTip(), "summon pool is empty!");
+  EXPECT_FALSE(hall->IsShow());
 }
 
 class SummonRates : public Panels {};
