@@ -19,6 +19,8 @@ class FundModel : public Model {
   static constexpr int FUND_DEVELOPMENT_SORT_ID = 2;
 
   void OnAppInit() override;
+  /// Unlike the charge model's counts, kept: the server sends every fund with its goals at each login, and that info
+  /// replaces the rows whole before a window reads them.
   void OnRestart() override {}
   void SendGetReward(int fundid, int taskid);
   /// Raised after every fund info.
