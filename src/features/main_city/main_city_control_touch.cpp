@@ -207,18 +207,18 @@ bool MainCityControl::MoveToNextOpen() {
 Routine MainCityControl::_PlayMoveingBuildingEffect(int move_postion_id) {
   // Held apart from the routine, for the leave action that runs however it ends.
   struct Highlights {
-    Array<Weak<CityBuilding>> targets;
-    Weak<CityBuilding> moving;
+    Array<Weak<CityBuilding>> _move_target_list;
+    Weak<CityBuilding> _moveing_building;
   };
   const auto held = std::make_shared<Highlights>();
   Task::SetLeave([held] {
-    for (const Weak<CityBuilding>& target : held->targets) {
+    for (const Weak<CityBuilding>& target : held->_move_target_list) {
       if (target) target->Flush(false);
     }
-    if (held->moving) held->moving->SetMoveHighLight(false);
+    if (held->_moveing_building) held->_moveing_building->SetMoveHighLight(false);
   });
-  Array<Weak<CityBuilding>>& targets = held->targets;
-  Weak<CityBuilding>& moving = held->moving;
+  Array<Weak<CityBuilding>>& targets = held->_move_target_list;
+  Weak<CityBuilding>& moving = held->_moveing_building;
   for (const Weak<CityBuilding>& building : _building_list) {
     if (!building || !building->GetBuildingInfo()) continue;
     const int kind = building->GetBuildingInfo()->buildings_base_id.value_or(0);

@@ -341,14 +341,21 @@ void CityBuildingHeadInfo::UpdateAttrib() {
     SetShown(node.btn_move, false);
     return;
   }
-  SetShown(node.btn_move, top_level && base->can_move == 1);
+  CheckButtonOnIdle(top_level);
+}
+
+void CityBuildingHeadInfo::CheckButtonOnIdle(bool is_max_level) {
+  const auto& node = *_panel_node;
+  const auto& info = *_building_info;
+  const int kind = info.buildings_base_id.value_or(0);
+  SetShown(node.btn_move, is_max_level && DB::BuildingsBaseMap[kind]->can_move == 1);
   if (Working(info.data_lianjin) && (kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE || kind == BUILDINGS_BASE_ID_DAXUE)) {
     _speed_sort = kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE ? BuildingSpeedUpSort::lianjian : BuildingSpeedUpSort::daxue;
     SetShown(node.btn_speedup, true);
     SetShown(node.btn_upgrade, false);
     return;
   }
-  SetShown(node.btn_upgrade, !top_level);
+  SetShown(node.btn_upgrade, !is_max_level);
   SetShown(node.btn_speedup, false);
 }
 

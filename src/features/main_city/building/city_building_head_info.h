@@ -71,6 +71,8 @@ class CityBuildingHeadInfo : public Object {
   void SetLockText(std::string_view text);
   /// The bubble over the empty plot to build on, while building items are in the bag.
   void ShowNextPlotHint();
+  /// The buttons of a selected idle building.
+  void CheckButtonOnIdle(bool is_max_level);
   /// The bubble's icon, that sprite, in place of an item's picture.
   void ShowBubbleIcon(std::string_view sprite);
   Routine CountDown();
