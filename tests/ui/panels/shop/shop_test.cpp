@@ -706,6 +706,22 @@ TEST_F(PlusCardWindows, TheLevelTableShowsTheCurrentLevelAndTheNextWithinTheTabl
   }
 }
 
+// The month-card page asks for the cards once more when its countdown reaches midnight.
+TEST_F(PlusCardWindows, ThePageAsksForTheCardsAgainAtMidnight) {
+  sandbox.game.RecordRequests();
+  Unanswered(*this);
+  SamplePlusCard(true);
+  const Ref<ShopPanel> shop = Cast<ShopPanel>(Shop("menu_yueka"));
+  WaitUntilShown(shop);
+  const auto asked = [&] { return sandbox.game.Requests<PackMonthCard::C2M_MONTHCARD_GET_INFO>().size(); };
+  WaitUntil("the page's ask", [&] { return asked() == 1; });
+  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+  AdvanceServerClock(TruncToInt((TimeUtils::GetNextDay(now) - now).TotalSeconds()) - 2);
+  WaitUntil("midnight's ask", [&] { return asked() == 2; }, 10);
+  RunFor(2);
+  EXPECT_EQ(asked(), 2);
+}
+
 class ChargeReplies : public Panels {};
 
 template <class Reply>
