@@ -992,9 +992,9 @@ std::vector<int> ListedTasks(const Ref<ChargeAchievePanel>& window) {
   return ids;
 }
 
-// Claimed tasks sort last, in the server's order, the others by their own; an end already past hides the countdown and
-// asks nothing, one that passes while shown asks once; a bar not yet full takes no tap; the server's changes wait while
-// a reward plays.
+// Claimed tasks sort last, in the server's order, the others by their own, with their resets' clocks; an end already
+// past hides the countdown and asks nothing, one that passes while shown asks once; a bar not yet full takes no tap;
+// the server's changes wait while a reward plays.
 TEST_F(AchievementWindow, ItSortsItsTasksAsksOnceAtItsEndAndHoldsChangesWhileARewardPlays) {
   using namespace PackVoucherAchieve;
   sandbox.game.RecordRequests();
@@ -1003,10 +1003,20 @@ TEST_F(AchievementWindow, ItSortsItsTasksAsksOnceAtItsEndAndHoldsChangesWhileARe
   }
   ChargeModel& charge = *PluginMM::charge->model;
   charge.voucher_achieve_info = Achievements(TimeUtils::GetServerTimeSec() - 1);
+  (*charge.voucher_achieve_info->datas)[3]->reset_time = TimeUtils::GetServerTimeSec() + 600;   // Task 2.
+  (*charge.voucher_achieve_info->datas)[1]->reset_time = TimeUtils::GetServerTimeSec() + 7200;  // Task 4.
   const auto window = ShowNew<ChargeAchievePanel>();
   WaitUntilShown(window);
   EXPECT_EQ(ListedTasks(window), (std::vector<int>{1, 2, 4, 3}));
   EXPECT_FALSE(window->FindChild("hero_info/times")->IsActiveSelf());
+  // A reset over an hour away shows its hours, one within the hour only minutes and seconds; none shows nothing.
+  const Weak<List> rows = window->FindChild<List>("hero_info/scroll_rect_info/content");
+  const auto reset = [&](int row) { return mygui_ext::FindChild(rows->GetItem(row), "right_info/times"); };
+  EXPECT_FALSE(reset(0)->IsActiveSelf());
+  ASSERT_TRUE(reset(1)->IsActiveSelf());
+  ASSERT_TRUE(reset(2)->IsActiveSelf());
+  EXPECT_EQ(std::ranges::count(mygui_ext::GetText(reset(1)), ':'), 1) << mygui_ext::GetText(reset(1));
+  EXPECT_EQ(std::ranges::count(mygui_ext::GetText(reset(2)), ':'), 2) << mygui_ext::GetText(reset(2));
   Tap(window->FindChild("hero_info/progress_bar"));
   RunFor(1);
   EXPECT_TRUE(sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().empty());
