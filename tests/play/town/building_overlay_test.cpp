@@ -6,10 +6,13 @@
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/tollgate.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building/city_building_head_info.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_list_panel.h"
 #include "net/opcodes/town/buildings.h"
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
@@ -157,6 +160,56 @@ TEST_F(BuildingOverlay, AMarketsBubbleShowsAboveATenthOfItsStoreAndFullAtTheWhol
     if (test.shown) EXPECT_EQ(SpriteOf("collect"), test.background) << test.held;
     EXPECT_EQ(SpriteOf("collect/icon"), "icon-571");
   }
+}
+
+// A watch tower's bubble waits for its closing time to pass, whatever it holds.
+TEST_F(BuildingOverlay, AWatchTowersBubbleWaitsForItsTime) {
+  EnterTownScene();
+  struct Case {
+    int held, closed_for;
+    bool shown;
+    std::string_view background;
+  };
+  for (const Case& test : {Case{60, 100, false, ""}, Case{60, -1, true, "bg_gain1"}, Case{500, -1, true, "bg_gain2"},
+                           Case{50, -1, false, ""}}) {
+    const Detail tower = Built(8, 3, 1);
+    tower->data_watch_tower = Tower(100, 0);
+    tower->data_watch_tower->statics_num = test.held;
+    tower->data_watch_tower->last_collect_time = Now();
+    tower->data_watch_tower->cd_time = Now() + test.closed_for;
+    Draw(tower);
+    EXPECT_EQ(Shown("collect"), test.shown) << test.held << " closed for " << test.closed_for;
+    if (test.shown) EXPECT_EQ(SpriteOf("collect"), test.background) << test.held;
+  }
+}
+
+// The suggested plot hints at its building items once the campaign has passed its first island; another plot does not.
+// Its bubble opens the plot's list of buildings.
+TEST_F(BuildingOverlay, TheSuggestedPlotHintsAtItsBuildingItemsAfterTheFirstIsland) {
+  EnterTownScene();
+  constexpr int kSuggested = 16;
+  ASSERT_EQ(town().NextBuildPostionID, kSuggested);
+  ASSERT_GT(PluginMM::package->model->GetEquipNumberByID(21030023), 0) << "a mine's charter";
+  auto& progress = *PluginMM::tollgate->model->tollgote_info;
+  struct Case {
+    int position;
+    int32_t passed;
+    bool hinted;
+  };
+  for (const Case& test : {Case{kSuggested, 101061, true}, Case{kSuggested, 101060, false}, Case{13, 101061, false}}) {
+    progress.pass_tollgate_id = test.passed;
+    Draw(Plot(test.position, 1));
+    EXPECT_EQ(Shown("collect"), test.hinted) << test.position << " after " << test.passed;
+    if (test.hinted) EXPECT_EQ(SpriteOf("collect/icon"), "icon-building_tips");
+  }
+  overlay->OnClick("collect");
+  WaitForPanel<CityBuildingListPanel>()->Hide();
+
+  // A kind that the bubble has no use for says so.
+  const ExpectedErrors errors;
+  Draw(Built(22, 3, 1));
+  overlay->OnClick("collect");
+  EXPECT_TRUE(errors.Has("未处理的建筑类型，base_id 22"));
 }
 
 TEST_F(BuildingOverlay, ASelectedBuildingsButtonsFollowItsKindStatusAndLevel) {
