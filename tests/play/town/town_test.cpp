@@ -901,5 +901,31 @@ TEST_F(Town, TheSelectedBuildingsOverlayIsDrawnAboveTheOthers) {
   farthest->SetSelected(false);
 }
 
+// A coast that would carry the focus past the far bound in x turns back there instead.
+TEST_F(Town, ACoastTurnsBackAtTheBound) {
+  EnterTown();
+  LockViewCameraController& rig = Rig();
+  const Vector3 lot = Scene::FindObject("empty_111010")->transform()->Position();
+  rig.SetMovingTargetPostion(lot.x, lot.z);
+  RunFor(1.5);
+  // How far the quick drag carries the focus, so that it can be let go just short of the bound.
+  const Vector3 start = Focus();
+  Drag({-4, 0}, 3);
+  const float carried = Focus().x - start.x;
+  ASSERT_GT(carried, 0);
+  RunFor(2);
+  rig.target->SetPosition({rig.MaxXPostion - carried - 0.5F, start.y, start.z});
+  Drag({-4, 0}, 3);
+  const float released = Focus().x;
+  ASSERT_LE(released, rig.MaxXPostion);
+  float farthest = released;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    farthest = std::max(farthest, Focus().x);
+  }
+  EXPECT_LE(farthest, rig.MaxXPostion + 0.5F);
+  EXPECT_LT(Focus().x, released);
+}
+
 }  // namespace
 }  // namespace dravik
