@@ -27,6 +27,7 @@
 #include "features/summon/screens/hero_summon_payments.h"
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "features/summon/screens/yuansu_ads_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
@@ -528,6 +529,26 @@ TEST_F(SummonPlay, TheMonthsHeroBannerOfDecemberCountsDownToTheFirstOfJanuary) {
   const auto row = DB::HeroPoolMonthHerosList.Find([](const auto& r) { return r->month_num == 12; });
   ASSERT_TRUE(row);
   EXPECT_EQ(month->hero_id, row->hero_id);
+}
+
+// Once the pool's adverts are all watched, its screen offers the one-draw again.
+TEST_F(SummonPlay, APoolWhoseAdvertsAreAllWatchedOffersTheOneDrawAgain) {
+  EnterWithPools();
+  const auto screen = OpenTheFirstPoolWithItsAdvert();
+  const int32_t most = DB::HeroPoolMap[kStandard]->view_ad_num;
+  ASSERT_GT(most, 0);
+  // Another pool's advert answer, which carries every pool's counts: this pool's are all watched.
+  OpcodeMap::DispatchProbuf(ToInt(M2C_GET_HERO_VIEW_AD::kOpcode), Make<M2C_GET_HERO_VIEW_AD>([&](auto& r) {
+    r.pool_id = kStarlit;
+    r.equip_id = r.equip_num = 0;
+    r.hero_pool_view_ad = Array{Make<HeroPoolViewAd>([&](auto& v) {
+      v.pool_id = kStandard;
+      v.my_ad_view = most;
+    })};
+  }));
+  WaitUntil("the one-draw", [&] { return screen->FindChild("button_one")->IsActiveInHierarchy(); });
+  EXPECT_FALSE(screen->FindChild("button_ads")->IsActiveInHierarchy());
+  EXPECT_TRUE(HeroSummonPanel::WantViewAds);
 }
 
 }  // namespace

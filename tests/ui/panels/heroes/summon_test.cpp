@@ -657,5 +657,34 @@ TEST_F(SummonScreens, TheElementAdvertShowsItsColourAndClosesWithItsPoolsTime) {
   row.hero_color_id = 3;
 }
 
+// A pool that the server's list lacks closes its screen at once; the control tells which of its screens are shown.
+TEST_F(SummonScreens, APoolThatTheListLacksClosesItsScreenAndTheControlTellsWhatIsShown) {
+  SamplePools();
+  const Ref<HeroSummonControl>& control = PluginMM::hero_summon;
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
+  for (const int32_t pool : {0, 6, 99}) {
+    control->ShowSummonPanel(pool);
+    RunFor(0.5);
+    EXPECT_FALSE(control->_summon_panel->IsShow()) << pool;
+    EXPECT_FALSE(control->IsSummmonPanelVisable()) << pool;
+  }
+  control->ShowSummonPanel(1);
+  WaitUntilShown(control->_summon_panel);
+  EXPECT_TRUE(control->IsSummmonPanelVisable());
+  EXPECT_FALSE(control->IsInSummon());
+  control->_summon_panel->Hide();
+  Step(2);
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
+  control->ShowBgPanel(true);
+  WaitUntilShown(control->_summon_bg_panel);
+  EXPECT_TRUE(control->IsInSummon());
+  EXPECT_TRUE(control->IsShowFanpaiEffect());
+  EXPECT_TRUE(control->IsSummmonPanelVisable());
+  control->ShowBgPanel(false);
+  Step(2);
+  EXPECT_FALSE(control->IsInSummon());
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
+}
+
 }  // namespace
 }  // namespace dravik
