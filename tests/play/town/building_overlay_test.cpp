@@ -14,7 +14,9 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "net/opcodes/town/buildings.h"
+#include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/atlas_name_utils.h"
@@ -294,10 +296,22 @@ TEST_F(BuildingOverlay, ALotsLockNamesItsStageOrOpensIt) {
   EXPECT_EQ(opens[0]->tollgate_id, kFirstStage);
 }
 
-/// A node given back goes to the next overlay, named after its building, with its buttons pointing at that one.
+/// A place of the town that can open shows its lock with its effect. A node given back goes to the next overlay, named
+/// after its building, with its buttons pointing at that one.
 TEST_F(BuildingOverlay, AReleasedNodeServesTheNextOverlay) {
+  constexpr int kWatchTower = 8;  ///< A place of the town, not a lot, which shows its lock while it can open.
   EnterTownScene();
-  Draw(Built(22, 3, 1));
+  const auto locks = [] {
+    int count = 0;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      count += effect->res_id == 404079 && !effect->IsExpire();
+    }
+    return count;
+  };
+  const int before = locks();
+  Draw(Plot(kWatchTower, 0));
+  EXPECT_TRUE(Shown("head/lock"));
+  EXPECT_EQ(locks(), before + 1);
   const Weak<SceneObject> node = overlay->GetHeadObject();
   overlay->Hide();
   EXPECT_EQ(node->name, "node_cache");
