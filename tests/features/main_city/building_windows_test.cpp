@@ -12,6 +12,7 @@
 #include "features/campaign/tollgate_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
@@ -262,6 +263,49 @@ TEST_F(BuildingWindows, TheOverviewPreviewsTheKindOfTheNextStageThatGivesOneAndH
   Push(Update({Building(1, 1, 5)}));
   Step(2);
   EXPECT_TRUE(overview->FindChild("building_team")->IsActiveSelf());
+}
+
+TEST_F(BuildingWindows, ABuildIsRefusedOnlyAboveACapAndItsShortfallNamesEveryCurrencyTheKindCosts) {
+  const Ref<entity::Character> kept = PluginMM::character->model->Character;
+  const auto role = New<entity::Character>();
+  PluginMM::character->model->Character = role;
+  Push(Main({Building(1, 1, 3), Plot(16, 1)}, 1, 1));
+  // A market costs 1000 silver and 200 iron.
+  const Ref<entity::BuildingsBase> market = DB::BuildingsBaseMap[21];
+  const auto build = [&] { return CityBuildingListPanel::Build(16, market); };
+  const auto asked = [] {
+    const auto box = WaitForPanel<CommonMessagePanel>();
+    WaitUntilShown(box);
+    const std::string text = box->GetText("content");
+    box->Hide();
+    Step(5);
+    return text;
+  };
+  role->max_silver = 999;
+  role->max_iron = 100;
+  EXPECT_FALSE(build());
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_max_silver_notenough"));
+  role->max_silver = 1000;
+  EXPECT_FALSE(build());
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_max_iron_notenough"));
+  // Caps equal to the cost do: 375 silver short costs a gold, and the label names the iron the kind costs too.
+  role->max_iron = 200;
+  role->silver = 625;
+  role->iron = 200;
+  EXPECT_TRUE(build());
+  EXPECT_EQ(asked(),
+            Lang::GetString("mcity_res_notenough", Lang::GetString("mcity_silver") + Lang::GetString("mcity_iron"), 1));
+  role->silver = 374;
+  role->iron = 0;
+  EXPECT_TRUE(build());
+  EXPECT_EQ(asked(),
+            Lang::GetString("mcity_res_notenough", Lang::GetString("mcity_silver") + Lang::GetString("mcity_iron"), 3));
+  PluginMM::character->model->Character = kept;
+
+  // One row a kind, whatever the bag holds of its charter.
+  Hold(kMarketCharter, 3);
+  const auto rows = CityBuildingListPanel::BuildRows();
+  EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->build_base->id == 21; }), 1);
 }
 
 }  // namespace
