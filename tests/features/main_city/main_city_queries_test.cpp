@@ -23,6 +23,7 @@
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -203,8 +204,18 @@ TEST_F(TownQueriesInGame, AnUpgradeWithMoreThanTenMinutesLeftOpensTheSpeedUpWind
   Push({upgrading}, 1);
   town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::build);
   const auto window = WaitForPanel<CityBuildingSpeedupPanel>();
+  WaitUntilShown(window);
   EXPECT_EQ(window->left_minute(), 1);
   EXPECT_TRUE(sandbox.game.Requests<C2M_BUILDINGS_POSITION_CD_SPEED_UP>().empty());
+  // The gold, the one entry, takes the minute and with it the free ten.
+  EXPECT_EQ(window->num(), 1);
+  EXPECT_EQ(window->GetText("jiasu_info"), Lang::GetString("mcity_jiasu_tips", LangUtils::GetTimeStr(660)) + " " +
+                                               Lang::GetString("mcity_jiasu_mianfei"));
+  // Another market's new record, built and idle, leaves the window open on its own.
+  const Detail other = Building(13, 21, 2);
+  OpcodeMap::DispatchProbuf(ToInt(M2C_BUILDINGS_POSITION_UPDATE::kOpcode), Update({other}));
+  Step(2);
+  EXPECT_TRUE(window->IsShow());
   ExpectedErrors errors;
   town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::invalid);
   EXPECT_TRUE(errors.Has("错误的加速类型"));
