@@ -13,6 +13,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
+#include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
@@ -24,7 +25,11 @@
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/compound/number_input.h"
+#include "util/math/math_utils.h"
 
 namespace dravik {
 namespace {
@@ -32,6 +37,9 @@ namespace {
 using namespace town_records;
 using Type = CityBuildingTotalPanel::BuildInfoType;
 constexpr int kMarketCharter = 21030021;
+constexpr int kSilverBellows = 21010117;
+/// Neither builds nor boosts.
+constexpr int kOtherItem = 21010119;
 
 /// The client after start-up; the town and the bag reach it as if from the server.
 class BuildingWindows : public Panels {
@@ -306,6 +314,62 @@ TEST_F(BuildingWindows, ABuildIsRefusedOnlyAboveACapAndItsShortfallNamesEveryCur
   Hold(kMarketCharter, 3);
   const auto rows = CityBuildingListPanel::BuildRows();
   EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->build_base->id == 21; }), 1);
+}
+
+TEST_F(BuildingWindows, TheBoostWindowShowsTheBaseOutputItsRunningBonusAndCountsTheBellowsHeld) {
+  const int now = TimeUtils::GetServerTimeSec();
+  const auto market = [&](float boost, int end) {
+    const Detail detail = Building(12, 21, 2);
+    detail->data_res = Production(3);
+    if (boost > 0) {
+      detail->data_res->add_value = boost;
+      detail->data_res->end_time = end;
+    }
+    return detail;
+  };
+  const auto show = [](const Detail& detail) {
+    Push(Main({Building(1, 1, 3), detail}, 1, 1));
+    PluginMM::mainCity->ShowAddResSpeedPanel(detail);
+    const auto panel = UILogic::FindLogic<CityBuildingResSpeedPanel>();
+    WaitUntilShown(panel);
+    Step(2);
+    return panel;
+  };
+  // No boost: 3 a step is 1080 an hour, alone.
+  Hold(kOtherItem, 1);
+  auto panel = show(market(0, 0));
+  EXPECT_EQ(panel->GetText("1/val1"), "#571" + LangUtils::GetNumStr(1080));
+  EXPECT_FALSE(panel->FindChild("2")->IsActiveSelf());
+  // Without bellows the button buys them, up to 99; the sandbox sent no price, so nothing is asked for it.
+  EXPECT_EQ(panel->GetText("btn_func/Text"), Lang::GetString("mcity_shiyong2"));
+  const auto count = [&] { return panel->FindChild<NumberInput>("common_input_bar1"); };
+  EXPECT_EQ(count()->MaxValue(), 99);
+  Tap("btn_func");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_price_unknown"));
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+  panel->Hide();
+  Step(2);
+
+  // A boost of 0.5 a step running: 180 more, on the table's output of the level (2.5 a step), since the server's unit
+  // holds the boost; ended, none.
+  const int table = RoundToInt(PluginMM::mainCity->model->GetBuildingUpgradeInfo(21, 2)->chan_liang * 360);
+  Hold(kSilverBellows, 5);
+  panel = show(market(0.5F, now + 3600));
+  EXPECT_EQ(panel->GetText("1/val1"),
+            Format("#571{0}<color=green1>+{1}</color>", LangUtils::GetNumStr(table), LangUtils::GetNumStr(180)));
+  EXPECT_TRUE(panel->FindChild("2")->IsActiveSelf());
+  // Five held: the count runs to 5, by tens as far as it goes.
+  EXPECT_EQ(panel->GetText("btn_func/Text"), Lang::GetString("mcity_shiyong"));
+  EXPECT_EQ(count()->MaxValue(), 5);
+  Tap("btn_addten");
+  EXPECT_EQ(count()->value(), 5);
+  count()->set_value(3);
+  Tap("btn_delten");
+  EXPECT_EQ(count()->value(), 1);
+  panel->Hide();
+  Step(2);
+  panel = show(market(0.5F, now - 1));
+  EXPECT_EQ(panel->GetText("1/val1"), "#571" + LangUtils::GetNumStr(1080));
 }
 
 }  // namespace
