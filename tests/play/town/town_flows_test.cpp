@@ -307,6 +307,22 @@ TEST_F(TownFlows, StreamsOfNoIconsEndAtOnceAndStillRunTheirLeaveAction) {
   EXPECT_EQ(landings->seen, (Array<std::array<int, 3>>{{0, 0, 5}}));
 }
 
+/// A stream from a building tells its receiver each icon as it lands and the last once more as it ends.
+TEST_F(TownFlows, AStreamFromABuildingTellsEachIconAndTheLastAgainAtItsEnd) {
+  constexpr int kStatue = 7;
+  WaitUntil("the statue's overlay", [] {
+    const Weak<CityBuilding> statue = PluginMM::mainCity->GetCityBuilding(kStatue);
+    return statue && statue->IsHeadVisable();
+  });
+  const Weak<SceneObject> to = PluginMM::mainUI->moneybar->GetTypePosObj(MoneyType::Energy);
+  const auto landings = New<Landings>();
+  const Ref<Task> stream = SceneTask::Run(
+      PluginMM::mainCity->PlayCommonIconFlyEffect_FromBuilding(kStatue, to, "common/icon-590", 10, 5, landings));
+  WaitUntil("the stream's end", [&] { return stream->IsDone(); });
+  EXPECT_EQ(landings->seen,
+            (Array<std::array<int, 3>>{{1, 5, 10}, {2, 5, 10}, {3, 5, 10}, {4, 5, 10}, {5, 5, 10}, {5, 5, 10}}));
+}
+
 /// A change of account or server runs the first entry's sequence again at the next entry; a change of character or a
 /// reconnection does not.
 TEST_F(TownFlows, AChangeOfAccountReArmsTheFirstEntryAndAReconnectionDoesNot) {
