@@ -55,6 +55,7 @@ Array<Ref<BuildInfo>> CityBuildingListPanel::BuildRows() {
   }
   if (!PluginMM::funopen->IsFuncOpen(kNextKindFunction)) return rows;
   const int passed = PluginMM::tollgate->model->PassedStage();
+  // A stage whose building kind has no row is passed over, rather than drawn as a row without a kind.
   const auto stage = DB::TollgateBaseList.Find([&](const auto& row) {
     return row->id > passed && row->building_base_id > 0 && DB::BuildingsBaseMap.HasKey(row->building_base_id);
   });

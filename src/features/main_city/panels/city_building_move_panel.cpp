@@ -32,6 +32,8 @@ void CityBuildingMovePanel::Cancel() {
   PlayHide();
 }
 
+// The back key cancels as the cancel button does; hidden by the key alone, the panel would leave the town in its
+// move mode, where the next tap on a building would still send the one held there.
 bool CityBuildingMovePanel::OnPressBack() {
   Cancel();
   return true;

@@ -71,6 +71,8 @@ void CityBuildingUpgradePanel::OnShow() {
   if (!BuildInfo || !UpdateUpgade()) Hide();
 }
 
+// Drawn again from the building's new record while shown: an upgrade that ends, or is bought, under the open window
+// would otherwise leave it offering the level the building has left, and its button would ask for that level again.
 void CityBuildingUpgradePanel::OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) {
   if (!info || !BuildInfo || info->position_id != BuildInfo->position_id) return;
   BuildInfo = info;
