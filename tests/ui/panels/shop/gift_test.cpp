@@ -24,6 +24,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/skill/skill_tip_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/bars/top_right_logic.h"
 #include "features/role/character_control.h"
@@ -247,7 +248,7 @@ TEST_F(Panels, ChargeHeroSPanel_AndTheOtherHeroOffersPlayTheHerosLoopBesideTheFa
 }
 
 // Each opening starts on the offer's first hero, whichever hero the last one ended on; the chosen hero's card shows
-// its own description, and a tap on it opens that hero.
+// its own description, and a tap on its skill or on it shows that hero.
 TEST_F(Panels, ChargeHeroSPanel_EachOpeningStartsOnTheFirstHeroAndTheCardOpensTheChosenOne) {
   Bought(50, 0);
   const auto name = [](const Ref<MyPanel2>& panel) {
@@ -262,6 +263,20 @@ TEST_F(Panels, ChargeHeroSPanel_EachOpeningStartsOnTheFirstHeroAndTheCardOpensTh
   EXPECT_EQ(name(offer), title(1));
   EXPECT_EQ(mygui_ext::GetText(offer->FindChild("hero_info/desc_text/Text")), DB::GiftDiyHeroList[1]->desc);
   RunFor(0.5);
+  Tap(offer->FindChild("hero_info/skill_icon/skillbox_new"));
+  const auto skill = WaitForPanel<SkillTipPanel>();
+  RunFor(0.3);
+  const auto skill_named = [&](int position) {
+    const std::string title = DB::HeroBaseMap[DB::GiftDiyHeroList[position]->hero_id]->skillinfo()->title;
+    for (const Weak<Text> text : skill->sceneObject()->GetComponentsInChildren<Text>()) {
+      if (text->text() == title) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(skill_named(1));
+  EXPECT_FALSE(skill_named(0));
+  skill->Hide();
+  RunFor(0.5);
   Tap(offer->FindChild("hero_info"));
   const auto card = WaitForPanel<HeroInfoPanel>();
   ASSERT_EQ(card->Herolist.size(), 1);
@@ -272,6 +287,26 @@ TEST_F(Panels, ChargeHeroSPanel_EachOpeningStartsOnTheFirstHeroAndTheCardOpensTh
   const auto again = ShowNew<ChargeHeroSPanel>();
   WaitUntilShown(again);
   EXPECT_EQ(name(again), title(0));
+}
+
+// A tap on the featured hero's skill shows its tip in each hero offer: the box took no tap, and in the hero of one's
+// choice the tap went to the card behind it.
+TEST_F(Panels, ChargeHeroSPanel_AndTheOtherHeroOffersShowTheSkillThatIsTapped) {
+  Bought(50, 0);
+  Bought(60, 0);
+  FirstCharge(0);
+  const auto tip_from = [](const Ref<MyPanel2>& offer, std::string_view box) {
+    WaitUntilShown(offer);
+    Tap(offer->FindChild(box));
+    const auto tip = WaitForPanel<SkillTipPanel>();
+    tip->Hide();
+    offer->Hide();
+    RunFor(0.5);
+  };
+  tip_from(ShowNew<FirstChargePanel2>(), "hero_info/skill_icon/skillbox_new");
+  tip_from(ShowNew<SummonSSPanel>(), "hero_info/skill_icon/skillbox_new");
+  tip_from(ShowNew<ChargeHeroSPanel>(), "hero_info/skill_icon/skillbox_new");
+  EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>());
 }
 
 PANEL_ROW(EquipSChargePanel) {
