@@ -1,5 +1,7 @@
 // The hero summon model and control against the records that the server sends.
 
+#include <optional>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/summon.h"

@@ -1,5 +1,7 @@
 #include "data/db/tables/heroes/summon.h"
 
+#include <set>
+
 #include "core/components/html_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -20,6 +22,7 @@
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
