@@ -39,12 +39,14 @@ void ItemGetPanel::AddOneFunction(Array<Ref<entity::ItemGetBase>>& getlist, int3
 }
 
 void ItemGetPanel::DoGoGetItem(const Ref<entity::ItemGetBase>& data) {
+  // A source's second parameter is not handed on: no feature's way in takes one, and no source sets it.
   PluginMM::funopen->GotoFunction(data->function_id, data->param1);
 }
 
 void ItemGetPanel::OnRefresh() {
   m_getList.clear();
-  const Ref<entity::EquipBase> base = DB::EquipBaseDic[NeedItemid];
+  // No item, or one without its row, has no sources: the empty mark, without a look-up that logs.
+  const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(NeedItemid);
   SetText("titlebox/Text", Lang::GetString("equip_tip5", base ? base->title : ""));
   if (NeedItemid != 0) GetWay(m_getList, NeedItemid);
   const auto box = New<ItemBoxInfo>();

@@ -2,17 +2,23 @@
 // action button in its two forms or none, the lock notice, and the button held back while a synthesis plays.
 
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/heroes/equip.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_model.h"
 #include "features/equip/equip_tip_panel.h"
+#include "features/equip/item_get_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
+#include "tests/play/play.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -111,6 +117,58 @@ TEST_F(EquipTips, TheButtonWaitsForTheSynthesisAndGoesWithIt) {
   EXPECT_EQ(pressed, 2);
   RunFor(0.5);
   EXPECT_FALSE(tip->IsShow());
+}
+
+class ItemSources : public PlayTest {
+ public:
+  /// The sources listed for the item, each as "desc: warn" or "desc: buttons".
+  static Array<std::string> Rows(int32_t item) {
+    PluginMM::equip->ShowItemGet(item);
+    const auto panel = FindOne<ItemGetPanel>();
+    Panels::WaitUntilShown(panel);
+    Array<std::string> rows;
+    const auto list = panel->FindChild<List>("scroll/list");
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      const Weak<SceneObject> row = list->GetItem(i);
+      std::string shown = mygui_ext::GetText(mygui_ext::FindChild(row, "desc")) + ":";
+      if (mygui_ext::FindChild(row, "warn")->IsActiveSelf())
+        shown += " " + mygui_ext::GetText(mygui_ext::FindChild(row, "warn"));
+      for (const char* button : {"btn_goto", "btn_quickly_fight"}) {
+        if (mygui_ext::FindChild(row, button)->IsActiveSelf()) shown += std::string(" ") + button;
+      }
+      rows.push_back(shown);
+    }
+    EXPECT_EQ(panel->FindChild("empty")->IsActiveSelf(), rows.empty()) << item;
+    panel->Hide();
+    Step(2);
+    return rows;
+  }
+};
+
+// Of a logged-in player, whose first stages are not cleared yet. The open features' sources come first, the higher
+// order first; a closed one says why; a stage not cleared says so and offers no way in; an item that no source names
+// shows the empty mark.
+TEST_F(ItemSources, OpenSourcesComeFirstAndAStageNotClearedOffersNoWayIn) {
+  EnterGame();
+  WaitUntil("the features", [] { return PluginMM::funopen->model->HasInfo(); });
+  const Ref<FuncOpenInfo> town = PluginMM::funopen->model->GetInfo(35);
+  const Ref<FuncOpenInfo> stages = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_TOLLGATE2);
+  const std::string not_cleared = Lang::GetString("item_get_tip1");
+  const std::string locked = Lang::GetString("func_open_not_open");
+  ASSERT_TRUE(town && stages);
+  town->is_open = false;
+  town->task_limit = 5;
+  EXPECT_EQ(Rows(21010901), (Array<std::string>{"Campaign: Stage 1-1: " + not_cleared,
+                                                "Campaign: Stage 1-3: " + not_cleared, "Town Buildings: " + locked}));
+  town->is_open = true;
+  stages->is_open = false;
+  stages->task_limit = 5;
+  EXPECT_EQ(Rows(21010901), (Array<std::string>{"Town Buildings: btn_goto", "Campaign: Stage 1-1: " + locked,
+                                                "Campaign: Stage 1-3: " + locked}));
+  stages->is_open = true;
+  EXPECT_EQ(Rows(21010107), (Array<std::string>{"Town Buildings: btn_goto"}));
+  EXPECT_TRUE(Rows(kSunblade).empty());
+  EXPECT_TRUE(Rows(0).empty());
 }
 
 }  // namespace
