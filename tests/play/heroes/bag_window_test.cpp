@@ -13,6 +13,7 @@
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/role/character_control.h"
+#include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/ch_equip.h"
 #include "resource/lang/lang.h"
@@ -363,6 +364,46 @@ TEST_F(BagWindowTest, ThePickerOrdersByPowerAndRefusesASixthPiece) {
   EXPECT_FALSE(candidates->GetItem(5)->GetComponent<Toggle>()->isOn());
 }
 
+// Without a piece chosen the upgrade sends nothing. The fill-all button takes the first five plain swords in bag order,
+// neither the worn one nor the one already upgraded, which only a hand may choose; a filled slot's tap gives its piece
+// back and the later ones move up. A legendary blade finds none to fill with, since its like is of quality 5, but a
+// hand may choose it.
+TEST_F(BagWindowTest, TheFillAllButtonTakesOnlyPlainPiecesAndAHandMayChooseMore) {
+  OpenBag();
+  const auto ids = [](const Array<Ref<entity::ChEquip>>& pieces) {
+    Array<int32_t> list;
+    for (const auto& piece : pieces) list.push_back(piece->id);
+    return list;
+  };
+  const Ref<EquipUpgradePanel> upgrade = EquipUpgradePanel::ShowPanel(PluginMM::equip->model->EquipDic.at(113));
+  WaitUntil("the upgrade", [&] { return upgrade->Visible(); });
+  Tap(upgrade->FindChild("btn_upgrade"));
+  WaitForTip("equip_tip15");
+  Tap("btn_add_all");
+  EXPECT_EQ(ids(upgrade->fed()), (Array<int32_t>{114, 115, 116, 117, 118}));
+  RunFor(Selectable::default_click_cd);
+  Tap("additem2");
+  EXPECT_EQ(ids(upgrade->fed()), (Array<int32_t>{114, 116, 117, 118}));
+  RunFor(Selectable::default_click_cd);
+  Tap("additem5");
+  const Ref<EquipSelectPanel> picker = WaitForPanel<EquipSelectPanel>();
+  const Array<int32_t> offered = ids(picker->canSelectlist.Copy());
+  EXPECT_TRUE(offered.Contains(102)) << "upgraded once already";
+  EXPECT_FALSE(offered.Contains(kWornSword));
+  EXPECT_FALSE(offered.Contains(113)) << "the piece itself";
+  picker->Hide();
+  upgrade->Hide();
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_UPGRADE>().empty());
+
+  const Ref<EquipUpgradePanel> blade = EquipUpgradePanel::ShowPanel(PluginMM::equip->model->EquipDic.at(103));
+  WaitUntil("the blade's upgrade", [&] { return blade->Visible(); });
+  Tap("btn_add_all");
+  WaitForTip("equip_tip14");
+  EXPECT_TRUE(blade->fed().empty());
+  Tap("additem1");
+  EXPECT_EQ(ids(WaitForPanel<EquipSelectPanel>()->canSelectlist.Copy()), (Array<int32_t>{112}));
+}
+
 class ExchangeTest : public BagWindowTest {
  public:
   Ref<EquipExchangePanel> OpenExchange() {
@@ -425,6 +466,32 @@ TEST_F(ExchangeTest, PicksFillTheFirstFreeSlotAFourthIsTakenBackAndTheTextGuesse
   pick(3);
   EXPECT_EQ(held(1), 120);
   EXPECT_EQ(held(2), 109);
+}
+
+// The exchange wants exactly three pieces and an empty slot says where they come from; a grade that the player's
+// settings leave shut says so, and opens nothing.
+TEST_F(ExchangeTest, AnExchangeWantsThreePiecesAndAGradeLeftShutSaysSo) {
+  const Ref<EquipExchangePanel> exchange = OpenExchange();
+  WaitUntil("the exchange", [&] { return exchange->Visible(); });
+  const Weak<List> rows = exchange->FindChild<List>("scroll_rect_equip/list");
+  const Weak<SceneObject> last_slot = exchange->FindChild<List>("top_info/equip_list")->GetItem(2);
+  for (int picked = 0; picked < 3; ++picked) {
+    Tap(mygui_ext::FindChild(last_slot, "btn_add"));
+    WaitForTip("equip_exchange_tip_down");
+    Tap(exchange->FindChild("btn_exchange"));
+    WaitForTip("equip_exchange_tips");
+    Tap(rows->GetItem(picked));
+    RunFor(0.3);
+  }
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_EXCHANGE>().empty());
+  exchange->Hide();
+
+  PluginMM::system->model->sys_config->kv->Remove(ClientDataType::TYPE_EQUIP_EXCHANGE_A);
+  const Ref<PackagePanel> panel = FindOne<PackagePanel>();
+  Tap(mygui_ext::FindChild(panel->FindChild<List>("scroll_rect/content")->GetItem(0), "btn_exchange"));
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("equip_exchange_no_enter", "A"); });
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<EquipExchangePanel>());
 }
 
 TEST_F(ExchangeTest, AGradeWithTooFewUnwornPiecesIsGreyAndSaysSo) {

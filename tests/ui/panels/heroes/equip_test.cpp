@@ -1,5 +1,7 @@
 // The bag window and the growth and exchange of pieces, on the fresh account's bag.
 
+#include "data/entity/equip.h"
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -12,6 +14,7 @@
 #include "features/equip/equip_select_panel.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/equip/equip_utils.h"
+#include "features/hero/utils/equip_feeding.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/system_model.h"
@@ -174,6 +177,45 @@ TEST_F(EquipWindows, TheMaterialChooserTakesFiveAtMostAndHandsBackItsChoiceOnlyO
   WaitUntil("the chooser closed", [&] { return !panel->IsShow(); });
   EXPECT_TRUE(handed);
   EXPECT_EQ(handed_back, (Array<int32_t>{116, 117, 118}));
+}
+
+// The preview raises the level at most once a piece, keeps the rest as experience, gains none at the cap though the
+// experience and the silver still count, and prices each piece at the level reached before it.
+TEST_F(EquipWindows, TheUpgradePreviewGainsALevelAPieceAtMostAndNoneAtTheCap) {
+  const auto piece = [](int32_t item, int32_t level, int32_t exp) {
+    const auto made = New<entity::ChEquip>();
+    made->equip_id = item;
+    made->level = level;
+    made->exp = exp;
+    return made;
+  };
+  constexpr int32_t kSword = 22010101;     // Quality 1: 100 to leave level 1, 200 to leave level 2.
+  constexpr int32_t kHelm = 22010301;      // Gives 100.
+  constexpr int32_t kSunblade = 22010104;  // Gives 400.
+  struct Case {
+    Array<int32_t> fed;
+    int32_t exp, cap;
+    int64_t added, coin;
+    int32_t level;
+    int64_t left;
+  };
+  for (const Case& c : {
+           Case{{kSunblade}, 0, 10, 400, 5000, 2, 300},       // Two levels' worth: one, the rest kept.
+           Case{{kHelm}, 0, 1, 100, 5000, 1, 100},            // At the cap.
+           Case{{kHelm, kHelm}, 50, 10, 200, 12500, 2, 150},  // The second priced at level 2.
+       }) {
+    int64_t added = 0, coin = 0, left = 0;
+    int32_t level = 0;
+    Ref<entity::EquipUpgrade> row;
+    Array<Ref<entity::ChEquip>> fed;
+    for (const int32_t item : c.fed) fed.push_back(piece(item, 1, 0));
+    EquipUtils::GetEquipUpInfo(piece(kSword, 1, c.exp), fed, c.cap, added, coin, level, left, row);
+    EXPECT_EQ(added, c.added) << c.fed.size() << " " << c.cap;
+    EXPECT_EQ(coin, c.coin) << c.fed.size() << " " << c.cap;
+    EXPECT_EQ(level, c.level) << c.fed.size() << " " << c.cap;
+    EXPECT_EQ(left, c.left) << c.fed.size() << " " << c.cap;
+    EXPECT_EQ(row->level, c.level);
+  }
 }
 
 PANEL_ROW(EquipUpgradePanel) {
