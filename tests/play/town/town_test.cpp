@@ -30,12 +30,16 @@
 #include "features/main_city/empty/empty_cloud_effect.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_head_panel.h"
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/scenario_control.h"
+#include "features/story/scenario_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
@@ -49,6 +53,7 @@
 #include "platform/scene/transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
+#include "sandbox/player/unattended/story_taps.h"
 #include "sandbox/server/game/accounts/town_work.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/play/play.h"
@@ -925,6 +930,34 @@ TEST_F(Town, ACoastTurnsBackAtTheBound) {
   }
   EXPECT_LE(farthest, rig.MaxXPostion + 0.5F);
   EXPECT_LT(Focus().x, released);
+}
+
+// The story of a stage cleared is told once, at the town's next entry: the buildings' overlays give way to it while it
+// plays and come back after it. Told already, it starts nothing and leaves the overlays as they are.
+TEST_F(Town, AClearedStagesStoryIsToldOnceWithTheOverlaysGivingWayToIt) {
+  constexpr int32_t kFirstIslandsBoss = 101050;
+  EnterTown();
+  MainCityControl& town = *PluginMM::mainCity;
+  ScenarioModel& stories = *PluginMM::scenario->model;
+  const Ref<CityBuildingHeadPanel> overlays = UIManager::FindPanel<CityBuildingHeadPanel>();
+  ASSERT_TRUE(overlays);
+  ASSERT_TRUE(PluginMM::scenario->HasPassTollgateScenario(kFirstIslandsBoss));
+  if (stories.TriggedScenario) stories.TriggedScenario->Remove(kFirstIslandsBoss);
+  PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = kFirstIslandsBoss;
+  const auto told = [] {
+    const Ref<ScenarioDialogPanel> dialog = PluginMM::scenario->GetDialogPanel();
+    return dialog && dialog->IsPanelActive();
+  };
+  SceneTask::Run(town.CheckScenario());
+  WaitUntil("the story", told);
+  EXPECT_FALSE(overlays->ignore_hide_ui());
+  sandbox::TapStoriesOnUntil("the story told", [&] { return !told() && overlays->ignore_hide_ui(); });
+  EXPECT_TRUE(stories.HasTriggeredPassScenario(kFirstIslandsBoss));
+
+  SceneTask::Run(town.CheckScenario());
+  RunFor(1);
+  EXPECT_FALSE(told());
+  EXPECT_TRUE(overlays->ignore_hide_ui());
 }
 
 }  // namespace
