@@ -19,6 +19,7 @@
 #include "features/gift/gift_control.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/skill/skill_tip_panel.h"
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -50,6 +51,7 @@
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/mask/rect_mask_2d.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -687,6 +689,48 @@ TEST_F(SummonScreens, APoolThatTheListLacksClosesItsScreenAndTheControlTellsWhat
   Step(2);
   EXPECT_FALSE(control->IsInSummon());
   EXPECT_FALSE(control->IsSummmonPanelVisable());
+}
+
+// The carousel brings the next card to the front every five seconds, turns back at either end, and waits while the
+// skill tip opened from the screen is shown.
+TEST_F(SummonScreens, TheCarouselMovesOnEveryFiveSecondsTurnsAtBothEndsAndWaitsForTheSkillTip) {
+  SamplePools();
+  const Ref<HeroSummonPanel> panel = ShowSummonPool(3);  // Kael, Thorne, Nyx in the table's order.
+  WaitUntilShown(panel);
+  const Weak<ScrollRect> scroll = panel->FindChild<ScrollRect>("hero_scroll");
+  const auto front = [&] {
+    const Weak<RectTransform> nearest = scroll->GetNearestSnapItem();
+    const auto hero = nearest ? mygui_ext::FindData<entity::HeroPoolHeros>(nearest->sceneObject()) : nullptr;
+    return hero ? hero->title : std::string();
+  };
+  EXPECT_EQ(front(), "Kael");
+  // The fronts as they change, and the seconds between the changes.
+  Array<std::string> fronts;
+  Array<float> gaps;
+  float since = 0;
+  for (std::string was = front(); fronts.size() < 5 && since < 8; since += 0.05F) {
+    RunFor(0.05);
+    if (front() == was) continue;
+    was = front();
+    fronts.push_back(was);
+    gaps.push_back(since);
+    since = 0;
+  }
+  EXPECT_EQ(fronts, (Array<std::string>{"Thorne", "Nyx", "Thorne", "Kael", "Thorne"}));
+  // The first from the screen's opening.
+  for (int i = 1; i < gaps.size(); ++i) {
+    EXPECT_GT(gaps[i], 4.5F) << i;
+    EXPECT_LT(gaps[i], 6.5F) << i;
+  }
+  // The last move comes to rest before the tip opens.
+  RunFor(1);
+  panel->Debug_OnClick("btn_skill");
+  Step(2);
+  const auto tip = FindOne<SkillTipPanel>();
+  ASSERT_TRUE(tip && tip->IsShow());
+  RunFor(8);
+  ASSERT_TRUE(tip->IsShow());
+  EXPECT_EQ(front(), "Thorne") << "moved under the skill tip";
 }
 
 }  // namespace
