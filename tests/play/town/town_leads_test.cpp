@@ -10,10 +10,12 @@
 #include "features/campaign/tollgate_model.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building_team_status.h"
+#include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/yueka_tips_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/scene/transform.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/accounts/town_work.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
@@ -220,6 +222,41 @@ TEST_F(TownLeads, ABuildingsFunctionCollectsOrSaysWhyNot) {
   EXPECT_EQ(*sent[0]->position_id, kStatue);
   EXPECT_EQ(*sent[0]->cd_id, At(kStatue)->data_res->cd_info->cd_id);
   EXPECT_EQ(*sent[1]->position_id, kMarket);
+}
+
+/// The overview's collect button takes the watch tower and each producer of its tab that holds something; on the
+/// buildings' tab a row's go button leads to its building.
+TEST_F(TownLeads, TheOverviewCollectsWhatItsTabHoldsAndItsGoLeadsToTheBuilding) {
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    const auto market = sandbox::BuildingAt(session, kMarket);
+    market->data_res->cd_info->collected = 800;
+    sandbox::SendBuildings(session, {market});
+  });
+  WaitUntil("the market's store", [&] { return At(kMarket)->data_res->cd_info->collected == 800; });
+  control().ShowBuildingTotalPanel();
+  const auto overview = WaitForPanel<CityBuildingTotalPanel>();
+  WaitUntil("the overview", [] { return control().IsTotalPanelVisable(); });
+  RunFor(0.5);
+  sandbox.game.RecordRequests();
+  Tap("btn_collect_all");
+  RunFor(0.5);
+  const auto collected = sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_AWARD>();
+  ASSERT_EQ(collected.size(), 1);
+  EXPECT_EQ(*collected[0]->position_id, kMarket);
+  const auto tower = sandbox.game.Requests<PackWatchTower::C2M_WATCH_TOWER_GET_REWARD>();
+  ASSERT_EQ(tower.size(), 1);
+  EXPECT_EQ(*tower[0]->building_base_id, 8);
+
+  Tap(overview->FindChild("menulist")->transform()->Child(4)->sceneObject());
+  WaitUntil("the buildings' tab", [&] { return overview->selected_index() == 4; });
+  Step(2);
+  const auto college = overview->building_list().Find(
+      [](const auto& row) { return row->type == CityBuildingTotalPanel::BuildInfoType::exist && row->bbase_id == 26; });
+  ASSERT_TRUE(college && college->go);
+  control().ClearLastSelect();
+  Tap(mygui_ext::FindChild(college->go, "buttons/btn_go"));
+  WaitUntil("the overview put away", [] { return !control().IsTotalPanelVisable(); });
+  EXPECT_EQ(control().GetCurrentSelectBuildingBaseID(), kCollege);
 }
 
 /// A task's link to a stage opens the map on it, and its entry when the stage is open.
