@@ -18,8 +18,11 @@
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/main_city/panels/yueka_tips_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
@@ -370,6 +373,34 @@ TEST_F(BuildingWindows, TheBoostWindowShowsTheBaseOutputItsRunningBonusAndCounts
   Step(2);
   panel = show(market(0.5F, now - 1));
   EXPECT_EQ(panel->GetText("1/val1"), "#571" + LangUtils::GetNumStr(1080));
+}
+
+TEST_F(BuildingWindows, TheMonthCardOfferCountsTheGoldOfEveryDayOfTheMonthItIsIn) {
+  ChargeModel& charge = *PluginMM::charge->model;
+  const auto kept_card = charge.month_plusinfo;
+  const int kept_gold = charge.month_normal_gold;
+  const int now = TimeUtils::GetServerTimeSec();
+  const auto offer = [] {
+    const auto panel = ShowNew<YuekaTipsPanel>();
+    WaitUntilShown(panel);
+    const std::string text = panel->GetText("buy_tips");
+    panel->Hide();
+    Step(2);
+    return text;
+  };
+  const auto card = New<PackMonthCard::month_card_info>();
+  card->card_sort_id = 1;
+  charge.month_plusinfo = card;
+  charge.month_normal_gold = 100;
+  SetServerNow(1834228800);  // 15 February 2028, a leap year.
+  EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss", 2900));
+  SetServerNow(1802692800);  // 15 February 2027.
+  EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss", 2800));
+  charge.month_plusinfo = nullptr;
+  EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss2"));
+  charge.month_plusinfo = kept_card;
+  charge.month_normal_gold = kept_gold;
+  SetServerNow(now);
 }
 
 }  // namespace
