@@ -7,8 +7,15 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/mode_defs.h"
 #include "data/entity/tollgate.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_main_panel.h"
+#include "features/arena/arena_model.h"
+#include "features/arena/levels/arena_first_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
@@ -200,6 +207,33 @@ TEST_F(TownFlows, ALossLeftForTheSummonsOpensTheirListBackHome) {
   FailTipsPanel::Chioce = FailTipsPanel::FailChioce::none;
   WaitUntil("the summons' list", [] { return IsShown<HeroSummonListPanel>(); });
   EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
+}
+
+/// Back from the arena without its record, only the first reward of a level newly reached opens; without either,
+/// nothing.
+TEST_F(TownFlows, TheArenasReturnWithoutItsRecordOpensOnlyTheFirstRewardOfANewLevel) {
+  constexpr int32_t kArenaScene = 20001;
+  ASSERT_EQ(DB::SceneBaseMap[kArenaScene]->scene_sort_id, SceneDefs::SCENE_SORT_ID_ARENA);
+  const Ref<ArenaModel>& arena = PluginMM::arena->model;
+  const auto kept_info = arena->arena_info;
+  const auto kept_finish = arena->arena_finish_info;
+  arena->arena_info = nullptr;
+  arena->arena_finish_info = Make<PackArena::M2C_ARENA_BATTLE_FIN>([](auto& fin) {
+    fin.end_type = 1;
+    fin.old_dt = Make<PackArena::ArenaBattleResult>([](auto& r) { r.arena_level = r.score = 0; });
+    fin.new_dt = Make<PackArena::ArenaBattleResult>([](auto& r) { r.arena_level = r.score = 0; });
+    fin.is_first_reach_lv = false;
+  });
+  PluginMM::scene->model->LastSceneID = kArenaScene;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  RunFor(0.5);
+  EXPECT_FALSE(IsShown<ArenaFirstRewardPanel>());
+  arena->arena_finish_info->is_first_reach_lv = true;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  WaitUntil("the first reward", [] { return IsShown<ArenaFirstRewardPanel>(); });
+  EXPECT_FALSE(IsShown<ArenaMainPanel>());
+  arena->arena_info = kept_info;
+  arena->arena_finish_info = kept_finish;
 }
 
 /// The item-source window open when the town was left comes back with the map after a main stage, for the same item
