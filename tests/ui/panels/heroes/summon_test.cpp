@@ -453,15 +453,15 @@ TEST_F(SummonScreens, ADrawsButtonsNameWhatPaysAndACouponTakesTheBadgesPlace) {
     std::initializer_list<std::pair<int32_t, int32_t>> held;
     bool gold;
     std::string price, one, ten;
-    bool badge, coupon;
+    bool badge, coupon, dot;
   };
   const Case cases[] = {
-      {"three tickets", 1, {{kTicket, 3}}, true, "3/1", "1", "900", true, false},
-      {"ten draws' tickets", 1, {{kTicket, 12}}, true, "12/1", "1", "10", false, false},
-      {"a coupon", 1, {{kCoupon, 2}}, true, "0/1", "100", "900", false, true},
-      {"no diamonds taken", 1, {}, false, "0/1", red_one, red_ten, false, false},
-      {"the second ticket", 2, {{kStarlitSecond, 4}}, true, "4/1", "1", "1350", true, false},
-      {"ten of the second", 2, {{kStarlitSecond, 12}}, true, "12/1", "1", "10", false, false},
+      {"three tickets", 1, {{kTicket, 3}}, true, "3/1", "1", "900", true, false, true},
+      {"ten draws' tickets", 1, {{kTicket, 12}}, true, "12/1", "1", "10", false, false, true},
+      {"a coupon", 1, {{kCoupon, 2}}, true, "0/1", "100", "900", false, true, false},
+      {"no diamonds taken", 1, {}, false, "0/1", red_one, red_ten, false, false, false},
+      {"the second ticket", 2, {{kStarlitSecond, 4}}, true, "4/1", "1", "1350", true, false, false},
+      {"ten of the second", 2, {{kStarlitSecond, 12}}, true, "12/1", "1", "10", false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -473,6 +473,7 @@ TEST_F(SummonScreens, ADrawsButtonsNameWhatPaysAndACouponTakesTheBadgesPlace) {
     const Ref<HeroSummonPanel> panel = ShowSummonPool(c.pool);
     WaitUntilShown(panel);
     ASSERT_TRUE(ActiveAt(panel, "button_one"));
+    EXPECT_TRUE(ActiveAt(panel, "times")) << "the free draw's countdown";
     EXPECT_TRUE(ActiveAt(panel, "price_info"));
     EXPECT_EQ(TextAt(panel, "price_info/number"), c.price);
     EXPECT_EQ(TextAt(panel, "button_one/number"), c.one);
@@ -481,9 +482,21 @@ TEST_F(SummonScreens, ADrawsButtonsNameWhatPaysAndACouponTakesTheBadgesPlace) {
     if (c.badge) EXPECT_EQ(TextAt(panel, "button_ten/discount/Text"), ten_off);
     EXPECT_EQ(ActiveAt(panel, "button_one/icon_zhegou"), c.coupon);
     EXPECT_EQ(ActiveAt(panel, "button_ten/icon_zhegou"), c.coupon);
+    // The first ticket alone raises the draw's red dot, as the free draw does.
+    EXPECT_EQ(UILogic::HasFlag("HeroSummonPanel/button_one"), c.dot);
     panel->Hide();
     Step(2);
   }
+  // A free draw names no cost and raises the dot without a ticket.
+  DeliverFree(1, 0, 0, TimeUtils::GetServerTimeSec() + 3600);
+  HoldOnly({});
+  const Ref<HeroSummonPanel> free = ShowSummonPool(1);
+  WaitUntilShown(free);
+  EXPECT_EQ(TextAt(free, "button_one/number"), Lang::GetString("summon_btn_mianfei"));
+  EXPECT_FALSE(ActiveAt(free, "button_one/icon"));
+  EXPECT_FALSE(ActiveAt(free, "times"));
+  EXPECT_TRUE(UILogic::HasFlag("HeroSummonPanel/button_one"));
+  UILogic::RemoveFlag("HeroSummonPanel/button_one");
 }
 
 // The stamp count reads the first card not full, with the next card once one fills, and the last card full once all
