@@ -27,6 +27,7 @@
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
+#include "features/summon/screens/hero_summon_active_logic.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
@@ -243,6 +244,47 @@ TEST_F(SummonHall, TheEntriesCountDownToTheFreeDrawAndToTheirEnd) {
   EXPECT_EQ(text("activity_list_item_3/end_info/Text"), Lang::GetString("summon_activity_ended"));
   RunFor(1);
   EXPECT_EQ(text("activity_list_item_3/end_info/Text"), Lang::GetString("summon_activity_ended"));
+}
+
+// With nothing to offer the banner strip hides itself; the month's hero's banner counts the summons left to it, and
+// at none left says the next summon brings it, as soon as the count changes.
+TEST_F(SummonHall, TheBannersHideWithNothingToOfferAndTheMonthsHeroCountsTheSummonsLeft) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  SamplePools();
+  const auto hall = ShowNew<HeroSummonListPanel>();
+  WaitUntilShown(hall);
+  ASSERT_FALSE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_MONTHHERO));
+  EXPECT_FALSE(hall->FindChild("content/banner_scroll")->IsActiveSelf());
+
+  OpenEveryFeature();
+  const auto month_times = [](int32_t times) {
+    Deliver(Make<PackGetHero::M2C_GET_HERO_GET_FREE_INFO>([&](auto& r) {
+      r.free_info = Make<PackGetHero::FreeInfo>([&](auto& f) {
+        f.normal_get_hero = 1;
+        f.daily_get_hero = 1;
+        f.month_hero_times = times;
+      });
+    }));
+  };
+  const auto month_line = [&] {
+    const auto list = hall->FindChild<List>("content/banner_scroll/content");
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      const auto banner = mygui_ext::FindData<SummonActiveBase>(list->GetItem(i));
+      if (banner && banner->sort_id == 4)
+        return Split(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(i), "info/tips")), '\n').back();
+    }
+    return std::string("no banner");
+  };
+  month_times(140);
+  // A hidden strip redraws no more while the hall stays open: it comes back as the hall opens again.
+  hall->Hide();
+  Step(2);
+  hall->Show();
+  WaitUntilShown(hall);
+  EXPECT_TRUE(hall->FindChild("content/banner_scroll")->IsActiveSelf());
+  EXPECT_EQ(month_line(), Lang::GetString("month_hero_summon_tips1", 10));
+  month_times(150);
+  EXPECT_EQ(month_line(), Lang::GetString("month_hero_summon_tips2"));
 }
 
 // Without a hero pool the hall says so and closes.
