@@ -1,9 +1,14 @@
 // The hero summon's result list of a logged-in player: the store rating that its get button leads to, by the best hero
 // given, the pool and the rare heroes owned, and a college study's results.
 
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_messages.h"
 #include "features/hero/utils/hero_lists.h"
 #include "features/summon/reveal/summon_result_lists.h"
+#include "features/summon/screens/summon_stamp_panels.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -70,6 +75,37 @@ TEST_F(SummonResultsPlay, AStudysResultsAreTitledAsTheCollegesAndOnlyTheGetButto
   EXPECT_TRUE(list->IsShow());
   Tap("btn_get");
   WaitUntil("the list's end", [&] { return !list->IsShow(); });
+}
+
+// A stamp whose reward opens at once is used whole from the bag once its stamp has landed; until then a tap does not
+// close the window, and afterwards it does.
+TEST_F(SummonResultsPlay, AStampsPackIsOpenedWholeOnceItsStampHasLanded) {
+  constexpr int32_t kForgeCard = 3;
+  constexpr int32_t kPackSlot = 3;  // The Summoner's Pack, which opens at once.
+  constexpr int32_t kPack = 21010506;
+  sandbox.game.RecordRequests();
+  EnterGame();
+  WaitUntil("the bag", [] { return PluginMM::package->model->HasBag(); });
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::AccountChange change(session, account);
+    change.AddItem(kPack, 2);
+    change.Send();
+  });
+  WaitUntil("the packs", [] { return PluginMM::package->model->GetEquipNumberByID(kPack) >= 2; });
+  const int64_t held = PluginMM::package->model->GetEquipNumberByID(kPack);
+  const auto stamp = HeroSummonStampResultPanel::ShowPanel(true, kForgeCard, kPackSlot);
+  WaitUntil("the stamp window", [&] { return stamp->Visible(); });
+  EXPECT_FALSE(stamp->CanClose());
+  stamp->Debug_OnClick("bg");
+  EXPECT_TRUE(stamp->IsShow()) << "before its stamp has landed";
+  const auto uses = [&] { return sandbox.game.Requests<PackChEquip::C2M_CH_EQUIP_USE_EQUIP>(); };
+  WaitUntil("the use", [&] { return !uses().empty(); });
+  EXPECT_EQ(uses().back()->equip_id, kPack);
+  EXPECT_EQ(uses().back()->use_num.value_or(0), held);
+  WaitUntil("its end", [&] { return stamp->CanClose(); });
+  stamp->Debug_OnClick("bg");
+  WaitUntil("the window's end", [&] { return !stamp->IsShow(); });
 }
 
 }  // namespace

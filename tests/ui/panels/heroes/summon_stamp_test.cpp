@@ -1,0 +1,83 @@
+// The stamp card browser of a pool: the card that it opens at, the stamps that each card shows, its countdown to the
+// pool's end, and a pool without cards.
+
+#include "core/module/plugin_mm.h"
+#include "data/defs/hero_defs.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/hero_summon_model.h"
+#include "features/summon/screens/summon_stamp_panels.h"
+#include "tests/ui/panels/heroes/summon_samples.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace SummonSamples;
+
+constexpr int32_t kStarlit = 2;  ///< Its cards 1 and 2, of five stamps each.
+
+class SummonStamps : public Panels {
+ public:
+  /// The browser of the Starlit pool's cards, and each card's "stamps/slots".
+  static std::pair<Ref<HeroSummonStampPanel>, Array<std::string>> Browse() {
+    const auto panel = HeroSummonStampPanel::ShowPanel(kStarlit, HeroPoolStampDefs::POOL_TYPE_HERO);
+    WaitUntilShown(panel);
+    Array<std::string> pages;
+    const auto cards = panel->FindChild<List>("content");
+    for (int i = 0; i < cards->ItemCount(); ++i) {
+      pages.push_back(mygui_ext::GetText(mygui_ext::FindChild(cards->GetItem(i), "page_info/number")));
+    }
+    return {panel, pages};
+  }
+};
+
+// It opens at the first card that is not full, or at the last when all are; without the server's stamps at the
+// first, every card empty.
+TEST_F(SummonStamps, TheBrowserOpensAtTheFirstCardNotFull) {
+  summon_records::DeliverPools(TimeUtils::GetServerTimeSec());
+  PluginMM::hero_summon->model->HeroPoolStampDict.clear();
+  struct Case {
+    std::initializer_list<std::pair<int32_t, int32_t>> held;
+    int selected;
+    Array<std::string> pages;
+  };
+  for (const auto& [held, selected, pages] : {
+           Case{{}, 0, {"0/5", "0/5"}},
+           Case{{{1, 3}}, 0, {"3/5", "0/5"}},
+           Case{{{1, 5}, {2, 2}}, 1, {"5/5", "2/5"}},
+           Case{{{1, 5}, {2, 5}}, 1, {"5/5", "5/5"}},
+       }) {
+    if (held.size() > 0) DeliverStamps(HeroPoolStampDefs::POOL_TYPE_HERO, kStarlit, held);
+    const auto [panel, shown] = Browse();
+    EXPECT_EQ(panel->SelectIndex(), selected) << held.size();
+    EXPECT_EQ(shown, pages) << held.size();
+    panel->Hide();
+    Step(2);
+  }
+}
+
+// A pool without an end shows no countdown, one that ends later counts down to it; a pool whose row has no cards
+// closes the browser at once.
+TEST_F(SummonStamps, TheBrowserCountsDownToThePoolsEndAndAPoolWithoutCardsCloses) {
+  summon_records::DeliverPools(TimeUtils::GetServerTimeSec());
+  auto [plain, pages] = Browse();
+  EXPECT_FALSE(plain->FindChild("times")->IsActiveSelf());
+  plain->Hide();
+  Step(2);
+  PluginMM::hero_summon->model->GetSummonPool(kStarlit)->end_time = TimeUtils::GetServerTimeSec() + 3600;
+  auto [timed, timed_pages] = Browse();
+  EXPECT_TRUE(timed->FindChild("times")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::GetText(timed->FindChild("times/Text")).empty());
+  timed->Hide();
+  Step(2);
+
+  const auto none = HeroSummonStampPanel::ShowPanel(1, HeroPoolStampDefs::POOL_TYPE_HERO);
+  RunFor(0.5);
+  EXPECT_FALSE(none->IsShow());
+}
+
+}  // namespace
+}  // namespace dravik
