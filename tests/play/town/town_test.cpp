@@ -307,10 +307,11 @@ TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
 TEST_F(Town, ALotTakesTheStateOfItsFirstKnownPosition) {
   EnterTown();
   auto& dict = PluginMM::mainCity->model->BuildingDict;
+  constexpr int kNoStatus = -100;  ///< A record that the server sent without a status.
   const auto at = [](int position, int status) {
     return Make<PackBuildings::BuildingsPositionDetail>([&](auto& detail) {
       detail.position_id = position;
-      detail.status = status;
+      if (status != kNoStatus) detail.status = status;
     });
   };
   struct Case {
@@ -323,6 +324,7 @@ TEST_F(Town, ALotTakesTheStateOfItsFirstKnownPosition) {
       {1, 0, CityEmpty::Status::opened},
       {3, std::nullopt, CityEmpty::Status::opened},
       {std::nullopt, std::nullopt, CityEmpty::Status::locked},
+      {kNoStatus, 0, CityEmpty::Status::opened},
   };
   const Weak<CityEmpty> lot = CityEmpty::CreateCityEmpty(999);
   lot->AddPostion(901);

@@ -105,7 +105,8 @@ void CityEmpty::UpdateStatus() {
   for (const int postion : postions) {
     const auto detail = PluginMM::mainCity->model->GetBuildingDetail(postion);
     if (!detail) continue;
-    const int status = detail->status.value_or(-1);
+    // Only the town's placeholder locks; a record without a status counts as opened, as any other status does.
+    const Optional<int32_t>& status = detail->status;
     _status = status == -1                                                  ? Status::locked
               : status == BuildingsDefs::BUILDINGS_POSITION_STATUS_CAN_OPEN ? Status::can_open
                                                                             : Status::opened;
