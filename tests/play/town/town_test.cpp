@@ -858,6 +858,12 @@ TEST_F(Town, AModelChangesWithItsStatusAndAnEndedUpgradeFinishes) {
   EXPECT_NEAR(Focus().x, plot.x, 0.01F);
   EXPECT_NEAR(Focus().z, plot.z, 0.01F);
   building->sceneObject()->DestroyNow();
+  if (WantsPictures()) {
+    // The fresh town's mine, whose upgrade has just begun: its bar barely filled.
+    PluginMM::mainCity->CameraMoveTo(14);
+    RunFor(1.5);
+    Screenshot("Town_UpgradeBar");
+  }
 }
 
 // A cloud told to fade quicker than a tenth of a second fades over half a second instead.
