@@ -14,6 +14,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/summon.h"
+#include "features/activity/activity_open_messages.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/gift/gift_control.h"
@@ -788,5 +789,41 @@ TEST_F(SummonScreens, TheCarouselMovesOnEveryFiveSecondsTurnsAtBothEndsAndWaitsF
   EXPECT_EQ(front(), "Thorne") << "moved under the skill tip";
 }
 
+// While the triple offer's pack sells, its countdown runs to its activity's end; there it closes the window, unless
+// the offer still holds, its activity having been made longer meanwhile.
+TEST_F(SummonScreens, TheTripleOffersCountdownClosesItAtItsEndUnlessTheOfferStillHolds) {
+  SamplePools();
+  const Ref<entity::GiftBase>& gift = DB::GiftBaseMap[HeroSummon3xPanel::GIFT_BASE_ID];
+  const int32_t was_open = gift->is_open;
+  gift->is_open = 1;
+  const auto open_until = [](int32_t close) {
+    Deliver(Make<PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST>([&](auto& r) {
+      r.info_list = Array{Make<PackActivityOpen::activityOpenInfo>([&](auto& e) {
+        e.sort_id = 1;
+        e.subclass_id = HeroSummon3xPanel::GIFT_BASE_ID;
+        e.open_status = 1;
+        e.close_time = close;
+      })};
+    }));
+  };
+  for (const bool longer : {false, true}) {
+    SCOPED_TRACE(longer ? "made longer" : "as it was");
+    open_until(TimeUtils::GetServerTimeSec() + 2);
+    PluginMM::hero_summon->ShowSummon3xPanel();
+    const auto offer = UILogic::FindLogic<HeroSummon3xPanel>();
+    WaitUntilShown(offer);
+    ASSERT_TRUE(ActiveAt(offer, "btn_buy"));
+    EXPECT_TRUE(ActiveAt(offer, "times"));
+    EXPECT_NE(TextAt(offer, "times/Text"), "");
+    if (longer) open_until(TimeUtils::GetServerTimeSec() + 600);
+    RunFor(3.5);
+    ASSERT_EQ(offer->IsShow(), longer);
+    if (!longer) continue;
+    EXPECT_FALSE(ActiveAt(offer, "times"));
+    offer->Hide();
+    Step(2);
+  }
+  gift->is_open = was_open;
+}
 }  // namespace
 }  // namespace dravik
