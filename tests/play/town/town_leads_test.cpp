@@ -10,6 +10,7 @@
 #include "features/campaign/tollgate_model.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building_team_status.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/yueka_tips_panel.h"
 #include "net/dispatch/opcode_map.h"
@@ -18,8 +19,10 @@
 #include "sandbox/server/game/accounts/town_work.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/play/town/town_play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -257,6 +260,42 @@ TEST_F(TownLeads, TheOverviewCollectsWhatItsTabHoldsAndItsGoLeadsToTheBuilding) 
   Tap(mygui_ext::FindChild(college->go, "buttons/btn_go"));
   WaitUntil("the overview put away", [] { return !control().IsTotalPanelVisable(); });
   EXPECT_EQ(control().GetCurrentSelectBuildingBaseID(), kCollege);
+}
+
+/// A road to a building first clears the windows over the main screen: the map and the windows of depth 3000 and up
+/// go, the overview below them stays.
+TEST_F(TownLeads, ClearingTheMainScreenTakesTheMapAndTheWindowsFromDepth3000) {
+  control().ShowBuildingTotalPanel();
+  const auto overview = WaitForPanel<CityBuildingTotalPanel>();
+  WaitUntil("the overview", [&] { return overview->Visible(); });
+  control().ShowTollgatePanel(true, 0, true, true);
+  const auto offer = ShowNew<YuekaTipsPanel>();
+  WaitUntil("the offer", [&] { return offer->Visible(); });
+  ASSERT_TRUE(control().IsTollgatePanelVisable());
+  control().HidePanelOverMainUI();
+  RunFor(0.5);
+  EXPECT_FALSE(control().IsTollgatePanelVisable());
+  EXPECT_FALSE(offer->IsShow());
+  EXPECT_TRUE(control().IsTotalPanelVisable());
+}
+
+/// Gold short of the speed-up's minutes: the tip says so and leads to the shop's gold, and nothing is sent.
+TEST_F(TownLeads, TheSpeedUpsGoldShortOfItsMinutesSaysSoAndSendsNothing) {
+  control().ShowSpeedupPanel(At(kMine), BuildingSpeedUpSort::build);
+  const auto panel = WaitForPanel<CityBuildingSpeedupPanel>();
+  WaitUntil("the speed-up window", [&] { return panel->Visible(); });
+  const Weak<List> entries = panel->FindChild<List>("content");
+  Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
+  ASSERT_GT(panel->num(), 0);
+  Role().gold = panel->num() - 1;
+  sandbox.game.RecordRequests();
+  Tap("btn_speedup");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_jinbibuzu"));
+  const auto ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the way to the gold", [&] { return ask->IsShow(); });
+  EXPECT_EQ(ask->GetText("content"), Lang::GetString("charge_moshibuzu"));
+  RunFor(0.3);
+  EXPECT_TRUE(sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_CD_SPEED_UP>().empty());
 }
 
 /// A task's link to a stage opens the map on it, and its entry when the stage is open.
