@@ -348,5 +348,39 @@ TEST_F(SummonModel, TheEquipmentPoolsAndTheirDayKeepOnlyTheLastReply) {
   EXPECT_EQ(BaseMM::notice->LastTip(), tip);
 }
 
+// Opening the hall asks for the hero and the equipment pools, and opening a pool's screen for its stamp cards.
+TEST_F(SummonModel, TheHallAsksForBothPoolListsAndAPoolsScreenForItsStamps) {
+  const size_t heroes = sandbox.game.Requests<C2M_GET_HERO_POOL_LIST>().size();
+  const size_t equipment = sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_POOL_LIST>().size();
+  PluginMM::hero_summon->ShowSummonListPanel();
+  WaitUntil("both lists asked for", [&] {
+    return sandbox.game.Requests<C2M_GET_HERO_POOL_LIST>().size() == heroes + 1 &&
+           sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_POOL_LIST>().size() == equipment + 1;
+  });
+  PluginMM::hero_summon->ShowSummonPanel(2);
+  WaitUntil("the stamps asked for",
+            [&] { return !sandbox.game.Requests<PackHeroPoolStamp::C2M_HERO_POOL_STAMP>().empty(); });
+  const auto asked = sandbox.game.Requests<PackHeroPoolStamp::C2M_HERO_POOL_STAMP>().back();
+  EXPECT_EQ(asked->pool_id, 2);
+  EXPECT_EQ(asked->pool_type, 1);
+  WaitUntil("the stamps", [] { return model()->HeroPoolStampDict.contains(2); });
+}
+
+// One hero given outside the summons, as a sign-in gives it, is marked new when it is the first of its kind and turns
+// as one card.
+TEST_F(SummonModel, AHeroGivenElsewhereIsMarkedNewAndTurnsAsOneCard) {
+  int32_t owned_once = 0;
+  for (const auto& row : DB::HeroPoolHerosList) {
+    if (PluginMM::hero->model->GetHeroNum(row->hero_id) == 1) owned_once = row->hero_id;
+  }
+  ASSERT_NE(owned_once, 0);
+  const auto hero = SummonSamples::Hero(owned_once, 1, 0);
+  PluginMM::hero_summon->PlayGetHeroEffect(hero);
+  EXPECT_EQ(hero->is_get_hero, 2);
+  WaitUntil("the background", [] { return PluginMM::hero_summon->IsInSummon(); });
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  WaitUntil("the card", [&] { return cards->Visible() && cards->CanSpeedUp(); });
+}
+
 }  // namespace
 }  // namespace dravik
