@@ -303,7 +303,8 @@ TEST_F(SummonModel, HeroesFromElsewhereWhileTheCardsTurnAreDropped) {
 
 // The equipment pools: a list of ended pools is present and empty and still heard; the day's honour draws are the
 // last reply's, a later entry of a pool over an earlier one, and a reply without entries forgets them all and is heard;
-// a refusal without an error names nothing and lets the screen draw again.
+// a draw answered while the forge is closed still turns its card; a refusal without an error names nothing and lets
+// the screen draw again.
 TEST_F(SummonModel, TheEquipmentPoolsAndTheirDayKeepOnlyTheLastReply) {
   const Ref<EquipSummonModel>& equip = PluginMM::equip_summon->model;
   int lists = 0;
@@ -335,6 +336,14 @@ TEST_F(SummonModel, TheEquipmentPoolsAndTheirDayKeepOnlyTheLastReply) {
   Deliver(Make<PackGetEquip::M2C_GET_EQUIP_GET_BASE_INFO>([](auto&) {}));
   EXPECT_EQ(days, 2);
   EXPECT_EQ(equip->GetHonorTimes(1), 0);
+
+  // A draw answered while the forge is closed still turns its card.
+  ASSERT_FALSE(PluginMM::equip_summon->_summon_panel && PluginMM::equip_summon->_summon_panel->IsShow());
+  Deliver(SummonSamples::EquipOne(SummonSamples::kLegendaryPiece));
+  const auto cards = WaitForPanel<EquipSummmonFanpaiPanel>();
+  WaitUntil("the card", [&] { return cards->Visible(); });
+  cards->Hide();
+  PluginMM::equip_summon->ShowBgPanel(false);
 
   SummonSamples::DeliverEquipPools();
   PluginMM::equip_summon->ShowSummonPanel(1);
