@@ -221,6 +221,24 @@ TEST_F(TownQueriesInGame, AnUpgradeWithMoreThanTenMinutesLeftOpensTheSpeedUpWind
   EXPECT_TRUE(errors.Has("错误的加速类型"));
 }
 
+/// At each whole minute left the gold entry asks for what is left, and the selected gold follows it.
+TEST_F(TownQueriesInGame, TheSpeedUpsGoldFollowsTheMinutesLeft) {
+  const int now = SetServerNow(50'000);
+  const Detail upgrading = Building(12, 21, 1);
+  upgrading->status = 4;
+  upgrading->cd_info = Make({.begin = now - 100, .end = now + 2401});
+  Push({upgrading}, 1);
+  town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::build);
+  const auto window = WaitForPanel<CityBuildingSpeedupPanel>();
+  WaitUntilShown(window);
+  EXPECT_EQ(window->num(), 31);  // 1801 s to pay for.
+  SetServerNow(now + 2401 - 2340);
+  Step(2);
+  EXPECT_EQ(window->left_minute(), 29);
+  EXPECT_EQ(window->num(), 29);
+  window->Hide();
+}
+
 /// The campaign's progress at 111050, in the chapter of 111010 to 111080, with a result and the map's follow-ups; all
 /// put back as they were when it goes.
 struct CampaignAt111050 {
