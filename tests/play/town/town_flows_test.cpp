@@ -1,5 +1,6 @@
 #include "battle/dialogs/fail_tips_panel.h"
 #include "battle/director/battle.h"
+#include "battle/replay/pvp_simulate_control.h"
 #include "core/app/app.h"
 #include "core/app/base_app.h"
 #include "core/config/save_config.h"
@@ -22,6 +23,10 @@
 #include "features/equip/item_get_sources.h"
 #include "features/friend/invite_panel.h"
 #include "features/gift/offers/offer_panels.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/ads/ads_info.h"
 #include "features/main_city/ads/ads_panels.h"
@@ -234,6 +239,29 @@ TEST_F(TownFlows, TheArenasReturnWithoutItsRecordOpensOnlyTheFirstRewardOfANewLe
   EXPECT_FALSE(IsShown<ArenaMainPanel>());
   arena->arena_info = kept_info;
   arena->arena_finish_info = kept_finish;
+}
+
+/// Back from a test fight made for the arena: the arena, and over it the line-up editor on the arena's attack, ready
+/// to be set as the defence, with the simulation on.
+TEST_F(TownFlows, ATestFightForTheArenaComesBackToItsLineUpOverTheArena) {
+  constexpr int32_t kTestFightScene = 21002;
+  ASSERT_EQ(DB::SceneBaseMap[kTestFightScene]->scene_sort_id, SceneDefs::SCENE_SORT_ID_PVP_TEST);
+  const int32_t kept = PluginMM::pvp_test->model->WanfaID;
+  PluginMM::pvp_test->model->WanfaID = 18;
+  PluginMM::scene->model->LastSceneID = kTestFightScene;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  PluginMM::pvp_test->model->WanfaID = kept;
+  WaitUntil("the arena", [] { return IsShown<ArenaMainPanel>(); });
+  const auto editor = WaitForPanel<ZhenrongPanel>();
+  const ZhenrongLogic& hooks = *editor->ZhenrongView;
+  EXPECT_EQ(hooks.Wanfaid, 18);
+  EXPECT_EQ(hooks.show_zhenrong_type, ZhenrongUtils::ZHENRONG_ATTACK);
+  EXPECT_EQ(hooks.SelectTeamId, PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, 18)->id);
+  EXPECT_EQ(hooks.Btn1_text, Lang::GetString("arena_enter_zhenrong"));
+  EXPECT_TRUE(hooks.ShowSimulate);
+  EXPECT_FALSE(hooks.ShowJuanzhou);
+  EXPECT_FALSE(hooks.Showvit);
+  EXPECT_FALSE(hooks.InitChangeHero);
 }
 
 /// The item-source window open when the town was left comes back with the map after a main stage, for the same item
