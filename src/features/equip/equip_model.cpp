@@ -29,7 +29,8 @@ void EquipModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &EquipModel::RecvEquipUpLevel);
 }
 
-// The prices stay: the next price list overwrites them.
+// The prices stay: the next price list overwrites them. The pieces go on every restart, a reconnection too, where the
+// bag keeps its entries: the login's data brings every piece again, and a bag entry asks for a piece it lacks.
 void EquipModel::OnRestart() { EquipDic.clear(); }
 
 int32_t EquipModel::GetEquipPrice(int32_t equip_id) const {
