@@ -12,6 +12,7 @@
 #include "tests/play/play.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -75,6 +76,42 @@ TEST_F(SummonResultsPlay, AStudysResultsAreTitledAsTheCollegesAndOnlyTheGetButto
   EXPECT_TRUE(list->IsShow());
   Tap("btn_get");
   WaitUntil("the list's end", [&] { return !list->IsShow(); });
+}
+
+// A one-draw that brought the month's hero lists both, the month's hero marked and under its own title; a ten-draw
+// without one hides that part. A card that turned into its fragments shows the pool's power over its quality's
+// divisor, and once revealed the list says that growth items came.
+TEST_F(SummonResultsPlay, TheMonthsHeroHasItsOwnListAndATurnedCardShowsAnEstimateAndTheGrowthTip) {
+  EnterGame();
+  const auto month = Hero(kRareHero, 2, 0);
+  month->is_month_hero = 1;
+  HeroSummonResultListPanel::OnSummonOneHero(Hero(kCommonHero, 1, 0), month, 2);
+  auto list = FindOne<HeroSummonResultListPanel>();
+  WaitUntil("the list", [&] { return list->Visible(); });
+  EXPECT_TRUE(list->FindChild("ten_heros")->IsActiveSelf());
+  EXPECT_FALSE(list->FindChild("one_hero")->IsActiveSelf());
+  EXPECT_TRUE(list->FindChild("ten_heros/title")->IsActiveSelf());
+  ASSERT_EQ(list->FindChild<List>("herolist")->ItemCount(), 1);
+  const auto months = list->FindChild<List>("herolist2");
+  ASSERT_EQ(months->ItemCount(), 1);
+  EXPECT_TRUE(mygui_ext::FindChild(months->GetItem(0), "icon_yuedu")->IsActiveSelf());
+  WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveSelf(); });
+  EXPECT_FALSE(list->FindChild("tips")->IsActiveSelf()) << "no growth items";
+  list->Hide();
+  RunFor(0.3);
+
+  list = Show({Hero(kCommonHero, 1, 0), Hero(kDuplicateHero, 0, 0)}, 2);
+  EXPECT_FALSE(list->FindChild("ten_heros/title")->IsActiveSelf());
+  EXPECT_FALSE(list->FindChild("ten_heros/herolist2")->IsActiveSelf());
+  const auto cards = list->FindChild<List>("herolist");
+  const auto power = [&](int card) {
+    return mygui_ext::GetText(mygui_ext::FindChild(cards->GetItem(card), "hero_box/item/arrtri_info/power"));
+  };
+  EXPECT_EQ(power(0), "1200") << "the given hero's own";
+  EXPECT_EQ(power(1), "901") << "3200 over quality 4's 3.55";
+  WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveSelf(); });
+  EXPECT_TRUE(list->FindChild("tips")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(list->FindChild("tips/Text")), Lang::GetString("summon_guoshi_tips1"));
 }
 
 // A stamp whose reward opens at once is used whole from the bag once its stamp has landed; until then a tap does not
