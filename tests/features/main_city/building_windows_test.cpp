@@ -30,8 +30,10 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/image/image.h"
 #include "util/math/math_utils.h"
 
 namespace dravik {
@@ -401,6 +403,32 @@ TEST_F(BuildingWindows, TheMonthCardOfferCountsTheGoldOfEveryDayOfTheMonthItIsIn
   charge.month_plusinfo = kept_card;
   charge.month_normal_gold = kept_gold;
   SetServerNow(now);
+}
+
+TEST_F(BuildingWindows, AProducerAtItsCapShowsTheFullBarAndOneBelowItTheNormalOne) {
+  const auto holding = [](int position, int held) {
+    const Detail market = Building(position, 21, 2);
+    market->data_res = Production(0);
+    market->data_res->cd_info->cd = 0;  // Holds what it has collected.
+    market->data_res->cd_info->collected = held;
+    market->data_res->cd_info->max_value = 500;
+    return market;
+  };
+  Push(Main({Building(1, 1, 3), holding(12, 500), holding(14, 499)}, 1, 1));
+  PluginMM::mainCity->ShowBuildingTotalPanel();
+  const auto overview = UILogic::FindLogic<CityBuildingTotalPanel>();
+  WaitUntilShown(overview);
+  Step(2);
+  const auto bar_of = [&](int position) {
+    const auto row =
+        overview->building_list().Find([&](const auto& r) { return r->info && r->info->position_id == position; });
+    const Weak<SceneObject> bar = mygui_ext::FindChild(row->progress_item, "bar");
+    return std::pair(mygui_ext::GetSpriteName(bar->GetComponent<Image>()),
+                     mygui_ext::GetText(mygui_ext::FindChild(row->progress_item, "Text")));
+  };
+  EXPECT_EQ(bar_of(12), std::pair(std::string("img_money_progress2"), LangUtils::GetNumStr(500)));
+  EXPECT_NE(bar_of(14).first, "img_money_progress2");
+  EXPECT_EQ(bar_of(14).second, LangUtils::GetNumStr(499));
 }
 
 }  // namespace
