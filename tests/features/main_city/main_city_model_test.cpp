@@ -5,6 +5,7 @@
 #include "data/db/tables/city.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"
+#include "features/arena/arena_notice_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/main_city/main_city_control.h"
@@ -18,6 +19,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -218,6 +220,48 @@ TEST_F(TownModel, RepliesAndRefusedRequestsTellThePlayerWhatTheyMean) {
   // A change of the bag redraws the plot that the town suggests, for its building items.
   PluginMM::package->model->OnRecvPackageUpdate.Invoke();
   EXPECT_EQ(changed, (Array<Detail>{plot}));
+
+  // The statue's collection sets the energy and tells so.
+  int fetched = 0;
+  model().EventVitFetch.AddLisenter(Unowned([&] { ++fetched; }));
+  const auto statue = collected(7, Building(7, 7, 1));
+  statue->add_value = 2;
+  statue->now_value = 42;
+  Push(statue);
+  EXPECT_EQ(PluginMM::character->model->Character->vit, 42);
+  EXPECT_EQ(fetched, 1);
+
+  // An upgrade's reply sets only the money that it added to.
+  entity::Character& role = *PluginMM::character->model->Character;
+  role.silver = 100;
+  role.iron = 50;
+  Push(Make<M2C_BUILDINGS_POSITION_UP_LEVEL>([](auto& r) {
+    r.position_id = 12;
+    r.buildings_base_id = 21;
+    r.add_value = r.now_value = 0;
+    r.now_silver = 500;
+    r.add_silver = 0;
+    r.now_iron = 80;
+    r.add_iron = 30;
+  }));
+  EXPECT_EQ(role.silver, 100);
+  EXPECT_EQ(role.iron, 80);
+
+  // Lots opened are told; the arena's notice only with the watch tower's position among them.
+  int opened = 0;
+  model().EventPostionOpen.AddLisenter(Unowned([&] { ++opened; }));
+  const auto open = [](std::initializer_list<int32_t> positions) {
+    return Make<M2C_BUILDINGS_POSITION_OPEN>([&](auto& r) {
+      for (const int32_t position : positions) r.position_id.Ensure().push_back(position);
+    });
+  };
+  Push(open({3}));
+  RunFor(2);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(UIManager::FindPanel<ArenaNoticePanel>());
+  Push(open({3, 8}));
+  WaitUntil("the arena's notice", [] { return UIManager::FindPanel<ArenaNoticePanel>() != nullptr; });
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(TownModel, TheNextPlotIsTheFirstEmptyOneThatTheTownShows) {
