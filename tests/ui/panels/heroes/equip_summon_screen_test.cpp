@@ -3,6 +3,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/time/timer_control.h"
 #include "data/db/tables/heroes/summon.h"
 #include "data/entity/store/summon.h"
 #include "features/bag/package_messages.h"
@@ -10,6 +11,7 @@
 #include "features/summon/equip_summon_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
+#include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "resource/lang/lang.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
@@ -145,6 +147,34 @@ TEST_F(EquipSummonScreen, TheCarouselSwingsBackAndForthAndAnUnknownPoolCloses) {
   RunFor(0.5);
   EXPECT_EQ(BaseMM::notice->LastTip(), "hero pool null, id 7");
   EXPECT_FALSE(unknown->IsShow());
+}
+
+// The control tells which of its screens are shown, for the frame rate's mode: the forge's screen, or the summon's
+// background over it; a day's turn asks for the pools' information and their list.
+TEST_F(EquipSummonScreen, TheControlTellsWhatIsShownAndAsksAgainAtTheDaysTurn) {
+  const Ref<EquipSummonControl>& control = PluginMM::equip_summon;
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
+  const auto panel = Open(1);
+  EXPECT_TRUE(control->IsSummmonPanelVisable());
+  EXPECT_FALSE(control->IsInSummon());
+  panel->Hide();
+  Step(2);
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
+  control->ShowBgPanel(true);
+  WaitUntilShown(control->_summon_bg_panel);
+  EXPECT_TRUE(control->IsInSummon());
+  EXPECT_TRUE(control->IsShowFanpaiEffect());
+  EXPECT_TRUE(control->IsSummmonPanelVisable());
+  control->ShowBgPanel(false);
+  Step(2);
+  EXPECT_FALSE(control->IsInSummon());
+
+  sandbox.game.RecordRequests();
+  PluginMM::timer->DayZeroChangeEvent.Invoke();
+  WaitUntil("the requests", [&] {
+    return !sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_POOL_LIST>().empty() &&
+           !sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_GET_BASE_INFO>().empty();
+  });
 }
 
 }  // namespace
