@@ -18,8 +18,10 @@
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/gift/gift_control.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/skill/skill_tip_panel.h"
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
@@ -48,6 +50,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/obj_layer.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
@@ -825,5 +828,51 @@ TEST_F(SummonScreens, TheTripleOffersCountdownClosesItAtItsEndUnlessTheOfferStil
   }
   gift->is_open = was_open;
 }
+
+/// The hero that the open info window shows, 0 for none.
+int32_t InfoHero() {
+  const auto info = UIManager::FindPanel<HeroInfoPanel>();
+  return info && info->IsShow() && !info->Herolist.empty() ? info->Herolist[0]->heroid() : 0;
+}
+
+// A pool screen's picture opens the front card's hero, after the carousel has moved on too; the triple offer's opens
+// the hero of the card tapped.
+TEST_F(SummonScreens, APicturesTapOpensItsCardsHero) {
+  SamplePools();
+  const Ref<HeroSummonPanel> panel = ShowSummonPool(3);  // Kael, Thorne, Nyx.
+  WaitUntilShown(panel);
+  const auto picture = [](const Ref<MyPanel2>& screen, int card) {
+    return mygui_ext::FindChild(screen->FindChild<List>("hero_list")->GetItem(card), "hero_img");
+  };
+  RunFor(1.1);
+  Tap(picture(panel, 0));
+  WaitUntil("the info", [] { return InfoHero() != 0; });
+  EXPECT_EQ(InfoHero(), 11301);
+  UIManager::FindPanel<HeroInfoPanel>()->Hide();
+  Step(2);
+  WaitUntil("the next card", [&] {
+    const Weak<RectTransform> nearest = panel->FindChild<ScrollRect>("hero_scroll")->GetNearestSnapItem();
+    const auto hero = nearest ? mygui_ext::FindData<entity::HeroPoolHeros>(nearest->sceneObject()) : nullptr;
+    return hero && hero->hero_id == 11406;
+  }, 7);
+  RunFor(1.1);
+  Tap(picture(panel, 1));
+  WaitUntil("the info", [] { return InfoHero() != 0; });
+  EXPECT_EQ(InfoHero(), 11406);
+  UIManager::FindPanel<HeroInfoPanel>()->Hide();
+  panel->Hide();
+  Step(2);
+
+  PluginMM::hero_summon->ShowSummon3xPanel();
+  const auto offer = UILogic::FindLogic<HeroSummon3xPanel>();
+  WaitUntilShown(offer);
+  RunFor(1.1);
+  Tap(picture(offer, 0));
+  WaitUntil("the info", [] { return InfoHero() != 0; });
+  EXPECT_EQ(
+      InfoHero(),
+      DB::HeroPoolHerosList.Find([](const auto& r) { return r->hero_pool_id == 6 && r->is_preview == 1; })->hero_id);
+}
+
 }  // namespace
 }  // namespace dravik
