@@ -3,7 +3,6 @@
 
 #include "features/equip/equip_model.h"
 
-#include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
@@ -113,8 +112,7 @@ TEST_F(EquipModelPlay, APieceIsAskedForOnceAndItsAnswerFillsTheRecordHeld) {
   EXPECT_TRUE(held->addi_attrib.empty());
   EXPECT_EQ(updates, 2);
 
-  // A restart forgets the pieces: the next look-up asks again.
-  BaseApp::restart_type = RestartType::Reconnect;
+  // A restart, of any kind, forgets the pieces: the next look-up asks again.
   model()->OnRestart();
   EXPECT_FALSE(model()->EquipDic.contains(kUnknown));
   EXPECT_NE(model()->GetEquip(kUnknown, sword), held);
