@@ -525,7 +525,9 @@ Routine EquipSummmonFanpaiPanel::_ShowEquipEffect(Ref<GetOneEquip> equip, CardCl
   FlyCard(clips);
   const Weak<ClipPlayer> card = Clip("one_hero");
   while (card && card->IsPlaying()) co_yield 0;
-  // New when the bag holds no more of it than this batch brought: only the first card of an id can be.
+  // New when the bag holds no more of it than this batch brought: only the first card of an id can be. A later card
+  // of the id finds its count spent (0), and is not new even where the bag holds none of it, the pieces having gone
+  // elsewhere.
   int32_t& batch = _result_equip_num[equip->equip_id];
   const int64_t held = PluginMM::package->model->GetEquipNumberByID(equip->equip_id);
   const bool is_new = batch > 0 && held == batch;
