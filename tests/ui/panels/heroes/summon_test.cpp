@@ -251,7 +251,7 @@ TEST_F(SummonHall, TheEntriesCountDownToTheFreeDrawAndToTheirEnd) {
 }
 
 // With nothing to offer the banner strip hides itself; the month's hero's banner counts the summons left to it, and
-// at none left says the next summon brings it, as soon as the count changes.
+// at none left says the next summon brings it, as soon as the count changes; its tap shows the hero.
 TEST_F(SummonHall, TheBannersHideWithNothingToOfferAndTheMonthsHeroCountsTheSummonsLeft) {
   PluginMM::character->model->Character = New<entity::Character>();
   SamplePools();
@@ -289,6 +289,22 @@ TEST_F(SummonHall, TheBannersHideWithNothingToOfferAndTheMonthsHeroCountsTheSumm
   EXPECT_EQ(month_line(), Lang::GetString("month_hero_summon_tips1", 10));
   month_times(150);
   EXPECT_EQ(month_line(), Lang::GetString("month_hero_summon_tips2"));
+
+  // Its tap shows the hero at its highest growth, with the month's words.
+  const auto list = hall->FindChild<List>("content/banner_scroll/content");
+  bool tapped = false;
+  for (int i = 0; i < list->ItemCount() && !tapped; ++i) {
+    const auto banner = mygui_ext::FindData<SummonActiveBase>(list->GetItem(i));
+    if (!banner || banner->sort_id != 4) continue;
+    tapped = true;
+    Tap(list->GetItem(i));
+    const auto info = WaitForPanel<HeroInfoPanel>();
+    ASSERT_EQ(info->Herolist.size(), 1);
+    EXPECT_EQ(info->Herolist[0]->heroid(), banner->hero_id);
+    EXPECT_EQ(info->Herolist[0]->hero_talk_tips,
+              Lang::GetString("month_hero_tips", DB::HeroBaseMap[banner->hero_id]->title, 1.0));
+  }
+  EXPECT_TRUE(tapped);
 }
 
 // Without a hero pool the hall says so and closes.
