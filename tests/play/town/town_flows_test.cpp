@@ -10,8 +10,10 @@
 #include "core/task/task_runners.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
+#include "data/entity/mode.h"
 #include "data/entity/tollgate.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_main_panel.h"
@@ -52,6 +54,7 @@
 #include "startup/survey/social_like_panel.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/effects/icon_fly_interface.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
@@ -433,6 +436,42 @@ TEST_F(TownFlows, AnEmptyListOfPositionsIsLoggedAndTheEntryGoesOn) {
   WaitUntil("the error", [&] { return errors.Has("服务器没有返回建筑信息"); });
   WaitUntil("the town", [] { return PluginMM::scene->IsSceneLoaded(); });
   EXPECT_FALSE(PluginMM::mainCity->GetCityBuilding(1));
+}
+
+/// Coming back warns of a full store: from the town itself at once, from a stage only when the stage's end asks for it,
+/// as a won stage that does not end its chapter does and a lost one does not.
+TEST_F(TownFlows, TheReturnWarnsOfAFullStoreByTheModeLeft) {
+  RunFor(1);  // The entry's own look at the stores is over.
+  entity::Character& role = *PluginMM::character->model->Character;
+  role.max_silver = 1000;
+  role.silver = 1000;
+  MainCityControl& town = *PluginMM::mainCity;
+  const auto warned = [] {
+    const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
+    return box && box->IsShow() && box->GetText("content") == Lang::GetString("package_silveriron_full1");
+  };
+  // A stage's return that warns of full silver, as the town's own does.
+  const auto tips = New<entity::WanfaShowResTips>();
+  tips->id = 99;
+  tips->wanfa_sort_id = SceneDefs::SCENE_SORT_ID_TOLLGATE;
+  tips->tips_silver = 1;
+  DB::WanfaShowResTipsList.push_back(tips);
+  PluginMM::tollgate->model->finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = false;
+    r.tollgate_id = kMainStage;
+  });
+  PluginMM::scene->model->LastSceneID = kStageScene;
+  SceneTask::Run(town.CheckScenario());
+  RunFor(1);
+  EXPECT_FALSE(warned()) << "a stage lost";
+  PluginMM::tollgate->model->finish_info->is_win = true;
+  SceneTask::Run(town.CheckScenario());
+  WaitUntil("the stage's warning", warned);
+  UIManager::FindPanel<CommonMessagePanel>()->Hide();
+  RunFor(0.5);
+  PluginMM::scene->model->LastSceneID = sandbox::kHomeScene;
+  SceneTask::Run(town.CheckScenario());
+  WaitUntil("the warning", warned);
 }
 
 }  // namespace
