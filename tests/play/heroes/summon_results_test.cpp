@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_messages.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/utils/hero_lists.h"
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/summon_stamp_panels.h"

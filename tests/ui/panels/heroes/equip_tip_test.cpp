@@ -8,6 +8,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "features/equip/equip_control.h"
+#include "features/equip/equip_messages.h"
 #include "features/equip/equip_model.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/item_get_panel.h"
