@@ -17,6 +17,7 @@
 #include "data/entity/tollgate.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_main_panel.h"
+#include "features/arena/arena_messages.h"
 #include "features/arena/arena_model.h"
 #include "features/arena/levels/arena_first_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
