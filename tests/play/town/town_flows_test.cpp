@@ -10,10 +10,12 @@
 #include "core/task/task_runners.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/gift.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/entity/mode.h"
+#include "data/entity/store/gift.h"
 #include "data/entity/tollgate.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_main_panel.h"
@@ -175,6 +177,33 @@ TEST_F(TownFlows, TheAdvertsTipSaysWhenNoAdvertIsReadyAndClaimsTheChestAfterTen)
   RunFor(0.5);
   EXPECT_FALSE(IsShown<AdsRewardTipsPanel>());
   EXPECT_FALSE(IsShown<CommonRewardPanel>());
+}
+
+/// Adverts switched off empty the book and take the airship's overlay away; switched on again, every unit loads anew,
+/// one per unit however many placements name it, and the overlay comes back.
+TEST_F(TownFlows, AdvertsSwitchedOffEmptyTheBookAndSwitchedOnLoadEachUnitOnce) {
+  WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
+  const auto& data = PluginMM::ads->model->data;
+  ASSERT_TRUE(data);
+  const int32_t kept = data->is_has_ad;
+  data->is_has_ad = 0;
+  PluginMM::mainCity->OnAdsConfigUpdate();
+  EXPECT_TRUE(PluginMM::mainCity->AdsInfoList.empty());
+  RunFor(0.3);
+  EXPECT_FALSE(IsShown<AdsHeadPanel>());
+
+  data->is_has_ad = 1;
+  PluginMM::mainCity->OnAdsConfigUpdate();
+  Array<std::pair<std::string, std::string>> units;
+  for (const auto& row : DB::AdsConfigList) {
+    if (!units.Contains(std::pair(row->ads_type, row->ads_id))) units.push_back({row->ads_type, row->ads_id});
+  }
+  ASSERT_EQ(PluginMM::mainCity->AdsInfoList.size(), units.size());
+  for (const Ref<AdsInfo>& unit : PluginMM::mainCity->AdsInfoList) {
+    EXPECT_NE(unit->status, AdsInfo::AdsStatus::invalid) << unit->ad_sid;
+  }
+  WaitUntil("the overlay again", [] { return IsShown<AdsHeadPanel>(); });
+  data->is_has_ad = kept;
 }
 
 /// The chest before ten adverts is refused unanswered, where it once showed an empty reward; an advert still gives its
