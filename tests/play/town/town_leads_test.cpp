@@ -184,6 +184,16 @@ TEST_F(TownLeads, TheSearchesTakeTheCollegeHoldingMostTheHighestIdleHouseAndTheA
   control().ShowIdleDaxuePanel();
   EXPECT_EQ(opened(), kVault);
   EXPECT_EQ(Selected([] { control().ShowIdleDaxueMinPanel(); }), kMarket);
+  // The highest academy, at 5 upgrading, is the one at the top; the one at 3 is not.
+  EXPECT_TRUE(control().IsMaxLevelCollege(At(kMarket)));
+  EXPECT_FALSE(control().IsMaxLevelCollege(At(kVault)));
+  EXPECT_FALSE(control().IsMaxLevelCollege(At(kOreShed)));  // Not an academy.
+
+  // The lowest ore shed; the first of two as low.
+  Replace(Building(kEmptyPlot, 24, 1));
+  EXPECT_EQ(Selected([] { control().SelectMinLevelIronHouse(); }), kOreShed);
+  Replace(Building(kOreShed, 24, 2));
+  EXPECT_EQ(Selected([] { control().SelectMinLevelIronHouse(); }), kEmptyPlot);
 }
 
 TEST_F(TownLeads, ABuildingsFunctionCollectsOrSaysWhyNot) {
