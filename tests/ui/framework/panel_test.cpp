@@ -5,6 +5,7 @@
 #include "tests/ui/framework/panel_fixture.h"
 #include "ui/framework/anim/ui_anim.h"
 #include "ui/framework/panel/drag_manager.h"
+#include "ui/framework/panel/screenshot.h"
 #include "ui/framework/panel/simple_panel.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/framework/ui_res_pool.h"
@@ -198,6 +199,93 @@ TEST_F(Panel, TheTreesOwnAnimationsRunInTurnAndDelayTheHide) {
   EXPECT_EQ(reuser->FindChild<CanvasGroup>("bar")->alpha, 1);
 }
 
+// A panel that cannot hide stays whatever closes it, and one that clears itself at its hiding is never shown again.
+TEST_F(Panel, OneThatCannotHideStaysAndOneThatClearsAtItsHideIsNeverShownAgain) {
+  const auto stuck = Open("dialog", kDepth, ShowMode::Modal, BackgroundMode::None, ShowEffect::Alpha);
+  stuck->SetCantHide();
+  stuck->Hide();
+  stuck->PlayHide();
+  Tap(stuck->FindChild("btn_close"));
+  EXPECT_TRUE(UIManager::OnPressBack());
+  stuck->Show();
+  RunFor(0.5);
+  EXPECT_EQ(TakeHooks(), "");
+  EXPECT_TRUE(stuck->Visible());
+  EXPECT_EQ(UIManager::PanelList().size(), 1);
+  EXPECT_EQ(AlphaOf(stuck), 1);
+
+  const auto once = Open(New<ProbePanel>(PanelSettings{.tree = "dialog", .clear_when_hide = true}));
+  once->Hide();
+  const ExpectedErrors errors;
+  once->Show();
+  EXPECT_TRUE(errors.Has("ProbePanel.Show, 界面已经被清空") && !once->IsShow());
+}
+
+// Without autoplay the tree's own animations never run: the show plays nothing, and the hide plays the effect or
+// hides at once.
+TEST_F(Panel, WithoutAutoplayItsTreesAnimationsNeverRunAndTheHideTakesTheEffect) {
+  AddDialog("animated", [&](const Node& root) {
+    const Node bar = root->Find("bar");
+    const Weak<UIAnim> anim = bar->AddComponent<UIAnim>();
+    bar->AddComponent<CanvasGroup>();
+    anim->timing = UIAnim::Timing::Show;
+    anim->change_alpha = true;
+  });
+  for (const ShowEffect effect : {ShowEffect::Alpha, ShowEffect::None}) {
+    const auto panel = New<ProbePanel>(PanelSettings{.tree = "animated", .effect = effect, .ui_anim_autoplay = false});
+    panel->Show();
+    ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+    EXPECT_EQ(AlphaOf(panel), 1);
+    RunFor(0.1);
+    EXPECT_EQ(panel->FindChild<CanvasGroup>("bar")->alpha, 1);
+    panel->PlayHide();
+    EXPECT_EQ(panel->IsShow(), effect != ShowEffect::None);
+    RunFor(0.1);
+    if (effect != ShowEffect::None) EXPECT_NEAR(AlphaOf(panel), 0.5, 0.1);
+    RunFor(0.2);
+    EXPECT_FALSE(panel->IsShow());
+  }
+}
+
+// The fastest panel skips the delay and the busy frames, but never builds in the frame of its showing.
+TEST_F(Panel, TheFastestBuildsAtTheNextFrameWhateverItsDelay) {
+  // Its tree is at hand from then on.
+  Open("dialog")->Hide();
+  for (const bool fastest : {true, false}) {
+    const auto panel = New<ProbePanel>(PanelSettings{.tree = "dialog", .fastest = fastest});
+    panel->DelayShow(5);
+    EXPECT_FALSE(panel->Visible());
+    Step();
+    EXPECT_EQ(panel->Visible(), fastest);
+    RunFor(1);
+    EXPECT_EQ(panel->Visible(), fastest);
+    panel->Hide();
+  }
+}
+
+// A new background of a shown panel lies first under its canvas and brings its hide flag; an alpha without a flag is
+// ignored.
+TEST_F(Panel, ANewBackgroundLiesUnderItsTreeAndBringsItsFlag) {
+  const auto below = Open("dialog");
+  const auto panel = Open("dialog");
+  panel->set_hideAlpha(0.5F);
+  EXPECT_EQ(panel->hideAlpha(), 0);
+  EXPECT_EQ(AlphaOf(below), 1);
+  panel->UpdateBackground(BackgroundMode::SolidColor, HideFlag::HideUI);
+  const Node layer = panel->GetBackGround();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->name, CompId::BACKGROUND);
+  EXPECT_EQ(layer->SiblingIndex(), 0);
+  EXPECT_EQ(panel->hideFlag(), HideFlag::HideUI);
+  EXPECT_EQ(layer->GetComponent<Image>()->color(), MyPanel2::DEF_SOLID_COLOR);
+  panel->set_hideAlpha(0.5F);
+  EXPECT_EQ(AlphaOf(below), 0.5F);
+  panel->Hide();
+  Step();
+  EXPECT_FALSE(layer);
+  EXPECT_EQ(AlphaOf(below), 1);
+}
+
 TEST_F(Panel, ItsClosingClicksHideItWithoutReachingOnClick) {
   for (const char* button : {"btn_ok", "btn_close"}) {
     const auto panel = Open(New<ProbePanel>(PanelSettings{.tree = "dialog", .closes_on = {"btn_ok"}}));
@@ -356,6 +444,25 @@ TEST_F(PanelStack, TheBackKeyAndPressesBelowFindTheirPanels) {
   MyPanel2::HideByLeaveScene();
   EXPECT_TRUE(base->IsShow() && !effect->IsShow());
   base->Hide();
+}
+
+TEST_F(PanelStack, APlaceOnTheScreenCountsFromTheLowestCanvasUpOrDown) {
+  const auto panel = Open("dialog");
+  widget_stage::AddNode(panel->sceneObject(), "top", {0, 0, 400, 50});
+  const Weak<RectTransform> top = panel->FindChild("top")->rectTransform();
+  top->SetAnchorMin({0, 1});
+  top->SetAnchorMax({1, 1});
+  top->SetPivot({0.5F, 1});
+  top->SetAnchoredPosition({0, 180});
+  top->SetSizeDelta({140, 50});
+  const auto near = [](const Rect& place, const Rect& expected) {
+    return glm::distance(Vector4(place.x, place.y, place.width, place.height),
+                         Vector4(expected.x, expected.y, expected.width, expected.height)) < 0.01F;
+  };
+  EXPECT_TRUE(near(UIManager::GetPosInScreen(top), {0, 910, 540, 50}));
+  EXPECT_TRUE(near(UIManager::GetPosInScreen(top, nullptr, true), {0, 0, 540, 50}));
+  Open("dialog", PanelDepth::Alert);
+  EXPECT_EQ(UIManager::GetFirstRT(), panel->info()->rt);
 }
 
 TEST_F(PanelStack, AnInputLockLastsFourFramesAndNeverOutlivesItsTarget) {
@@ -554,6 +661,33 @@ TEST_F(DrawnPanel, BackgroundsDimTheScene) {
     EXPECT_GT(picture.At(420, 730).g, 240);
     panel->Hide();
   }
+}
+
+// The shared picture is taken when nobody claims it yet or another kind is asked for; a claim given back twice counts
+// once.
+TEST_F(DrawnPanel, TheScreenshotIsTakenOnceForEveryClaimOfItsKind) {
+  const Weak<Camera> scene = SceneObject::Create("scene camera")->AddComponent<Camera>();
+  const auto red_of = [](const Ref<RenderTexture>& texture) {
+    const Graphics::TargetScope target(texture);
+    return Graphics::ReadPixels({0, 0, 1, 1}).At(0, 0).r;
+  };
+  scene->background_color = Color::Red();
+  const auto first = New<Screenshot>(ScreenshotType::Scene);
+  EXPECT_EQ(red_of(first->GetTexture()), 255);
+  scene->background_color = Color::Black();
+  const auto second = New<Screenshot>(ScreenshotType::Scene);
+  EXPECT_EQ(red_of(second->GetTexture()), 255);
+  first->Release();
+  first->Release();
+  EXPECT_EQ(red_of(second->GetTexture()), 255);
+  second->Release();
+  const auto third = New<Screenshot>(ScreenshotType::Scene);
+  EXPECT_EQ(red_of(third->GetTexture()), 0);
+  scene->background_color = Color::Red();
+  const auto other_kind = New<Screenshot>(ScreenshotType::SceneOrUI);
+  EXPECT_EQ(red_of(other_kind->GetTexture()), 255);
+  third->Release();
+  other_kind->Release();
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void MyPanel2::Show(bool show) {
     _show_after_tear_down = true;
     return;
   }
+  // One that cannot hide keeps its showing: the hide that a rebuild begins with would be refused.
   if (_show && _cant_hide) return;
   const Ref<MyPanel2> pin = this;
   StopLoading();
