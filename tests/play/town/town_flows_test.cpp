@@ -446,9 +446,21 @@ TEST_F(TownFlows, HomeWithoutTheTownIsTheMapAndTheTownNextIsBuiltAgain) {
   EXPECT_EQ(PluginMM::mainUI->mainui_panel->cur_mode(), MainUIMode::None);
   EXPECT_FALSE(PluginMM::mainCity->GetCityBuilding(1));
   EXPECT_FALSE(PluginMM::mainCity->FirstEnterMcity);
+  // A changed position reaches the town's teams only while the town stands.
+  int team_updates = 0;
+  PluginMM::mainCity->EventTeamStatusUpdate.AddLisenter(Unowned([&] { ++team_updates; }));
+  const auto changed = [] {
+    MainCityModel& model = *PluginMM::mainCity->model;
+    model.EventBuildingInfoUpdate.Invoke(model.BuildingDict.begin()->second);
+  };
+  changed();
+  EXPECT_EQ(team_updates, 0);
 
   sandbox.game.ForEachSession(sandbox::EnterHome);
   WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(21) != nullptr; });
+  team_updates = 0;
+  changed();
+  EXPECT_EQ(team_updates, 1);
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
   EXPECT_EQ(PluginMM::mainUI->mainui_panel->cur_mode(), MainUIMode::MainCity);
 }
