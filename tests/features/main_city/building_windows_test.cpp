@@ -431,5 +431,34 @@ TEST_F(BuildingWindows, AProducerAtItsCapShowsTheFullBarAndOneBelowItTheNormalOn
   EXPECT_EQ(bar_of(14).second, LangUtils::GetNumStr(499));
 }
 
+TEST_F(BuildingWindows, ABusyTeamsRowTurnsFreeInItsLastTenMinutesAndTheTipGoesAtItsEnd) {
+  const int real = TimeUtils::GetServerTimeSec();
+  const int now = SetServerNow(60'000);
+  const Detail mine = Building(14, 23, 1);
+  mine->status = 4;
+  mine->cd_info = New<PackBuildings::BuildingsCdInfo>();
+  mine->cd_info->cd_id = 2;
+  mine->cd_info->begin_time = now - 100;
+  mine->cd_info->end_time = now + 601;
+  Push(Main({Building(1, 1, 3), mine}, 1, 0));
+  const auto tip = CityBuildingTipPanel::ShowPanel(CityBuildingTipPanel::ShowType::no_free_team);
+  WaitUntilShown(tip);
+  Step(2);
+  const Weak<SceneObject> quick = tip->FindChild("content/item1/btn_quick");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(quick, "Text")), Lang::GetString("mcity_tip_jiasu"));
+  EXPECT_EQ(mygui_ext::GetSpriteName(quick->GetComponent<Image>()), "btn_2");
+  // Month card offered with one team.
+  EXPECT_TRUE(tip->FindChild("content/item_yueka")->IsActiveSelf());
+  EXPECT_EQ(tip->GetText("tips"), Lang::GetString("mcity_bbuilding_up_info_tips1"));
+  SetServerNow(now + 1);
+  Step(2);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(quick, "Text")), Lang::GetString("mcity_tip_jiasu_free"));
+  EXPECT_EQ(mygui_ext::GetSpriteName(quick->GetComponent<Image>()), "btn_3");
+  SetServerNow(now + 601);
+  Step(3);
+  EXPECT_FALSE(tip->IsShow());
+  SetServerNow(real);
+}
+
 }  // namespace
 }  // namespace dravik
