@@ -51,6 +51,38 @@ TEST_F(Logic, SubViewsHearTheirOwnWidgetsAndPlaceholdersFillWhenShown) {
   EXPECT_THROW(bar->Bind1(panel->FindChild("bar")), UsageError);
 }
 
+class TabView : public ProbeView {
+ public:
+  using ProbeView::ProbeView;
+
+ private:
+  void OnInitComp(const std::string& id) override { Note("initcomp " + id); }
+};
+
+// A hidden view hears nothing of its widgets but the toggle groups that set up their members; a class's name finds
+// the first view of that class, depth first, and no name the view itself.
+TEST_F(Logic, AHiddenViewHearsOnlyItsTogglesSettingUpAndIsFoundByItsClassName) {
+  const auto panel = New<ProbePanel>("dialog");
+  const auto bar = panel->AddChild<ProbeView>("bar", "bar");
+  const auto page = panel->AddChild<TabView>("page", "page");
+  Open(panel);
+  page->SetLocalVisible(true);
+  Step();
+  page->SetLocalVisible(false);
+  Step();
+  TakeHooks();
+  const Weak<Button> button = page->FindChild<Button>("btn_page");
+  button->FireBroadcastEvent(UIEvent::Click);
+  button->FireBroadcastEvent(UIEvent::Change);
+  button->FireBroadcastEvent(UIEvent::InitComp);
+  EXPECT_EQ(TakeHooks(), "page.initcomp btn_page");
+
+  EXPECT_EQ(panel->FindLogic(""), panel);
+  EXPECT_EQ(panel->FindLogic("ProbeView"), bar);
+  EXPECT_EQ(panel->FindLogic("TabView"), page);
+  EXPECT_EQ(bar->FindLogic("TabView"), nullptr);
+}
+
 TEST_F(Logic, AViewStackMayGiveAPageAnotherSubTree) {
   AddDialog("tabs", [](const Node& root) {
     const Node stack = AddNode(root, "stack", {});
@@ -103,6 +135,20 @@ TEST_F(Logic, DelayedCallsMergeByNameAndEndWithTheShowing) {
   panel->SetLocalVisible(true);
   RunFor(0.5);
   EXPECT_EQ(TakeHooks(), "p.hide p.show");
+  EXPECT_FALSE(panel->IsTaskRuning("timed") || panel->GetTask("never"));
+
+  // A call that asks for itself again is made again a wait later, not in the same pass.
+  int calls = 0;
+  std::function<void()> again = [&] {
+    ++calls;
+    panel->DelayCall("again", again);
+  };
+  panel->DelayCall("again", again);
+  RunFor(0.25);
+  EXPECT_EQ(calls, 1);
+  RunFor(0.2);
+  EXPECT_EQ(calls, 2);
+  panel->Hide();
 }
 
 TEST_F(Logic, MarksFollowTheirRegistrations) {
