@@ -178,6 +178,18 @@ TEST_F(Logic, MarksFollowTheirRegistrations) {
   const ExpectedErrors errors;
   UILogic::RemoveFlag("no class");
   EXPECT_TRUE(errors.Has("RemoveFlag, id:no class"));
+
+  // A mark that a click took away comes back at the next showing, and one registered again alike stays as it was
+  // made.
+  panel->Hide();
+  Open(panel);
+  const Node again = panel->FindChild("btn_ok")->Find("flag");
+  ASSERT_TRUE(again);
+  UILogic::AddFlag("ProbePanel/btn_ok", FlagType::Full, {}, false, 5, 5);
+  EXPECT_EQ(panel->FindChild("btn_ok")->Find("flag"), again);
+  Tap(panel->FindChild("btn_ok"));
+  EXPECT_FALSE(again);
+  UILogic::ResetFlags();
 }
 
 TEST_F(NodeHelpers, TheShallowestNamesakeWinsEachStepOfAPath) {
