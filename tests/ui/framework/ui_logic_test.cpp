@@ -239,6 +239,10 @@ TEST_F(NodeHelpers, TextsReachTheNodeOrItsLabel) {
   button->SetActive(false);
   RunFor(2);
   EXPECT_EQ(panel->GetText("btn_ok"), "2");
+  // Shown again after its wait has passed, it refreshes at once.
+  button->SetActive(true);
+  Step();
+  EXPECT_EQ(panel->GetText("btn_ok"), "3");
 
   const ExpectedErrors errors;
   panel->SetText("nowhere", "x");
