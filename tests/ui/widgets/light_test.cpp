@@ -101,6 +101,36 @@ TEST_F(Light, ATemplateThatContainsItselfEndsAtTheDepthLimit) {
   EXPECT_THAT(graphic->canvasRenderer().vertices()[18 * 4].position, IsNear(13, -5, 0));
 }
 
+// A nested graphic whose filling fails is reported and left out; what the levels above collected is drawn, and the
+// next build starts clean.
+TEST_F(Light, ANestedGraphicThatFailsIsLeftOutAndTheRestIsDrawn) {
+  const auto loop = Add("loop", {0, 0, 10, 10});
+  loop->sceneObject()->SetActive(false);
+  Add<LightGraphic>("inner", {1, 0, 10, 10}, loop->sceneObject());
+  const auto graphic = Add<LightGraphic>("graphic");
+  graphic->prefab = loop->sceneObject();
+  using Args = std::pair<Weak<SceneObject>, bool>;
+  const auto fill = [](IUIRoot& ui, const Args& args) {
+    const auto& [original, fails] = args;
+    const auto inner = LightUIUtils::Find<LightGraphic>(ui, "inner");
+    inner->prefab = original;
+    inner->UpdateUI([](IUIRoot& nested, bool fails) {
+      if (fails) throw UsageError("no picture for the badge");
+      LightUIUtils::Find<LightGraphic>(nested, "inner")->prefab = nullptr;
+    }, fails);
+  };
+  {
+    const ExpectedErrors errors;
+    graphic->UpdateUI<Args>(fill, {loop->sceneObject(), true});
+    Step();
+    EXPECT_TRUE(errors.Count() == 1 && errors.Has("no picture for the badge"));
+  }
+  EXPECT_THAT(Batches(graphic), ElementsAre(1));
+  graphic->UpdateUI<Args>(fill, {loop->sceneObject(), false});
+  Step();
+  EXPECT_THAT(Batches(graphic), ElementsAre(2));
+}
+
 TEST_F(Light, ItemsFollowTheirElementsAndKeepTheirOwnTextures) {
   cell->Find("picture")->GetComponent<RawImage>()->SetMaskTexture(New<ImageTexture>(1, 1));
   Bind(cards);
