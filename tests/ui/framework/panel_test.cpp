@@ -199,6 +199,34 @@ TEST_F(Panel, TheTreesOwnAnimationsRunInTurnAndDelayTheHide) {
   EXPECT_EQ(reuser->FindChild<CanvasGroup>("bar")->alpha, 1);
 }
 
+// An animation that lacks its fading group is told, with its node, and plays the rest; a hide over show animations
+// only does not wait; a build collects no more than 512 animations.
+TEST_F(Panel, AnAnimationLackingItsGroupPlaysTheRestAndAHideOverShowAnimationsDoesNotWait) {
+  AddDialog("lacking", [&](const Node& root) {
+    const Weak<UIAnim> anim = root->Find("bar")->AddComponent<UIAnim>();
+    anim->timing = UIAnim::Timing::Show;
+    anim->change_alpha = true;
+    anim->play_sound_id = "ding";
+    anim->time_wait = 0.3F;
+  });
+  UIAnim::PlaySoundHandler = [](Weak<UIState>, std::string id) {
+    if (!id.empty()) g_hooks.push_back(id);
+  };
+  const ExpectedErrors errors;
+  const auto panel = Open("lacking");
+  EXPECT_TRUE(errors.Has("change_alpha 需要组件 CanvasGroup, path:UI Root/ProbePanel canvas/lacking/bar"));
+  RunFor(0.4);
+  EXPECT_EQ(TakeHooks(), "ding");
+  panel->PlayHide();
+  Step();
+  EXPECT_FALSE(panel->IsShow());
+  UIAnim::PlaySoundHandler = {};
+
+  const Weak<UIAnim> anim = widget_stage::AddNode(nullptr, "anims", {})->AddComponent<UIAnim>();
+  for (int i = 0; i < 513; ++i) UIAnim::AddToList(anim);
+  EXPECT_EQ(UIAnim::GetLastAnim()->size(), 512);
+}
+
 // A panel that cannot hide stays whatever closes it, and one that clears itself at its hiding is never shown again.
 TEST_F(Panel, OneThatCannotHideStaysAndOneThatClearsAtItsHideIsNeverShownAgain) {
   const auto stuck = Open("dialog", kDepth, ShowMode::Modal, BackgroundMode::None, ShowEffect::Alpha);
