@@ -1,7 +1,10 @@
+#include "base/system/host_log.h"
 #include "tests/ui/framework/panel_fixture.h"
 #include "ui/framework/anim/hp_bar_behaviour.h"
 #include "ui/framework/anim/ui_effect_behaviour.h"
 #include "ui/framework/helpers/dyn_texture.h"
+#include "ui/framework/helpers/font_utils.h"
+#include "ui/framework/helpers/holdable.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/text/text.h"
@@ -248,6 +251,44 @@ TEST_F(NodeHelpers, TextsReachTheNodeOrItsLabel) {
   panel->SetText("nowhere", "x");
   panel->SetText("bar", "x");
   EXPECT_TRUE(errors.Has("FindChild failed, id:nowhere") && errors.Has("cant fint ITextOwner at go:bar"));
+}
+
+// A hold begins only with the pointer on the button, and leaving it ends the hold with one notice.
+TEST_F(NodeHelpers, AHoldNeedsThePointerOnItsButtonAndEndsWhenItLeaves) {
+  const Weak<Holdable> hold = AddNode(nullptr, "btn_up", {})->AddComponent<Holdable>();
+  int notices = 0;
+  hold->OnStateChange.Add(Unowned([&] { ++notices; }));
+  PointerEventData event;
+  hold->OnPointerHold(event);
+  EXPECT_FALSE(hold->is_hold);
+  hold->OnPointerEnter(event);
+  hold->OnPointerHold(event);
+  hold->OnBeginDrag(event);
+  EXPECT_TRUE(hold->is_hold);
+  hold->OnPointerExit(event);
+  hold->OnPointerUp(event);
+  EXPECT_FALSE(hold->is_hold);
+  EXPECT_EQ(notices, 2);
+
+  const Node top = AddNode(nullptr, "a", {});
+  EXPECT_EQ(rect_ext::GetUniKeyByPath(AddNode(AddNode(top, "b", {}), "c", {})), "c/b/a/");
+}
+
+// However often the font fails in a frame, its users hear of it once, in the next frame.
+TEST_F(NodeHelpers, FontFailuresOfOneFrameAreToldOnceInTheNext) {
+  int told = 0;
+  FontUtils::FontChangeEvent().Add(Unowned([&](Ref<Font> font) { told += font ? 100 : 1; }));
+  {
+    const ExpectedErrors errors;
+    HostLog::Error("Failed to update dynamic font (x) texture");
+    HostLog::Error("Failed to update dynamic font (x) texture");
+  }
+  EXPECT_EQ(told, 0);
+  Step();
+  EXPECT_EQ(told, 1);
+  Step();
+  EXPECT_EQ(told, 1);
+  FontUtils::FontChangeEvent().Clear();
 }
 
 TEST_F(NodeHelpers, GreyingTwiceStillRestoresTheGlow) {
