@@ -1,7 +1,9 @@
 #include "base/system/host_log.h"
 #include "tests/ui/framework/panel_fixture.h"
 #include "ui/framework/anim/hp_bar_behaviour.h"
+#include "ui/framework/anim/node_anims.h"
 #include "ui/framework/anim/ui_effect_behaviour.h"
+#include "ui/framework/anim/utween.h"
 #include "ui/framework/helpers/dyn_texture.h"
 #include "ui/framework/helpers/font_utils.h"
 #include "ui/framework/helpers/holdable.h"
@@ -381,6 +383,36 @@ TEST_F(NodeHelpers, AHealthBarTrailsALossAcrossLayers) {
   EXPECT_EQ(shown(), "green 0.0-1.0, red 0.0-0.7");
   bar->SetValue(2, 0.5F);
   EXPECT_EQ(shown(), "red 0.0-0.5");
+
+  // A bar of three parts is not one this draws, and stays as it was made.
+  const Node short_node = AddNode(AddCanvas(), "hp", {});
+  for (int i = 0; i < HpBarBehaviour::kPartCount - 1; ++i) AddWidget<ClipSlider>(short_node, "part")->right_ = 0.25F;
+  const Weak<HpBarBehaviour> short_bar = short_node->AddComponent<HpBarBehaviour>();
+  short_bar->bar_list = bar->bar_list;
+  short_bar->SetValue(1, 0.5F);
+  RunFor(0.1);
+  for (const Weak<ClipSlider> slider : short_node->GetComponentsInChildren<ClipSlider>())
+    EXPECT_EQ(slider->right_, 0.25F);
+}
+
+TEST_F(NodeHelpers, AShakeSwingsItsNodeAroundWhereItRestsOnceACycle) {
+  const Node node = AddNode(AddCanvas(), "arrow", {});
+  node->SetActive(false);
+  const Weak<PosShakeAnim> shake = node->AddComponent<PosShakeAnim>();
+  shake->use_real_time = false;
+  node->transform()->SetLocalPosition({5, 5, 0});
+  node->SetActive(true);
+  const float start = UTween::Now(false);
+  for (const float wait : {0.25F, 0.4F, 0.35F}) {
+    RunFor(wait);
+    const float phase = std::fmod(UTween::Now(false) - start, 1.0F);
+    EXPECT_NEAR(node->transform()->LocalPosition().y, 5 + 10 * std::sin(phase * 2 * kPi), 0.01F) << wait;
+    EXPECT_EQ(node->transform()->LocalPosition().x, 5);
+  }
+  shake->cycle = 0;
+  const Vector3 stopped = node->transform()->LocalPosition();
+  RunFor(0.3);
+  EXPECT_EQ(node->transform()->LocalPosition(), stopped);
 }
 
 }  // namespace
