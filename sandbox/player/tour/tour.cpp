@@ -209,16 +209,51 @@ Weak<SceneObject> CloseButtonAbove(const MyPanel2& panel) {
   return button;
 }
 
+/// The windows that begin to show while it lives, whether a close, a tap or a reply opened them.
+class ShowsWatch {
+ public:
+  ShowsWatch() { MyPanel2::OnStartShowEvent.Add(_note); }
+  ~ShowsWatch() { MyPanel2::OnStartShowEvent.Remove(_note); }
+  ShowsWatch(const ShowsWatch&) = delete;
+  ShowsWatch& operator=(const ShowsWatch&) = delete;
+
+  int Count() const { return std::ssize(_opened); }
+  /// Every window that began to show has built its tree, or gone.
+  bool Stands() const {
+    return !_opened.Any([](const Weak<MyPanel2>& panel) {
+      const Ref<MyPanel2> window = panel.Lock();
+      return window && window->IsLoading();
+    });
+  }
+
+ private:
+  Array<Weak<MyPanel2>> _opened;
+  const Ref<Object> _owner = New<Object>();
+  const Action<Ref<MyPanel2>> _note = {_owner, [this](const Ref<MyPanel2>& panel) { _opened.push_back(panel); }};
+};
+
+/// A close may open another window, such as the tower's prompt opens the line-up editor, which builds its tree over a
+/// few frames, or many more where its files are read again: the windows in the way are counted once every window that
+/// began to show stands, and a little while has passed in which no other began.
+void SettleAfterClose(const ShowsWatch& shows) {
+  constexpr double kOpenedByCloseSeconds = 0.25;
+  constexpr double kMostLoadingSeconds = 10;
+  constexpr int kMostChained = 8;
+  for (int round = 0, before = -1; round < kMostChained && shows.Count() != before; ++round) {
+    before = shows.Count();
+    ClientDriver::RunFor(kOpenedByCloseSeconds);
+    (void)ClientDriver::RunUntil([&] { return shows.Stands(); }, kMostLoadingSeconds);
+  }
+}
+
 /// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home. A window
 /// that one of `awaited`, the later steps of the same file, is named after stays for that step: the town's first entry
 /// shows its windows one after another, each once another has closed.
 void CloseBackToHome(const Optional<Ref<MyPanel2>>& panel, const Array<Ref<MyPanel2>>& before,
                      const std::set<std::string>& awaited) {
-  // A close may open another window, such as the tower's prompt opens the line-up editor, which builds its tree over a
-  // few frames: the windows in the way are counted once it stands.
-  constexpr double kOpenedByCloseSeconds = 0.25;
+  const ShowsWatch shows;
   if (panel) Close(*panel);
-  ClientDriver::RunFor(kOpenedByCloseSeconds);
+  SettleAfterClose(shows);
   // Effects and overlays that came up meanwhile stay: only a window that holds the screen, or one with a close button
   // such as a plain window that the step's dialog lay over, is in the way. The one on top is the one whose close button
   // takes a press.
@@ -239,7 +274,7 @@ void CloseBackToHome(const Optional<Ref<MyPanel2>>& panel, const Array<Ref<MyPan
       const Ref<MyPanel2> top =
           left.Find([](const Ref<MyPanel2>& window) { return CloseButtonOf(*window) != nullptr; });
       Close(top ? top : left.back());
-      ClientDriver::RunFor(kOpenedByCloseSeconds);
+      SettleAfterClose(shows);
     }
     ClientDriver::WaitUntil(Format("home, after {0}", panel ? ClassNameOf(**panel) : "the clock's move"),
                             ClientDriver::IsHome);

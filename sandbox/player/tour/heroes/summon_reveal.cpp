@@ -122,6 +122,10 @@ TOUR_STEP(SummonSeedTips) {
   HeroDraw(driver, 2, "button_ten");
   SkipToList<HeroSummonResultListPanel>(driver);
   driver.Tap("btn_get");
+  // The stamp won, if any, comes before the seed tips, and its window may still be loading after the tap.
+  ClientDriver::WaitUntil("the stamp or the seed tips", [] {
+    return UIManager::FindPanel<HeroSummonStampResultPanel>() || UIManager::FindPanel<HeroSummonSeedTipsPanel>();
+  });
   if (const auto stamp = UIManager::FindPanel<HeroSummonStampResultPanel>()) {
     ClientDriver::WaitUntil("the stamp", [&] { return stamp->Visible() && stamp->CanClose(); });
     if (const auto reward = UIManager::FindPanel<GiftEquipListPanel>()) {
