@@ -312,6 +312,8 @@ TEST_F(Panel, ANewBackgroundLiesUnderItsTreeAndBringsItsFlag) {
   Step();
   EXPECT_FALSE(layer);
   EXPECT_EQ(AlphaOf(below), 1);
+  panel->UpdateBackground(BackgroundMode::SolidColor, HideFlag::HideUI);
+  EXPECT_FALSE(panel->GetBackGround());
 }
 
 TEST_F(Panel, ItsClosingClicksHideItWithoutReachingOnClick) {
@@ -491,6 +493,25 @@ TEST_F(PanelStack, APlaceOnTheScreenCountsFromTheLowestCanvasUpOrDown) {
   EXPECT_TRUE(near(UIManager::GetPosInScreen(top, nullptr, true), {0, 0, 540, 50}));
   Open("dialog", PanelDepth::Alert);
   EXPECT_EQ(UIManager::GetFirstRT(), panel->info()->rt);
+}
+
+// A canvas put on twice stays once; one whose object someone else destroyed is told and still leaves, and the passes
+// meanwhile leave it out.
+TEST_F(PanelStack, ACanvasPutOnTwiceStaysOnceAndALostOneStillLeaves) {
+  const auto below = Open("dialog");
+  const auto panel = Open("dialog", kDepth, ShowMode::Normal, BackgroundMode::Texture);
+  const ExpectedErrors errors;
+  UIManager::ShowPanel(panel->info());
+  EXPECT_TRUE(errors.Has("ShowPanel, aleardy in list!"));
+  EXPECT_EQ(UIManager::PanelList().size(), 2);
+
+  panel->info()->go->DestroyNow();
+  panel->set_hideAlpha(0.5F);
+  EXPECT_EQ(AlphaOf(below), 1);
+  panel->Hide();
+  EXPECT_TRUE(errors.Has("HidePanel ProbePanel, lost go!"));
+  EXPECT_EQ(UIManager::PanelList().size(), 1);
+  EXPECT_FALSE(UIManager::HideScene());
 }
 
 TEST_F(PanelStack, AnInputLockLastsFourFramesAndNeverOutlivesItsTarget) {

@@ -238,6 +238,7 @@ void MyPanel2::set_ignore_hide_ui(bool ignore) {
 void MyPanel2::set_mouseEnabled(bool enabled) {
   if (std::exchange(_settings.mouse_enabled, enabled) == enabled || !_info) return;
   _info->ray->set_enabled(enabled && !_info->is_closing);
+  // The alpha pass decides whether the canvas's hits count, which follows this too.
   UIManager::UpdateAlpha(_info);
 }
 

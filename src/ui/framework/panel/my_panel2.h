@@ -195,7 +195,7 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   bool hide_when_leave_scene() const { return _settings.hide_when_leave_scene; }
   void set_hide_when_leave_scene(bool hide) { _settings.hide_when_leave_scene = hide; }
 
-  /// Replaces the layer of a shown panel.
+  /// Replaces the layer of a shown panel; a hidden one has none to replace.
   void UpdateBackground(BackgroundMode mode, HideFlag hide_flag);
   Weak<SceneObject> GetBackGround() const { return _back_go; }
   void SetBackColor(const Color& color);

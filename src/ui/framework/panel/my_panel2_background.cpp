@@ -76,6 +76,8 @@ void MyPanel2::ClearBackground() {
 }
 
 void MyPanel2::UpdateBackground(BackgroundMode mode, HideFlag hide_flag) {
+  // The layer lies on the canvas, which only a shown panel has.
+  if (!_info) return;
   ClearBackground();
   _settings.background = mode;
   BuildBackground();
