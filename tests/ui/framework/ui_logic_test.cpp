@@ -324,6 +324,34 @@ TEST_F(NodeHelpers, ARawImageShowsOnlyItsLastTextureAndGivesItBack) {
   item->Release("test");
 }
 
+// A picture asked for again tells its users again, without loading; one that its widget let go of loads again; an
+// empty name leaves no picture.
+TEST_F(NodeHelpers, ADynamicPictureAskedForAgainIsToldAgainAndLoadsAgainOnceLetGo) {
+  AddFile("first.ab", BundleWriter().Add("first", "ImageTexture", ImageTexture::Describe(Picture(2, 2))).Finish());
+  const auto picture = New<DynTexture2>();
+  int told = 0;
+  const Action<> listener = Unowned([&] { ++told; });
+  picture->AddListener(listener);
+  picture->Load("first", LoadingSpeed::UI);
+  picture->Load("first", LoadingSpeed::UI);
+  EXPECT_EQ(told, 0) << "still loading";
+  ASSERT_TRUE(RunUntil([&] { return picture->IsDone(); }, 1));
+  EXPECT_EQ(told, 1);
+  picture->Load_Color("first", Color::Red(), LoadingSpeed::UI);
+  EXPECT_EQ(told, 2);
+  EXPECT_TRUE(picture->GetTexture() && picture->ImageColor() == Color::Red());
+
+  picture->RemoveListener(listener);
+  EXPECT_FALSE(picture->GetTexture());
+  picture->AddListener(listener);
+  picture->Load("first", LoadingSpeed::UI);
+  ASSERT_TRUE(RunUntil([&] { return picture->IsDone(); }, 1));
+  EXPECT_TRUE(picture->GetTexture());
+  picture->Load("", LoadingSpeed::UI);
+  EXPECT_FALSE(picture->GetTexture() || picture->IsDone());
+  picture->RemoveListener(listener);
+}
+
 // While its picture loads, a raw image shows nothing: neither the picture its tree gave it, such as a template's sample
 // head, nor the one of the row it was bound to before.
 TEST_F(NodeHelpers, ARawImageShowsNoOtherPictureWhileItsOwnLoads) {

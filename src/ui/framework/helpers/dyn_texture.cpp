@@ -28,6 +28,8 @@ void DynTexture2::Load_Color(std::string_view res_id, const Color& color, const 
 }
 
 void DynTexture2::Request(std::string_view res_id, LoadingSpeed speed) {
+  // The same name with its item let go of, as by a widget that gave the picture back, loads again: otherwise the
+  // picture would stay empty for good.
   if (_item2 && res_id == _res_id) {
     if (_item2->IsDone()) OnLoadComplete2(_item2);
     return;
