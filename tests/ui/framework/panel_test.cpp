@@ -1,5 +1,6 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/folders.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "tests/ui/framework/panel_fixture.h"
@@ -405,6 +406,23 @@ TEST_F(Panel, ADragShowsACopyAndEndsInADrop) {
   EXPECT_EQ(TakeHooks(), "p.btn_ok>btn_close");
   EXPECT_FALSE(DragManager2::IsDraging());
   EXPECT_EQ(UIManager::PanelList().size(), 1);
+
+  // The dragged widget going away ends the drag in the next frame.
+  InputQueue::MoveMouse(from);
+  InputQueue::SetButton(MouseButton::kLeft, true);
+  Step();
+  for (int step = 1; step <= 3; ++step) {
+    InputQueue::MoveMouse(from + Vector2(20.0F * static_cast<float>(step), 0));
+    Step();
+  }
+  EXPECT_TRUE(DragManager2::IsDraging());
+  panel->FindChild("btn_ok")->SetActive(false);
+  Step(2);
+  EXPECT_FALSE(DragManager2::IsDraging());
+  EXPECT_EQ(UIManager::PanelList().size(), 1);
+  InputQueue::SetButton(MouseButton::kLeft, false);
+  Step();
+  EXPECT_EQ(TakeHooks(), "");
 }
 
 TEST_F(PanelStack, SortsByDepthThenByAge) {
