@@ -210,9 +210,9 @@ TEST_F(Panel, AnAnimationLackingItsGroupPlaysTheRestAndAHideOverShowAnimationsDo
     anim->play_sound_id = "ding";
     anim->time_wait = 0.3F;
   });
-  UIAnim::PlaySoundHandler = [](Weak<UIState>, std::string id) {
+  const ScopedValue sounds(UIAnim::PlaySoundHandler, [](Weak<UIState>, std::string id) {
     if (!id.empty()) g_hooks.push_back(id);
-  };
+  });
   const ExpectedErrors errors;
   const auto panel = Open("lacking");
   EXPECT_TRUE(errors.Has("change_alpha 需要组件 CanvasGroup, path:UI Root/ProbePanel canvas/lacking/bar"));
@@ -221,7 +221,6 @@ TEST_F(Panel, AnAnimationLackingItsGroupPlaysTheRestAndAHideOverShowAnimationsDo
   panel->PlayHide();
   Step();
   EXPECT_FALSE(panel->IsShow());
-  UIAnim::PlaySoundHandler = {};
 
   const Weak<UIAnim> anim = widget_stage::AddNode(nullptr, "anims", {})->AddComponent<UIAnim>();
   for (int i = 0; i < 513; ++i) UIAnim::AddToList(anim);

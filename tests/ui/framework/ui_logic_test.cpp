@@ -279,7 +279,8 @@ TEST_F(NodeHelpers, AHoldNeedsThePointerOnItsButtonAndEndsWhenItLeaves) {
 // However often the font fails in a frame, its users hear of it once, in the next frame.
 TEST_F(NodeHelpers, FontFailuresOfOneFrameAreToldOnceInTheNext) {
   int told = 0;
-  FontUtils::FontChangeEvent().Add(Unowned([&](Ref<Font> font) { told += font ? 100 : 1; }));
+  const Action<Ref<Font>> heard = Unowned([&](Ref<Font> font) { told += font ? 100 : 1; });
+  FontUtils::FontChangeEvent().Add(heard);
   {
     const ExpectedErrors errors;
     HostLog::Error("Failed to update dynamic font (x) texture");
@@ -290,7 +291,7 @@ TEST_F(NodeHelpers, FontFailuresOfOneFrameAreToldOnceInTheNext) {
   EXPECT_EQ(told, 1);
   Step();
   EXPECT_EQ(told, 1);
-  FontUtils::FontChangeEvent().Clear();
+  FontUtils::FontChangeEvent().Remove(heard);
 }
 
 TEST_F(NodeHelpers, GreyingTwiceStillRestoresTheGlow) {

@@ -37,6 +37,7 @@ void UILogic::OnConstructed() {
   PostConstruct();
 }
 
+// Taken at each call, not once a frame: a logic made earlier in the frame is found at once.
 Array<Ref<UILogic>> UILogic::GetAllLogics() {
   Array<Ref<UILogic>> live;
   for (const Weak<UILogic>& logic : g_all_logics.span()) {
