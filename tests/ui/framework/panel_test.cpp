@@ -9,6 +9,8 @@
 #include "ui/framework/panel/screenshot.h"
 #include "ui/framework/panel/simple_panel.h"
 #include "ui/framework/tree/proto_cache.h"
+#include "ui/framework/ui_bundle.h"
+#include "ui/framework/ui_res_loader.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/events/drag_and_drop.h"
 
@@ -130,6 +132,24 @@ TEST_F(Panel, ADamagedTreeFailsOnlyItsOwnPanel) {
     EXPECT_EQ(TakeHooks(), "p.btn_ok");
     broken->Hide();
   }
+}
+
+// Two users of one tree file share its bundle, which is kept for a while after they let go and is then given again
+// as it was.
+TEST_F(Panel, UsersOfOneTreeShareItsBundleWhichOutlivesThemForAWhile) {
+  const Ref<IUIResLoader> loader = UIResPool::instance->res_loader;
+  const Ref<UIBundle3> first = loader->GetUIBundle("ui_dialog.da0", "first", LoadingSpeed::UI);
+  EXPECT_EQ(loader->GetUIBundle("ui_dialog.da0", "second", LoadingSpeed::UI), first);
+  ASSERT_TRUE(RunUntil([&] { return first->IsDone(); }, 2));
+  const Weak<SceneObject> root = first->Build({}, UIManager::RootGo()->GetOrAddComponent<UIState>());
+  ASSERT_TRUE(root);
+  UIBundle3::Free(root);
+  first->Release("first");
+  first->Release("second");
+  RunFor(1);
+  EXPECT_EQ(loader->GetUIBundle("ui_dialog.da0", "third", LoadingSpeed::UI), first);
+  EXPECT_TRUE(first->IsDone());
+  first->Release("third");
 }
 
 TEST_F(Panel, EffectsFadeAndSlideAndEndInHide) {
