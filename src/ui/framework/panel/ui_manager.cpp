@@ -37,8 +37,6 @@ void Init(const Weak<IUIResLoader>& ui_loader) {
   ArtText::manager = UIResPool::instance;
   LightGraphic::LoadPrefabHandler = UIResPool::instance;
   LightGraphic::LoadFontHandler = UIResPool::instance;
-  LightGraphic::LoadPrefabHandler = UIResPool::instance;
-  LightGraphic::LoadFontHandler = UIResPool::instance;
   LightGraphic::LoadSpritehandler = UIResPool::instance;
   UIHelper::s_runtime_loader = New<UILoader_Runtime>();
   EventSystem::filterRaycastHandler.Add(&FilterRaycast);
