@@ -12,6 +12,7 @@
 #include "ui/framework/ui_bundle.h"
 #include "ui/framework/ui_res_loader.h"
 #include "ui/framework/ui_res_pool.h"
+#include "ui/text/text.h"
 #include "ui/widgets/events/drag_and_drop.h"
 
 namespace dravik {
@@ -585,12 +586,24 @@ TEST_F(Panel, ALightPanelIsBuiltInsideShow) {
   const Value button = Value::TableOf({{"name", "btn_retry"},
                                        {"rect", Value::TableOf({})},
                                        {"components", components({"UIState", "Image", "Button"})}});
-  const Value tree = Value::TableOf({{"rect", Value::TableOf({})}, {"children", Value::ListOf({button})}});
+  const Value label = Value::TableOf(
+      {{"name", "label"}, {"rect", Value::TableOf({})}, {"components", components({"UIState", "Text"})}});
+  const Value tip = Value::TableOf({{"name", "tip"},
+                                    {"rect", Value::TableOf({})},
+                                    {"components", components({"UIState"})},
+                                    {"children", Value::ListOf({label})}});
+  const Value tree = Value::TableOf({{"rect", Value::TableOf({})}, {"children", Value::ListOf({button, tip})}});
   Files::Write(Folders::Package() / "loadingasset", BundleWriter().Add("error_msg", "Template", tree).Finish());
 
   panel->Show();
   EXPECT_EQ(TakeHooks(), "p.init p.show");
   EXPECT_EQ(panel->sceneObject()->name, "ui_error_msg");
+  // An empty text with its holder hides that holder; a text shows it again.
+  panel->SetText("tip/label", "", true, 1);
+  EXPECT_FALSE(panel->FindChild("tip")->IsActiveSelf());
+  panel->SetText("tip/label", "No network", true, 1);
+  EXPECT_TRUE(panel->FindChild("tip")->IsActiveSelf());
+  EXPECT_EQ(panel->FindChild<Text>("tip/label")->text(), "No network");
   panel->Show();
   Step();
   Tap(panel->FindChild("btn_retry"));
