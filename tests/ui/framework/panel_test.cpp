@@ -616,6 +616,13 @@ TEST_F(Panel, ALightPanelIsBuiltInsideShow) {
   const auto missing = New<SimplePanel2>("panels/other");
   EXPECT_THROW(missing->Show(), KeyError);
   missing->Hide();
+
+  // A full panel built from a template that the package lacks fails its showing, as one whose tree cannot be built.
+  const auto absent = New<ProbePanel>(PanelSettings{.tree = "no_such_template", .local_tree = true});
+  const ExpectedErrors errors;
+  absent->Show();
+  EXPECT_TRUE(errors.Has("no_such_template"));
+  EXPECT_FALSE(absent->IsShow() || absent->info());
 }
 
 class RefreshedPanel : public ProbePanel {

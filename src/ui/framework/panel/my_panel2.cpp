@@ -86,7 +86,16 @@ void MyPanel2::Show(bool show) {
 Routine MyPanel2::ShowRoutine() {
   const int first_frame = AppTime::frameCount;
   CreateCanvas();
-  if (UsesLocalTree()) co_return Present(BuildLocalRoot());
+  if (UsesLocalTree()) {
+    // A template that the package lacks fails the showing like a tree that cannot be built.
+    Weak<SceneObject> root;
+    try {
+      root = BuildLocalRoot();
+    } catch (const std::exception& error) {
+      co_return FailShow(*this, error.what());
+    }
+    co_return Present(root);
+  }
   if (!_is_fast_ui) co_return FailShow(*this, "MyPanel.show, unsupport!");
 
   RequestResources();
