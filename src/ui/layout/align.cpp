@@ -45,6 +45,7 @@ void AlignTarget::OnLateUpdate() {
   rect.SetAnchorMin(target->AnchorMin());
   rect.SetAnchorMax(target->AnchorMax());
   rect.SetPivot(target->Pivot());
+  // The size itself: copied into the size delta, the target's size would add the parent's to stretched anchors.
   rect.SetSize(target->Size());
 }
 

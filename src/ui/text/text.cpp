@@ -168,6 +168,8 @@ void Text::set_fontData(const FontData& data) {
   SetAllDirty();
 }
 
+// Every font here scales (`Font::dynamic`): none has a size of its own that would take the place of the text's, so
+// the sizes always go to the glyphs and the scale is always the canvas's.
 float Text::pixelsPerUnit() const {
   const Weak<Canvas> nearest = canvas();
   return nearest ? nearest->scale_factor() : defaultPixelsPerUnit;

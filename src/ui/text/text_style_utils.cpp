@@ -87,6 +87,7 @@ std::string TranslateRichTextSize(std::string_view text, float pixels_per_unit) 
   });
 }
 
+// By the factor that it is given, not by that of the last translated text, which a caller of its own would not expect.
 int TranslateFontSize(int font_size, float pixels_per_unit) { return FloorToInt(pixels_per_unit * font_size); }
 
 }  // namespace dravik::TextStyleUtils

@@ -148,6 +148,39 @@ TEST_F(Layout, AGridFillsFromItsCornerAndReportsItsLineLength) {
   EXPECT_THAT(grid->rectTransform()->Size(), IsNear(210, 320));
 }
 
+TEST_F(Layout, AnEmptyGridTakesItsPaddingLessASpacingAndOneClearedForReuseTellsNothingMore) {
+  const auto grid = AddGroup<GridLayoutGroup>({330, 210}, {});
+  grid->set_padding({.left = 20, .right = 20, .top = 20, .bottom = 20});
+  grid->set_spacing({10, 10});
+  grid->state()->set_useContentSize(UseContentSize::Both);
+  EXPECT_EQ(Places(grid), "");
+  EXPECT_THAT(grid->rectTransform()->Size(), IsNear(30, 30));
+  RunFor(0.15);
+  EXPECT_EQ(TakeEvents(), "group.GridLayout");
+
+  grid->set_constraint(GridConstraint::FixedColumnCount);
+  Step();
+  grid->Clear();
+  RunFor(0.15);
+  EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(Layout, AnElementsPreferredSizeComesFirstThenItsMinimumThenItsMaximum) {
+  const struct {
+    float min, max, preferred, content, best;
+  } cases[] = {
+      {-1, -1, 120, 30, 120}, {50, 10, 120, 30, 120}, {50, -1, -1, 30, 50},
+      {50, 80, -1, 100, 80},  {-1, 80, -1, 60, 60},   {-1, -1, -1, 30, 30},
+  };
+  const auto element = Add<LayoutElement>("element");
+  for (const auto& [min, max, preferred, content, best] : cases) {
+    element->set_minWidth(min);
+    element->set_maxWidth(max);
+    element->set_preferredWidth(preferred);
+    EXPECT_EQ(element->GetBestWidth(content), best) << min << " " << max << " " << preferred;
+  }
+}
+
 TEST_F(Layout, ATableLinesUpAnyNumberOfRowsInsideAWrapper) {
   const auto wrapper = AddGroup<UseChildSize>({1, 1}, {});
   const auto table = AddGroup<VerticalLayoutGroup>({1, 1}, {}, wrapper->sceneObject());
@@ -185,6 +218,13 @@ TEST_F(Layout, AlignersFollowTheScreenAndTheirTarget) {
   EXPECT_THAT(cover->rectTransform()->WorldCorners()[0], IsNear(0, 0, 0));
   EXPECT_THAT(cover->rectTransform()->WorldCorners()[2], IsNear(540, 960, 0));
   EXPECT_EQ(twin->rectTransform()->WorldCorners(), parent->rectTransform()->WorldCorners());
+
+  twin->AlignSize = false;
+  parent->rectTransform()->SetSize({10, 10});
+  parent->rectTransform()->SetAnchoredPosition({100, 100});
+  Step();
+  EXPECT_THAT(twin->rectTransform()->AnchoredPosition(), IsNear(100, 100));
+  EXPECT_THAT(twin->rectTransform()->Size(), IsNear(50, 60));
 }
 
 TEST_F(Layout, ADampedRowClosesUpGraduallyBehindAHiddenChild) {
@@ -207,6 +247,18 @@ TEST_F(Layout, ADampedRowClosesUpGraduallyBehindAHiddenChild) {
   row->HideItem(second);
   RunFor(1);
   EXPECT_FALSE(second->IsActiveSelf());
+  EXPECT_EQ(row->GetLayoutPosError(row->rectTransform()), Vector2());
+
+  // A new child comes in from the offset, growing from flat.
+  row->show_effect = {true, {0, 100, 0}, {1, 1}};
+  const Weak<RectTransform> third = Add("new", {0, 0, 50, 20}, row->sceneObject())->rectTransform();
+  third->DockToSide(1, true, 0, 20);
+  Step();
+  EXPECT_GT(third->AnchoredPosition().y, 50);
+  EXPECT_LT(third->LocalScale().z, 0.5F);
+  RunFor(1);
+  EXPECT_NEAR(third->OffsetMin().x, 50, 1);
+  EXPECT_NEAR(third->LocalScale().z, 1, 0.2F);
 }
 
 TEST_F(Layout, APolygonPutsTheItemsOnItsCorners) {

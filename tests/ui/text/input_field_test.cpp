@@ -110,6 +110,52 @@ TEST_F(Field, KeysMoveSelectAndUseTheClipboard) {
   EXPECT_EQ(Input::Clipboard(), "");
 }
 
+TEST_F(Field, AFullFieldStillTakesTypingOverItsSelection) {
+  field->characterLimit = 3;
+  field->ActivateInputField();
+  Type("abcd");
+  EXPECT_EQ(field->text(), "abc");
+  field->set_text("ab");
+  EXPECT_EQ(field->caretPosition(), 2);
+  Type("c");
+  Press(Key{'a'}, Key::kControl);
+  TakeChanges();
+  TakeEvents();
+  Type("d");
+  EXPECT_EQ(field->text(), "d");
+  EXPECT_EQ(TakeChanges(), ",d");
+  EXPECT_EQ(TakeEvents(), "field.Change field.Change");
+}
+
+TEST_F(Field, ChangingOneRuleOfAContentTypeMakesItCustom) {
+  using Change = void (*)(InputField&);
+  const struct {
+    ContentType type;
+    Change change;
+    ContentType after;
+  } cases[] = {
+      {ContentType::Standard, [](InputField& f) { f.set_lineType(LineType::MultiLineNewline); }, ContentType::Standard},
+      {ContentType::IntegerNumber, [](InputField& f) { f.set_lineType(LineType::MultiLineNewline); },
+       ContentType::Custom},
+      {ContentType::Pin, [](InputField& f) { f.set_keyboardType(KeyboardType::Default); }, ContentType::Custom},
+      {ContentType::Standard, [](InputField& f) { f.set_inputType(TextInputType::Password); }, ContentType::Custom},
+      {ContentType::Name, [](InputField& f) { f.set_characterValidation(CharacterValidation::Name); },
+       ContentType::Name},
+  };
+  for (const auto& [type, change, after] : cases) {
+    field->set_contentType(ContentType::Custom);
+    field->set_contentType(type);
+    change(*field);
+    EXPECT_EQ(field->contentType(), after) << ToInt(type);
+  }
+  field->set_lineType(LineType::MultiLineSubmit);
+  field->set_contentType(ContentType::Pin);
+  EXPECT_EQ(field->lineType(), LineType::SingleLine);
+  EXPECT_EQ(field->inputType(), TextInputType::Password);
+  EXPECT_EQ(field->keyboardType(), KeyboardType::NumberPad);
+  EXPECT_EQ(field->characterValidation(), CharacterValidation::Integer);
+}
+
 TEST_F(Field, NeverSplitsAPair) {
   field->characterLimit = 4;
   field->ActivateInputField();

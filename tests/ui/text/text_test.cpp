@@ -24,6 +24,7 @@ class Sprites final : public Object, public IRichTextManager, public IArtTextMan
   Ref<Sprite> GetUnderLineSprite(bool has_anim) override { return Sized(1, 1); }
   bool HasAnim(int face_id) const override { return false; }
   SharedArray<Ref<Sprite>> GetSpriteList(std::string_view format, std::string_view text) override {
+    ++fetches;
     names.Reset();
     names.AppendCharList(format, text);
     return names.ConvertAll([](const std::string&) { return Sized(10, 20); });
@@ -33,6 +34,7 @@ class Sprites final : public Object, public IRichTextManager, public IArtTextMan
   }
 
   StringListBuilder names{4};
+  int fetches = 0;
 };
 
 class Texts : public WidgetTest {
@@ -100,6 +102,36 @@ TEST_F(Texts, StylesColourTheTextAndItsMarkup) {
   EXPECT_EQ(text->GetGenerationSettings({}).font_style, FontStyle::BoldAndItalic);
 }
 
+TEST_F(Texts, UnknownStylesAreWhiteAFontIsAdjustedOnceAndNumbersBecomeSpriteNames) {
+  const Weak<Text> text = AddText("a");
+  text->set_color(Color::Black());
+  text->SetStyleId(999);
+  EXPECT_EQ(Color32(text->color()), Color32(255, 255, 255));
+  EXPECT_EQ(TextStyleUtils::GetColorStr(999), "#ffffff");
+  TextStyleUtils::SetFontAdjust("font_cn", true, 0);
+  EXPECT_ANY_THROW(TextStyleUtils::SetFontAdjust("font_cn", false, 1));
+  for (const auto& [name, family] : {std::pair{"font_cn", "font"}, {"_x", "_x"}, {"abc", "abc"}, {"a-b_c", "a"}}) {
+    EXPECT_EQ(TextStyleUtils::GetFontName(name), family);
+  }
+
+  StringListBuilder names(3);
+  const auto appended = [&](bool has_plus, int number) {
+    names.Reset();
+    names.AppendNumber("n_{0}", has_plus, number);
+    Array<std::string> appended;
+    for (int i = 0; i < names.Count(); ++i) appended.push_back(names.GetString(i));
+    return Join(appended, ",");
+  };
+  EXPECT_EQ(appended(true, 25), "n_%2b,n_2,n_5");
+  EXPECT_EQ(appended(true, 0), "n_0");
+  EXPECT_EQ(appended(true, -3), "n_%2d,n_3");
+  EXPECT_EQ(appended(false, 7), "n_7");
+  // The array keeps "n_%2d" and "n_3" beyond the count; a null result is left out.
+  names.AppendString("x");
+  const auto kept = [](const std::string& name) { return name == "n_7" ? nullptr : name.c_str(); };
+  EXPECT_THAT(names.ConvertAll(kept), testing::ElementsAre(testing::StrEq("x")));
+}
+
 TEST(RichTextParser, FindsFacesAndLinks) {
   const struct {
     const char *text, *tags, *display;
@@ -118,6 +150,8 @@ TEST(RichTextParser, FindsFacesAndLinks) {
     for (const TagInfo& tag : tags) found.push_back(Format("{0}@{1}", tag, tag.disp_idx));
     EXPECT_EQ(Join(found, ","), expected);
   }
+  Array<TagInfo> faces = RichTextParser::ParseTagList("#001#002");
+  EXPECT_EQ(ToUtf8(RichTextParser::GetDisplayText(faces, 0)), "MM");
 }
 
 TEST_F(Texts, BreaksLinesByTheRulesOfTheLanguage) {
@@ -140,6 +174,21 @@ TEST_F(Texts, BreaksLinesByTheRulesOfTheLanguage) {
     EXPECT_EQ(Lines(text), lines);
     EXPECT_EQ(text->preferredHeight(), 24 * Split(lines, '|').size()) << lines;
   }
+}
+
+TEST_F(Texts, WithoutWrappingNoLineBreaksAndWithoutAFontNothingIsLaidOut) {
+  TextWrapper2::WrapBySpace = true;
+  const Weak<Text> text = AddText("aaa bbb", {0, 0, WidthOf("aaa") + 1, 100});
+  EXPECT_EQ(Lines(text), "aaa |bbb");
+  text->horizontalOverflow_ = HorizontalOverflow::Overflow;
+  EXPECT_EQ(Lines(text), "aaa bbb");
+
+  text->set_font(nullptr);
+  const ExpectedErrors errors;
+  EXPECT_EQ(text->preferredWidth(), 0);
+  EXPECT_EQ(text->preferredHeight(), 0);
+  EXPECT_TRUE(text->LineLayout().AlignedLines().empty());
+  EXPECT_TRUE(errors.Has("Build, call Populate failed!"));
 }
 
 TEST_F(Texts, SpacesAndAlignsLinesAndFollowsItsRectangle) {
@@ -223,6 +272,16 @@ TEST_F(Texts, LinksAreUnderlinedOnEachLineAndAnswerThePointer) {
   text->SetText("plain");
   Step();
   EXPECT_FALSE(EventSystem::current->HitTest({105, 185}));
+  EXPECT_FALSE(text->TestHit(*pointer));
+  EXPECT_FALSE(text->TestHitValue(*pointer));
+
+  // A link without an id is underlined and found, but names nothing.
+  text->SetText("<link>go</link>");
+  Step();
+  pointer->position = {105, 168};
+  EXPECT_EQ(EventSystem::current->HitTest({105, 185}), text->sceneObject());
+  EXPECT_FALSE(text->TestHit(*pointer));
+  EXPECT_EQ(text->TestHitValue(*pointer).value_or_default(), "go");
 }
 
 TEST_F(Texts, NumbersCountUpAndLandWhenCutShort) {
@@ -250,6 +309,12 @@ TEST_F(Texts, BitmapTextsAndNumbersShowOneSpriteACharacter) {
   Step();
   EXPECT_EQ(sprites->names.GetString(0) + sprites->names.GetString(1), "img_cz_%2bimg_cz_5");
   EXPECT_EQ(list->canvasRenderer().vertices().size(), 8);
+  art->set_text("+5");
+  Step();
+  EXPECT_EQ(sprites->fetches, 1);
+  art->set_format(art->format());
+  Step();
+  EXPECT_EQ(sprites->fetches, 2);
   art->set_text("");
   Step();
   EXPECT_TRUE(list->canvasRenderer().vertices().empty());

@@ -29,6 +29,8 @@ void RichTextRender::Parse(std::string_view text, int face_size) {
   if (_text) renderLayer = static_cast<RenderLayer>(ToInt(_text->renderLayer) + 1);
 }
 
+// The point is in the text's own space, as the underlines are: the render's offset from the text, which its vertices
+// take, would move the point away from them.
 Optional<std::string> RichTextRender::TestHit(Vector2 point, float line_height) const {
   const TagInfo* link = _info ? _info->TestHit(point, line_height) : nullptr;
   if (!link || link->value.empty()) return std::nullopt;
