@@ -185,6 +185,11 @@ TEST_F(Trees, TheRectangleTheCanvasSortingAndTheEnabledBit) {
   EXPECT_EQ(node->rectTransform()->Size(), Vector2(2, 4));
   EXPECT_EQ(node->rectTransform()->AnchoredPosition(), Vector2(2, 3));
   EXPECT_EQ(node->GetComponent<Canvas>()->sorting_order, 9);
+  // Each time the state is enabled.
+  node->GetComponent<Canvas>()->sorting_order = 4;
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_EQ(node->GetComponent<Canvas>()->sorting_order, 9);
   EXPECT_EQ(RecordsOf(node), Hex(rect + "00 00 00 01 01 09000000 00"));
 }
 

@@ -6,6 +6,8 @@
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/graphic/graphic_assets.h"
 #include "ui/widgets/image/curve_image.h"
+#include "ui/widgets/image/empty_image.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/image/raw_image_anims.h"
 #include "ui/widgets/mask/rect_mask_2d.h"
 
@@ -130,6 +132,42 @@ TEST_F(Widgets, Sliced25KeepsTheMiddleOfEachEdgeAtItsSize) {
   EXPECT_EQ(vertices[20].uv.x, vertices[22].uv.x);
 }
 
+TEST_F(Widgets, AnImageWithoutASpriteIsAnInvisibleAreaAndItsSizeFollowsTheSprite) {
+  const auto image = Add("image", {0, 0, 100, 25});
+  image->set_color(Color::Clear());
+  Step();
+  EXPECT_TRUE(Vertices(image).empty());
+  image->set_color(Color::White().WithAlpha(0.01F));
+  Step();
+  EXPECT_EQ(Vertices(image).size(), 4);
+  EXPECT_EQ(image->GetBestSize(0), 0);
+
+  image->set_fillMethod(FillMethod::Radial90);
+  image->set_fillOrigin(2);
+  image->set_fillMethod(FillMethod::Horizontal);
+  EXPECT_EQ(image->fillOrigin(), 0);
+  image->set_fillAmount(1.5F);
+  EXPECT_EQ(image->fillAmount(), 1);
+
+  // Simple and filled images want the whole sprite; the sliced kinds only its borders.
+  const auto sprite = New<Sprite>(Frame()->texture, Rect{0, 0, 30, 30}, Vector4(0, 10, 0, 5));
+  sprite->pixels_per_unit = 50;
+  image->set_sprite(sprite);
+  EXPECT_EQ(image->GetBestSize(0), 60);
+  image->set_type(ImageDrawType::Sliced25);
+  EXPECT_EQ(image->GetBestSize(0), 0);
+  EXPECT_EQ(image->GetBestSize(1), 30);
+  // Without borders across, each row is one piece of the full width and the whole breadth of the texture.
+  Step();
+  const auto vertices = Vertices(image);
+  ASSERT_EQ(vertices.size(), 100);
+  for (int column = 0; column < 4; ++column) EXPECT_EQ(vertices[column * 20 + 2].position.x, -50) << column;
+  EXPECT_EQ(vertices[80].position.x, -50);
+  EXPECT_EQ(vertices[82].position.x, 50);
+  EXPECT_EQ(vertices[80].uv.x, 0);
+  EXPECT_EQ(vertices[82].uv.x, 1);
+}
+
 TEST_F(Widgets, EffectsRunByOrderAndTheirCopiesLieBehind) {
   const auto image = Add("image", {0, 0, 250, 100});
   image->AddComponent<Shadow>()->set_effectDistance({1000, -2});
@@ -147,6 +185,67 @@ TEST_F(Widgets, EffectsRunByOrderAndTheirCopiesLieBehind) {
   image->set_color(Color::Clear());
   Step();
   EXPECT_TRUE(Vertices(image).empty());
+}
+
+TEST_F(Widgets, TheShowTypeChoosesTheMaterialAndAFadeOfNoTimeStopsTheRunningOne) {
+  const auto image = Add("image");
+  const auto own = New<Material>(Shader::Find("UI/Default"));
+  image->set_material(own);
+  Step();
+  const auto shown = [&] { return image->canvasRenderer().GetMaterial(0); };
+  EXPECT_EQ(shown(), own);
+  image->set_show_type(GraphicShowType::Gray);
+  Step();
+  EXPECT_EQ(shown(), GraphicAssets::grayGraphicMaterial());
+  image->set_show_type(GraphicShowType::Default);
+  Step();
+  EXPECT_EQ(shown(), own);
+  // The same colour leaves the node alone; a material, even the same one, marks it.
+  image->set_color(image->color());
+  EXPECT_FALSE(image->state()->IsGraphicDirty());
+  image->set_material(own);
+  EXPECT_TRUE(image->state()->IsGraphicDirty());
+
+  image->CrossFadeAlpha(0, 1, true);
+  RunFor(0.3);
+  EXPECT_GT(image->canvasRenderer().alpha(), 0.5F);
+  EXPECT_LT(image->canvasRenderer().alpha(), 1);
+  image->CrossFadeAlpha(0.25F, 0, true);
+  EXPECT_EQ(image->canvasRenderer().alpha(), 0.25F);
+  RunFor(0.3);
+  EXPECT_EQ(image->canvasRenderer().alpha(), 0.25F);
+  EXPECT_EQ(image->color(), Color::White());
+}
+
+TEST_F(Widgets, AnOutlineCopiesInFourDirectionsBehindAndAPulseTurnsWholeDegreesASecond) {
+  const auto image = Add("image", {0, 0, 20, 20});
+  image->AddComponent<Outline>()->set_effectDistance({2, 3});
+  image->AddComponent<Glow>();
+  Step();
+  const auto vertices = Vertices(image);
+  ASSERT_EQ(vertices.size(), 20);
+  const Vector3 moves[] = {{2, 3, 0}, {2, -3, 0}, {-2, 3, 0}, {-2, -3, 0}};
+  for (int copy = 0; copy < 4; ++copy) EXPECT_EQ(vertices[4 + copy * 4].position, vertices[0].position + moves[copy]);
+  EXPECT_EQ(image->canvasRenderer().SubMesh(0).indices.size(), 30);
+  EXPECT_EQ(image->canvasRenderer().SubMesh(0).indices[0], 4);
+
+  // 180 / 7 turns 25 whole degrees a second: a cycle ends near 175 degrees and starts again from nothing.
+  const auto pulse = widget_stage::AddNode(canvas, "pulse", {0, 0, 10, 10});
+  const auto group = pulse->AddComponent<CanvasGroup>();
+  pulse->AddComponent<AlphaChangeAnim>()->half_circle_sec = 7;
+  float before_drop = -1;
+  float last = 0;
+  for (int frame = 0; frame < 1000 && before_drop < 0; ++frame) {
+    Step();
+    if (group->alpha < last - 0.05F) before_drop = last;
+    last = group->alpha;
+  }
+  EXPECT_GT(before_drop, 0.05F);
+  EXPECT_LT(before_drop, 0.15F);
+
+  const ExpectedErrors errors;
+  widget_stage::AddNode(canvas, "bare", {0, 0, 10, 10})->AddComponent<AlphaChangeAnim>();
+  EXPECT_TRUE(errors.Has("AlphaChangeAnim, 需要 CanvasGroup 或者 CanvasRenderer"));
 }
 
 TEST(VertexHelper, DroppingOneGraphicKeepsTheOthersOfItsBatch) {
@@ -188,6 +287,24 @@ TEST_F(Widgets, NestedMasksIntersectCullAndKeepAFade) {
   inner->set_enabled(true);
   Step();
   EXPECT_EQ(renderer.clip_rect()->size(), Vector2(100, 100));
+}
+
+TEST_F(Widgets, AGraphicIsNotCulledWhileItsSizeIsReckonedAndAMaskContainsWithATolerance) {
+  const auto mask = Add<RectMask2D>("mask", {0, 0, 100, 100});
+  const auto item = Add("item", {150, 0, 20, 20}, mask->sceneObject());
+  item->SetSizeDirty(true);
+  Step();
+  EXPECT_FALSE(item->cull());
+  item->SetSizeDirty(false);
+  Step();
+  EXPECT_TRUE(item->cull());
+
+  // A tenth of the other's own size may stick out.
+  for (const auto& [left, inside] : {std::pair{-10.0F, true}, {-11.0F, false}}) {
+    const auto other = widget_stage::AddNode(mask->sceneObject(), "other", {left, 0, 100, 50});
+    EXPECT_EQ(mask->Contains(*other->rectTransform(), 0.1F), inside) << left;
+    other->DestroyNow();
+  }
 }
 
 struct LateTexture : Object, IDynTexture {
@@ -232,6 +349,40 @@ TEST_F(Widgets, ARawImageShowsItsDynamicTextureAndSwitchesToTheNext) {
   RunFor(0.8);
   EXPECT_FALSE(old->IsActive());
   EXPECT_EQ(image->canvasRenderer().alpha(), 1);
+}
+
+TEST_F(Widgets, AFadedEdgeStaysWithinTheImageAndAFlatCurveIsAStraightStrip) {
+  const auto fade = Add<FadeRawImage>("fade");
+  fade->set_texture(New<ImageTexture>(100, 100));
+  fade->fadeRect = {1.2F, 0.1F, 0.8F, 0.8F};
+  const auto curve = Add<CurveImage>("curve", {0, 0, 200, 60});
+  curve->set_sprite(Frame());
+  curve->set_curve(Curve::Linear(0, 0, 1, 0));
+  curve->set_step(2);
+  const auto touch = Add<EmptyImage>("touch");
+  Step();
+
+  const auto faded = Vertices(fade);
+  ASSERT_EQ(faded.size(), 20);
+  // The right band and the centre collapse onto the right edge.
+  for (int i = 8; i < 20; ++i) {
+    if (i >= 12 && i < 16) continue;
+    EXPECT_EQ(faded[i].position.x, 50) << i;
+  }
+  EXPECT_EQ(faded[0].color.a, 0);
+  EXPECT_EQ(faded[2].color.a, 255);
+
+  const auto strip = Vertices(curve);
+  ASSERT_EQ(strip.size(), 8);
+  const Vector2 corners[] = {{-100, -5}, {-100, 5}, {0, 5}, {0, -5}, {0, -5}, {0, 5}, {100, 5}, {100, -5}};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(strip[i].position.x, corners[i].x, 1e-4) << i;
+    EXPECT_NEAR(strip[i].position.y, corners[i].y, 1e-4) << i;
+  }
+
+  EXPECT_TRUE(Vertices(touch).empty());
+  EXPECT_EQ(touch->RegistedCanvas(), canvas->GetComponent<Canvas>());
+  EXPECT_EQ(touch->raycastType(), RaycastType::Default);
 }
 
 TEST_F(Widgets, AMaskTextureFollowsTheFramesOfASheet) {

@@ -65,6 +65,24 @@ TEST_F(Pointer, HitsFollowPriorityDepthFiltersAndRaycastTypes) {
   EXPECT_EQ(Hit({20, 70}), "");
 }
 
+TEST_F(Pointer, ANestedCanvasSortsJustAheadOfItsRootAndBehindAPanelAbove) {
+  const Weak<SceneObject> nested = SceneObject::CreateRect("nested", canvas);
+  for (const int axis : {0, 1}) nested->rectTransform()->DockToSide(axis, false, 0, axis == 0 ? 200 : 100);
+  nested->AddComponent<Canvas>();
+  nested->AddComponent<UIState>();
+  const auto nested_raycaster = nested->AddComponent<GraphicRaycaster>();
+  Add("inner", {0, 0, 200, 100}, nested);
+  Add("own", {0, 0, 300, 100});
+  const auto top = widget_stage::AddCanvas("top");
+  Add("above", {0, 0, 100, 100}, top);
+  canvas->GetComponent<GraphicRaycaster>()->set_priority(20);
+  top->GetComponent<GraphicRaycaster>()->set_priority(10);
+  EXPECT_EQ(Hit({50, 50}), "above");
+  EXPECT_EQ(Hit({150, 50}), "inner");
+  EXPECT_EQ(nested_raycaster->priority(), 19);
+  EXPECT_EQ(Hit({250, 50}), "own");
+}
+
 TEST_F(Pointer, ACollidersHitComesAfterThatOfACameraCanvasUnlessItBlocks) {
   const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
   camera->AddComponent<PhysicsRaycaster>();
@@ -117,6 +135,43 @@ TEST_F(Pointer, ALongPressRepeatsHoldsAndStillClicks) {
   EXPECT_EQ(TakeEvents(), "");
 }
 
+TEST_F(Pointer, PressesInARowCountWithinAThirdOfASecondAndAPressOnNothingIsStillTold) {
+  Add<Button>("b");
+  Add<Button>("other", {200, 0, 100, 100});
+  Array<std::string> pressed;
+  PointerInputModule::OnPointerDownEvent.Add(
+      Unowned([&](Weak<SceneObject> object) { pressed.push_back(object ? object->name : "none"); }));
+  Step();
+  const auto count = [&] { return input->GetLastPointerEventData(PointerInputModule::kMouseLeftId)->clickCount; };
+  // A click takes two frames; the one between makes up the rest of the time from press to press.
+  const double frames = 2 * HostClock::kFixedStepInterval;
+  Click({50, 50});
+  EXPECT_EQ(count(), 1);
+  StepOf(0.28 - frames);
+  Click({50, 50});
+  EXPECT_EQ(count(), 2);
+  StepOf(0.32 - frames);
+  Click({50, 50});
+  EXPECT_EQ(count(), 1);
+  Click({250, 50});
+  EXPECT_EQ(count(), 1);
+  EventSystem::isCanInputHandler.Add([](CheckInputInfo& info) { info.can_input = false; });
+  Click({50, 50});
+  EXPECT_EQ(Join(pressed, " "), "b b b other none");
+  EventSystem::isCanInputHandler.Clear();
+
+  // As in a battle: the hold comes before the first repeat.
+  RunFor(1);
+  TakeEvents();
+  EventSystem::current->holdThreshold = 0.2F;
+  PressAt({50, 50});
+  RunFor(0.25);
+  EXPECT_EQ(TakeEvents(), "b.Down b.Hold");
+  RunFor(0.3);
+  EXPECT_EQ(TakeEvents(), "b.Repeat");
+  Release();
+}
+
 TEST_F(Pointer, ADragPastTheThresholdTakesThePressFromAButton) {
   Add<Button>("b", {0, 0, 100, 100}, Add<DragEventHandler>("list")->sceneObject());
   Step();
@@ -125,6 +180,17 @@ TEST_F(Pointer, ADragPastTheThresholdTakesThePressFromAButton) {
   RunFor(0.4);
   Drag({50, 50}, {50, 56}, 1);
   EXPECT_EQ(TakeEvents(), "b.Down list.BeginDrag b.Up list.Drag list.EndDrag");
+}
+
+TEST_F(Pointer, ADragOnAButtonCancelsItsClickOnlyTenPixelsFromWhereTheDragBegan) {
+  Add<Button>("b")->AddComponent<DragEventHandler>();
+  Step();
+  // The drag begins at 56, past the threshold, and ends 6 pixels on.
+  Drag({50, 50}, {62, 50}, 2);
+  EXPECT_EQ(TakeEvents(), "b.Down b.BeginDrag b.Drag b.Drag b.Up b.Click b.EndDrag");
+  RunFor(0.4);
+  Drag({50, 50}, {80, 50}, 5);
+  EXPECT_EQ(TakeEvents(), "b.Down b.BeginDrag b.Drag b.Drag b.Drag b.Drag b.Drag b.Up b.EndDrag");
 }
 
 TEST_F(Pointer, ADeclinedDragGoesToTheHandlerAbove) {

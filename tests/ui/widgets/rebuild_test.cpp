@@ -64,6 +64,20 @@ TEST_F(Rebuild, ARootIsLaidOutOnceFromTheChildrenThatTakePart) {
   EXPECT_THROW(b->GetBestSize(2), RangeError);
 }
 
+TEST_F(Rebuild, AChildTakingItsParentsWidthLeavesOutTheGroupsPadding) {
+  const auto fixed = Add<Row>("fixed", {0, 0, 300, 50});
+  fixed->set_padding({.left = 10, .right = 20});
+  const auto padded = Add<Counting>("padded", {0, 0, 10, 10}, fixed->sceneObject())->state();
+  padded->set_useContentSize(UseContentSize::ParentWidth);
+  const auto plain = widget_stage::AddNode(canvas, "plain", {0, 0, 300, 50});
+  const auto loose = Add<Counting>("loose", {0, 0, 10, 10}, plain)->state();
+  loose->set_useContentSize(UseContentSize::ParentWidth);
+  Step();
+  EXPECT_EQ(padded->rectTransform()->Size().x, 270);
+  EXPECT_EQ(loose->rectTransform()->Size().x, 300);
+  EXPECT_EQ(fixed->rectTransform()->Size().x, 300);
+}
+
 TEST_F(Rebuild, AChangeAfterLayingOutByHandIsNotLost) {
   const auto cell = AddCell("a");
   row->RebuildSelfLayout(false);
@@ -95,6 +109,64 @@ TEST_F(Rebuild, AGraphicIsDrawnOnceItComesUnderACanvas) {
   Step();
   EXPECT_EQ(loose->rebuilds, 1);
   EXPECT_EQ(loose->RegistedCanvas(), canvas->GetComponent<Canvas>());
+}
+
+std::string Names(const UIState::StateList& states) {
+  Array<std::string> names;
+  for (const Weak<UIState>& state : states) names.push_back(state ? state->name() : "-");
+  return Join(names, " ");
+}
+
+TEST_F(Rebuild, MarksQueueEachLayoutRootOnceAndNoneWhileTheStateIsOff) {
+  const auto a = AddCell("a");
+  const auto b = AddCell("b");
+  const auto alone = AddCell("alone");
+  // The layout root is found with the parent cache: set to ignore layout before that, the node is its own.
+  alone->set_ignoreLayout(true);
+  alone->ClearParentCache();
+  alone->CheckInit();
+  Step();
+  EXPECT_TRUE(alone->IsLayoutRoot());
+  EXPECT_FALSE(a->IsLayoutRoot());
+
+  a->SetLayoutDirty();
+  a->SetLayoutDirty();
+  b->SetLayoutDirty();
+  alone->SetLayoutDirty();
+  a->SetGraphicDrity(kVerticesDirty);
+  a->SetGraphicDrity(kMaterialDirty);
+  EXPECT_TRUE(a->IsLayoutDirty());
+  EXPECT_EQ(Names(UIState::GetLayoutRebuildList()), "row alone");
+  EXPECT_FALSE(a->IsLayoutDirty());
+  EXPECT_EQ(Names(UIState::GetGraphicRebuildList()), "a");
+  EXPECT_EQ(Names(UIState::GetLayoutRebuildList()), "");
+
+  a->sceneObject()->SetActive(false);
+  Step();
+  a->SetLayoutDirty();
+  a->SetGraphicDrity(kGraphicDirty);
+  EXPECT_EQ(Names(UIState::GetLayoutRebuildList()), "");
+  EXPECT_EQ(Names(UIState::GetGraphicRebuildList()), "");
+  // Enabling the state marks again what was dropped meanwhile.
+  a->sceneObject()->SetActive(true);
+  EXPECT_EQ(Names(UIState::GetLayoutRebuildList()), "row");
+  EXPECT_EQ(Names(UIState::GetGraphicRebuildList()), "a");
+}
+
+TEST_F(Rebuild, ClearingTheTemporaryObjectsOfATreeReachesItsInactiveNodes) {
+  const auto a = AddCell("a");
+  const Weak<SceneObject> dot = SceneObject::CreateRect("dot", a->sceneObject());
+  const Weak<SceneObject> gone = SceneObject::CreateRect("gone", a->sceneObject());
+  a->AddTmpGo(dot);
+  a->AddTmpGo(gone);
+  gone->DestroyNow();
+  a->data = 1;
+  a->tips = "tip";
+  a->sceneObject()->SetActive(false);
+  UIState::ClearTmpGo(canvas);
+  EXPECT_FALSE(dot);
+  EXPECT_TRUE(a->data.IsNone());
+  EXPECT_TRUE(a->tips.IsNone());
 }
 
 }  // namespace

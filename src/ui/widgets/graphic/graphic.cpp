@@ -203,6 +203,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignore_ti
   if (_renderer->color == target) return;
   _fades_rgb = use_rgb;
   _fades_alpha = use_alpha;
+  // A widget out of sight runs no frames of its own: it takes the colour at once, and shows it when it is shown.
   _color_anim.Start(_renderer->color, target, IsActive() ? duration : 0, ignore_time_scale);
   g_fading.Register(_fade_node, this);
   StepFades();
