@@ -1,4 +1,6 @@
 #include "platform/canvas/canvas_group.h"
+#include "platform/render/materials/material.h"
+#include "platform/render/materials/shader.h"
 #include "tests/support/pixels.h"
 #include "tests/support/widgets.h"
 #include "ui/widgets/effects/alpha_effects.h"

@@ -1,4 +1,5 @@
 #include "platform/canvas/canvas_group.h"
+#include "platform/host/clock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/physics.h"
 #include "tests/support/widgets.h"
