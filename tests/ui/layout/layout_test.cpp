@@ -301,6 +301,20 @@ TEST_F(ScrolledLayout, ScaleFollowsThePlaceInTheViewportAndOrdersTheDrawing) {
   EXPECT_THAT(Child(row, 2)->LocalScale(), IsNear(0.75F, 0.75F, 1));
 }
 
+TEST_F(ScrolledLayout, ACurveMovesTheItemsBeyondItsEndButScalesThemNoFurther) {
+  const auto curve = AddModifier<CurveLayoutModifier>();
+  curve->posAmount = 2;
+  curve->posCurve = Curve::Linear(0, 0, 1, 50);
+  curve->scaleAmount = 1;
+  curve->scaleCurve = Curve::Linear(0, 0, 1, 1);
+  Step();
+  for (const auto& [child, x, scale] :
+       {std::tuple{0, 0.0F, 1.0F}, {1, 50.0F, 1.5F}, {2, 100.0F, 2.0F}, {3, 150.0F, 2.0F}}) {
+    EXPECT_NEAR(Child(row, child)->AnchoredPosition().x, x, 0.5F) << child;
+    EXPECT_THAT(Child(row, child)->LocalScale(), IsNear(scale, scale, scale)) << child;
+  }
+}
+
 TEST_F(ScrolledLayout, ACircleBendsTheRowAboutItsCentre) {
   const auto circle = AddModifier<CircleLayoutModifier>();
   circle->center = SceneObject::Create("centre", scroll->sceneObject())->transform();

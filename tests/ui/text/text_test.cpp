@@ -20,9 +20,12 @@ namespace {
 /// Face 1 is twice as wide as high, and no other exists. Every character has a sprite of 10 x 20.
 class Sprites final : public Object, public IRichTextManager, public IArtTextManager {
  public:
-  Ref<Sprite> GetSprite(int face_id, float time_start) override { return face_id == 1 ? Sized(2, 1) : nullptr; }
+  Ref<Sprite> GetSprite(int face_id, float time_start) override {
+    ++sprites_asked;
+    return face_id == 1 ? Sized(2, 1) : nullptr;
+  }
   Ref<Sprite> GetUnderLineSprite(bool has_anim) override { return Sized(1, 1); }
-  bool HasAnim(int face_id) const override { return false; }
+  bool HasAnim(int face_id) const override { return animated; }
   SharedArray<Ref<Sprite>> GetSpriteList(std::string_view format, std::string_view text) override {
     ++fetches;
     names.Reset();
@@ -35,6 +38,8 @@ class Sprites final : public Object, public IRichTextManager, public IArtTextMan
 
   StringListBuilder names{4};
   int fetches = 0;
+  int sprites_asked = 0;
+  bool animated = false;
 };
 
 class Texts : public WidgetTest {
@@ -245,6 +250,27 @@ TEST_F(Texts, FacesTakeTheirSpritesShapeAndGoWithTheText) {
   text->set_supportRichText(false);
   Step();
   EXPECT_EQ(text->sceneObject()->ChildCount(), 0);
+}
+
+TEST_F(Texts, FacesAreDrawnAgainEachFrameOnlyWhileAnimatedOrWhenTheTextMoves) {
+  const auto asked_in_a_frame = [&] {
+    const int before = sprites->sprites_asked;
+    Step();
+    return sprites->sprites_asked - before;
+  };
+  const Weak<Text> text = AddText("a#001");
+  Step();
+  EXPECT_EQ(asked_in_a_frame(), 0);
+  const Weak<RichTextRender> render = text->GetComponentInChildren<RichTextRender>();
+  render->rectTransform()->SetAnchoredPosition({5, 0});
+  EXPECT_GT(asked_in_a_frame(), 0);
+  EXPECT_EQ(asked_in_a_frame(), 0);
+
+  sprites->animated = true;
+  text->SetText("b#001");
+  Step();
+  EXPECT_GT(asked_in_a_frame(), 0);
+  EXPECT_GT(asked_in_a_frame(), 0);
 }
 
 TEST_F(Texts, LinksAreUnderlinedOnEachLineAndAnswerThePointer) {
