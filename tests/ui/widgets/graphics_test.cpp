@@ -381,6 +381,11 @@ TEST_F(Widgets, AFadedEdgeStaysWithinTheImageAndAFlatCurveIsAStraightStrip) {
     EXPECT_NEAR(strip[i].position.x, corners[i].x, 1e-4) << i;
     EXPECT_NEAR(strip[i].position.y, corners[i].y, 1e-4) << i;
   }
+  EXPECT_EQ(strip[0].uv.x, 0);
+  // Another sprite of the same texture is drawn with its own coordinates.
+  curve->set_sprite(New<Sprite>(Frame()->texture, Rect{15, 0, 15, 30}));
+  Step();
+  EXPECT_EQ(Vertices(curve)[0].uv.x, 0.5F);
 
   EXPECT_TRUE(Vertices(touch).empty());
   EXPECT_EQ(touch->RegistedCanvas(), canvas->GetComponent<Canvas>());

@@ -7,6 +7,7 @@ namespace dravik {
 REGISTER_COMPONENT(CurveImage);
 
 void CurveImage::set_sprite(Ref<Sprite> sprite) {
+  // The vertices too: they carry the sprite's texture coordinates, which another sprite of the atlas does not share.
   if (SetProperty(sprite_, std::move(sprite))) SetGraphicDirty();
 }
 
