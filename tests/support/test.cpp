@@ -55,6 +55,7 @@
 #include "ui/widgets/events/drag_and_drop.h"
 #include "ui/widgets/events/event_system.h"
 #include "ui/widgets/events/input_module.h"
+#include "ui/widgets/light/light_button.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
@@ -76,7 +77,8 @@ class KeptSettings {
     Keep(NetSettings::scramble_key, NetSettings::proxy_scramble_keys, NetSettings::max_packet_size);
     Keep(TextWrapper2::WrapBySpace, Text::EnableBestFit);
     Keep(PlatformSdk::current);
-    Keep(Selectable::default_click_cd, ButtonScale::EnableDelay, List::enable_fly_anim, List::item_cache);
+    Keep(Selectable::default_click_cd, ButtonScale::EnableDelay, List::enable_fly_anim, List::item_cache,
+         LightButton::_time_next_click);
     using fight::BattleTuning;
     Keep(BattleTuning::role_move_time_each_row, BattleTuning::anim_time_scale, BattleTuning::jump_back_prepare_time,
          BattleTuning::jump_back_time, BattleTuning::no_move_round_1);

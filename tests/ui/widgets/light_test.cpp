@@ -208,6 +208,20 @@ TEST_F(Light, ClicksSelectItemsOrPressTheirButtons) {
   EXPECT_EQ(list->GetSelectedItemCount(), 2);
 }
 
+TEST_F(Light, ASelectedItemClickedAgainGoesOffWhereAGroupAllowsIt) {
+  Bind(cards);
+  list->allowSwitchOff = true;
+  EXPECT_EQ(ClickAt({150, 350}), "list.PreChange list.Change item 1.Click");
+  EXPECT_EQ(ClickAt({150, 350}), "list.PreChange list.Change item 1.Click");
+  EXPECT_EQ(list->GetSelectedIndex(), -1);
+
+  const auto bare = Add<LightGraphic>("bare", {300, 0, 50, 50});
+  Step();
+  EXPECT_EQ(bare->GetBestSize(0), 100);
+  EXPECT_EQ(bare->GetBestSize(1), 100);
+  EXPECT_TRUE(bare->canvasRenderer().vertices().empty());
+}
+
 TEST_F(Light, AGridFliesInInDiagonalWaves) {
   Step();
   const auto anim = list->AddComponent<LightListAnim>();

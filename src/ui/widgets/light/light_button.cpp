@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kClickSpacingSeconds = 0.2F;
 
-float g_time_next_click = 0;
-
 }  // namespace
 
 REGISTER_COMPONENT(LightButton);
@@ -22,8 +20,8 @@ void LightButton::SetDirect(bool value) {
 }
 
 void LightButton::FireClick(const Ref<PointerEventData>& pointer, std::string click_id) {
-  if (HostClock::Time() < g_time_next_click) return;
-  g_time_next_click = HostClock::Time() + kClickSpacingSeconds;
+  if (HostClock::Time() < _time_next_click) return;
+  _time_next_click = HostClock::Time() + kClickSpacingSeconds;
   const Ref<UIEventData>& event = GetUIEventData();
   event->pointerEventData = pointer;
   event->str1 = std::move(click_id);

@@ -23,6 +23,8 @@ class LightButton : public LightGraphic,
   void SetDirect(bool value);
   /// All light buttons share one cool-down.
   void FireClick(const Ref<PointerEventData>& pointer, std::string click_id);
+  /// The game time before which no light button raises "Click".
+  static inline float _time_next_click = 0;
 
   bool IsSelected() const override { return _is_on; }
   PressInfo* press_info() override { return _press_info ? &*_press_info : nullptr; }
