@@ -33,6 +33,9 @@ TEST_F(Compound, ANumberInputKeepsWithinItsLimits) {
   EXPECT_EQ(number->value(), 2);
   PressAt({50, 50});
   EXPECT_TRUE(RunUntil([&] { return number->value() == 10; }));
+  Release();
+  number->SetMinValue(10);
+  EXPECT_FALSE(number->btnAdd->interactable() || number->btnDec->interactable());
   EXPECT_THROW(number->SetMinValue(11), UsageError);
 }
 

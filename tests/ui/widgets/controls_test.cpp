@@ -43,6 +43,61 @@ TEST_F(Controls, TheCoolDownLimitsTheClickEventButNotTheHandlers) {
   EXPECT_EQ(TakeEvents(), "");
 }
 
+// Only the left button presses, any button holds, and a locked button raises nothing and runs no handler.
+TEST_F(Controls, AHoldOfAnyButtonIsToldAndALockedButtonRaisesNothing) {
+  const auto button = Add<Button>("b");
+  int handled = 0;
+  button->onClick.Add(Unowned([&] { ++handled; }));
+  button->onRepeat.Add(Unowned([&] { ++handled; }));
+  const Ref<PointerEventData> event = New<PointerEventData>();
+  event->button = InputButton::Right;
+  event->isHold = true;
+  button->OnPointerHold(*event);
+  EXPECT_EQ(UIBehaviour::GetUIEventData()->value1, UIEvent::kHoldStart);
+  button->OnPointerDown(*event);
+  button->OnPointerClick(*event);
+  button->OnPointerRepeat(*event);
+  EXPECT_EQ(TakeEvents(), "b.Hold");
+  EXPECT_TRUE(button->HasHold());
+  EXPECT_EQ(handled, 0);
+
+  event->button = InputButton::Left;
+  button->OnPointerDown(*event);
+  EXPECT_FALSE(button->HasHold());
+  button->OnPointerUp(*event);
+  EXPECT_EQ(TakeEvents(), "b.Down b.Up");
+
+  button->set_interactable(false);
+  button->OnPointerDown(*event);
+  button->OnPointerHold(*event);
+  button->OnPointerUp(*event);
+  button->OnPointerClick(*event);
+  button->OnPointerRepeat(*event);
+  button->MakeClick();
+  EXPECT_EQ(TakeEvents(), "");
+  EXPECT_EQ(handled, 0);
+  EXPECT_FALSE(button->HasHold());
+  EXPECT_THROW(ButtonScaleUtil::GetScaleInfo(ButtonScaleStyle(7)), KeyError);
+}
+
+// The light widgets show a seed button pressed with no pointer: its pressed colour as it stands, or the sprite
+// that the sprite loader gives for its key.
+TEST_F(Controls, ASeedButtonShowsItsPressedLookWithoutAPointer) {
+  const auto button = Add<Button>("b");
+  button->colorMultiplier = 0.5F;
+  button->pressedColor = Color::Black();
+  button->SetState(true);
+  EXPECT_EQ(button->targetGraphic()->color(), Color::Black());
+  button->SetState(false);
+  EXPECT_EQ(button->targetGraphic()->color(), Color::White());
+
+  button->set_transition(Transition::SpriteSwap);
+  button->pressedSpriteId = "common/star";
+  button->image()->set_tempSprite(New<Sprite>(ImageTexture::White()));
+  button->SetState(true);
+  EXPECT_FALSE(button->image()->activeSprite());
+}
+
 TEST_F(Controls, AButtonsLookFollowsThePointer) {
   const auto button = Add<Button>("b");
   const auto tint = [&] {
@@ -155,6 +210,28 @@ TEST_F(Controls, ASelectionIsRestoredOnceInTheNextShowing) {
   }
 }
 
+TEST_F(Controls, ARememberedSelectionWaitsWhileATabIsOnAndOneOutOfRangeFallsBackToTheDefault) {
+  const ScopeExit forget([] { ToggleGroup::ClearSelectionHistory(); });
+  const auto show = [&](int tabs, bool select_default, std::string_view on, bool remember) {
+    const auto group = AddTabs();
+    group->saveMode = SelectionSaveMode::ByIndex;
+    group->selectDefault = select_default;
+    if (tabs < 3) Tab("c")->sceneObject()->DestroyNow();
+    if (!on.empty()) group->SelectItemById(on);
+    UIHelper::InitComps(canvas);
+    const std::string selected = group->GetSelectedItemId();
+    if (!remember) group->saveMode = SelectionSaveMode::None;
+    group->sceneObject()->DestroyNow();
+    return selected;
+  };
+  EXPECT_EQ(show(3, true, "c", true), "c");
+  EXPECT_EQ(show(3, true, "b", false), "b");
+  EXPECT_EQ(show(3, true, "", true), "c");
+  EXPECT_EQ(show(2, true, "", false), "a");
+  EXPECT_EQ(show(2, false, "", false), "");
+  EXPECT_EQ(show(3, false, "", false), "c");
+}
+
 TEST_F(Controls, CompanionsAnimateAToggle) {
   const auto config = AddTabs()->AddComponent<ToggleAnimConfig>();
   config->change_scale = config->move_to_last = true;
@@ -190,6 +267,37 @@ TEST_F(Controls, ASliderKeepsItsLimitsAndFollowsADrag) {
   slider->SetDirection(SlideDirection::TopToBottom, true);
   EXPECT_EQ(slider->fillRect()->Size(), Vector2(20, 160));
   EXPECT_FLOAT_EQ(slider->handleRect()->AnchorMin().y, 0.2F);
+}
+
+// Code that sets a slider runs its handlers but raises no "Change"; only a value that changed is told.
+TEST_F(Controls, ASliderTellsOnlyAChangedValueAndRaisesChangeOnlyWhenAsked) {
+  const auto slider = Add<Slider>("s", {0, 0, 200, 20});
+  EXPECT_EQ(slider->value(), 1);
+  Array<float> told;
+  slider->onValueChanged.Add(Unowned([&](float value) { told.push_back(value); }));
+  slider->set_minValue(-10);
+  slider->set_maxValue(10);
+  slider->SetInputLimit(0, 8);
+  slider->set_value(-4);
+  slider->Set(9, true);
+  slider->Set(8, true);
+  slider->set_wholeNumbers(true);
+  slider->set_value(-2.5F);
+  EXPECT_EQ(told, (Array{-4.0F, 8.0F, -2.0F}));
+  EXPECT_EQ(TakeEvents(), "s.Change");
+  slider->set_minValue(5);
+  slider->set_maxValue(5);
+  EXPECT_EQ(slider->normalizedValue(), 1);
+}
+
+// A drag that begins on the handle keeps the handle under the same point of the finger.
+TEST_F(Controls, ASliderDraggedByItsHandleKeepsTheGrabPoint) {
+  const auto slider = Add<Slider>("s", {0, 0, 200, 20});
+  slider->set_handleRect(AddPart(slider, 20));
+  slider->set_value(0.5F);
+  Step();
+  Drag({105, 10}, {145, 10}, 8);
+  EXPECT_NEAR(slider->value(), 0.7, 1e-5);
 }
 
 TEST_F(Controls, StepButtonsLockAtTheEnds) {

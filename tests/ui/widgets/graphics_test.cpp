@@ -170,6 +170,30 @@ TEST_F(Widgets, AnImageWithoutASpriteIsAnInvisibleAreaAndItsSizeFollowsTheSprite
   EXPECT_EQ(vertices[82].uv.x, 1);
 }
 
+// The shown range cuts the texture with the quad instead of squeezing it; a range turned round is empty.
+TEST_F(Widgets, AClipSliderCutsItsTextureAndDropsWhatLiesOutsideItsRange) {
+  const auto image = Add("image", {0, 0, 200, 50});
+  image->set_sprite(New<Sprite>(ImageTexture::White()));
+  const auto clip = image->AddComponent<ClipSlider>();
+  const auto edges = [&] {
+    Step();
+    const auto vertices = Vertices(image);
+    if (vertices.empty()) return std::vector<float>{};
+    return std::vector{vertices[0].position.x, vertices[2].position.x, vertices[0].uv.x, vertices[2].uv.x};
+  };
+  const auto are = [](std::vector<float> expected) {
+    return testing::Pointwise(testing::FloatNear(1e-4F), std::move(expected));
+  };
+  clip->SetValue(0.5F);
+  EXPECT_THAT(edges(), are({-100, 0, 0, 0.5F}));
+  clip->SetValues(0.25F, 1);
+  EXPECT_THAT(edges(), are({-50, 100, 0.25F, 1}));
+  clip->SetValues(0.3F, 0.2F);
+  EXPECT_THAT(edges(), are({-40, -40, 0.3F, 0.3F}));
+  clip->SetValues(1, 1);
+  EXPECT_THAT(edges(), testing::IsEmpty());
+}
+
 TEST_F(Widgets, EffectsRunByOrderAndTheirCopiesLieBehind) {
   const auto image = Add("image", {0, 0, 250, 100});
   image->AddComponent<Shadow>()->set_effectDistance({1000, -2});

@@ -235,6 +235,19 @@ TEST_F(Pointer, ADropComesBeforeTheEndOfItsDrag) {
   EXPECT_EQ(TakeEvents(), "card.Down card.Up drop end card.Down card.Up end");
 }
 
+TEST_F(Pointer, ADragThatAReuseEndedIsNotToldAgain) {
+  const auto card = Add<Button>("card")->AddComponent<Dragable>();
+  for (auto* told : {&Dragable::OnBeginDragEvent, &Dragable::OnDragEvent, &Dragable::OnEndDragEvent})
+    told->Add(Unowned([&, told] { events.push_back(told == &Dragable::OnEndDragEvent ? "end" : "drag"); }));
+  const Ref<PointerEventData> event = New<PointerEventData>();
+  card->OnDrag(*event);
+  card->OnBeginDrag(*event);
+  card->Clear();
+  card->OnDrag(*event);
+  card->OnEndDrag(*event);
+  EXPECT_EQ(TakeEvents(), "drag");
+}
+
 TEST_F(Pointer, HandlersMayThrowAndDestroyTheirWidget) {
   const auto button = Add<Button>("b");
   button->AddComponent<PointerEventHandler>();

@@ -354,6 +354,36 @@ TEST_F(Lists, ANewKindOfDataFliesInRowByRow) {
   EXPECT_EQ(playing(), 0);
 }
 
+// Data of kind 0 never flies in, nor any while flying is switched off, which leaves the kind as it was.
+TEST_F(Lists, OnlyDataOfANewKindFliesIn) {
+  list = widget_stage::BuildList(canvas, {.animated = true});
+  const Ref<AnimationClip> clip = New<AnimationClip>();
+  clip->length = 10;
+  const auto flying = [&](int kind) {
+    list->UpdateItems(Numbers(3), [clip](Weak<SceneObject> item, int) {
+      item->GetComponent<ClipPlayer>()->default_clip = clip;
+    }, kind);
+    return list->GetComponentsInChildren<ClipPlayer>().Where([](const auto& player) {
+      return player->IsPlaying();
+    }).size();
+  };
+  EXPECT_EQ(flying(0), 0);
+  List::enable_fly_anim = false;
+  EXPECT_EQ(flying(1), 0);
+  List::enable_fly_anim = true;
+  EXPECT_EQ(flying(1), 1);
+}
+
+// A change of the data stops a move under way, whose target may be gone.
+TEST_F(Lists, RemovingTheTargetOfAMoveStopsIt) {
+  Show({.dynamic = true}, 1000);
+  list->MoveToItem(700, true, true);
+  Step(2);
+  ASSERT_TRUE(view->IsMoveTo());
+  list->RemoveItem(Value(700));
+  EXPECT_FALSE(view->IsMoveTo());
+}
+
 TEST_F(Lists, RowsSlideOutOneAfterTheOther) {
   Show({}, 5);
   const auto slide = list->AddComponent<ListSlideAnim>();

@@ -59,6 +59,28 @@ TEST_F(Scrolling, AnOverDragMeetsResistanceAndSpringsAllTheWayBack) {
   EXPECT_EQ(Y(), 0);
 }
 
+TEST_F(Scrolling, AContentShorterThanItsViewStaysAtBothEnds) {
+  const auto short_view = widget_stage::AddScrollView(canvas, {400, 100, 200, 200}, {200, 100});
+  Step(2);
+  EXPECT_TRUE(short_view->IsAtTop() && short_view->IsAtBottom());
+  const float rest = short_view->verticalNormalizedPosition();
+  EXPECT_TRUE(rest == 0 || rest == 1) << rest;
+  short_view->SetContentAnchoredPosition({0, 50});
+  Step();
+  ASSERT_TRUE(RunUntil([&] { return !short_view->IsMoving(); }));
+  EXPECT_EQ(short_view->content->AnchoredPosition().y, 0);
+}
+
+// A drag that holds still stops the scroll for that frame; only the drag flag tells it from the end of a scroll.
+TEST_F(Scrolling, ADragThatHoldsStillStops) {
+  DragBy(60, 2);
+  TakeEvents();
+  Step();
+  EXPECT_EQ(TakeEvents(), "view.ScrollStop");
+  EXPECT_TRUE(view->IsDraging());
+  Release();
+}
+
 TEST_F(Scrolling, AViewPassesADragAcrossItsAxisToTheOneAroundIt) {
   const auto inner = widget_stage::AddScrollView(rows[0], {0, -50, 200, 150}, {900, 150}, true);
   rows[0]->SetSiblingIndex(-1);

@@ -109,6 +109,8 @@ void DynamicItems::Update(bool data_changed, bool refill) {
 }
 
 void DynamicItems::KeepSizes(const Array<Value>& before) {
+  // The measures go with their elements: only the runs of elements that stayed at either end keep theirs. A measure
+  // left at its index would give the element that now stands there another one's size, as wrong as the template's.
   if (_size_list.size() != before.size()) return;
   const int kept = std::min(before.size(), _data_list.size());
   int first = 0;
