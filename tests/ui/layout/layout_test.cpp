@@ -70,6 +70,18 @@ TEST_F(Layout, ARowAlignsSharesSpareRoomAndClosesGaps) {
   EXPECT_THAT(row->rectTransform()->Size(), IsNear(50, 24));
 }
 
+TEST_F(Layout, EachChildKeepsItsOwnSideAcrossARow) {
+  const auto row = AddGroup<HorizontalLayoutGroup>({100, 100}, {10, 10, 10, 10, 10, 10});
+  row->set_padding({.top = 4, .bottom = 6});
+  row->set_childAlignment(TextAnchor::LowerLeft);
+  const KeepSide sides[] = {KeepSide::None,          KeepSide::LeftOrTop, KeepSide::Center,
+                            KeepSide::RightOrBottom, KeepSide::FullSize,  KeepSide::FreePos};
+  for (int i = 0; i < 6; ++i) Child(row, i)->GetComponent<UIState>()->set_keepSide(sides[i]);
+  Child(row, 5)->DockToSide(1, true, 33, 20);
+  EXPECT_EQ(Places(row), "0,74:10 10,4:10 20,39:10 30,74:10 40,4:10 50,33:10");
+  EXPECT_EQ(Child(row, 4)->Size().y, 90);
+}
+
 TEST_F(Layout, ExpandModesSpreadTheChildren) {
   const struct {
     ChildExpandMode mode;

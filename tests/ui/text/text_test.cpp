@@ -4,6 +4,8 @@
 #include "tests/support/near.h"
 #include "tests/support/pixels.h"
 #include "tests/support/widgets.h"
+#include "ui/framework/tree/ui_helper.h"
+#include "ui/framework/tree/ui_tree_writer.h"
 #include "ui/text/art/art_number.h"
 #include "ui/text/art/art_text.h"
 #include "ui/text/art/text_value_up_anim.h"
@@ -88,6 +90,22 @@ TEST_F(Texts, CutsLongTextsBetweenCharactersAndRemembersItsFormat) {
   text->Clear();
   text->SetTextByArgs(8);
   EXPECT_EQ(text->text(), "Hit 7");
+}
+
+TEST_F(Texts, ASizeIdAndAStyleIdTakeOverWhenARecordIsLoaded) {
+  const auto loaded = [&](TextSizeId size_id) {
+    const Weak<Text> text = AddText("a");
+    text->set_font(nullptr);
+    text->set_fontSize(18);
+    text->sizeId = size_id;
+    text->styleId_ = 201;
+    const Ref<UITree> tree = UIHelper::Load(WriteUITree({{"m", text->sceneObject()}}));
+    return UIHelper::Build(tree, "", canvas->GetComponent<UIState>())->GetComponent<Text>();
+  };
+  const Weak<Text> sized = loaded(TextSizeId::Size24);
+  EXPECT_EQ(sized->fontSize(), 24);
+  EXPECT_EQ(Color32(sized->color()), Color32(249, 87, 7));
+  EXPECT_EQ(loaded(TextSizeId::Custom)->fontSize(), 18);
 }
 
 TEST_F(Texts, StylesColourTheTextAndItsMarkup) {
