@@ -167,6 +167,25 @@ TEST_F(Trees, EveryRecordIsReadAndWrittenAsTheseBytes) {
   }
 }
 
+// Of a control's colours the file holds only the pressed one, and only for a tint: the others keep their defaults.
+TEST_F(Trees, AControlsRecordHoldsOnlyThePressedColourOfATint) {
+  const std::string rest = "01 00000000 00000000 00000000 00 00 00 00000000";
+  const auto control = [&](const std::string& look) {
+    const std::string graphic = "01" + kOne + kOne + kOne + kOne + "02 03";
+    return BuildNode("2|5|11|13|17", kPlainTransform + "01 06 02 00" + graphic + look + rest)->GetComponent<Button>();
+  };
+  const Color grey = Color32(200, 200, 200).ToColor();
+  const auto tinted = control("01 01" + kOne + kHalf + kZero + kOne);
+  EXPECT_EQ(tinted->pressedColor, Color(1, 0.5F, 0, 1));
+  EXPECT_EQ(tinted->highlightedColor, Color32(245, 245, 245).ToColor());
+  EXPECT_EQ(tinted->disabledColor, grey);
+  const auto swapped = control("01 02");
+  EXPECT_EQ(swapped->transition(), Transition::SpriteSwap);
+  EXPECT_EQ(swapped->pressedColor, grey);
+  ASSERT_TRUE(swapped->targetGraphic());
+  EXPECT_EQ(swapped->targetGraphic(), swapped->GetComponent<Graphic>());
+}
+
 TEST_F(Trees, AListsRecordDescribesItsFirstChild) {
   const std::string record = "01 01 0161" + kHalf + kOne + "01 00000000";
   const auto node = BuildNode("2|11|25", kPlainTransform + kPlainState + record);
