@@ -26,7 +26,7 @@ class Sprites final : public Object, public IRichTextManager, public IArtTextMan
     ++sprites_asked;
     return face_id == 1 ? Sized(2, 1) : nullptr;
   }
-  Ref<Sprite> GetUnderLineSprite(bool has_anim) override { return Sized(1, 1); }
+  Ref<Sprite> GetUnderLineSprite(bool has_anim) override { return has_underline ? Sized(1, 1) : nullptr; }
   bool HasAnim(int face_id) const override { return animated; }
   SharedArray<Ref<Sprite>> GetSpriteList(std::string_view format, std::string_view text) override {
     ++fetches;
@@ -42,6 +42,7 @@ class Sprites final : public Object, public IRichTextManager, public IArtTextMan
   int fetches = 0;
   int sprites_asked = 0;
   bool animated = false;
+  bool has_underline = true;
 };
 
 class Texts : public WidgetTest {
@@ -289,6 +290,16 @@ TEST_F(Texts, FacesAreDrawnAgainEachFrameOnlyWhileAnimatedOrWhenTheTextMoves) {
   Step();
   EXPECT_GT(asked_in_a_frame(), 0);
   EXPECT_GT(asked_in_a_frame(), 0);
+}
+
+TEST_F(Texts, WithoutASpriteForTheFaceOrTheUnderlineTheRenderIsToldAndDrawsNothing) {
+  sprites->has_underline = false;
+  const ExpectedErrors errors;
+  const Weak<Text> text = AddText("#999<link id=a>go</link>");
+  Step();
+  EXPECT_TRUE(errors.Has("GetMainTexture, failed! tag:, sp:"));
+  EXPECT_TRUE(text->GetComponentInChildren<RichTextRender>()->canvasRenderer().vertices().empty());
+  EXPECT_FALSE(text->canvasRenderer().vertices().empty());
 }
 
 TEST_F(Texts, LinksAreUnderlinedOnEachLineAndAnswerThePointer) {
