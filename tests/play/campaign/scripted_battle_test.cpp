@@ -208,6 +208,43 @@ TEST_F(ScriptedBattle, EnemiesWalkAndAttackAndASubstituteTakesTheHit) {
   EXPECT_LT(glm::distance(At(6).postion, battle->GetGroundPostion(At(6))), 0.001F);
 }
 
+// A piece change without bubble life and ice leaves neither behind, and a substitute is marked only in the phases
+// where it takes a hit.
+TEST_F(ScriptedBattle, AnEnemysSkillChangesPiecesAndMarksItsSubstituteWhereItIsHit) {
+  const auto board = panel->Board();
+  board->model->ChangeItem(ZhuPosition(12).row(), ZhuPosition(12).column(), Pluzzles::ItemType::Type1, 3, 2);
+  const auto turn =
+      From<PackFight::M2C_FIGHT_OP_FIN>(R"({enemy_use_skill: [{fight_sequence_id: 5, op_skill: {fighter_aoi_id: 6,
+    skill_id: 1001, c_turn: 4, original_target: 1, real_target: 2, before: [{target_id: 3, hp_change: -1}],
+    between: [{target_id: 2, hp_change: -30, extra_effect: {effect_type: 1, effect_params: [12, 3]}},
+              {target_id: 2, extra_effect: {effect_type: 1, effect_params: [22, 4, 2, 1]}}]}}]})");
+  const int round = battle->Round;
+  panel->StopAction();
+  WaitUntil("the next round", [&] { return battle->Round > round; });
+  PluginMM::fight->model->EventServerAction.Invoke(turn);
+  WaitForTurn();
+
+  struct Look {
+    Pluzzles::ItemType type;
+    int life, ice;
+    bool operator==(const Look&) const = default;
+  };
+  const auto look = [&](int32_t cell) {
+    const auto piece = board->PieceAt(ZhuPosition(cell));
+    return Look{piece->Type, piece->Life, piece->ice_layer};
+  };
+  EXPECT_EQ(look(12), (Look{Pluzzles::ItemType::Type3, 0, 0}));
+  EXPECT_EQ(look(22), (Look{Pluzzles::ItemType::Type4, 2, 1}));
+
+  const auto& skill = *turn->enemy_use_skill[0]->op_skill;
+  ASSERT_EQ(skill.before.size(), 1);
+  EXPECT_EQ(skill.before[0]->is_fentan.value_or(0), 0);
+  ASSERT_EQ(skill.between.size(), 3);
+  EXPECT_EQ(skill.between[0]->is_fentan.value_or(0), 2);
+  EXPECT_EQ(skill.between[1]->is_fentan.value_or(0), 0);
+  EXPECT_EQ(skill.between[2]->target_id, 1);
+}
+
 TEST_F(ScriptedBattle, BuffersTickAndFlyAndEnd) {
   DB::BufferBaseMap.Set(413, From<entity::BufferBase>("{id: 413}"));
   At(6).max_mp = At(6).mp = 50;
@@ -233,14 +270,18 @@ TEST_F(ScriptedBattle, BuffersTickAndFlyAndEnd) {
   Answer(R"({op: 2, op_swap: {harms: [
     {zhu_position: 12, target_row: 0, harms: [{target_id: 6, extra_effect: {effect_type: 5}}]}]}})");
   PlayEnemyTurn(R"({my_before: {op_before: {buffer: {update_buffers: [
-    {id: 100, host_aoi_id: 7, life: 2}, {id: 101, host_aoi_id: 0, life: 1}, {id: 101, host_aoi_id: 0}]}}}})");
+    {id: 100, host_aoi_id: 7, life: 2}, {id: 100, host_aoi_id: 7}, {id: 101, host_aoi_id: 0, life: 1},
+    {id: 101, host_aoi_id: 0}]}}}})");
   EXPECT_EQ(At(7).GetBuffer(100)->left_round, 2);
   EXPECT_EQ(battle->GetGlobalBuffer(101)->left_round, 1);
   EXPECT_TRUE(At(7).IsStopAnim);
 
+  // Whatever the order of the fields, removals come last.
   PlayEnemyTurn(R"({my_before: {op_before: {buffer: {remove_buffers: [
-    {id: 100, host_aoi_id: 7}, {id: 101, host_aoi_id: 0}]}}}})");
+    {id: 100, host_aoi_id: 7}, {id: 101, host_aoi_id: 0}, {id: 102, host_aoi_id: 7}],
+    insert_buffers: [{id: 102, buff_id: 502, host_aoi_id: 7, life: 3, caster_aoi_id: 1}]}}}})");
   EXPECT_FALSE(At(7).GetBuffer(100));
+  EXPECT_FALSE(At(7).GetBuffer(102));
   EXPECT_FALSE(battle->GetGlobalBuffer(101));
   EXPECT_FALSE(At(7).IsStopAnim);
 }
@@ -300,8 +341,13 @@ TEST_F(ScriptedBattle, AnEnemyThatReachesASealLocksTheBoard) {
   DB::BufferBaseMap.Set(1, From<entity::BufferBase>(
                                Format("{{id: 1, buffer_sort_id: {0}}}", BufferDefs::BUFFER_SORT_ID_FOR_SHIHUA_LEFT)));
   PlayEnemyTurn("{my_before: {drop: {insert_drop: [{aoi_id: 100, drop_id: 1, position: 62, hp: 1}]}}}");
-  PlayEnemyTurn(R"({enemy_use_skill: [{op_skill: {fighter_aoi_id: 6, skill_id: 0, c_turn: 1}, drop: {triggers: [
-    {aoi_id: 100, trigger_sort_id: 2, buffer: {insert_buffers: [{id: 101, buff_id: 1, host_aoi_id: 0, life: 2}]}}]}}]})");
+  {
+    const ExpectedErrors errors;
+    PlayEnemyTurn(R"({enemy_use_skill: [{op_skill: {fighter_aoi_id: 6, skill_id: 0, c_turn: 1}, drop: {triggers: [
+      {aoi_id: 55, trigger_sort_id: 2},
+      {aoi_id: 100, trigger_sort_id: 2, buffer: {insert_buffers: [{id: 101, buff_id: 1, host_aoi_id: 0, life: 2}]}}]}}]})");
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("触发不存在的战场buffer aoi_id：55")));
+  }
   EXPECT_EQ(Playing(405041), 0);
   EXPECT_TRUE(panel->Board()->HasLock());
 
