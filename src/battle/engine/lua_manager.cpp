@@ -101,6 +101,8 @@ void LuaManager::BindInterface() {
   luaversion = engine.GetVersion();
   luaEnv->DoString("Interface:loadCsv()");
   d3 = engine;
+  // Only a whole engine counts as loaded. After a failed binding, or a script that did not load, the start-up's
+  // retry would otherwise come back to an engine that can never fight; the next run starts over on a fresh state.
   _inited_lua = !_script_failed;
   if (_inited_lua) _caching_csv.clear();  // Otherwise the next attempt needs the tables again.
 }
