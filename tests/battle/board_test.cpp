@@ -205,6 +205,7 @@ TEST(Refill, DrawsAColourAndThenARuleOnlyWhereThereIsAChoice) {
   EXPECT_EQ(refill({}, {}), "6 3/0/0 5/0/0 4/0/0");
   EXPECT_EQ(refill(Array{0, 0, 10, 0, 0}, {}), "6 3/0/0 3/0/0 3/0/0");
   EXPECT_EQ(refill({}, Array{NewItemRule(3, 0, 2)}), "6 3/0/2 5/0/2 4/0/2");
+  EXPECT_EQ(refill({}, Array{NewItemRule(2, 0)}), "6 13/0/0 15/0/0 14/0/0");
   EXPECT_EQ(refill({}, Array{NewItemRule(1, 4), NewItemRule(2, 1, 7)}), "6 13/7/0 4/0/0 1/0/0");
 }
 

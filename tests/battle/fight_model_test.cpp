@@ -114,11 +114,16 @@ TEST_F(VerifyQueue, SendsTheLocalAnswerAsItWasWhenQueuedAndOnlyIfWanted) {
     request->client = answer;
     model->SelfOperationgEnd(request);
     answer->is_next_wave = true;
+    model->FightStart(wanted ? 3 : 4);
   }
   Exchange();
   const auto requests = server.Requests<C2M_FIGHT_OP_FIN>();
   EXPECT_FALSE(*requests[0]->client->is_next_wave);
   EXPECT_FALSE(requests[1]->client);
+  const auto starts = server.Requests<C2M_GAME_START>();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_TRUE(*starts[0]->is_need_resp);
+  EXPECT_FALSE(*starts[1]->is_need_resp);
 }
 
 TEST_F(VerifyQueue, HandsOutOtherPlayersHarmInOrderUpToAGap) {

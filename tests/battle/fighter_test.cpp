@@ -158,6 +158,33 @@ TEST_F(FighterTest, SpecialMonstersAndBadColoursAreSettledOnConstruction) {
   EXPECT_TRUE(errors.Has("hero_baseid 2, color_type 7"));
 }
 
+TEST_F(FighterTest, ColumnsOnTheBoardAndTheDragonsStacksCountByTheirBounds) {
+  Fighter enemy;
+  enemy.body_size = 1;
+  enemy.pos = FieldPosition(5, 1);
+  EXPECT_TRUE(enemy.InColumn(0));
+  enemy.pos = FieldPosition(5, 2);
+  EXPECT_FALSE(enemy.InColumn(0));
+  enemy.body_size = 3;
+  for (const auto [column, on_board] : {std::pair{7, true}, {8, true}, {9, false}, {-1, true}, {-2, false}}) {
+    enemy.pos = FieldPosition(5, 0);
+    enemy.column_offset = column;
+    EXPECT_EQ(enemy.ColumnInFight(), on_board) << column;
+  }
+  enemy.body_size = 0;
+  enemy.pos = FieldPosition(5, 4);
+  EXPECT_FALSE(enemy.ColumnInFight());
+
+  DB::ParseAndInitCsvData("BufferBase", "Rows\nid,sort_id,buffer_sort_id,client_effect\n1441,1,1,0\n");
+  Fighter dragon;
+  dragon.res_id = 21060;
+  for (int32_t id = 1; id <= 16; ++id) dragon.AddBuffer(New<FighterBuffer>(id, 1441, 2, 0));
+  EXPECT_EQ(dragon.GetSanTouBufferCount(), 16);
+  EXPECT_FALSE(dragon.NeedSanTouLong_BeiDong2());
+  dragon.AddBuffer(New<FighterBuffer>(17, 1441, 2, 0));
+  EXPECT_TRUE(dragon.NeedSanTouLong_BeiDong2());
+}
+
 TEST_F(FighterTest, TheBoardReachesTheNearestEnemyThatShows) {
   const auto wave = Wave({Record(6, kGrunt, 3), Record(7, kGrunt, 4)});
   for (const auto& enemy : wave->fighter_list) enemy->Update2DPos();

@@ -4,9 +4,12 @@
 #include "battle/replay/fight_replay_control.h"
 #include "battle/replay/replay_tips_panel.h"
 #include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 namespace {
@@ -62,6 +65,14 @@ TEST_F(ReplayFetch, StoresOnlyUnderPlainNamesAndForgetsARecordingThatDoesNotDeco
   Answer("../outside", kBroken);
   EXPECT_FALSE(Fetching()) << "The answer was taken for none";
   EXPECT_FALSE(Files::Exists(folder.parent_path() / "outside") || Files::Exists(folder / "third"));
+
+  // The replay server answers a recording it does not have with nothing.
+  model->GetReplayData("fourth", false);
+  RunFor(0.5);
+  WaitUntil("the fetch", &Fetching);
+  Answer("fourth", "");
+  EXPECT_FALSE(Fetching() || Files::Exists(folder / "fourth"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_pvp_replay_null"));
 
   RunFor(1);
   EXPECT_FALSE(PluginMM::fight_replay->LastReplayId);
