@@ -375,6 +375,12 @@ TEST_F(Widgets, ARawImageShowsItsDynamicTextureAndSwitchesToTheNext) {
   RunFor(0.8);
   EXPECT_FALSE(old->IsActive());
   EXPECT_EQ(image->canvasRenderer().alpha(), 1);
+
+  // A texture still loading when its image goes never calls back.
+  const auto late = New<LateTexture>();
+  image->SetDynTexture(late);
+  image->sceneObject()->DestroyNow();
+  EXPECT_FALSE(late->listener);
 }
 
 TEST_F(Widgets, AFadedEdgeStaysWithinTheImageAndAFlatCurveIsAStraightStrip) {
