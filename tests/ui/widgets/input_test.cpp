@@ -298,5 +298,32 @@ TEST_F(Pointer, TheNearestListenersHandlerLivesThroughItsStepsAndGetsTheEvents) 
   EXPECT_EQ(second->steps, "init show hide term ");
 }
 
+struct Watcher : UIEventHandler {
+  void OnUpdate() override { ++frames; }
+  void OnHandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) override {
+    if (type == UIEvent::OnRectChange) ++resizes;
+  }
+
+  int frames = 0;
+  int resizes = 0;
+};
+
+TEST_F(Pointer, AListenersHandlerHearsOfResizesAndRunsFramesOnlyWhileShown) {
+  const auto watcher = New<Watcher>();
+  const auto listener = Add<UIEventListener>("view");
+  listener->SetHandler(watcher);
+  Step();
+  const int frames = watcher->frames;
+  Step(3);
+  EXPECT_EQ(watcher->frames - frames, 3);
+  listener->rectTransform()->SetSize(0, 50);
+  Step();
+  EXPECT_EQ(watcher->resizes, 1);
+  listener->set_enabled(false);
+  Step(2);
+  EXPECT_EQ(watcher->frames - frames, 4);
+  EXPECT_FALSE(watcher->HasShow());
+}
+
 }  // namespace
 }  // namespace dravik
