@@ -85,6 +85,16 @@ TEST_F(Compound, ChildrenGlideInOneAfterTheOther) {
   EXPECT_THAT(second->AnchoredPosition(), IsNear(0, 0));
 }
 
+TEST_F(Compound, APetsIdIsTheNumberThatEndsItsPicturesName) {
+  const ExpectedErrors errors;
+  for (const auto& [name, id] : {std::pair("Pet_1203", 1203), {"pet_12a", 0}, {"pet", 0}, {"pet_0", 0}}) {
+    EXPECT_EQ(PetCardRender::GetPetId(widget_stage::Named(New<ImageTexture>(1, 1), name)), id) << name;
+  }
+  EXPECT_EQ(PetCardRender::GetPetId(nullptr), 0);
+  EXPECT_EQ(errors.Count(), 3);
+  EXPECT_TRUE(errors.Has("GetPetId, error name:pet_12a"));
+}
+
 TEST_F(Compound, PetCardsAreLaidOutByTheirConfigurationAndCrossFade) {
   PetCardRender::config = OrderedMap<std::string, std::string>{{"1203.1", "400,200,0.5,0.5,100"}};
   const auto switcher = Add<PetCardSwitcher>("switcher");
