@@ -47,6 +47,7 @@ bool FitsEmailAddress(std::u16string_view text, int position, char16_t c) {
   return IsAlphanumeric(c) || Holds(kEmailSpecialCharacters, c);
 }
 
+// Only the letters A to Z change case: the game carries no case table for other scripts, whose letters stay as typed.
 char16_t FitToName(std::u16string_view text, int position, char16_t c) {
   const auto [first, second] = Neighbours(text, position);
   if (IsLower(c) && first == u' ') return c - kCaseDistance;
