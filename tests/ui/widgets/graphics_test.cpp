@@ -194,6 +194,33 @@ TEST_F(Widgets, AClipSliderCutsItsTextureAndDropsWhatLiesOutsideItsRange) {
   EXPECT_THAT(edges(), testing::IsEmpty());
 }
 
+TEST_F(Widgets, ANativeSizeLeavesTheStretchAndTakesTheSpriteOrTheShownTexels) {
+  const auto stretched = [&](const Weak<Graphic>& graphic) {
+    graphic->rectTransform()->SetAnchorMin({0, 0});
+    graphic->rectTransform()->SetAnchorMax({1, 1});
+  };
+  const auto image = Add("image");
+  stretched(image);
+  const auto sprite = New<Sprite>(Frame()->texture, Rect{0, 0, 30, 15});
+  sprite->pixels_per_unit = 50;
+  image->set_sprite(sprite);
+  image->SetNativeSize();
+  EXPECT_EQ(image->rectTransform()->AnchorMax(), Vector2(0));
+  EXPECT_EQ(image->rectTransform()->Size(), Vector2(60, 30));
+
+  // Half of 101 texels is 50 (halves round to the even neighbour).
+  const auto raw = Add<RawImage>("raw");
+  stretched(raw);
+  raw->set_texture(New<ImageTexture>(101, 100));
+  raw->set_uvRect({0, 0, 0.5F, 1});
+  raw->SetNativeSize();
+  EXPECT_EQ(raw->rectTransform()->Size(), Vector2(50, 100));
+  // A negative size draws nothing.
+  raw->rectTransform()->SetSize(0, -10);
+  Step();
+  EXPECT_TRUE(Vertices(raw).empty());
+}
+
 TEST_F(Widgets, EffectsRunByOrderAndTheirCopiesLieBehind) {
   const auto image = Add("image", {0, 0, 250, 100});
   image->AddComponent<Shadow>()->set_effectDistance({1000, -2});
