@@ -245,6 +245,30 @@ TEST_F(ScriptedBattle, AnEnemysSkillChangesPiecesAndMarksItsSubstituteWhereItIsH
   EXPECT_EQ(skill.between[2]->target_id, 1);
 }
 
+// The enemies' skills play before their normal attacks, and extra actions after both, whatever the list's order.
+TEST_F(ScriptedBattle, AnEnemysSkillPlaysBeforeItsAttacksAndAnExtraActionAfterThem) {
+  const Array<int32_t> heroes{3, 4, 5};
+  Array<int64_t> hp;
+  for (const int32_t id : heroes) hp.push_back(At(id).hp);
+  BeginEnemyTurn(Format(R"({{enemy_use_skill: [
+    {{fight_sequence_id: 7, objs_update: [{{id: 5, hp: {2}}}], op_skill: {{fighter_aoi_id: 6, skill_id: 1001,
+      is_extra: true, between: [{{target_id: 5, hp_change: -5}}]}}}},
+    {{fight_sequence_id: 5, objs_update: [{{id: 3, hp: {0}}}], op_skill: {{fighter_aoi_id: 6, skill_id: 1001, c_turn: 4,
+      between: [{{target_id: 3, hp_change: -10}}]}}}},
+    {{fight_sequence_id: 6, objs_update: [{{id: 4, hp: {1}}}], op_skill: {{fighter_aoi_id: 7, skill_id: 2001, c_turn: 4,
+      between: [{{target_id: 4, hp_change: -20}}]}}}}]}})",
+                        hp[0] - 10, hp[1] - 20, hp[2] - 5));
+  Array<int32_t> hit;
+  WaitUntil("every hit", [&] {
+    for (size_t i = 0; i < heroes.size(); ++i) {
+      if (!hit.Contains(heroes[i]) && At(heroes[i]).hp != hp[i]) hit.push_back(heroes[i]);
+    }
+    return hit.size() == heroes.size();
+  });
+  EXPECT_THAT(hit, ElementsAre(4, 3, 5));
+  WaitForTurn();
+}
+
 TEST_F(ScriptedBattle, BuffersTickAndFlyAndEnd) {
   DB::BufferBaseMap.Set(413, From<entity::BufferBase>("{id: 413}"));
   At(6).max_mp = At(6).mp = 50;
