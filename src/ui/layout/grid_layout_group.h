@@ -43,7 +43,10 @@ class GridLayoutGroup final : public LayoutGroup {
   void SetChildrenLayout(int axis) override;
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
-  void Clear() override { CancelLaterCalls(); }
+  void Clear() override {
+    LayoutGroup::Clear();
+    CancelLaterCalls();
+  }
 
  private:
   int CellsThatFit(int axis) const;

@@ -30,7 +30,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenLayout(int axis) override;
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
-  void Clear() override { set_move_selected_to_last(false); }
+  void Clear() override {
+    LayoutGroup::Clear();
+    set_move_selected_to_last(false);
+  }
 
  protected:
   virtual void OnPrepCalculateLayout(int axis) {}

@@ -70,6 +70,7 @@ void DampHorizontalOrVerticalLayoutModifier::Load(IResourceLoaderEx& loader, Bin
 }
 
 void DampHorizontalOrVerticalLayoutModifier::Clear() {
+  UIBehaviour::Clear();
   StopListening();
   scrollRect = nullptr;
 }
