@@ -301,6 +301,25 @@ TEST_F(Widgets, AnOutlineCopiesInFourDirectionsBehindAndAPulseTurnsWholeDegreesA
   EXPECT_TRUE(errors.Has("AlphaChangeAnim, 需要 CanvasGroup 或者 CanvasRenderer"));
 }
 
+TEST_F(Widgets, ABorderBandLiesAcrossTheEdgeAndItsTextureRunsOnceAroundFromTheLowerLeft) {
+  const auto border = Add<BorderEffect>("border", {0, 0, 100, 50});
+  border->texture = ImageTexture::White();
+  Step();
+  const auto vertices = Vertices(border);
+  ASSERT_EQ(vertices.size(), 16);
+  EXPECT_EQ(vertices[0].position, Vector3(-55, -30, 0));
+  EXPECT_EQ(vertices[3].position, Vector3(-45, -20, 0));
+  // Of the perimeter of 300: the left side 50, the top 100, the right 50, the bottom 100.
+  const float starts[] = {0, 50, 150, 200, 300};
+  for (int side = 0; side < 4; ++side) {
+    EXPECT_FLOAT_EQ(vertices[side * 4].uv.x, starts[side] / 300) << side;
+    EXPECT_FLOAT_EQ(vertices[side * 4 + 1].uv.x, starts[side + 1] / 300) << side;
+    EXPECT_EQ(vertices[side * 4].uv.y, 1);
+    EXPECT_EQ(vertices[side * 4 + 3].uv.y, 0);
+  }
+  EXPECT_EQ(border->GetBestSize(1), 20);
+}
+
 TEST(VertexHelper, DroppingOneGraphicKeepsTheOthersOfItsBatch) {
   VertexHelper batch, combined;
   batch.BeginSubMesh();
