@@ -102,6 +102,13 @@ TEST_F(HeroCard, TurnsFromTheAssistantToTheHero) {
   ASSERT_TRUE(RunUntil([&] { return swap->IsDone(); }));
   EXPECT_TRUE(Shows(1, "head") && !Shows(1, "pre_head") && !Shows(1, "fc_node"));
   EXPECT_EQ(hero->pre_base_id, 0);
+  {
+    // Once it is the hero's, there is no assistant left to show.
+    const ExpectedErrors errors;
+    Finish(hero->ShowAssist());
+    EXPECT_TRUE(errors.Has("没有助战英雄"));
+    EXPECT_TRUE(Shows(1, "head") && !Shows(1, "pre_head"));
+  }
 
   Finish(hero->SetCardVisable(false));
   EXPECT_FALSE(Shows(1, "head") || Shows(1, "hp"));
