@@ -184,6 +184,9 @@ TEST(Refill, GeneratorGivesTheKnownSequence) {
   for (const int expected : {3, 5, 4, 4, 1, 3}) EXPECT_EQ(SupplyRange(1, 5), expected);
   TrimatchRandom = 1;
   for (const int expected : {8, 50, 74}) EXPECT_EQ(SupplyRange(1, 100), expected);
+  TrimatchRandom = 1;
+  EXPECT_EQ(SupplyRange(3, 3), 3);
+  EXPECT_EQ(SupplyRange(1, 5), 5) << "The single choice still took a draw";
   TrimatchRandom = -1;
   EXPECT_EQ(SupplyRange(1, 5), -1);
 }
