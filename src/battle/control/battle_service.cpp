@@ -39,6 +39,7 @@ void BattleService::Clear() {
 
 void BattleService::Attempt(const std::function<bool()>& step) {
   try {
+    // A refusal is offered the way out too: the engine sends no answer then, and the battle would wait for ever.
     if (!step()) throw Error("The fight engine refused a request");
   } catch (const std::exception& error) {
     const std::string text = Describe(error);
