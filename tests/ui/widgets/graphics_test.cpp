@@ -422,6 +422,12 @@ TEST_F(Widgets, ARawImageShowsItsDynamicTextureAndSwitchesToTheNext) {
   EXPECT_FALSE(old->IsActive());
   EXPECT_EQ(image->canvasRenderer().alpha(), 1);
 
+  // The next switch fades through the same child.
+  switcher->SwitchTexture(New<ImageTexture>(4, 4));
+  EXPECT_EQ(image->sceneObject()->Children().size(), 1);
+  EXPECT_EQ(old->texture(), picture);
+  EXPECT_TRUE(old->IsActive());
+
   // A texture still loading when its image goes never calls back.
   const auto late = New<LateTexture>();
   image->SetDynTexture(late);
