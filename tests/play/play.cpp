@@ -59,7 +59,7 @@ void PlayTest::SkewTimeAnswers(int64_t skew_ms) {
     Optional<int64_t> client_ms;
     int64_t host_ms = 0;
   };
-  static const auto last = std::make_shared<LastRequest>();
+  const auto last = std::make_shared<LastRequest>();
   const auto host_ms = [] { return std::llround(HostClock::RealTime() * 1000); };
   const auto answer = [skew_ms](sandbox::Session& session, int64_t client_ms) {
     session.Send(Make<B2C_GET_SERVER_TIME>([&](auto& r) {

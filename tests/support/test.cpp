@@ -2,12 +2,16 @@
 
 #include "base/text/hex.h"
 #include "battle/director/battle_tuning.h"
+#include "core/app/app.h"
 #include "core/app/app_utils.h"
+#include "core/app/base_app.h"
+#include "core/app/plugin_app.h"
 #include "core/app/plugin_loader_control.h"
 #include "core/config/builder_config.h"
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/module.h"
+#include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
 #include "core/time/app_time.h"
 #include "data/db/area_filter.h"
@@ -176,6 +180,11 @@ void StartEachTestAfresh() {
       SceneTask::Stop();
       GameTask::Stop();
       ModuleBase::ForgetAll();
+      PluginMM::ForgetAll();
+      PluginApp::ForgetAll();
+      BaseApp::ForgetAll();
+      App::ForgetAll();
+      ForgetKeptPanels();
       EmptyStartingSlots();
       OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};

@@ -48,9 +48,8 @@ FightPVPEnterPanel::FightPVPEnterPanel()
     : MyPanel2({.tree = "pvp_enter", .depth = PanelDepth::BigLoading + 1, .hide_when_leave_scene = false}) {}
 
 Ref<FightPVPEnterPanel> FightPVPEnterPanel::Instance() {
-  // Not by `ShowOne`: a scene's entry takes it unshown, and shows and hides it itself.
-  static const Ref<FightPVPEnterPanel> instance = New<FightPVPEnterPanel>();
-  return instance;
+  // Kept unshown: a scene's entry takes it unshown, and shows and hides it itself.
+  return KeptOne<FightPVPEnterPanel>();
 }
 
 void FightPVPEnterPanel::OnInit() { UIUtils::SetPanelOnUIOverLayer(this); }

@@ -173,6 +173,20 @@ void FireOnApplicationFocus(bool focus) {
   Guarded([&] { OnApplicationFocusEvent.Invoke(focus); });
 }
 
+void ForgetAll() {
+  for (Multicast<>* event : {&UpdateEvent, &LateUpdateEvent, &FixedUpdateEvent, &OnGUIEvent, &OnAppQuitEvent}) {
+    event->Clear();
+  }
+  OnApplicationFocusEvent.Clear();
+  main = nullptr;
+  config = nullptr;
+  save_config = nullptr;
+  sdk = nullptr;
+  UpdateCount = FixedUpdateCount = 0;
+  IsQuit = false;
+  ScreenSize = {kDesignWidth, kDesignHeight};
+}
+
 std::string LoadAreaConfig(std::string_view area_id) { return MyPlayerPrefs::GetString(kAreaKey, area_id); }
 std::string LoadLangConfig(std::string_view lang_id) { return MyPlayerPrefs::GetString(kLangKey, lang_id); }
 void SaveAreaConfig(std::string_view area_id) { MyPlayerPrefs::SetString(kAreaKey, area_id); }

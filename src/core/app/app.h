@@ -48,6 +48,9 @@ void FireFixedUpdate();
 void FireOnGUI();
 void FireOnApplicationQuit();
 void FireOnApplicationFocus(bool focus);
+/// Drops the hub's listeners, and the controls that they hold, and forgets the entry, the configuration and the
+/// counts, as a new process starts, so that the next client in the process hangs its own.
+void ForgetAll();
 
 // The stored choices; the argument stands in for one that is not stored.
 std::string LoadAreaConfig(std::string_view area_id = {});

@@ -56,6 +56,15 @@ void BaseApp::Init() {
   App::OnGUIEvent.Add(&DrawVersion);
 }
 
+void BaseApp::ForgetAll() {
+  NextUpdateEvent.Clear();
+  fps = nullptr;
+  VersionBottomSpace = 0;
+  RestartEvent.Clear();
+  restart_type = RestartType::None;
+  is_from_sdk = false;
+}
+
 void BaseApp::FireRestart(RestartType type, bool from_sdk) {
   restart_type = type;
   is_from_sdk = from_sdk;

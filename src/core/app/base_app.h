@@ -36,8 +36,10 @@ inline Multicast<> RestartEvent;
 inline RestartType restart_type = RestartType::None;
 inline bool is_from_sdk = false;
 
-/// Only the first call does anything.
+/// Only the first call does anything, until `ForgetAll`.
 void Init();
+/// Forgets the meter, the restart's listeners and the last restart, as a new process starts.
+void ForgetAll();
 /// Only tells the listeners. To restart the game, call `BaseLoaderControl::Restart`.
 void FireRestart(RestartType type, bool from_sdk);
 

@@ -67,6 +67,14 @@ void Init() {
   BaseApp::RestartEvent.Add(&OnRestart);
 }
 
+void ForgetAll() {
+  g_init = false;
+  fight_text_panel = nullptr;
+  EventUpdateInterval_1s = {};
+  EventUpdateInterval_5s = {};
+  g_update_interval_1s = g_update_interval_5s = 0;
+}
+
 bool OnPressBack() { return UIManager::OnPressBack(); }
 
 }  // namespace dravik::PluginApp

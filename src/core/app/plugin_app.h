@@ -16,8 +16,11 @@ inline Ref<FightTextPanel> fight_text_panel;
 inline MyEvent<> EventUpdateInterval_1s;
 inline MyEvent<> EventUpdateInterval_5s;
 
-/// Only the first call does anything.
+/// Only the first call does anything, until `ForgetAll`.
 void Init();
+/// Drops the battle's texts, the interval events' listeners and when they are due, as a new process starts, so that
+/// the next `Init` hangs its hooks again.
+void ForgetAll();
 /// Whether a panel took the key.
 bool OnPressBack();
 

@@ -154,8 +154,11 @@ inline bool is_init_app = false;
 
 /// Makes `plugin_loader` and `sdk`, which are needed before the others. Later calls do nothing.
 void Create();
-/// Makes the other controls and initialises every module, within the frame budget. Works once per process.
+/// Makes the other controls and initialises every module, within the frame budget. Works once, until `ForgetAll`.
 Routine FireOnAppInit();
+/// Lets go of every control and marks the modules uninitialised, as a new process starts, so that the next client
+/// in the process makes its own.
+void ForgetAll();
 void FireOnRestart();
 
 }  // namespace PluginMM

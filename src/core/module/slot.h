@@ -18,4 +18,12 @@ bool FillSlot() {
   }
 }
 
+/// A registry slot's filling and emptying, for a list of slots in their order.
+struct SlotOps {
+  bool (*fill)();
+  void (*empty)();
+};
+template <auto& kSlot>
+inline constexpr SlotOps kSlotOps{&FillSlot<kSlot>, [] { kSlot = nullptr; }};
+
 }  // namespace dravik

@@ -18,9 +18,8 @@ constexpr float kMegabyte = 1024 * 1024;
 }  // namespace
 
 Ref<DefaultLoadingPanel> DefaultLoadingPanel::Instance() {
-  // Not by `ShowOne`: a scene's entry takes it unshown, and shows and hides it itself.
-  static const Ref<DefaultLoadingPanel> panel = New<DefaultLoadingPanel>();
-  return panel;
+  // Kept unshown: a scene's entry takes it unshown, and shows and hides it itself.
+  return KeptOne<DefaultLoadingPanel>();
 }
 
 DefaultLoadingPanel::DefaultLoadingPanel()

@@ -5,9 +5,8 @@
 namespace dravik {
 
 const Ref<ErrorMsgPanel>& ErrorMsgPanel::Instance() {
-  // Not by `ShowOne`: it reports the start-up's errors, before the panel stack exists.
-  static const Ref<ErrorMsgPanel> panel = New<ErrorMsgPanel>();
-  return panel;
+  // Kept unshown: it reports the start-up's errors, before the panel stack exists.
+  return KeptOne<ErrorMsgPanel>();
 }
 
 Ref<ErrorMsgPanel> ErrorMsgPanel::ShowError(Action<> callback, std::string_view error) {

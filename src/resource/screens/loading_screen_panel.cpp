@@ -50,9 +50,8 @@ LoadingScreenPanel::LoadingScreenPanel()
       _loading_task(New<Task>(true)) {}
 
 Ref<LoadingScreenPanel> LoadingScreenPanel::Instance() {
-  // Not by `ShowOne`: the start-up writes its status and errors before it is shown.
-  static const Ref<LoadingScreenPanel> panel = New<LoadingScreenPanel>();
-  return panel;
+  // Kept unshown: the start-up writes its status and errors before it is shown.
+  return KeptOne<LoadingScreenPanel>();
 }
 
 void LoadingScreenPanel::OnShow() {

@@ -16,7 +16,10 @@ class ScreenCoverPanel : public MyPanel2 {
 
   template <class Panel>
   static Ref<Panel> Fade(Ref<Panel>& panel, int depth, float begin, float end, float duration, Action<> call_back) {
-    if (!panel) panel = New<Panel>(depth);
+    if (!panel) {
+      panel = New<Panel>(depth);
+      KeepInSlot(panel);
+    }
     panel->Start(begin, end, duration, std::move(call_back));
     return panel;
   }

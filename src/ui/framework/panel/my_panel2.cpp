@@ -19,6 +19,8 @@ constexpr const char* kSharedAtlas = "sa_common2";
 
 /// The panels between `Show` and `Hide`, the oldest first.
 Array<Ref<MyPanel2>> g_show_panel_list;
+/// What empties each slot of `ShowOne` that has been filled.
+Array<Action<>> g_kept_ones;
 
 /// A showing whose tree cannot stand hides the panel, so that whoever waits for it to show, or to hide, sees that it
 /// never will.
@@ -28,6 +30,13 @@ void FailShow(MyPanel2& panel, std::string_view reason) {
 }
 
 }  // namespace
+
+void detail::KeepOne(Action<> forget) { g_kept_ones.push_back(std::move(forget)); }
+
+void ForgetKeptPanels() {
+  g_show_panel_list.clear();
+  for (const Action<>& forget : std::exchange(g_kept_ones, {})) forget();
+}
 
 PanelNode::PanelNode(MyPanel2* panel, std::string path) : _path(std::move(path)) { panel->_nodes.push_back(this); }
 

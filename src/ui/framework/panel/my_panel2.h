@@ -288,16 +288,43 @@ void Node<T>::Resolve(const MyPanel2& panel) {
 namespace detail {
 template <class Panel>
 inline Ref<Panel> g_one_panel;
+/// Remembers how to empty a slot, for `ForgetKeptPanels`.
+void KeepOne(Action<> forget);
 }  // namespace detail
+
+/// Marks a slot that keeps a window for the rest of the run (a function's static, or a class's), just filled, so that
+/// `ForgetKeptPanels` empties it too.
+template <class Panel>
+void KeepInSlot(Ref<Panel>& slot) {
+  detail::KeepOne(Unowned([&slot] { slot = nullptr; }));
+}
+
+/// Lets go of the panels shown and of every window that a slot keeps (`KeptOne`, `ShowOne`, `KeepInSlot`), without
+/// hiding them, as a new process starts, so that the next client in the process makes its own.
+void ForgetKeptPanels();
+
+template <class Panel>
+const Ref<Panel>& KeptOne();
 
 /// Shows the one instance of a window that the game keeps, made by the first call, and shown again (rebuilt, if it is
 /// shown) by every later one. The arguments of each call go to the window's `OpenWith` before it shows.
 template <class Panel, class... Args>
 Ref<Panel> ShowOne(Args&&... args) {
-  Ref<Panel>& one = detail::g_one_panel<Panel>;
-  if (!one) one = New<Panel>();
+  const Ref<Panel>& one = KeptOne<Panel>();
   if constexpr (sizeof...(Args) > 0) one->OpenWith(std::forward<Args>(args)...);
   one->Show();
+  return one;
+}
+
+/// The instance that `ShowOne` keeps, made if need be but not shown: for a window that is written to before it
+/// shows, or that a scene's entry shows and hides itself.
+template <class Panel>
+const Ref<Panel>& KeptOne() {
+  Ref<Panel>& one = detail::g_one_panel<Panel>;
+  if (!one) {
+    one = New<Panel>();
+    KeepInSlot(one);
+  }
   return one;
 }
 
