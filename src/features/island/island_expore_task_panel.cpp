@@ -285,6 +285,8 @@ void IslandExporeTaskPanel::OnSelectHeroClose() {
   UpdateUI();
 }
 
+// By the names' marks as well as by data: the slots are told apart by their digits, a reward's box by its mark, and
+// every tap is told to the guides after.
 void IslandExporeTaskPanel::OnClick(const std::string& id) {
   if (id.starts_with(kPlacePrefix)) {
     const bool was_open = _hero_mode;

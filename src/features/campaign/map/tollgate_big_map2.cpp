@@ -262,6 +262,8 @@ void TollgateBigMap2::ClickTollgate(int32_t tollgate_id) { DealWithClickTollgate
 
 void TollgateBigMap2::OutClick(const std::string& id) { OnClick(id); }
 
+// By data and by name in one: the big map's own window hands its taps on here too (`OutClick`), where no route of
+// this view's would run, and every tap waits for `canClick`.
 void TollgateBigMap2::OnClick(const std::string& id) {
   if (!canClick) return;
   if (_cur_sender) {

@@ -125,6 +125,8 @@ void GangApplyMasterPanel::StepGrade(int32_t step) {
   _model->SendC2B_GANG_MODIFY_DATA(GangDefs::GANG_ATTR_CHANGE_TYPE_ARENA_BIG_LEVEL, ToText(next));
 }
 
+// By name as well as by data: a request's row holds both its accept and its refuse button, and a route by its data
+// would take either before their names.
 void GangApplyMasterPanel::OnClick(const std::string& id) {
   const Ref<JoinApply> apply = SenderData<JoinApply>();
   if (!apply) return;

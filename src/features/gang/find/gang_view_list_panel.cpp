@@ -31,6 +31,8 @@ void GangViewListPanel::UpdateGangInfo(Weak<SceneObject> item, Ref<GangSimpleDat
   mygui_ext::SetActive(item, "btn_apply", false);
 }
 
+// By name as well as by data: only a guild's view buttons open it, and a route by its data would take every tap on
+// its row.
 void GangViewListPanel::OnClick(const std::string& id) {
   if (id != "btn_check" && id != "btn_view") return;
   const Ref<GangSimpleData> gang = SenderData<GangSimpleData>();

@@ -64,6 +64,8 @@ void GangMemberLogic::UpdateMemberData(Weak<SceneObject> item, Ref<GangMemberDat
   GangMemberRow::Fill(item, data, true);
 }
 
+// Not by data: a member's row holds its head, whose route by name shows the player, and a route by data comes before
+// every route by name.
 void GangMemberLogic::OnClick(const std::string& id) {
   const Ref<GangMemberData> member = SenderData<GangMemberData>();
   if (!member) return;

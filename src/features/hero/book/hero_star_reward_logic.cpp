@@ -86,6 +86,8 @@ void HeroStarRewardLogic::UpdateItem(Weak<SceneObject> item, Ref<entity::HeroSta
   mygui_ext::SetActive(item, "got", row->status == 2);
 }
 
+// By name as well as by data: only a row's box and its rewards claim, and a route by its data would take every tap on
+// the row.
 void HeroStarRewardLogic::OnClick(const std::string& id) {
   if (id != "itembox" && !id.starts_with("rewarditem")) return;
   if (const Ref<entity::HeroStarBase> row = SenderData<entity::HeroStarBase>()) Click(*row);

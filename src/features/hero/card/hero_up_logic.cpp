@@ -97,6 +97,8 @@ void HeroUpLogic::OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, co
   updateHeroitem();
 }
 
+// By prefix as well as by data: every tap stops the level-up's effect first, and only the boxes of the items to spend
+// show their tips.
 void HeroUpLogic::OnClick(const std::string& id) {
   stoptask();
   if (id.starts_with("upitem") || id.starts_with("itembox")) {

@@ -321,6 +321,8 @@ void HeroPanel::BeginTap(const std::string& id) {
 
 void HeroPanel::EndTap() { PluginMM::task_guide->RecvLateUpdate.Invoke(); }
 
+// By prefix as well as by data: a card's tap is told to the guides as every tap of the window is (`BeginTap`), and only
+// a card opens its hero.
 void HeroPanel::OnClick(const std::string& id) {
   BeginTap(id);
   if (id.starts_with(kCardPrefix)) {

@@ -123,6 +123,8 @@ Array<Ref<HeroInfo>> HeroSelectPanel::RealHeroes() const {
   return m_heroDatalist.Where([](const Ref<HeroInfo>& hero) { return hero->ch_info != nullptr; });
 }
 
+// By prefix as well as by data: the end of a hold on a card, which opened the hero, picks nothing, and a route by data
+// cannot tell the two apart.
 void HeroSelectPanel::OnClick(const std::string& id) {
   if (!id.starts_with(kSelectCardPrefix)) return;
   if (const auto button = As<Button>(_cur_sender); button && button->HasHold()) return;

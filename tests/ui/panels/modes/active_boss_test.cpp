@@ -17,6 +17,7 @@
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/mail/mail_box_control.h"
+#include "features/role/other/view_character_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
@@ -562,6 +563,28 @@ TEST_F(Panels, ActiveBossStarChangePanel_ThePlayersHeadLiesWithinItsRow) {
     panel->Hide();
     RunFor(0.3);
   }
+}
+
+/// A hero's head lies inside its player's row on the board: a tap on it is the hero's, and a tap elsewhere on the row
+/// asks for the player.
+TEST_F(ActiveBossLooks, AHerosHeadOnTheBoardIsTheHerosAndTheRestOfTheRowAsksForThePlayer) {
+  using PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER;
+  SampleAll();
+  const Ref<ActiveBossTopListPanel> panel = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(panel);
+  const Weak<List> board = panel->FindChild<List>("view_stack/toplist/scroll_rect_info/content");
+  WaitUntil("the board", [&] { return board->GetFirstItem() != nullptr; });
+  const Weak<SceneObject> row = board->GetFirstItem();
+  const auto entry = mygui_ext::GetData(row).As<PackPointRank::pointRankData>();
+  const Weak<SceneObject> hero = mygui_ext::FindChild<List>(row, "hero_list")->GetFirstItem();
+  ASSERT_TRUE(entry && hero);
+  sandbox.game.RecordRequests();
+  Tap(hero);
+  RunFor(0.3);
+  EXPECT_TRUE(sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().empty());
+  Tap(row);
+  WaitUntil("the player asked for", [&] { return !sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>()[0]->unique_key.value_or(""), *entry->unique_key);
 }
 
 }  // namespace

@@ -74,7 +74,11 @@ void ActiveBossTopListPanel::OnHide() {
 }
 
 ActiveBossToplistLogic::ActiveBossToplistLogic(int32_t active_id, int32_t difficult)
-    : active_id(active_id), difficult(difficult), _model(PluginMM::active_boss->model) {}
+    : active_id(active_id), difficult(difficult), _model(PluginMM::active_boss->model) {
+  // A hero's head lies inside its player's row: its own route comes first.
+  ClickOnData(&ActiveBossToplistLogic::ShowHero);
+  ClickOnData(&ActiveBossToplistLogic::ShowPlayer);
+}
 
 void ActiveBossToplistLogic::OnShow() {
   _old_toplist = _model->GetOldTopList(active_id, difficult);
@@ -119,16 +123,17 @@ void ActiveBossToplistLogic::OnChange(const std::string& id) {
   UpdateTopList();
 }
 
-void ActiveBossToplistLogic::OnClick(const std::string& /*id*/) {
-  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
-  if (const auto entry = SenderData<pointRankData>()) {
-    PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, ActiveBossControl::GetWanfaIdByDifficult(difficult),
-                                          ZhenrongUtils::ZHENRONG_ATTACK);
-  }
+void ActiveBossToplistLogic::ShowHero(const Ref<HeroIdLevel>& hero) { BossLines::ShowHero(*hero); }
+
+void ActiveBossToplistLogic::ShowPlayer(const Ref<pointRankData>& entry) {
+  PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, ActiveBossControl::GetWanfaIdByDifficult(difficult),
+                                        ZhenrongUtils::ZHENRONG_ATTACK);
 }
 
 ActiveBossRankLogic::ActiveBossRankLogic(int32_t active_id, int32_t difficult)
-    : active_id(active_id), difficult(difficult), _model(PluginMM::active_boss->model) {}
+    : active_id(active_id), difficult(difficult), _model(PluginMM::active_boss->model) {
+  ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
+}
 
 void ActiveBossRankLogic::OnShow() {
   FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficult - 1);
@@ -200,10 +205,6 @@ void ActiveBossRankLogic::OnChange(const std::string& id) {
   difficult = SelectedDifficulty(*this, difficult);
   if (ActiveBossTopListPanel* window = WindowOf(*this)) window->difficult = difficult;
   UpdateRank();
-}
-
-void ActiveBossRankLogic::OnClick(const std::string& /*id*/) {
-  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 }  // namespace dravik

@@ -26,8 +26,9 @@ class ActiveBossToplistLogic : public UILogic {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
+  void ShowHero(const Ref<HeroIdLevel>& hero);
+  void ShowPlayer(const Ref<PackPointRank::pointRankData>& entry);
   void UpdateTopList();
   void UpdateRow(Weak<SceneObject> item, Ref<PackPointRank::pointRankData> entry);
 
@@ -47,7 +48,6 @@ class ActiveBossRankLogic : public UILogic {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
   void UpdateRank();
   /// The tiers' rewards, one tier a frame, then the player's tier in view.

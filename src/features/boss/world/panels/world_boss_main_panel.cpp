@@ -386,7 +386,11 @@ Routine WorldBossMainPanel::_UpdateHistory() {
 }
 
 WorldBossTipPanel::WorldBossTipPanel(int32_t monster_id)
-    : MyPanel2({.tree = "boss_detail_tips", .background = BackgroundMode::SolidColor}), monster_id(monster_id) {}
+    : MyPanel2({.tree = "boss_detail_tips", .background = BackgroundMode::SolidColor}), monster_id(monster_id) {
+  ClickOnData<entity::HeroBase>([](const Ref<entity::HeroBase>& base) {
+    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
+  });
+}
 
 void WorldBossTipPanel::OnShow() {
   const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap[monster_id];
@@ -409,12 +413,6 @@ void WorldBossTipPanel::OnShow() {
     mygui_ext::SetData(item, base);
     BossLines::DrawHead(item, *base);
   }});
-}
-
-void WorldBossTipPanel::OnClick(const std::string& /*id*/) {
-  if (const auto base = SenderData<entity::HeroBase>()) {
-    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
-  }
 }
 
 WorldBossLevelUpPanel::WorldBossLevelUpPanel(int32_t star) : MyPanel2({.tree = "boss_level_upgrade"}), star(star) {}

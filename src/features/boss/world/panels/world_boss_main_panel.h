@@ -90,7 +90,6 @@ class WorldBossTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
 };
 
 /// The boss's new star, before the day's reward, which any tap opens.
