@@ -2,6 +2,8 @@
 
 #include "battle/director/battle.h"
 
+#include "base/system/scope_exit.h"
+#include "battle/board/elimation_entity.h"
 #include "battle/board/pluzzles_utility.h"
 #include "battle/board/position.h"
 #include "battle/control/fight_control.h"
@@ -9,6 +11,7 @@
 #include "battle/control/panels/fight_result_panel.h"
 #include "battle/control/panels/scene_capture_panel.h"
 #include "battle/dialogs/fight_guide_panel.h"
+#include "battle/engine/lua_manager.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
 #include "battle/hud/enemy_head_info_panel.h"
@@ -20,6 +23,7 @@
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
@@ -258,6 +262,25 @@ TEST_F(BattlePlay, LeavingInMidCascadeLeavesNothingBehind) {
   StartBattle();
   panel = WaitForPanel<FightPanel>();
   Player().PlayMove();
+}
+
+// The engine sends nothing with a refusal, so the battle offers the way out rather than wait for ever.
+TEST_F(BattlePlay, AMoveTheEngineRefusesOffersTheWayOut) {
+  Start(WithWaves(1));
+  WaitForTurn();
+  BaseMM::lua->PrintLuaCmd("kept_check = Interface.C2M_FIGHT_CHECK; Interface.C2M_FIGHT_CHECK = function() end");
+  const ScopeExit restored([] { BaseMM::lua->PrintLuaCmd("Interface.C2M_FIGHT_CHECK = kept_check"); });
+  const ExpectedErrors errors;
+  const auto step = New<fight::ElimationEntity>();
+  const ZhuPosition cell(12);
+  step->first = cell;
+  step->AttackItemList.push_back({cell.row(), cell.column(), cell, Pluzzles::ItemType::Type1});
+  battle->OnEnemyNormalAttack(step);
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_TRUE(errors.Has("LUA : C2M_FIGHT_CHECK return error outdata is null"));
+  EXPECT_TRUE(errors.Has("The fight engine refused a request"));
+  // As the player answers it.
+  PlayUntil("the battle to go", [&] { return !battle; });
 }
 
 TEST_F(BattlePlay, ClearingInMidSkillStopsItsShadeAndTheColumnMarker) {
