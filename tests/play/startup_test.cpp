@@ -1,3 +1,6 @@
+#include <atomic>
+
+#include "base/system/host_log.h"
 #include "core/app/app.h"
 #include "core/config/builder_config.h"
 #include "core/config/local_lang.h"
@@ -201,6 +204,88 @@ TEST_F(StartupTest, AFailedSdkStartAndACancelledLoginCanBeRetried) {
   Tap(kRetryButton);
   WaitForPhase(kHandOver);
 }
+
+// Counts, while it lives, the SDK's answers to the request to start it ("init") and to the IP information request
+// ("ip").
+class LogCount {
+ public:
+  ~LogCount() { HostLog::RemoveHook(_hook); }
+  int Of(std::string_view what) const { return static_cast<int>(std::ranges::count(_lines, what)); }
+
+ private:
+  Array<std::string> _lines;
+  const int _hook = HostLog::AddHook([this](LogLevel, std::string_view line) {
+    if (Contains(line, "initSdkCallback :")) _lines.push_back("init");
+    if (Contains(line, "getIpInfoErr :")) _lines.push_back("ip");
+  });
+};
+
+// The device's IP information is asked for after the SDK's start, and only by a package that has the method.
+class IpInfoTest : public StartupTest, public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(IpInfoTest, IsAskedForOnlyByNewerPackages) {
+  const auto& [vercode, asked] = GetParam();
+  const LogCount log;
+  device.Set("vercode", vercode);
+  WaitForPhase("login_platform");
+  RunFor(1);
+  EXPECT_EQ(log.Of("ip"), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, IpInfoTest, testing::Values(std::pair{"336248065", 0}, std::pair{"336248066", 1}));
+
+TEST_F(StartupTest, AStartOverOnTheStartScreenStopsTheFirstRun) {
+  const LogCount log;
+  Boot();
+  MM::game_loader->StartGame();
+  WaitForPhase(kHandOver);
+  // The first run never asked the SDK to start.
+  EXPECT_EQ(log.Of("init"), 1);
+  EXPECT_EQ(log.Of("ip"), 1);
+}
+
+// An area that the world configuration lacks (or closes) holds the start on the dialog that leads to the fan page.
+TEST_F(StartupTest, AnAreaTheWorldLacksStopsTheStartOnTheFanPageDialog) {
+  const ExpectedErrors errors;
+  DefaultSdk::FacebookUrl.clear();
+  device.Set("zvek.area_id", "nowhere");
+  device.Set("build.fan_page_url", "http://127.0.0.1/fans");
+  Boot();
+  WaitUntil("the area-closed dialog", [] { return !DefaultSdk::FacebookUrl.empty(); });
+  EXPECT_EQ(DefaultSdk::FacebookUrl, "http://127.0.0.1/fans");
+  EXPECT_THAT(TextOf("info/progress_info/status"), testing::StartsWith("Oops. It is not open in your area yet."));
+  RunFor(4);
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains("enter_platform"));
+  EXPECT_TRUE(errors.Has("_DoAreaClosed, info:,"));
+  DefaultSdk::FacebookUrl.clear();
+}
+
+TEST_F(StartupTest, ThePlatformListIsAskedForFiveTimesBeforeThePlayerIsTold) {
+  std::atomic<int> asked = 0;
+  const std::string list = Json::Write(Value::ListOf({sandbox.PlatformEntry()}));
+  sandbox.web.AddEndpoint("/servinfo.php",
+                          [&](const ContentServer::Request&) { return ++asked < 5 ? std::string("<html>") : list; });
+  WaitForPhase("enter_platform");
+  EXPECT_EQ(asked.load(), 5);
+  EXPECT_FALSE(UIManager::FindPanel<ErrorMsgPanel>());
+}
+
+// A list without platforms, or an answer that is no list, ends the start on the status line, with no panel.
+class EmptyPlatformListTest : public StartupTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyPlatformListTest, EndsTheStartOnTheStatusLine) {
+  Answer("/servinfo.php", GetParam());
+  Boot();
+  WaitUntil("the status", [] {
+    return Contains(FindNode("info/progress_info/status") ? TextOf("info/progress_info/status") : "",
+                    "no platform valid!");
+  });
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<ErrorMsgPanel>());
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains("enter_platform"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, EmptyPlatformListTest, testing::Values("[]", R"({"name": "a"})"));
 
 TEST_F(StartupTest, ARefusedLoginShowsTheReasonAndQuits) {
   Answer("/login.php", R"({"err_id":100,"err_msg":"until noon"})");

@@ -9,6 +9,7 @@
 #include "startup/loader/game_loader_control.h"
 #include "startup/loader/game_loader_model.h"
 #include "startup/sdk/default_sdk.h"
+#include "startup/sdk/login_sdk_control.h"
 #include "tests/support/frames.h"
 
 namespace dravik {
@@ -107,6 +108,30 @@ TEST_F(SdkTest, OnlyFilesInsideThePackageCanBeRead) {
   EXPECT_EQ(*bridge->getBytes("a.bin"), Hex("00 ff"));
   EXPECT_FALSE(bridge->getBytes("../outside"));
   EXPECT_FALSE(bridge->IsAssertExist("b.bin"));
+}
+
+// The SDK's table of product areas is asked for until it is one, and kept from then on; an area or a node code that
+// it lacks stands for itself.
+TEST_F(SdkTest, TheProductAreaTableIsAskedForUntilItIsOneAndLacksNothingSilently) {
+  App::sdk = bridge;
+  const ExpectedErrors errors;
+  const auto model = New<LoginSdkModel>();
+  EXPECT_EQ(model->GetAreaNodeNameByAreaid("eu"), "eu");
+  EXPECT_EQ(model->GetAreaIdByNodecode("E1"), "E1");
+  EXPECT_TRUE(errors.Has("arealist is null"));
+  device->settings.Set("sdk.GetProductAreaInfo", "[1]");
+  EXPECT_FALSE(model->checkArea("eu"));
+
+  device->settings.Set("sdk.GetProductAreaInfo", R"({"eu": {"nodecode": "E1"}, "us": {"nodecode": ""}})");
+  const std::pair<std::string, std::string> node_names[] = {{"eu", "E1"}, {"us", "us"}, {"ru", "ru"}};
+  for (const auto& [area, node_name] : node_names) EXPECT_EQ(model->GetAreaNodeNameByAreaid(area), node_name) << area;
+  EXPECT_TRUE(errors.Has("arealist is not exit"));
+  EXPECT_EQ(model->GetAreaIdByNodecode("E1"), "eu");
+  EXPECT_EQ(model->GetAreaIdByNodecode("X9"), "X9");
+  EXPECT_TRUE(errors.Has("cannot find areainfo:X9"));
+
+  device->settings.Set("sdk.GetProductAreaInfo", "{}");
+  EXPECT_TRUE(model->checkArea("eu"));
 }
 
 // A full address is offered as it is, before any platform has been chosen; a relative or missing one is on the

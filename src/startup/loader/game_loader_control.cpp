@@ -74,6 +74,8 @@ void GameLoaderControl::OnSdkInitCallback(const std::string& code) {
 
   SetLoadingStatus(LocalLang::GetString("stat_login_sdk"));
   MM::login_sdk->StartLogin();
+  // The bridge asks only a supported SDK, and logs a failure of the request as it logs any call's ("func:GetIpInfo
+  // exception:..."); the answer comes to the SDK login.
   if (BuilderConfig::vercode > kLastWithoutIpInfo) App::sdk->Call("GetIpInfo");
 }
 

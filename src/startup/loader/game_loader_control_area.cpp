@@ -85,6 +85,8 @@ void GameLoaderControl::InitLangConfig(const PlatformInfo& platform) {
   const std::string* allowed = platform.config->Find(BuilderConfig::area_id + "-langs");
   std::string lang_id = BuilderConfig::lang_id;
   if (allowed) {
+    // Empty pieces are dropped, so that a stray comma never chooses an empty language; a key with no language at all
+    // leaves the one in use, through the "lang_err" report of ApplyAreaLanguages.
     model->supported_langs = Split(*allowed, ',', EmptyPieces::kDrop);
     if (!model->supported_langs->Contains(lang_id)) {
       Log::LogInfo("  platform-config not support lang:{0}", lang_id);
