@@ -326,6 +326,12 @@ TEST_F(StartupTest, ANewerPackageWaitsForPrivacyConsent) {
   EXPECT_EQ(MyPlayerPrefs::GetInt("accpet_euprivate"), 1);
 }
 
+TEST_F(StartupTest, AnOlderPackageHasNoConsentDialogToWaitFor) {
+  device.Set("vercode", "346412404");
+  WaitForPhase("start_base");
+  EXPECT_EQ(MyPlayerPrefs::GetInt("accpet_euprivate"), 0);
+}
+
 TEST_F(StartupTest, RestartsRepeatOnlyTheirPartOfTheChain) {
   WaitForPhase(kHandOver);
   RunFor(3);
