@@ -3,6 +3,7 @@
 #include "data/entity/hero.h"
 #include "tests/battle/battlefield.h"
 #include "tests/support/pixels.h"
+#include "tests/support/test.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/widgets/list/list.h"
