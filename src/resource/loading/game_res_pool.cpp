@@ -5,12 +5,22 @@
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik {
+namespace {
+
+/// The files and the windows' trees let go of last that stay loaded, where the caches' pass would free them all:
+/// what a window shown again asks for, as a summon's next ten-draw asks for the pictures, backs and windows of the one
+/// before. Without them, windows opened together stack in the order their files are read, not the order they were
+/// opened in: the arena's first reward, opened before the arena's windows came back from a battle, lay under them.
+constexpr int kKeptItems = 48;
+constexpr int kKeptTrees = 8;
+
+}  // namespace
 
 void GameResPool::Init() { instance = SceneObjectUtils::CreateManager<GameResPool>(); }
 
 void GameResPool::OnCreate() {
-  _item_cache = New<DownloadItem2Cache>("item_cache", 0, 50, false);
-  _ui_cache = New<UIBundle3Cache>("ui_cache", 0, 10);
+  _item_cache = New<DownloadItem2Cache>("item_cache", 0, false, kKeptItems);
+  _ui_cache = New<UIBundle3Cache>("ui_cache", 0, kKeptTrees);
 }
 
 Ref<DownloadItem2> GameResPool::GetItem(const std::string& name, ResUser user, LoadingSpeed speed) {
