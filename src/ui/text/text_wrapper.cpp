@@ -38,9 +38,10 @@ void TextWrapper2::Invalidate() {
   if (!_is_populate) ClearResults();
 }
 
+// The generator keeps its glyphs: it lays the text out again itself unless the text, its settings and the font's
+// texture are those of its last layout, as they are for a pooled label built again with its own text.
 void TextWrapper2::ClearResults() {
   _state = BuildState::None;
-  _generator.Invalidate();
   _characters.clear();
   _unbroken_lines.clear();
   _lines.clear();
