@@ -1,5 +1,8 @@
 #include "platform/render/device/draw_list.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "platform/render/camera.h"
 #include "platform/render/device/shared_page.h"
 #include "platform/render/graphics.h"
@@ -228,6 +231,15 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   placed.given.stamp = given.stamp;
 }
 
+bool DrawList::Given::operator==(const Given& other) const {
+  // What comes before the clip is pointers, counts and floats without a gap between them.
+  constexpr size_t kPlain = offsetof(Given, clip);
+  static_assert(kPlain == 8 * sizeof(uint64_t) + sizeof(Vector4) + sizeof(Color), "no gap before the clip");
+  static_assert(sizeof(Matrix4) == 16 * sizeof(float), "a matrix is its floats alone");
+  return std::memcmp(this, &other, kPlain) == 0 && clip == other.clip &&
+         std::memcmp(&local_to_world, &other.local_to_world, sizeof(Matrix4)) == 0;
+}
+
 bool DrawList::IsKept(int32_t ordinal, const Given& given, const Piece& piece) const {
   // Normals are not part of what is compared, so a piece lit by direction is placed every time.
   if (ordinal >= std::ssize(_placed) || given.stamp == 0 || piece.light_direction) return false;
@@ -384,11 +396,14 @@ int32_t DrawList::BatchFor(const Placed& placed) {
 }
 
 void DrawList::Gather() {
-  _indices.clear();
+  size_t count = 0;
+  for (const Batch& batch : std::span(_batches.data(), _batch_count)) count += batch.index_count;
+  _indices.resize(count);
+  uint32_t* out = _indices.data();
   for (const Batch& batch : std::span(_batches.data(), _batch_count)) {
     for (int32_t i = batch.first; i >= 0; i = _placed[i].next) {
       const auto run = std::span(_piece_indices).subspan(_placed[i].first_index, _placed[i].index_count);
-      _indices.insert(_indices.end(), run.begin(), run.end());
+      out = std::ranges::copy(run, out).out;
     }
   }
 }
@@ -424,11 +439,15 @@ bool DrawList::Grid::CellsOf(const Rect& area, int (&cells)[4]) const {
 void DrawList::Grid::Add(int32_t piece, const Rect& area) {
   int cells[4];
   if (!CellsOf(area, cells)) return;
+  // The piece's links are added at once, with one test of the list's room.
+  auto next = static_cast<int32_t>(_links.size());
+  _links.resize(_links.size() + static_cast<size_t>(cells[1] - cells[0] + 1) * (cells[3] - cells[2] + 1));
+  Link* link = _links.data() + next;
   for (int y = cells[2]; y <= cells[3]; ++y) {
     for (int x = cells[0]; x <= cells[1]; ++x) {
       int32_t& head = _heads[y * _columns + x];
-      _links.push_back({piece, head});
-      head = static_cast<int32_t>(_links.size() - 1);
+      *link++ = {piece, head};
+      head = next++;
     }
   }
 }

@@ -85,7 +85,9 @@ class DrawList {
     Optional<Rect> clip;
     Matrix4 local_to_world{1};
 
-    bool operator==(const Given&) const = default;
+    /// By the bits of its numbers: a tint or a matrix that differs only in a zero's sign counts as another, and the
+    /// piece is placed again.
+    bool operator==(const Given& other) const;
   };
 
   /// A piece as placed: its batch's state, where it lies, and its run of `_piece_indices`. The pieces of all batches
