@@ -30,14 +30,20 @@ void CanvasRenderer::SetVertices(std::span<const Vector3> positions, std::span<c
   }
   ClearMesh();
   ReleaseSpareRoom(_geometry, positions.size());
-  _geometry.vertices.reserve(positions.size());
-  for (size_t i = 0; i < positions.size(); ++i) _geometry.vertices.push_back({positions[i], colors[i], uvs[i]});
+  _geometry.vertices.resize(positions.size());
+  Vertex* const out = _geometry.vertices.data();
+  for (size_t i = 0; i < positions.size(); ++i) out[i] = {positions[i], colors[i], uvs[i]};
 }
 
 void CanvasRenderer::AddSubMesh(std::span<const int32_t> indices) {
   const int64_t vertex_count = std::ssize(_geometry.vertices);
-  for (const int32_t index : indices) {
-    if (index < 0 || index >= vertex_count) ThrowBadIndex(index, vertex_count);
+  // The greatest index as unsigned, where a negative one is greater than any count: one pass without a branch.
+  uint32_t greatest = 0;
+  for (const int32_t index : indices) greatest = std::max(greatest, static_cast<uint32_t>(index));
+  if (greatest >= vertex_count) {
+    for (const int32_t index : indices) {
+      if (index < 0 || index >= vertex_count) ThrowBadIndex(index, vertex_count);
+    }
   }
   _geometry.indices.insert(_geometry.indices.end(), indices.begin(), indices.end() - indices.size() % 3);
   _sub_mesh_ends.push_back(_geometry.indices.size());

@@ -174,6 +174,8 @@ bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
 }
 
 void SceneObject::Notify(void (Component::*notice)()) {
+  // A transform alone has no callbacks.
+  if (_components.size() <= 1) return;
   Recipients recipients;
   recipients.Add(*this);
   recipients.ForEach(std::mem_fn(notice));
