@@ -14,15 +14,8 @@
 namespace dravik {
 namespace {
 
-/// The figures of a well-known open C++ UI library on the same screens, taken in the same week on this machine: its
-/// idle frame (update and render, nothing changed) and its load and close of the screen of texts and images.
-constexpr double kAnchorIdleFrame = 87.5e-6;
-constexpr double kAnchorLoadAndClose = 1'575e-6;
-
-/// Reports the time an iteration as a share of `anchor` seconds, as the counter `name`.
-void ReportShareOf(benchmark::State& state, const char* name, double anchor) {
-  state.counters[name] = {anchor, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
-}
+// These screens are held against a well-known open C++ UI library in instructions counted under callgrind
+// (docs/performance.md); a process here cannot count its own, so no share of that library's is printed.
 
 /// The frames' draw calls since `before`, as the counter "draws".
 void ReportDrawCalls(benchmark::State& state, int64_t before) {
@@ -128,7 +121,6 @@ void StillScreenFrame(benchmark::State& state, Screen kind) {
   ReportDrawCalls(state, draws);
   state.counters["placed"] = {static_cast<double>(DrawList::PlacedCount() - placed),
                               benchmark::Counter::kAvgIterations};
-  ReportShareOf(state, "of_anchor", kAnchorIdleFrame);
   state.counters["rebuilt"] = MarkedPerFrame(stage.canvas, 10);
 }
 BENCHMARK_CAPTURE(StillScreenFrame, images, Screen::kImages)->Unit(benchmark::kMicrosecond);
@@ -143,7 +135,6 @@ void StillScreenFrameUndrawn(benchmark::State& state) {
     const AllocationCounter allocations(state);
     for (auto _ : state) Host::RunFrame();
   }
-  ReportShareOf(state, "of_anchor", kAnchorIdleFrame);
 }
 BENCHMARK(StillScreenFrameUndrawn)->Unit(benchmark::kMicrosecond);
 
@@ -162,7 +153,6 @@ void FrameWithOneChangedText(benchmark::State& state) {
     }
   }
   ReportDrawCalls(state, draws);
-  ReportShareOf(state, "of_anchor", kAnchorIdleFrame);
   state.counters["rebuilt"] = MarkedPerFrame(stage.canvas, 10, change);
 }
 BENCHMARK(FrameWithOneChangedText)->Unit(benchmark::kMicrosecond);
@@ -217,7 +207,6 @@ void BuildAndFreeScreen(benchmark::State& state, Screen kind) {
     for (auto _ : state) UIHelper::Free(stage.Show());
   }
   state.counters["created"] = ProtoCacheManager::GetCounts().created - created;
-  ReportShareOf(state, "of_anchor", kAnchorLoadAndClose);
 }
 BENCHMARK_CAPTURE(BuildAndFreeScreen, images, Screen::kImages)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildAndFreeScreen, texts_and_images, Screen::kTextsAndImages)->Unit(benchmark::kMicrosecond);
@@ -235,7 +224,6 @@ void BuildDrawAndFreeScreen(benchmark::State& state, Screen kind) {
       UIHelper::Free(root);
     }
   }
-  ReportShareOf(state, "of_anchor", kAnchorLoadAndClose);
 }
 BENCHMARK_CAPTURE(BuildDrawAndFreeScreen, texts_and_images, Screen::kTextsAndImages)->Unit(benchmark::kMicrosecond);
 
