@@ -256,6 +256,45 @@ TEST_F(Texts, RedrawsWhenAnotherTextRebuildsTheFontsTexture) {
   EXPECT_EQ(text->canvasRenderer().vertices()[0].uv, Font::Default()->GetGlyph(U'a', 20, {}).uv.min());
 }
 
+/// Gives every text the default font, as the game's pool of fonts gives one font for a name.
+class OneFontLoader final : public UILoader {
+ private:
+  Ref<Sprite> OnReadSprite(const std::string&, const std::string&) override {
+    return New<Sprite>(ImageTexture::White());
+  }
+  Ref<Texture> OnReadTexture(const std::string&) override { return ImageTexture::White(); }
+  std::string OnTranslateLang(std::string_view key) override { return std::string(key); }
+  Ref<Font> OnReadFont(const std::string&) override { return Font::Default(); }
+  Ref<AnimationClip> OnReadClip(const std::string&) override { return New<AnimationClip>(); }
+};
+
+// A label built again from its pool with its own text keeps its glyphs, unless the font's texture was rebuilt while
+// it waited there.
+TEST_F(Texts, APooledTextBuiltAgainTakesItsGlyphsFromTheFontsTextureAsItIsThen) {
+  UIHelper::s_runtime_loader = New<OneFontLoader>();
+  const Weak<Text> original = AddText("a");
+  const Ref<UITree> tree = UIHelper::Load(WriteUITree({{"label", original->sceneObject()}}));
+  original->sceneObject()->DestroyNow();
+  const auto build = [&] {
+    const Weak<SceneObject> label = UIHelper::Build(tree, "", canvas->GetComponent<UIState>());
+    label->SetActive(true);
+    Step();
+    return label->GetComponent<Text>();
+  };
+  Weak<Text> text = build();
+  const Vector2 before = text->canvasRenderer().vertices()[0].uv;
+  UIHelper::Free(text->sceneObject());
+  text = build();
+  EXPECT_EQ(text->canvasRenderer().vertices()[0].uv, before);
+
+  UIHelper::Free(text->sceneObject());
+  const int rebuilds = Font::RebuildCount();
+  for (int size = 400; Font::RebuildCount() == rebuilds; ++size) Font::Default()->GetGlyph(U'W', size, {});
+  text = build();
+  EXPECT_NE(text->canvasRenderer().vertices()[0].uv, before);
+  EXPECT_EQ(text->canvasRenderer().vertices()[0].uv, Font::Default()->GetGlyph(U'a', 20, {}).uv.min());
+}
+
 TEST_F(Texts, FacesTakeTheirSpritesShapeAndGoWithTheText) {
   const Weak<Text> text = AddText("#999a#001b");
   Step();
