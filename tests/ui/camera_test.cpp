@@ -1,25 +1,34 @@
+#include "battle/control/panels/scene_capture_panel.h"
+#include "battle/director/battle.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task.h"
 #include "features/story/scenario_control.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
+#include "platform/scene/scene.h"
 #include "resource/managers/performance_manager.h"
 #include "tests/support/near.h"
-#include "tests/support/resources.h"
+#include "tests/ui/framework/panel_fixture.h"
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/camera/camera_utils.h"
 #include "ui/framework/panel/ui_chain.h"
+#include "ui/widgets/image/raw_image.h"
 
 namespace dravik {
 namespace {
 
-class Cameras : public ResourceTest {
+class Cameras : public PanelFixture {
  protected:
   Cameras() {
-    UIChain::Init();
+    // The panel that shows the picture of a resting scene.
+    const Weak<SceneObject> root = widget_stage::AddNode(nullptr, "scene_capture_panel", {});
+    widget_stage::AddWidget<RawImage>(root, "capture", {0, 0, 100, 100});
+    AddFile("ui/ui_scene_capture_panel.da0", WriteUITree({{"scene_capture_panel", root}}));
+    root->DestroyNow();
     PluginMM::scene = New<SceneControl>();
     PluginMM::scenario = New<ScenarioControl>();
     PluginMM::camera = control;
@@ -28,9 +37,10 @@ class Cameras : public ResourceTest {
     main->viewport = {0, 0.5F, 1, 0.1F};
   }
 
-  void Enter(int32_t scene_sort_id) {
+  void Enter(int32_t scene_sort_id, int32_t render_rt = 0) {
     const auto scene = PluginMM::scene->model->SceneBase = New<entity::SceneBase>();
     scene->scene_sort_id = scene_sort_id;
+    scene->render_rt = render_rt;
     control->InitCamera();
   }
 
@@ -63,6 +73,60 @@ TEST_F(Cameras, ABattleStacksSceneFightersAndPanels) {
   EXPECT_EQ(Stack(), "0:2653201 2:268435456 4:1441794 10:536870912 12:117440512 30:32 34:134217728");
 }
 
+TEST_F(Cameras, ABattleSceneIsAPictureWhileItsCameraRestsAndLiveWhileItMoves) {
+  Scene::atmosphere().fog = true;
+  Enter(kBattle);
+  Finish(control->PrepareCapturePanel());
+  control->ShowCapturePanel();
+  const Ref<Task> watch = New<Task>(true);
+  watch->Start(control->CheckCameraCapture());
+  const Weak<ClipPlayer> root_clips = control->CameraRoot->GetComponent<ClipPlayer>();
+  const Ref<AnimationClip> clip = New<AnimationClip>();
+  clip->length = 10;
+  root_clips->default_clip = clip;
+  const auto captured = [&] {
+    const bool pictured = !main->enabled() && main->target_texture && !Scene::atmosphere().fog;
+    EXPECT_EQ(pictured, !!FindOne<SceneCapturePanel>()->FindChild<RawImage>("capture")->texture()) << "panel";
+    return pictured;
+  };
+  EXPECT_TRUE(captured());
+
+  root_clips->Play();
+  Step();
+  EXPECT_FALSE(captured()) << "the camera moves";
+  EXPECT_EQ(main->viewport, (Rect{0, 0.5F, 1, 0.5F}));
+  EXPECT_TRUE(Scene::atmosphere().fog);
+  root_clips->Stop();
+  Step();
+  EXPECT_TRUE(captured());
+
+  // A balance test presents nothing, so the picture is left as it is.
+  fight::Battle::IsFightTesting = true;
+  root_clips->Play();
+  Step();
+  EXPECT_TRUE(captured());
+  fight::Battle::IsFightTesting = false;
+  root_clips->Stop();
+
+  // The battle's end makes the scene live again.
+  watch->Stop();
+  EXPECT_FALSE(captured());
+  EXPECT_FALSE(main->target_texture);
+  EXPECT_TRUE(Scene::atmosphere().fog);
+}
+
+TEST_F(Cameras, ASceneThatHasToBeDrawnLiveIsNeverCaptured) {
+  Enter(kBattle, 1);
+  Finish(control->PrepareCapturePanel());
+  control->ShowCapturePanel();
+  const Ref<Task> watch = New<Task>(true);
+  watch->Start(control->CheckCameraCapture());
+  RunFor(0.5);
+  EXPECT_TRUE(main->enabled());
+  EXPECT_FALSE(main->target_texture);
+  watch->Stop();
+}
+
 TEST_F(Cameras, ATallScreenRaisesAndWidensTheView) {
   Screen::SetResolution(1080, 2400);
   main->viewport.y = 0.25F;
@@ -77,6 +141,9 @@ TEST_F(Cameras, AFullScreenPanelRestsTheTownAfterASecond) {
   control->InitMcityCamera();
   control->SetMcityCameraEnable(true);
   Enter(kTown);
+  EXPECT_EQ(Stack(), "0:-1 30:32 32:256 35:134217728");
+  // The switches of the fighters' camera find none in the town.
+  for (int index : {0, 1, 4, 5}) control->DEBUG_HIDE_CAMERA("", index);
   EXPECT_EQ(Stack(), "0:-1 30:32 32:256 35:134217728");
 
   static bool covered = true;

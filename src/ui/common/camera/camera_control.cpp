@@ -216,11 +216,12 @@ void CameraControl::ShowHightCamera(bool show) {
 
 void CameraControl::Shock(std::string name) { fight::Battle::CameraShock(std::move(name)); }
 
+// Outside a battle there is no fighters' camera to switch, and the switch does nothing to it.
 void CameraControl::DEBUG_HIDE_CAMERA(std::string_view /*str*/, int index) {
-  if (index == 1) _camera_obj->set_enabled(false);
-  if (index == 2) _ui_camera_screenshoot->set_enabled(false);
-  if (index == 3) UIChain::RootCamera()->set_enabled(false);
-  if (index == 4) {
+  if (index == 1 && _camera_obj) _camera_obj->set_enabled(false);
+  if (index == 2 && _ui_camera_screenshoot) _ui_camera_screenshoot->set_enabled(false);
+  if (index == 3 && UIChain::RootCamera()) UIChain::RootCamera()->set_enabled(false);
+  if (index == 4 && _camera_obj) {
     _camera_obj->culling_mask = ObjLayerMask::Nothing;
     _camera_obj->viewport = {0, 0, 1, 1};
   }

@@ -88,6 +88,7 @@ void CameraControl::DoCapture(bool capture) {
   }
   panel->SetCapture(picture);
   _main_camera->set_enabled(!capture);
+  // The live scene gets back the fog it had: a scene without fog would otherwise gain it after its first picture.
   bool& fog = Scene::atmosphere().fog;
   if (capture) _scene_has_fog = fog;
   fog = !capture && _scene_has_fog;
