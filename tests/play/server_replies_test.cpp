@@ -10,6 +10,7 @@
 #include "net/opcodes/character.h"
 #include "net/opcodes/server.h"
 #include "net/records/character_messages.h"
+#include "net/records/common.h"
 #include "net/records/reward.h"
 #include "platform/json/json.h"
 #include "sandbox/server/game/session.h"
@@ -71,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
         Notice{"NotAnObject", R"([7101])", nullptr, false,
                "Invalid packet, sock_name:game, pack_id:0, opcode:M2C_COMMON_ERROR"}),
     [](const auto& info) { return info.param.name; });
+
+// The server's common answer is always a tip, with its parameters in their places.
+TEST_F(PlayTest, TheCommonAnswerIsATipOfItsText) {
+  EnterGame();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.Send(Make<PackCommon::M2C_COMMON_OK>([](auto& r) {
+      r.req_op_code = 1;
+      r.info_id = 7101;
+      r.info_params = Array<std::string>{"Ann"};
+    }));
+  });
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == "Welcome to Dravik, Ann!"; });
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+}
 
 // A questionnaire is offered while it has an id, its feature is open, its end has not come and its reward is unclaimed.
 TEST_F(PlayTest, AQuestionnaireIsOfferedUntilItsEndOrItsClaim) {

@@ -1,5 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
+#include "data/entity/skill.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "resource/managers/sound_def.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -22,6 +24,25 @@ TEST(PictureNames, FollowTheirRules) {
   using namespace AtlasNameUtils;
   EXPECT_EQ(GetRoleHeadFrame(2, 0, 0), "common2/bg_head_female");
   EXPECT_EQ(GetRoleHeadFrame(1, 5, 0), "common2/role_head5");
+  // A frame or pin is worn until the server's clock reaches its expiry.
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), 1'700'000'000'000, 0);
+  TimeUtils::UpdateFrame();
+  const int64_t now = TimeUtils::GetServerTimeSec();
+  EXPECT_EQ(GetRoleHeadFrame(1, 5, now), "common2/bg_head_man");
+  EXPECT_EQ(GetRoleHeadFrame(3, 5, now + 60), "common2/role_head5");
+  EXPECT_EQ(GetRoleHeadFrame(3, 0, 0), "common/bg_head");
+  EXPECT_EQ(GetRoleHeadPin(3, 0), "common2/icon_pin3");
+  EXPECT_EQ(GetRoleHeadPin(3, now), "");
+  EXPECT_EQ(GetRoleHeadPin(0, 0), "");
+  EXPECT_EQ(GetCardBackImg(1), "img_hero_card_back2");
+  EXPECT_EQ(GetCardBackImg(9), "img_hero_card_back5");
+  EXPECT_EQ(GetCardBackImgEquip(3), "back_equip_card2");
+  EXPECT_EQ(GetCardBackImgEquip(4), "back_equip_card1");
+  const auto buffer = New<entity::BufferBase>();
+  buffer->pic_id = 12;
+  EXPECT_EQ(GetBufferIcon(buffer), "icon_buff_24010012");
+  buffer->pic_id = 1234;
+  EXPECT_EQ(GetBufferIcon(buffer), "icon_buff_240101234");
   EXPECT_EQ(GetRoleHeadPic(404), "head_11101");
   for (const auto& [id, changed] : {std::pair(12345, 11345), {10999, 11999}, {9999, 9999}, {100000, 100000}}) {
     EXPECT_EQ(ChangeResId(id), changed);

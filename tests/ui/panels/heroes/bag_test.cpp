@@ -114,6 +114,47 @@ PANEL_ROW(EquipTipPanel_Fragment) {
   PluginMM::equip->ShowEquipChipTip(nullptr, DB::EquipBaseDic[23010101]);
   return FindOne<EquipTipPanel>();
 }
+class RewardWindows : public Panels {};
+
+TEST_F(RewardWindows, AnItemShowsItsTipAndEachWayOutRunsItsOwnCallbackOnce) {
+  std::string calls;
+  const auto show = [&](int32_t status) {
+    const auto panel = CommonRewardPanel::ShowPanel({.title = "Book Reward",
+                                                     .buttonstr = "Claim",
+                                                     .equiplist = Rewards(2),
+                                                     .get_status = status,
+                                                     .callback_ok = Unowned([&] { calls += 'o'; }),
+                                                     .Callback_Close = Unowned([&] { calls += 'c'; })});
+    WaitUntilShown(panel);
+    RunFor(2);
+    return panel;
+  };
+  auto panel = show(CommonRewardPanel::kClaimable);
+  Tap(panel->FindChild("rewards/item", true));
+  WaitUntil("the item's tip", [] { return UIManager::FindPanel<EquipTipPanel>() != nullptr; });
+  EXPECT_TRUE(panel->IsShow());
+  UIManager::FindPanel<EquipTipPanel>()->Hide();
+  RunFor(1);
+  Tap(panel->FindChild("btn_group/btn_ok"));
+  RunFor(1);
+  EXPECT_EQ(std::exchange(calls, ""), "o");
+  EXPECT_FALSE(panel->IsShow());
+
+  panel = show(CommonRewardPanel::kClaimed);
+  EXPECT_FALSE(panel->FindChild("btn_group/btn_ok")->IsActiveInHierarchy());
+  EXPECT_EQ(panel->GetText("btn_group/got/Text"), "Claim");
+  UIManager::OnPressBack();
+  RunFor(1);
+  EXPECT_EQ(std::exchange(calls, ""), "c");
+  EXPECT_FALSE(panel->IsShow());
+
+  panel = show(CommonRewardPanel::kNotClaimable);
+  panel->Debug_Click("btn_group/btn_ok");
+  RunFor(1);
+  EXPECT_EQ(calls, "") << "not yet claimable";
+  EXPECT_TRUE(panel->IsShow());
+}
+
 class EquipAttributes : public Panels {};
 
 // Each attribute of the piece's level and each of its buffs is a row of its own, and a redraw drops the rows before.
