@@ -37,6 +37,14 @@ class Cameras : public PanelFixture {
     main->viewport = {0, 0.5F, 1, 0.1F};
   }
 
+  // The game keeps the picture's panel for the whole run; the next test starts without it.
+  ~Cameras() override {
+    if (Ref<SceneCapturePanel>& kept = detail::g_one_panel<SceneCapturePanel>) {
+      kept->Hide();
+      kept = nullptr;
+    }
+  }
+
   void Enter(int32_t scene_sort_id, int32_t render_rt = 0) {
     const auto scene = PluginMM::scene->model->SceneBase = New<entity::SceneBase>();
     scene->scene_sort_id = scene_sort_id;
