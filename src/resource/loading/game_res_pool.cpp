@@ -7,10 +7,9 @@
 namespace dravik {
 namespace {
 
-/// The files and the windows' trees let go of last that stay loaded, where the caches' pass would free them all:
-/// what a window shown again asks for, as a summon's next ten-draw asks for the pictures, backs and windows of the one
-/// before. Without them, windows opened together stack in the order their files are read, not the order they were
-/// opened in: the arena's first reward, opened before the arena's windows came back from a battle, lay under them.
+/// The files and the windows' trees let go of last that stay loaded: what a window shown again asks for, as a
+/// summon's next ten-draw asks for the pictures, backs and windows of the one before, and a draw of its own pictures
+/// again, since the pass comes every ten seconds.
 constexpr int kKeptItems = 48;
 constexpr int kKeptTrees = 8;
 
