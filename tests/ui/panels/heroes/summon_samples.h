@@ -102,7 +102,7 @@ inline void DeliverEquipPools() {
 }
 
 /// The stamps that a pool's cards hold.
-inline void DeliverStamps(int32_t pool_type, int32_t pool_id, std::initializer_list<std::pair<int32_t, int32_t>> held) {
+inline void DeliverStamps(int32_t pool_type, int32_t pool_id, const Array<std::pair<int32_t, int32_t>>& held) {
   Deliver(Make<PackHeroPoolStamp::M2C_HERO_POOL_STAMP>([&](auto& r) {
     r.pool_type = pool_type;
     r.pool_id = pool_id;

@@ -567,7 +567,8 @@ TEST_F(SummonScreens, TheStampCountReadsTheFirstCardNotFull) {
   SamplePools();
   const Ref<HeroSummonPanel> panel = ShowSummonPool(2);
   WaitUntilShown(panel);
-  const std::pair<std::initializer_list<std::pair<int32_t, int32_t>>, std::string> cases[] = {
+  // The cards held are an array of their own: an initializer list inside a case would die with the declaration.
+  const std::pair<Array<std::pair<int32_t, int32_t>>, std::string> cases[] = {
       {{}, "0/5"}, {{{1, 2}}, "2/5"}, {{{1, 5}}, "0/5"}, {{{2, 3}, {1, 5}}, "3/5"}, {{{1, 5}, {2, 5}}, "5/5"}};
   for (const auto& [held, shown] : cases) {
     SummonSamples::DeliverStamps(1, 2, held);
