@@ -230,5 +230,41 @@ TEST_F(FighterTest, TheRewardFallsFromTheBossOrElseTheMiddleEnemy) {
   EXPECT_EQ(Wave({Record(6, kGrunt), Record(7, kGrunt), Record(8, kGrunt)}, reward)->GetDropInfo(7).size(), 2);
 }
 
+TEST_F(FighterTest, AWaveWithoutEnemiesOrWithAStrayIdAndTheLoneBossRules) {
+  {
+    const ExpectedErrors errors;
+    const auto empty = Wave({});
+    EXPECT_TRUE(errors.Has("第1波没有怪物"));
+    EXPECT_TRUE(!empty->OnlyBoss && empty->IsAllDead() && empty->IsServerBossDead() && empty->AppearIsDone());
+  }
+  const auto data = New<PackFight::Wave>();
+  data->wave_id = 2;
+  data->is_first_hand = false;
+  data->enemies = Array<int32_t>{6};
+  EXPECT_THROW(New<EnemyWave>()->InitWave(data, {}), KeyError);
+
+  const auto lone = Record(6, kBoss);
+  EXPECT_TRUE(Wave({lone})->OnlyBoss);
+  EXPECT_EQ(Wave({lone})->BossColor, 4);
+  EXPECT_FALSE(Wave({Record(6, kGrunt)})->OnlyBoss);
+  EXPECT_FALSE(Wave({Record(6, kBoss), Record(7, kBoss)})->OnlyBoss);
+
+  const auto stray = Record(7, kPart);
+  stray->parent_id = 9;
+  const auto wave = Wave({Record(6, kBoss), stray});
+  EXPECT_FALSE(wave->GetFighter(7)->VirtualPartParentFighter);
+  EXPECT_TRUE(wave->GetFighter(6)->ShiPoHands.empty());
+  EXPECT_TRUE(wave->IsServerBossDead());
+  wave->GetFighter(6)->IsServerBoss = true;
+  EXPECT_FALSE(wave->IsServerBossDead());
+  wave->GetFighter(6)->hp = 0;
+  EXPECT_TRUE(wave->IsServerBossDead());
+
+  const OrderedMap<int32_t, int32_t> reward{{5, 2}};
+  const auto four = Wave({Record(6, kGrunt), Record(7, kGrunt), Record(8, kGrunt), Record(9, kGrunt)}, reward);
+  EXPECT_FALSE(four->GetDropInfo(7));
+  EXPECT_THAT(four->GetDropInfo(8)->Values(), ElementsAre(2));
+}
+
 }  // namespace
 }  // namespace dravik::fight

@@ -106,6 +106,8 @@ EnemyWave::Drops EnemyWave::GetDropInfo(int32_t aoi_id) const {
   return drops;
 }
 
+// Cleared per fighter: a lesser enemy's own drop falling first must not take the wave's reward away
+// from the carrier that has yet to die, and a fighter that fell once drops nothing again.
 void EnemyWave::ClearDrop(int32_t aoi_id) {
   GetFighter(aoi_id)->DropItems = nullptr;
   if (aoi_id != _drop_aoi_id) return;
