@@ -51,15 +51,18 @@ void PlayTest::DamageLayout(std::string_view tree) {
   Files::Write(file, cut);
 }
 
+// The client's clock in the last time request that the skewed answers took, and the host's then, for an answer unasked.
+// It is the test's own, so that a later skew of the same test goes on from it and the next test starts without one.
+struct PlayTest::LastTimeRequest {
+  std::mutex mutex;
+  Optional<int64_t> client_ms;
+  int64_t host_ms = 0;
+};
+
 void PlayTest::SkewTimeAnswers(int64_t skew_ms) {
   using namespace PackSysInfo;
-  // The client's clock in the last time request that these answers took, and the host's then, for an answer unasked.
-  struct LastRequest {
-    std::mutex mutex;
-    Optional<int64_t> client_ms;
-    int64_t host_ms = 0;
-  };
-  const auto last = std::make_shared<LastRequest>();
+  if (!_last_time_request) _last_time_request = std::make_shared<LastTimeRequest>();
+  const std::shared_ptr<LastTimeRequest> last = _last_time_request;
   const auto host_ms = [] { return std::llround(HostClock::RealTime() * 1000); };
   const auto answer = [skew_ms](sandbox::Session& session, int64_t client_ms) {
     session.Send(Make<B2C_GET_SERVER_TIME>([&](auto& r) {

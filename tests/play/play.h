@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "sandbox/player/client_driver.h"
 #include "tests/support/pixels.h"
 
@@ -48,6 +50,11 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
   /// From now on the server's time answers are `skew_ms` off its own clock, by which it stamps its records, as a
   /// damaged answer or a client clock that runs ahead gives them; a client that is in the game is told at once.
   void SkewTimeAnswers(int64_t skew_ms);
+
+ private:
+  /// The client's clock in the last time request that the skewed answers took, which a later skew goes on from.
+  struct LastTimeRequest;
+  std::shared_ptr<LastTimeRequest> _last_time_request;
 };
 
 /// For tests that take screenshots.
