@@ -154,20 +154,7 @@ TEST_F(EquipSummonScreen, TheCarouselSwingsBackAndForthAndAnUnknownPoolCloses) {
 TEST_F(EquipSummonScreen, TheControlTellsWhatIsShownAndAsksAgainAtTheDaysTurn) {
   const Ref<EquipSummonControl>& control = PluginMM::equip_summon;
   EXPECT_FALSE(control->IsSummmonPanelVisable());
-  const auto panel = Open(1);
-  EXPECT_TRUE(control->IsSummmonPanelVisable());
-  EXPECT_FALSE(control->IsInSummon());
-  panel->Hide();
-  Step(2);
-  EXPECT_FALSE(control->IsSummmonPanelVisable());
-  control->ShowBgPanel(true);
-  WaitUntilShown(control->_summon_bg_panel);
-  EXPECT_TRUE(control->IsInSummon());
-  EXPECT_TRUE(control->IsShowFanpaiEffect());
-  EXPECT_TRUE(control->IsSummmonPanelVisable());
-  control->ShowBgPanel(false);
-  Step(2);
-  EXPECT_FALSE(control->IsInSummon());
+  ExpectTheControlTellsWhatIsShown(control, Open(1));
 
   sandbox.game.RecordRequests();
   PluginMM::timer->DayZeroChangeEvent.Invoke();

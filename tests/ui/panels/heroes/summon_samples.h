@@ -5,7 +5,9 @@
 #include "data/defs/hero_defs.h"
 #include "features/summon/equip_summon_messages.h"
 #include "features/summon/summon_messages.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/features/summon/summon_records.h"
+#include "tests/ui/panels/panel_rows.h"
 
 namespace dravik::SummonSamples {
 
@@ -114,6 +116,27 @@ inline void DeliverStamps(int32_t pool_type, int32_t pool_id, const Array<std::p
       }));
     }
   }));
+}
+
+/// The control's queries for the frame rate's mode, from its shown summon screen on: hidden, the screen no longer
+/// counts; the background screen shown counts as the summon, with its card flip; hidden, as neither. `Control` is the
+/// hero's or the equipment's summon control.
+template <class Control, class Screen>
+void ExpectTheControlTellsWhatIsShown(const Ref<Control>& control, const Ref<Screen>& shown_screen) {
+  EXPECT_TRUE(control->IsSummmonPanelVisable());
+  EXPECT_FALSE(control->IsInSummon());
+  shown_screen->Hide();
+  sandbox::FrameDriver::Step(2);
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
+  control->ShowBgPanel(true);
+  Panels::WaitUntilShown(control->_summon_bg_panel);
+  EXPECT_TRUE(control->IsInSummon());
+  EXPECT_TRUE(control->IsShowFanpaiEffect());
+  EXPECT_TRUE(control->IsSummmonPanelVisable());
+  control->ShowBgPanel(false);
+  sandbox::FrameDriver::Step(2);
+  EXPECT_FALSE(control->IsInSummon());
+  EXPECT_FALSE(control->IsSummmonPanelVisable());
 }
 
 }  // namespace dravik::SummonSamples

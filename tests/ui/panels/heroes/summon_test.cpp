@@ -751,20 +751,7 @@ TEST_F(SummonScreens, APoolThatTheListLacksClosesItsScreenAndTheControlTellsWhat
   }
   control->ShowSummonPanel(1);
   WaitUntilShown(control->_summon_panel);
-  EXPECT_TRUE(control->IsSummmonPanelVisable());
-  EXPECT_FALSE(control->IsInSummon());
-  control->_summon_panel->Hide();
-  Step(2);
-  EXPECT_FALSE(control->IsSummmonPanelVisable());
-  control->ShowBgPanel(true);
-  WaitUntilShown(control->_summon_bg_panel);
-  EXPECT_TRUE(control->IsInSummon());
-  EXPECT_TRUE(control->IsShowFanpaiEffect());
-  EXPECT_TRUE(control->IsSummmonPanelVisable());
-  control->ShowBgPanel(false);
-  Step(2);
-  EXPECT_FALSE(control->IsInSummon());
-  EXPECT_FALSE(control->IsSummmonPanelVisable());
+  SummonSamples::ExpectTheControlTellsWhatIsShown(control, control->_summon_panel);
 }
 
 // The carousel brings the next card to the front every five seconds, turns back at either end, and waits while the
