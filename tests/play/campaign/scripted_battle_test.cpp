@@ -4,6 +4,7 @@
 #include "battle/control/fight_model.h"
 #include "battle/director/battle.h"
 #include "battle/fighter/enemy_wave.h"
+#include "battle/fighter/monster_res.h"
 #include "battle/hud/fight_text.h"
 #include "battle/protocol/fight_messages.h"
 #include "battle/screen/board/board_view.h"
@@ -27,7 +28,9 @@
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/art/art_text.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik::fight {
 namespace {
@@ -138,6 +141,40 @@ TEST_F(ScriptedBattle, PiecesWaitForALateAnswerAndThenHitOrMiss) {
   EXPECT_EQ(At(6).ui_hp, 7);
 }
 
+/// The floating texts as their kind and number, or their kind alone for a word.
+Array<std::string> FloatingKinds() {
+  Array<std::string> shown;
+  for (const auto& text : FightText::all_list) {
+    const Weak<SceneObject> node = text->sceneObject()->Find("Text");
+    const Weak<ArtText> number = node ? node->GetComponent<ArtText>() : nullptr;
+    shown.push_back(number ? Format("{0} {1}", text->anim_type, number->text()) : text->anim_type);
+  }
+  return shown;
+}
+
+// A buffer's harm without a piece shows as critical, with its word once a frame on each fighter and each number below
+// the last, on the other side; a counter-blow shows its word once and its number plain; a heal shows green.
+TEST_F(ScriptedBattle, EachKindOfHarmShowsItsNumberAndItsWordOnce) {
+  const int64_t hp = At(2).ui_hp;
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 5, op_skill: {fighter_aoi_id: 6, skill_id: 1001, between: [
+    {target_id: 2, hp_change: -10, harm_type: 2}, {target_id: 2, hp_change: -20, retinue_hp_change: -1, harm_type: 2},
+    {target_id: 3, hp_change: -5, harm_type: 4}, {target_id: 3, hp_change: -6, harm_type: 4},
+    {target_id: 7, hp_change: 50}]}}]})");
+  WaitUntil("the hits", [&] { return At(2).ui_hp != hp; });
+  EXPECT_THAT(FloatingKinds(), UnorderedElementsAre("critical -10", "critical -21", "critical_img", "default -5",
+                                                    "default -6", "guard_img", "jiaxue 50"));
+  EXPECT_EQ(At(2).ui_hp, hp - 30);
+  Array<Vector2> places;
+  for (const auto& text : FightText::all_list) {
+    if (text->anim_type == "critical") places.push_back(text->pos);
+  }
+  ASSERT_EQ(places.size(), 2);
+  EXPECT_FLOAT_EQ(std::abs(places[0].y - places[1].y), BattleTuning::fight_text_y_param);
+  EXPECT_GE(std::abs(places[0].x - places[1].x),
+            2 * (BattleTuning::fight_text_x_param - BattleTuning::fight_text_random_param));
+  WaitForTurn();
+}
+
 TEST_F(ScriptedBattle, ARefusedClosingRefillIsReported) {
   battle->OnSupplyItems(New<ElimationEntity>());
   Answer("{op: 3, error: {err_id: 1052}}");
@@ -206,6 +243,56 @@ TEST_F(ScriptedBattle, EnemiesWalkAndAttackAndASubstituteTakesTheHit) {
   EXPECT_LT(glm::distance(At(7).postion, start - battle->Ground().ground_forward), 0.001F);
   EXPECT_EQ(At(6).row, Fighter::RowOfRound(4));
   EXPECT_LT(glm::distance(At(6).postion, battle->GetGroundPostion(At(6))), 0.001F);
+}
+
+// A move gives its enemy the new count and nothing else of the unit: the cannon counts three less its status and never
+// walks. A unit that carries the enemies' scroll gauge only fills the gauge, whatever skill it names.
+TEST_F(ScriptedBattle, AMoveTakesOnlyItsCountTheCannonStaysAndAGaugesUnitOnlyFillsTheGauge) {
+  At(7).res_id = MonsterRes::kCannon;
+  const Vector3 cannon = At(7).postion;
+  const int32_t left_round = At(6).left_round;
+  const Array<int64_t> hp{At(2).hp, At(6).hp, At(7).hp};
+  const Weak<Image> gauge = mygui_ext::FindChild<Image>(panel->FindChild("war_machine_progress"), "slider");
+  PlayEnemyTurn(Format(R"({{enemy_use_skill: [
+    {{objs_update: [{{id: 7, hp: 1}}], op_skill: {{fighter_aoi_id: 7, skill_id: 0, c_turn: 5, appear_status: 2}}}},
+    {{objs_update: [{{id: 6, hp: 1}}], op_skill: {{fighter_aoi_id: 6, skill_id: 0, c_turn: {0}}}}},
+    {{enemy_juanzhous: [{{equip_id: 1, max_mp: 4, mp: 1}}], objs_update: [{{id: 2, hp: 1}}],
+      op_skill: {{fighter_aoi_id: 6, skill_id: 1001, between: [{{target_id: 2, hp_change: -30}}]}}}}]}})",
+                       left_round - 1));
+  RunFor(1);
+  EXPECT_EQ(At(7).left_round, 1);
+  EXPECT_EQ(At(7).postion, cannon);
+  EXPECT_EQ(At(6).left_round, left_round - 1);
+  EXPECT_LT(glm::distance(At(6).postion, battle->GetGroundPostion(At(6))), 0.001F);
+  EXPECT_EQ((Array<int64_t>{At(2).hp, At(6).hp, At(7).hp}), hp);
+  EXPECT_EQ(At(2).ui_hp, hp[0]);
+  EXPECT_FLOAT_EQ(gauge->fillAmount(), 0.25F);
+
+  // Status 0 leaves the cannon three rounds.
+  PlayEnemyTurn("{enemy_use_skill: [{op_skill: {fighter_aoi_id: 7, skill_id: 0, c_turn: 1}}]}");
+  EXPECT_EQ(At(7).left_round, 3);
+}
+
+// After its normal attack an enemy jumps back to the row of its new count, unless that count, less its attack line,
+// leaves it where it attacked from. A cannon that is not back at rest after its shot is told in the log and set back.
+TEST_F(ScriptedBattle, AfterAnAttackAnEnemyCloseToItsLineStaysAndACannonIsSetBack) {
+  At(7).res_id = MonsterRes::kCannon;
+  At(6).attack_line = 2;
+  const Vector3 start = At(6).postion;
+  const ExpectedErrors errors;
+  PlayEnemyTurn(R"({enemy_use_skill: [
+    {fight_sequence_id: 5, op_skill: {fighter_aoi_id: 6, skill_id: 1001, c_turn: 3,
+      between: [{target_id: 2, hp_change: -1}]}},
+    {fight_sequence_id: 6, objs_update: [{id: 7, appear_status: 1}], op_skill: {fighter_aoi_id: 7, skill_id: 1001,
+      c_turn: 4, between: [{target_id: 3, hp_change: -1}]}}]})");
+  RunFor(1);
+  EXPECT_EQ(At(6).left_round, 3);
+  EXPECT_LT(glm::distance(At(6).postion, start), 0.001F);
+  EXPECT_EQ(At(7).appear_status, 0);
+  EXPECT_EQ(At(7).left_round, 1);
+  // The sample has no presentation of the cannon's.
+  EXPECT_THAT(errors.Lines(), UnorderedElementsAre(testing::HasSubstr("skill_config is null, name 11334_normal"),
+                                                   testing::HasSubstr("小炮攻击结束，appear_status没有归0")));
 }
 
 // A piece change without bubble life and ice leaves neither behind, and a substitute is marked only in the phases
@@ -392,6 +479,30 @@ TEST_F(ScriptedBattle, TheWeakPointMovesAndOtherPlayersHarmAddsUp) {
   RunFor(3);
   EXPECT_EQ(Playing(405045), 1);
   Screenshot("actions_weak_point");
+}
+
+// Other players' harm is told by its last kill, with the title of the monster killed, or else by its total; a total
+// of nought is not told at all.
+TEST_F(ScriptedBattle, OtherPlayersHarmIsToldByItsLastKillOrItsTotalAndNoughtNotAtAll) {
+  const Weak<SceneObject> tip = panel->FindChild("damage_tips_info");
+  const int64_t hp = At(7).ui_hp;
+  PlayEnemyTurn(
+      "{my_before: {other_harms: [{monsters: [{id: 7, hp_change: 5}]}, {monsters: [{id: 7, hp_change: -5}]}]}}");
+  EXPECT_FALSE(tip->IsActiveSelf());
+  EXPECT_EQ(At(7).ui_hp, hp);
+
+  PlayEnemyTurn("{my_before: {other_harms: [{monsters: [{id: 7, hp_change: 30}]}]}}");
+  EXPECT_EQ(mygui_ext::GetText(tip->Find("Text")), "Other players dealt 30 damage.");
+  RunFor(3);
+  EXPECT_FALSE(tip->IsActiveSelf());
+
+  BeginEnemyTurn(Format(R"({{my_before: {{other_harms: [{{killer: "Ann", monsters: [{{id: 7, hp_change: 1}}]}},
+    {{killer: "Bob", monster_id: {0}}}, {{killer: "", monsters: [{{id: 6, hp_change: 2}}]}}]}}}})",
+                        At(7).base_id));
+  WaitForEffect(410150);
+  EXPECT_EQ(mygui_ext::GetText(tip->Find("Text")),
+            Format("Bob has defeated {0}!", DB::MonsterBaseMap[At(7).base_id]->title));
+  WaitForTurn();
 }
 
 TEST_F(ScriptedBattle, TheColumnMarkerSlidesAndFadesAndComesBackWhenAFadeIsCutOff) {
