@@ -42,6 +42,20 @@ TEST_F(Scenery, TheTrainsLandscapeAndCarsComeRoundAgain) {
   EXPECT_EQ(Z(backdrop->SceneNode2) + Z(backdrop->SceneNode2->Child(0)), 37);
   EXPECT_EQ(Z(train), -2.25F);
   EXPECT_EQ(Z(cars->Car1), -4);
+
+  // Enabled again, the cars still move once for each move; a move of no columns moves nothing.
+  train->SetActive(false);
+  train->SetActive(true);
+  CarRootBehavior::EventColumnMove.Invoke(0, 0);
+  Step(1);
+  EXPECT_EQ(Z(train), -2.25F);
+  for (int i = 0; i < 2; ++i) {
+    CarRootBehavior::EventColumnMove.Invoke(1.125F, 0);
+    Step(1);
+  }
+  EXPECT_EQ(Z(train), -4.5F);
+  EXPECT_EQ(Z(cars->Car1), -4);
+  EXPECT_EQ(Z(cars->Car2), -6);  // 0.25 + 2 x 1.125 passes one car's length.
   train->DestroyNow();
   EXPECT_FALSE(CarRootBehavior::EventColumnMove);
 }
