@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/director/ground_info.h"
 #include "battle/fighter/fight_utils.h"
 #include "battle/view/enemy_fighter_appear.h"
@@ -55,20 +57,23 @@ class BattlefieldTest : public ResourceTest {
     Graphics::SetRasterising(true);
   }
 
-  /// Its model may still be loading.
-  Ref<EnemyFighterAppear> AddEnemy(int32_t monster_id, FieldPosition pos, int spot = 1) {
+  /// Its model may still be loading. `adjust` changes the enemy before its view is made.
+  Ref<EnemyFighterAppear> AddEnemy(int32_t monster_id, FieldPosition pos, int spot = 1,
+                                   const std::function<void(Fighter&)>& adjust = nullptr) {
     const Optional<GroundInfo> ground = GroundInfo::AtSpot(spot);
     const auto enemy = fighters.emplace_back(FightUtils::FighterFormat(DB::MonsterBaseMap[monster_id]));
     enemy->pos = pos;
     enemy->postion = ground->CellPosition(pos, enemy->body_size);
+    if (adjust) adjust(*enemy);
     const auto view = New<EnemyFighterAppear>(enemy);
     enemy->appear = view;
     view->InitEnemyAppear(nullptr, ground->grid_center_obj);
     return view;
   }
 
-  Ref<EnemyFighterAppear> ShowEnemy(int32_t monster_id, FieldPosition pos, int spot = 1) {
-    const Ref<EnemyFighterAppear> view = AddEnemy(monster_id, pos, spot);
+  Ref<EnemyFighterAppear> ShowEnemy(int32_t monster_id, FieldPosition pos, int spot = 1,
+                                    const std::function<void(Fighter&)>& adjust = nullptr) {
+    const Ref<EnemyFighterAppear> view = AddEnemy(monster_id, pos, spot, adjust);
     EXPECT_TRUE(RunUntil([&] { return view->IsDone; }));
     view->PlayAppearEffect(0, true);
     return view;

@@ -1,10 +1,18 @@
+#include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/view/fake_obj_appear.h"
 #include "core/app/app.h"
+#include "core/task/task_runners.h"
+#include "data/db/tables/campaign/battle.h"
+#include "data/entity/battle.h"
 #include "platform/animation/clip_player.h"
+#include "platform/render/camera.h"
+#include "platform/render/materials/material.h"
+#include "platform/scene/physics.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "tests/battle/battlefield.h"
 #include "tests/support/pixels.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::fight {
 namespace {
@@ -132,6 +140,188 @@ TEST_F(EnemyView, StoryFiguresOnOneCellStandApartAndKeepTheirColumn) {
   const Ref<Task> never_loaded = Start(battle->AddFakeObj(3, 12102, 8, 3, 2, 1, 1));
   battle->ClearFakeObj();
   EXPECT_TRUE(RunUntil([&] { return never_loaded->IsDone() && !IsHeld(kImpArt) && !IsHeld(12102); }));
+}
+
+TEST_F(EnemyView, OnlyAnEnemyBesideTheBoardHasAModelAndAMissingArtRowTakesTheStandardOne) {
+  // The third column plus the offset: 12 is too far, -2 and 11 are close enough.
+  for (const auto& [offset, built] : {std::pair{10, false}, {-4, true}, {9, true}}) {
+    const auto view = AddEnemy(kImp, {7, 2}, 1, [&](Fighter& enemy) { enemy.column_offset = offset; });
+    if (!built) {
+      EXPECT_TRUE(view->IsDone && !Model(view)) << offset;
+      continue;
+    }
+    EXPECT_TRUE(RunUntil([&] { return view->IsDone; })) << offset;
+    EXPECT_TRUE(Model(view)) << offset;
+  }
+
+  DB::ArtConfigMap.Set(kImpArt, nullptr);
+  const ExpectedErrors errors;
+  const auto view = ShowEnemy(kImp, {7, 2});
+  EXPECT_TRUE(errors.Has("ArtConfig缺少配置资源，id为12101"));
+  EXPECT_FLOAT_EQ(view->Height(), DB::ArtConfigMap[11403]->GetZoomHeight(2));
+  view->Notice(FighterNotice::StartMove);
+  EXPECT_FLOAT_EQ(Model(view)->time_scale, DB::ArtConfigMap[11403]->walk_anim_speed);
+
+  // The wave preview's swap to a monster without a row keeps what it shows.
+  view->Test_ResID(99999);
+  EXPECT_FLOAT_EQ(view->Height(), DB::ArtConfigMap[11403]->GetZoomHeight(2));
+  EXPECT_TRUE(errors.Has("99999"));
+}
+
+TEST_F(EnemyView, AnotherPlayersHeroIsSizedByItsAttackLine) {
+  const float zoom = DB::ArtConfigMap[kImpArt]->GetZoomScale(2);
+  const struct {
+    int line;
+    float height, zoom, hit_box;
+  } lines[] = {{0, 4, 1, 0.5F}, {1, 4.5F, 0.9F, 0.75F}, {2, 5, 0.9F, 1.5F}};
+  for (const auto& line : lines) {
+    const auto view = ShowEnemy(kImp, {7, 2}, 1, [&](Fighter& enemy) {
+      enemy.is_pvp = true;
+      enemy.attack_line = line.line;
+    });
+    EXPECT_FLOAT_EQ(view->Height(), line.height) << line.line;
+    const Weak<SceneObject> model = Model(view)->sceneObject();
+    EXPECT_FLOAT_EQ(model->transform()->LocalScale().x, zoom * line.zoom) << line.line;
+    const float width = static_cast<float>(view->fighter->body_size) * 1.125F / (zoom * line.zoom) * 0.7F;
+    EXPECT_FLOAT_EQ(model->GetComponent<BoxCollider>()->size.x, width * line.hit_box) << line.line;
+  }
+}
+
+TEST_F(EnemyView, AHeadAboveTheScreenKeepsItsBarOnItWhileTextsStandBetweenFootAndHead) {
+  const auto view = ShowEnemy(kImp, {7, 2});
+  view->fighter->postion.y += 40;
+  view->Notice(FighterNotice::UpdatePostion);
+  const Weak<Camera> camera = PluginMM::camera->ObjCamera();
+  const float top = camera->viewport.y + 0.945F * camera->viewport.height;
+  const Vector2 head = view->GetHeadUIPostion() / App::ScreenSize;
+  EXPECT_FLOAT_EQ(head.y, top);
+  const float foot =
+      camera->viewport.y + camera->WorldToViewportPoint(view->fighter->postion).y * camera->viewport.height;
+  ASSERT_GT(foot, top);  // The foot is not held down.
+  EXPECT_FLOAT_EQ(view->GetCenterUIPostion(true).y / App::ScreenSize.y, foot + 0.4F * (top - foot));
+  EXPECT_FLOAT_EQ(view->GetCenterUIPostion(false).y / App::ScreenSize.y, foot + 0.6F * (top - foot));
+}
+
+TEST_F(EnemyView, APartOfABossHasOnlyAHitBoxAndLeavesItsMovesToTheBody) {
+  PluginMM::fight = New<FightControl>();
+  const auto body = ShowEnemy(kImp, {7, 2});
+  DB::ArtConfigMap[12102]->is_boss_part = 1;
+  const auto part = ShowEnemy(30102, {7, 5});
+  const Weak<SceneObject> box = Scene::FindObject(Format("role_12102_{0}", part->fighter->id));
+  ASSERT_TRUE(box && box->GetComponent<BoxCollider>());
+  EXPECT_FALSE(Model(part));
+
+  // Without its body the part's attack goes nowhere; with it, the body attacks.
+  part->Notice(FighterNotice::OnAttack, "attack");
+  EXPECT_EQ(Model(body)->track()->CurrentName(), "idle");
+  part->fighter->VirtualPartParentFighter = body->fighter;
+  part->Notice(FighterNotice::StartMove);
+  EXPECT_EQ(Model(body)->track()->CurrentName(), "idle");
+  part->Notice(FighterNotice::OnAttack, "attack");
+  EXPECT_EQ(Model(body)->track()->CurrentName(), "attack");
+}
+
+TEST_F(EnemyView, AFlashStartsAgainOnEachHitGoesToTheBodyOfAPartAndNotIntoADeath) {
+  const auto body = ShowEnemy(kImp, {7, 2});
+  const Ref<Material> material = Model(body)->material();
+  body->FlashWhite();
+  RunFor(0.1);
+  ASSERT_GT(material->color.a, 0.3);
+  body->FlashWhite();
+  EXPECT_FLOAT_EQ(material->color.a, 0.2F);
+  RunFor(0.4);
+
+  const auto part = ShowEnemy(kImp, {7, 5});
+  part->fighter->VirtualPartParentFighter = body->fighter;
+  part->FlashWhite();
+  EXPECT_FLOAT_EQ(material->color.a, 0.2F);
+  EXPECT_EQ(Model(part)->material()->color.a, 1);
+  RunFor(0.4);
+
+  body->PlayDieEffect();
+  body->FlashWhite();
+  EXPECT_EQ(material->color.a, 1);
+}
+
+TEST_F(EnemyView, AStunShowsOneMarkUntilItEndsAndAnEnemyBesideTheBoardAppearsHalfSeen) {
+  const auto view = ShowEnemy(kImp, {7, 2});
+  view->Notice(FighterNotice::StopAnim);
+  view->Notice(FighterNotice::StopAnim);
+  EXPECT_EQ(std::ranges::count(Effects(), 405047), 1);
+  view->Notice(FighterNotice::ContinueAnim);
+  Step(2);
+  EXPECT_EQ(std::ranges::count(Effects(), 405047), 0);
+  EXPECT_EQ(Model(view)->track()->time_scale, 1);
+
+  // The ninth column lies past the board's eight but near enough to be built.
+  const auto aside = ShowEnemy(kImp, {7, 2}, 1, [](Fighter& enemy) { enemy.column_offset = 7; });
+  const Ref<Material> material = Model(aside)->material();
+  EXPECT_FLOAT_EQ(material->color.a, 0.5F);
+  EXPECT_TRUE(material->IsKeywordEnabled(kTransparentKeyword));
+}
+
+TEST_F(EnemyView, AnItemMonsterBurstsInItsOwnColourWhenItsItemDrops) {
+  // The imp's model stands in for the monsters that carry an item.
+  for (const auto& [res_id, burst] : {std::pair{14218, 410173}, {14203, 0}}) {
+    DB::ArtConfigMap.Set(res_id, DB::ArtConfigMap[kImpArt]);
+    const auto view = ShowEnemy(kImp, {7, 2});
+    view->Test_ResID(res_id);
+    view->fighter->third_skill_cnt = 0;
+    view->Notice(FighterNotice::UpdateDropableItem);
+    EXPECT_EQ(Model(view)->track()->CurrentName(), "hurt") << res_id;
+    EXPECT_EQ(std::ranges::count(Effects(), 410173), burst ? 1 : 0) << res_id;
+    EXPECT_FALSE(view->HasDropableItem);
+    view->Destroy();
+    Step(2);
+  }
+}
+
+/// The one effect of that id that plays.
+Weak<SceneObject> Playing(int32_t effect_id) {
+  for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+    if (!effect->IsExpire() && effect->res_id == effect_id) return effect->sceneObject();
+  }
+  return nullptr;
+}
+
+TEST_F(EnemyView, ASeedNightsAndImmunityShowTheirMarksOnceAndOnlyTheirRound) {
+  constexpr int32_t kSeed = 409058;
+  DB::BufferBaseMap[501]->buffer_sort_id = ToInt(BufferKind::kSeed);
+  DB::ArtConfigMap.Set(MonsterRes::kSeedBearer, DB::ArtConfigMap[kImpArt]);
+  const auto view = ShowEnemy(kImp, {7, 2});
+  view->Test_ResID(MonsterRes::kSeedBearer);
+  view->fighter->AddBuffer(New<FighterBuffer>(1, 501, 3, 1));
+  view->Notice(FighterNotice::UpdateBuffer);
+  ASSERT_TRUE(Playing(kSeed));
+
+  // A removed seed stays until the bearer is looked at again, then shrinks away.
+  view->fighter->RemoveBuffer(1);
+  Step(2);
+  EXPECT_TRUE(Playing(kSeed));
+  view->Notice(FighterNotice::UpdateAoDing);
+  EXPECT_TRUE(RunUntil([] {
+    SceneTask::Update();
+    return !Playing(kSeed);
+  }, 1));
+
+  for (const bool on : {true, true}) view->Notice(FighterNotice::BufferMianYi, on);
+  EXPECT_EQ(std::ranges::count(Effects(), 409104), 1);
+  view->Notice(FighterNotice::BufferMianYi, false);
+  Step(2);
+  EXPECT_EQ(std::ranges::count(Effects(), 409104), 0);
+
+  // Only the round's own number shows, and none past the last.
+  for (const int round : {3, 7}) {
+    view->Notice(FighterNotice::LangWaiPo_night, round);
+    const Weak<SceneObject> night = Playing(405039);
+    ASSERT_TRUE(night);
+    for (int number = 1; number <= 6; ++number) {
+      const Weak<SceneObject> shown = mygui_ext::FindChild(night, ToText(number));
+      ASSERT_TRUE(shown) << number;
+      EXPECT_EQ(shown->IsActiveSelf(), number == round) << round << " " << number;
+    }
+    Step(200);
+  }
 }
 
 class SampleScene : public BattlefieldTest {

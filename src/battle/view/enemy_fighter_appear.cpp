@@ -312,8 +312,12 @@ void EnemyFighterAppear::OnRelive() {
 }
 
 void EnemyFighterAppear::Test_ResID(int32_t res_id) {
+  // A monster without art values is logged by the table and the preview keeps the one it shows: with no values to
+  // size it by, the new one could not be drawn.
+  const Ref<entity::ArtConfig> art = DB::ArtConfigMap[res_id];
+  if (!art) return;
   _res_id = res_id;
-  _art_config = DB::ArtConfigMap[res_id];
+  _art_config = art;
   _role_height = _art_config->GetZoomHeight(fighter->show_body_size());
 }
 

@@ -80,6 +80,8 @@ void EnemyFighterAppear::LagAnim() {
   if (_lag_task->IsDone()) _lag_task->Start(HoldAfterHits());
 }
 
+// The hold ends with the last lag and starts again with the next one: a routine that set the pace to 1 in every frame
+// after it would have nothing to hold.
 Routine EnemyFighterAppear::HoldAfterHits() {
   while (true) {
     const bool held = HostClock::Time() < _lag_end_time;
@@ -89,6 +91,8 @@ Routine EnemyFighterAppear::HoldAfterHits() {
   }
 }
 
+// A walk keeps its art's pace here: set once when the walk starts, the next step would put it back to 1 and the
+// monster would walk at the standard pace whatever its art says.
 Routine EnemyFighterAppear::CheckAnim() {
   while (!_is_boss_virtual_part) {
     if (_figure.renderer && _body_animation) {
