@@ -5,6 +5,9 @@
 #include "core/task/task_runners.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/entity/battle.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"
 #include "platform/render/materials/material.h"
@@ -322,6 +325,32 @@ TEST_F(EnemyView, ASeedNightsAndImmunityShowTheirMarksOnceAndOnlyTheirRound) {
     }
     Step(200);
   }
+}
+
+TEST_F(EnemyView, AStoryFigureStandsInForThePlayerByGenderAndTakesThreeColumnsForNone) {
+  PluginMM::character = New<CharacterControl>();
+  for (const auto& [gender, res_id, model] : {std::tuple{2, 0, 11102}, {1, 1, 12101}, {2, 1, 12102}}) {
+    PluginMM::character->model->Character = Make<entity::Character>([&](auto& role) { role.gender = gender; });
+    EXPECT_EQ(New<FakeObjAppear>(1, res_id, 2, Vector3(), 1)->ResID(), model) << gender << " " << res_id;
+  }
+
+  const auto figure = New<FakeObjAppear>(1, kImpArt, 0, Vector3(), 1);
+  figure->SetAnimSpeed(2);  // Before its model: nothing to speed up.
+  figure->InitEnemyAppear(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return figure->IsDone; }));
+  const Ref<entity::ArtConfig> art = DB::ArtConfigMap[kImpArt];
+  EXPECT_EQ(figure->BodySize(), 3);
+  EXPECT_FLOAT_EQ(figure->Height(), art->GetZoomHeight(3));
+  const Weak<SkeletonRenderer> skeleton = Scene::FindObject("role_12101_1")->GetComponent<SkeletonRenderer>();
+  EXPECT_FLOAT_EQ(skeleton->sceneObject()->transform()->LocalScale().x, art->GetZoomScale(3));
+  EXPECT_EQ(skeleton->track()->time_scale, 1);
+
+  figure->PlayAnim("attack");
+  EXPECT_EQ(skeleton->track()->CurrentName(), "attack");
+  EXPECT_TRUE(RunUntil([&] { return skeleton->track()->CurrentName() == "idle"; }, 3));
+  figure->SetAnimSpeed(2);
+  EXPECT_EQ(skeleton->track()->time_scale, 2);
+  figure->Destroy();
 }
 
 class SampleScene : public BattlefieldTest {

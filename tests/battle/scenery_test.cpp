@@ -3,6 +3,7 @@
 #include "battle/scenery/partical_localize.h"
 #include "battle/scenery/train.h"
 #include "battle/skill/camera_focus_target.h"
+#include "battle/skill/cut_in.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "tests/support/frames.h"
 
@@ -135,6 +136,35 @@ TEST_F(Scenery, ACloseUpComesBackToWhereTheCameraStoodAndAResetEndsTheMove) {
   EXPECT_TRUE(is_near(at(), home) && focus->Reseted());
   RunFor(0.6);
   EXPECT_TRUE(is_near(at(), home)) << "The move went on after the reset";
+}
+
+TEST_F(Scenery, ACutInsCameraFilmsFightersOverTheBattleAndAPreviewRunsEveryMarker) {
+  Array<std::string> raised;
+  CutInCamera::EventCutInCameraLoaded.Add(Unowned([&](Weak<Camera>) { raised.push_back("camera"); }));
+  CutInEffect::EventCutInEffect.Add(Unowned([&](const CutInEffect& e) { raised.push_back(ToText(e.effect_id)); }));
+  CutInRole::EventOnCutinRole.Add(Unowned([&](const CutInRole& role) { raised.push_back(role.anim); }));
+  CutInRole::EventCutinRolePlayAnim.Add(Unowned([&](const CutInRole&) { raised.push_back("enabled"); }));
+
+  const auto room = SceneObject::Create("cut_in");
+  const Weak<CutInPreview> preview = room->AddComponent<CutInPreview>();
+  const auto lens = SceneObject::Create("camera", room);
+  const Weak<Camera> camera = lens->AddComponent<Camera>();
+  lens->AddComponent<CutInCamera>();
+  SceneObject::Create("effect", room)->AddComponent<CutInEffect>()->effect_id = 7;
+  SceneObject::Create("role", room)->AddComponent<CutInRole>();
+  EXPECT_EQ(raised, Array<std::string>{"enabled"});
+
+  preview->RunCutIn();
+  EXPECT_THAT(raised, testing::UnorderedElementsAre("enabled", "camera", "7", "skill"));
+  EXPECT_EQ(camera->culling_mask, 118489088);  // Fighters, highlighted ones and their effects.
+  EXPECT_EQ(camera->clear_mode, CameraClear::Depth);
+  EXPECT_EQ(camera->depth, 33);
+  EXPECT_EQ(camera->far_clip, 30);
+  EXPECT_EQ(camera->background_color.a, 0);
+
+  for (auto* event : {&CutInRole::EventOnCutinRole, &CutInRole::EventCutinRolePlayAnim}) event->Clear();
+  CutInCamera::EventCutInCameraLoaded.Clear();
+  CutInEffect::EventCutInEffect.Clear();
 }
 
 }  // namespace

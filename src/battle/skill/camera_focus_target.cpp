@@ -24,6 +24,7 @@ void CameraFocusTarget::StopFoucus() {
 
 void CameraFocusTarget::CheckReseted() {
   if (!std::exchange(_focus, false)) return;
+  // A move left running would carry the camera off again after it was put back.
   StopRoutines();
   SetPose(_backup);
   _reseted = true;
