@@ -1,11 +1,15 @@
 #include "battle/scenery/camera_components.h"
 #include "battle/scenery/light_maps.h"
 #include "battle/scenery/partical_localize.h"
+#include "battle/scenery/screen_handlers.h"
 #include "battle/scenery/train.h"
 #include "battle/skill/camera_focus_target.h"
 #include "battle/skill/cut_in.h"
+#include "platform/host/screen.h"
+#include "platform/input/input.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "tests/support/frames.h"
+#include "tests/support/widgets.h"
 
 namespace dravik {
 namespace {
@@ -165,6 +169,46 @@ TEST_F(Scenery, ACutInsCameraFilmsFightersOverTheBattleAndAPreviewRunsEveryMarke
   for (auto* event : {&CutInRole::EventOnCutinRole, &CutInRole::EventCutinRolePlayAnim}) event->Clear();
   CutInCamera::EventCutInCameraLoaded.Clear();
   CutInEffect::EventCutInEffect.Clear();
+}
+
+using ScreenHandlers = WidgetTest;
+
+TEST_F(ScreenHandlers, TwoFingersZoomOnlyWhileTheyMoveAndDragNothing) {
+  Array<float> zooms;
+  ScaleScreenHandler::EventScaleScreen.Add(Unowned([&](float zoom) { zooms.push_back(zoom); }));
+  int drags = 0, ends = 0;
+  TouchScreenHandler::EventOnBeginDrag.Add(Unowned([&](PointerEventData&) { ++drags; }));
+  TouchScreenHandler::EventOnScreenEndDrag.Add(Unowned([&] { ++ends; }));
+  SceneObject::Create("pinch")->AddComponent<ScaleScreenHandler>();
+  const Weak<TouchScreenHandler> touch = Add<TouchScreenHandler>("touch");
+
+  InputQueue::SetFinger(1, {100, 100}, true);
+  InputQueue::SetFinger(2, {300, 100}, true);
+  Step(3);
+  EXPECT_THAT(zooms, testing::IsEmpty());  // Fingers that stay where they landed zoom nothing.
+  PointerEventData event;
+  touch->OnBeginDrag(event);
+  touch->OnEndDrag(event);
+  EXPECT_EQ(drags, 0);
+  EXPECT_EQ(ends, 1);  // A drag that a second finger joined still ends.
+
+  // Measured from where they landed, so the first spread already counts.
+  InputQueue::SetFinger(2, {400, 100}, true);
+  Step();
+  ASSERT_EQ(zooms.size(), 1);
+  EXPECT_FLOAT_EQ(zooms[0], 100.0F * 5 / Screen::Size().x);
+  InputQueue::SetFinger(2, {400, 100}, false);
+  Step(2);
+  touch->OnBeginDrag(event);
+  EXPECT_EQ(drags, 1);  // One finger is left.
+  InputQueue::SetFinger(2, {150, 100}, true);
+  Step(2);
+  EXPECT_EQ(zooms.size(), 1);  // A new pinch starts from its own landing.
+  InputQueue::ReleaseAll();
+
+  ScaleScreenHandler::EventScaleScreen.Clear();
+  TouchScreenHandler::EventOnBeginDrag.Clear();
+  TouchScreenHandler::EventOnScreenEndDrag.Clear();
 }
 
 }  // namespace
