@@ -12,6 +12,7 @@
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
+#include "resource/files/local_asset_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/update/local_file_updater.h"
@@ -20,6 +21,7 @@
 #include "startup/loader/game_loader_control.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -55,9 +57,10 @@ class StartupTest : public PlayTest {
   Array<ContentServer::Request> TakeRequests(std::string_view path_part) {
     return sandbox.web.TakeRequests().Where([&](const auto& request) { return Contains(request.path, path_part); });
   }
+  /// Of the error box itself: in the game, other windows have nodes of the same names.
   static std::string ErrorText() {
-    WaitForNode(kRetryButton);
-    return TextOf("desc");
+    WaitUntil("the error box", [] { return ErrorMsgPanel::IsShown() && FindNode(kRetryButton); });
+    return mygui_ext::GetText(FindNode(kRetryButton)->Parent()->Parent()->Find("desc"));
   }
 };
 
@@ -181,13 +184,104 @@ TEST_F(StartupTest, AFileListThatCannotBeTakenInStartsOverOnlyUntilThePlayerIsAs
   WaitForPhase(kHandOver);
 }
 
+TEST_F(StartupTest, ALoadingStatusWithoutErrorIsOnlyShown) {
+  sandbox.web.SetFault(Fault::kStall, sandbox::PackedContent::kPrivateDirectory.data());
+  WaitForPhase("private_res");
+  AssetLoadingStatus progress;
+  progress.status = "half way";
+  LocalFileUpdater::LoadingStatusUpdate.Invoke(progress);
+  EXPECT_THAT(TextOf("info/progress_info/status"), testing::StartsWith("half way"));
+  sandbox.web.SetFault(Fault::kNone);
+  WaitForPhase(kHandOver);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 1);
+}
+
+TEST_F(StartupTest, ALoadingStatusThatAsksForARestartStopsOnTheQuitPanel) {
+  const ExpectedErrors errors;
+  sandbox.web.SetFault(Fault::kStall, sandbox::PackedContent::kPrivateDirectory.data());
+  WaitForPhase("private_res");
+  AssetLoadingStatus restart;
+  restart.error = "the library changed";
+  restart.error_type = AssetErrorType::Restart;
+  LocalFileUpdater::LoadingStatusUpdate.Invoke(restart);
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("quit_game_relogin"));
+  sandbox.web.SetFault(Fault::kNone);
+  RunFor(3);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 1);
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains(std::string(kHandOver)));
+  Tap(kRetryButton);
+  EXPECT_TRUE(Host::IsQuitting());
+}
+
+// What the platform's reload before a reconnect can meet: its configuration gone offers the login again, the platform
+// gone offers the whole start again; either goes on once the list is back.
+struct Reload {
+  const char* name;
+  const char* list;
+  /// Shown as the network failure's reason, or else as it stands.
+  const char* reason;
+  const char* text;
+};
+
+class ReloadTest : public StartupTest, public testing::WithParamInterface<Reload> {};
+
+TEST_P(ReloadTest, ThatFailsIsShownAndARetryGoesOnOnceItIsOver) {
+  const ExpectedErrors errors;
+  WaitForPhase(kHandOver);
+  RunFor(3);
+  Answer("/servinfo.php", GetParam().list);
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  const Reload& reload = GetParam();
+  EXPECT_EQ(ErrorText(), reload.reason ? LocalLang::GetString("stat_check_net_failed", reload.reason) : reload.text);
+  sandbox.ServeUsualAnswers();
+  Tap(kRetryButton);
+  WaitForPhase(kHandOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ReloadTest,
+                         testing::Values(Reload{"WithoutConfiguration", R"([{"name":"sandbox"}])",
+                                                "platform version config error!", ""},
+                                         Reload{"WithoutThePlatform", R"([{"name":"other","config_str":"a:b"}])",
+                                                nullptr, "platform_url is null"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartupTest, AChangedPrivateListOnAReconnectAsksForTheAppsRestart) {
+  WaitForPhase(kHandOver);
+  RunFor(3);
+  AddToPlatformConfig(Format("[version]{0}/android:flist=changed\n", sandbox::PackedContent::kPrivateDirectory));
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("quit_game_relogin_config"));
+  Tap(kRetryButton);
+  WaitForPhase("so_restart");
+  EXPECT_TRUE(sdk->wants_restart);
+}
+
+TEST_F(StartupTest, ALocalFileDamagedAfterTheUpdateSendsTheStartBackToItsBeginning) {
+  WaitForPhase(kHandOver);
+  RunFor(3);
+  const std::string folder = LocalAssetManager::AssetPath();
+  Files::Path damaged;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().lexically_relative(folder).generic_string();
+    if (entry.is_regular_file() && LocalAssetManager::GetInfo(path)) damaged = entry.path();
+  }
+  ASSERT_FALSE(damaged.empty());
+  const Bytes content = Files::ReadBytes(damaged);
+  Files::Write(damaged, "damaged");
+
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitForPhase(kHandOver);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 2);
+  EXPECT_EQ(Files::ReadBytes(damaged), content);
+}
+
 class ReportOutageTest : public StartupTest, public testing::WithParamInterface<Fault> {};
 
 TEST_P(ReportOutageTest, HoldsNothingUp) {
   sandbox.web.SetFault(GetParam(), "/reports/");
   Boot();
   WaitUntil("the scene", [] { return PluginMM::scene && PluginMM::scene->IsSceneLoaded(); });
-  EXPECT_FALSE(UIManager::FindPanel<ErrorMsgPanel>());
+  EXPECT_FALSE(ErrorMsgPanel::IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, ReportOutageTest, testing::Values(Fault::kServerError, Fault::kStall));
@@ -267,7 +361,7 @@ TEST_F(StartupTest, ThePlatformListIsAskedForFiveTimesBeforeThePlayerIsTold) {
                           [&](const ContentServer::Request&) { return ++asked < 5 ? std::string("<html>") : list; });
   WaitForPhase("enter_platform");
   EXPECT_EQ(asked.load(), 5);
-  EXPECT_FALSE(UIManager::FindPanel<ErrorMsgPanel>());
+  EXPECT_FALSE(ErrorMsgPanel::IsShown());
 }
 
 // A list without platforms, or an answer that is no list, ends the start on the status line, with no panel.
@@ -281,7 +375,7 @@ TEST_P(EmptyPlatformListTest, EndsTheStartOnTheStatusLine) {
                     "no platform valid!");
   });
   RunFor(1);
-  EXPECT_FALSE(UIManager::FindPanel<ErrorMsgPanel>());
+  EXPECT_FALSE(ErrorMsgPanel::IsShown());
   EXPECT_FALSE(sandbox.ReportedPhases().Contains("enter_platform"));
 }
 
@@ -331,6 +425,42 @@ TEST_F(StartupTest, AnOlderPackageHasNoConsentDialogToWaitFor) {
   WaitForPhase("start_base");
   EXPECT_EQ(MyPlayerPrefs::GetInt("accpet_euprivate"), 0);
 }
+
+// The European areas ask for consent with their own privacy page; the player's look at the page asks again. Other
+// areas settle it without a dialog.
+class PrivacyAreaTest : public StartupTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(PrivacyAreaTest, AsksForConsentWithItsOwnPage) {
+  const auto& [area, page] = GetParam();
+  Array<std::string> opened;
+  const int hook = HostLog::AddHook([&](LogLevel, std::string_view line) {
+    if (Contains(line, "Not opened in a browser: ")) opened.push_back(std::string(line));
+  });
+  device.Set("vercode", "346412405");
+  device.Set("zvek.area_id", area);
+  device.Set("build.privacy_url", sandbox.web.Url() + "privacy");
+  device.Set("build.privacy_url_eu9", sandbox.web.Url() + "privacy9");
+  // The second button opens the page.
+  device.Set("sdk.dialog_button", "0");
+  WaitForPhase("login_platform");
+  RunFor(1);
+  if (*page) {
+    EXPECT_FALSE(sandbox.ReportedPhases().Contains("start_base"));
+    ASSERT_GE(opened.size(), 2);
+    EXPECT_THAT(opened[0], testing::EndsWith(sandbox.web.Url() + page));
+    sdk->settings.Set("sdk.dialog_button", "1");
+  } else {
+    EXPECT_THAT(opened, testing::IsEmpty());
+  }
+  WaitForPhase("start_base");
+  HostLog::RemoveHook(hook);
+  EXPECT_EQ(MyPlayerPrefs::GetInt("accpet_euprivate"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, PrivacyAreaTest,
+                         testing::Values(std::pair{"eu", "privacy"}, std::pair{"eu9", "privacy9"},
+                                         std::pair{"eu2", ""}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(StartupTest, RestartsRepeatOnlyTheirPartOfTheChain) {
   WaitForPhase(kHandOver);

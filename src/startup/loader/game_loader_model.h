@@ -53,6 +53,7 @@ struct VersionNum {
   explicit VersionNum(std::string_view text);
 
   bool IsMajorMinorEqual(const VersionNum& other) const { return major == other.major && minor == other.minor; }
+  /// As numbers compare: the minors count only under equal majors, so 2.0 is not below 1.5.
   bool IsMajorMinorLess(const VersionNum& other) const {
     return std::tie(major, minor) < std::tie(other.major, other.minor);
   }
