@@ -1,4 +1,5 @@
 #include "battle/scenery/camera_components.h"
+#include "battle/scenery/fix_image_pos.h"
 #include "battle/scenery/light_maps.h"
 #include "battle/scenery/partical_localize.h"
 #include "battle/scenery/screen_handlers.h"
@@ -10,6 +11,9 @@
 #include "platform/render/renderers/mesh_renderer.h"
 #include "tests/support/frames.h"
 #include "tests/support/widgets.h"
+#include "ui/framework/tree/ui_helper.h"
+#include "ui/framework/tree/ui_tree_writer.h"
+#include "ui/widgets/image/raw_image.h"
 
 namespace dravik {
 namespace {
@@ -209,6 +213,66 @@ TEST_F(ScreenHandlers, TwoFingersZoomOnlyWhileTheyMoveAndDragNothing) {
   ScaleScreenHandler::EventScaleScreen.Clear();
   TouchScreenHandler::EventOnBeginDrag.Clear();
   TouchScreenHandler::EventOnScreenEndDrag.Clear();
+}
+
+using ImagePlacement = WidgetTest;
+
+void Place(const Weak<RawImage>& image, Vector2 pos, float turn, Rect uv) {
+  image->rectTransform()->SetAnchoredPosition(pos);
+  image->rectTransform()->SetSizeDelta(pos + Vector2(40));
+  image->rectTransform()->SetLocalEulerAngles({0, 0, turn});
+  image->set_uvRect(uv);
+}
+
+void Show(const Weak<RawImage>& image, std::string_view texture) {
+  image->set_texture(widget_stage::Named<Texture>(New<ImageTexture>(2, 2), std::string(texture)));
+}
+
+TEST_F(ImagePlacement, EachTextureHasItsPlaceKeptInTheTreeAndAnyOtherTheDefaultOnceThereIsOne) {
+  const auto image = Add<RawImage>("portrait");
+  const Weak<FixImagePos> fix = image->AddComponent<FixImagePos>();
+  {
+    const ExpectedErrors errors;
+    fix->SaveConfig();
+    EXPECT_TRUE(errors.Has("当前节点没有图片"));
+  }
+  Show(image, "hero_a");
+  Place(image, {10, 20}, 15, {0, 0, 0.5F, 1});
+  fix->SaveConfig();
+  Place(image, {0, 0}, 0, {0, 0, 1, 1});
+
+  // Without a default a new texture leaves the image where it is.
+  Show(image, "hero_b");
+  Step();
+  Show(image, "hero_a");
+  Step();
+  EXPECT_EQ(image->rectTransform()->AnchoredPosition(), Vector2(0, 0));
+  fix->SaveDefault();
+
+  const Weak<SceneObject> copy =
+      UIHelper::Build(UIHelper::Load(WriteUITree({{"m", image->sceneObject()}})), "", canvas->GetComponent<UIState>());
+  const Weak<FixImagePos> loaded = copy->GetComponent<FixImagePos>();
+  const Weak<RawImage> shown = copy->GetComponent<RawImage>();
+  ASSERT_TRUE(loaded && loaded->HaveInit());
+  EXPECT_TRUE(loaded->FixPosFromInfo("hero_a"));
+  EXPECT_EQ(shown->rectTransform()->AnchoredPosition(), Vector2(10, 20));
+  EXPECT_EQ(shown->rectTransform()->SizeDelta(), Vector2(50, 60));
+  EXPECT_NEAR(shown->rectTransform()->LocalEulerAngles().z, 15, 1e-3);
+  EXPECT_EQ(shown->uvRect(), Rect(0, 0, 0.5F, 1));
+  EXPECT_FALSE(loaded->FixPosFromInfo("hero_c"));
+  EXPECT_EQ(shown->rectTransform()->AnchoredPosition(), Vector2(0, 0));
+
+  copy->DestroyNow();
+
+  // With a default, each new texture is followed in the next frame.
+  Show(image, "hero_b");
+  Step();
+  Show(image, "hero_a");
+  Step();
+  EXPECT_EQ(image->rectTransform()->AnchoredPosition(), Vector2(10, 20));
+  Show(image, "hero_b");
+  Step();
+  EXPECT_EQ(image->rectTransform()->AnchoredPosition(), Vector2(0, 0));
 }
 
 }  // namespace
