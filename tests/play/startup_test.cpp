@@ -14,6 +14,7 @@
 #include "platform/json/json.h"
 #include "resource/files/local_asset_manager.h"
 #include "resource/lang/lang.h"
+#include "resource/loading/download_item.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/update/local_file_updater.h"
 #include "sandbox/client_process.h"
@@ -21,6 +22,7 @@
 #include "startup/loader/game_loader_control.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -126,15 +128,18 @@ TEST_P(OutageTest, IsShownAndARetrySucceedsOnceItIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, OutageTest,
-    testing::Values(Outage{"PlatformListDown", "/servinfo.php", nullptr, "stat_check_net_failed"},
-                    Outage{"PlatformListRubbish", "/servinfo.php", R"([{"name":"a)", "stat_check_net_failed"},
-                    Outage{"PlatformWithoutConfiguration", "/servinfo.php", R"([{"name":"a"}])",
-                           "platform version config error!"},
-                    Outage{"ServerListDown", "/sdk_servers.php", nullptr, "server_no_server"},
-                    Outage{"ServerListRubbish", "/sdk_servers.php", "<html>", "server_no_server"},
-                    Outage{"LoginProxyDown", "/login.php", nullptr, "stat_check_net_failed"},
-                    Outage{"LoginProxyRubbish", "/login.php", R"({"token":"s3cret)", "server_proxy is null"},
-                    Outage{"LoginProxyWrongType", "/login.php", R"({"port":"s3cret"})", "stat_check_net_failed"}),
+    testing::Values(
+        Outage{"PlatformListDown", "/servinfo.php", nullptr, "stat_check_net_failed"},
+        Outage{"PlatformListRubbish", "/servinfo.php", R"([{"name":"a)", "stat_check_net_failed"},
+        Outage{"PlatformWithoutConfiguration", "/servinfo.php", R"([{"name":"a"}])", "platform version config error!"},
+        Outage{"ServerListDown", "/sdk_servers.php", nullptr, "server_no_server"},
+        Outage{"ServerListRubbish", "/sdk_servers.php", "<html>", "server_no_server"},
+        Outage{"ServerWithoutLoginAddress", "/sdk_servers.php",
+               R"([{"RegionId":1,"ServerName":"a","ServerStatus":1,"getServerDate":"2020-01-01 00:00:00"}])",
+               "login url is null"},
+        Outage{"LoginProxyDown", "/login.php", nullptr, "stat_check_net_failed"},
+        Outage{"LoginProxyRubbish", "/login.php", R"({"token":"s3cret)", "server_proxy is null"},
+        Outage{"LoginProxyWrongType", "/login.php", R"({"port":"s3cret"})", "stat_check_net_failed"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StartupTest, TheUpdateStartsOverUntilTheContentServerIsBack) {
@@ -212,6 +217,39 @@ TEST_F(StartupTest, ALoadingStatusThatAsksForARestartStopsOnTheQuitPanel) {
   Tap(kRetryButton);
   EXPECT_TRUE(Host::IsQuitting());
 }
+
+TEST_F(StartupTest, ARestartWhileTheLoginRunsDoesNotLogInTwice) {
+  sandbox.web.SetFault(Fault::kStall, sandbox::PackedContent::kPrivateDirectory.data());
+  WaitForPhase("private_res");
+  int restarts = 0;
+  BaseApp::RestartEvent.Add(Unowned([&] { ++restarts; }));
+  BaseMM::base_loader->Restart(RestartType::ChangeServer, false);
+  EXPECT_EQ(restarts, 1);
+  sandbox.web.SetFault(Fault::kNone);
+  WaitForPhase(kHandOver);
+  EXPECT_EQ(TakeRequests("login.php").size(), 1);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "get_proxy"), 1);
+}
+
+// A resource load that outran its time is reported; only a test platform also tells the player.
+class IoErrorTest : public StartupTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(IoErrorTest, IsShownOnlyOnATestPlatform) {
+  WaitForPhase(kHandOver);
+  GameLoaderModel::Current()->Platform->is_test_platform = GetParam() ? 1 : 0;
+  ASSERT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+  DownloadItem2::EventIOError("load ui/a.ab time out, progress 0.5\n");
+  RunFor(1);
+  const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
+  if (GetParam()) {
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->intro, "aysnc op error");
+  } else {
+    EXPECT_FALSE(box);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, IoErrorTest, testing::Bool());
 
 // What the platform's reload before a reconnect can meet: its configuration gone offers the login again, the platform
 // gone offers the whole start again; either goes on once the list is back.
@@ -400,6 +438,105 @@ TEST_F(StartupTest, AnAnswerOfTheSecondProxyChoosesTheSecondLine) {
   EXPECT_EQ(BaseMM::base_loader->model->ServerProxy->proxy_host, "127.0.0.1");
   EXPECT_EQ(BaseMM::base_loader->model->ServerProxy->port, sandbox.game.Port());
 }
+
+// The answer of an earlier proxy address is preferred, and only the second address selects the second line. The
+// private files' directory and versions are the configuration's, whatever the answer says.
+struct ProxyLines {
+  const char* name;
+  /// Joined by "|", each on the content server.
+  const char* addresses;
+  /// Held back until the later ones have answered.
+  const char* slow;
+};
+
+class ProxyLinesTest : public StartupTest, public testing::WithParamInterface<ProxyLines> {};
+
+TEST_P(ProxyLinesTest, KeepTheFirstLineUnlessTheSecondAddressAnswered) {
+  const ProxyLines& lines = GetParam();
+  Array<std::string> addresses;
+  for (const std::string& address : Split(lines.addresses, '|')) addresses.push_back(sandbox.web.Url() + address);
+  SetLoginProxies(Join(addresses, "|"));
+  const std::string answer = Json::Write(With(sandbox.LoginAnswer("player"), {{"proxy_host_2", "unreachable"},
+                                                                              {"port_2", 1},
+                                                                              {"private_data_path", "elsewhere"},
+                                                                              {"version", "9"},
+                                                                              {"res_ver", "9"}}));
+  for (const char* path : {"/login.php", "/slow.php", "/third.php"}) Answer(path, answer);
+  if (*lines.slow) {
+    sandbox.web.SetFault(Fault::kStall, lines.slow);
+    WaitForPhase("get_proxy");
+    Step(30);
+    sandbox.web.SetFault(Fault::kNone);
+  }
+  WaitForPhase("private_res");
+  const Ref<ServerInfoProxy> proxy = BaseMM::base_loader->model->ServerProxy;
+  EXPECT_EQ(proxy->proxy_host, "127.0.0.1");
+  EXPECT_EQ(proxy->port, sandbox.game.Port());
+  EXPECT_EQ(proxy->private_data_path, sandbox::PackedContent::kPrivateDirectory);
+  EXPECT_EQ(proxy->version, "1");
+  EXPECT_EQ(proxy->res_ver, "1.01");
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ProxyLinesTest,
+                         testing::Values(ProxyLines{"AnEarlierSlowAnswerIsWaitedFor", "slow.php|login.php", "slow"},
+                                         ProxyLines{"OnlyTheThirdAnswers", "gone.php|gone2.php|third.php", ""}),
+                         [](const auto& info) { return info.param.name; });
+
+// A refusal other than the one with a reason, and a player id that the SDK does not confirm, end on a box that quits.
+struct Refusal {
+  const char* name;
+  int32_t err_id;
+  const char* uid_check;
+};
+
+class RefusalTest : public StartupTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, EndsOnTheBoxThatQuits) {
+  const ExpectedErrors errors;
+  device.Set("vercode", "360169777");
+  device.Set("sdk.dialog_button", "1");  // Consent to the privacy terms.
+  device.Set("sdk.uid_check", GetParam().uid_check);
+  Answer("/login.php", Json::Write(With(sandbox.LoginAnswer("player"), {{"err_id", GetParam().err_id}})));
+  Boot();
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("server_login_err"));
+  EXPECT_EQ(errors.Has("CheckUid err"), GetParam().err_id == 0);
+  Tap(kRetryButton);
+  EXPECT_TRUE(Host::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, RefusalTest,
+                         testing::Values(Refusal{"AnotherErrorId", 3, "ok"}, Refusal{"AnUnconfirmedPlayer", 0, "no"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartupTest, AServerWithoutAVersionEntryIsShownAndARetryReadsTheConfigurationAgain) {
+  const ExpectedErrors errors;
+  const Value platform = sandbox.PlatformEntry();
+  const std::string config = Replace(platform["config_str"].Text(), "default:", "900-901:");
+  Answer("/servinfo.php", Json::Write(Value::ListOf({With(platform, {{"config_str", config}})})));
+  Boot();
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("stat_check_version_failed",
+                                              "parse version config failed!, cfg_aid:1, path:, code_ver:, res_ver:"));
+  sandbox.ServeUsualAnswers();
+  Tap(kRetryButton);
+  WaitForPhase(kHandOver);
+}
+
+// The SDK's name resolution: a new address replaces the host; the same address twice, or none, keeps it.
+class NameResolutionTest : public StartupTest,
+                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(NameResolutionTest, ReplacesTheHostOnlyWithANewAddress) {
+  const auto& [answer, host] = GetParam();
+  device.Set("vercode", "366541448");
+  device.Set("sdk.dialog_button", "1");  // Consent to the privacy terms.
+  device.Set("sdk.GetDnsIp", answer);
+  WaitForPhase("private_res");
+  EXPECT_EQ(BaseMM::base_loader->model->ServerProxy->proxy_host, host);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, NameResolutionTest,
+                         testing::Values(std::pair{"http://localhost", "localhost"},
+                                         std::pair{"http://127.0.0.1", "127.0.0.1"}, std::pair{"", "127.0.0.1"}));
 
 TEST_F(StartupTest, AnOutdatedAppIsOfferedTheNewOneAndGoesNoFurther) {
   AddToPlatformConfig(BuilderConfig::GetAppId() + "-qv-android:version=1.11.0&url=./new.apk\n");

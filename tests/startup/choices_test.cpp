@@ -1,4 +1,5 @@
 #include "core/app/app.h"
+#include "core/config/builder_config.h"
 #include "platform/scene/scene_object.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_model.h"
@@ -28,6 +29,17 @@ TEST(VersionEntry, IsTheFirstThatCoversTheAreaOrElseTheDefault) {
   EXPECT_EQ(entry_for(300), "dirB 90 0");
   for (const int32_t aid : {400, 500, 501}) EXPECT_EQ(entry_for(aid), "none") << aid;
   EXPECT_FALSE(BaseLoaderControl::ParseConfig({}, 1));
+}
+
+TEST(BaseLoaderAddress, JoinsItsQueryToTheAddresssOwn) {
+  BuilderConfig::os_name = "android";
+  BuilderConfig::ly_name = "qv";
+  BuilderConfig::local_version = "1.2.3";
+  BuilderConfig::lang_id = "de";
+  EXPECT_EQ(BaseLoaderControl::FillUrlParams("http://a/b.php"),
+            "http://a/b.php?os_name=android&ly_name=qv&version=1.2.3&lang=de");
+  EXPECT_EQ(BaseLoaderControl::FillUrlParams("http://a/b.php?x=1"),
+            "http://a/b.php?x=1&os_name=android&ly_name=qv&version=1.2.3&lang=de");
 }
 
 TEST(WorldConfig, MapsDevicesToLanguagesAndAreas) {
