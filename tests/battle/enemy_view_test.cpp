@@ -15,6 +15,7 @@
 #include "platform/skeleton/skeleton_renderer.h"
 #include "tests/battle/battlefield.h"
 #include "tests/support/pixels.h"
+#include "ui/common/obj_layer.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::fight {
@@ -277,6 +278,43 @@ TEST_F(EnemyView, AnItemMonsterBurstsInItsOwnColourWhenItsItemDrops) {
     view->Destroy();
     Step(2);
   }
+}
+
+TEST_F(EnemyView, ABombKeepsItsModelThroughADeathOnlyWhileItHasChargesLeft) {
+  DB::ArtConfigMap.Set(13205, DB::ArtConfigMap[kImpArt]);
+  for (const int charges : {2, 0}) {
+    const auto view = ShowEnemy(kImp, {7, 2});
+    view->Test_ResID(13205);  // The imp's model stands in for the bomb's.
+    view->fighter->third_skill_cnt = charges;
+    view->PlayDieEffect();
+    ASSERT_TRUE(RunUntil([&] { return !view->PlayingDie; }, 1)) << charges;
+    if (charges > 0) {
+      ASSERT_TRUE(Model(view));
+      EXPECT_EQ(Model(view)->track()->CurrentName(), "hurt");
+      EXPECT_FALSE(view->HasDropableItem);
+    } else {
+      EXPECT_FALSE(Model(view) || view->IsDone);
+    }
+    EXPECT_EQ(std::ranges::count(Effects(), 412002), 0) << charges;  // A bomb does not burst when it dies.
+  }
+}
+
+TEST_F(EnemyView, AMonsterWithoutShadowIsNeverHighlightedAndANewBodySizeResizesTheModel) {
+  const auto view = ShowEnemy(kImp, {7, 2});
+  view->fighter->res_id = 21040;  // The lava monster has no shadow.
+  view->SetHighLight(true);
+  EXPECT_FALSE(view->IsHightLight);
+  EXPECT_EQ(Model(view)->sceneObject()->layer, ObjLayer::Object);
+  view->fighter->res_id = kImpArt;
+  view->SetHighLight(true);
+  EXPECT_TRUE(view->IsHightLight);
+  EXPECT_EQ(Model(view)->sceneObject()->layer, ObjLayer::FightHighLight);
+
+  view->fighter->body_size = 4;
+  view->Notice(FighterNotice::UpdateBodySize);
+  const Ref<entity::ArtConfig> art = DB::ArtConfigMap[kImpArt];
+  EXPECT_FLOAT_EQ(view->Height(), art->GetZoomHeight(4));
+  EXPECT_FLOAT_EQ(Model(view)->sceneObject()->transform()->LocalScale().x, art->GetZoomScale(4));
 }
 
 /// The one effect of that id that plays.
