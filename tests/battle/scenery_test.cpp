@@ -2,10 +2,12 @@
 #include "battle/scenery/fix_image_pos.h"
 #include "battle/scenery/light_maps.h"
 #include "battle/scenery/partical_localize.h"
+#include "battle/scenery/scene_components.h"
 #include "battle/scenery/screen_handlers.h"
 #include "battle/scenery/train.h"
 #include "battle/skill/camera_focus_target.h"
 #include "battle/skill/cut_in.h"
+#include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/renderers/mesh_renderer.h"
@@ -144,6 +146,44 @@ TEST_F(Scenery, ACloseUpComesBackToWhereTheCameraStoodAndAResetEndsTheMove) {
   EXPECT_TRUE(is_near(at(), home) && focus->Reseted());
   RunFor(0.6);
   EXPECT_TRUE(is_near(at(), home)) << "The move went on after the reset";
+}
+
+/// A clip of a second that does nothing.
+Ref<AnimationClip> Clip(std::string name) {
+  const auto clip = New<AnimationClip>();
+  clip->name = std::move(name);
+  clip->AddEvent({1, "Nothing", {}});
+  return clip;
+}
+
+TEST_F(Scenery, AWavePlaysEachListedPartsOwnClipAndTheOpeningRestartsEveryDefaultClip) {
+  const auto scene = SceneObject::Create("scene");
+  const Weak<SceneCameraEventHandle> waves = scene->AddComponent<SceneCameraEventHandle>();
+  Array<Weak<ClipPlayer>> parts;
+  for (const char* name : {"gate", "tower"}) {
+    const Weak<ClipPlayer> part = SceneObject::Create(name, scene)->AddComponent<ClipPlayer>();
+    part->play_automatically = false;
+    part->default_clip = Clip(Format("{0}_idle", name));
+    part->AddClip(part->default_clip);
+    parts.push_back(part);
+  }
+  parts[0]->AddClip(Clip("gate_wave02"));
+  parts[1]->AddClip(Clip("tower_wave01"));
+  waves->Anims = {parts[0], nullptr, parts[1]};
+
+  waves->OnWave(2);
+  EXPECT_TRUE(parts[0]->IsPlaying("gate_wave02"));
+  EXPECT_FALSE(parts[1]->IsPlaying());  // It has no clip for the second wave.
+
+  scene->AddComponent<SceneObjAnimRoot>();
+  scene->SetActive(false);
+  scene->SetActive(true);  // Enabled again, it still listens once.
+  RunFor(0.5);
+  SceneObjAnimRoot::OnFightSceneStart.Invoke();
+  EXPECT_TRUE(parts[0]->IsPlaying("gate_idle"));
+  EXPECT_TRUE(parts[1]->IsPlaying("tower_idle"));
+  scene->DestroyNow();
+  EXPECT_FALSE(SceneObjAnimRoot::OnFightSceneStart);
 }
 
 TEST_F(Scenery, ACutInsCameraFilmsFightersOverTheBattleAndAPreviewRunsEveryMarker) {
