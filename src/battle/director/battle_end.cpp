@@ -93,6 +93,7 @@ void Battle::FightEnd(bool is_win, EndCause lose_type) {
 }
 
 void Battle::FightFail_leave() {
+  // Kept as left, so that the end sent again after a new login is the one sent now, and not a quit without a cause.
   CloseFight(false, EndCause::kLeft);
   SendFinish();
 }

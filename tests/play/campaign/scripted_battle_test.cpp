@@ -1,5 +1,6 @@
 // How the battle plays what the server computes. The replies are written out here, and arrive when the test says.
 
+#include "base/system/scope_exit.h"
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/director/battle.h"
@@ -12,23 +13,33 @@
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "core/config/save_config.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/defs/battle_defs.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/skill_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "data/entity/scene.h"
 #include "data/entity/skill.h"
 #include "data/json/json_decoder.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "platform/scene/scene.h"
+#include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/art/art_text.h"
 #include "ui/widgets/image/image.h"
 
@@ -179,6 +190,75 @@ TEST_F(ScriptedBattle, ARefusedClosingRefillIsReported) {
   battle->OnSupplyItems(New<ElimationEntity>());
   Answer("{op: 3, error: {err_id: 1052}}");
   WaitForPanel<CommonMessagePanel>();
+}
+
+// Leaving ends the battle as given up by leaving, and the end sent again after a new login is the same end. A revive
+// asked for while a hero stands is refused in the log and sends nothing.
+TEST_F(ScriptedBattle, LeavingSendsItsEndAndTheEndSentAgainAfterALoginIsTheSame) {
+  const ScopedValue<int32_t> sort(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_TOLLGATE);
+  sandbox.game.RecordRequests();
+  const int64_t seed = FightUtils::TrimatchRandom;
+  {
+    const ExpectedErrors errors;
+    battle->ReliveSelfTeam(0, 0, seed + 1, seed + 2);
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("尚有玩家没有死亡，或者已经全部复活!")));
+  }
+  EXPECT_EQ(FightUtils::TrimatchRandom, seed);
+
+  const int32_t sequence_id = battle->PackSeqID();
+  // The sandbox acknowledges each end as in a battle that the client computes, which this one no longer is.
+  const ExpectedErrors acknowledged;
+  battle->FightFail_leave();
+  EXPECT_TRUE(battle->IsEnd);
+  EXPECT_FALSE(panel->CanDrag());
+  battle->CheckFightEnd_Reonline();
+  WaitUntil("both ends", [&] { return sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().size() == 2; });
+  WaitUntil("both acknowledged", [&] { return acknowledged.Count() == 2; });
+  for (const auto& end : sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()) {
+    EXPECT_EQ(end->packet_seq_id, sequence_id + 1);
+    EXPECT_FALSE(end->is_win);
+    EXPECT_TRUE(end->is_quit.value_or(false));
+    EXPECT_EQ(end->fail_code.value_or(0), 4);
+  }
+  EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_FIGHT_REVIVE>().empty());
+}
+
+// The stage where the player only has to hold out is won when its time runs out: as won, but still ended early.
+TEST_F(ScriptedBattle, RunningOutOfTimeInTheStageToHoldOutInWinsIt) {
+  const ScopedValue<int32_t> sort(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_TOLLGATE);
+  sandbox.game.RecordRequests();
+  PluginMM::tollgate->model->tollgate_id = 101050;
+  const ExpectedErrors acknowledged;  // As above.
+  battle->FightEnd(false, EndCause::kTimeOut);
+  EXPECT_TRUE(battle->IsWin);
+  EXPECT_EQ(battle->LoseType, EndCause::kTimeOut);
+  WaitUntil("the end", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); }, 30);
+  const auto end = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0];
+  EXPECT_TRUE(end->is_win);
+  EXPECT_TRUE(end->is_quit.value_or(false));
+  EXPECT_FALSE(end->fail_code.has_value());
+  WaitUntil("the acknowledgement", [&] { return acknowledged.Count() == 1; });
+}
+
+// A reply's error is told by its kind: no target as that tip, a server's error by its text, and bad data stops the
+// battle in a box, once however often it comes.
+TEST_F(ScriptedBattle, AReplysErrorIsToldByItsKindAndBadDataStopsTheBattleInOneBox) {
+  battle->OnFightError(From<PackFight::FightError>("{err_id: 1054}"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_skill_no_target"));
+  battle->OnFightError(From<PackFight::FightError>(R"({err_id: 1051, err_params: ["7"]})"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), NoticeControl::GetServerString(1051, Array<std::string>{"7"}));
+
+  battle->OnFightError(From<PackFight::FightError>("{err_id: 1052}"));
+  const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(box->intro, "Data error!");
+  EXPECT_FALSE(panel->CanDrag());
+  battle->OnFightError(From<PackFight::FightError>("{err_id: 1052}"));
+  RunFor(0.5);
+  const std::string shown = UIManager::Dump();
+  const std::string_view name = "name:CommonMessagePanel,";
+  int boxes = 0;
+  for (size_t at = shown.find(name); at != std::string::npos; at = shown.find(name, at + 1)) ++boxes;
+  EXPECT_EQ(boxes, 1);
 }
 
 // A refused move shows its refusal and plays none of its harms. A skill's answer that no skill waits for and an
