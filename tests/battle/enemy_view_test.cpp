@@ -391,6 +391,32 @@ TEST_F(EnemyView, AStoryFigureStandsInForThePlayerByGenderAndTakesThreeColumnsFo
   figure->Destroy();
 }
 
+// The seventh place worked out on a ground stands where the first did. A second figure of one id, and a row move of a
+// figure placed by position, are refused and told; a move of no duration jumps.
+TEST_F(EnemyView, StoryFiguresRefuseASecondOfOneIdAndARowMoveOfOnePlacedByPosition) {
+  const Weak<Battle> battle = SceneObject::Create()->AddComponent<Battle>();
+  Array<Vector3> places;
+  for (int i = 0; i < 7; ++i) places.push_back(battle->GetGroundPostionFake({8, 3}, 2, 1));
+  EXPECT_NEAR(glm::distance(places[0], places[5]), 0.5, 1e-4);
+  EXPECT_NEAR(glm::distance(places[0], places[6]), 0, 1e-4);
+
+  const auto place = [] { return Scene::FindObject("role_12101_1")->transform()->Position(); };
+  const Vector3 spot = places[0] + Vector3(1, 0, 0);
+  Finish(battle->AddFakeObj(1, kImpArt, spot, 2, 1, 0, FieldPosition(-1)));
+  {
+    const ExpectedErrors errors;
+    Finish(battle->AddFakeObj(1, kImpArt, 8, 3, 2, 1, 0));
+    Finish(battle->FakeObjMove(1, 6, 0.2F, false));
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("已经存在剧情对象，id1"),
+                                                     testing::HasSubstr("剧情对象不是通过行列添加，不可移动，id1")));
+  }
+  EXPECT_NEAR(glm::distance(place(), spot), 0, 1e-4);
+  const Ref<Task> jump = Start(battle->FakeObjMove(1, places[0], 0, true));
+  EXPECT_TRUE(jump->IsDone());
+  EXPECT_NEAR(glm::distance(place(), places[0]), 0, 1e-4);
+  battle->ClearFakeObj();
+}
+
 class SampleScene : public BattlefieldTest {
  protected:
   SampleScene() : BattlefieldTest(HostOptions::Display::kOffscreen) {}

@@ -65,8 +65,12 @@ Routine SkillPlayer::PlayExtraEffect(Ref<Fighter> fighter, Ref<PackFight::Specai
       Panel().ChangeItemColor(ZhuPosition(params[0]), params[1], true, look.effect_id, look.wait_time,
                               optional_param(2), optional_param(3));
       break;
-    case kRelive: co_yield Task::Call(Relive(fighter)); break;
+    // A buffer's hit may name a fighter that is no longer there: what would revive or push it plays nothing.
+    case kRelive:
+      if (fighter) co_yield Task::Call(Relive(fighter));
+      break;
     case kPushBack:
+      if (!fighter) break;
       fighter->left_round = params[0];
       _battle->_other_skill_effect_tasks->Run(_battle->_PlayEnemyMove(fighter, false, true));
       break;

@@ -3,7 +3,9 @@
 #include "base/system/scope_exit.h"
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
+#include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
+#include "battle/director/field/drop_buffer_item.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/monster_res.h"
 #include "battle/hud/fight_text.h"
@@ -477,6 +479,135 @@ TEST_F(ScriptedBattle, BuffersTickAndFlyAndEnd) {
   EXPECT_FALSE(At(7).IsStopAnim);
 }
 
+// A change of energy gain shows only beyond its two thresholds, a loss over time takes the look of its caster, and a
+// hit on a fighter that is no longer there lets the later ones play.
+TEST_F(ScriptedBattle, BufferLooksFollowTheEnergyGainAndTheCaster) {
+  for (const auto& [id, params] : {std::pair(900, "{value: -1}"), std::pair(901, "{value: 0.5}"),
+                                   std::pair(902, "{value: 0.6}"), std::pair(903, "{}")}) {
+    DB::BufferBaseMap.Set(id,
+                          From<entity::BufferBase>(Format("{{id: {0}, buffer_sort_id: {1}, buffer_params: {2}}}", id,
+                                                          BufferDefs::BUFFER_SORT_ID_FOR_REDUCE_RESTORE_MP, params)));
+  }
+  At(4).res_id = 11401;
+  At(6).res_id = 11303;
+  BeginEnemyTurn(R"({my_before: {op_before: {buffer: {insert_buffers: [
+    {id: 200, buff_id: 900, host_aoi_id: 6, life: 2, caster_aoi_id: 1},
+    {id: 201, buff_id: 901, host_aoi_id: 1, life: 2, caster_aoi_id: 6},
+    {id: 202, buff_id: 902, host_aoi_id: 2, life: 2, caster_aoi_id: 6},
+    {id: 203, buff_id: 903, host_aoi_id: 3, life: 2, caster_aoi_id: 6},
+    {id: 204, buff_id: 502, host_aoi_id: 7, life: 2, caster_aoi_id: 4},
+    {id: 205, buff_id: 502, host_aoi_id: 5, life: 2, caster_aoi_id: 6}]},
+    buffer_effects: [{target_id: 40, extra_effect: {effect_type: 3}},
+                     {target_id: 40, extra_effect: {effect_type: 4, effect_params: [2]}},
+                     {target_id: 7, hp_change: -10, id: 204}, {target_id: 5, hp_change: -10, id: 205}]}}})");
+  WaitForEffect(411157);
+  EXPECT_EQ(Playing(411113), 1);  // stopped on enemy 6
+  EXPECT_EQ(Playing(412113), 0);
+  EXPECT_EQ(Playing(411157), 1);  // boosted on hero 2 alone
+  EXPECT_EQ(Playing(412157), 0);
+  EXPECT_EQ(Playing(409006), 1);  // the caster 11401 on an enemy
+  EXPECT_EQ(Playing(409152), 1);  // the caster 11303 on a hero
+  EXPECT_EQ(Playing(409150) + Playing(409151) + Playing(411105) + Playing(412105), 0);
+  WaitForTurn();
+}
+
+// A drop takes effect by its kind, the seal only when an enemy reached it and the pieces and the equipment only when
+// pieces did; a buffer drop without its list of effects changes nothing, and a drop without the server's data is told.
+TEST_F(ScriptedBattle, ADropsTriggerTakesEffectOnlyWhereItsKindSaysSo) {
+  for (int32_t sort = 1; sort <= 6; ++sort) {
+    DB::BattleDropBaseMap.Add(700 + sort, From<entity::BattleDropBase>(
+                                              Format("{{id: {0}, sort_id: {1}, res_id: 405041}}", 700 + sort, sort)));
+  }
+  DB::EquipBaseDic.Set(1, From<entity::EquipBase>("{quality: 2, pic_id: 20001}"));
+  const auto drop_of = [&](int32_t sort) {
+    return New<DropBufferItem>(
+        *From<PackFight::BattleDropItem>(Format("{{aoi_id: {0}, drop_id: {0}, position: 74, hp: 1}}", 700 + sort)),
+        Vector3(), battle);
+  };
+  // Each case's buffers have ids of their own: 300 + n on the board, 310 + n on enemy 7.
+  const std::string seal = ", buffer: {{insert_buffers: [{{id: 30{0}, buff_id: 413, host_aoi_id: 0, life: 2}}]}}";
+  const std::string curse =
+      ", buffer: {{insert_buffers: [{{id: 31{0}, buff_id: 502, host_aoi_id: 7, life: 2, caster_aoi_id: 1}}]}}";
+  struct Case {
+    int32_t sort;
+    std::string trigger;
+    bool applied;
+  };
+  const Array<Case> cases{
+      {1, "{{trigger_sort_id: 1" + seal + "}}", false},
+      {1, "{{trigger_sort_id: 2" + seal + "}}", true},
+      {4, "{{trigger_sort_id: 2}}", false},
+      {5, "{{trigger_sort_id: 2, equip_id: 1, equip_num: 1}}", false},
+      {6, "{{trigger_sort_id: 1" + curse + "}}", false},
+      {6, "{{trigger_sort_id: 1, drop_effects: []" + curse + "}}", true},
+  };
+  for (int n = 0; n < cases.size(); ++n) {
+    const Ref<DropBufferItem> drop = drop_of(cases[n].sort);
+    battle->OnFightBufferTrigger(*drop, From<PackFight::BattleDropTrigger>(Format(cases[n].trigger, n)));
+    const bool applied = battle->GetGlobalBuffer(300 + n) || At(7).GetBuffer(310 + n);
+    EXPECT_EQ(applied, cases[n].applied) << cases[n].sort << " " << cases[n].trigger;
+    drop->Clear();
+  }
+
+  const Ref<DropBufferItem> drop = drop_of(3);
+  battle->OnFightBufferTrigger(*drop, From<PackFight::BattleDropTrigger>(R"({trigger_sort_id: 1, drop_effects: [
+    {target_id: 7, hp_change: -20}, {target_id: 6, mp_change: -10}, {target_id: 1, mp_change: 10}, {target_id: 2}]})"));
+  EXPECT_EQ(Playing(411105), 1);  // the loss on enemy 7
+  EXPECT_EQ(Playing(411113), 1);  // the energy lost by enemy 6
+  EXPECT_EQ(Playing(411078), 1);  // the energy won by hero 1
+  EXPECT_EQ(Playing(411076) + Playing(410108) + Playing(412113) + Playing(410092), 0);
+  {
+    const ExpectedErrors errors;
+    battle->OnFightBufferTrigger(*drop, nullptr);
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("缺少服务器端数据, aoi_id 703")));
+  }
+  drop->Clear();
+  RunFor(3);
+  EXPECT_THAT(battle->GetDropInfo(), IsEmpty());
+}
+
+// A tap marks a living enemy that stands on the board, and a second opens its tips; a hero, the dead and an enemy off
+// the board are not marked. The lesson falls back on the first living enemy, and the head bars put the dead last.
+TEST_F(ScriptedBattle, ATapMarksAnEnemyOnTheBoardAndASecondOpensItsTips) {
+  battle->SetDefaultTarget(0);
+  for (const int32_t id : {1, 7}) {
+    At(7).column_offset = 5;
+    battle->SetDefaultTarget(id);
+    EXPECT_EQ(battle->GetDefaultEnemy(), 0) << id;
+  }
+  At(7).column_offset = 0;
+  battle->SetDefaultTarget(7);
+  battle->SetDefaultTarget(6);
+  EXPECT_EQ(battle->GetDefaultEnemy(), 6);
+  EXPECT_FALSE(UIManager::FindPanel<FighterTipsPanel>());
+  battle->SetDefaultTarget(6);
+  WaitForPanel<FighterTipsPanel>();
+  EXPECT_EQ(battle->GetDefaultEnemy(), 6);
+
+  At(6).hp = 0;
+  battle->SetDefaultTarget(6);
+  EXPECT_EQ(battle->GetEnemyWave()->default_enemy->id, 6);
+  EXPECT_EQ(battle->GetDefaultEnemy(), 0);
+  {
+    const ExpectedErrors errors;
+    battle->SetDefaultTarget_FightStudy(6);
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("set enemey is 7")));
+  }
+  EXPECT_EQ(battle->GetDefaultEnemy(), 7);
+
+  // Enemy 6 dead and the farther along x, so that only the rule for the dead puts it last.
+  At(6).postion.x = At(7).postion.x + 1;
+  battle->SortEnemyHeadPanel();
+  Array<int32_t> order;
+  for (const auto& fighter : battle->GetEnemyWave()->fighter_list) order.push_back(fighter->id);
+  EXPECT_THAT(order, ElementsAre(7, 6));
+  At(6).hp = 1;
+  battle->SortEnemyHeadPanel();
+  order.clear();
+  for (const auto& fighter : battle->GetEnemyWave()->fighter_list) order.push_back(fighter->id);
+  EXPECT_THAT(order, ElementsAre(6, 7));
+}
+
 TEST_F(ScriptedBattle, RetinuesComeShootAndGo) {
   DB::RetinueBaseMap.Set(1, From<entity::RetinueBase>("{id: 1, pic_id: 1}"));
   PlayEnemyTurn(R"({my_before: {op_before: {retinue: {insert_retinues: [
@@ -537,7 +668,7 @@ TEST_F(ScriptedBattle, AnEnemyThatReachesASealLocksTheBoard) {
     PlayEnemyTurn(R"({enemy_use_skill: [{op_skill: {fighter_aoi_id: 6, skill_id: 0, c_turn: 1}, drop: {triggers: [
       {aoi_id: 55, trigger_sort_id: 2},
       {aoi_id: 100, trigger_sort_id: 2, buffer: {insert_buffers: [{id: 101, buff_id: 1, host_aoi_id: 0, life: 2}]}}]}}]})");
-    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("触发不存在的战场buffer aoi_id：55")));
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("触发不存在的战场buffer 55")));
   }
   EXPECT_EQ(Playing(405041), 0);
   EXPECT_TRUE(panel->Board()->HasLock());

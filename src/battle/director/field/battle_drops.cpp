@@ -147,7 +147,7 @@ Routine Battle::_PlayEnemyTriggerFightBuffer(Repeated<BattleDropTrigger> trigger
   for (const auto& trigger : triggers) {
     const Ref<DropBufferItem> drop = _drop_buffer_dict.Get(trigger->aoi_id);
     if (!drop) {
-      Log.LogError("触发不存在的战场buffer aoi_id：{0}", *trigger->aoi_id);
+      Log.LogError("触发不存在的战场buffer {0}", *trigger->aoi_id);
       continue;
     }
     drop->TriggerByEnemy(trigger);

@@ -74,6 +74,7 @@ void Battle::ClearGridEffects() {
   }
 }
 
+// Looked up each time rather than kept: the grid moves to each wave's spot, and a kept place would stay on the first.
 Vector3 Battle::GetColumnEffectPostion(int column) const {
   const Weak<Transform> place =
       _ground_grid_partical ? _ground_grid_partical->FindChildByName(ToText(column)) : nullptr;
