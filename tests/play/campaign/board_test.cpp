@@ -8,15 +8,20 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task_runners.h"
+#include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "tests/play/campaign/board_screen.h"
 #include "tests/play/play.h"
+#include "ui/common/common_equip_list_info_panel.h"
+#include "ui/common/effects/count_down_panel.h"
 #include "ui/text/art/art_text.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -164,8 +169,42 @@ TEST_F(BoardPlay, IceLosesOneLayerAStepAndDoesNotAttack) {
   WaitForTurn();
 }
 
+// A run of iced pieces only loses its ice, and its colour still cheers the heroes of that colour; the next step takes
+// the pieces.
+TEST_F(BoardPlay, ARunUnderIceCheersTheHeroesOfItsColourAndGoesInTheNextStep) {
+  Start({{0, 1, 1}, {1, 1, 1}, {12, 1, 1}, {13, 5}});
+  Array<int32_t> cheered;
+  panel->EventAttackEnemy.AddLisenter(Unowned([&](const FightPanel::Step&) {
+    if (!cheered.empty()) return;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const Weak<SceneObject> card = panel->FindChild(Format("heros_item_{0}", slot));
+      const Weak<ClipPlayer> clip = mygui_ext::FindChild(card, "anim_node")->GetComponent<ClipPlayer>();
+      const auto hero = mygui_ext::GetData(card).Cast<fight::Fighter>();
+      if (clip && clip->IsPlaying("hero_ui_attack2")) cheered.push_back(hero->color_type);
+    }
+    if (cheered.empty()) cheered.push_back(0);
+  }));
+  DragPiece(12, 2);
+  WaitUntil("two steps", [&] { return steps.size() >= 2; });
+  EXPECT_THAT(cheered, ElementsAre(1));
+  EXPECT_THAT(Attackers(steps[0]), testing::IsEmpty());
+  EXPECT_THAT(Attackers(steps[1]), ElementsAre(0, 1, 2));
+  WaitForTurn();
+}
+
+// The iced piece at cell 20 stands beside the bomb and the expired bubble, and loses one layer of its two.
 TEST_F(BoardPlay, AColourBombTakesItsColourAndAnExpiredBubbleGoesWithIt) {
-  Start({{21, 501}, {34, 501}, {6, 402}, {23, 403}, {10, 13, 0, 1}, {30, 12, 0, 3}, {16, 4, 1}, {17, 5, 2}, {41, 505}});
+  Start({{21, 501},
+         {34, 501},
+         {6, 402},
+         {23, 403},
+         {10, 13, 0, 1},
+         {30, 12, 0, 3},
+         {16, 4, 1},
+         {17, 5, 2},
+         {41, 505},
+         {20, 5, 2}});
+  const BoardView::Piece iced = At(20);
   PluginMM::fight->Battle()->HasNoLifeItem = true;
   Screenshot("board_kinds");
   Tap(NodeAt(21));
@@ -173,6 +212,8 @@ TEST_F(BoardPlay, AColourBombTakesItsColourAndAnExpiredBubbleGoesWithIt) {
   Screenshot("board_bomb");
   WaitUntil("the step", [&] { return !steps.empty(); });
   EXPECT_THAT(Attackers(steps[0]), testing::IsSupersetOf({0, 5, 10, 13, 21, 26, 34, 42, 47}));
+  EXPECT_EQ(iced->ice_layer, 1);
+  EXPECT_EQ(std::ranges::count(*steps[0]->ice_bombs, 31), 1);
   WaitForTurn();
 }
 
@@ -231,6 +272,135 @@ TEST_F(BoardPlay, ADropChangesItsPieceAfterTheCascadeAndOneThatNeverComesHoldsOn
   EXPECT_TRUE(errors.Has("不再锁死棋盘"));
   panel->TriggerFightBufferGridItem(drop, {});
   EXPECT_TRUE(errors.Has("触发的数据不一致"));
+}
+
+// A drop that comes after its move, or names no colour, is not played and holds up no later move.
+TEST_F(BoardPlay, ADropTooLateOrWithoutItsColourIsLoggedAndHoldsUpNoMove) {
+  Start(kOneMove);
+  const ExpectedErrors errors;
+  const auto late = New<PackFight::BattleDropTrigger>();
+  late->zhu_position = 58;
+  late->color = 11;
+  panel->SetFightBufferGridItem(late);
+  panel->TriggerFightBufferGridItem(late, {});
+  EXPECT_TRUE(errors.Has("回包迟了"));
+  DragPiece(12, 2);
+  WaitForTurn();
+
+  const auto blank = New<PackFight::BattleDropTrigger>();
+  blank->zhu_position = 58;
+  Tap("toggle_auto");
+  WaitUntil("the automatic move", [&] { return panel->IsAction() && !panel->IsWaitAction(); });
+  panel->SetFightBufferGridItem(blank);
+  panel->TriggerFightBufferGridItem(blank, {});
+  EXPECT_TRUE(errors.Has("战场buffer 补子数据不对"));
+  Tap("toggle_auto");
+  WaitForTurn();
+  EXPECT_EQ(errors.Count(), 2) << Join(errors.Lines(), "; ");
+  EXPECT_NE(At(47)->Type, ItemType::Type_PaoPao_1);
+}
+
+TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
+  Start(kOneMove);
+  const Weak<SceneObject> box = panel->FindChild("combo_node");
+  const auto shown = [&] {
+    return Format("{0} {1} {2}", mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(box, "bg")),
+                  mygui_ext::FindChild<ArtText>(box, "combo_val")->text(),
+                  mygui_ext::FindChild<ArtText>(box, "attck_val")->text());
+  };
+  panel->ShowCombo(1);
+  EXPECT_FALSE(box->IsActiveSelf());
+  const struct {
+    int combo;
+    const char* shown;
+  } kCounts[] = {{2, "glow_1 2 1.05"}, {3, "glow_2 3 1.1"}, {9, "glow_6 9 1.4"}, {20, "glow_6 20 1.95"}};
+  for (const auto& count : kCounts) {
+    panel->ShowCombo(count.combo);
+    EXPECT_TRUE(box->IsActiveSelf()) << count.combo;
+    EXPECT_EQ(shown(), count.shown);
+  }
+  RunFor(1.5);
+  panel->ShowCombo(3);
+  RunFor(1.5);
+  EXPECT_TRUE(box->IsActiveSelf()) << "a new count starts the display again";
+  RunFor(0.7);
+  EXPECT_FALSE(box->IsActiveSelf());
+  panel->ShowCombo(4);
+  panel->ShowCombo(1);
+  EXPECT_FALSE(box->IsActiveSelf()) << "a count below two puts it out";
+}
+
+// The list of drops is there, empty, from the start; a drop counts when its icon has faded, or when it is cut short.
+TEST_F(BoardPlay, EachDropCountsWhenItsIconHasFadedOrIsCutShort) {
+  constexpr int32_t kFruit = 21010115;
+  Start(kOneMove);
+  panel->Debug_OnClick("btn_view_drop");
+  const auto list = WaitForPanel<CommonEquipListInfoPanel>();
+  ASSERT_EQ(list->FindChild<List>("items_group")->ItemCount(), 0);
+  Tap(list->FindChild("btn_exit"));
+  WaitUntil("the list to close", [] { return !UIManager::FindPanel<CommonEquipListInfoPanel>(); });
+
+  const auto counted = [&] { return mygui_ext::GetText(panel->FindChild("btn_view_drop/Text")); };
+  const Weak<SceneObject> icons = panel->FindChild("drop_node");
+  const int templates = icons->ChildCount();
+  for (const int32_t num : {1, 2}) SceneTask::Run(panel->PlayDropItemEffect({}, kFruit, num));
+  const Ref<Task> cut = SceneTask::Run(panel->PlayDropItemEffect({}, kFruit, 3));
+  RunFor(0.3);
+  EXPECT_EQ(counted(), "0");
+  EXPECT_FALSE(panel->FindChild("number_info")->IsActiveSelf());
+  cut->Stop();
+  EXPECT_EQ(counted(), "1");
+  EXPECT_TRUE(panel->FindChild("number_info")->IsActiveSelf());
+  RunFor(0.6);
+  EXPECT_EQ(counted(), "3");
+  Array<int32_t> nums;
+  for (const auto& drop : PluginMM::fight->Battle()->GetDropInfo()) nums.push_back(drop->num);
+  EXPECT_THAT(nums, ElementsAre(3, 1, 2));
+  EXPECT_EQ(icons->ChildCount(), templates);
+}
+
+// The clock shows only the last five minutes, in minutes and seconds down to 59 s, then in seconds and milliseconds,
+// flashing from 10 s. The rounds counter turns red for the last five rounds, and the damage pulses only when it
+// changes.
+TEST_F(BoardPlay, TheTopBarShowsTheClockTheRoundsAndTheDamageAsTheyStand) {
+  set_up->fin_type = ToInt(fight::FinishRule::kTimeLimit);
+  set_up->fin_param = 600;
+  Start(kOneMove);
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  const Weak<SceneObject> clock = panel->FindChild("time_info");
+  const Weak<ClipPlayer> flash = panel->FindChild<ClipPlayer>("time_info/number");
+  EXPECT_FALSE(clock->IsActiveSelf()) << "ten minutes left";
+  const auto at = [&](float seconds_left) {
+    battle->EndTime = HostClock::Time() + seconds_left;
+    RunFor(0.05);
+    return clock->IsActiveSelf() ? mygui_ext::GetText(clock->Find("number")) : "hidden";
+  };
+  EXPECT_EQ(at(301), "hidden");
+  EXPECT_EQ(at(299.5F), "04:59");
+  EXPECT_EQ(at(65.5F), "01:05");
+  EXPECT_THAT(at(30.5F), testing::StartsWith("30:4"));
+  EXPECT_FALSE(flash->IsPlaying());
+  EXPECT_FALSE(UIManager::FindPanel<CountDownPanel>());
+  EXPECT_THAT(at(9.5F), testing::StartsWith("09:4"));
+  EXPECT_TRUE(flash->IsPlaying("fight_time_number"));
+  WaitForPanel<CountDownPanel>();
+
+  const auto rounds = [&](int current) {
+    panel->SetLeftTurnInfo(current, 20, false);
+    return mygui_ext::GetText(panel->FindChild("turn_info/number"));
+  };
+  EXPECT_EQ(rounds(14), "Round 14/20");
+  EXPECT_EQ(rounds(15), "Round <color=red1>15</color>/20");
+
+  const Weak<SceneObject> harm = panel->FindChild("total_harm");
+  harm->SetActive(true);
+  const Weak<ClipPlayer> pulse = harm->Find("number")->GetComponent<ClipPlayer>();
+  panel->SetTotalHarm(120);
+  EXPECT_EQ(mygui_ext::GetText(harm->Find("number")), "120");
+  EXPECT_TRUE(pulse->IsPlaying("info_scale_anim"));
+  pulse->Stop();
+  panel->SetTotalHarm(120);
+  EXPECT_FALSE(pulse->IsPlaying());
 }
 
 TEST_F(BoardPlay, TheBoardIsChangingUntilItsLastChangeHasEnded) {
