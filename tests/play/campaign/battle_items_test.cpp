@@ -127,6 +127,16 @@ TEST_F(BattleItems, AScrollUsedOnAnEnemyStrikesItAndTheNextBattleCarriesTheRest)
   EXPECT_TRUE(panel->FindChild("item_group")->IsActiveInHierarchy());
   AtEveryShape("");
 
+  // A scroll tapped while another one's target is being chosen only closes that choice.
+  Tap(Slot(2));
+  WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
+  RunFor(0.1);
+  panel->Debug_OnClick("item1");
+  EXPECT_FALSE(panel->IsWaitingUseEquipChoose());
+  EXPECT_FALSE(panel->FindChild("targte_choose_1")->IsActiveSelf());
+  RunFor(0.5);
+  EXPECT_FALSE(panel->FindChild("use_item_tips")->IsActiveSelf());
+
   Tap(Slot(1));
   WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
   const Weak<SceneObject> marker = panel->FindChild("targte_choose_1");

@@ -672,9 +672,14 @@ TEST_F(ScriptedBattle, AnEnemyThatReachesASealLocksTheBoard) {
   }
   EXPECT_EQ(Playing(405041), 0);
   EXPECT_TRUE(panel->Board()->HasLock());
+  // The edge shows the rounds that the seal has left after this one.
+  const Weak<SceneObject> edge = panel->FindChild("block_left");
+  EXPECT_TRUE(edge->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(edge->Find("Text")), "1");
 
   PlayEnemyTurn("{my_before: {op_before: {buffer: {remove_buffers: [{id: 101, host_aoi_id: 0}]}}}}");
   EXPECT_FALSE(panel->Board()->HasLock());
+  EXPECT_FALSE(edge->IsActiveSelf());
 }
 
 TEST_F(ScriptedBattle, TheWeakPointMovesAndOtherPlayersHarmAddsUp) {

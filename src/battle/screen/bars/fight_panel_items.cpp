@@ -46,6 +46,7 @@ void FillSlot(const Weak<SceneObject>& slot, const Ref<PackFight::equip_info>& i
 void FightPanel::InitEquipSceneObject() { SetActive("use_item_tips", false); }
 
 void FightPanel::InitEquipItems(const Repeated<PackFight::equip_info>& equip_items) {
+  // A list that fills no slot must not leave the last battle's items in them, to be tapped.
   for (int slot = 1; slot <= kSlotCount; ++slot) FillSlot(FindChild(SlotName(slot)), nullptr);
   UpdateEquipItems(equip_items);
   SetActive("target_choose_effect", true);

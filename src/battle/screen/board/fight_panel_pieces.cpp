@@ -18,6 +18,7 @@ constexpr float kChangeEffectSeconds = 3;
 /// From the drop's change effect to the change, and from there to the piece's burst.
 constexpr int kDropChangeTime = 500;
 
+/// Also at once, the piece takes the looping effect of its new kind: a bubble has no picture but its effect.
 void ChangePiece(const BoardView& board, ZhuPosition pos, int32_t color, int life, int ice_layer) {
   const auto piece =
       board.model->ChangeItem(pos.row(), pos.column(), static_cast<Pluzzles::ItemType>(color), life, ice_layer);
@@ -80,6 +81,8 @@ void FightPanel::ChangeItemColor(ZhuPosition pos, int32_t color, bool anim, int3
 
 Routine FightPanel::_ChangeItemColor(ZhuPosition pos, int32_t color, int32_t effect_id, int wait_time, int life,
                                      int ice) {
+  // The board is changing until the last change under way has ended, so that a skill that waits for it does not
+  // end while another change still runs.
   ++_running_changes;
   Task::SetLeave({this, [this] { --_running_changes; }});
   if (const Piece piece = _board->PieceAt(pos); piece && effect_id > 0) {
@@ -129,6 +132,8 @@ Routine FightPanel::_TriggerFightBufferGridItem(Vector3 world_pos) {
     if (orb) orb->Release();
     if (_grid_item_trigger_data == trigger) _grid_item_trigger_data = nullptr;
   }});
+  // A drop that names no piece or no colour has nowhere to fly: it is dropped before its flight, and the cascade
+  // does not wait for it.
   const ZhuPosition pos(trigger->zhu_position.value_or(0));
   if (!pos.IsOnBoard() || !trigger->color) co_return Log.LogError("战场buffer 补子数据不对");
 
