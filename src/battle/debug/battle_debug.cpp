@@ -91,7 +91,8 @@ void Battle::DEBUG_HIDE_APPEAR() {
 void Battle::Test_Huoche() {
   constexpr int32_t kMiddleCarriage = 21021;
   for (const auto& enemy : GetEnemyList()) {
-    if (!enemy->VirtualPartParentFighter) enemy->EnemyAppear()->PlayHuoPaoDestroy(kMiddleCarriage, true);
+    const auto view = enemy->EnemyAppear();
+    if (view && !enemy->VirtualPartParentFighter) view->PlayHuoPaoDestroy(kMiddleCarriage, true);
   }
 }
 

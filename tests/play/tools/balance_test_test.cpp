@@ -8,6 +8,8 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_test.h"
 #include "battle/director/battle.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_messages.h"
 #include "platform/host/host.h"
@@ -53,9 +55,17 @@ TEST_F(BalanceTestRun, PlaysEachPairOnItsOwnSetUpAsOftenAsAskedLogsTheTableAndLe
   Settings().fight_times = kTimes;
   Settings().color_weights = weights;
   const ExpectedErrors errors;
+  App::config->use_local_lua = false;
+  Settings().StartFightTest();
+  Step();
+  EXPECT_TRUE(errors.Has("启动前需要勾选main上面的use_local_lua"));
+  EXPECT_FALSE(fight::Battle::IsFightTesting);
+  App::config->use_local_lua = true;
   Settings().StartFightTest();
   Step();
   ASSERT_TRUE(fight::Battle::IsFightTesting);
+  Settings().StartFightTest();
+  EXPECT_TRUE(errors.Has("上次测试尚未结束"));
   WaitUntil("the end of the balance test", [] { return !fight::Battle::IsFightTesting; });
 
   Array<int32_t> opponents;
