@@ -549,6 +549,16 @@ TEST_F(ScriptedBattle, ADropsTriggerTakesEffectOnlyWhereItsKindSaysSo) {
     drop->Clear();
   }
 
+  {
+    const ExpectedErrors errors;
+    DB::BattleDropBaseMap.Add(707, From<entity::BattleDropBase>("{id: 707, sort_id: 2}"));
+    const auto plain = New<DropBufferItem>(
+        *From<PackFight::BattleDropItem>("{aoi_id: 707, drop_id: 707, position: 74, hp: 1}"), Vector3(), battle);
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("战场buffer没有填写资源id, BattleDropBase id 707")));
+    EXPECT_EQ(Playing(401014), 1);
+    plain->Clear();
+  }
+
   const Ref<DropBufferItem> drop = drop_of(3);
   battle->OnFightBufferTrigger(*drop, From<PackFight::BattleDropTrigger>(R"({trigger_sort_id: 1, drop_effects: [
     {target_id: 7, hp_change: -20}, {target_id: 6, mp_change: -10}, {target_id: 1, mp_change: 10}, {target_id: 2}]})"));
@@ -634,8 +644,13 @@ TEST_F(ScriptedBattle, RetinuesComeShootAndGo) {
 TEST_F(ScriptedBattle, ADropGoesOffOnceWhenItsLastHitAndItsTriggerHaveBothCome) {
   constexpr int32_t kCounterOfTwo = 401034;
   At(1).hp = At(2).hp = 100;
-  PlayEnemyTurn(R"({my_before: {drop: {insert_drop: [
-    {aoi_id: 100, drop_id: 601, position: 74, hp: 2}, {aoi_id: 101, drop_id: 601, position: 78, hp: 1}]}}})");
+  {
+    const ExpectedErrors errors;
+    PlayEnemyTurn(R"({my_before: {drop: {insert_drop: [
+      {aoi_id: 100, drop_id: 601, position: 74, hp: 2}, {aoi_id: 101, drop_id: 601, position: 78, hp: 1},
+      {aoi_id: 100, drop_id: 601, position: 75, hp: 5}]}}})");
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("同样aoi-id的战场buffer已经存在 100")));
+  }
   Screenshot("actions_drops");
   EXPECT_EQ(Playing(kCounterOfTwo), 1);
   EXPECT_EQ(Playing(412003), 0);
