@@ -280,6 +280,50 @@ TEST_F(EnemyView, AnItemMonsterBurstsInItsOwnColourWhenItsItemDrops) {
   }
 }
 
+/// The one effect of that id that plays.
+Weak<SceneObject> Playing(int32_t effect_id) {
+  for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+    if (!effect->IsExpire() && effect->res_id == effect_id) return effect->sceneObject();
+  }
+  return nullptr;
+}
+
+TEST_F(EnemyView, ItsMarkAndBodyEffectsFitItsBodyAndAHiddenMonsterShowsNoMark) {
+  constexpr int32_t kMark = 405033;
+  const auto mark_of = [] {
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      if (!effect->IsExpire() && effect->res_id == kMark) return effect->sceneObject()->transform();
+    }
+    return Weak<Transform>();
+  };
+  const auto view = ShowEnemy(kImp, {7, 2});
+  view->Notice(FighterNotice::OnSetDefaultEnemy);
+  ASSERT_TRUE(mark_of());
+  EXPECT_EQ(mark_of()->LocalScale(), Vector3(1, 1, 2));
+  view->Notice(FighterNotice::OnClearDefaultEnemy);
+  Step(2);
+  EXPECT_FALSE(mark_of());
+
+  DB::ArtConfigMap.Set(MonsterRes::kWide, DB::ArtConfigMap[kImpArt]);
+  view->Test_ResID(MonsterRes::kWide);
+  view->Notice(FighterNotice::OnSetDefaultEnemy);
+  ASSERT_TRUE(mark_of());
+  EXPECT_EQ(mark_of()->LocalScale(), Vector3(2, 1, 2));
+  EXPECT_EQ(mark_of()->LocalPosition(), Vector3(1.65F, 0, 0));
+  view->Notice(FighterNotice::OnClearDefaultEnemy);
+  view->fighter->is_hide_monster = true;
+  view->Notice(FighterNotice::OnSetDefaultEnemy);
+  Step(2);
+  EXPECT_FALSE(mark_of());
+
+  view->PlayBodyEffect(412002);
+  const Weak<SceneObject> burst = Playing(412002);
+  ASSERT_TRUE(burst);
+  const Vector3 expected = view->GetAppearObject()->transform()->Position() + Vector3(0, view->Height() / 2, 0);
+  EXPECT_LT(glm::distance(burst->transform()->Position(), expected), 1e-3);
+  EXPECT_FLOAT_EQ(burst->transform()->LocalScale().x, 2.0F / 3);
+}
+
 TEST_F(EnemyView, ABombKeepsItsModelThroughADeathOnlyWhileItHasChargesLeft) {
   DB::ArtConfigMap.Set(13205, DB::ArtConfigMap[kImpArt]);
   for (const int charges : {2, 0}) {
@@ -315,14 +359,6 @@ TEST_F(EnemyView, AMonsterWithoutShadowIsNeverHighlightedAndANewBodySizeResizesT
   const Ref<entity::ArtConfig> art = DB::ArtConfigMap[kImpArt];
   EXPECT_FLOAT_EQ(view->Height(), art->GetZoomHeight(4));
   EXPECT_FLOAT_EQ(Model(view)->sceneObject()->transform()->LocalScale().x, art->GetZoomScale(4));
-}
-
-/// The one effect of that id that plays.
-Weak<SceneObject> Playing(int32_t effect_id) {
-  for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
-    if (!effect->IsExpire() && effect->res_id == effect_id) return effect->sceneObject();
-  }
-  return nullptr;
 }
 
 TEST_F(EnemyView, ASeedNightsAndImmunityShowTheirMarksOnceAndOnlyTheirRound) {
