@@ -7,6 +7,7 @@
 #include "battle/director/battle.h"
 #include "battle/director/field/drop_buffer_item.h"
 #include "battle/fighter/enemy_wave.h"
+#include "battle/fighter/fighter_buffer.h"
 #include "battle/fighter/monster_res.h"
 #include "battle/hud/fight_text.h"
 #include "battle/protocol/fight_messages.h"
@@ -186,6 +187,52 @@ TEST_F(ScriptedBattle, EachKindOfHarmShowsItsNumberAndItsWordOnce) {
   EXPECT_GE(std::abs(places[0].x - places[1].x),
             2 * (BattleTuning::fight_text_x_param - BattleTuning::fight_text_random_param));
   WaitForTurn();
+}
+
+// A tap on a hero casts only at full energy, and is refused with one tip by the first rule that holds: confusion
+// before silence, and both before sleep. A refused tap starts nothing.
+TEST_F(ScriptedBattle, ATapCastsOnlyAtFullEnergyAndIsRefusedByTheFirstRuleThatHolds) {
+  constexpr int32_t kSilence = 1, kConfusion = 2, kSleep = 3;
+  for (const auto& [id, sort] : {std::pair(kSilence, BufferDefs::BUFFER_SORT_ID_FOR_NOT_USE_SKILL),
+                                 std::pair(kConfusion, BufferDefs::BUFFER_SROT_ID_FOR_HUNLUAN),
+                                 std::pair(kSleep, BufferDefs::BUFFER_SORT_ID_FOR_YUNXUAN)}) {
+    DB::BufferBaseMap.Set(id, From<entity::BufferBase>(Format("{{id: {0}, buffer_sort_id: {1}}}", id, sort)));
+  }
+  const Ref<Fighter> hero = battle->GetFighter(1);
+  hero->mp = hero->max_mp - 1;
+  const std::string untouched = BaseMM::notice->LastTip();
+  battle->OnHeroPlaySkill(hero);
+  EXPECT_EQ(BaseMM::notice->LastTip(), untouched);
+  EXPECT_FALSE(battle->IsHeroTaskPlaying());
+
+  hero->mp = hero->max_mp;
+  struct Case {
+    Array<int32_t> buffers;
+    const char* tip;
+  };
+  for (const Case& c : {Case{{kSilence}, "fight_cannotskill"}, Case{{kSilence, kConfusion}, "fight_tumult"},
+                        Case{{kSleep, kSilence}, "fight_cannotskill"}, Case{{kSleep}, "fight_sleep"}}) {
+    for (const int32_t id : c.buffers) hero->AddBuffer(New<FighterBuffer>(100 + id, id, 2, 6));
+    battle->OnHeroPlaySkill(hero);
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString(c.tip)) << c.tip;
+    EXPECT_FALSE(battle->IsHeroTaskPlaying()) << c.tip;
+    for (const int32_t id : c.buffers) hero->RemoveBuffer(100 + id);
+  }
+}
+
+// A serial skill holds the board from the tap until its play has ended, and only then; its answer's error is told.
+TEST_F(ScriptedBattle, ASerialSkillHoldsTheBoardFromTheTapUntilItsPlayHasEnded) {
+  const Ref<Fighter> hero = battle->GetFighter(1);
+  hero->mp = hero->max_mp;
+  DB::SkillDetailMap[hero->skill_id]->client_is_serial = 1;
+  battle->OnHeroPlaySkill(hero);
+  EXPECT_TRUE(battle->IsInSerialSkill());
+  RunFor(1);
+  EXPECT_TRUE(battle->IsInSerialSkill());
+  Answer("{op: 1, error: {err_id: 1054}}");
+  WaitUntil("the skill's end", [&] { return !battle->IsHeroTaskPlaying(); });
+  EXPECT_FALSE(battle->IsInSerialSkill());
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_skill_no_target"));
 }
 
 TEST_F(ScriptedBattle, ARefusedClosingRefillIsReported) {
