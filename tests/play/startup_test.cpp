@@ -20,6 +20,7 @@
 #include "sandbox/client_process.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
+#include "startup/login/login_control.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -537,6 +538,90 @@ TEST_P(NameResolutionTest, ReplacesTheHostOnlyWithANewAddress) {
 INSTANTIATE_TEST_SUITE_P(Startup, NameResolutionTest,
                          testing::Values(std::pair{"http://localhost", "localhost"},
                                          std::pair{"http://127.0.0.1", "127.0.0.1"}, std::pair{"", "127.0.0.1"}));
+
+// The server that the choice falls on tells the player when it is not open, and the start goes no further.
+struct ClosedChoice {
+  const char* name;
+  const char* servers;
+  int32_t chosen;
+  const char* text_key;
+  const char* argument;
+};
+
+class ClosedChoiceTest : public StartupTest, public testing::WithParamInterface<ClosedChoice> {};
+
+TEST_P(ClosedChoiceTest, IsShownAndGoesNoFurther) {
+  const ClosedChoice& choice = GetParam();
+  Answer("/sdk_servers.php", choice.servers);
+  Boot();
+  EXPECT_EQ(ErrorText(), Lang::GetString(choice.text_key, choice.argument));
+  EXPECT_EQ(BaseMM::login->model->Server->server_id, choice.chosen);
+  RunFor(1);
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains("get_proxy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, ClosedChoiceTest,
+    testing::Values(ClosedChoice{"NoneOpenTakesTheFirst",
+                                 R"([{"RegionId":1,"ServerStatus":0,"getServerDate":"2031-05-01 10:00:00"},
+                         {"RegionId":2,"ServerStatus":0,"getServerDate":"2031-06-01 10:00:00"}])",
+                                 1, "server_state1", "2031-05-01 10:00:00"},
+                    ClosedChoice{"TheRecommendedOneClosed",
+                                 R"([{"RegionId":1,"ServerStatus":1,"getServerDate":"2021-05-01 10:00:00"},
+                         {"RegionId":2,"ServerStatus":2,"Is_recommend":1,"getServerDate":"2020-06-01 10:00:00"}])",
+                                 2, "server_state2", ""}),
+    [](const auto& info) { return info.param.name; });
+
+// On a test platform the choice is the developer's: the saved place in the list, or else the picker; a server that
+// is not open is entered all the same.
+struct TestChoice {
+  const char* name;
+  int32_t saved_place;
+  /// Null for the sandbox's two servers.
+  const char* servers;
+  bool picks;
+  int32_t chosen;
+};
+
+class TestChoiceTest : public StartupTest, public testing::WithParamInterface<TestChoice> {};
+
+TEST_P(TestChoiceTest, EntersTheServerChosen) {
+  const TestChoice& choice = GetParam();
+  sandbox.test_platform = true;
+  if (choice.servers) Answer("/sdk_servers.php", Format(choice.servers, sandbox.web.Url()));
+  Boot();
+  App::save_config->enter_server_index = choice.saved_place;
+  if (choice.picks) {
+    WaitForPhase("select_server");
+    RunFor(1);
+    EXPECT_FALSE(BaseMM::login->model->Server);
+    // The two buttons stand above and below the middle of the screen.
+    Click(Screen::Size() / 2.0F - Vector2(0, 30));
+  }
+  WaitForPhase("get_proxy");
+  EXPECT_EQ(BaseMM::login->model->Server->server_id, choice.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, TestChoiceTest,
+                         testing::Values(TestChoice{"TheSavedPlace", 2, nullptr, false, 2},
+                                         TestChoice{"ThePickerForAPlaceBeyondTheList", 3, nullptr, true, 2},
+                                         TestChoice{"AServerNotOpen", 0,
+                                                    R"([{{"RegionId":7,"ServerStatus":0,"ServerUrl":"{0}login.php",
+                                     "getServerDate":"2031-05-01 10:00:00"}}])",
+                                                    false, 7}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartupTest, AnErrorAnswerOfTheDirectServerListHoldsTheStartOnItsMessage) {
+  device.Set("Morvane.debugMode", "true");
+  Answer("/servers.php", R"({"err_msg":"closed for repairs"})");
+  Boot();
+  App::save_config->sdk_login = false;
+  MyPlayerPrefs::SetString("account", "4");
+  Tap("btn_confirm");
+  EXPECT_EQ(ErrorText(), "closed for repairs");
+  RunFor(1);
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains("get_proxy"));
+}
 
 TEST_F(StartupTest, AnOutdatedAppIsOfferedTheNewOneAndGoesNoFurther) {
   AddToPlatformConfig(BuilderConfig::GetAppId() + "-qv-android:version=1.11.0&url=./new.apk\n");
