@@ -117,18 +117,32 @@ TEST_F(Hud, EveryKindOfTextRisesEndsAndIsReused) {
 
 TEST_F(FrameTest, TheObjectCacheKeepsTheNewestWithinItsLimits) {
   const auto cache = New<SceneObjectCache>("test", 3, 2, true, false);
+  Array<std::string> destroyed;
+  const Ref<Object> owner = New<Object>();
+  cache->OnDestroyEvent.Add(owner, [&](const Weak<SceneObject>& go) { destroyed.push_back(go->name); });
   Array<Weak<SceneObject>> objects;
   for (const char* name : {"old", "a", "a", "a", "b"})
     cache->Add(name, objects.emplace_back(SceneObject::Create(name)));
   Step();
   EXPECT_FALSE(objects[0]) << "the oldest of four";
   EXPECT_FALSE(objects[3]) << "the third of its name";
+  EXPECT_EQ(destroyed, (Array<std::string>{"a", "old"}));
   EXPECT_FALSE(objects[4]->IsActiveInHierarchy());
   EXPECT_EQ(cache->Get("a"), objects[2]);
   EXPECT_FALSE(cache->Get("old"));
+  EXPECT_EQ(cache->MissCount(), 1);
+  EXPECT_EQ(cache->GetCount(), 2);
+
+  const ExpectedErrors errors;
+  cache->Add("gone", objects[0]);
+  EXPECT_TRUE(errors.Has("Add, go invalid!, name:gone"));
+  EXPECT_EQ(cache->AddCount(), 5);
+  EXPECT_EQ(cache->CurCount(), 2);
+
   cache->Destroy();
   Step();
   EXPECT_FALSE(objects[1]);
+  EXPECT_TRUE(SceneObjectCache::GetAllCaches().empty());
 }
 
 TEST(ItemTargets, FollowTheSkillsConditions) {

@@ -1,5 +1,6 @@
 #include "battle/scenery/camera_components.h"
 #include "battle/scenery/fix_image_pos.h"
+#include "battle/scenery/fix_skel_material.h"
 #include "battle/scenery/light_maps.h"
 #include "battle/scenery/partical_localize.h"
 #include "battle/scenery/scene_components.h"
@@ -10,6 +11,8 @@
 #include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/materials/material.h"
+#include "platform/render/materials/shader.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "tests/support/frames.h"
 #include "tests/support/widgets.h"
@@ -29,6 +32,18 @@ Weak<SceneObject> At(float z, const Weak<SceneObject>& parent) {
 }
 
 float Z(const Weak<SceneObject>& object) { return object->transform()->LocalPosition().z; }
+
+TEST_F(Scenery, AModelKeepsTheMaterialGivenItAndTakesItAlongWhenItGoes) {
+  const Weak<SceneObject> model = SceneObject::Create("model");
+  const Weak<MeshRenderer> renderer = model->AddComponent<MeshRenderer>();
+  const auto own = New<Material>(Shader::Find("UI/Default"));
+  model->AddComponent<FixSkelMaterial>()->InitSkel(renderer, own);
+  renderer->set_material(New<Material>(Shader::Find("UI/Default")));
+  Step();
+  EXPECT_EQ(renderer->shared_material(), own);
+  model->DestroyNow();
+  EXPECT_TRUE(own->IsRetired());
+}
 
 TEST_F(Scenery, TheTrainsLandscapeAndCarsComeRoundAgain) {
   const auto land = SceneObject::Create();

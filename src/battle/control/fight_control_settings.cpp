@@ -39,6 +39,8 @@ void FightControl::SetSpeedFight(SpeedState speed_status) { TimeUtils::SetTimeSc
 void FightControl::UpdateFightTimeScale() { SetSpeedFight(_fight_panel->SpeedingStatue()); }
 
 void FightControl::SetTimeScale(float scale) {
+  // By the chosen speed's factor, not by the clock's current scale: a lesson's pause (0) and its resume (1) would
+  // otherwise compound, and leave the battle stopped.
   TimeUtils::SetTimeScale(_battle ? scale * FactorOf(_fight_panel->SpeedingStatue()) : scale);
 }
 

@@ -54,6 +54,8 @@ void FightModel::OnGetFightInfo(const Ref<M2C_FIGHT_INFO>& fight_info) {
   if (!App::config->use_local_lua) return;
   const auto previous = std::exchange(_current_fight_info, fight_info);
   if (previous && *previous->start_time == *fight_info->start_time) return;
+  // Another battle counts the other players' harm from 1 again, whether or not the last one's finish arrived: an index
+  // kept from it would hold back all of the new battle's harm.
   ForgetBattle();
   if (previous) control->CheckFightEnd_Reonline();
 }

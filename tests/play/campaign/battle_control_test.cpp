@@ -68,6 +68,9 @@ TEST_F(BattleControl, EachCharacterRemembersItsOwnAutomaticStages) {
   EXPECT_FALSE(PluginMM::fight->IsAutoPlay());
   PluginMM::fight->CheckSetAutoPlay(true, true);
   EXPECT_EQ(MyPlayerPrefs::GetString(key(first + 1)), Format("{0}", scene.id));
+  // A loss forgets the stage, even one fought automatically.
+  PluginMM::fight->CheckSetAutoPlay(false, true);
+  EXPECT_EQ(MyPlayerPrefs::GetString(key(first + 1)), "");
 
   character.gcid = first;
   EXPECT_TRUE(PluginMM::fight->IsAutoPlay());

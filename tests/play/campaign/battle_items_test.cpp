@@ -2,6 +2,7 @@
 // falls in the slot, in the bag and in the next battle, and a slot used up.
 
 #include "battle/control/fight_control.h"
+#include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
@@ -159,6 +160,25 @@ TEST_F(BattleItems, AScrollUsedOnAnEnemyStrikesItAndTheNextBattleCarriesTheRest)
   EnterStage();
   EXPECT_EQ(SetUpItems(), (Array<std::string>{"21010401*2", "21010402*3", "0*0", "0*0"}));
   EXPECT_EQ(CountShown(1), "X2");
+}
+
+// Holding a fighter shows its tip, but not while a scroll waits for its target, which the hold would hide.
+TEST_F(BattleItems, HoldingAFighterShowsItsTipOnlyWhileNoScrollWaitsForATarget) {
+  EnterWith(3, 3);
+  EnterStage();
+  Tap(Slot(1));
+  WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
+  const Weak<SceneObject> marker = panel->FindChild("targte_choose_1");
+  const Ref<fight::Fighter> target = mygui_ext::GetData(marker).Cast<fight::Fighter>();
+  ASSERT_TRUE(target);
+  PluginMM::fight->OnHoldFighterObject(target->id);
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<FighterTipsPanel>());
+
+  Tap(marker);
+  WaitUntil("the strike", [&] { return !panel->IsWaitingUseEquipChoose(); });
+  PluginMM::fight->OnHoldFighterObject(target->id);
+  EXPECT_EQ(WaitForPanel<FighterTipsPanel>()->FighterData, target);
 }
 
 // The last of a scroll, used on a hero, leaves its slot empty, which a tap no longer opens; the next battle brings the

@@ -285,6 +285,9 @@ TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
            PluginMM::scene->model->SceneBase->id == SceneDefs::SCENE_ID_PVP_TEST;
   });
   ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+  // The server follows no test battle: none of its requests is sent.
+  EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_GAME_START>().empty());
+  EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_FIGHT_CHECK>().empty());
   Ref<CommonMessagePanel> leave;
   WaitUntil("the leave box", [&] {
     leave = Shown<CommonMessagePanel>();

@@ -5,6 +5,7 @@
 #include "battle/control/panels/fight_result_panel.h"
 #include "battle/control/panels/fight_setting_panel.h"
 #include "battle/control/panels/scene_capture_panel.h"
+#include "battle/director/battle.h"
 #include "battle/hud/fight_text_panel.h"
 #include "battle/replay/replay_tips_panel.h"
 #include "core/app/app.h"
@@ -13,12 +14,26 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/campaign/tollgate.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/scene.h"
+#include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/story/scenario_control.h"
+#include "net/dispatch/network.h"
+#include "platform/host/clock.h"
+#include "platform/host/screen.h"
+#include "platform/render/textures/render_texture.h"
+#include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/widgets/controls/slider.h"
+#include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/image/raw_image.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -67,6 +82,122 @@ TEST_F(BattleDialogs, OnlyThePlayerChangesTheSettings) {
   EXPECT_EQ(App::save_config->SkipTalkTimes, -1);
   EXPECT_FALSE(App::save_config->ShowGridEffect);
   EXPECT_NEAR(MyPlayerPrefs::GetFloat("sound_bgm"), 0.5, 0.05);
+}
+
+/// A battle in a scene of that sort.
+void EnterSceneOf(int32_t sort) {
+  const auto scene = PluginMM::scene->model->SceneBase = New<entity::SceneBase>();
+  scene->scene_sort_id = sort;
+}
+
+TEST_F(BattleDialogs, TheExitDialogNamesOnlyACampaignStageAndAnEventsStageUnderItsEvent) {
+  constexpr int32_t kStage = 101010;  // "Shipwreck", of the main line.
+  constexpr int32_t kEventStage = 990001;
+  const auto stage = New<entity::TollgateBase>();
+  stage->title = "Night Raid";
+  stage->parent_sort_id = 2;
+  DB::TollgateBaseMap.Set(kEventStage, stage);
+  const auto event = New<entity::EventBase>();
+  event->title = "Harvest Moon";
+  DB::EventBaseMap.Set(77, event);
+  const auto entry = New<entity::EventTollgate>();
+  DB::EventTollgateList.push_back(entry);
+  entry->event_id = 77;
+  entry->tollgate_id = kEventStage;
+  const struct {
+    int32_t stage, sort;
+    const char* title;
+  } kCases[] = {{0, SceneDefs::SCENE_SORT_ID_TOLLGATE, ""},
+                {kStage, SceneDefs::SCENE_SORT_ID_WORLD_BOSS, ""},
+                {kStage, SceneDefs::SCENE_SORT_ID_TOLLGATE, "Shipwreck"},
+                {kEventStage, SceneDefs::SCENE_SORT_ID_TOLLGATE, "Harvest Moon\n(Night Raid)"}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.title);
+    EnterSceneOf(row.sort);
+    PluginMM::tollgate->enter_tollgate_id = row.stage;
+    const auto dialog = ShowOne<FightExitPanel>();
+    WaitUntilShown(dialog);
+    EXPECT_EQ(TextOf("title"), row.title);
+    dialog->Hide();
+    RunFor(0.5);
+  }
+}
+
+TEST_F(BattleDialogs, AWorldBossBattleHasNoGridSwitchAndASilencedVolumeGreysItsHandle) {
+  EnterSceneOf(SceneDefs::SCENE_SORT_ID_WORLD_BOSS);
+  const auto settings = ShowNew<FightSettingPanel>();
+  WaitUntilShown(settings);
+  EXPECT_FALSE(settings->FindChild("setting_grid")->IsActiveSelf());
+
+  const Weak<Slider> music = settings->FindChild<Slider>("audio_setup/setting_bgm/slider_bgm");
+  const Weak<Graphic> handle = mygui_ext::FindChild(music, "Handle Slide Area/Handle")->GetComponent<Graphic>();
+  // A tap at the slider's left end, then one in its middle.
+  const Rect track = ScreenRectOf(music->sceneObject());
+  for (const float share : {0.0F, 0.5F}) {
+    FrameDriver::Click({track.xMin() + share * track.width + 1, track.center().y});
+    RunFor(0.2);
+    const float volume = BaseMM::sound->sound_bgm;
+    EXPECT_EQ(volume == 0, share == 0) << volume;
+    EXPECT_EQ(handle->show_type(), share == 0 ? GraphicShowType::Gray : GraphicShowType::Default) << share;
+    EXPECT_FLOAT_EQ(MyPlayerPrefs::GetFloat("sound_bgm"), volume);
+  }
+}
+
+// The counter of the time without a connection runs on the real clock, whatever the battle's speed; the player stays
+// in the window until they give the battle up, which they can only while something waits.
+// The player stays in the window until they give the battle up, which they can only while something waits; the counter
+// of the time without a connection runs on the real clock, whatever the battle's speed.
+TEST_F(BattleDialogs, TheReconnectStatusCountsRealSecondsAndGivingUpNeedsSomethingWaiting) {
+  FightReconnectStatusPanel::ShowStatusPanel(true);
+  const auto status = FindOne<FightReconnectStatusPanel>();
+  WaitUntilShown(status);
+  const std::string waiting = Lang::GetString("fight_net_status", 0) + "\n";
+  EXPECT_EQ(TextOf("content"), waiting + Lang::GetString("fight_net_connected"));
+  PressBack();
+  Tap("btn_quit");
+  RunFor(0.5);
+  EXPECT_TRUE(status->IsShow());
+  EXPECT_FALSE(fight::Battle::FightReconnectFail);
+  EXPECT_TRUE(Network::IsConnected());
+  Tap("btn_wait");
+  EXPECT_EQ(TextOf("btn_wait/Text"), Lang::GetString("fight_ddz"));
+
+  const ExpectedErrors errors;
+  Network::Close("the test");
+  HostClock::SetTimeScale(2);
+  RunFor(7.9);
+  EXPECT_EQ(TextOf("content"), waiting + Lang::GetString("fight_net_connecting") + "(7)");
+  FightReconnectStatusPanel::ShowStatusPanel(false);
+  EXPECT_FALSE(status->IsShow());
+}
+
+TEST_F(BattleDialogs, TheScenesPictureIsAsTallAsTheCamerasShareOfTheScreen) {
+  ShowOne<SceneCapturePanel>();
+  const auto capture = FindOne<SceneCapturePanel>();
+  WaitUntilShown(capture);
+  const Weak<SceneObject> image = capture->FindChild("capture");
+  const auto texture = [&] { return image->GetComponent<RawImage>()->texture(); };
+  SceneCapturePanel::CameraRect = Rect{0, 0.25F, 1, 0.5F};
+  const struct {
+    int width, height;
+    float shown;
+  } kScreens[] = {{1080, 2340, 1170}, {1080, 1920, 960}, {1200, 1920, 960}};
+  for (const auto& screen : kScreens) {
+    Screen::SetResolution(screen.width, screen.height);
+    capture->SetCapture(New<RenderTexture>(8, 8, 0));
+    EXPECT_FLOAT_EQ(image->rectTransform()->Size().y, screen.shown) << screen.width << "x" << screen.height;
+    EXPECT_TRUE(image->IsActiveInHierarchy());
+  }
+  capture->SetCapture(nullptr);
+  EXPECT_FALSE(texture());
+  EXPECT_FALSE(image->IsActiveSelf());
+
+  // Out of a battle, it keeps what it had.
+  capture->SetCapture(New<RenderTexture>(8, 8, 0));
+  capture->SetInFight(false);
+  capture->SetCapture(nullptr);
+  capture->SetInFight(true);
+  EXPECT_TRUE(texture());
 }
 
 class BannerLayers : public Panels {
