@@ -351,5 +351,26 @@ TEST_F(Managers, TheSoundHarnessPostsEachChangeOfItsCommand) {
   EXPECT_EQ(SoundEngine::PlayingEvents().back(), "town");
 }
 
+TEST_F(Managers, TheSoundHarnessRestartsAnEngineStartedBeforeAndUsesTheScenesListeners) {
+  AddBanks();
+  SoundEngine::Initialize();
+  const ExpectedErrors errors;
+  const Weak<SceneObject> listener = SceneObject::Create("listener");
+  const Weak<SceneObject> music_listener = SceneObject::Create("back_music_listener");
+  const auto harness = SceneObject::Create()->AddComponent<OsselinGuiSound>();
+  Step(3);
+  EXPECT_TRUE(errors.Has("The sound engine was initialised before this manual start"));
+  EXPECT_EQ(harness->default_listener, listener);
+  EXPECT_EQ(harness->back_music_listener, music_listener);
+  EXPECT_EQ(harness->sceneObject()->ChildCount(), 0);
+
+  harness->TestEvent("town");
+  harness->PlayUISound("click");
+  harness->PlayBackground("Battle");
+  EXPECT_THAT(SoundEngine::PlayingEvents(), ElementsAre("click"));
+  Step(2);
+  EXPECT_THAT(SoundEngine::PlayingEvents(), ElementsAre("click", "battle"));
+}
+
 }  // namespace
 }  // namespace dravik
