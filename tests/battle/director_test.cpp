@@ -30,6 +30,28 @@ TEST_F(Ground, LiesAroundItsSpotAndTurnsWithIt) {
   EXPECT_TRUE(errors.Has("can not find center object spot03!"));
 }
 
+// A battle that is not set up yet: no team, no wave; its board log keeps the last lines, oldest first.
+TEST_F(Ground, ABattleBeforeItsFirstWaveHasNoFighterAndKeepsTheLastBoardLines) {
+  const Weak<Battle> battle = SceneObject::Create("__battle")->AddComponent<Battle>();
+  battle->BossDeadFinish = true;
+  EXPECT_FALSE(battle->GetFighter(1));
+  EXPECT_FALSE(battle->GetFighter(6));
+  EXPECT_TRUE(battle->GetEnemyList().empty());
+  EXPECT_FALSE(battle->IsAllCurrentWaveEnemyDead());
+  EXPECT_FALSE(battle->IsAllEnemyDead());
+  EXPECT_FALSE(battle->IsLastBossDead());
+  EXPECT_TRUE(battle->IsSelfAllDead()) << "an empty team";
+
+  battle->Round = 3;
+  battle->AddTrimatchStartRoundLog();
+  battle->AddTrimatchSkillLog(2, 1001);
+  EXPECT_EQ(battle->GetTrimatchLog(), "round 3, pack_seq_id 1\nplay skill id 2, skillid 1001\n");
+  for (int line = 1; line <= 30; ++line) battle->AddTrimatchLog(ToText(line));
+  std::string last;
+  for (int line = 10; line <= 30; ++line) last += ToText(line) + "\n";
+  EXPECT_EQ(battle->GetTrimatchLog(), last);
+}
+
 TEST(ColorCounters, EachColorCountersExactlyOne) {
   std::vector<int> pairs;
   for (int attack = 1; attack <= 5; ++attack) {

@@ -217,7 +217,8 @@ bool Battle::IsAllCurrentWaveEnemyDead() const { return _currnet_enemy && _currn
 bool Battle::IsAllEnemyDead() const { return _enemy_waves.empty() && IsAllCurrentWaveEnemyDead(); }
 
 bool Battle::IsLastBossDead() const {
-  return BossDeadFinish && _enemy_waves.empty() && _currnet_enemy->IsServerBossDead();
+  // Before the first wave comes on, no boss has died.
+  return BossDeadFinish && _enemy_waves.empty() && _currnet_enemy && _currnet_enemy->IsServerBossDead();
 }
 
 bool Battle::IsSelfAllDead() const {

@@ -106,5 +106,39 @@ TEST_F(BattleControl, ASetUpThatTheEngineRefusesOffersOnlyTheWayOut) {
   WaitUntil("the way out", [] { return !PluginMM::fight->IsFighting && !PluginMM::fight->Battle(); });
 }
 
+// A set-up that names a hero without its record, or a limit without its measure, cannot be built: the box offers the
+// way out, as for one that the engine refuses, and the next such battle does the same.
+TEST_F(BattleControl, ASetUpMissingAHerosRecordOrItsLimitsMeasureOffersOnlyTheWayOut) {
+  const struct {
+    std::string_view spoiled, error;
+    void (*spoil)(PackFight::M2C_FIGHT_INFO&);
+  } kCases[] = {
+      {"hero", "key 99 is missing", [](PackFight::M2C_FIGHT_INFO& set_up) { set_up.heros.Ensure()[1] = 99; }},
+      {"limit", "is absent",
+       [](PackFight::M2C_FIGHT_INFO& set_up) {
+    set_up.fin_type = ToInt(fight::FinishRule::kTimeLimit);
+    set_up.fin_param.reset();
+  }},
+  };
+  for (const auto& spoiled : kCases) {
+    SCOPED_TRACE(spoiled.spoiled);
+    const ExpectedErrors errors;
+    const Weak<fight::Battle> before = PluginMM::fight->Battle();
+    const auto set_up = sandbox::SampleFight(3);
+    spoiled.spoil(*set_up);
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::SubjectOf<sandbox::Fight>(session).set_up = set_up;
+      sandbox::EnterFight(session);
+    });
+    WaitUntil("the box", [&] {
+      return PluginMM::fight->Battle() != before && UIManager::FindPanel<CommonMessagePanel>() != nullptr;
+    });
+    EXPECT_TRUE(errors.Has(spoiled.error));
+    EXPECT_FALSE(errors.Has("InitFightInfo fail ret")) << "the engine is not asked";
+    Tap("btn_group/btn1");
+    WaitUntil("the way out", [] { return !PluginMM::fight->IsFighting && !PluginMM::fight->Battle(); });
+  }
+}
+
 }  // namespace
 }  // namespace dravik

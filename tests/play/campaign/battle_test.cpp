@@ -223,6 +223,55 @@ TEST_F(BattlePlay, AFrailTeamLosesAndIsToldSo) {
   EXPECT_EQ(battle->LoseType, fight::EndCause::kDecided);
 }
 
+// A round limit ends the battle at the player's turn of the round after the last allowed one, and a time limit while
+// the player thinks; each is a loss with its own cause.
+TEST_F(BattlePlay, ARoundOrTimeLimitEndsTheBattleAsALossWithItsCause) {
+  const auto rounds = WithWaves(3);
+  rounds->fin_type = ToInt(fight::FinishRule::kRoundLimit);
+  rounds->fin_param = 2;
+  Start(rounds);
+  Player player;
+  for (int move = 0; move < 10 && !battle->IsEnd; ++move) player.PlayMove();
+  ASSERT_TRUE(battle->IsEnd);
+  EXPECT_FALSE(battle->IsWin);
+  EXPECT_EQ(battle->LoseType, fight::EndCause::kRoundLimit);
+  EXPECT_EQ(battle->Round, 3);
+
+  const auto time = WithWaves(3);
+  time->fin_type = ToInt(fight::FinishRule::kTimeLimit);
+  time->fin_param = 3;
+  Start(time);
+  WaitForTurn();
+  WaitUntil("the time to run out", [&] { return battle->IsEnd; });
+  EXPECT_FALSE(battle->IsWin);
+  EXPECT_EQ(battle->LoseType, fight::EndCause::kTimeOut);
+  EXPECT_EQ(battle->Round, 1);
+}
+
+// When the set-up says that the last wave's boss decides, its death wins the battle while others of its wave live.
+TEST_F(BattlePlay, TheLastWavesBossDecidesWhenTheSetUpSaysSo) {
+  const auto set_up = WithWaves(1);
+  set_up->boss_dead_finish = true;
+  const Array<int32_t> enemies = *set_up->waves[0]->enemies;
+  ASSERT_GT(enemies.size(), 1);
+  for (const auto& fighter : set_up->objs) {
+    if (fighter->id == enemies[0]) {
+      fighter->is_boss = true;
+      fighter->hp = 1;
+    } else if (enemies.Contains(fighter->id)) {
+      fighter->hp = 1000000;
+    }
+  }
+  Start(set_up);
+  Player player;
+  for (int move = 0; move < 30 && !battle->IsEnd; ++move) player.PlayMove();
+  ASSERT_TRUE(battle->IsEnd);
+  EXPECT_TRUE(battle->IsWin);
+  EXPECT_EQ(battle->LoseType, fight::EndCause::kDecided);
+  EXPECT_TRUE(battle->GetFighter(enemies[0])->IsDead());
+  EXPECT_TRUE(battle->GetEnemyList().Any([](const auto& enemy) { return !enemy->IsDead(); }));
+}
+
 // A set-up's sequence id of 0 counts as 1; its colour weights are five or none, and a battle given others is left.
 TEST_F(BattlePlay, TheSetUpsSequenceIdAndColourWeightsAreReadAsTheServerMeansThem) {
   const auto set_up = WithWaves(1);

@@ -310,6 +310,41 @@ TEST_F(ScriptedBattle, AReplysErrorIsToldByItsKindAndBadDataStopsTheBattleInOneB
   EXPECT_EQ(boxes, 1);
 }
 
+// A reshuffle is asked for under the next sequence id and closes the board until its answer, which lays the board out
+// as it says; a refused one leaves the board as it was.
+TEST_F(ScriptedBattle, AReshuffleLaysOutTheAnsweredBoardAndARefusedOneLeavesItAlone) {
+  const auto colors = [&] {
+    Array<int> shown;
+    for (const auto& piece : panel->Board()->model->Cells()) shown.push_back(ToInt(piece->Type));
+    return shown;
+  };
+  // No match stands, and one move makes one: the 5 of the third row's fourth cell goes one row up.
+  Array<int> reshuffled;
+  std::string items, refused;
+  for (int cell = 0; cell < Pluzzles::PluzzlesDef::CellCount; ++cell) {
+    reshuffled.push_back(cell == 19 ? 5 : (cell / 8 * 2 + cell % 8) % 5 + 1);
+    const std::string_view comma = cell == 0 ? "" : ", ";
+    items += Format("{0}{{color: {1}}}", comma, reshuffled.back());
+    refused += Format("{0}{{color: {1}}}", comma, reshuffled.back() % 5 + 1);
+  }
+  ASSERT_NE(colors(), reshuffled);
+
+  const int32_t asked = battle->PackSeqID() + 1;
+  battle->OnReinitGrid();
+  EXPECT_EQ(battle->PackSeqID(), asked);
+  EXPECT_TRUE(panel->IsReInitGrid);
+  Answer("{op: 4, op_xipai: {xipai_items: [" + items + "]}}");
+  WaitForTurn();
+  WaitUntil("the board open again", [&] { return !panel->IsReInitGrid; });
+  EXPECT_EQ(colors(), reshuffled);
+
+  battle->OnReinitGrid();
+  Answer("{op: 4, error: {err_id: 1052}, op_xipai: {xipai_items: [" + refused + "]}}");
+  WaitForPanel<CommonMessagePanel>();
+  RunFor(1);
+  EXPECT_EQ(colors(), reshuffled);
+}
+
 // A refused move shows its refusal and plays none of its harms. A skill's answer that no skill waits for and an
 // operation the battle has no use for are told in the log; a move's answer that no move waits for is dropped.
 TEST_F(ScriptedBattle, ARefusedMoveHitsNobodyAndAnswersNobodyAskedForAreTold) {

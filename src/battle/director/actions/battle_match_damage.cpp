@@ -76,7 +76,8 @@ Routine Battle::_OnPlayTrimatchHurt(Ref<FightTrimatchResult> result, AttackItem 
     Task::RunSubTask(DelayAction(passing_time, {drop, &DropBufferItem::TriggerByGridItem}));
   }
 
-  // The piece sets off without the answer, and waits at the end of its course if that is late.
+  // The piece sets off without the answer, and waits at the end of its course if that is late: landing as a miss would
+  // lose the harms of the answer and the buffers that they bring, which nothing else applies.
   Repeated<PackFight::SkillEffect> harms;
   bool answered = false;
   for (const float start_time = HostClock::Time();; co_yield 0) {
