@@ -41,6 +41,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/art/art_text.h"
@@ -832,6 +833,49 @@ TEST_F(ScriptedBattle, TheColumnMarkerSlidesAndFadesAndComesBackWhenAFadeIsCutOf
   battle->StopColumnEffect();
   RunFor(1.1);
   EXPECT_FALSE(marker->Child(0)->IsActiveSelf());
+}
+
+// The ground's grid follows the setting of its kind of fight, and never shows in a world boss's fight or on the art
+// of the scenes that have no ground for it.
+TEST_F(ScriptedBattle, TheGridFollowsItsSettingAndStaysOffWhereTheSceneHasNoGroundForIt) {
+  const auto lines = [&] {
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      // The other player's grid in a fight against one.
+      if (effect->res_id == (battle->IsPVP ? 405038 : ParticalDef::ID_GRID)) return effect->FindChildByName("parent");
+    }
+    return Weak<Transform>();
+  };
+  entity::SceneBase& scene = *PluginMM::scene->model->SceneBase;
+  const struct {
+    int32_t res_id, scene_sort_id;
+  } kept{scene.res_id, scene.scene_sort_id};
+  struct Case {
+    bool plain, moving_setting, moving;
+    int32_t res_id, sort;
+    bool shown;
+  };
+  for (const Case& test : {
+           Case{true, false, false, kept.res_id, kept.scene_sort_id, true},
+           Case{true, true, false, 80001, kept.scene_sort_id, false},
+           Case{true, true, false, 89999, kept.scene_sort_id, false},
+           Case{true, false, false, 90000, kept.scene_sort_id, true},
+           Case{true, true, false, kept.res_id, SceneDefs::SCENE_SORT_ID_WORLD_BOSS, false},
+           Case{false, true, false, kept.res_id, kept.scene_sort_id, false},
+           Case{false, true, true, kept.res_id, kept.scene_sort_id, true},
+           Case{true, false, true, kept.res_id, kept.scene_sort_id, false},
+       }) {
+    App::save_config->ShowGridEffect = test.plain;
+    App::save_config->ShowGridEffectInMoveColumn = test.moving_setting;
+    battle->IsMoveColumnFight = test.moving;
+    scene.res_id = test.res_id;
+    scene.scene_sort_id = test.sort;
+    battle->UpdateGridEffect();
+    ASSERT_TRUE(lines());
+    EXPECT_EQ(lines()->sceneObject()->IsActiveSelf(), test.shown) << test.res_id << " " << test.sort;
+  }
+  scene.res_id = kept.res_id;
+  scene.scene_sort_id = kept.scene_sort_id;
+  battle->IsMoveColumnFight = false;
 }
 
 TEST_F(ScriptedBattle, AShiftSlidesTheEnemiesAndDropsATargetThatLeftTheBoard) {
