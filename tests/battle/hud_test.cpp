@@ -1,9 +1,11 @@
 #include "battle/fighter/fight_utils.h"
+#include "battle/fighter/monster_res.h"
 #include "battle/hud/enemy_head_info_node.h"
 #include "battle/hud/enemy_head_info_panel.h"
 #include "battle/hud/fight_text_panel.h"
 #include "battle/hud/scene_object_cache.h"
 #include "battle/screen/bars/item_targets.h"
+#include "battle/view/enemy_fighter_appear.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
@@ -91,6 +93,44 @@ TEST_F(Hud, ABossBarEmptiesLayerByLayer) {
   if (WantsPictures()) Screenshot("boss_head");
   RunFor(1);
   EXPECT_FALSE(FindNode("buffer_info"));
+}
+
+TEST_F(Hud, AnEnemysBarCountsItsRoundsFromItsLineAndAPartOfAnotherTakesNone) {
+  const auto panel = ShowInFight<EnemyHeadInfoPanel>();
+  const struct {
+    int left_round, attack_line;
+    bool train;
+    const char* shown;
+  } kCases[] = {{3, 5, false, "1"}, {6, 2, false, "4"}, {6, 2, true, "1"}};  // The panel has five bars.
+  for (const auto& shown : kCases) {
+    const auto node = panel->GetNode();
+    const auto enemy = Serve(node, 30101);
+    enemy->left_round = shown.left_round;
+    enemy->attack_line = shown.attack_line;
+    if (shown.train) enemy->res_id = fight::MonsterRes::kFirstCarriage;
+    const auto view = New<fight::EnemyFighterAppear>(enemy);
+    enemy->appear = view;
+    view->InitHeadInfoNode(node);
+    ASSERT_TRUE(view->HasHeadInfoNode());
+    EXPECT_TRUE(node->Visible);
+    EXPECT_EQ(mygui_ext::GetText(FindChild(node->go, "round")), shown.shown)
+        << shown.left_round << " " << shown.attack_line;
+    EXPECT_FALSE(FindChild(node->go, "mp", false, false)->IsActiveInHierarchy());  // No energy to show.
+  }
+
+  const auto boss_node = panel->GetNode();
+  const auto boss = New<fight::EnemyFighterAppear>(Serve(boss_node, 30201));
+  boss->fighter->appear = boss;
+  boss->InitHeadInfoNode(boss_node);
+  EXPECT_TRUE(FindChild(boss_node->go, "mp", false, false)->IsActiveInHierarchy());
+
+  const auto part = fight::FightUtils::FighterFormat(DB::MonsterBaseMap[30101]);
+  part->noumenon_obj_id = 3;
+  const auto view = New<fight::EnemyFighterAppear>(part);
+  part->appear = view;
+  view->InitHeadInfoNode(panel->GetNode());
+  EXPECT_FALSE(view->HasHeadInfoNode());
+  panel->SetInFight(false);
 }
 
 TEST_F(Hud, EveryKindOfTextRisesEndsAndIsReused) {
