@@ -1,11 +1,14 @@
+#include "base/system/host_log.h"
 #include "core/app/app.h"
 #include "core/config/builder_config.h"
 #include "core/config/local_lang.h"
 #include "platform/bundle/asset.h"
 #include "platform/host/folders.h"
+#include "platform/host/host.h"
 #include "platform/json/json.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sdk/desktop_sdk.h"
+#include "platform/sdk/platform_sdk.h"
 #include "startup/loader/game_loader_control.h"
 #include "startup/loader/game_loader_model.h"
 #include "startup/sdk/default_sdk.h"
@@ -108,6 +111,75 @@ TEST_F(SdkTest, OnlyFilesInsideThePackageCanBeRead) {
   EXPECT_EQ(*bridge->getBytes("a.bin"), Hex("00 ff"));
   EXPECT_FALSE(bridge->getBytes("../outside"));
   EXPECT_FALSE(bridge->IsAssertExist("b.bin"));
+}
+
+TEST_F(SdkTest, EachIpAnswerReachesItsOwnListenersAndTheNewAppDialogOpensTheAddressOnlyWhenConfirmed) {
+  Watch(bridge->GetIpInoOkCallback);
+  bridge->GetServerListCallback.Add(Unowned([&](const std::string& text) { heard.push_back("list " + text); }));
+  Send("getIpInfoOk", "ip");
+  Send("GetIpInfoOk", "servers");
+  EXPECT_THAT(heard, ElementsAre("ip", "list servers"));
+
+  Array<std::string> opened;
+  const int hook = HostLog::AddHook([&](LogLevel, std::string_view line) {
+    if (Contains(line, "Not opened in a browser: ")) opened.push_back(std::string(line));
+  });
+  DefaultSdk::DownloadAppUrl = "http://127.0.0.1/new.apk";
+  Send("OnDialogResult", "download_app|1");
+  HostLog::RemoveHook(hook);
+  EXPECT_TRUE(Host::IsQuitting());
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_THAT(opened[0], testing::EndsWith("http://127.0.0.1/new.apk"));
+}
+
+/// An SDK that answers from a table, and keeps what it was asked.
+class ScriptedSdk : public PlatformSdk {
+ public:
+  Value Invoke(std::string_view method, const Array<Value>&) override {
+    calls.push_back(std::string(method));
+    if (const Value* answer = answers.Find(method)) return *answer;
+    throw UsageError(Format("no method {0}", method));
+  }
+  Value GetField(std::string_view field) const override { throw UsageError(Format("no field {0}", field)); }
+  void SetField(std::string_view field, const Value& value) override {
+    fields.push_back(Format("{0}={1}", field, value));
+  }
+
+  OrderedMap<std::string, Value> answers{{"getConfigValue", ""}, {"AppsflyerEvent", {}}};
+  Array<std::string> calls;
+  Array<std::string> fields;
+};
+
+class SdkBridge : public FrameTest {
+ public:
+  SdkBridge() { PlatformSdk::current = activity; }
+
+  const Ref<ScriptedSdk> activity = New<ScriptedSdk>();
+  const Weak<DefaultSdk> bridge = SceneObject::Create("main")->AddComponent<DefaultSdk>();
+};
+
+TEST_F(SdkBridge, BeforeItsStartFailsQuietlyAndWithoutAnalyticsStillTellsTheSdk) {
+  const ExpectedErrors errors;
+  bridge->Call("AppsflyerEvent", {"early"});
+  EXPECT_TRUE(errors.Has("func:AppsflyerEvent exception:"));
+  EXPECT_EQ(bridge->Call<int32_t>("GetBattery"), 0);
+  EXPECT_THAT(activity->calls, IsEmpty());
+
+  bridge->Init();
+  bridge->Init();
+  EXPECT_THAT(activity->fields, ElementsAre("callbackGoName=main"));
+  EXPECT_FALSE(bridge->td_instance);
+  activity->calls.clear();
+  bridge->AppsflyerEvent("sdk_init");
+  EXPECT_THAT(activity->calls, ElementsAre("AppsflyerEvent"));
+
+  const std::pair<const char*, NetType> kinds[] = {{"wifi", NetType::Wifi},      {"sTwoG", NetType::TwoG},
+                                                   {"TwoG", NetType::TwoG},      {"sThreeG", NetType::ThreeG},
+                                                   {"lThreeG", NetType::ThreeG}, {"4G", NetType::None}};
+  for (const auto& [answer, kind] : kinds) {
+    activity->answers.Set("GetNetType", answer);
+    EXPECT_EQ(bridge->GetNetType(), kind) << answer;
+  }
 }
 
 // The SDK's table of product areas is asked for until it is one, and kept from then on; an area or a node code that

@@ -174,6 +174,7 @@ bool DefaultSdk::OnMessage(std::string_view method, const Value& argument) {
   } else if (method == "OnDialogResult") {
     OnDialogResult(payload);
   } else if (method == "CommonCallback") {
+    // A payload of a name and one argument keeps its argument, which would otherwise be lost.
     const auto [name, rest] = SplitPayload(payload, '|');
     CommonSdkcallback.Invoke(name, rest);
   } else if (method == "onRequestPermissionsResult") {
