@@ -51,7 +51,9 @@ TEST_F(Scenery, TheTrainsLandscapeAndCarsComeRoundAgain) {
   backdrop->SceneNode = At(0, land);
   backdrop->SceneNode2 = At(0, land);
   backdrop->Distance = 30;
-  At(7, backdrop->SceneNode);
+  const Weak<MeshRenderer> tree = At(7, backdrop->SceneNode)->AddComponent<MeshRenderer>();
+  tree->lightmap_index = 3;
+  tree->lightmap_scale_offset = {0.5F, 0.5F, 0.25F, 0};
 
   const auto train = SceneObject::Create();
   train->SetActive(false);
@@ -66,6 +68,10 @@ TEST_F(Scenery, TheTrainsLandscapeAndCarsComeRoundAgain) {
   EXPECT_NEAR(Z(land), -45, 0.5);
   EXPECT_EQ(Z(backdrop->SceneNode), 60);
   EXPECT_EQ(Z(backdrop->SceneNode2) + Z(backdrop->SceneNode2->Child(0)), 37);
+  const Weak<MeshRenderer> copy = backdrop->SceneNode2->Child(0)->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(copy);  // The copy is lit by the same baked light.
+  EXPECT_EQ(copy->lightmap_index, 3);
+  EXPECT_EQ(copy->lightmap_scale_offset, Vector4(0.5F, 0.5F, 0.25F, 0));
   EXPECT_EQ(Z(train), -2.25F);
   EXPECT_EQ(Z(cars->Car1), -4);
 
@@ -161,6 +167,17 @@ TEST_F(Scenery, ACloseUpComesBackToWhereTheCameraStoodAndAResetEndsTheMove) {
   EXPECT_TRUE(is_near(at(), home) && focus->Reseted());
   RunFor(0.6);
   EXPECT_TRUE(is_near(at(), home)) << "The move went on after the reset";
+
+  // Without a target nothing begins, so there is nothing to return from either.
+  focus->target = nullptr;
+  {
+    const ExpectedErrors errors;
+    focus->StartFoucus();
+    EXPECT_TRUE(errors.Has("target is null"));
+  }
+  RunFor(0.6);
+  EXPECT_TRUE(is_near(at(), home) && focus->Reseted());
+  EXPECT_THROW(focus->StopFoucus(), UsageError);
 }
 
 /// A clip of a second that does nothing.
