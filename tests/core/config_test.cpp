@@ -41,6 +41,35 @@ TEST(BuilderConfig, TakesWhatTheDeviceHas) {
   EXPECT_FALSE(BuilderConfig::isDebugMode());
 }
 
+TEST(BuilderConfig, TakesEachDeviceValueAndKnowsItsChannels) {
+  const std::string area = BuilderConfig::area_id;
+  UseDevice({{"zvek.gameversion", "3.1"},
+             {"vername", "2.0"},
+             {"zvek.lang_id", "de"},
+             {"packagename", "com.x"},
+             {"Morvane.unionId", "100"},
+             {"vercode", "366541448"},
+             {"Morvane.debugMode", "true"}});
+  EXPECT_EQ(BuilderConfig::local_version, "3.1");
+  EXPECT_EQ(BuilderConfig::lang_id, "de");
+  EXPECT_EQ(BuilderConfig::area_id, area);
+  EXPECT_EQ(BuilderConfig::GetAppId(), "com.x");
+  EXPECT_TRUE(BuilderConfig::isShenhe());
+  EXPECT_EQ(BuilderConfig::vercode, 366541448);
+  EXPECT_TRUE(BuilderConfig::isDebugMode());
+
+  // World, Europe, the EU's world.
+  const std::pair<const char*, std::array<bool, 3>> channels[] = {{"world2_gg", {true, true, false}},
+                                                                  {"world_eugg", {true, true, true}},
+                                                                  {"sgp_gg", {false, true, false}},
+                                                                  {"qv", {false, false, false}}};
+  for (const auto& [channel, kinds] : channels) {
+    BuilderConfig::ly_name = channel;
+    EXPECT_EQ((std::array{BuilderConfig::IsWorld(), BuilderConfig::IsEurope(), BuilderConfig::IsWorldEu()}), kinds)
+        << channel;
+  }
+}
+
 TEST(SaveConfig, LoadsOnCreationAndSavesInTheFrameAfterAChange) {
   const sandbox::FrameDriver frames;
   MyPlayerPrefs::SetInt("base_config.SkipTalkTimes", 4);
