@@ -1,5 +1,8 @@
 #include "sandbox/player/client_driver.h"
 
+#include <limits>
+#include <utility>
+
 #include "battle/control/fight_control.h"
 #include "core/app/app.h"
 #include "core/config/save_config.h"
@@ -24,6 +27,7 @@
 #include "platform/scene/transform.h"
 #include "sandbox/server/campaign/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_chain.h"
 #include "ui/text/input/input_field.h"
 #include "ui/text/rich/rich_text_info.h"
 #include "ui/text/text.h"
@@ -58,9 +62,18 @@ void CollectNodes(const Ref<SceneObject>& node, std::string_view path_end, Array
   for (const Ref<SceneObject>& child : node->Children()) CollectNodes(child, path_end, found);
 }
 
-int DepthOf(const Weak<SceneObject>& node) {
+// How near the eye a node is drawn: by its canvas's sorting order, and among the panels' canvases, which share one, by
+// the panel's place on the stack, the top one last.
+std::pair<int, int> DepthOf(const Weak<SceneObject>& node) {
   const Weak<Canvas> canvas = node->GetComponentInParent<Canvas>();
-  return canvas ? canvas->EffectiveSortingOrder() : std::numeric_limits<int>::min();
+  if (!canvas) return {std::numeric_limits<int>::min(), 0};
+  const Ref<PanelInfo> info = UIChain::FindInfoByGo(node);
+  const Array<Ref<PanelInfo>>& stack = UIChain::PanelList();
+  int place = -1;
+  for (int i = 0; info && i < stack.size(); ++i) {
+    if (stack[i] == info) place = i;
+  }
+  return {canvas->EffectiveSortingOrder(), place};
 }
 
 void TapWhenReady(std::string_view what, const std::function<Weak<SceneObject>()>& find) {
