@@ -87,6 +87,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/my_panel2.h"
+#include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
@@ -317,10 +318,15 @@ class ArenaPlay : public PlayTest {
     const Ref<ArenaFinishPanel> finish = WaitForPanel<ArenaFinishPanel>();
     WaitUntil("the finish", [&] { return finish->Visible(); });
     Tap("btn_confirm");
-    WaitForPanel<ArenaFirstRewardPanel>();
+    const Ref<ArenaFirstRewardPanel> reward = WaitForPanel<ArenaFirstRewardPanel>();
     EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_NORMAL_MCITY);
-    EXPECT_TRUE(UIManager::FindPanel<ArenaMainPanel>());
-    EXPECT_TRUE(UIManager::FindPanel<ArenaVsPanel>());
+    // The arena's windows come back with it, whichever of the three is ready first, and the reward lies over them.
+    const Ref<IPanel> home = WaitForPanel<ArenaMainPanel>();
+    const Ref<IPanel> opponents_again = WaitForPanel<ArenaVsPanel>();
+    for (const Ref<IPanel>& over : UIChain::GetPanelListOverPanel(reward)) {
+      EXPECT_NE(over, home);
+      EXPECT_NE(over, opponents_again);
+    }
     EXPECT_EQ(*Standing()->arena_level, 2);
   }
 

@@ -1,5 +1,6 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 namespace {
@@ -100,6 +101,26 @@ TEST_F(MessageBoxes, AFormShowsItsTextsAndOnlyItsButtons) {
   RunFor(1);
   EXPECT_EQ(g_calls, "t");
   EXPECT_FALSE(box->IsShow());
+}
+
+TEST_F(MessageBoxes, ALaterBoxLiesOverAnEarlierOneThatWaitsForItsOwnAnswer) {
+  const Box::Box under = Box::ShowCustom1("", "First?", "A", Note<'a'>);
+  const Box::Box over = Box::ShowCustom1({}, "Second?", "B", Note<'b'>);
+  WaitUntilShown(under);
+  WaitUntilShown(over);
+  // An empty title reads as the default one, and an absent one leaves the line out.
+  EXPECT_EQ(mygui_ext::GetText(under->FindChild("title/Text")), "Notice");
+  EXPECT_FALSE(over->FindChild("title")->IsActiveInHierarchy());
+  // A tap reaches only the box on top.
+  Tap(over->FindChild("btn_group/btn1"));
+  RunFor(1);
+  EXPECT_FALSE(over->IsShow());
+  EXPECT_TRUE(under->IsShow());
+  EXPECT_EQ(g_calls, "b");
+  Tap(under->FindChild("btn_group/btn1"));
+  RunFor(1);
+  EXPECT_EQ(g_calls, "ba");
+  EXPECT_FALSE(under->IsShow());
 }
 
 Routine AskThenNote() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/canvas/canvas.h"
 #include "ui/framework/panel/panel_defs.h"
 
@@ -56,6 +58,8 @@ struct PanelInfo : Object {
   Weak<UIState> state;
   /// Its hide animation plays: it takes no more input.
   bool is_closing = false;
+  /// When its showing began, counted over the run.
+  int64_t show_order = 0;
 };
 
 /// On a panel's canvas, so that any object finds its panel among its parents.

@@ -53,6 +53,20 @@ void InsertByDepth(const Ref<PanelInfo>& info) {
   g_list.Insert(index, info);
 }
 
+// Of two panels of one depth, the one whose showing began later lies on top, whichever of their trees was ready first.
+// Placed by the moment each tree stood, a window opened right after others lay under them whenever its own files were
+// quicker to read: the arena's first reward, opened after the arena's windows on the way back from a battle, lay under
+// them and took no tap, and so did a box shown right after another.
+void InsertShown(const Ref<PanelInfo>& info) {
+  int index = g_list.size();
+  const auto above = [&](const PanelInfo& other) {
+    const int depth = other.panel->depth();
+    return depth > info->panel->depth() || (depth == info->panel->depth() && other.show_order > info->show_order);
+  };
+  while (index > 0 && above(*g_list[index - 1])) --index;
+  g_list.Insert(index, info);
+}
+
 bool SortInAgain(Ref<PanelInfo> info) {
   if (!g_list.Remove(info)) return false;
   InsertByDepth(info);
@@ -117,7 +131,9 @@ const Array<Ref<PanelInfo>>& PanelList() { return g_list; }
 
 Ref<PanelInfo> CreatePanelInfo(std::string_view name, Ref<IPanel> panel) {
   const Weak<SceneObject> go = SceneObject::CreateRect(Format("{0} canvas", name), PanelRoot()->sceneObject());
+  static int64_t shown_so_far = 0;
   Ref<PanelInfo> info = New<PanelInfo>();
+  info->show_order = ++shown_so_far;
   info->go = go;
   info->rt = go->rectTransform();
   info->canvas = go->AddComponent<Canvas>();
@@ -137,7 +153,7 @@ Ref<PanelInfo> CreatePanelInfo(std::string_view name, Ref<IPanel> panel) {
 
 void ShowPanel(const Ref<PanelInfo>& info) {
   if (g_list.Contains(info)) return Log::LogError("ShowPanel, aleardy in list! info:{0}", info);
-  InsertByDepth(info);
+  InsertShown(info);
   if (info->go->Parent() != g_panel_root) info->go->SetParent(g_panel_root, Keep::kWorld);
   UpdateOrders();
   UpdateAlpha();
