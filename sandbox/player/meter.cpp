@@ -99,7 +99,7 @@ Holdings Holdings::Settled() {
   };
   for (int pass = 0, before = -1; pass < kMostPasses && cached() != before; ++pass) {
     before = cached();
-    CacheManager2::Settle();
+    CacheManager2::Optimize();
   }
   return Now();
 }

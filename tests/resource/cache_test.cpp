@@ -55,31 +55,18 @@ TEST(RefObjCache, KeepsTheDeadForTheKeepTime) {
   EXPECT_EQ(cache->CurCount(), 0);
 }
 
-TEST(RefObjCache, KeepsTheLastDeadBeyondTheKeepTimeUntilSettled) {
+TEST(RefObjCache, TheKeepCountKeepsNoDeadObjectPastTheKeepTime) {
   const ScopedValue clock(AppTime::time, 0.0F);
   const auto cache = New<ThingCache>("things", 5, 2);
   const Array<Ref<Thing>> things{cache->Get("a"), cache->Get("b"), cache->Get("c")};
-  const auto releases = [&] {
-    Array<int> counts;
-    for (const Ref<Thing>& thing : things) counts.push_back(thing->releases);
-    return counts;
-  };
   for (const Ref<Thing>& thing : things) thing->Release("test");
   AppTime::time = 4.9F;
   cache->Optimize();
   EXPECT_EQ(cache->CurCount(), 3);
-  AppTime::time = 100;
+  AppTime::time = 5;
   cache->Optimize();
-  EXPECT_EQ(releases(), (Array<int>{1, 0, 0}));
-
-  EXPECT_EQ(cache->Get("b"), things[1]);
-  things[1]->Release("test");
-  AppTime::time = 200;
-  cache->Optimize();
-  EXPECT_EQ(cache->CurCount(), 2);
-  cache->Settle();
   EXPECT_EQ(cache->CurCount(), 0);
-  EXPECT_EQ(releases(), (Array<int>{1, 1, 1}));
+  for (const Ref<Thing>& thing : things) EXPECT_EQ(thing->releases, 1);
 }
 
 TEST(RefObjCache, AnEvictionThatFailsIsReportedAndTheNextIsStillEvicted) {

@@ -45,10 +45,6 @@ void Optimize() {
   for (const Ref<ICache>& cache : g_list) cache->Optimize();
 }
 
-void Settle() {
-  for (const Ref<ICache>& cache : g_list) cache->Settle();
-}
-
 void Reset() {
   for (const Ref<ICache>& cache : g_list) cache->ResetCounter();
 }

@@ -17,9 +17,6 @@ class ICache {
   virtual void ResetCounter() = 0;
   /// Drops what has been idle for long enough.
   virtual void Optimize() = 0;
-  /// The same, and also what the cache keeps idle for a while beyond that, whatever its age: what would be left if
-  /// nothing were asked for again.
-  virtual void Settle() { Optimize(); }
   /// Drops everything that is idle.
   virtual void Clear() = 0;
 };
@@ -57,8 +54,6 @@ void AddCache(Ref<ICache> cache);
 const Array<Ref<ICache>>& GetAllCaches();
 
 void Optimize();
-/// Every cache's `Settle`.
-void Settle();
 void Reset();
 void Clear();
 /// Lets go of every cache, as a new process starts without any.

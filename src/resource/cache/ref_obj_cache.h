@@ -10,8 +10,9 @@ namespace dravik {
 /// The objects of one cache by key: those in use, and the dead ones, which a request still revives.
 class DeadListCache {
  public:
-  /// A dead object may be evicted after `keep_time` seconds, unless it is among the `keep_count` that died last;
-  /// `on_clear` receives it.
+  /// A dead object may be evicted after `keep_time` seconds; `on_clear` receives it. `keep_count` is the cache's
+  /// setting as written where it is made; no pass consults it, so the dead list has no bound and a dead object lives
+  /// until the pass after its keep time.
   DeadListCache(int keep_time, int keep_count, Action<Ref<RefObj>> on_clear)
       : _keep_time(keep_time), _keep_count(keep_count), _on_clear(std::move(on_clear)) {}
 
@@ -22,9 +23,7 @@ class DeadListCache {
 
   /// Evicts the oldest until `keep_count` are left or one has been dead for less than `keep_time` seconds.
   void ClearDeads(int keep_count = 0, int keep_time = 0);
-  void ClearDeads_Expired() { ClearDeads(_keep_count, _keep_time); }
-  /// Evicts every expired one, the last to die among them too.
-  void ClearDeads_ExpiredAll() { ClearDeads(0, _keep_time); }
+  void ClearDeads_Expired() { ClearDeads(0, _keep_time); }
   int TotalCount() const { return static_cast<int>(_dict.size() + _dead_list.size()); }
 
  private:
@@ -32,7 +31,7 @@ class DeadListCache {
   /// The most recently dead first.
   std::list<Ref<RefObj>> _dead_list;
   int _keep_time;
-  int _keep_count;
+  [[maybe_unused]] int _keep_count;
   Action<Ref<RefObj>> _on_clear;
 };
 
@@ -41,8 +40,7 @@ class DeadListCache {
 ///     return GetObj<RoleBundle>(key, user, [&] { return New<RoleBundle>(key, this, speed); });
 class RefObjCache : public Object, public CountingCache {
  public:
-  /// The periodic pass keeps the `keep_count` objects let go of last, however long ago, so that what a window or a
-  /// scene shown again asks for need not be loaded again.
+  /// Every cache of the game has a keep time of 0: the periodic pass frees what nobody holds at its next visit.
   RefObjCache(std::string name, int keep_time, int keep_count = 0);
 
   /// The key's object with one more hold. `create` makes a missing one, with this cache as its user.
@@ -61,7 +59,6 @@ class RefObjCache : public Object, public CountingCache {
 
   int CurCount() const override { return _dead_list.TotalCount(); }
   void Optimize() override { _dead_list.ClearDeads_Expired(); }
-  void Settle() override { _dead_list.ClearDeads_ExpiredAll(); }
   void Clear() override { _dead_list.ClearDeads(); }
 
  private:

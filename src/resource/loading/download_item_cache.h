@@ -9,7 +9,7 @@ namespace dravik {
 class DownloadItem2Cache : public RefObjCache {
  public:
   /// With `use_uni_key` the different names of one file share an item too.
-  DownloadItem2Cache(std::string name, int keep_time, bool use_uni_key, int keep_count = 0)
+  DownloadItem2Cache(std::string name, int keep_time, int keep_count, bool use_uni_key)
       : RefObjCache(std::move(name), keep_time, keep_count), _use_uni_key(use_uni_key) {}
 
   /// A more urgent request raises the speed of an item that is still loading.

@@ -5,21 +5,12 @@
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik {
-namespace {
-
-/// The files and the windows' trees let go of last that stay loaded: what a window shown again asks for, as a
-/// summon's next ten-draw asks for the pictures, backs and windows of the one before, and a draw of its own pictures
-/// again, since the pass comes every ten seconds.
-constexpr int kKeptItems = 48;
-constexpr int kKeptTrees = 8;
-
-}  // namespace
 
 void GameResPool::Init() { instance = SceneObjectUtils::CreateManager<GameResPool>(); }
 
 void GameResPool::OnCreate() {
-  _item_cache = New<DownloadItem2Cache>("item_cache", 0, false, kKeptItems);
-  _ui_cache = New<UIBundle3Cache>("ui_cache", 0, kKeptTrees);
+  _item_cache = New<DownloadItem2Cache>("item_cache", 0, 50, false);
+  _ui_cache = New<UIBundle3Cache>("ui_cache", 0, 10);
 }
 
 Ref<DownloadItem2> GameResPool::GetItem(const std::string& name, ResUser user, LoadingSpeed speed) {

@@ -23,7 +23,7 @@ Routine WaitRoleBundleLoop(Ref<RoleBundle> bundle, std::string user, RoleBundleC
 
 }  // namespace
 
-void BundleManager::Init() { _role_cache = New<RoleBundle2Cache>("role_bundle_cache", 0); }
+void BundleManager::Init() { _role_cache = New<RoleBundle2Cache>("role_bundle_cache", 0, 10); }
 
 Routine BundleManager::InitSceneCommonResource() {
   const Ref<DownloadItem2> item = GameResPool::GetItem("scenes_deps.txt", USER, LoadingSpeed::Fast);
