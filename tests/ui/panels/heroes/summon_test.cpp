@@ -713,27 +713,28 @@ TEST_F(SummonScreens, TheElementAdvertShowsItsColourAndClosesWithItsPoolsTime) {
   Step(2);
 
   const int32_t end_time = pool->end_time.value_or(0);
+  // In tenths of a second, counted whole so that 21 steps compare as 21.
   const auto shown_for = [&](std::optional<int32_t> end) {
     if (end) pool->end_time = *end;
     else pool->end_time.reset();
     const auto panel = ShowNew<YuansuAdsPanel>();
-    float open = 0;
-    while (panel->IsShow() && open < 3) {
+    int open = 0;
+    while (panel->IsShow() && open < 30) {
       RunFor(0.1);
-      open += 0.1F;
+      ++open;
     }
     return open;
   };
-  EXPECT_LE(shown_for(std::nullopt), 0.2F);
-  const float ending = shown_for(TimeUtils::GetServerTimeSec() + 1);
-  EXPECT_GT(ending, 0.3F);
-  EXPECT_LE(ending, 2.1F);
+  EXPECT_LE(shown_for(std::nullopt), 2);
+  const int ending = shown_for(TimeUtils::GetServerTimeSec() + 1);
+  EXPECT_GE(ending, 3);
+  EXPECT_LE(ending, 21);
   pool->end_time = end_time;
   row.hero_color_id = 6;
   {
     // Its pictures are asked for before the hero: colour 6 has none.
     const ExpectedErrors no_pictures;
-    EXPECT_LE(shown_for(end_time), 0.2F);
+    EXPECT_LE(shown_for(end_time), 2);
   }
   row.hero_color_id = 3;
 }
