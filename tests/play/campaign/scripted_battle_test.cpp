@@ -878,6 +878,35 @@ TEST_F(ScriptedBattle, TheGridFollowsItsSettingAndStaysOffWhereTheSceneHasNoGrou
   battle->IsMoveColumnFight = false;
 }
 
+// The lessons' shade: a fade shorter than a tenth of a second is whole in its first step, a fade out leaves the shade
+// off also when it is cut short, and closing a guide that was never opened still takes the shade away.
+TEST_F(ScriptedBattle, TheLessonsShadeFadesAndGoesWithItsGuide) {
+  const Weak<SceneObject> shade = panel->GetFightStudyFadeInObject();
+  const auto alpha = [&] { return shade->GetComponent<Image>()->color().a; };
+  const auto fade = New<Task>(true);
+  fade->Start(battle->PlayStudyFadeIn(true, 0, 0.5F, 0.05F));
+  EXPECT_TRUE(shade->IsActiveSelf());
+  EXPECT_FLOAT_EQ(alpha(), 0.5F);
+
+  fade->Start(battle->PlayStudyFadeIn(false, 0.5F, 0, 0.2F));
+  RunFor(0.1);
+  EXPECT_FALSE(fade->IsDone());
+  EXPECT_GT(alpha(), 0);
+  fade->Stop();
+  EXPECT_FALSE(shade->IsActiveSelf());
+
+  fade->Start(battle->PlayStudyFadeIn(true, 0, 0.5F, 0.2F));
+  RunFor(0.3);
+  EXPECT_TRUE(fade->IsDone());
+  EXPECT_TRUE(shade->IsActiveSelf());
+  EXPECT_FLOAT_EQ(alpha(), 0.5F);
+
+  battle->ShowGuide(1, true);  // No guide yet: nothing to show.
+  battle->CloseGuidePanel(true);
+  EXPECT_FALSE(shade->IsActiveSelf());
+  EXPECT_EQ(alpha(), 0);
+}
+
 TEST_F(ScriptedBattle, AShiftSlidesTheEnemiesAndDropsATargetThatLeftTheBoard) {
   const Vector3 start = At(7).postion;
   battle->SetDefaultTarget(6);
