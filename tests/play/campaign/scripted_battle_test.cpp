@@ -34,6 +34,7 @@
 #include "data/json/json_decoder.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
+#include "platform/host/clock.h"
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -188,6 +189,36 @@ TEST_F(ScriptedBattle, EachKindOfHarmShowsItsNumberAndItsWordOnce) {
   EXPECT_GE(std::abs(places[0].x - places[1].x),
             2 * (BattleTuning::fight_text_x_param - BattleTuning::fight_text_random_param));
   WaitForTurn();
+}
+
+// A counter-blow lands 400 ms after the hits of its skill, and shows 350 ms later as every counter-blow does; a
+// pursuit's hits come one by one, 150 ms apart.
+TEST_F(ScriptedBattle, ACounterBlowLandsLateAndAPursuitsHitsComeOneByOne) {
+  const auto hit_times = [&](std::string_view effects, const Array<int32_t>& ids) {
+    Array<int64_t> hp;
+    for (const int32_t id : ids) hp.push_back(At(id).ui_hp);
+    BeginEnemyTurn(Format(R"({{enemy_use_skill: [{{fight_sequence_id: 5, op_skill: {{fighter_aoi_id: 6,
+      skill_id: 1001, between: [{0}]}}}}]}})",
+                          effects));
+    Array<float> times(ids.size(), 0.0F);
+    WaitUntil("every hit", [&] {
+      for (size_t i = 0; i < ids.size(); ++i) {
+        if (times[i] == 0 && At(ids[i]).ui_hp != hp[i]) times[i] = HostClock::Time();
+      }
+      return !times.Contains(0.0F);
+    });
+    WaitForTurn();
+    return times;
+  };
+  const Array<float> countered =
+      hit_times("{target_id: 2, hp_change: -10}, {target_id: 6, hp_change: -7, skill_effect_type: 4}", {2, 6});
+  EXPECT_NEAR(countered[1] - countered[0], 0.4F + 0.35F, 0.05F);  // Its own hit, and then the number's delay.
+
+  DB::SkillDetailMap[1001]->sort_id = 30;
+  const Array<float> pursued = hit_times(
+      "{target_id: 2, hp_change: -1}, {target_id: 3, hp_change: -1}, {target_id: 4, hp_change: -1}", {2, 3, 4});
+  EXPECT_NEAR(pursued[1] - pursued[0], 0.15F, 0.05F);
+  EXPECT_NEAR(pursued[2] - pursued[1], 0.15F, 0.05F);
 }
 
 // A tap on a hero casts only at full energy, and is refused with one tip by the first rule that holds: confusion
