@@ -5,18 +5,25 @@
 #include "battle/director/battle.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/screen/fight_panel.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/scene.h"
 #include "features/role/character_control.h"
 #include "platform/host/clock.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "startup/loader/game_loader_model.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/controls/toggle.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -50,6 +57,63 @@ TEST_F(BattleControl, ALessonsPauseAndResumeKeepTheChosenSpeed) {
   ASSERT_EQ(panel->SpeedingStatue(), SpeedState::x3);
   PluginMM::fight->SetTimeScale(0.5F);
   EXPECT_FLOAT_EQ(HostClock::TimeScale(), 1);
+}
+
+/// Opens or locks a feature, which a campaign stage unlocks.
+void SetOpen(int32_t feature, bool open) {
+  const Ref<FuncOpenInfo> info = PluginMM::funopen->model->GetInfo(feature);
+  info->is_open = open;
+  info->guanka_limit = 101010;  // "Shipwreck".
+}
+
+// Each tap of the speed toggle steps to the next of the speeds that are open, and then back to the normal speed; with
+// none open, it stays, and says which stage opens the double speed.
+TEST_F(BattleControl, TheSpeedToggleStepsThroughTheSpeedsThatAreOpen) {
+  const struct {
+    bool has_double, has_triple;
+    Array<SpeedState> speeds;
+  } kCases[] = {{true, true, {SpeedState::x2, SpeedState::x3, SpeedState::no}},
+                {true, false, {SpeedState::x2, SpeedState::no}},
+                {false, true, {SpeedState::x3, SpeedState::no}},
+                {false, false, {SpeedState::no}}};
+  const Weak<Toggle> toggle = panel->FindChild<Toggle>("toggle_speed_up");
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(Format("{0} {1}", row.has_double, row.has_triple));
+    SetOpen(OpenFuncDefs::ID_JIASU_FIGHT2, row.has_double);
+    SetOpen(OpenFuncDefs::ID_JIASU_FIGHT, row.has_triple);
+    for (const SpeedState speed : row.speeds) {
+      Tap("toggle_speed_up");
+      EXPECT_EQ(panel->SpeedingStatue(), speed);
+      EXPECT_EQ(toggle->isOn(), speed != SpeedState::no);
+      EXPECT_FLOAT_EQ(HostClock::TimeScale(), speed == SpeedState::x3 ? 2 : speed == SpeedState::x2 ? 1.5F : 1);
+    }
+  }
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_pass_open", "Shipwreck"));
+}
+
+// The automatic play cannot be switched on while it is locked, which a tip says, nor during a lesson's battle.
+TEST_F(BattleControl, TheAutomaticPlayIsRefusedWhileLockedOrInALesson) {
+  const Weak<Toggle> toggle = panel->FindChild<Toggle>("toggle_auto");
+  SetOpen(OpenFuncDefs::ID_AUTO_FIGHT, false);
+  Tap("toggle_auto");
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_pass_open", "Shipwreck"));
+
+  SetOpen(OpenFuncDefs::ID_AUTO_FIGHT, true);
+  PluginMM::fight->Battle()->IsFightStudy = true;
+  {
+    const ExpectedErrors errors;
+    Tap("toggle_auto");
+    EXPECT_TRUE(errors.Has("战斗教学中，不可设置自动挂机"));
+  }
+  EXPECT_FALSE(toggle->isOn());
+
+  PluginMM::fight->Battle()->IsFightStudy = false;
+  Tap("toggle_auto");
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(panel->IsAuto());
+  Tap("toggle_auto");
+  EXPECT_FALSE(panel->IsAuto());
 }
 
 TEST_F(BattleControl, EachCharacterRemembersItsOwnAutomaticStages) {

@@ -12,6 +12,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "tests/play/campaign/board_screen.h"
@@ -215,6 +216,75 @@ TEST_F(BoardPlay, AColourBombTakesItsColourAndAnExpiredBubbleGoesWithIt) {
   EXPECT_EQ(iced->ice_layer, 1);
   EXPECT_EQ(std::ranges::count(*steps[0]->ice_bombs, 31), 1);
   WaitForTurn();
+}
+
+/// The digits of a bubble's life that its effect shows.
+std::string LifeShown(const Weak<SceneObject>& cell) {
+  const Weak<SceneObject> effect =
+      cell->Children().Find([](const auto& child) { return child->name.starts_with("effect_"); });
+  const Weak<ParticalInstance> instance = effect->GetComponent<ParticalInstance>();
+  std::string shown;
+  for (const char* digit : {"1", "2", "3"}) {
+    if (const Weak<Transform> mark = instance->FindChildByName(digit); mark && mark->sceneObject()->IsActiveSelf()) {
+      shown += digit;
+    }
+  }
+  return shown;
+}
+
+// The enemy's turn sends the bubbles' lives: only a bubble of the colour sent takes it, and one life left marks the
+// bubbles to burst with the next move.
+TEST_F(BoardPlay, AnEnemysTurnSetsABubblesLifeAndTheLastOneMarksItToBurst) {
+  Start({{10, 13, 0, 2}});
+  const auto battle = PluginMM::fight->Battle();
+  battle->HasNoLifeItem = false;
+  EXPECT_EQ(LifeShown(NodeAt(10)), "2");
+  const auto update = [&](int32_t color, Optional<int32_t> life) {
+    const auto item = New<PackFight::PluzzlesItem>();
+    item->zhu_position = 21;  // Row 1, column 0 on the wire.
+    item->color = color;
+    item->bubble_life = life;
+    Repeated<PackFight::PluzzlesItem> items;
+    items.Ensure().push_back(item);
+    panel->OnZhuUpdate(items);
+  };
+  update(12, 1);
+  update(13, std::nullopt);
+  EXPECT_EQ(At(10)->Life, 2);
+  EXPECT_FALSE(battle->HasNoLifeItem);
+
+  update(13, 1);
+  EXPECT_EQ(At(10)->Life, 1);
+  EXPECT_EQ(LifeShown(NodeAt(10)), "1");
+  EXPECT_TRUE(battle->HasNoLifeItem);
+}
+
+// A bubble at its last life bursts with the next move as a match of its own, which counts for no combo.
+TEST_F(BoardPlay, AnExpiredBubbleBurstsWithTheMoveAndAddsNothingToTheCombo) {
+  Start({{1, 1}, {12, 1}, {13, 5}, {30, 12, 0, 1}});
+  PluginMM::fight->Battle()->HasNoLifeItem = true;
+  DragPiece(12, 2);
+  WaitUntil("the step", [&] { return !steps.empty(); });
+  EXPECT_EQ(steps[0]->clean_combos.size(), 2);
+  EXPECT_EQ(steps[0]->combo, 1);
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2, 30));
+  WaitForTurn();
+}
+
+// The hint shows three seconds into the turn, or at once while an edge of the board is locked.
+TEST_F(BoardPlay, TheHintWaitsThreeSecondsUnlessAnEdgeIsLocked) {
+  Start(kOneMove);
+  const Weak<Image> hinted = NodeAt(12)->Find("Image")->GetComponent<Image>();
+  RunFor(2.5);
+  EXPECT_EQ(hinted->color().a, 1);
+  RunFor(1);
+  EXPECT_LT(hinted->color().a, 1);
+
+  panel->LockBottom(true);
+  panel->StartAction();
+  EXPECT_EQ(hinted->color().a, 1) << "a new wait puts the last hint out";
+  RunFor(0.3);
+  EXPECT_LT(hinted->color().a, 1);
 }
 
 TEST_F(BoardPlay, LockedEdgesRefuseDragsAndAFreedColumnMatchesWithTheNextMove) {

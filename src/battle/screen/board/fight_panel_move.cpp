@@ -80,6 +80,8 @@ Routine FightPanel::CastReadySkills() {
   while (has_cast && _battle->IsHeroTaskPlaying()) co_yield 0;
 }
 
+// The hint prefers the columns where enemies stand. The board's search takes no colours to avoid, so the colours
+// matched lately are not kept for it.
 void FightPanel::FindMove() {
   Pluzzles::HintPriority priority{.IsTestingFight = _battle->IsTestingFight, .MainHeroColor = _battle->MainHeroColor};
   for (int column = 0; column < PluzzlesArray::Columns; ++column) {
