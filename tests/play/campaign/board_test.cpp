@@ -534,10 +534,14 @@ TEST_F(BoardPlay, TheClocksStandStillDuringACutIn) {
 
 TEST_F(BoardPlay, ABoardWithoutAMoveIsReshuffledAndAutoPlayKeepsScreenAndModelTogether) {
   Start({});
+  const Weak<SceneObject> speed_toggle = FindNode("toggle_speed_up");
   for (const SpeedState speed : {SpeedState::x2, SpeedState::x3, SpeedState::no, SpeedState::x2}) {
     Tap("toggle_speed_up");
     EXPECT_EQ(panel->SpeedingStatue(), speed);
-    EXPECT_EQ(FindNode("toggle_speed_up")->GetComponent<Toggle>()->isOn(), speed != SpeedState::no);
+    EXPECT_EQ(speed_toggle->GetComponent<Toggle>()->isOn(), speed != SpeedState::no);
+    EXPECT_EQ(speed_toggle->Find("x2")->IsActiveSelf(), speed == SpeedState::x2);
+    EXPECT_EQ(speed_toggle->Find("x3")->IsActiveSelf(), speed == SpeedState::x3);
+    EXPECT_EQ(HostClock::TimeScale(), speed == SpeedState::x3 ? 2 : speed == SpeedState::x2 ? 1.5F : 1);
   }
   int moves = 0;
   panel->EventSupplyItems.AddLisenter(Unowned([&] {

@@ -20,6 +20,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
+#include "core/task/task_runners.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/skill.h"
@@ -155,6 +156,40 @@ TEST_F(ScriptedBattle, PiecesWaitForALateAnswerAndThenHitOrMiss) {
 
   PlayEnemyTurn("{packet_seq_id: 0}");
   EXPECT_EQ(At(6).ui_hp, 7);
+}
+
+// A piece whose attack hits nobody sends its hero the orb of a miss, which brings twice the energy of a hit.
+TEST_F(ScriptedBattle, AMissBringsItsHeroTwiceTheEnergyOfAHit) {
+  At(1).ui_mp = 0;
+  Clear({12});
+  Answer("{op: 2, objs_update: [{id: 1, mp: 100}], op_swap: {harms: []}}");
+  WaitForEffect(404011);
+  EXPECT_EQ(Playing(404001), 0);
+  WaitUntil("the energy", [&] { return At(1).ui_mp == 40; });
+  RunFor(0.5);
+  EXPECT_EQ(At(1).ui_mp, 40);
+}
+
+// A buffer stolen by a hero leaves the enemy after its delay; one stolen by an enemy leaves the hero's card 300 ms
+// after it is asked for, and its delay after that; a flight without its buffer draws nothing.
+TEST_F(ScriptedBattle, StolenBuffersFlyAfterTheirDelays) {
+  const Weak<SceneObject> fliers = panel->FindChild("add_mp_node");
+  const auto flying = [&] {
+    return std::ranges::count_if(fliers->Children(),
+                                 [](const Weak<SceneObject>& child) { return child->name == "buffer_node(Clone)"; });
+  };
+  const Ref<Fighter> hero = battle->GetFighter(1), enemy = battle->GetFighter(6);
+  SceneTask::Run(panel->_PlayStealBufferUI23D(hero, enemy, 502, 200));
+  SceneTask::Run(panel->_PlayStealBuffer3D2UI(enemy, hero, 502, 200));
+  SceneTask::Run(panel->_PlayStealBuffer3D2UI(enemy, hero, 0, 0));
+  SceneTask::Run(panel->_PlayStealBuffer3D2UI(enemy, nullptr, 502, 0));
+  RunFor(0.15);
+  EXPECT_EQ(flying(), 0);
+  RunFor(0.15);
+  EXPECT_EQ(flying(), 1);
+  RunFor(0.25);
+  EXPECT_EQ(flying(), 2);
+  WaitUntil("the landings", [&] { return flying() == 0; }, 5);
 }
 
 /// The floating texts as their kind and number, or their kind alone for a word.
