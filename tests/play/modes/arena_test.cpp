@@ -1,9 +1,13 @@
 // The arena from the mode hub, against the sandbox's ladder: the season's carry-over shown once, the arena's home, and
 // an attack fought to its end, which moves the standing.
 
+#include "battle/screen/fight_panel.h"
 #include "features/role/profile/role_info_panel.h"
 #include "features/task/daily/daily_task_control.h"
+#include "resource/lang/lang.h"
 #include "tests/play/modes/arena_play.h"
+#include "ui/common/notice/notice_panel.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -269,6 +273,17 @@ TEST_F(ArenaPlay, TheOpponentsWindowAttacksThePreselectedOpponent) {
   EXPECT_EQ(*attacks[0]->zhenrong_id, lineup->id);
   EXPECT_EQ(*attacks[0]->timestamp, *chosen->timestamp);
   EXPECT_FALSE(attacks[0]->fanji);
+
+  // Items are not for a battle against another player: a tap on a slot says so and opens no choice.
+  const Ref<FightPanel> board = UIManager::FindPanel<FightPanel>();
+  WaitUntil("the player's turn", [&] { return board->CanDrag(); });
+  board->Debug_OnClick("item1");
+  EXPECT_FALSE(board->IsWaitingUseEquipChoose());
+  RunFor(0.6);
+  const Weak<SceneObject> tip = WaitForPanel<NoticePanel>()->FindChild<List>("text_list")->GetItem(0);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(mygui_ext::GetText(tip), Lang::GetString("fight_cannot_use_pk"));
+
   sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle();
   WaitForPanel<ArenaFinishPanel>();
 }
