@@ -5,6 +5,7 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "startup/ads/ads_control.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/sdk_control.h"
@@ -13,6 +14,7 @@
 #include "startup/survey/social_like_panel.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -68,10 +70,40 @@ class PlatformFeatures : public Panels {
 
 TEST_F(PlatformFeatures, APurchaseIsReportedOnceARun) {
   const std::string order = R"({"history_id":"7","pay_amount":"0.99","currency_code":"EUR"})";
-  EXPECT_THAT(Answer("paycallback", order), HasSubstr("sdk__purchase"));
+  EXPECT_THAT(Answer("paycallback", order),
+              AllOf(HasSubstr(": sdk__purchase {"), HasSubstr(R"("currency":"EUR","revenue":"0.99"})"),
+                    HasSubstr("attribution: af_purchase af_currency,EUR|af_revenue,0.99|")));
   EXPECT_THAT(Answer("paycallback", order), Not(HasSubstr("sdk__purchase")));
   PluginMM::sdk->OnRestart();
-  EXPECT_THAT(Answer("paycallback", order), HasSubstr("sdk__purchase"));
+  EXPECT_THAT(Answer("paycallback", order), HasSubstr(" sdk__purchase "));
+  const ExpectedErrors errors;
+  EXPECT_THAT(Answer("paycallback", R"({"pay_amount":"1"})"), Not(HasSubstr("purchase")));
+  EXPECT_TRUE(errors.Has("historyid is null"));
+}
+
+// Only the microphone's answer to voice chat's request counts: granted, it is told; refused, the player learns why,
+// or is sent to the settings when the system will not ask again.
+TEST_F(PlatformFeatures, OnlyVoiceChatsMicrophoneAnswerCounts) {
+  int granted = 0;
+  PluginMM::sdk->OnVoiceRequestOk.AddLisenter(Unowned([&] { ++granted; }));
+  Answer("onRequestPermissionsResult", "10001|android.permission.RECORD_AUDIO|0");
+  Answer("onRequestPermissionsResult", "10000|android.permission.CAMERA|0");
+  EXPECT_EQ(granted, 0);
+  Answer("onRequestPermissionsResult", "10000|android.permission.RECORD_AUDIO|0");
+  EXPECT_EQ(granted, 1);
+  Answer("onRequestPermissionsResult", "10000|android.permission.RECORD_AUDIO|-1");
+  RunFor(0.5);
+  const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->intro, Lang::GetString("chat_voictip1"));
+  UIManager::HidePanel<CommonMessagePanel>();
+  Answer("onRequestPermissionsResult", "10001|android.permission.RECORD_AUDIO|-1");
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+
+  sdk->settings.Set("sdk.PermissionNeedRationale", "true");
+  Answer("onRequestPermissionsResult", "10000|android.permission.RECORD_AUDIO|-1");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("chat_voictip2"));
 }
 
 TEST_F(PlatformFeatures, ACancelledPurchaseOpensTheQuestionnaireAtMostOnceInItsPause) {

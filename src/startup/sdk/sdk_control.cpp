@@ -87,7 +87,8 @@ void SdkControl::paycallback(const std::string& payload) {
   orderDic.Add(info.history_id, info);
   App::sdk->Call("AppsFlyerEventData",
                  {"af_purchase", Format("af_currency,{0}|af_revenue,{1}|", info.currency_code, info.pay_amount)});
-  App::sdk->TdEventData("sdk__purchase",
+  // The bridge puts the "sdk__" before the name.
+  App::sdk->TdEventData("purchase",
                         Value::TableOf({{"currency", info.currency_code}, {"revenue", info.pay_amount}}).AsTable());
 }
 
