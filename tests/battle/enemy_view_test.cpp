@@ -1,18 +1,28 @@
+#include <algorithm>
+#include <tuple>
+
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/fighter/fighter_buffer.h"
+#include "battle/fighter/monster_res.h"
 #include "battle/view/fake_obj_appear.h"
 #include "core/app/app.h"
 #include "core/task/task_runners.h"
 #include "data/db/tables/campaign/battle.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/entity/battle.h"
 #include "data/entity/character.h"
+#include "data/entity/skill.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"
 #include "platform/render/materials/material.h"
 #include "platform/scene/physics.h"
+#include "platform/skeleton/animation_track.h"
 #include "platform/skeleton/skeleton_renderer.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/battle/battlefield.h"
 #include "tests/support/pixels.h"
 #include "ui/common/obj_layer.h"
@@ -262,6 +272,22 @@ TEST_F(EnemyView, AStunShowsOneMarkUntilItEndsAndAnEnemyBesideTheBoardAppearsHal
   const Ref<Material> material = Model(aside)->material();
   EXPECT_FLOAT_EQ(material->color.a, 0.5F);
   EXPECT_TRUE(material->IsKeywordEnabled(kTransparentKeyword));
+}
+
+TEST_F(EnemyView, ABodyClipWaitsASecondAfterTheItemDropsSoThatTheDropIsSeen) {
+  const auto view = ShowEnemy(kImp, {7, 2});
+  const Weak<ClipPlayer> body = Model(view)->sceneObject()->GetComponent<ClipPlayer>();
+  ASSERT_TRUE(body);
+  const auto clip = New<AnimationClip>();
+  clip->AddEvent({1, "Nothing", {}});
+  body->AddClip(clip, "shake");
+  view->fighter->third_skill_cnt = 0;
+  view->Notice(FighterNotice::UpdateDropableItem);
+  view->Notice(FighterNotice::BodyAnim, "shake");
+  EXPECT_FALSE(body->IsPlaying());
+  RunFor(1.1);
+  view->Notice(FighterNotice::BodyAnim, "shake");
+  EXPECT_TRUE(body->IsPlaying("shake"));
 }
 
 TEST_F(EnemyView, AnItemMonsterBurstsInItsOwnColourWhenItsItemDrops) {

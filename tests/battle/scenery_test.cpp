@@ -8,6 +8,7 @@
 #include "battle/scenery/train.h"
 #include "battle/skill/camera_focus_target.h"
 #include "battle/skill/cut_in.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
