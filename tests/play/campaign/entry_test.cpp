@@ -232,6 +232,41 @@ TEST_F(EntryTest, AReplayTakesTheSettingsOfTheSceneItsBattleWasFoughtIn) {
   EXPECT_EQ(shown->start_spot, DB::SceneBaseMap[kGuildHall]->start_spot);
 }
 
+// A replay tells of a recorded reply that it has no use for and goes on; a recorded board step that is neither a move
+// nor a reshuffle is passed over; a recording cut short ends in the prompt, whose second button watches the same
+// replay again and whose first leaves.
+TEST_F(EntryTest, AReplayGoesOnPastWhatItCannotPlayAndItsEndWatchesAgainOrLeaves) {
+  static constexpr int32_t kGuildHall = 20006;
+  EnterGame();
+  const auto set_up = ToHexText(CPBEncode::ToPayload(*sandbox::SampleFight(1)));
+  const auto step = New<PackFight::M2C_FIGHT_CHECK>();
+  step->packet_seq_id = 1;
+  step->op_unit = New<PackFight::FightUnit>();
+  step->op_unit->fight_sequence_id = 1;
+  step->op_unit->op = 7;
+  const int set_up_code = ToInt(PackFight::M2C_FIGHT_INFO::kOpcode);
+  Files::Write(Files::Path(PathUtils::GetLocalSavePath("replay", false)) / "cut_short",
+               Format("{0}|{1}*{2}|{1}*{2}|{3}*{4}", kGuildHall, set_up_code, set_up,
+                      ToInt(PackFight::M2C_FIGHT_CHECK::kOpcode), ToHexText(CPBEncode::ToPayload(*step))));
+  const ExpectedErrors errors;
+  PluginMM::fight_replay->model->GetReplayData("cut_short", false);
+  WaitUntil("the replay", [] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; });
+  const Weak<fight::Battle> first = PluginMM::fight->Battle();
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr(Format("没有处理的回放协议 {0}", set_up_code))));
+  EXPECT_EQ(TextOf("btn_group/btn1"), Lang::GetString("replay_btn_leave"));
+  EXPECT_EQ(TextOf("btn_group/btn_no"), Lang::GetString("replay_btn_replay"));
+
+  Tap("btn_group/btn_no");
+  WaitUntil("the replay again", [&] {
+    const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+    return battle && battle != first && battle->IsReplay;
+  });
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn_group/btn1");
+  WaitUntil("home", [] { return IsHome(); });
+}
+
 // A battle whose scene the file list does not name is fought in the fallback scene, which the sample lacks too.
 TEST_F(EntryTest, ABattleSceneThatTheFileListLacksIsReplacedByTheFallback) {
   EnterGame();
