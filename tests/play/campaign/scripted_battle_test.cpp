@@ -5,6 +5,7 @@
 #include "battle/control/fight_model.h"
 #include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
+#include "battle/director/battle_scene.h"
 #include "battle/director/field/drop_buffer_item.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter_buffer.h"
@@ -584,6 +585,41 @@ TEST_F(ScriptedBattle, AnEnemysSkillPlaysBeforeItsAttacksAndAnExtraActionAfterTh
     return hit.size() == heroes.size();
   });
   EXPECT_THAT(hit, ElementsAre(4, 3, 5));
+  WaitForTurn();
+}
+
+// The fighters of a row stand at five depths by their ids, 0.3 apart about its middle, toward the back for higher
+// remainders; another player's heroes stand in line. The test scene played by hand fights as against a player, though
+// its set-up does not say so.
+TEST_F(ScriptedBattle, AnEnemyStandsAtTheDepthOfItsIdButAPlayersHeroesInLine) {
+  ASSERT_EQ(BattleScene::Sort(), SceneDefs::SCENE_SORT_ID_PVP_TEST);
+  EXPECT_TRUE(battle->IsPVP);
+  battle->IsPVP = false;
+  const FieldPosition cell(61);
+  const Vector3 middle = battle->GetGroundPostion(cell);
+  const Vector3 back = Normalized(battle->Ground().ground_forward);
+  const struct {
+    int32_t id;
+    float depth;
+  } kDepths[] = {{7, 0}, {12, 0}, {10, -0.6F}, {9, 0.6F}, {8, 0.3F}};
+  for (const auto& [id, depth] : kDepths) {
+    EXPECT_LT(glm::distance(battle->GetGroundPostion(cell, 1, 0, id), middle + back * depth), 1e-4F) << id;
+  }
+  battle->IsPVP = true;
+  EXPECT_LT(glm::distance(battle->GetGroundPostion(cell, 1, 0, 10), middle), 1e-4F);
+}
+
+// The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
+TEST_F(ScriptedBattle, AnExtraActionWaitsUntilEveryMoveHasEnded) {
+  const Vector3 arrival = At(7).postion - battle->Ground().ground_forward;
+  const int64_t hp = At(5).hp;
+  BeginEnemyTurn(Format(R"({{enemy_use_skill: [
+    {{fight_sequence_id: 7, objs_update: [{{id: 5, hp: {1}}}], op_skill: {{fighter_aoi_id: 6, skill_id: 1001,
+      is_extra: true, between: [{{target_id: 5, hp_change: -5}}]}}}},
+    {{op_skill: {{fighter_aoi_id: 7, skill_id: 0, c_turn: {0}}}}}]}})",
+                        At(7).left_round - 1, hp - 5));
+  WaitUntil("the extra action", [&] { return At(5).hp != hp; });
+  EXPECT_LT(glm::distance(At(7).postion, arrival), 0.001F) << "the move had ended";
   WaitForTurn();
 }
 
