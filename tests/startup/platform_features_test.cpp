@@ -5,10 +5,14 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
+#include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "startup/ads/ads_control.h"
+#include "startup/loader/base_loader_control.h"
 #include "startup/login/login_control.h"
+#include "startup/sdk/push_messages.h"
 #include "startup/sdk/sdk_control.h"
+#include "startup/sdk/sdk_model.h"
 #include "startup/survey/question_panel.h"
 #include "startup/survey/questionnaire_messages.h"
 #include "startup/survey/social_like_panel.h"
@@ -156,6 +160,44 @@ TEST_F(PlatformFeatures, AQuestionnaireAppliesUpToItsLastSecondAndLevel) {
     OpcodeMap::DispatchProbuf(ToInt(offer->kOpcode), offer);
     EXPECT_EQ(PluginMM::sdk->model->showQuestioncode, !has_join);
   }
+}
+
+TEST_F(PlatformFeatures, PushSettingsAndAnOpenedPushTakeWhatCameEvenNothing) {
+  using namespace PackPushMessage;
+  SdkModel& settings = *PluginMM::sdk->model;
+  settings.pushsetlist = nullptr;
+  int updates = 0;
+  settings.OnPushSetUpdate.AddLisenter(Unowned([&] { ++updates; }));
+  OpcodeMap::DispatchProbuf(ToInt(M2C_GET_PUSH_MESSAGE_INFO::kOpcode), New<M2C_GET_PUSH_MESSAGE_INFO>());
+  EXPECT_TRUE(settings.pushsetlist);
+  EXPECT_TRUE(settings.pushsetlist.empty());
+  EXPECT_EQ(updates, 1);
+
+  const auto texts = [](const PushInfo& push) { return Join(Array{push.appEvent, push.batchid, push.ext}, ","); };
+  EXPECT_EQ(texts(SdkControl::ResovePushInfo("{broken")), ",,");
+  EXPECT_EQ(texts(SdkControl::ResovePushInfo(R"({"appEvent":"a","batchid":"b","ext":"c"})")), "a,b,c");
+}
+
+TEST_F(PlatformFeatures, TheRoleDataNamesTheCharacterAndOnlyACreationHasARemark) {
+  role->id = 5;
+  role->gold = 12;
+  const Value created = Json::Read(SdkControl::GetRoleSubmitData(role, SdkControl::Role_Create));
+  EXPECT_EQ(created.AsTable()->Keys(),
+            (Array<std::string>{"roleId", "roleLevel", "rolePower", "zoneName", "vipLevel", "roleBalance", "roleName",
+                                "extension1", "serverId", "roleType", "roleCTime", "remark"}));
+  EXPECT_EQ(created["roleId"], Value("5"));
+  EXPECT_EQ(created["roleLevel"], Value("7"));
+  EXPECT_EQ(created["roleBalance"], Value("12"));
+  EXPECT_EQ(created["roleName"], Value("Tom & Co"));
+  EXPECT_EQ(created["zoneName"], Value(BaseMM::login->model->Server->server_name));
+  EXPECT_EQ(created["serverId"], Value(ToText(BaseMM::base_loader->model->ServerProxy->voucher_aid)));
+  EXPECT_EQ(created["roleType"], Value("1"));
+  EXPECT_EQ(created["roleCTime"], Value("0"));
+  EXPECT_FALSE(Json::Read(SdkControl::GetRoleSubmitData(role, SdkControl::Role_Levelup)).AsTable()->Contains("remark"));
+
+  const ExpectedErrors errors;
+  EXPECT_EQ(SdkControl::GetRoleSubmitData(nullptr, SdkControl::Role_Enter), "");
+  EXPECT_TRUE(errors.Has("roleinfo is null"));
 }
 
 TEST_F(PlatformFeatures, AWatchedAdvertIsCreditedToWhereItWasShown) {
