@@ -14,6 +14,7 @@
 #include "battle/protocol/fight_messages.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
+#include "battle/view/enemy_fighter_appear.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "core/config/save_config.h"
@@ -36,6 +37,7 @@
 #include "data/json/json_decoder.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
+#include "platform/audio/sound_engine.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
@@ -525,6 +527,37 @@ TEST_F(ScriptedBattle, AfterAnAttackAnEnemyCloseToItsLineStaysAndACannonIsSetBac
   // The sample has no presentation of the cannon's.
   EXPECT_THAT(errors.Lines(), UnorderedElementsAre(testing::HasSubstr("skill_config is null, name 11334_normal"),
                                                    testing::HasSubstr("小炮攻击结束，appear_status没有归0")));
+}
+
+// An enemy's skill lifts its attacker and its targets above the shade while it plays, and lets them down after it.
+// Sped up, a skill is not heard, and a normal attack still is.
+TEST_F(ScriptedBattle, AnEnemysSkillLiftsItsPartsAboveTheShadeAndSpedUpOnlyAttacksAreHeard) {
+  Tap("toggle_speed_up");
+  ASSERT_NE(panel->SpeedingStatue(), SpeedState::no);
+  const Weak<SceneObject> shade = panel->GetSkillFadeInObject();
+  const Weak<SceneObject> cards = panel->FindChild("heros");
+  const int standing = cards->ChildCount();
+  BeginEnemyTurn(R"({enemy_use_skill: [
+    {fight_sequence_id: 5, op_skill: {fighter_aoi_id: 7, skill_id: 2001, between: [{target_id: 4, hp_change: -1}]}},
+    {fight_sequence_id: 6, op_skill: {fighter_aoi_id: 6, skill_id: 1001, c_turn: 4,
+      between: [{target_id: 3, hp_change: -1}]}}]})");
+  WaitUntil("the attacker lifted", [&] { return At(7).EnemyAppear()->IsHightLight; });
+  EXPECT_EQ(cards->ChildCount(), standing - 1);
+  RunFor(0.3);
+  EXPECT_TRUE(shade->IsActiveSelf());
+
+  Array<std::string> heard;
+  WaitUntil("the player's turn", [&] {
+    for (const std::string& event : SoundEngine::PlayingEvents()) {
+      if (!heard.Contains(event)) heard.push_back(event);
+    }
+    return panel->CanDrag();
+  });
+  EXPECT_FALSE(heard.Contains("skill_cast"));
+  EXPECT_FALSE(heard.empty());
+  EXPECT_FALSE(At(7).EnemyAppear()->IsHightLight);
+  EXPECT_EQ(cards->ChildCount(), standing);
+  EXPECT_FALSE(shade->IsActiveSelf());
 }
 
 // A piece change without bubble life and ice leaves neither behind, and a substitute is marked only in the phases
