@@ -98,6 +98,13 @@ TEST_F(BattleControl, TheAutomaticPlayIsRefusedWhileLockedOrInALesson) {
   Tap("toggle_auto");
   EXPECT_FALSE(toggle->isOn());
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_pass_open", "Shipwreck"));
+  // Locked by a task, it names no stage.
+  const Ref<FuncOpenInfo> lock = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_AUTO_FIGHT);
+  lock->guanka_limit = 0;
+  lock->task_limit = 5;
+  Tap("toggle_auto");
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(BaseMM::notice->LastTip(), PluginMM::funopen->GetFuncNotOpenTip(OpenFuncDefs::ID_AUTO_FIGHT));
 
   SetOpen(OpenFuncDefs::ID_AUTO_FIGHT, true);
   PluginMM::fight->Battle()->IsFightStudy = true;

@@ -271,6 +271,24 @@ TEST_F(BoardPlay, AnExpiredBubbleBurstsWithTheMoveAndAddsNothingToTheCombo) {
   WaitForTurn();
 }
 
+// Once a step has left no enemy standing, the refill comes and is reported, but the board looks for no further match:
+// the run of 3s that the fall lines up in row 0 stays.
+TEST_F(BoardPlay, AStepThatLeavesNoEnemyEndsTheCascadeWithItsRefill) {
+  while (set_up->waves.size() > 1) set_up->waves.Ensure().pop_back();
+  Start({{1, 1}, {12, 1}, {13, 5}, {3, 3}, {10, 4}, {11, 3}});
+  const auto battle = PluginMM::fight->Battle();
+  panel->EventAttackEnemy.AddLisenter(Unowned([&](FightPanel::Step) {
+    for (const auto& [id, enemy] : battle->GetEnemyWave()->fighter_dict) enemy->hp = 0;
+  }));
+  DragPiece(12, 2);
+  WaitUntil("the cascade's end", [&] { return steps.size() == 2; });
+  RunFor(1);
+  ASSERT_EQ(steps.size(), 2);
+  EXPECT_TRUE(steps[1]->clean_combos.empty());
+  EXPECT_EQ(steps[1]->Supplys.size(), 3);
+  for (const int cell : {1, 2, 3}) EXPECT_EQ(At(cell)->Type, ItemType::Type3) << cell;
+}
+
 // The hint shows three seconds into the turn, or at once while an edge of the board is locked.
 TEST_F(BoardPlay, TheHintWaitsThreeSecondsUnlessAnEdgeIsLocked) {
   Start(kOneMove);

@@ -31,7 +31,9 @@ constexpr int kClicksToOpenConsole = 4;
 constexpr float kFinishHoldSeconds = 2;
 
 void ShowUnlockTip(int feature) {
-  const auto stage = DB::TollgateBaseMap[PluginMM::funopen->GetGuankaLimit(feature)];
+  // A feature that a task unlocks, or none, names no stage: its own tip says so, where the stage's title would throw.
+  const auto& stage = DB::TollgateBaseMap.Find(PluginMM::funopen->GetGuankaLimit(feature));
+  if (!stage) return PluginMM::funopen->ShowFuncNotOpenTip(feature);
   BaseMM::notice->ShowTip(Lang::GetString("fight_pass_open", stage->title));
 }
 
