@@ -1042,6 +1042,28 @@ TEST_F(ScriptedBattle, TheLessonsShadeFadesAndGoesWithItsGuide) {
   EXPECT_EQ(alpha(), 0);
 }
 
+// An enemy that slides to the second column left of the board keeps its model, one column further it loses it after
+// the slide; one that slides off the board on the right keeps it.
+TEST_F(ScriptedBattle, AnEnemyFarOnTheLeftLosesItsModelAndOneOffTheBoardKeepsIt) {
+  const auto shift = [&](int columns, int32_t id, int offset) {
+    PlayEnemyTurn(
+        Format("{{enemy_after: {{op_after: {{after_update: []}}, conveyer_move: {0}, objs_update: "
+               "[{{id: {1}, column_offset: {2}}}]}}}}",
+               columns, id, offset));
+  };
+  const auto left = At(6).EnemyAppear();
+  const auto right = At(7).EnemyAppear();
+  shift(-4, 6, -4);
+  EXPECT_EQ(At(6).current_column(), Fighter::LEFT_SHOWN_COLUMN);
+  EXPECT_TRUE(left->IsDone);
+  shift(-1, 6, -5);
+  EXPECT_FALSE(left->IsDone);
+
+  shift(3, 7, 3);
+  EXPECT_FALSE(At(7).ColumnInFight());
+  EXPECT_TRUE(right->IsDone);
+}
+
 TEST_F(ScriptedBattle, AShiftSlidesTheEnemiesAndDropsATargetThatLeftTheBoard) {
   const Vector3 start = At(7).postion;
   battle->SetDefaultTarget(6);
