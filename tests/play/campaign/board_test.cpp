@@ -5,6 +5,7 @@
 #include "battle/protocol/fight_effects.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/screen/board/board_view.h"
+#include "battle/screen/board/elimination_step.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
@@ -386,6 +387,35 @@ TEST_F(BoardPlay, ADropTooLateOrWithoutItsColourIsLoggedAndHoldsUpNoMove) {
   WaitForTurn();
   EXPECT_EQ(errors.Count(), 2) << Join(errors.Lines(), "; ");
   EXPECT_NE(At(47)->Type, ItemType::Type_PaoPao_1);
+}
+
+// A replayed step takes off the pieces that it lists, once each, and leaves those recorded with ice their layers: one
+// that kept a layer, and one recorded with none that lost its last, as a step of live play leaves it.
+TEST_F(BoardPlay, AReplayedStepRemovesItsPiecesAndLeavesTheIcedOnesTheirLayers) {
+  Start({{0, 1, 2}, {1, 1, 1}, {12, 1}, {13, 5}});
+  const BoardView::Piece kept = At(0), thawed = At(1), taken = At(2);
+  const auto step = New<fight::ElimationEntity>();
+  const struct {
+    int unit;
+    int32_t position;
+    Optional<int32_t> ice_layer;
+  } kRecords[] = {{0, 11, 1}, {0, 12, 0}, {0, 13, {}}, {1, 13, {}}};
+  const auto combo = step->clean_combos->emplace_back(New<PackFight::CleanCombo>());
+  for (const auto& record : kRecords) {
+    auto& units = combo->match_infos.Ensure();
+    if (units.size() == record.unit) units.push_back(New<PackFight::MatchUnit>());
+    const auto item = units[record.unit]->item_info.Ensure().emplace_back(New<PackFight::MatchUnitItem>());
+    item->position = record.position;
+    item->ice_layer = record.ice_layer;
+  }
+  SceneTask::Run(New<EliminationStep>(panel, PluginMM::fight->Battle(), step)->RemoveMatchedItems_Replay());
+  RunFor(0.1);
+  EXPECT_THAT(Attackers(step), ElementsAre(2));
+  EXPECT_TRUE(kept->Active());
+  EXPECT_EQ(kept->ice_layer, 1);
+  EXPECT_TRUE(thawed->Active());
+  EXPECT_EQ(thawed->ice_layer, 0);
+  EXPECT_FALSE(taken->Active());
 }
 
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
