@@ -7,6 +7,7 @@
 #include "net/records/reward.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
+#include "startup/ads/ad_messages.h"
 #include "startup/ads/ads_control.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/login/login_control.h"
@@ -19,6 +20,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -213,6 +215,29 @@ TEST_F(PlatformFeatures, AWatchedAdvertIsCreditedToWhereItWasShown) {
   PluginMM::ads->ShowAds(AdsViewType::summon, "google", "a1");
   Step(4);
   EXPECT_EQ(heard, "ready a1;summon a1;");
+}
+
+TEST_F(PlatformFeatures, AdvertsLoadOnlyOnNewerPackagesAndTheirErrorsAndEmptyRewardsAreHandedOn) {
+  const ExpectedErrors town_errors;
+  std::string heard;
+  AdsModel& ads = *PluginMM::ads->model;
+  ads.OnAdsReady.AddLisenter(Unowned([&](std::string type, std::string id) { heard += Format("ready {0};", id); }));
+  ads.OnAdsLoadErr.AddLisenter(Unowned([&](std::string type, std::string text) { heard += Format("err {0};", text); }));
+  BuilderConfig::vercode = 343932413;
+  PluginMM::ads->loadAds("google", "old");
+  BuilderConfig::vercode = 343932414;
+  PluginMM::ads->loadAds("google", "new");
+  Step(2);
+  ads.AdsCallback("admob_loaderr|a1&no fill");
+  EXPECT_EQ(heard, "ready new;err a1&no fill;");
+
+  OpcodeMap::DispatchProbuf(ToInt(PackAd::M2C_AD_GET_REWARD::kOpcode), New<PackAd::M2C_AD_GET_REWARD>());
+  RunFor(0.5);
+  const Ref<CommonRewardPanel> reward = UIManager::FindPanel<CommonRewardPanel>();
+  ASSERT_TRUE(reward);
+  EXPECT_TRUE(reward->setup.equiplist.empty());
+  EXPECT_EQ(reward->setup.title, Lang::GetString("task_tip11"));
+  EXPECT_FALSE(reward->setup.showclose);
 }
 
 }  // namespace
