@@ -11,6 +11,7 @@
 #include "battle/control/panels/fight_result_panel.h"
 #include "battle/control/panels/scene_capture_panel.h"
 #include "battle/dialogs/fight_guide_panel.h"
+#include "battle/dialogs/fight_talktips_panel.h"
 #include "battle/engine/lua_manager.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
@@ -41,6 +42,7 @@
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton_renderer.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
@@ -246,6 +248,25 @@ TEST_F(BattlePlay, ARoundOrTimeLimitEndsTheBattleAsALossWithItsCause) {
   EXPECT_FALSE(battle->IsWin);
   EXPECT_EQ(battle->LoseType, fight::EndCause::kTimeOut);
   EXPECT_EQ(battle->Round, 1);
+}
+
+// A second try with a suggested team opens with the guide's word on it, which holds the first turn until it is tapped
+// away; the battle after it opens without.
+TEST_F(BattlePlay, ASecondTryWithASuggestedTeamOpensWithItsTipAndOnlyThatOne) {
+  fight::Battle::LastIsTongseFight = true;
+  Start(WithWaves(1));
+  EXPECT_FALSE(fight::Battle::LastIsTongseFight);
+  const Ref<FightTalktipsPanel> tip = WaitForPanel<FightTalktipsPanel>();
+  EXPECT_EQ(TextOf("desc"), Lang::GetString("fight_tongse_refight2"));
+  RunFor(1);
+  EXPECT_FALSE(panel->CanDrag());
+  Tap("shade");
+  WaitForTurn();
+  EXPECT_FALSE(tip->IsShow());
+
+  Start(WithWaves(1));
+  WaitForTurn();
+  EXPECT_FALSE(UIManager::FindPanel<FightTalktipsPanel>());
 }
 
 // When the set-up says that the last wave's boss decides, its death wins the battle while others of its wave live.
