@@ -39,13 +39,16 @@
 #include "features/campaign/tollgate_model.h"
 #include "platform/audio/sound_engine.h"
 #include "platform/host/clock.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/obj_layer.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -640,6 +643,18 @@ TEST_F(ScriptedBattle, AnEnemyStandsAtTheDepthOfItsIdButAPlayersHeroesInLine) {
   }
   battle->IsPVP = true;
   EXPECT_LT(glm::distance(battle->GetGroundPostion(cell, 1, 0, 10), middle), 1e-4F);
+}
+
+// The fighters' camera darkens all but the lit while an enemy's view is lit, and again shows everything when none is.
+TEST_F(ScriptedBattle, TheHighlightCameraFollowsAnEnemyThatIsLit) {
+  const auto mask = [] { return PluginMM::camera->ObjCamera()->culling_mask; };
+  ASSERT_EQ(mask(), ObjLayerMask::Camera_Obj_Normal);
+  At(7).EnemyAppear()->IsHightLight = true;
+  RunFor(0.1);
+  EXPECT_EQ(mask(), ObjLayerMask::Camera_Obj_FadeBlack);
+  At(7).EnemyAppear()->IsHightLight = false;
+  RunFor(0.1);
+  EXPECT_EQ(mask(), ObjLayerMask::Camera_Obj_Normal);
 }
 
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
