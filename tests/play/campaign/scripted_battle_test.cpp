@@ -600,6 +600,27 @@ TEST_F(ScriptedBattle, AnEnemysSkillChangesPiecesAndMarksItsSubstituteWhereItIsH
   EXPECT_EQ(skill.between[2]->target_id, 1);
 }
 
+// A skill's reshuffle whose reply lays out no board is told and leaves the board alone; the special effects of the
+// kinds 2 and 5 play nothing.
+TEST_F(ScriptedBattle, AReshuffleWithoutItsBoardIsToldAndChangesNothing) {
+  const auto colors = [&] {
+    Array<int> shown;
+    for (const auto& piece : panel->Board()->model->Cells()) shown.push_back(ToInt(piece->Type));
+    return shown;
+  };
+  const Array<int> before = colors();
+  const int64_t hp = At(2).hp;
+  const ExpectedErrors errors;
+  PlayEnemyTurn(Format(R"({{enemy_use_skill: [{{fight_sequence_id: 5, objs_update: [{{id: 2, hp: {0}}}],
+    op_skill: {{fighter_aoi_id: 6, skill_id: 1001, c_turn: 4, between: [{{target_id: 2, hp_change: -1,
+      extra_effect: {{effect_type: 6}}}}, {{target_id: 2, extra_effect: {{effect_type: 2, effect_params: [12, 3]}}}},
+      {{target_id: 2, extra_effect: {{effect_type: 5, effect_params: [12, 3]}}}}]}}}}]}})",
+                       hp - 1));
+  EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("洗牌技能没有返回牌面数据")));
+  EXPECT_EQ(colors(), before);
+  EXPECT_EQ(At(2).ui_hp, hp - 1);
+}
+
 // The enemies' skills play before their normal attacks, and extra actions after both, whatever the list's order.
 TEST_F(ScriptedBattle, AnEnemysSkillPlaysBeforeItsAttacksAndAnExtraActionAfterThem) {
   const Array<int32_t> heroes{3, 4, 5};
