@@ -123,6 +123,18 @@ TEST_F(BattleControl, TheAutomaticPlayIsRefusedWhileLockedOrInALesson) {
   EXPECT_FALSE(panel->IsAuto());
 }
 
+// The scene where a battle plays itself for the server starts it at the triple speed, playing automatically.
+TEST_F(BattleControl, ABattleThatPlaysItselfStartsAtTripleSpeedPlayingAutomatically) {
+  constexpr int32_t kSelfPlayingScene = 21016;
+  EnterBattle(sandbox::SampleFight(7), kSelfPlayingScene);
+  panel = WaitForPanel<FightPanel>();
+  EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_HERO_TEST_FOR_SERVER);
+  EXPECT_EQ(panel->SpeedingStatue(), SpeedState::x3);
+  EXPECT_TRUE(panel->FindChild<Toggle>("toggle_speed_up")->isOn());
+  EXPECT_TRUE(panel->IsAuto());
+  EXPECT_FLOAT_EQ(HostClock::TimeScale(), 2);
+}
+
 TEST_F(BattleControl, EachCharacterRemembersItsOwnAutomaticStages) {
   // Only campaign stages are remembered.
   entity::SceneBase& scene = *PluginMM::scene->model->SceneBase;

@@ -290,6 +290,41 @@ TEST_F(BoardPlay, AStepThatLeavesNoEnemyEndsTheCascadeWithItsRefill) {
   for (const int cell : {1, 2, 3}) EXPECT_EQ(At(cell)->Type, ItemType::Type3) << cell;
 }
 
+// A run down column 0 empties its rows 2 to 4 after the fall: the new pieces wait below the board, the top one's first
+// at row 5, each half a row lower, until they rise.
+TEST_F(BoardPlay, ANewPieceWaitsBelowTheBoardInTheOrderOfTheCellsItFills) {
+  Start({{10, 1}, {21, 1}});
+  DragPiece(21, 20);
+  WaitUntil("the step", [&] { return !steps.empty(); });
+  for (const int row : {2, 3, 4}) {
+    EXPECT_EQ(NodeAt(row * 10)->rectTransform()->AnchoredPosition(), Vector2(-462, 268 - 134 * (row + 3) - 67)) << row;
+  }
+  WaitForTurn();
+  ASSERT_GE(steps.size(), 2);
+  EXPECT_EQ(*steps[1]->Supplys[0]->line, 1);
+  EXPECT_EQ(steps[1]->Supplys[0]->supply_colors.size(), 3);
+}
+
+// Switched on, the automatic play first casts the skill of every hero at full energy, in their order and half a second
+// apart, and then makes its move.
+TEST_F(BoardPlay, TheAutomaticPlayCastsEachReadyHeroHalfASecondApartBeforeItsMove) {
+  Start(kOneMove);
+  const auto battle = PluginMM::fight->Battle();
+  for (const int32_t id : {1, 2, 3}) battle->GetFighter(id)->mp = battle->GetFighter(id)->max_mp;
+  Array<std::pair<int32_t, float>> casts;
+  panel->EventFighterPlaySkill.AddLisenter(Unowned([&](const Ref<fight::Fighter>& hero) {
+    casts.emplace_back(hero->id, HostClock::Time());
+    EXPECT_TRUE(steps.empty()) << "a cast after the move";
+  }));
+  Tap("toggle_auto");
+  WaitUntil("the move", [&] { return !steps.empty(); });
+  ASSERT_EQ(casts.size(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(casts[i].first, i + 1);
+  for (int i = 1; i < 3; ++i) EXPECT_NEAR(casts[i].second - casts[i - 1].second, 0.5, 0.05) << i;
+  Tap("toggle_auto");
+  WaitForTurn();
+}
+
 // The hint shows three seconds into the turn, or at once while an edge of the board is locked.
 TEST_F(BoardPlay, TheHintWaitsThreeSecondsUnlessAnEdgeIsLocked) {
   Start(kOneMove);
