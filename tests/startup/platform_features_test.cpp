@@ -21,6 +21,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -200,6 +201,65 @@ TEST_F(PlatformFeatures, TheRoleDataNamesTheCharacterAndOnlyACreationHasARemark)
   const ExpectedErrors errors;
   EXPECT_EQ(SdkControl::GetRoleSubmitData(nullptr, SdkControl::Role_Enter), "");
   EXPECT_TRUE(errors.Has("roleinfo is null"));
+}
+
+// The questionnaire's window offers the page until it is answered, then the claim, then shows it claimed; an offer
+// that has ended shows no clock.
+TEST_F(PlatformFeatures, TheQuestionnairesWindowFollowsTheOffersState) {
+  const auto offer = New<PackReward::M2C_SHOW_QUESTION_REWARD>();
+  offer->question_id = "q1";
+  PluginMM::mailbox->model->questionData = offer;
+  const std::tuple<int32_t, bool, bool, const char*> states[] = {
+      {0, true, false, nullptr}, {1, false, true, "questiong_tip2"}, {2, false, true, "questiong_tip3"}};
+  for (const auto& [status, go, get, get_text] : states) {
+    offer->status = status;
+    offer->over_time = TimeUtils::GetServerTimeSec() - (status == 2 ? 1 : -3600);
+    const Ref<QuestionPanel> panel = QuestionPanel::ShowPanel();
+    RunFor(0.6);
+    EXPECT_EQ(panel->FindChild("btn_go")->IsActiveSelf(), go) << status;
+    EXPECT_EQ(panel->FindChild("btn_get")->IsActiveSelf(), get) << status;
+    if (get_text) EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn_get/Text")), Lang::GetString(get_text));
+    EXPECT_EQ(panel->FindChild("timeout/icon_clock")->IsActiveSelf(), status != 2) << status;
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("timeout/Text")).empty(), status == 2) << status;
+  }
+}
+
+TEST_F(PlatformFeatures, AnOfferThatMissesLevelOrTimeSaysWhich) {
+  PluginMM::character->model->Character = role;
+  const int64_t now = TimeUtils::GetServerTimeSec();
+  const std::tuple<int32_t, int64_t, const char*> offers[] = {{role->level + 1, now, "问卷等级不对:"},
+                                                              {role->level, now - 10, "时间不对:"},
+                                                              {role->level + 1, now - 10, nullptr}};
+  for (const auto& [level_min, end_time, error] : offers) {
+    const auto offer = New<PackQuestionnaire::B2C_QUESTIONNAIRE_ACT>();
+    offer->begin_time = 0;
+    offer->end_time = static_cast<int32_t>(end_time);
+    offer->character_level_min = level_min;
+    offer->character_level_max = role->level + 1;
+    offer->survey = "s2";
+    offer->has_join = false;
+    const ExpectedErrors errors;
+    OpcodeMap::DispatchProbuf(ToInt(offer->kOpcode), offer);
+    EXPECT_FALSE(PluginMM::sdk->model->showQuestioncode);
+    EXPECT_EQ(PluginMM::sdk->model->questioncode, "s2");
+    if (error) EXPECT_TRUE(errors.Has(error)) << error;
+    else EXPECT_EQ(errors.Count(), 0);
+  }
+}
+
+TEST_F(PlatformFeatures, TheSocialPromptNeedsItsPage) {
+  ServerConfigInfo& config = *BaseMM::login->model->ServerConfigInfo;
+  config.social_url = "";
+  config.social_panelname = "social_tips";
+  EXPECT_FALSE(SocialLikePanel::ShowPanel());
+  config.social_url = "https://example.org/";
+  config.social_panelname = "";
+  const Ref<SocialLikePanel> prompt = SocialLikePanel::ShowPanel();
+  ASSERT_TRUE(prompt);
+  RunFor(0.5);
+  log.clear();
+  Tap(prompt->FindChild("btn_go"));
+  EXPECT_THAT(log, HasSubstr("Not opened in a browser: https://example.org/"));
 }
 
 TEST_F(PlatformFeatures, AWatchedAdvertIsCreditedToWhereItWasShown) {
