@@ -895,6 +895,25 @@ TEST_F(ScriptedBattle, RetinuesComeShootAndGo) {
   EXPECT_TRUE(At(7).retinue_dict.empty());
 }
 
+// A hero's retinue shoots up at an enemy and an enemy's retinue down at a hero: the two shots point opposite ways.
+TEST_F(ScriptedBattle, RetinuesOfTheTwoSidesShootTowardEachOther) {
+  DB::RetinueBaseMap.Set(1, From<entity::RetinueBase>("{id: 1, pic_id: 1}"));
+  PlayEnemyTurn(R"({my_before: {op_before: {retinue: {insert_retinues: [
+    {id: 100, retinue_id: 1, host_aoi_id: 1, life: 3, hp: 40, max_hp: 40},
+    {id: 101, retinue_id: 1, host_aoi_id: 7, life: 3, hp: 40, max_hp: 40}]}}}})");
+  BeginEnemyTurn(R"({my_after: {op_after: {retinue_effects: [
+    {fighter_aoi_id: 1, retinue_aoi_id: 100, between: [{target_id: 6, hp_change: -11}]},
+    {fighter_aoi_id: 7, retinue_aoi_id: 101, between: [{target_id: 2, hp_change: -12}]}]}}})");
+  WaitUntil("both shots", [] { return Playing(403224) == 2; }, 10);
+  Array<Vector3> ways;
+  for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+    if (effect->res_id == 403224 && !effect->IsExpire()) ways.push_back(effect->transform()->Rotation() * kUp);
+  }
+  ASSERT_EQ(ways.size(), 2);
+  EXPECT_LT(glm::dot(ways[0], ways[1]), 0);
+  WaitForTurn();
+}
+
 TEST_F(ScriptedBattle, ADropGoesOffOnceWhenItsLastHitAndItsTriggerHaveBothCome) {
   constexpr int32_t kCounterOfTwo = 401034;
   At(1).hp = At(2).hp = 100;
