@@ -10,6 +10,8 @@
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
+#include "data/db/tables/campaign/scene.h"
+#include "data/entity/scene.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
@@ -52,7 +54,7 @@ class BoardPlay : public PlayTest {
   ///     5 1 2 3 4 5 1 2
   ///     2 3 4 5 1 2 3 4
   ///     4 5 1 2 3 4 5 1
-  void Start(const Array<Change>& changes) {
+  void Start(const Array<Change>& changes, const std::function<void()>& before_battle = {}) {
     for (int i = 0; i < Pluzzles::PluzzlesDef::CellCount; ++i) set_up->items[i]->color = (i / 8 * 2 + i % 8) % 5 + 1;
     for (const Change& change : changes) {
       PackFight::PluzzlesItem& item = *set_up->items[Cell(change.cell).row() * 8 + Cell(change.cell).column()];
@@ -61,6 +63,7 @@ class BoardPlay : public PlayTest {
       item.bubble_life = change.life;
     }
     EnterGame();
+    if (before_battle) before_battle();
     EnterBattle(set_up, sandbox::kPracticeScene);
     panel = UIManager::FindPanel<FightPanel>();
     PluginMM::fight->SetTeachedPaoPaoItem(true);
@@ -451,6 +454,37 @@ TEST_F(BoardPlay, AReplayedStepRemovesItsPiecesAndLeavesTheIcedOnesTheirLayers) 
   EXPECT_TRUE(thawed->Active());
   EXPECT_EQ(thawed->ice_layer, 0);
   EXPECT_FALSE(taken->Active());
+}
+
+// An environment whose picture is a piece's shows that piece with its looping effect; a tap on it opens its tips, and
+// the next tap anywhere only closes them.
+TEST_F(BoardPlay, AnEnvironmentShowsItsPieceAndItsTipsUntilTheNextTap) {
+  set_up->env_id = 9;
+  Start(kOneMove, [] {
+    const auto env = New<entity::SceneEnvBase>();
+    env->id = 9;
+    env->pic_id = 103;
+    env->title = "Green Fog";
+    env->desc = "Green pieces strike harder.";
+    DB::SceneEnvBaseMap.Add(9, env);
+  });
+  const Weak<SceneObject> button = panel->FindChild("scene_env/env_btn");
+  EXPECT_TRUE(button->IsActiveInHierarchy());
+  EXPECT_EQ(mygui_ext::GetSpriteName(button->GetComponent<Image>()), "normal3");
+  EXPECT_TRUE(button->Children().Any([](const auto& child) { return child->name == "effect_404339"; }));
+  const Weak<SceneObject> tips = panel->FindChild("scene_env/env_tips_bg");
+  EXPECT_FALSE(tips->IsActiveSelf());
+
+  Tap(button);
+  EXPECT_TRUE(tips->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(tips->Find("title")), "Green Fog");
+  EXPECT_EQ(mygui_ext::GetText(tips->Find("env_tips")), "Green pieces strike harder.");
+  RunFor(0.5);
+  Tap(NodeAt(12));
+  WaitUntil("the tips to close", [&] { return !tips->IsActiveSelf(); });
+  DragPiece(12, 2);
+  WaitUntil("the move", [&] { return !steps.empty(); });
+  WaitForTurn();
 }
 
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
