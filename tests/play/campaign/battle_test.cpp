@@ -29,14 +29,17 @@
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
 #include "core/unlock/open_func_messages.h"
+#include "data/db/db.h"
 #include "data/defs/battle_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/scene.h"
 #include "data/json/json_decoder.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network_control.h"
 #include "net/opcodes/campaign/fight.h"
+#include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers/mesh_renderer.h"
@@ -267,6 +270,37 @@ TEST_F(BattlePlay, ASecondTryWithASuggestedTeamOpensWithItsTipAndOnlyThatOne) {
   Start(WithWaves(1));
   WaitForTurn();
   EXPECT_FALSE(UIManager::FindPanel<FightTalktipsPanel>());
+}
+
+// Each wave stands at its own spot of the scene, to which the camera moves by the clip of the spot before; the
+// scene's first spot is its start spot, and a start spot of 3 sets the first wave at spot03.
+TEST_F(BattlePlay, EachWaveStandsAtItsSpotAndTheCameraMovesThereByTheClipOfTheSpotBefore) {
+  const auto set_up = WithWaves(3);
+  for (const auto& wave : set_up->waves->span().first(2)) {
+    for (const auto& fighter : set_up->objs) {
+      if (wave->enemies->Contains(fighter->id)) fighter->hp = 1;
+    }
+  }
+  Start(set_up);
+  const Weak<ClipPlayer> camera = PluginMM::camera->CameraRoot->GetComponent<ClipPlayer>();
+  const int32_t scene = PluginMM::scene->model->SceneBase->res_id;
+  Array<std::string> spots, clips;
+  PlayUntil("the third wave", [&] {
+    const std::string spot = ToText(battle->Ground().grid_center_obj);
+    if (battle->GetEnemyWave() && (spots.empty() || spots.back() != spot)) spots.push_back(spot);
+    for (const int from : {1, 2}) {
+      const std::string clip = Format("scene_{0}_camera0{1}", scene, from);
+      if (camera->IsPlaying(clip) && (clips.empty() || clips.back() != clip)) clips.push_back(clip);
+    }
+    return battle->IsEnd || (spots.size() == 3 && panel->CanDrag());
+  });
+  EXPECT_THAT(spots, testing::ElementsAre("spot01", "spot02", "spot03"));
+  EXPECT_THAT(clips, testing::ElementsAre(Format("scene_{0}_camera01", scene), Format("scene_{0}_camera02", scene)));
+
+  const ScopedValue<int32_t> start_spot(DB::SceneBaseMap[sandbox::kPracticeScene]->start_spot, 3);
+  Start(WithWaves(1));
+  WaitForTurn();
+  EXPECT_EQ(ToText(battle->Ground().grid_center_obj), "spot03");
 }
 
 // When the set-up says that the last wave's boss decides, its death wins the battle while others of its wave live.
