@@ -1,9 +1,11 @@
 #include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/common.h"
 #include "net/records/reward.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
@@ -148,6 +150,58 @@ TEST_F(PlatformFeatures, PlayTimeRemindsOnceByDayAndEndsTheGameAtNight) {
   EXPECT_FALSE(PluginMM::sdk->show_online_flag);
   EXPECT_THAT(check_at(8), HasSubstr("22:00"));
   EXPECT_TRUE(PluginMM::sdk->show_online_flag);
+}
+
+TEST_F(PlatformFeatures, PlayTimeBeyondTheDaysEndsTheGameUntilTomorrow) {
+  BuilderConfig::area_id = "cn";
+  sdk->settings.Set("sdk.GetindugleTime", "5401");
+  const DateTime time(2030, 1, 31, 21, 59);
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(),
+                           TruncToInt<int64_t>((time - DateTime::UnixEpoch()).TotalMilliseconds()), 0);
+  PluginMM::sdk->CheckOnlineTime();
+  RunFor(0.5);
+  const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->intro, Lang::GetString("shenhe_tip4", 2, 1, 0, 0));
+  EXPECT_TRUE(PluginMM::sdk->show_online_flag);
+}
+
+TEST_F(PlatformFeatures, AQuestionnaireWithoutPauseOpensAfterEveryCancelledPurchase) {
+  BuilderConfig::questionnaire_url = "https://example.org/";
+  BaseMM::login->model->ServerConfigInfo->chargecancel_wenjuan_id = "s1";
+  BaseMM::login->model->ServerConfigInfo->chargecancel_wenjuan_cd = 0;
+  for (int purchase = 0; purchase < 2; ++purchase)
+    EXPECT_THAT(Answer("DopayFail", "-1005|gems"), HasSubstr("index.php"));
+}
+
+// The store page is the Android store's through the SDK, or the App Store's in the browser; an empty address opens
+// nothing.
+TEST_F(PlatformFeatures, TheStorePageIsTheSystemsOwn) {
+  ServerConfigInfo& config = *BaseMM::login->model->ServerConfigInfo;
+  config.google_play_url = "https://play.example.org/";
+  config.app_store_url = "https://apps.example.org/";
+  const auto opened = [&] {
+    log.clear();
+    PluginMM::sdk->GotoAppStore();
+    return log;
+  };
+  EXPECT_THAT(opened(), HasSubstr("Not opened in a browser: https://play.example.org/"));
+  BuilderConfig::os_name = "ios";
+  EXPECT_THAT(opened(), HasSubstr("Not opened in a browser: https://apps.example.org/"));
+  config.app_store_url = "";
+  EXPECT_THAT(opened(), Not(HasSubstr("Not opened")));
+}
+
+TEST_F(PlatformFeatures, TheCommonServerInfoSwitchesTheActionReports) {
+  int heard = 0;
+  PluginMM::sdk->model->EventCommonServerInfo.AddLisenter(Unowned([&](const auto&) { ++heard; }));
+  for (const bool reports : {false, true}) {
+    const auto info = New<PackCommon::B2C_COMMON_SERVER_INFO_GET>();
+    info->is_open_report = reports;
+    OpcodeMap::DispatchProbuf(ToInt(info->kOpcode), info);
+    EXPECT_EQ(ReportManager::Instance()->IsReportAction, reports);
+  }
+  EXPECT_EQ(heard, 2);
 }
 
 TEST_F(PlatformFeatures, AQuestionnaireAppliesUpToItsLastSecondAndLevel) {
