@@ -52,6 +52,14 @@ TEST_F(Ground, ABattleBeforeItsFirstWaveHasNoFighterAndKeepsTheLastBoardLines) {
   EXPECT_EQ(battle->GetTrimatchLog(), last);
 }
 
+// The wave preview asked for before a wave stands has nothing to load into.
+TEST_F(Ground, AWavePreviewBeforeAnyWaveIsToldToWait) {
+  const Weak<Battle> battle = SceneObject::Create()->AddComponent<Battle>();
+  const ExpectedErrors errors;
+  EXPECT_FALSE(battle->Test_LoadWave(1));
+  EXPECT_TRUE(errors.Has("请稍后再试"));
+}
+
 TEST(ColorCounters, EachColorCountersExactlyOne) {
   std::vector<int> pairs;
   for (int attack = 1; attack <= 5; ++attack) {
