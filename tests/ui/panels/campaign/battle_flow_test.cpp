@@ -117,7 +117,7 @@ TEST_F(BattleDialogs, TheExitDialogNamesOnlyACampaignStageAndAnEventsStageUnderI
     PluginMM::tollgate->enter_tollgate_id = row.stage;
     const auto dialog = ShowOne<FightExitPanel>();
     WaitUntilShown(dialog);
-    EXPECT_EQ(TextOf("title"), row.title);
+    EXPECT_EQ(dialog->GetText("title"), row.title);
     dialog->Hide();
     RunFor(0.5);
   }
@@ -152,7 +152,7 @@ TEST_F(BattleDialogs, TheReconnectStatusCountsRealSecondsAndGivingUpNeedsSomethi
   const auto status = FindOne<FightReconnectStatusPanel>();
   WaitUntilShown(status);
   const std::string waiting = Lang::GetString("fight_net_status", 0) + "\n";
-  EXPECT_EQ(TextOf("content"), waiting + Lang::GetString("fight_net_connected"));
+  EXPECT_EQ(status->GetText("content"), waiting + Lang::GetString("fight_net_connected"));
   PressBack();
   Tap("btn_quit");
   RunFor(0.5);
@@ -160,13 +160,14 @@ TEST_F(BattleDialogs, TheReconnectStatusCountsRealSecondsAndGivingUpNeedsSomethi
   EXPECT_FALSE(fight::Battle::FightReconnectFail);
   EXPECT_TRUE(Network::IsConnected());
   Tap("btn_wait");
-  EXPECT_EQ(TextOf("btn_wait/Text"), Lang::GetString("fight_ddz"));
+  EXPECT_EQ(status->GetText("btn_wait/Text"), Lang::GetString("fight_ddz"));
 
   const ExpectedErrors errors;
   Network::Close("the test");
   HostClock::SetTimeScale(2);
+  const ScopeExit normal_speed([] { HostClock::SetTimeScale(1); });
   RunFor(7.9);
-  EXPECT_EQ(TextOf("content"), waiting + Lang::GetString("fight_net_connecting") + "(7)");
+  EXPECT_EQ(status->GetText("content"), waiting + Lang::GetString("fight_net_connecting") + "(7)");
   FightReconnectStatusPanel::ShowStatusPanel(false);
   EXPECT_FALSE(status->IsShow());
 }
@@ -177,7 +178,12 @@ TEST_F(BattleDialogs, TheScenesPictureIsAsTallAsTheCamerasShareOfTheScreen) {
   WaitUntilShown(capture);
   const Weak<SceneObject> image = capture->FindChild("capture");
   const auto texture = [&] { return image->GetComponent<RawImage>()->texture(); };
-  SceneCapturePanel::CameraRect = Rect{0, 0.25F, 1, 0.5F};
+  const Rect camera = std::exchange(SceneCapturePanel::CameraRect, Rect{0, 0.25F, 1, 0.5F});
+  const Vector2 screen_size = Screen::Size();
+  const ScopeExit restored([&] {
+    SceneCapturePanel::CameraRect = camera;
+    Screen::SetResolution(static_cast<int>(screen_size.x), static_cast<int>(screen_size.y));
+  });
   const struct {
     int width, height;
     float shown;
