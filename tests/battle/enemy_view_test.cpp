@@ -454,7 +454,8 @@ TEST_F(EnemyView, AStoryFigureStandsInForThePlayerByGenderAndTakesThreeColumnsFo
 }
 
 // The seventh place worked out on a ground stands where the first did. A second figure of one id, and a row move of a
-// figure placed by position, are refused and told; a move of no duration jumps.
+// figure placed by position, are refused and told; a move of no duration jumps, and a removal without a fade is whole
+// at once.
 TEST_F(EnemyView, StoryFiguresRefuseASecondOfOneIdAndARowMoveOfOnePlacedByPosition) {
   const Weak<Battle> battle = SceneObject::Create()->AddComponent<Battle>();
   Array<Vector3> places;
@@ -476,7 +477,12 @@ TEST_F(EnemyView, StoryFiguresRefuseASecondOfOneIdAndARowMoveOfOnePlacedByPositi
   const Ref<Task> jump = Start(battle->FakeObjMove(1, places[0], 0, true));
   EXPECT_TRUE(jump->IsDone());
   EXPECT_NEAR(glm::distance(place(), places[0]), 0, 1e-4);
-  battle->ClearFakeObj();
+
+  // Removed without a fade, it is gone at once.
+  EXPECT_TRUE(Start(battle->FakeObjDel(1, 0))->IsDone());
+  Step(1);
+  EXPECT_FALSE(Scene::FindObject("role_12101_1"));
+  EXPECT_TRUE(Start(battle->FakeObjDel(1, 1))->IsDone());
 }
 
 class SampleScene : public BattlefieldTest {
