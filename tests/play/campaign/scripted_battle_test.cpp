@@ -3,6 +3,7 @@
 #include "base/system/scope_exit.h"
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
+#include "battle/control/panels/fight_result_panel.h"
 #include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
 #include "battle/director/battle_scene.h"
@@ -362,6 +363,22 @@ TEST_F(ScriptedBattle, RunningOutOfTimeInTheStageToHoldOutInWinsIt) {
   WaitUntil("the acknowledgement", [&] { return acknowledged.Count() == 1; });
 }
 
+// A guild boss's battle shows no result, and sends its end once the win's story is over.
+TEST_F(ScriptedBattle, AGuildBossesBattleShowsNoResultAndSendsItsEndAtOnce) {
+  const ScopedValue<int32_t> sort(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_GANG_BOSS);
+  sandbox.game.RecordRequests();
+  const ExpectedErrors acknowledged;  // As above.
+  battle->FightEnd(true, EndCause::kDecided);
+  RunFor(0.2);
+  const auto result = UIManager::FindPanel<FightResultPanel>();
+  EXPECT_TRUE(!result || !result->IsShow());
+  WaitUntil("the end", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); }, 0.5);
+  const auto end = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0];
+  EXPECT_TRUE(end->is_win);
+  EXPECT_FALSE(end->is_quit.value_or(true));
+  WaitUntil("the acknowledgement", [&] { return acknowledged.Count() == 1; });
+}
+
 // A reply's error is told by its kind: no target as that tip, a server's error by its text, and bad data stops the
 // battle in a box, once however often it comes.
 TEST_F(ScriptedBattle, AReplysErrorIsToldByItsKindAndBadDataStopsTheBattleInOneBox) {
@@ -508,6 +525,27 @@ TEST_F(ScriptedBattle, AMoveTakesOnlyItsCountTheCannonStaysAndAGaugesUnitOnlyFil
   // Status 0 leaves the cannon three rounds.
   PlayEnemyTurn("{enemy_use_skill: [{op_skill: {fighter_aoi_id: 7, skill_id: 0, c_turn: 1}}]}");
   EXPECT_EQ(At(7).left_round, 3);
+}
+
+// The lava monster, ready to break out, stays where it is and prepares; otherwise it walks as any other.
+TEST_F(ScriptedBattle, TheLavaMonsterReadyToBreakOutStaysAndOtherwiseWalks) {
+  At(6).res_id = MonsterRes::kLava;
+  const Vector3 start = At(6).postion;
+  const int32_t left_round = At(6).left_round;
+  {
+    const ExpectedErrors errors;  // The sample's figure has none of the lava monster's animations.
+    PlayEnemyTurn(
+        Format("{{enemy_use_skill: [{{op_skill: {{fighter_aoi_id: 6, skill_id: 0, c_turn: {0}, appear_status: 1}}}}]}}",
+               left_round - 1));
+    EXPECT_TRUE(errors.Has("has no animation \"idle3\""));
+  }
+  EXPECT_EQ(At(6).left_round, left_round - 1);
+  EXPECT_EQ(At(6).postion, start);
+  PlayEnemyTurn(
+      Format("{{enemy_use_skill: [{{op_skill: {{fighter_aoi_id: 6, skill_id: 0, c_turn: {0}}}}}]}}", left_round - 1));
+  RunFor(1);
+  EXPECT_LT(glm::distance(At(6).postion, battle->GetGroundPostion(At(6))), 0.001F);
+  EXPECT_GT(glm::distance(At(6).postion, start), 0.1F);
 }
 
 // After its normal attack an enemy jumps back to the row of its new count, unless that count, less its attack line,
@@ -983,6 +1021,39 @@ TEST_F(ScriptedBattle, TheWeakPointMovesAndOtherPlayersHarmAddsUp) {
   RunFor(3);
   EXPECT_EQ(Playing(405045), 1);
   Screenshot("actions_weak_point");
+}
+
+// A weak point lies half a column right of its column, counted from the middle of the body; it goes from fighter to
+// fighter, and a hero's id only takes it away.
+TEST_F(ScriptedBattle, AWeakPointLiesByItsColumnAndAHerosIdOnlyTakesItAway) {
+  At(6).body_size = 3;
+  At(7).body_size = 1;
+  const Vector3 column = battle->Ground().ground_row;
+  PlayEnemyTurn("{my_after: {weak_obj_id: 6, weak_cnt: 2}}");
+  ASSERT_TRUE(At(6).weak_offset);
+  EXPECT_LT(glm::distance(*At(6).weak_offset, column * -0.5F), 0.001F);
+  EXPECT_EQ(At(6).weak_cnt, 2);
+  PlayEnemyTurn("{my_after: {weak_obj_id: 7, weak_cnt: 1}}");
+  EXPECT_FALSE(At(6).weak_offset);
+  ASSERT_TRUE(At(7).weak_offset);
+  EXPECT_LT(glm::distance(*At(7).weak_offset, column * 0.5F), 0.001F);
+  PlayEnemyTurn("{my_after: {weak_obj_id: 3, weak_offset: 1, weak_cnt: 2}}");
+  EXPECT_FALSE(At(7).weak_offset);
+  EXPECT_FALSE(At(3).weak_offset);
+}
+
+// The snowman changes its phase once, on the first update that says so.
+TEST_F(ScriptedBattle, TheSnowmanChangesItsPhaseOnce) {
+  At(7).res_id = MonsterRes::kSnowman;
+  At(6).res_id = MonsterRes::kSnowman;
+  At(7).third_skill_cnt = 2;
+  PlayEnemyTurn("{my_before: {objs_update: [{id: 7, appear: 1}, {id: 6, appear: 0}, {id: 40, appear: 1}]}}");
+  EXPECT_EQ(At(7).appear_phrase, 1);
+  EXPECT_EQ(At(7).third_skill_cnt, 0);
+  EXPECT_EQ(At(6).appear_phrase, 0);
+  At(7).third_skill_cnt = 2;
+  PlayEnemyTurn("{my_before: {objs_update: [{id: 7, appear: 1}]}}");
+  EXPECT_EQ(At(7).third_skill_cnt, 2);
 }
 
 // Other players' harm is told by its last kill, with the title of the monster killed, or else by its total; a total
