@@ -487,6 +487,27 @@ TEST_F(BoardPlay, AnEnvironmentShowsItsPieceAndItsTipsUntilTheNextTap) {
   WaitForTurn();
 }
 
+// Three heroes take the middle cards; the outer two show empty places, answer for no hero and take no tap.
+TEST_F(BoardPlay, ThreeHeroesTakeTheMiddleCards) {
+  const auto outer = [](int32_t id) { return id == 1 || id == 5; };
+  set_up->objs->RemoveIf([&](const Ref<PackFight::FightObject>& fighter) { return outer(fighter->id); });
+  set_up->heros->RemoveIf(outer);
+  Start(kOneMove);
+  Array<int32_t> cards;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const auto hero = mygui_ext::GetData(panel->FindChild(Format("heros_item_{0}", slot))).Cast<fight::Fighter>();
+    cards.push_back(hero ? hero->id : 0);
+  }
+  EXPECT_THAT(cards, ElementsAre(0, 2, 3, 4, 0));
+  int casts = 0;
+  panel->EventFighterPlaySkill.AddLisenter(Unowned([&](const Ref<fight::Fighter>&) { ++casts; }));
+  Tap(panel->FindChild("heros_item_1"));
+  EXPECT_EQ(casts, 0);
+  DragPiece(12, 2);
+  WaitForTurn();
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2));
+}
+
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
   Start(kOneMove);
   const Weak<SceneObject> box = panel->FindChild("combo_node");
