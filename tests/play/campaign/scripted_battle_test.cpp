@@ -1081,6 +1081,13 @@ TEST_F(ScriptedBattle, OtherPlayersHarmIsToldByItsLastKillOrItsTotalAndNoughtNot
 }
 
 TEST_F(ScriptedBattle, TheColumnMarkerSlidesAndFadesAndComesBackWhenAFadeIsCutOff) {
+  // Before it is first shown there is no marker to move or fade; a column the grid lacks lies at the origin.
+  battle->MoveColumnEffect(4);
+  battle->StopColumnEffect();
+  RunFor(0.2);
+  EXPECT_FALSE(Scene::FindObject("effect_405026"));
+  EXPECT_EQ(battle->GetColumnEffectPostion(9), Vector3());
+
   battle->StartColumnEffect(1);
   const Weak<SceneObject> marker = Scene::FindObject("effect_405026");
   battle->MoveColumnEffect(4);
