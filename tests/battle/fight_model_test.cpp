@@ -152,6 +152,33 @@ TEST_F(VerifyQueue, TheSandboxAcknowledgesAndItsFinishReplyEndsTheQueue) {
   EXPECT_EQ(model->GetLeftVeryfyCount(), 0);
 }
 
+// Only a loss of a cause beyond a plain defeat names it; a skill's request names its item even when there is none.
+TEST_F(VerifyQueue, AFinishNamesOnlyALossesOwnCauseAndASkillAlwaysItsItem) {
+  model->FightEnd(false, 1, ToInt(fight::EndCause::kDecided), true, 0, 30);
+  model->FightEnd(false, 2, ToInt(fight::EndCause::kLeft), true, 0, 30);
+  model->HeroPlaySkill(3, 101, 0, 0, {});
+  Exchange();
+  const auto finishes = server.Requests<C2M_FIGHT_FINISH>();
+  ASSERT_EQ(finishes.size(), 2);
+  EXPECT_FALSE(finishes[0]->fail_code);
+  EXPECT_EQ(finishes[1]->fail_code.value_or(0), 4);
+  const auto skills = server.Requests<C2M_FIGHT_USE_SKILL>();
+  ASSERT_EQ(skills.size(), 1);
+  EXPECT_EQ(skills[0]->equip_id.value_or(-1), 0);
+}
+
+// A lost battle's finish without the quit flag ends the battle and the queue, and neither quits nor offers a revive.
+TEST_F(VerifyQueue, ALossWithoutItsQuitFlagOnlyEndsTheBattle) {
+  model->SelfOperationgEnd(1);
+  const auto finish = New<M2C_FIGHT_FINISH>();
+  finish->packet_seq_id = 2;
+  finish->is_win = false;
+  OpcodeMap::DispatchProbuf(ToInt(M2C_FIGHT_FINISH::kOpcode), finish);
+  EXPECT_TRUE(fight::Battle::IsFightEnd && fight::Battle::LastFail);
+  EXPECT_EQ(model->GetLeftVeryfyCount(), 0);
+  EXPECT_THAT(NewlySent(), ElementsAre());
+}
+
 TEST_F(VerifyQueue, WithoutTheLocalEngineRequestsGoOutAtOnce) {
   App::config->use_local_lua = false;
   // The finish's replies can come in before the next line runs, and a won battle's push has no handler here.
