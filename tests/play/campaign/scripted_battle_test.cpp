@@ -805,6 +805,7 @@ TEST_F(ScriptedBattle, BufferLooksFollowTheEnergyGainAndTheCaster) {
 
 // A drop takes effect by its kind, the seal only when an enemy reached it and the pieces and the equipment only when
 // pieces did; a buffer drop without its list of effects changes nothing, and a drop without the server's data is told.
+// A drop without its look takes the stand-in, and its counter counts the hits down from the count it was placed with.
 TEST_F(ScriptedBattle, ADropsTriggerTakesEffectOnlyWhereItsKindSaysSo) {
   for (int32_t sort = 1; sort <= 6; ++sort) {
     DB::BattleDropBaseMap.Add(700 + sort, From<entity::BattleDropBase>(
@@ -849,6 +850,31 @@ TEST_F(ScriptedBattle, ADropsTriggerTakesEffectOnlyWhereItsKindSaysSo) {
     EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("战场buffer没有填写资源id, BattleDropBase id 707")));
     EXPECT_EQ(Playing(401014), 1);
     plain->Clear();
+  }
+
+  {
+    // Three hits: the counter shows 3, then 2, then nothing, and the third hit sets the buffer drop off with the data
+    // that came before; a later server count changes nothing shown.
+    const auto counted = New<DropBufferItem>(
+        *From<PackFight::BattleDropItem>("{aoi_id: 708, drop_id: 706, position: 74, hp: 3}"), Vector3(), battle);
+    counted->InitHpEffect();
+    EXPECT_EQ(Playing(401044), 1);
+    counted->SetTriggerDataByServer(From<PackFight::BattleDropTrigger>(
+        "{trigger_sort_id: 1, drop_effects: [], buffer: {insert_buffers: [{id: 320, buff_id: 502, host_aoi_id: 7, "
+        "life: 2, caster_aoi_id: 1}]}}"));
+    counted->SetTriggerUpdateByServer(*From<PackFight::BattleDropUpdated>("{aoi_id: 708, hp: 1}"));
+    Array<std::pair<int, int>> counters;
+    for (int hit = 0; hit < 3; ++hit) {
+      counters.emplace_back(Playing(401044), Playing(401034));
+      EXPECT_FALSE(At(7).GetBuffer(320)) << hit;
+      counted->TriggerByGridItem();
+    }
+    counters.emplace_back(Playing(401044), Playing(401034));
+    EXPECT_THAT(counters, ElementsAre(std::pair(1, 0), std::pair(0, 1), std::pair(0, 0), std::pair(0, 0)));
+    EXPECT_TRUE(counted->triggerd);
+    EXPECT_TRUE(At(7).GetBuffer(320));
+    counted->TriggerByGridItem();
+    counted->Clear();
   }
 
   const Ref<DropBufferItem> drop = drop_of(3);
