@@ -26,6 +26,7 @@
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -506,6 +507,26 @@ TEST_F(BoardPlay, ThreeHeroesTakeTheMiddleCards) {
   DragPiece(12, 2);
   WaitForTurn();
   EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2));
+}
+
+// A boss's battle counts its rounds and runs against the event's end, whose clock stays hidden while it has not
+// started.
+TEST_F(BoardPlay, ABossDeadlineShowsItsClockOnlyOnceItRuns) {
+  set_up->fin_type = ToInt(fight::FinishRule::kRoundLimitAndDeadline);
+  set_up->fin_param = 20;
+  Start(kOneMove, [&] { set_up->end_time = static_cast<int32_t>(TimeUtils::GetServerTimeMs() / 1000) + 100; });
+  const Weak<SceneObject> clock = panel->FindChild("time_info");
+  EXPECT_TRUE(panel->FindChild("turn_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("turn_info/number")), "Round 1/20");
+  RunFor(0.05);
+  EXPECT_TRUE(clock->IsActiveSelf());
+  EXPECT_THAT(mygui_ext::GetText(clock->Find("number")), testing::StartsWith("01:"));
+  const float deadline = std::exchange(PluginMM::fight->Battle()->EndTime, 0);
+  RunFor(0.05);
+  EXPECT_FALSE(clock->IsActiveSelf());
+  PluginMM::fight->Battle()->EndTime = deadline;
+  RunFor(0.05);
+  EXPECT_TRUE(clock->IsActiveSelf());
 }
 
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
