@@ -23,6 +23,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/story/scenario_control.h"
 #include "net/dispatch/network.h"
+#include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/render/textures/render_texture.h"
@@ -67,6 +68,31 @@ TEST_F(BattleDialogs, ABannerClosesItselfOnlyWhenAskedTo) {
     EXPECT_TRUE(banner->IsShow());
     RunFor(3);
     EXPECT_EQ(banner->IsShow(), !auto_close);
+  }
+}
+
+// Each banner shows alone with its own clip; the shade comes and goes with a banner that closes itself, and stands
+// still under one that stays.
+TEST_F(BattleDialogs, EachBannerPlaysItsOwnClipAndOnlyOneThatClosesItselfItsShade) {
+  const struct {
+    Result type;
+    bool auto_close;
+    std::string_view shown, clip;
+  } kCases[] = {{Result::win, true, "win", "victory_show"},
+                {Result::end, false, "end", "victory_show"},
+                {Result::lose, true, "lose", "defeat_show_always"},
+                {Result::lose, false, "lose", "defeat_show"}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.clip);
+    const auto banner = FightResultPanel::ShowResult(row.type, row.auto_close);
+    WaitUntil("the banner", [&] { return banner->Visible(); });
+    for (const std::string_view name : {"win", "lose", "end"}) {
+      EXPECT_EQ(banner->FindChild(name)->IsActiveSelf(), name == row.shown) << name;
+    }
+    EXPECT_TRUE(banner->FindChild(row.shown)->GetComponent<ClipPlayer>()->IsPlaying(row.clip));
+    EXPECT_EQ(banner->FindChild("bg")->GetComponent<ClipPlayer>()->IsPlaying("fight_bg_show"), row.auto_close);
+    FightResultPanel::CloseResult();
+    RunFor(1);
   }
 }
 
