@@ -716,6 +716,25 @@ TEST_F(ScriptedBattle, TheHighlightCameraFollowsAnEnemyThatIsLit) {
   EXPECT_EQ(mask(), ObjLayerMask::Camera_Obj_Normal);
 }
 
+// Enemies that die in their own turn bring the next wave on without a turn of the player's between, and the next
+// wave's opening is asked for under the next sequence id.
+TEST_F(ScriptedBattle, AWaveThatDiesInItsOwnTurnBringsTheNextOnWithoutAPlayersTurn) {
+  const Ref<EnemyWave> first = battle->GetEnemyWave();
+  const int round = battle->Round;
+  BeginEnemyTurn("{my_after: {objs_update: [{id: 6, hp: 0}, {id: 7, hp: 0}]}}");
+  const int32_t sequence_id = battle->PackSeqID();
+  bool had_a_turn = false;
+  WaitUntil("the next wave's opening", [&] {
+    had_a_turn |= panel->CanDrag();
+    return battle->Round == round + 2;
+  });
+  EXPECT_FALSE(had_a_turn);
+  EXPECT_NE(battle->GetEnemyWave(), first);
+  EXPECT_EQ(battle->PackSeqID(), sequence_id + 1);
+  PluginMM::fight->model->EventServerAction.Invoke(From<PackFight::M2C_FIGHT_OP_FIN>("{packet_seq_id: 0}"));
+  WaitForTurn();
+}
+
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
 TEST_F(ScriptedBattle, AnExtraActionWaitsUntilEveryMoveHasEnded) {
   const Vector3 arrival = At(7).postion - battle->Ground().ground_forward;
