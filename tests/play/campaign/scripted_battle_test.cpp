@@ -13,6 +13,7 @@
 #include "battle/fighter/monster_res.h"
 #include "battle/hud/fight_text.h"
 #include "battle/protocol/fight_messages.h"
+#include "battle/scenery/train.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/view/enemy_fighter_appear.h"
@@ -1221,7 +1222,7 @@ TEST_F(ScriptedBattle, TheLessonsShadeFadesAndGoesWithItsGuide) {
 }
 
 // An enemy that slides to the second column left of the board keeps its model, one column further it loses it after
-// the slide; one that slides off the board on the right keeps it.
+// the slide; one that slides off the board on the right keeps it. The scenery moves along by the columns' width.
 TEST_F(ScriptedBattle, AnEnemyFarOnTheLeftLosesItsModelAndOneOffTheBoardKeepsIt) {
   const auto shift = [&](int columns, int32_t id, int offset) {
     PlayEnemyTurn(
@@ -1231,7 +1232,14 @@ TEST_F(ScriptedBattle, AnEnemyFarOnTheLeftLosesItsModelAndOneOffTheBoardKeepsIt)
   };
   const auto left = At(6).EnemyAppear();
   const auto right = At(7).EnemyAppear();
+  // The scenery is told once a shift how far it goes and for how long.
+  Array<std::pair<float, float>> told;
+  const Action<float, float> scenery{
+      Unowned([&](float distance, float seconds) { told.emplace_back(distance, seconds); })};
+  CarRootBehavior::EventColumnMove.Add(scenery);
   shift(-4, 6, -4);
+  CarRootBehavior::EventColumnMove.Remove(scenery);
+  EXPECT_THAT(told, ElementsAre(std::pair(-4.5F, 2.0F)));
   EXPECT_EQ(At(6).current_column(), Fighter::LEFT_SHOWN_COLUMN);
   EXPECT_TRUE(left->IsDone);
   shift(-1, 6, -5);
