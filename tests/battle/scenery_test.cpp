@@ -219,6 +219,21 @@ TEST_F(Scenery, AWavePlaysEachListedPartsOwnClipAndTheOpeningRestartsEveryDefaul
   EXPECT_FALSE(SceneObjAnimRoot::OnFightSceneStart);
 }
 
+TEST_F(Scenery, ARenderQueueIsSetOnTheSharedMaterialOnlyWhenGivenAndDifferent) {
+  const int standard = New<Material>()->render_queue();
+  for (const auto& [queue, set] : {std::pair{0, -1}, {standard, -1}, {standard + 100, standard + 100}}) {
+    const auto material = New<Material>();
+    const Weak<MeshRenderer> other = SceneObject::Create("other")->AddComponent<MeshRenderer>();
+    other->set_material(material);
+    const auto fixed = SceneObject::Create("fixed");
+    fixed->AddComponent<MeshRenderer>()->set_material(material);
+    fixed->AddComponent<FixRenderQueue>()->RenderQueue = queue;
+    Step();
+    EXPECT_EQ(material->custom_queue, set) << queue;
+    EXPECT_EQ(other->RenderQueue(), set < 0 ? standard : set) << queue;  // Every user of the material follows.
+  }
+}
+
 TEST_F(Scenery, ACutInsCameraFilmsFightersOverTheBattleAndAPreviewRunsEveryMarker) {
   Array<std::string> raised;
   CutInCamera::EventCutInCameraLoaded.Add(Unowned([&](Weak<Camera>) { raised.push_back("camera"); }));
