@@ -792,7 +792,8 @@ TEST_F(ScriptedBattle, BuffersTickAndFlyAndEnd) {
 }
 
 // A change of energy gain shows only beyond its two thresholds, a loss over time takes the look of its caster, and a
-// hit on a fighter that is no longer there lets the later ones play.
+// hit on a fighter that is no longer there lets the later ones play. A critical word shows over its target; kinds
+// without a look, and a target that is not there, show nothing.
 TEST_F(ScriptedBattle, BufferLooksFollowTheEnergyGainAndTheCaster) {
   for (const auto& [id, params] : {std::pair(900, "{value: -1}"), std::pair(901, "{value: 0.5}"),
                                    std::pair(902, "{value: 0.6}"), std::pair(903, "{}")}) {
@@ -811,8 +812,11 @@ TEST_F(ScriptedBattle, BufferLooksFollowTheEnergyGainAndTheCaster) {
     {id: 205, buff_id: 502, host_aoi_id: 5, life: 2, caster_aoi_id: 6}]},
     buffer_effects: [{target_id: 40, extra_effect: {effect_type: 3}},
                      {target_id: 40, extra_effect: {effect_type: 4, effect_params: [2]}},
-                     {target_id: 7, hp_change: -10, id: 204}, {target_id: 5, hp_change: -10, id: 205}]}}})");
+                     {target_id: 7, hp_change: -10, id: 204}, {target_id: 5, hp_change: -10, id: 205}],
+    play_effects: [{sort_id: 20, target_id: 6}, {sort_id: 2, target_id: 6}, {sort_id: 25, target_id: 6},
+                   {sort_id: 20, target_id: 40}]}}})");
   WaitForEffect(411157);
+  EXPECT_THAT(Floating(), UnorderedElementsAre("-10", "-10", "word"));
   EXPECT_EQ(Playing(411113), 1);  // stopped on enemy 6
   EXPECT_EQ(Playing(412113), 0);
   EXPECT_EQ(Playing(411157), 1);  // boosted on hero 2 alone
