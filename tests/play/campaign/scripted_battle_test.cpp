@@ -1056,6 +1056,12 @@ TEST_F(ScriptedBattle, AnEnemyThatReachesASealLocksTheBoard) {
   PlayEnemyTurn("{my_before: {op_before: {buffer: {remove_buffers: [{id: 101, host_aoi_id: 0}]}}}}");
   EXPECT_FALSE(panel->Board()->HasLock());
   EXPECT_FALSE(edge->IsActiveSelf());
+
+  // One removed again, which the battle no longer holds, shows nothing and stops nothing.
+  PlayEnemyTurn(R"({my_before: {op_before: {buffer: {remove_buffers: [{id: 101, host_aoi_id: 0}],
+    insert_buffers: [{id: 102, buff_id: 502, host_aoi_id: 1, life: 2, caster_aoi_id: 6}]}}}})");
+  EXPECT_TRUE(At(1).GetBuffer(102));
+  EXPECT_FALSE(edge->IsActiveSelf());
 }
 
 TEST_F(ScriptedBattle, TheWeakPointMovesAndOtherPlayersHarmAddsUp) {

@@ -68,7 +68,9 @@ void PlayUntilLeave(int32_t effect_id, const Weak<SceneObject>& parent) {
 }
 
 Routine ChangeEdge(Ref<FightPanel> panel, Ref<fight::FighterBuffer> buffer, bool lock) {
-  if (IsSilent(*buffer)) co_return;
+  // A buffer that the battle does not hold, as a removal sent twice, has nothing to show; the battle reports it, and
+  // the routine that started this one goes on.
+  if (!buffer || IsSilent(*buffer)) co_return;
   const EdgeLock* edge = FindEdgeLock(*buffer);
   const Weak<SceneObject> view = edge ? panel->FindChild(edge->view) : nullptr;
   if (view) {
