@@ -1,6 +1,7 @@
 // The board on screen, played with real drags and taps in a real battle.
 
 #include "battle/control/fight_control.h"
+#include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
 #include "battle/protocol/fight_effects.h"
 #include "battle/protocol/fight_info.h"
@@ -327,6 +328,21 @@ TEST_F(BoardPlay, TheAutomaticPlayCastsEachReadyHeroHalfASecondApartBeforeItsMov
   for (int i = 1; i < 3; ++i) EXPECT_NEAR(casts[i].second - casts[i - 1].second, 0.5, 0.05) << i;
   Tap("toggle_auto");
   WaitForTurn();
+}
+
+// A hero's head held opens the hero's tip, and the release that ends the hold casts no skill, even at full energy.
+TEST_F(BoardPlay, AHeldHeroHeadOpensItsTipAndCastsNothing) {
+  Start(kOneMove);
+  const Weak<SceneObject> head = panel->FindChild("heros_item_1");
+  const Ref<fight::Fighter> hero = mygui_ext::GetData(head).Cast<fight::Fighter>();
+  ASSERT_TRUE(hero);
+  hero->mp = hero->max_mp;
+  int casts = 0;
+  panel->EventFighterPlaySkill.AddLisenter(Unowned([&](const Ref<fight::Fighter>&) { ++casts; }));
+  FrameDriver::Hold(CenterOf(head), 1);
+  EXPECT_EQ(WaitForPanel<FighterTipsPanel>()->FighterData, hero);
+  RunFor(0.5);
+  EXPECT_EQ(casts, 0);
 }
 
 // The hint shows three seconds into the turn, or at once while an edge of the board is locked.
