@@ -200,6 +200,18 @@ TEST_F(ScriptedBattle, StolenBuffersFlyAfterTheirDelays) {
   WaitUntil("the landings", [&] { return flying() == 0; }, 5);
 }
 
+// A part of a larger monster that is hit shows the harm on the body it belongs to.
+TEST_F(ScriptedBattle, APartsHarmShowsOnItsBody) {
+  At(6).noumenon_obj_id = 7;
+  const int64_t part = At(6).ui_hp, body = At(7).ui_hp;
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 5, op_skill: {fighter_aoi_id: 7, skill_id: 1001,
+    between: [{target_id: 6, hp_change: -40}]}}]})");
+  WaitUntil("the hit", [&] { return At(7).ui_hp != body; });
+  EXPECT_EQ(At(7).ui_hp, body - 40);
+  EXPECT_EQ(At(6).ui_hp, part);
+  WaitForTurn();
+}
+
 /// The floating texts as their kind and number, or their kind alone for a word.
 Array<std::string> FloatingKinds() {
   Array<std::string> shown;
@@ -1134,6 +1146,26 @@ TEST_F(ScriptedBattle, OtherPlayersHarmIsToldByItsLastKillOrItsTotalAndNoughtNot
   EXPECT_EQ(mygui_ext::GetText(tip->Find("Text")),
             Format("Bob has defeated {0}!", DB::MonsterBaseMap[At(7).base_id]->title));
   WaitForTurn();
+}
+
+// Other players' hits are shown on the last living enemy in the board's columns.
+TEST_F(ScriptedBattle, OtherPlayersHitsShowOnTheLastLivingEnemy) {
+  const auto struck = [&] {
+    WaitUntil("the last one gone", [] { return Playing(410150) == 0; });
+    BeginEnemyTurn("{my_before: {other_harms: [{monsters: [{id: 40, hp_change: 3}]}]}}");
+    WaitForEffect(410150);
+    Vector3 at;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      if (effect->res_id == 410150 && !effect->IsExpire()) at = effect->sceneObject()->transform()->Position();
+    }
+    WaitForTurn();
+    return at;
+  };
+  const Array<Ref<Fighter>> enemies = battle->GetEnemyList();
+  ASSERT_EQ(enemies.size(), 2);
+  EXPECT_LT(glm::distance(struck(), enemies[1]->postion), 0.001F);
+  enemies[1]->hp = 0;
+  EXPECT_LT(glm::distance(struck(), enemies[0]->postion), 0.001F);
 }
 
 TEST_F(ScriptedBattle, TheColumnMarkerSlidesAndFadesAndComesBackWhenAFadeIsCutOff) {
