@@ -748,6 +748,23 @@ TEST_F(ScriptedBattle, AWaveThatDiesInItsOwnTurnBringsTheNextOnWithoutAPlayersTu
   WaitForTurn();
 }
 
+// A turn's record starts by clearing the mark of an expired bubble, and the enemies' after-effects set the bubbles'
+// lives, the last one marking its bubble to burst with the next move.
+TEST_F(ScriptedBattle, TheEnemiesAfterEffectsSetTheBubblesLivesAndATurnStartsWithNoneExpired) {
+  const bool taught = PluginMM::fight->TeachedPaoPaoItem();
+  PluginMM::fight->SetTeachedPaoPaoItem(true);  // No lesson holds the turn.
+  const ZhuPosition cell(21);
+  panel->Board()->model->ChangeItem(cell.row(), cell.column(), static_cast<Pluzzles::ItemType>(13), 2, 0);
+  battle->HasNoLifeItem = true;
+  PlayEnemyTurn("{packet_seq_id: 0}");
+  EXPECT_FALSE(battle->HasNoLifeItem);
+
+  PlayEnemyTurn("{enemy_after: {op: 8, op_after: {zhu_updates: [{zhu_position: 21, color: 13, bubble_life: 1}]}}}");
+  EXPECT_EQ(panel->Board()->PieceAt(cell)->Life, 1);
+  EXPECT_TRUE(battle->HasNoLifeItem);
+  PluginMM::fight->SetTeachedPaoPaoItem(taught);
+}
+
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
 TEST_F(ScriptedBattle, AnExtraActionWaitsUntilEveryMoveHasEnded) {
   const Vector3 arrival = At(7).postion - battle->Ground().ground_forward;
