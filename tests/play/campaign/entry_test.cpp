@@ -20,6 +20,7 @@
 #include "core/scene/scene_messages.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/campaign/scene.h"
+#include "data/defs/battle_defs.h"
 #include "data/entity/scene.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
@@ -233,8 +234,8 @@ TEST_F(EntryTest, AReplayTakesTheSettingsOfTheSceneItsBattleWasFoughtIn) {
 }
 
 // A replay tells of a recorded reply that it has no use for and goes on; a recorded board step that is neither a move
-// nor a reshuffle is passed over; a recording cut short ends in the prompt, whose second button watches the same
-// replay again and whose first leaves.
+// nor a reshuffle, and a refused skill, are passed over; a recording cut short ends in the prompt, whose second button
+// watches the same replay again and whose first leaves.
 TEST_F(EntryTest, AReplayGoesOnPastWhatItCannotPlayAndItsEndWatchesAgainOrLeaves) {
   static constexpr int32_t kGuildHall = 20006;
   EnterGame();
@@ -244,10 +245,19 @@ TEST_F(EntryTest, AReplayGoesOnPastWhatItCannotPlayAndItsEndWatchesAgainOrLeaves
   step->op_unit = New<PackFight::FightUnit>();
   step->op_unit->fight_sequence_id = 1;
   step->op_unit->op = 7;
+  // A refused skill is not played.
+  const auto skill = New<PackFight::M2C_FIGHT_USE_SKILL>();
+  skill->packet_seq_id = 2;
+  skill->fight_result = New<PackFight::FightUnit>();
+  skill->fight_result->fight_sequence_id = 2;
+  skill->fight_result->op = FightDefs::OP_MY_SKILL;
+  skill->fight_result->error = New<PackFight::FightError>();
+  skill->fight_result->error->err_id = 1052;
   const int set_up_code = ToInt(PackFight::M2C_FIGHT_INFO::kOpcode);
   Files::Write(Files::Path(PathUtils::GetLocalSavePath("replay", false)) / "cut_short",
-               Format("{0}|{1}*{2}|{1}*{2}|{3}*{4}", kGuildHall, set_up_code, set_up,
-                      ToInt(PackFight::M2C_FIGHT_CHECK::kOpcode), ToHexText(CPBEncode::ToPayload(*step))));
+               Format("{0}|{1}*{2}|{1}*{2}|{3}*{4}|{5}*{6}", kGuildHall, set_up_code, set_up,
+                      ToInt(PackFight::M2C_FIGHT_CHECK::kOpcode), ToHexText(CPBEncode::ToPayload(*step)),
+                      ToInt(PackFight::M2C_FIGHT_USE_SKILL::kOpcode), ToHexText(CPBEncode::ToPayload(*skill))));
   const ExpectedErrors errors;
   PluginMM::fight_replay->model->GetReplayData("cut_short", false);
   WaitUntil("the replay", [] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; });
