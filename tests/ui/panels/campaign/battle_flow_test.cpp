@@ -5,6 +5,7 @@
 #include "battle/control/panels/fight_result_panel.h"
 #include "battle/control/panels/fight_setting_panel.h"
 #include "battle/control/panels/scene_capture_panel.h"
+#include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
 #include "battle/hud/fight_text_panel.h"
 #include "battle/replay/replay_tips_panel.h"
@@ -13,6 +14,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/task/task.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/campaign/tollgate.h"
@@ -94,6 +96,37 @@ TEST_F(BattleDialogs, EachBannerPlaysItsOwnClipAndOnlyOneThatClosesItselfItsShad
     FightResultPanel::CloseResult();
     RunFor(1);
   }
+}
+
+// Outside a battle, what the rest of the game asks of it is passed nowhere; three of the asks say so.
+TEST_F(BattleDialogs, WithoutABattleItsControlPassesNothingOn) {
+  FightControl& control = *PluginMM::fight;
+  ASSERT_FALSE(control.Battle());
+  // A replay's scene, whose battles the server does not follow.
+  (PluginMM::scene->model->SceneBase = New<entity::SceneBase>())->scene_sort_id = SceneDefs::SCENE_SORT_ID_REPLAY;
+  const ExpectedErrors errors;
+  control.FightEnd_Quit(1, 30);
+  control.FightFail_ByLeave();
+  control.LeaveFight_GangBoss();
+  control.CheckFightEnd_Reonline();
+  control.OnNetworkMaintain();
+  control.SetEnemyHeadVisable(true);
+  control.OnClickFighterObject(1);
+  control.OnHoldFighterObject(1);
+  control.DEBUG_ReInitGrid();
+  control.SetShowGrid(true);
+  EXPECT_FALSE(control.InMoveColumnFight());
+  EXPECT_TRUE(control.NeedServerVerify());
+  EXPECT_EQ(errors.Count(), 0);
+
+  control.ReliveSelfTeam(1, 2, 3, 4);
+  control.AddFightBufferByScenario(5, 6);
+  Task::Run(control.HideFighters({1}));
+  RunFor(0.1);
+  EXPECT_EQ(errors.Count(), 3) << Join(errors.Lines(), "; ");
+  EXPECT_TRUE(errors.Has("战斗已结束"));
+  EXPECT_TRUE(errors.Has("当前非战斗场景"));
+  EXPECT_FALSE(UIManager::FindPanel<FighterTipsPanel>());
 }
 
 TEST_F(BattleDialogs, OnlyThePlayerChangesTheSettings) {
