@@ -214,8 +214,16 @@ TEST_F(BoardPlay, AColourBombTakesItsColourAndAnExpiredBubbleGoesWithIt) {
   const BoardView::Piece iced = At(20);
   PluginMM::fight->Battle()->HasNoLifeItem = true;
   Screenshot("board_kinds");
+  // The tapped bomb's ring reaches the other bomb of its colour, which blasts and grows a ring of its own; the step
+  // goes on when both rings have ended.
+  const auto blasts = [&] {
+    return std::ranges::count_if(panel->Board()->grid->Children(),
+                                 [](const Weak<SceneObject>& child) { return child->name == "effect_401062"; });
+  };
   Tap(NodeAt(21));
-  RunFor(0.65);
+  WaitUntil("the second blast", [&] { return blasts() == 2; }, 3);
+  EXPECT_TRUE(steps.empty());
+  RunFor(0.1);
   Screenshot("board_bomb");
   WaitUntil("the step", [&] { return !steps.empty(); });
   EXPECT_THAT(Attackers(steps[0]), testing::IsSupersetOf({0, 5, 10, 13, 21, 26, 34, 42, 47}));
