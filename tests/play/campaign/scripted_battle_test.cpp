@@ -4,6 +4,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/control/panels/fight_result_panel.h"
+#include "battle/dialogs/fight_guide_panel.h"
 #include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
 #include "battle/director/battle_scene.h"
@@ -1307,6 +1308,19 @@ TEST_F(ScriptedBattle, AnEnemyFarOnTheLeftLosesItsModelAndOneOffTheBoardKeepsIt)
   shift(3, 7, 3);
   EXPECT_FALSE(At(7).ColumnInFight());
   EXPECT_TRUE(right->IsDone);
+}
+
+// The battle item lesson, in a battle without the item it teaches, ends at once and leaves the board, the shade and the
+// guide as they were.
+TEST_F(ScriptedBattle, TheBattleItemLessonWithoutItsItemChangesNothing) {
+  const bool locked = panel->StopAction_FightGuide;
+  const auto lesson = New<Task>(true);
+  lesson->Start(battle->FightStudy_UseEquip());
+  EXPECT_TRUE(lesson->IsDone());
+  EXPECT_FALSE(battle->IsFightStudy);
+  EXPECT_EQ(panel->StopAction_FightGuide, locked);
+  EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
+  EXPECT_FALSE(UIManager::FindPanel<FightGuidePanel>());
 }
 
 TEST_F(ScriptedBattle, AShiftSlidesTheEnemiesAndDropsATargetThatLeftTheBoard) {
