@@ -766,6 +766,23 @@ TEST_F(ScriptedBattle, TheEnemiesAfterEffectsSetTheBubblesLivesAndATurnStartsWit
   PluginMM::fight->SetTeachedPaoPaoItem(taught);
 }
 
+// Against a player, the enemies' turn brings the clock back to the chosen speed; against monsters it leaves the clock
+// as it finds it.
+TEST_F(ScriptedBattle, AnEnemyTurnAgainstAPlayerRunsAtTheChosenSpeed) {
+  Tap("toggle_speed_up");
+  ASSERT_FLOAT_EQ(HostClock::TimeScale(), 1.5F);
+  ASSERT_TRUE(battle->IsPVP);
+  HostClock::SetTimeScale(1);
+  PlayEnemyTurn("{packet_seq_id: 0}");
+  EXPECT_FLOAT_EQ(HostClock::TimeScale(), 1.5F);
+
+  battle->IsPVP = false;
+  HostClock::SetTimeScale(1);
+  PlayEnemyTurn("{packet_seq_id: 0}");
+  EXPECT_FLOAT_EQ(HostClock::TimeScale(), 1);
+  battle->IsPVP = true;
+}
+
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
 TEST_F(ScriptedBattle, AnExtraActionWaitsUntilEveryMoveHasEnded) {
   const Vector3 arrival = At(7).postion - battle->Ground().ground_forward;
