@@ -3,6 +3,8 @@
 #include "battle/control/fight_control.h"
 #include "battle/dialogs/fighter_tips_panel.h"
 #include "battle/director/battle.h"
+#include "battle/fighter/enemy_wave.h"
+#include "battle/fighter/fighter.h"
 #include "battle/protocol/fight_effects.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/screen/board/board_view.h"
