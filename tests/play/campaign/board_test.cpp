@@ -218,17 +218,21 @@ TEST_F(BoardPlay, AColourBombTakesItsColourAndAnExpiredBubbleGoesWithIt) {
   Screenshot("board_kinds");
   // The tapped bomb's ring reaches the other bomb of its colour, which blasts and grows a ring of its own; the step
   // goes on when both rings have ended.
-  const auto blasts = [&] {
-    return std::ranges::count_if(panel->Board()->grid->Children(),
-                                 [](const Weak<SceneObject>& child) { return child->name == "effect_401062"; });
+  const auto playing = [&](int32_t effect_id) {
+    return std::ranges::count_if(panel->Board()->grid->Children(), [&](const Weak<SceneObject>& child) {
+      return child->name == Format("effect_{0}", effect_id);
+    });
   };
   Tap(NodeAt(21));
-  WaitUntil("the second blast", [&] { return blasts() == 2; }, 3);
+  WaitUntil("the second blast", [&] { return playing(401062) == 2; }, 3);
   EXPECT_TRUE(steps.empty());
   RunFor(0.1);
   Screenshot("board_bomb");
   WaitUntil("the step", [&] { return !steps.empty(); });
   EXPECT_THAT(Attackers(steps[0]), testing::IsSupersetOf({0, 5, 10, 13, 21, 26, 34, 42, 47}));
+  // Every removed piece sends its orb up but the bubble, of the third colour.
+  EXPECT_GT(playing(401012), 0);
+  EXPECT_EQ(playing(401032), 0);
   EXPECT_EQ(iced->ice_layer, 1);
   EXPECT_EQ(std::ranges::count(*steps[0]->ice_bombs, 31), 1);
   WaitForTurn();
