@@ -1099,6 +1099,10 @@ TEST_F(ScriptedBattle, AnEnemyThatReachesASealLocksTheBoard) {
   const Weak<SceneObject> edge = panel->FindChild("block_left");
   EXPECT_TRUE(edge->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(edge->Find("Text")), "1");
+  // An update shows the seal's own count.
+  PlayEnemyTurn("{my_before: {op_before: {buffer: {update_buffers: [{id: 101, host_aoi_id: 0, life: 5}]}}}}");
+  EXPECT_EQ(mygui_ext::GetText(edge->Find("Text")), "5");
+  EXPECT_TRUE(panel->Board()->HasLock());
 
   PlayEnemyTurn("{my_before: {op_before: {buffer: {remove_buffers: [{id: 101, host_aoi_id: 0}]}}}}");
   EXPECT_FALSE(panel->Board()->HasLock());
