@@ -783,6 +783,31 @@ TEST_F(ScriptedBattle, AnEnemyTurnAgainstAPlayerRunsAtTheChosenSpeed) {
   battle->IsPVP = true;
 }
 
+// The enemies' normal attacks overlap, each starting 400 ms after the one before it.
+TEST_F(ScriptedBattle, TheEnemiesNormalAttacksStartFourHundredMillisecondsApart) {
+  const Array<int32_t> heroes{3, 4, 5};
+  Array<int64_t> hp;
+  for (const int32_t id : heroes) hp.push_back(At(id).hp);
+  BeginEnemyTurn(Format(R"({{enemy_use_skill: [
+    {{fight_sequence_id: 5, objs_update: [{{id: 3, hp: {0}}}], op_skill: {{fighter_aoi_id: 6, skill_id: 1001, c_turn: 4,
+      between: [{{target_id: 3, hp_change: -10}}]}}}},
+    {{fight_sequence_id: 6, objs_update: [{{id: 4, hp: {1}}}], op_skill: {{fighter_aoi_id: 7, skill_id: 1001, c_turn: 4,
+      between: [{{target_id: 4, hp_change: -10}}]}}}},
+    {{fight_sequence_id: 7, objs_update: [{{id: 5, hp: {2}}}], op_skill: {{fighter_aoi_id: 6, skill_id: 1001, c_turn: 4,
+      between: [{{target_id: 5, hp_change: -10}}]}}}}]}})",
+                        hp[0] - 10, hp[1] - 10, hp[2] - 10));
+  std::map<int32_t, float> hit_at;
+  WaitUntil("every hit", [&] {
+    for (size_t i = 0; i < heroes.size(); ++i) {
+      if (!hit_at.contains(heroes[i]) && At(heroes[i]).hp != hp[i]) hit_at[heroes[i]] = HostClock::Time();
+    }
+    return hit_at.size() == heroes.size();
+  });
+  EXPECT_NEAR(hit_at[4] - hit_at[3], 0.4, 0.07);
+  EXPECT_NEAR(hit_at[5] - hit_at[4], 0.4, 0.07);
+  WaitForTurn();
+}
+
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
 TEST_F(ScriptedBattle, AnExtraActionWaitsUntilEveryMoveHasEnded) {
   const Vector3 arrival = At(7).postion - battle->Ground().ground_forward;
