@@ -7,6 +7,7 @@
 #include "battle/control/panels/fight_result_panel.h"
 #include "battle/director/battle.h"
 #include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/replay/fight_replay_control.h"
 #include "battle/scenery/scene_components.h"
 #include "core/config/path_utils.h"
@@ -56,6 +57,7 @@
 #include "tests/play/campaign/replay_text.h"
 #include "tests/play/play.h"
 #include "ui/common/camera/camera_control.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
