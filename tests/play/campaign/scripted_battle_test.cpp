@@ -9,6 +9,7 @@
 #include "battle/director/battle.h"
 #include "battle/director/battle_scene.h"
 #include "battle/director/field/drop_buffer_item.h"
+#include "battle/director/ground_info.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter_buffer.h"
 #include "battle/fighter/monster_res.h"
@@ -806,6 +807,19 @@ TEST_F(ScriptedBattle, TheEnemiesNormalAttacksStartFourHundredMillisecondsApart)
   EXPECT_NEAR(hit_at[4] - hit_at[3], 0.4, 0.07);
   EXPECT_NEAR(hit_at[5] - hit_at[4], 0.4, 0.07);
   WaitForTurn();
+}
+
+// A hero's slot has its place in the field on the player's side, the slots 1.37 apart and centred by the team's size.
+TEST_F(ScriptedBattle, AHerosSlotHasItsPlaceInTheFieldCentredByTheTeamsSize) {
+  const GroundInfo& ground = battle->Ground();
+  const Vector3 back = Normalized(ground.ground_forward);
+  const Vector3 along = Normalized(ground.ground_row);
+  const auto count = static_cast<float>(battle->SelfFighters().size());
+  for (int slot = 1; slot <= 5; ++slot) {
+    const float across = -(((count - 1) * 1.37F - 5.48F) * 0.5F - 1.75F - static_cast<float>(slot - 1) * 1.37F);
+    const Vector3 expected = ground.ground_start_pos - back * 10.5F + along * across;
+    EXPECT_LT(glm::distance(battle->GetUITarget3DPostion(slot), expected), 1e-4F) << slot;
+  }
 }
 
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
