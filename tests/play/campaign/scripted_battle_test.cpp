@@ -563,6 +563,41 @@ TEST_F(ScriptedBattle, TheLavaMonsterReadyToBreakOutStaysAndOtherwiseWalks) {
   EXPECT_GT(glm::distance(At(6).postion, start), 0.1F);
 }
 
+// The stone giant's living hands walk with it, and a hand's own move only takes its count.
+TEST_F(ScriptedBattle, TheGiantsHandsWalkWithItAndAHandsOwnMoveOnlyCounts) {
+  At(6).res_id = MonsterRes::kShiPoBody;
+  At(7).res_id = MonsterRes::kShiPoLeftHand;
+  At(6).AddShipoHand(battle->GetFighter(7));
+  const Vector3 hand = At(7).postion;
+  const int32_t hand_round = At(7).left_round;
+  PlayEnemyTurn(
+      Format("{{enemy_use_skill: [{{op_skill: {{fighter_aoi_id: 7, skill_id: 0, c_turn: {0}}}}}]}}", hand_round - 1));
+  EXPECT_EQ(At(7).left_round, hand_round - 1);
+  EXPECT_EQ(At(7).postion, hand);
+
+  PlayEnemyTurn(Format("{{enemy_use_skill: [{{op_skill: {{fighter_aoi_id: 6, skill_id: 0, c_turn: {0}}}}}]}}",
+                       At(6).left_round - 1));
+  RunFor(1);
+  EXPECT_LT(glm::distance(At(6).postion, battle->GetGroundPostion(At(6))), 0.001F);
+  EXPECT_LT(glm::distance(At(7).postion, battle->GetGroundPostion(At(7))), 0.001F);
+  EXPECT_GT(glm::distance(At(7).postion, hand), 0.1F);
+}
+
+// A unit with a scroll plays as the enemies' war machine firing it, whatever skill it names: the machine's flash
+// first, and the hits no sooner than 300 ms on.
+TEST_F(ScriptedBattle, AUnitWithAScrollFiresTheWarMachineFirst) {
+  DB::EquipBaseDic.Set(9, From<entity::EquipBase>(R"({quality: 2, function_value2: {effect: "scroll_flame"}})"));
+  panel->FindChild("war_machine_progress")->SetActive(true);  // As with a war machine in the set-up.
+  const int64_t hp = At(2).ui_hp;
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 5, op_skill: {fighter_aoi_id: 6, skill_id: 2001,
+    equip_id: 9, between: [{target_id: 2, hp_change: -3}]}}]})");
+  WaitForEffect(404382);
+  const float fired = HostClock::Time();
+  WaitUntil("the hit", [&] { return At(2).ui_hp != hp; });
+  EXPECT_GE(HostClock::Time() - fired, 0.3F);
+  WaitForTurn();
+}
+
 // After its normal attack an enemy jumps back to the row of its new count, unless that count, less its attack line,
 // leaves it where it attacked from. A cannon that is not back at rest after its shot is told in the log and set back.
 TEST_F(ScriptedBattle, AfterAnAttackAnEnemyCloseToItsLineStaysAndACannonIsSetBack) {
