@@ -2,6 +2,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "net/codec/ipb_data.h"
 #include "net/codec/opcodes.h"
 
 namespace dravik::PackFight {
