@@ -857,6 +857,31 @@ TEST_F(ScriptedBattle, AHerosSlotHasItsPlaceInTheFieldCentredByTheTeamsSize) {
   }
 }
 
+// The skills that the engine makes the player's heroes use close the enemies' turn, each starting 300 ms after the one
+// before it, and every display follows them.
+TEST_F(ScriptedBattle, TheHeroesOwnSkillsCloseTheTurnThreeHundredMillisecondsApart) {
+  const Array<int32_t> enemies{6, 7};
+  Array<int64_t> hp;
+  for (const int32_t id : enemies) hp.push_back(At(id).hp);
+  BeginEnemyTurn(Format(R"({{my_use_skill: [
+    {{fight_sequence_id: 8, objs_update: [{{id: 6, hp: {0}}}], op_skill: {{fighter_aoi_id: 1, skill_id: 1001,
+      between: [{{target_id: 6, hp_change: -10}}]}}}},
+    {{fight_sequence_id: 9, objs_update: [{{id: 7, hp: {1}}}], op_skill: {{fighter_aoi_id: 2, skill_id: 1001,
+      between: [{{target_id: 7, hp_change: -10}}]}}}}]}})",
+                        hp[0] - 10, hp[1] - 10));
+  std::map<int32_t, float> cast_at;
+  WaitUntil("both casts", [&] {
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      if (!cast_at.contains(enemies[i]) && At(enemies[i]).hp != hp[i]) cast_at[enemies[i]] = HostClock::Time();
+    }
+    return cast_at.size() == enemies.size();
+  });
+  EXPECT_NEAR(cast_at[7] - cast_at[6], 0.3, 0.03);
+  WaitForTurn();
+  EXPECT_EQ(At(6).ui_hp, hp[0] - 10);
+  EXPECT_EQ(At(7).ui_hp, hp[1] - 10);
+}
+
 // The moves start together and run on beside the rest of the turn; an extra action waits until every move has ended.
 TEST_F(ScriptedBattle, AnExtraActionWaitsUntilEveryMoveHasEnded) {
   const Vector3 arrival = At(7).postion - battle->Ground().ground_forward;
