@@ -33,6 +33,9 @@ FrameDriver::FrameDriver(HostOptions::Display display) {
 FrameDriver::~FrameDriver() {
   Scene::DestroyEverything();
   Host::Close();
+  // A hook that the run's own objects did not end, such as a test's, ends with it.
+  before_frame.Clear();
+  after_frame.Clear();
 }
 
 void FrameDriver::Step(int frames) {

@@ -9,7 +9,7 @@ class Picture;
 namespace dravik::sandbox {
 
 /// Runs the real frame loop on a fixed step of 20 ms, on a screen of 540 x 960, and works the mouse. At its end every
-/// scene object is destroyed.
+/// scene object is destroyed, and the frames' hooks are dropped.
 class FrameDriver {
  public:
   static constexpr double kStep = 0.02;

@@ -1,6 +1,7 @@
 #include "sandbox/server/sandbox.h"
 
 #include "platform/json/json.h"
+#include "sandbox/server/game/server_wide.h"
 #include "sandbox/server/payments.h"
 #include "sandbox/server/voice.h"
 
@@ -25,6 +26,8 @@ int32_t PlayerIdOf(std::string_view account) {
 
 Sandbox::Sandbox(int web_port, int game_port, Files::Path content)
     : game(game_port), voice(0, /*turns_days=*/false), web(content, web_port), _content(std::move(content)) {
+  // Before any client connects, so that no handler runs yet.
+  ForgetServerWide();
   ServeUsualAnswers();
 }
 

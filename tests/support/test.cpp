@@ -12,6 +12,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/module.h"
 #include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
 #include "core/task/task_runners.h"
 #include "core/time/app_time.h"
 #include "data/db/area_filter.h"
@@ -31,6 +32,7 @@
 #include "resource/files/file_io.h"
 #include "resource/files/file_manager.h"
 #include "resource/files/local_asset_manager.h"
+#include "resource/loading/download_item_manager.h"
 #include "resource/patch/my_patch.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/screens/loading_screen_control.h"
@@ -211,6 +213,8 @@ void StartEachTestAfresh() {
       AppTime::Reset();
       TimeUtils::Reset();
       MyPlayerPrefs::ForgetAll();
+      ReportManager::ForgetAll();
+      DownloadItemManager::ForgetAll();
     }
 
     const KeptSettings settings;

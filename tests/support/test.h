@@ -29,6 +29,23 @@ class ExpectedErrors {
   Array<std::string> _lines;
 };
 
+/// A hook on the log until `Remove`, or the end of the test that throws before it: left behind, it would write into the
+/// finished test's variables.
+class LogHook {
+ public:
+  explicit LogHook(HostLog::Hook hook) : _id(HostLog::AddHook(std::move(hook))) {}
+  LogHook(const LogHook&) = delete;
+  LogHook& operator=(const LogHook&) = delete;
+  ~LogHook() { Remove(); }
+
+  void Remove() {
+    if (_id) HostLog::RemoveHook(*std::exchange(_id, std::nullopt));
+  }
+
+ private:
+  Optional<int> _id;
+};
+
 /// Makes a logged error fail the running test. The test program calls it once.
 void WatchLoggedErrors();
 /// Starts each test without the modules, settings, folders, clocks, tasks, tables, pools, caches, input and event

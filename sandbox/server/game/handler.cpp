@@ -6,6 +6,7 @@
 #include "net/opcodes/character.h"
 #include "net/opcodes/server.h"
 #include "platform/host/clock.h"
+#include "sandbox/server/game/server_wide.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -33,8 +34,22 @@ OrderedTurnSteps& TurnTable() {
   return table;
 }
 
-/// What the clock has been moved on by, in milliseconds.
-std::atomic<int64_t> g_clock_moved_ms = 0;
+/// A sandbox starts from the tables as the handlers added themselves, before a test added a step or an order of its
+/// own to them: those of the first sandbox's start.
+[[maybe_unused]] const bool kTablesPutBack = detail::OnForgetServerWide([] {
+  static const std::map<OpCodes_C2S, OpcodeHandlers> as_added = Table();
+  static const OrderedTurnSteps turns_as_added = TurnTable();
+  Table() = as_added;
+  TurnTable() = turns_as_added;
+});
+
+/// The server's clock, which starts at the wall clock's time when the sandbox starts.
+struct ServerClock {
+  const int64_t wall_at_start = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  const double host_at_start = HostClock::RealTime();
+  /// What it has been moved on by, in milliseconds.
+  std::atomic<int64_t> moved_ms = 0;
+};
 
 /// The server's day that the player's counts belong to.
 struct PlayersDay : IPBData {
@@ -66,14 +81,12 @@ Array<Step> InOrder(const std::string& what, const std::multimap<std::string_vie
 }  // namespace
 
 int64_t ServerTimeMs() {
-  static const int64_t wall_at_start =
-      (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
-  static const double host_at_start = HostClock::RealTime();
-  return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000) + g_clock_moved_ms;
+  const ServerClock& clock = ServerWide<ServerClock>();
+  return clock.wall_at_start + std::llround((HostClock::RealTime() - clock.host_at_start) * 1000) + clock.moved_ms;
 }
 
 void MoveServerClockOn(int64_t ms) {
-  if (ms > 0) g_clock_moved_ms += ms;
+  if (ms > 0) ServerWide<ServerClock>().moved_ms += ms;
 }
 
 int32_t ServerTimeSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }

@@ -17,6 +17,7 @@
 #include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/players.h"
+#include "sandbox/server/game/server_wide.h"
 #include "sandbox/server/game/tables/items.h"
 #include "util/collections/hashtable_utils.h"
 
@@ -77,10 +78,7 @@ struct ReplayStore {
 /// back empty, which the client tells the player.
 constexpr size_t kReplaysKept = 50;
 
-ReplayStore& Replays() {
-  static ReplayStore store;
-  return store;
-}
+ReplayStore& Replays() { return ServerWide<ReplayStore>(); }
 
 /// The recording of the battle under way; null between battles.
 FightRecording* CurrentRecording(Session& session) {

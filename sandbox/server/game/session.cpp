@@ -1,5 +1,8 @@
 #include "sandbox/server/game/session.h"
 
+#include <mutex>
+#include <vector>
+
 #include "net/codec/message_info.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
@@ -7,6 +10,7 @@
 #include "net/wire/bin_byte_buf_reader.h"
 #include "platform/json/json.h"
 #include "sandbox/server/game/game_server.h"
+#include "sandbox/server/game/server_wide.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -71,9 +75,34 @@ void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
 
 std::string SubjectName(const RecordType& type) { return Format("{0}::{1}", type.Namespace(), type.Name()); }
 
-PlayerState& ServerState() {
-  static PlayerState state;
-  return state;
+PlayerState& ServerState() { return ServerWide<PlayerState>(); }
+
+namespace {
+
+/// What `ForgetServerWide` does, which the stores add at their first use, on whichever server's thread.
+struct Forgetters {
+  std::mutex mutex;
+  std::vector<std::function<void()>> each;
+};
+
+Forgetters& ServerWideForgetters() {
+  static Forgetters forgetters;
+  return forgetters;
+}
+
+}  // namespace
+
+bool detail::OnForgetServerWide(std::function<void()> forget) {
+  Forgetters& forgetters = ServerWideForgetters();
+  const std::scoped_lock lock(forgetters.mutex);
+  forgetters.each.push_back(std::move(forget));
+  return true;
+}
+
+void ForgetServerWide() {
+  Forgetters& forgetters = ServerWideForgetters();
+  const std::scoped_lock lock(forgetters.mutex);
+  for (const std::function<void()>& forget : forgetters.each) forget();
 }
 
 Ref<IPBData>& SubjectSlotIn(PlayerState& player, const RecordType& type, uint32_t pid) {

@@ -43,17 +43,35 @@ Weak<ReportManager> ReportManager::Instance() {
 void ReportManager::Start() {
   DeviceID = Device::UniqueId();
   SetReportUrl("", BuilderConfig::default_crash_url);
+  // Caught exceptions are logged as errors, so they arrive here too. Once, for any later start of the same process; in
+  // the editor nothing is written or reported of them.
+  [[maybe_unused]] static const int hook =
+      HostLog::AddHook([](LogLevel level, std::string_view text) { Instance()->OnLog(level, text); });
   if (!Host::IsEditor()) {
     _error_log_file = PathUtils::GetLocalSavePath("", true) + "error.log";
     Guarded([&] { Files::Write(_error_log_file, ""); });
-    // Caught exceptions are logged as errors, so they arrive here too.
-    HostLog::AddHook([](LogLevel level, std::string_view text) { Instance()->OnLog(level, text); });
   }
   App::UpdateEvent.Add(this, &ReportManager::Update);
   UIBehaviour::BordcastEvent.Add(this, &ReportManager::OnWidgetEvent);
   Task::Run(Send(&ReportManager::_phases));
   Task::Run(Send(&ReportManager::_crashes));
   QVCrashReport::InitCustomReport();
+}
+
+void ReportManager::ForgetAll() {
+  const Weak<ReportManager> report = Instance();
+  report->DeviceID.clear();
+  report->GCID = 0;
+  report->AreaID = 0;
+  report->IsReportAction = true;
+  report->_phases = {};
+  report->_crashes = {};
+  report->_device_url.clear();
+  report->_player_id.clear();
+  report->_error_log_file.clear();
+  report->_report_num_total = 0;
+  const std::scoped_lock lock(report->_logged_errors_mutex);
+  report->_logged_errors.clear();
 }
 
 Routine ReportManager::Send(Outbox ReportManager::* outbox) {

@@ -22,6 +22,9 @@ class ReportManager : public Object {
   static Weak<ReportManager> Instance();
   /// Begins to send, and to listen to the log and the widgets. Once, when the application starts.
   static void Create() { Instance()->Start(); }
+  /// Forgets what was reported and where to, as a new run starts: for a start of the application after another in the
+  /// same process.
+  static void ForgetAll();
 
   /// The folders of the report scripts; an empty one changes nothing.
   void SetReportUrl(std::string_view url, std::string_view crash_url);

@@ -28,6 +28,13 @@ bool DownloadItemManager::CanLoadAsync() { return !std::exchange(g_has_load_asyn
 
 int DownloadItemManager::LoadingCount() { return g_loading_list.size(); }
 
+void DownloadItemManager::ForgetAll() {
+  g_loading_list.clear();
+  g_list_dirty = false;
+  g_has_load_async = false;
+  instance = nullptr;
+}
+
 void DownloadItemManager::OnUpdate() {
   g_has_load_async = false;
   if (std::exchange(g_list_dirty, false)) {

@@ -16,6 +16,8 @@ class DownloadItemManager : public Component {
   static bool CanLoadAsync();
   /// The items still loading.
   static int LoadingCount();
+  /// Drops the items that an earlier start of the game in the same process left loading, with their manager.
+  static void ForgetAll();
 
   static inline Weak<DownloadItemManager> instance;
   /// The most items that are stepped in a frame.

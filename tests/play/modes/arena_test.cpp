@@ -440,13 +440,13 @@ TEST_F(ArenaPlay, TheDaysTurnGivesTheDaysAttacksBack) {
   });
   WaitUntil("the day's attacks used", [] { return TextOf("btnlist/ticket/money") == "#5790/5"; });
   Array<std::string> unanswered;
-  const int hook = HostLog::AddHook([&](LogLevel, std::string_view line) {
+  LogHook hook([&](LogLevel, std::string_view line) {
     if (line.find("no handler") != std::string_view::npos) unanswered.emplace_back(line);
   });
   AdvanceServerClock(sandbox::kDay - sandbox::ServerTimeSec() % sandbox::kDay + 60);
   WaitUntil("the new day's attacks", [] { return TextOf("btnlist/ticket/money") == "#5795/5"; });
   RunFor(0.5);
-  HostLog::RemoveHook(hook);
+  hook.Remove();
   EXPECT_EQ(sandbox.game.Requests<PackCharacter::C2M_CHARACTERS_GET_OVERDAY_DATA>().size(), 1);
   EXPECT_THAT(unanswered, testing::IsEmpty());
   EXPECT_EQ(TextOf("btnlist/btn_fight/Text"), Lang::GetString("arena_main_tickets_ok"));

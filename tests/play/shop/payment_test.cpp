@@ -279,13 +279,13 @@ TEST_F(PaymentTest, TheWorldStoreAsksForItsPricesOnceAndPaysWithSixArguments) {
   device.Set("zvek.app_lyname", "world_gg");
   device.Set("sdk.price.dravik.gold680", "EUR 9.99");
   int answers = 0;
-  const int hook = HostLog::AddHook([&](LogLevel, std::string_view line) {
+  LogHook hook([&](LogLevel, std::string_view line) {
     if (line.find("GoolgeProductCallback:") != std::string_view::npos) ++answers;
   });
   EnterWithCharge();
   const Ref<entity::VoucherMallBase> pack = DB::VoucherMallBaseMap[kPaymentGoldPack];
   WaitUntil("the store's price", [] { return charge().GetGoogleBill("dravik.gold680") != nullptr; });
-  HostLog::RemoveHook(hook);
+  hook.Remove();
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(ChargeUtils::GetPriceStr(pack), "EUR 9.99");
   EXPECT_FLOAT_EQ(ChargeUtils::GetPriceNum(pack), 9.99F);

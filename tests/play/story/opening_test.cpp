@@ -155,7 +155,7 @@ TEST_F(Opening, TheOpeningsLogHoldsBothKindsOfLineAndItsEndGoesOnWithoutARefused
   WaitUntil("the log closed", [&] { return !log->IsShow(); });
 
   Array<std::string> warnings;
-  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+  LogHook hook([&](LogLevel level, std::string_view text) {
     if (level == LogLevel::kWarning) warnings.emplace_back(text);
   });
   TapStoriesUntil("the prompt", [] { return UIManager::FindPanel<ScenarioSkipPanel>() != nullptr; });
@@ -175,7 +175,7 @@ TEST_F(Opening, TheOpeningsLogHoldsBothKindsOfLineAndItsEndGoesOnWithoutARefused
   EXPECT_TRUE(victory()->IsRunning());
 
   TapStoriesUntil("the story past its rune", [] { return Line() == "The road to the hills lies open."; });
-  HostLog::RemoveHook(hook);
+  hook.Remove();
   EXPECT_EQ(asked, Array<int32_t>{kStoryRune});
   EXPECT_FALSE(UIManager::FindPanel<RuneGetPanel>());
   EXPECT_TRUE(

@@ -195,7 +195,7 @@ TEST_F(StoryScripts, ARunningTriggerIsNeitherStartedAgainByItsEventNorByARunWhic
   Tap("click_area");
   WaitUntil("the second line", [] { return Dialog()->WaitingClick() && Line() == "Second."; });
   Array<std::string> warnings;
-  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+  LogHook hook([&](LogLevel level, std::string_view text) {
     if (level == LogLevel::kWarning) warnings.emplace_back(text);
   });
   PluginMM::scenario->Manager()->FireEvent_FightTurn(3);
@@ -203,7 +203,7 @@ TEST_F(StoryScripts, ARunningTriggerIsNeitherStartedAgainByItsEventNorByARunWhic
   EXPECT_TRUE(warnings.empty()) << "a running trigger is not offered its event";
   Runner("turn")->Run();
   Step(5);
-  HostLog::RemoveHook(hook);
+  hook.Remove();
   EXPECT_TRUE(Running("turn"));
   EXPECT_EQ(Line(), "Second.") << "started again from its first line";
   EXPECT_TRUE(Dialog()->WaitingClick());
@@ -275,7 +275,7 @@ TEST_F(StoryScripts, AGrantThatNeverComesIsGivenUpAfterTenSecondsAndTheStoryGoes
   sandbox.game.On<PackTask::C2M_TASK_CLIENT_FINISH>(
       [&](sandbox::Session&, Ref<PackTask::C2M_TASK_CLIENT_FINISH> r) { asked.push_back(r->param1); });
   Array<std::string> warnings;
-  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+  LogHook hook([&](LogLevel level, std::string_view text) {
     if (level == LogLevel::kWarning) warnings.emplace_back(text);
   });
   Run("1,Trigger,id=rune\n2,TriggerTest\n4,BeginRune,rune_id=2003\n4,GetRune\n4,EndRune\n"
@@ -284,7 +284,7 @@ TEST_F(StoryScripts, AGrantThatNeverComesIsGivenUpAfterTenSecondsAndTheStoryGoes
   EXPECT_TRUE(Running("rune"));
   EXPECT_NE(Line(), "On we go.");
   WaitUntil("the story going on", [] { return Line() == "On we go."; }, 3);
-  HostLog::RemoveHook(hook);
+  hook.Remove();
   EXPECT_EQ(asked, Array<int32_t>{2003});
   EXPECT_TRUE(
       std::ranges::any_of(warnings, [](const std::string& w) { return w.find("GetRune") != std::string::npos; }));
@@ -302,12 +302,12 @@ TEST_F(StoryScripts, ALineWhoseSpeakerIsNotOnTheDialogIsAnErrorAndSkipsTheStory)
 // The lessons that the game has switched off only note it, in the story's own log: nothing reaches the terminal.
 TEST_F(StoryScripts, TheSwitchedOffLessonsWarnOfNothing) {
   Array<std::string> lines;
-  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+  LogHook hook([&](LogLevel level, std::string_view text) {
     if (level >= LogLevel::kWarning) lines.emplace_back(text);
   });
   Run("1,Trigger,id=off\n2,TriggerTest\n4,FightStudy_Combo\n4,FightStudy_Buffer\n4,ShowText,text=On.\n");
   WaitUntil("the line after", [] { return Dialog()->WaitingClick(); });
-  HostLog::RemoveHook(hook);
+  hook.Remove();
   EXPECT_EQ(lines, Array<std::string>{});
 }
 

@@ -24,6 +24,7 @@
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
+#include "sandbox/server/game/server_wide.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/modes/boss_lines.h"
 #include "sandbox/server/modes/mode_reward.h"
@@ -73,7 +74,7 @@ struct Boss {
 int64_t MaxHpOf(int32_t difficulty, int32_t star) { return int64_t{400'000} * difficulty * star; }
 
 Boss& BossOf(int32_t active_id, int32_t difficulty) {
-  static std::map<std::pair<int32_t, int32_t>, Boss> bosses;
+  auto& bosses = ServerWide<std::map<std::pair<int32_t, int32_t>, Boss>>();
   const auto [found, made] = bosses.try_emplace({active_id, difficulty});
   Boss& boss = found->second;
   if (made) {

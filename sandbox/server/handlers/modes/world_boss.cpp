@@ -20,6 +20,7 @@
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
+#include "sandbox/server/game/server_wide.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/modes/boss_lines.h"
 #include "sandbox/server/modes/mode_reward.h"
@@ -70,13 +71,14 @@ int32_t NextOf(const WorldBossState& boss) { return boss.start_time + kOpenSecon
 int32_t NextStar(const WorldBossState& boss) { return boss.hp == 0 ? boss.star + 1 : boss.star; }
 
 WorldBossState& TheBoss() {
-  static WorldBossState boss = [] {
-    WorldBossState first;
+  Optional<WorldBossState>& held = ServerWide<Optional<WorldBossState>>();
+  if (!held) {
+    WorldBossState& first = held.emplace();
     first.start_time = ServerTimeSec();
     first.max_hp = first.hp = MaxHpOf(first.star);
     first.rivals_until = first.start_time;
-    return first;
-  }();
+  }
+  WorldBossState& boss = *held;
   // The windows that have passed since bring their bosses in turn.
   while (ServerTimeSec() >= NextOf(boss)) {
     const int32_t star = std::min(NextStar(boss), 5);

@@ -14,6 +14,7 @@
 #include "sandbox/server/chat_log.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/server_wide.h"
 #include "sandbox/server/gang/guilds.h"
 
 namespace dravik::sandbox {
@@ -38,10 +39,7 @@ struct ChatLog {
 };
 
 /// Handlers run one at a time, so the whole server shares one log.
-ChatLog& Log() {
-  static ChatLog log;
-  return log;
-}
+ChatLog& Log() { return ServerWide<ChatLog>(); }
 
 Ref<CHAT_PERSON> PersonOf(const PackCharacter::Character& character) {
   return Make<CHAT_PERSON>([&](auto& p) {

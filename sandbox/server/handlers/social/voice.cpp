@@ -10,6 +10,7 @@
 #include "net/opcodes/social/chat.h"
 #include "sandbox/server/game/game_server.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/server_wide.h"
 
 namespace dravik::sandbox {
 
@@ -27,10 +28,7 @@ struct VoiceStore {
   std::deque<std::string> uploads;
 };
 
-VoiceStore& Voices() {
-  static VoiceStore store;
-  return store;
-}
+VoiceStore& Voices() { return ServerWide<VoiceStore>(); }
 
 }  // namespace
 
