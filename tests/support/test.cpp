@@ -17,6 +17,7 @@
 #include "core/time/app_time.h"
 #include "data/db/area_filter.h"
 #include "data/db/db.h"
+#include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/proxy/proxy_socket.h"
 #include "net/socket/net_settings.h"
@@ -179,8 +180,8 @@ void StartEachTestAfresh() {
   struct Listener : testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
       Task::ForgetAll();
-      SceneTask::Stop();
-      GameTask::Stop();
+      SceneTask::Forget();
+      GameTask::Forget();
       ModuleBase::ForgetAll();
       PluginMM::ForgetAll();
       PluginApp::ForgetAll();
@@ -189,6 +190,7 @@ void StartEachTestAfresh() {
       ForgetKeptPanels();
       EmptyStartingSlots();
       OpcodeMap::ForgetAll();
+      Network::ForgetAll();
       Scene::atmosphere() = {};
       ForgetHandlers();
       InputQueue::Reset();

@@ -146,6 +146,13 @@ bool Task::Step(TaskUnit& unit) {
   return yielded;
 }
 
+void Task::Forget() {
+  const Ref<Task> pin = this;
+  std::ignore = TakeFramesAbove(nullptr);
+  _on_finish = {};
+  if (_runner) _runner->StopRunning(*this);
+}
+
 void Task::Cleanup() {
   const Ref<Task> pin = this;
   Guarded([&] { std::exchange(_on_finish, {}).Invoke(pin); });
@@ -278,7 +285,7 @@ Ref<Task> Task::CurrentTask() { return g_current_task; }
 
 void Task::ForgetAll() {
   g_delay_call_tasks.clear();
-  GlobalRunner().Stop();
+  GlobalRunner().Forget();
   TakeNextCalls();
   g_time = 0;
 }

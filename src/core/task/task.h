@@ -22,6 +22,9 @@ class TaskRunner : public Object {
   Ref<Task> Run(Routine routine);
   void Update();
   void Stop();
+  /// Drops its tasks without letting their frames leave or their finish callbacks run, as the end of the process
+  /// would: for a runner that outlives the game that started them, whose leave handlers would meet its managers gone.
+  void Forget();
 
   bool IsDone() const { return _running_count == 0; }
   int RunningCount() const { return _running_count; }
@@ -96,8 +99,8 @@ class Task : public Object {
   static void NextCall(Action<> action);
   /// Null outside a step.
   static Ref<Task> CurrentTask();
-  /// Stops what the global runner and the keyed delays run, drops the next calls and sets the task clock back to 0,
-  /// as a new process starts.
+  /// Drops what the global runner and the keyed delays run, as `TaskRunner::Forget` does, drops the next calls and sets
+  /// the task clock back to 0, as a new process starts.
   static void ForgetAll();
 
   // The rest act on the task and the frame that are being stepped, and throw `UsageError` outside a step.
@@ -138,6 +141,8 @@ class Task : public Object {
   void Begin(Routine routine);
   bool Step(TaskUnit& unit);
   void Cleanup();
+  /// Takes every frame off without letting it leave, and drops the finish callbacks.
+  void Forget();
   void Push(Ref<TaskUnit> unit);
   /// Takes the frame off the stack wherever it is; false when it is not on it.
   bool Unlink(const TaskUnit& unit);

@@ -26,6 +26,8 @@ void TaskRunner::Update() { ForEachRunning(&Task::Update); }
 
 void TaskRunner::Stop() { ForEachRunning(&Task::Stop); }
 
+void TaskRunner::Forget() { ForEachRunning(&Task::Forget); }
+
 void TaskRunner::StartRunning(Task& task) {
   if (task._runner_place != Task::kNotLinked) return;
   if (_running_list.size() > 2 * _running_count) DropStalePlaces();

@@ -24,6 +24,11 @@ void SceneTask::Stop() {
   g_scene_next_call.Clear();
 }
 
+void SceneTask::Forget() {
+  g_scene_runner.Forget();
+  g_scene_next_call.Clear();
+}
+
 void SceneTask::NextCall(Action<> action) { g_scene_next_call.Add(std::move(action)); }
 
 Ref<Task> GameTask::Run(Routine routine) { return g_game_runner.Run(std::move(routine)); }
@@ -31,6 +36,8 @@ Ref<Task> GameTask::Run(Routine routine) { return g_game_runner.Run(std::move(ro
 void GameTask::Update() { g_game_runner.Update(); }
 
 void GameTask::Stop() { g_game_runner.Stop(); }
+
+void GameTask::Forget() { g_game_runner.Forget(); }
 
 Ref<Task> TaskGroup::GetTask(std::string_view name, bool create_new) {
   Ref<Task> task = _dict.Get(name);

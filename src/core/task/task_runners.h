@@ -11,6 +11,8 @@ Ref<Task> Run(Routine routine);
 void Update();
 /// Also drops the queued next calls.
 void Stop();
+/// As `TaskRunner::Forget`, and drops the queued next calls.
+void Forget();
 /// Runs the action after the runner's next pass.
 void NextCall(Action<> action);
 
@@ -22,6 +24,8 @@ namespace GameTask {
 Ref<Task> Run(Routine routine);
 void Update();
 void Stop();
+/// As `TaskRunner::Forget`.
+void Forget();
 
 }  // namespace GameTask
 

@@ -127,6 +127,11 @@ void Close(const std::string& msg) {
   CloseSocket(g_voice_sock, msg);
 }
 
+void ForgetAll() {
+  Close("ForgetAll");
+  g_block_recv_lua_code = kBlockNone;
+}
+
 Ref<GameSocket> GetMainSocket() { return g_main_sock; }
 Ref<GameSocket> GetVoiceSocket() { return g_voice_sock; }
 bool IsConnected() { return g_main_sock && g_main_sock->IsConnected(); }

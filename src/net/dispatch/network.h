@@ -56,6 +56,9 @@ void SetMainSocket(Ref<Net::GameSocket> socket);
 void SetVoiceSocket(Ref<Net::GameSocket> socket);
 /// Closes and drops both connections.
 void Close(const std::string& msg);
+/// Closes and drops both connections and lets every packet through again, as a new process starts: for a start of the
+/// game after another in the same process, which may have ended while it held packets back.
+void ForgetAll();
 
 // About the game connection; false or absent without one.
 Ref<Net::GameSocket> GetMainSocket();
