@@ -15,6 +15,9 @@
 namespace dravik {
 
 PlayTest::PlayTest(const Files::Path& data_folder, HostOptions::Display display) : ClientDriver(data_folder, display) {
+  // The game's and the voice's: a server of an earlier test would still take connections and run its timers in this
+  // one.
+  EXPECT_EQ(sandbox::GameServer::Running(), 2) << "a server of an earlier test still runs";
   StartTheServersDayAt(sandbox::Tour::kStartOfTheDay);
 }
 

@@ -17,6 +17,18 @@
 #include "core/time/app_time.h"
 #include "data/db/area_filter.h"
 #include "data/db/db.h"
+#include "features/babel/panels/babel_select_hero_panel.h"
+#include "features/chat/chat_logic.h"
+#include "features/chat/chat_panel.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
+#include "features/mail/mail_box_panel.h"
+#include "features/main_ui/strips/op_active_logic.h"
+#include "features/shop/shop_logic.h"
+#include "features/shop/shop_panel.h"
+#include "features/story/scenario_control.h"
+#include "features/summon/reveal/summon_detail_panels.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
+#include "features/summon/screens/hero_summon_panel.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/proxy/proxy_socket.h"
@@ -45,6 +57,7 @@
 #include "startup/loader/game_loader_control.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/login_sdk_control.h"
+#include "ui/common/consume/consume_panels.h"
 #include "ui/common/notice/server_msg_control.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/logic/childitem_logic.h"
@@ -90,6 +103,11 @@ class KeptSettings {
     Keep(BattleTuning::role_move_time_each_row, BattleTuning::anim_time_scale, BattleTuning::jump_back_prepare_time,
          BattleTuning::jump_back_time, BattleTuning::no_move_round_1);
     Keep(MyPatch::BigVer);
+    // What windows keep for the rest of the run: a choice, a tab, an unsent text.
+    Keep(ChatLogic::max_mode, ChatContentLogic::m_text, ChatPanel::SelectId, MailBoxPanel::selectID,
+         ShopPanel::selectID, ShopLogic::bag_passes, OpActiveLogic::hasget, ScenarioControl::Test_CloseScenario,
+         HeroSummonSeedTipsPanel::NotShow, HeroSummonListPanel::SHOWN_SEED_RED, HeroSummonPanel::WantViewAds,
+         BabelSelectHeroPanel::default_col, ZhenrongSelectHeroLogic::default_col);
   }
 
   void PutBack() const {
@@ -188,6 +206,7 @@ void StartEachTestAfresh() {
       BaseApp::ForgetAll();
       App::ForgetAll();
       ForgetKeptPanels();
+      UILogic::ForgetAll();
       EmptyStartingSlots();
       OpcodeMap::ForgetAll();
       Network::ForgetAll();
@@ -216,6 +235,8 @@ void StartEachTestAfresh() {
       TimeUtils::Reset();
       MyPlayerPrefs::ForgetAll();
       ReportManager::ForgetAll();
+      CommonConsumePanel::ForgetAll();
+      CommonConsume2Panel::ForgetAll();
       DownloadItemManager::ForgetAll();
     }
 

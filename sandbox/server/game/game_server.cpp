@@ -1,5 +1,7 @@
 #include "sandbox/server/game/game_server.h"
 
+#include <atomic>
+
 #include "base/system/scope_exit.h"
 #include "net/codec/pb_encode.h"
 #include "net/game/game_socket.h"
@@ -15,15 +17,22 @@ namespace {
 /// host's.
 constexpr int64_t kLongestTimedWaitMs = 1000;
 
+std::atomic<int> g_running = 0;
+
 }  // namespace
 
 GameServer::GameServer(int port, bool turns_days)
-    : _listener(port), _turns_days(turns_days), _thread([this] { Guarded([&] { Run(); }); }) {}
+    : _listener(port), _turns_days(turns_days), _thread([this] { Guarded([&] { Run(); }); }) {
+  ++g_running;
+}
 
 GameServer::~GameServer() {
   _signal.RequestStop();
   _thread.join();
+  --g_running;
 }
+
+int GameServer::Running() { return g_running; }
 
 void GameServer::Run() {
   while (!_signal.IsStopRequested()) {

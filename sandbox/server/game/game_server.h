@@ -19,6 +19,8 @@ class GameServer {
   ~GameServer();
 
   int Port() const { return _listener.Port(); }
+  /// How many servers of this process run now, each on its thread.
+  static int Running();
 
   /// From now on keeps the players in that database and reads each from it at the player's next register, as a
   /// server's restart would: every connection is dropped and what the players had in memory is forgotten. Each

@@ -46,6 +46,8 @@ class CommonConsumePanel : public ConsumeDialog {
   static Dialog ShowPanel2(std::string desc, std::string equip_id_res1, int32_t equip1_left_value,
                            int32_t equip1_right_value, std::string equip_id_res2, int32_t equip2_left_value,
                            int32_t equip2_right_value, Action<> fn_ok, std::string dialogId = {});
+  /// Asks again what the player chose to be asked no more, as a new process does.
+  static void ForgetAll() { DialogFlagDic.clear(); }
 
  private:
   struct Row {
@@ -81,6 +83,8 @@ class CommonConsume2Panel : public ConsumeDialog {
 
   static Ref<CommonConsume2Panel> ShowPanel(std::string desc, Array<Ref<ConsumeEquip>> equips, Action<> fn_ok,
                                             std::string dialogId = {});
+  /// Asks again what the player chose to be asked no more, as a new process does.
+  static void ForgetAll() { DialogFlagDic.clear(); }
 
  private:
   static void SetEquipInfo(Weak<SceneObject> item, Ref<ConsumeEquip> equip);

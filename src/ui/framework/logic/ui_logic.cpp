@@ -46,6 +46,12 @@ Array<Ref<UILogic>> UILogic::GetAllLogics() {
   return live;
 }
 
+void UILogic::ForgetAll() {
+  g_all_logics.clear();
+  g_time_prune = 0;
+  g_visible_changed = false;
+}
+
 void UILogic::ShowTips(const Value& tips) { ShowTipsEvent.Invoke(tips); }
 
 void UILogic::LateUpdate() {

@@ -94,6 +94,9 @@ class UILogic : public UILogicFlags {
     return As<T>(FindFromRoot(Is<T>));
   }
   static Array<Ref<UILogic>> GetAllLogics();
+  /// Forgets the logics of an earlier start of the game in the same process, as a new process starts: one whose
+  /// window was still shown at its end may outlive it, and would be found before the new start's.
+  static void ForgetAll();
 
   /// Binds the target object. Unless that is an empty placeholder, it is the subtree too.
   void Bind1(const Weak<SceneObject>& go);
