@@ -63,6 +63,8 @@ class ModeBattle : public PlayTest {
       return sandbox::RecordHandler<C2M_FIGHT_FINISH>(
           [&finishes](sandbox::Session& /*session*/, const Ref<C2M_FIGHT_FINISH>& /*request*/) { ++finishes; });
     };
+    g_arena_finishes = 0;
+    g_tower_finishes = 0;
     sandbox::AddFightKind("TrialArena", count(g_arena_finishes));
     sandbox::AddFightKind("TrialTower", count(g_tower_finishes));
     sandbox::OfferReplays("TrialArena");
