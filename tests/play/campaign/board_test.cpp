@@ -741,6 +741,29 @@ TEST_F(BoardPlay, ABoardWithoutAMoveIsReshuffledAndAutoPlayKeepsScreenAndModelTo
   WaitUntil("six moves", [&] { return moves == 6; }, 120);
 }
 
+// The lessons' copies of the two toggles stand above the shade where the toggles are, and act on the real ones.
+TEST_F(BoardPlay, TheLessonsCopiesOfTheTogglesActOnTheRealOnes) {
+  Start(kOneMove);
+  const Weak<SceneObject> layer = panel->FindChild("heros_hightlight");
+  const Weak<SceneObject> speed = panel->DuplicationToggleSpeed();
+  EXPECT_EQ(speed->name, "toggle_speed_up_teach");
+  EXPECT_EQ(speed->Parent(), layer);
+  EXPECT_LT(glm::distance(speed->transform()->Position(), FindNode("toggle_speed_up")->transform()->Position()), 0.01F);
+  Tap(speed);
+  EXPECT_EQ(panel->SpeedingStatue(), SpeedState::x2);
+  EXPECT_TRUE(FindNode("toggle_speed_up")->GetComponent<Toggle>()->isOn());
+  speed->DestroyLater();
+
+  const Weak<SceneObject> automatic = panel->DuplicationToggleAuto();
+  EXPECT_EQ(automatic->name, "toggle_auto_teach");
+  EXPECT_EQ(automatic->Parent(), layer);
+  Tap(automatic);
+  EXPECT_TRUE(panel->IsAuto());
+  EXPECT_TRUE(FindNode("toggle_auto")->GetComponent<Toggle>()->isOn());
+  automatic->DestroyLater();
+  WaitUntil("the automatic move", [&] { return !steps.empty(); });
+}
+
 class BoardOnScreen : public BoardPlay, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(BoardOnScreen, TakesDrags) {
