@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/objects/optional.h"
 #include "base/system/files.h"
 
 namespace dravik::sandbox {

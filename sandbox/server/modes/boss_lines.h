@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/collections/array.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
 

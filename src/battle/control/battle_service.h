@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/collections/ordered_map.h"
+#include "base/objects/object.h"
+#include "base/objects/ref.h"
 #include "battle/director/battle_fwd.h"
 
 namespace dravik::PackFight {

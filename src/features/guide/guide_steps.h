@@ -2,6 +2,7 @@
 
 #include "features/guide/guide_base.h"
 #include "features/guide/register_click_info.h"
+#include "platform/scene/scene_object.h"
 
 namespace dravik {
 
