@@ -359,6 +359,31 @@ TEST_F(BoardPlay, AHeldHeroHeadOpensItsTipAndCastsNothing) {
   EXPECT_EQ(casts, 0);
 }
 
+// A board that a skill has changed flies in, and the runs that it holds are then played as a cascade that takes back
+// the round it counts; a changed board without a run plays nothing.
+TEST_F(BoardPlay, ARunThatASkillLeavesOnTheBoardIsPlayedAsACascade) {
+  Start(kOneMove);
+  const auto battle = PluginMM::fight->Battle();
+  const auto board_with = [&](int32_t third_of_row_0) {
+    Repeated<PackFight::PluzzlesItem> items;
+    for (const auto& item : set_up->items) items.Ensure().push_back(New<PackFight::PluzzlesItem>(*item));
+    items[2]->color = third_of_row_0;
+    return items;
+  };
+  const int32_t round = battle->Round;
+  panel->OnReInitGrid(board_with(3), true);
+  RunFor(2);
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(battle->Round, round);
+
+  panel->OnReInitGrid(board_with(1), true);
+  WaitUntil("the cascade", [&] { return !steps.empty(); });
+  EXPECT_EQ(steps[0]->first.code, 0);
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2));
+  EXPECT_EQ(battle->Round, round - 1);
+  WaitUntil("its end", [&] { return !panel->IsAction(); });
+}
+
 // The hint shows three seconds into the turn, or at once while an edge of the board is locked.
 TEST_F(BoardPlay, TheHintWaitsThreeSecondsUnlessAnEdgeIsLocked) {
   Start(kOneMove);
