@@ -584,6 +584,44 @@ TEST_F(BoardPlay, ABossDeadlineShowsItsClockOnlyOnceItRuns) {
   EXPECT_TRUE(clock->IsActiveSelf());
 }
 
+// The enemy's war machine: its gauge fills gradually, glows while full and empties at once.
+TEST_F(BoardPlay, TheWarMachinesGaugeFillsGraduallyGlowsWhenFullAndEmptiesAtOnce) {
+  const auto machine = [](int32_t mp) {
+    auto machines = Repeated<PackFight::EnemyJuanzhou>::Make();
+    machines->push_back(Make<PackFight::EnemyJuanzhou>([&](auto& m) {
+      m.equip_id = 7;
+      m.max_mp = 4;
+      m.mp = mp;
+    }));
+    return machines;
+  };
+  set_up->enemy_juanzhous = machine(2);
+  const ExpectedErrors no_picture;  // The sample content has no pictures of war machines.
+  Start(kOneMove);
+  const Weak<SceneObject> gauge = panel->FindChild("war_machine_progress");
+  const Weak<Image> fill = mygui_ext::FindChild<Image>(gauge, "slider");
+  const auto glows = [&] {
+    return gauge->Children().Any([](const auto& child) { return child->name == "effect_404381"; });
+  };
+  EXPECT_TRUE(gauge->IsActiveSelf());
+  EXPECT_EQ(fill->fillAmount(), 0.5F);
+
+  panel->UpdateEnemyJuanzhou(machine(4));
+  RunFor(0.25);
+  EXPECT_GT(fill->fillAmount(), 0.5F);
+  EXPECT_LT(fill->fillAmount(), 1);
+  EXPECT_FALSE(glows());
+  RunFor(0.35);
+  EXPECT_EQ(fill->fillAmount(), 1);
+  EXPECT_TRUE(glows());
+
+  panel->UpdateEnemyJuanzhou(machine(1));
+  RunFor(0.05);
+  EXPECT_EQ(fill->fillAmount(), 0.25F);
+  EXPECT_FALSE(glows());
+  EXPECT_TRUE(no_picture.Has("warmachine_7"));
+}
+
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
   Start(kOneMove);
   const Weak<SceneObject> box = panel->FindChild("combo_node");
