@@ -148,7 +148,8 @@ bool Task::Step(TaskUnit& unit) {
 
 void Task::Forget() {
   const Ref<Task> pin = this;
-  std::ignore = TakeFramesAbove(nullptr);
+  // The frames go without leaving.
+  const SavedStack dropped = TakeFramesAbove(nullptr);
   _on_finish = {};
   if (_runner) _runner->StopRunning(*this);
 }
