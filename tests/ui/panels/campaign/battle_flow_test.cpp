@@ -231,6 +231,28 @@ TEST_F(BattleDialogs, TheReconnectStatusCountsRealSecondsAndGivingUpNeedsSomethi
   EXPECT_FALSE(status->IsShow());
 }
 
+// A skill's effect at the middle of the screen plays there for three seconds; out of a battle the layer is put away.
+TEST_F(BattleDialogs, TheEffectLayerPlaysASkillsEffectAtTheMiddleForThreeSeconds) {
+  const auto layer = ShowNew<FightEffectPanel>();
+  WaitUntilShown(layer);
+  EXPECT_EQ(layer->GetCutInObject(), layer->FindChild<RawImage>("cutin"));
+  const Weak<SceneObject> middle = layer->FindChild("screen_skill_pos");
+  const auto playing = [&] {
+    return middle->Children().Any([](const auto& child) { return child->name == "effect_404068"; });
+  };
+  layer->PlaySkillOnScreenCenter(404068);
+  WaitUntil("the effect", playing);
+  RunFor(2.5);
+  EXPECT_TRUE(playing());
+  RunFor(1);
+  EXPECT_FALSE(playing());
+
+  layer->SetInFight(false);
+  EXPECT_FALSE(layer->sceneObject()->IsActiveSelf());
+  layer->SetInFight(true);
+  EXPECT_TRUE(layer->sceneObject()->IsActiveSelf());
+}
+
 TEST_F(BattleDialogs, TheScenesPictureIsAsTallAsTheCamerasShareOfTheScreen) {
   ShowOne<SceneCapturePanel>();
   const auto capture = FindOne<SceneCapturePanel>();
