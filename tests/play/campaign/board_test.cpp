@@ -15,6 +15,8 @@
 #include "core/task/task_runners.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/entity/scene.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
@@ -620,6 +622,24 @@ TEST_F(BoardPlay, TheWarMachinesGaugeFillsGraduallyGlowsWhenFullAndEmptiesAtOnce
   EXPECT_EQ(fill->fillAmount(), 0.25F);
   EXPECT_FALSE(glows());
   EXPECT_TRUE(no_picture.Has("warmachine_7"));
+}
+
+// A stage played against the clock shows the time used, in minutes and seconds; any other shows no clock.
+TEST_F(BoardPlay, AStageAgainstTheClockShowsTheTimeUsed) {
+  constexpr int32_t kRaceStage = 701010;
+  Start(kOneMove, [] { PluginMM::tollgate->model->CurrentTollgateID = kRaceStage; });
+  const Weak<SceneObject> clock = panel->FindChild("time_info");
+  RunFor(1.2);
+  EXPECT_TRUE(clock->IsActiveSelf());
+  EXPECT_GE(panel->FightUseTime, 1);
+  EXPECT_EQ(mygui_ext::GetText(clock->Find("number")), Format("00:{0:D2}", static_cast<int>(panel->FightUseTime)));
+
+  PluginMM::tollgate->model->CurrentTollgateID = 0;
+  EnterBattle(set_up, sandbox::kPracticeScene);
+  panel = UIManager::FindPanel<FightPanel>();
+  WaitForTurn();
+  RunFor(0.2);
+  EXPECT_FALSE(clock->IsActiveSelf());
 }
 
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
