@@ -27,6 +27,7 @@
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
 #include "core/task/task_runners.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/skill.h"
@@ -392,6 +393,27 @@ TEST_F(ScriptedBattle, AGuildBossesBattleShowsNoResultAndSendsItsEndAtOnce) {
   EXPECT_TRUE(end->is_win);
   EXPECT_FALSE(end->is_quit.value_or(true));
   WaitUntil("the acknowledgement", [&] { return acknowledged.Count() == 1; });
+}
+
+// A lost stage keeps its result up, sends its end a while after it (sooner once defeats come with advice), and the
+// first-skill lesson is to be given again.
+TEST_F(ScriptedBattle, ALostStageKeepsItsResultUpAndSendsItsEndAfterAWhile) {
+  const ScopedValue<int32_t> sort(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_TOLLGATE);
+  App::save_config->TeachedNormalSkill = true;
+  sandbox.game.RecordRequests();
+  const ExpectedErrors acknowledged;  // As above.
+  battle->FightEnd(false, EndCause::kDecided);
+  EXPECT_FALSE(App::save_config->TeachedNormalSkill);
+  const float ended = HostClock::Time();
+  const Ref<FightResultPanel> result = WaitForPanel<FightResultPanel>();
+  WaitUntil("the end", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); });
+  EXPECT_NEAR(HostClock::Time() - ended, PluginMM::funopen->IsFuncOpen(37) ? 1.05F : 1.25F, 0.05F);
+  EXPECT_TRUE(result->IsShow());
+  const auto end = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0];
+  EXPECT_FALSE(end->is_win);
+  EXPECT_FALSE(end->is_quit.value_or(true));
+  EXPECT_FALSE(end->fail_code.has_value());
+  WaitUntil("the acknowledgement", [&] { return acknowledged.Count() >= 1; });
 }
 
 // A reply's error is told by its kind: no target as that tip, a server's error by its text, and bad data stops the
