@@ -642,6 +642,23 @@ TEST_F(BoardPlay, AStageAgainstTheClockShowsTheTimeUsed) {
   EXPECT_FALSE(clock->IsActiveSelf());
 }
 
+// An expired bubble that the player taps pops as a matched one, and does not burst towards the heroes.
+TEST_F(BoardPlay, AnExpiredBubbleThatIsTappedPopsInsteadOfBursting) {
+  Start({{1, 1}, {12, 1}, {13, 5}, {10, 13, 0, 1}});
+  PluginMM::fight->Battle()->HasNoLifeItem = true;
+  const auto playing = [&](int32_t effect_id) {
+    return std::ranges::count_if(panel->Board()->grid->Children(), [&](const Weak<SceneObject>& child) {
+      return child->name == Format("effect_{0}", effect_id);
+    });
+  };
+  Tap(NodeAt(10));
+  WaitUntil("the pop", [&] { return playing(401079) > 0; }, 3);
+  EXPECT_EQ(playing(401085), 0);
+  WaitUntil("the step", [&] { return !steps.empty(); });
+  EXPECT_EQ(steps[0]->first.code, 21);
+  WaitForTurn();
+}
+
 TEST_F(BoardPlay, TheComboBoxShowsEachCountAndGoesTwoSecondsAfterTheLastOne) {
   Start(kOneMove);
   const Weak<SceneObject> box = panel->FindChild("combo_node");
