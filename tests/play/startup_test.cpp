@@ -12,6 +12,7 @@
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
+#include "resource/files/file_info.h"
 #include "resource/files/local_asset_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/loading/download_item.h"
@@ -295,23 +296,25 @@ TEST_F(StartupTest, AChangedPrivateListOnAReconnectAsksForTheAppsRestart) {
   EXPECT_TRUE(sdk->wants_restart);
 }
 
-TEST_F(StartupTest, ALocalFileDamagedAfterTheUpdateSendsTheStartBackToItsBeginning) {
+// The list's record of a local file is put out of step with the file itself, as a cut write leaves it; the file stays
+// whole, since the game may be reading it.
+TEST_F(StartupTest, ALocalFileOfAnotherSizeThanListedSendsTheStartBackToItsBeginning) {
   WaitForPhase(kHandOver);
   RunFor(3);
   const std::string folder = LocalAssetManager::AssetPath();
-  Files::Path damaged;
+  Ref<FileInfo> listed;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string path = entry.path().lexically_relative(folder).generic_string();
-    if (entry.is_regular_file() && LocalAssetManager::GetInfo(path)) damaged = entry.path();
+    if (entry.is_regular_file() && (listed = LocalAssetManager::GetInfo(path))) break;
   }
-  ASSERT_FALSE(damaged.empty());
-  const Bytes content = Files::ReadBytes(damaged);
-  Files::Write(damaged, "damaged");
+  ASSERT_TRUE(listed);
+  const std::string path = listed->rel_pathname;
+  ++listed->size;
 
   BaseMM::base_loader->Restart(RestartType::Reconnect, false);
   WaitForPhase(kHandOver);
   EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 2);
-  EXPECT_EQ(Files::ReadBytes(damaged), content);
+  EXPECT_EQ(LocalAssetManager::GetInfo(path)->size, std::filesystem::file_size(folder + path));
 }
 
 class ReportOutageTest : public StartupTest, public testing::WithParamInterface<Fault> {};
