@@ -128,6 +128,14 @@ TEST_F(BattleItems, AScrollUsedOnAnEnemyStrikesItAndTheNextBattleCarriesTheRest)
   EXPECT_TRUE(panel->FindChild("item_group")->IsActiveInHierarchy());
   AtEveryShape("");
 
+  // A list of other than four entries fills no slot, and the slots stay shown while the line-up's scrolls are open.
+  auto three = Repeated<PackFight::equip_info>::Make();
+  for (int i = 0; i < 3; ++i) three->push_back(New<PackFight::equip_info>());
+  panel->UpdateEquipItems(three);
+  EXPECT_EQ(CountShown(1), "X3");
+  EXPECT_TRUE(panel->FindChild("item_group")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("bg_item_empty")->IsActiveSelf());
+
   // A scroll tapped while another one's target is being chosen only closes that choice.
   Tap(Slot(2));
   WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
