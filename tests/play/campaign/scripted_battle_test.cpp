@@ -325,6 +325,27 @@ TEST_F(ScriptedBattle, ASerialSkillHoldsTheBoardFromTheTapUntilItsPlayHasEnded) 
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("fight_skill_no_target"));
 }
 
+// A hero's skill whose answer comes late plays on without it: a hit before the answer is told in the log and shows
+// nothing, and the answer's numbers are taken once it comes.
+TEST_F(ScriptedBattle, AHerosSkillWhoseAnswerIsLateLosesItsEarlyHitsAndTakesTheAnswersNumbers) {
+  const Ref<Fighter> hero = battle->GetFighter(1);
+  hero->mp = hero->max_mp;
+  const int64_t hp = At(6).ui_hp;
+  {
+    const ExpectedErrors errors;
+    battle->OnHeroPlaySkill(hero);
+    RunFor(5);
+    EXPECT_TRUE(errors.Has("没有受击点数据 1"));
+  }
+  EXPECT_TRUE(battle->IsHeroTaskPlaying());
+  EXPECT_EQ(At(6).ui_hp, hp);
+  Answer(Format(R"({{op: 1, objs_update: [{{id: 6, hp: {0}}}], op_skill: {{fighter_aoi_id: 1, skill_id: {1},
+    between: [{{target_id: 6, hp_change: -9}}]}}}})",
+                hp - 9, hero->skill_id));
+  WaitUntil("the skill's end", [&] { return !battle->IsHeroTaskPlaying(); });
+  EXPECT_EQ(At(6).hp, hp - 9);
+}
+
 TEST_F(ScriptedBattle, ARefusedClosingRefillIsReported) {
   battle->OnSupplyItems(New<ElimationEntity>());
   Answer("{op: 3, error: {err_id: 1052}}");
