@@ -26,8 +26,9 @@ int32_t PlayerIdOf(std::string_view account) {
 
 Sandbox::Sandbox(int web_port, int game_port, Files::Path content)
     : game(game_port), voice(0, /*turns_days=*/false), web(content, web_port), _content(std::move(content)) {
-  // Before any client connects, so that no handler runs yet.
-  ForgetServerWide();
+  // Before any client connects, so that no handler runs yet; but not under another sandbox that still runs in the same
+  // process, such as a benchmark's kept client beside a start of its own, which shares them.
+  if (GameServer::Running() == 2) ForgetServerWide();
   ServeUsualAnswers();
 }
 

@@ -5,7 +5,7 @@
 
 namespace dravik::sandbox {
 
-/// Makes every `ServerWide` store afresh, the server's clock among them, as a sandbox does when it starts: a new
+/// Makes every `ServerWide` store afresh, the server's clock among them, as a sandbox does that starts alone: a new
 /// sandbox in the same process is then as new as one in a process of its own. No handler may run meanwhile.
 void ForgetServerWide();
 
