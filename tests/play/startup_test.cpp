@@ -614,6 +614,22 @@ INSTANTIATE_TEST_SUITE_P(Startup, TestChoiceTest,
                                                     false, 7}),
                          [](const auto& info) { return info.param.name; });
 
+// The direct list's servers need no authentication: their login sends no token, and the SDK is not asked to confirm
+// the player.
+TEST_F(StartupTest, AServerOfTheDirectListLogsInWithoutTokenOrConfirmation) {
+  device.Set("Morvane.debugMode", "true");
+  device.Set("vercode", "360169777");
+  device.Set("sdk.dialog_button", "1");  // Consent to the privacy terms.
+  device.Set("sdk.uid_check", "no");
+  device.Set("sdk.token", "s3cret");
+  Boot();
+  App::save_config->sdk_login = false;
+  MyPlayerPrefs::SetString("account", "4");
+  Tap("btn_confirm");
+  WaitForPhase("private_res");
+  EXPECT_EQ(TakeRequests("login.php").front().params["access_token"], "");
+}
+
 TEST_F(StartupTest, AnErrorAnswerOfTheDirectServerListHoldsTheStartOnItsMessage) {
   device.Set("Morvane.debugMode", "true");
   Answer("/servers.php", R"({"err_msg":"closed for repairs"})");
