@@ -1,4 +1,7 @@
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
 #include "battle/fighter/fight_utils.h"
+#include "battle/fighter/fighter_buffer.h"
 #include "battle/fighter/monster_res.h"
 #include "battle/hud/enemy_head_info_node.h"
 #include "battle/hud/enemy_head_info_panel.h"
@@ -6,11 +9,15 @@
 #include "battle/hud/scene_object_cache.h"
 #include "battle/screen/bars/item_targets.h"
 #include "battle/view/enemy_fighter_appear.h"
+#include "battle/view/hero_fighter_appear.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/entity/skill.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/obj_layer.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -130,6 +137,70 @@ TEST_F(Hud, AnEnemysBarCountsItsRoundsFromItsLineAndAPartOfAnotherTakesNone) {
   part->appear = view;
   view->InitHeadInfoNode(panel->GetNode());
   EXPECT_FALSE(view->HasHeadInfoNode());
+  panel->SetInFight(false);
+}
+
+// A buffer's stack shows from two; a buffer kept off the head still decides the reflection and the curse.
+TEST_F(Hud, AHeadCountsStacksFromTwoAndAHiddenBufferStillDecidesTheReflection) {
+  struct Row {
+    int32_t id, sort, shown;
+  };
+  const Row kRows[] = {{501, ToInt(fight::BufferKind::kFirstRebound) + 1, 0}, {502, 0, 1}, {503, 0, 1}};
+  Array<Row> saved;
+  for (const Row& row : kRows) {
+    const auto base = DB::BufferBaseMap[row.id];
+    saved.push_back({row.id, base->buffer_sort_id, base->is_show_on_card});
+    base->buffer_sort_id = row.sort;
+    base->is_show_on_card = row.shown;
+  }
+  const auto panel = ShowInFight<EnemyHeadInfoPanel>();
+  const auto node = panel->GetNode();
+  const auto enemy = Serve(node, 30101);
+  int32_t id = 0;
+  for (const int32_t base : {501, 502, 502, 503}) enemy->AddBuffer(New<fight::FighterBuffer>(++id, base, 3, 1));
+  node->SetMpVisable(true);
+  node->SetVisible(true);
+  const auto list = FindChild<List>(node->go, "buff");
+  Array<std::string> stacks;
+  for (int i = 0; i < list->ItemCount(); ++i) stacks.push_back(mygui_ext::GetText(FindChild(list->GetItem(i), "Text")));
+  stacks.Sort();
+  EXPECT_THAT(stacks, testing::ElementsAre("", "2")) << "the hidden buffer has no icon";
+  const Weak<SceneObject> reflect = FindChild(node->go, "fanshe", false, false);
+  EXPECT_TRUE(reflect->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(node->go, "fanshe")), "icon_fanshe2");
+
+  // The flame gives the energy bar back in the colour that the enemy's state asks for.
+  const auto fill = FindChild<Image>(node->go, "mp");
+  enemy->forbidden = true;
+  node->UpdateForrbiddenMP();
+  EXPECT_EQ(fill->color(), fight::HeroFighterAppear::FOBIDDEN_MP_COLOR);
+  node->SetLeftRound(2);
+  node->SetMp(1);
+  RunFor(0.1);
+  EXPECT_EQ(TextOf("head_node1/bg_round/round"), "");
+  EXPECT_EQ(fill->color(), FightControl::MP_FLASH_COLOR);
+  node->SetMp(0.5F);
+  EXPECT_EQ(TextOf("head_node1/bg_round/round"), "2");
+  EXPECT_EQ(fill->color(), fight::HeroFighterAppear::FOBIDDEN_MP_COLOR);
+  enemy->forbidden = false;
+  node->UpdateForrbiddenMP();
+  EXPECT_EQ(fill->color(), fight::HeroFighterAppear::NORMAL_MP_COLOR);
+  panel->SetInFight(false);
+  for (const Row& row : saved) {
+    DB::BufferBaseMap[row.id]->buffer_sort_id = row.sort;
+    DB::BufferBaseMap[row.id]->is_show_on_card = row.shown;
+  }
+}
+
+TEST_F(Hud, TheHeadsLeaveThePictureForASkillsCloseUpAndComeBackAfterIt) {
+  const auto panel = ShowInFight<EnemyHeadInfoPanel>();
+  const auto node = panel->GetNode();
+  Serve(node, 30101);
+  node->SetVisible(true);
+  fight::Battle::EventSkillCameraFocus.Invoke(true);
+  EXPECT_EQ(node->go->layer, ObjLayer::Hidden);
+  fight::Battle::EventSkillCameraFocus.Invoke(false);
+  EXPECT_EQ(node->go->layer, ObjLayer::UI_Fight);
   panel->SetInFight(false);
 }
 

@@ -25,6 +25,7 @@ void FightGuidePanel::ShowGuide(int index, bool need_anim) {
   for (int number = 1; number <= _guides.size(); ++number) {
     const Weak<SceneObject> page = _guides[number - 1];
     const std::string closing = Format("hide_{0}", number);
+    // A page asked for while its closing clip plays opens again: left to the clip it would go while it is wanted.
     if (number == index && (!page->IsActiveSelf() || IsTaskRuning(closing))) {
       StopTask(closing);
       page->SetActive(true);

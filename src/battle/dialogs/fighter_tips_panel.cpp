@@ -78,6 +78,8 @@ void FillBuffer(Weak<SceneObject> item, Ref<FighterBuffer> buffer) {
 
 void FillRetinue(Weak<SceneObject> item, Ref<fight::FighterRetinue> retinue) {
   fight::StatusIcons::FillRetinue(item, retinue);
+  // A follower missing from the table has been logged by the icon's filler; its line stays as it was.
+  if (!DB::RetinueBaseMap.HasKey(retinue->base_id)) return;
   mygui_ext::SetText(item, "Text",
                      Format("{0}\t {1}/{2} {3}", DB::RetinueBaseMap[retinue->base_id]->title, retinue->hp,
                             retinue->max_hp, Lang::GetString("figh_left_round", retinue->left_round)));
@@ -121,6 +123,7 @@ void FighterTipsPanel::UpdateAttrib() const {
 void FighterTipsPanel::UpdateSkill() const {
   const fight::Fighter& fighter = *FighterData;
   const bool is_normal = !fighter.is_hero && DB::MonsterBaseMap[fighter.base_id]->show_normal_tips == 1;
+  // A fighter with energy but no skill of its own has nothing to describe.
   const bool has_skill = is_normal || (fighter.max_mp != 0 && fighter.skill_id > 0);
   SetActive("skill_node", has_skill);
   if (!has_skill) return;

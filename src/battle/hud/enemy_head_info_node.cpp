@@ -107,6 +107,7 @@ void EnemyHeadInfoNode::UpdateBossLayers() const {
   const int layers = TruncToInt(std::ceil(filled));
   SetText(go, "hp_num", Format("X{0}", layers));
   _hp2->SetValue(layers < 2 ? 0 : 1);
+  // Health of exactly whole layers shows the last of them full: an empty front bar would read as a layer gone.
   _hp->SetValue(layers == 0 ? 0 : filled - static_cast<float>(layers - 1));
   // Neighbouring layers differ in colour.
   const int front = layers % 2 + 1;
@@ -141,6 +142,7 @@ void EnemyHeadInfoNode::EndFullMp() {
   _full_mp = false;
   if (!go) return;
   _flame->SetActive(false);
+  // Back to the colour of the enemy's state: an enemy whose energy is barred stays grey after its flame.
   UpdateForrbiddenMP();
   UpdateRound();
 }

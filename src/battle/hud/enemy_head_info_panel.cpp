@@ -31,6 +31,7 @@ void HeadInfoPanel::SetHeadInfoHightLight_FightTest(bool highlight) {
 }
 
 void EnemyHeadInfoPanel::SetInFight(bool in_fight) {
+  // Heads still handed out are taken back too, so that none of them runs its tasks past the battle.
   for (const Ref<EnemyHeadInfoNode> node : std::exchange(_all_node, {})) node->OnRelease();
   if (in_fight) {
     UIUtils::SetPanelOnUIFightLayer(this);

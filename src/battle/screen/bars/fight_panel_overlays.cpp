@@ -89,6 +89,8 @@ void FightPanel::ShowBossFightTips(std::string text) {
 }
 
 void FightPanel::ShowForbiddenMask(bool show) {
+  // Asked for the state it is already going to, it leaves the running fade alone: restarted, the fade would stop
+  // half way, the mask shown but faint.
   if (fight::Battle::IsFightTesting || std::exchange(_is_masked, show) == show) return;
   StartTask("forbidden_alpha", FadeMask(FindChild("not_action"), show));
 }

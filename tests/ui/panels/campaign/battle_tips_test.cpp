@@ -8,9 +8,15 @@
 #include "battle/dialogs/left_round_harm_panel.h"
 #include "battle/fighter/fight_utils.h"
 #include "battle/fighter/fighter.h"
+#include "battle/fighter/fighter_buffer.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/skill.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/battle.h"
+#include "data/entity/mode.h"
 #include "data/entity/skill.h"
+#include "resource/lang/lang.h"
+#include "resource/web/cache_loader.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/image.h"
@@ -66,6 +72,58 @@ TEST_F(BattleTips, AFightersTipsListHelpfulBuffersFirstAndLeaveThemToBeDrawn) {
   EXPECT_TRUE(panel->FighterData->IsBuffListDirty);
   Tap("hp_info");
   WaitUntil("it closes", [&] { return !panel->IsShow(); }, 2);
+}
+
+// An enemy shows its own rounds; one without energy or a normal attack to tell shows no skill, buffers kept off the
+// card show no list, and a follower missing from the table is logged and leaves the rest.
+TEST_F(BattleTips, AFightersTipsShowOnlyTheSectionsItHas) {
+  const auto enemy = fight::FightUtils::FighterFormat(DB::MonsterBaseMap[30101]);
+  ASSERT_NE(DB::MonsterBaseMap[30101]->show_normal_tips, 1);
+  enemy->id = 7;
+  enemy->left_round = 3;
+  enemy->max_mp = 0;
+  const int32_t shown_before = DB::BufferBaseMap[502]->is_show_on_card;
+  DB::BufferBaseMap[502]->is_show_on_card = 0;
+  enemy->AddBuffer(New<fight::FighterBuffer>(1, 502, 2, 1));
+  enemy->retinue_dict.Add(9, New<fight::FighterRetinue>(9, 999'999, 2, 10, 20));
+  const auto panel = New<FighterTipsPanel>();
+  panel->FighterData = enemy;
+  const ExpectedErrors errors;
+  panel->Show();
+  WaitUntilShown(panel);
+  DB::BufferBaseMap[502]->is_show_on_card = shown_before;
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("999999")));
+  EXPECT_EQ(TextOf("action_time/number"), "3");
+  EXPECT_FALSE(FindNode("skill_node"));
+  EXPECT_FALSE(FindNode("special_effects"));
+  EXPECT_TRUE(FindNode("summon_unit"));
+  EXPECT_EQ(TextOf("hp_info/value"), Format("{0}/{1}", enemy->hp, enemy->max_hp));
+  panel->Hide();
+}
+
+// A drop tells its effect on the side it helps and nothing on the other; an unknown drop is an error.
+TEST_F(BattleTips, ADropsTipTellsItsEffectOnTheSidesItTouches) {
+  const Ref<entity::BattleDropBase> drop = DB::BattleDropBaseMap[601];
+  const int32_t benefit = drop->benefit;
+  const std::string nothing = Lang::GetString("fight_benefit_empty");
+  const struct {
+    int32_t benefit;
+    bool self, enemy;
+  } kCases[] = {{1, true, false}, {2, false, true}, {0, true, true}, {3, true, true}};
+  for (const auto& c : kCases) {
+    drop->benefit = c.benefit;
+    const auto panel = ShowNew<FightBuffTipPanel>(601);
+    WaitUntilShown(panel);
+    EXPECT_EQ(TextOf("role_name/Text"), drop->title);
+    EXPECT_EQ(TextOf("content/self_effects/Text"), c.self ? drop->desc : nothing) << c.benefit;
+    EXPECT_EQ(TextOf("content/enemy_effects/Text"), c.enemy ? drop->desc : nothing) << c.benefit;
+    panel->Hide();
+    RunFor(0.5);
+  }
+  drop->benefit = benefit;
+  const ExpectedErrors errors;
+  WaitUntilShown(ShowNew<FightBuffTipPanel>(999'999));
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("id 999999 not exist in BattleDropBaseMap")));
 }
 
 TEST_F(BattleTips, EachLentHeroWaitsForATap) {
@@ -130,6 +188,50 @@ TEST_F(BattleTips, AVersusCardMissingFromTheLayoutIsAnErrorAndTheOtherCardsAreFi
   EXPECT_EQ(background("enemy_img/heroitem3"), "head_color5");
   // The cards beyond the player's three heroes keep their template look without an error.
   EXPECT_EQ(background("player_img/heroitem4"), "head_color1");
+}
+
+// A download shows no line for two seconds and is followed until it is done; arena mode names a class or nothing.
+TEST_F(BattleTips, TheVersusScreenKeepsADownloadQuietForTwoSecondsAndNamesTheArenaClass) {
+  const auto panel = FillVersus();
+  panel->IsArena = true;
+  panel->TargetInfo->arena_level = 0;
+  panel->SelfInfo->arena_level = 3;
+  Task::Run(panel->StartShow());
+  WaitForNode("player_img");
+  RunFor(0.2);
+  EXPECT_EQ(TextOf("player_info/title_name"), DB::ArenaLevelMap[panel->SelfInfo->arena_level]->title);
+  EXPECT_EQ(TextOf("enemy_info/title_name"), "") << "no class, no title";
+  EXPECT_TRUE(FindNode("player_info/icon_arena_class"));
+  EXPECT_FALSE(FindNode("player_info/rolehead"));
+
+  constexpr int64_t kMegabyte = 1024 * 1024;
+  const auto download = New<CacheLoader>(FileInfos());
+  download->LostedSize = 4 * kMegabyte;
+  download->LoadedSize = kMegabyte;
+  panel->SetResLoadingStatuse(download, "");
+  RunFor(1.9);
+  EXPECT_EQ(TextOf("info"), "");
+  RunFor(0.2);
+  EXPECT_EQ(TextOf("info"), "1.00/4.00M (25.00%)");
+  download->IsDone = true;
+  Step(2);
+  EXPECT_EQ(TextOf("info"), "") << "the line goes with the download";
+  panel->StartHide();
+  RunFor(1);
+  panel->IsArena = false;
+}
+
+TEST_F(BattleTips, AVersusScreenWithASideMissingIsAnErrorAndStillLeaves) {
+  const auto panel = FillVersus();
+  panel->TargetInfo.reset();
+  const ExpectedErrors errors;
+  Task::Run(panel->StartShow());
+  WaitForNode("player_img");
+  RunFor(0.3);
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("阵容数据错误")));
+  panel->StartHide();
+  RunFor(3);
+  EXPECT_FALSE(panel->IsShow());
 }
 
 }  // namespace
