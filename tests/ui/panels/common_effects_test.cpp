@@ -25,6 +25,7 @@
 #include "ui/framework/ui_res_pool.h"
 #include "ui/text/art/art_text.h"
 #include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/light/light_list.h"
@@ -222,6 +223,73 @@ TEST_F(CommonEffects, OnlyAFinishedFadeCallsBackAndAFadeToZeroHides) {
   RunFor(1.5);
   EXPECT_EQ(calls, "bcd");
   EXPECT_FALSE(flash->IsShow());
+}
+
+// A fade of no length changes the cover at once; the top cover and the normal one stand and go apart.
+TEST_F(CommonEffects, AFadeOfNoLengthActsAtOnceAndTheTopCoverIsItsOwn) {
+  const auto cover = BlackScreenPanel::ShowPanel(0, 1, 0.5F);
+  WaitUntilShown(cover);
+  BlackScreenPanel::ShowPanel(0, 0.6F, 0);
+  EXPECT_FLOAT_EQ(cover->FindChild<CanvasRenderer>("img")->alpha(), 0.6F);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(cover->FindChild<CanvasRenderer>("img")->alpha(), 0.6F) << "the running fade was stopped";
+  const auto top = BlackScreenPanel::ShowTopPanel(0, 1, 0);
+  WaitUntilShown(top);
+  EXPECT_NE(top, cover);
+  EXPECT_GT(top->depth(), cover->depth());
+  BlackScreenPanel::HidePanel(true);
+  RunFor(0.5);
+  EXPECT_FALSE(top->IsShow());
+  EXPECT_TRUE(cover->IsShow());
+  BlackScreenPanel::ShowPanel(0, 0, 0);
+  RunFor(0.5);
+  EXPECT_FALSE(cover->IsShow());
+}
+
+// Without a planned state only the bar of now shows; a slide passes through the levels between, and a state that
+// stays as it was does not slide.
+TEST_F(CommonEffects, AnExperienceBarShowsItsStateAndSlidesLevelByLevel) {
+  const auto host = Shown<SubViews>();
+  const Weak<SceneObject> root = host->FindChild("numbers/progress_bar");
+  const auto bars = root->GetOrAddComponent<ExpChangeEffect>();
+  bars->init();
+  const auto fill = [&](const char* bar) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(root, bar, false, false);
+    return node->IsActiveSelf() ? Format("{0:N2}", node->GetComponent<ClipSlider>()->GetValue()) : "-";
+  };
+  const auto level_of = [&](const char* bar) {
+    return mygui_ext::GetData(mygui_ext::FindChild(root, bar, false, false)).As<LevelExpInfo>();
+  };
+  const auto percent = [&] { return mygui_ext::GetText(mygui_ext::FindChild(root, "percent")); };
+
+  bars->updateview(New<LevelExpInfo>(60, 100, 5, 10), New<LevelExpInfo>(90, 100, 5, 10));
+  EXPECT_EQ(fill("now_slider"), "0.60");
+  EXPECT_EQ(fill("after_slider"), "-") << "no planned state yet";
+  EXPECT_EQ(percent(), "60/100");
+  bars->updateview(New<LevelExpInfo>(100, 100, 10, 10), nullptr);
+  EXPECT_EQ(percent(), "MAX");
+
+  bars->updateview(New<LevelExpInfo>(50, 100, 5, 10), New<LevelExpInfo>(50, 100, 5, 10));
+  bars->playEffect(New<LevelExpInfo>(20, 200, 7, 10), New<LevelExpInfo>(20, 200, 7, 10));
+  RunFor(0.15);
+  EXPECT_EQ(level_of("now_slider")->cur_level, 6) << "half way from 5.5 to 7.1";
+  EXPECT_EQ(level_of("now_slider")->need_value, 100);
+  EXPECT_EQ(level_of("after_slider")->cur_level, 7) << "the planned state shows its target while the first slides";
+  RunFor(0.3);
+  EXPECT_EQ(level_of("now_slider")->cur_level, 7);
+  EXPECT_EQ(level_of("after_slider")->cur_level, 6) << "then the planned one slides";
+  RunFor(0.3);
+  EXPECT_EQ(percent(), "20/200");
+  EXPECT_EQ(fill("now_slider"), "0.10");
+  EXPECT_EQ(fill("after_slider"), "0.10");
+
+  // The state of now stays: only the planned one slides.
+  bars->playEffect(New<LevelExpInfo>(20, 200, 7, 10), New<LevelExpInfo>(100, 200, 8, 10));
+  RunFor(0.1);
+  EXPECT_EQ(level_of("after_slider")->cur_level, 7);
+  EXPECT_EQ(level_of("now_slider")->cur_value, 20);
+  RunFor(0.4);
+  EXPECT_EQ(percent(), "100/200");
 }
 
 TEST_F(CommonEffects, ACutInCostsTheCountDownNoTime) {
