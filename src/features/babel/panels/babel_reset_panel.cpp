@@ -20,7 +20,6 @@ constexpr int32_t kResetRevealed = 8;
 BabelResetPanel::BabelResetPanel(BabelResetOptions options)
     : MyPanel2(Dialog("douman_grade_table")), options(std::move(options)) {
   ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
-  ClickOn("btn_exit", &BabelResetPanel::Close);
   ClickOn("btn_get", &BabelResetPanel::Get);
 }
 
@@ -45,19 +44,14 @@ void BabelResetPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem
   mygui_ext::SetActive(box, false);
 }
 
-void BabelResetPanel::Close() {
-  if (options.Callback_Close) options.Callback_Close();
-  PlayHide();
+void BabelResetPanel::OnPlayHide() {
+  if (!_answered && options.Callback_Close) options.Callback_Close();
 }
 
 void BabelResetPanel::Get() {
+  _answered = true;
   if (options.callback_ok) options.callback_ok();
   PlayHide();
-}
-
-bool BabelResetPanel::OnPressBack() {
-  Close();
-  return true;
 }
 
 }  // namespace dravik

@@ -36,14 +36,15 @@ class BabelResetPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  bool OnPressBack() override;
-  void Close();
+  /// Closed by the player, answers `Callback_Close` unless the button answered; hidden with its stage, answers nothing.
+  void OnPlayHide() override;
   void Get();
   /// Hidden until the reveal shows it.
   static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 
   Node<Text> go_title{this, "title/Text"};
   Node<List> _list{this, "rewards/list"};
+  bool _answered = false;
 };
 
 }  // namespace dravik

@@ -10,10 +10,7 @@
 namespace dravik {
 
 CityBuildingMovePanel::CityBuildingMovePanel()
-    : MyPanel2({.tree = "building_move_panel", .hide_flag = HideFlag::HideUI}) {
-  ClickOn("btn_canel", &CityBuildingMovePanel::Cancel);
-  ClickOn(CompId::BTN_EXIT, &CityBuildingMovePanel::Cancel);
-}
+    : MyPanel2({.tree = "building_move_panel", .closes_on = {"btn_canel"}, .hide_flag = HideFlag::HideUI}) {}
 
 void CityBuildingMovePanel::OnInit() {
   // The town under the panel keeps its taps, holds, drags and pinches.
@@ -27,17 +24,9 @@ void CityBuildingMovePanel::OnShow() {
   SetText("title", Lang::GetString("mcity_djkydjz"));
 }
 
-void CityBuildingMovePanel::Cancel() {
-  PluginMM::mainCity->SetMoveTarget(0);
-  PlayHide();
-}
-
-// The back key cancels as the cancel button does; hidden by the key alone, the panel would leave the town in its
-// move mode, where the next tap on a building would still send the one held there.
-bool CityBuildingMovePanel::OnPressBack() {
-  Cancel();
-  return true;
-}
+// However the panel closes, by its cancel button, the back key or a move sent, the town leaves its move mode, where
+// the next tap on a building would still send the one held here.
+void CityBuildingMovePanel::OnHide() { PluginMM::mainCity->SetMoveTarget(0); }
 
 void CityBuildingMovePanel::SetTargetPostion(int postion_id) {
   if (StartMoveBuilding) PluginMM::mainCity->model->ChangePostion(StartMoveBuilding->position_id, postion_id);

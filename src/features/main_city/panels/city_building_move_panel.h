@@ -22,9 +22,7 @@ class CityBuildingMovePanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   /// Ends the move, so that the town's taps select again.
-  void Cancel();
-  /// Cancels the move as its button does.
-  bool OnPressBack() override;
+  void OnHide() override;
 };
 
 }  // namespace dravik

@@ -12,7 +12,6 @@ namespace dravik {
 CommonRewardPanel::CommonRewardPanel(CommonRewardSetup setup)
     : MyPanel2(Dialog("common_reward_panel")), setup(std::move(setup)) {
   ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
-  ClickOn(CompId::BTN_EXIT, &CommonRewardPanel::Close);
   ClickOn("btn_ok", &CommonRewardPanel::Confirm);
 }
 
@@ -46,17 +45,17 @@ void CommonRewardPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipIt
 }
 
 void CommonRewardPanel::Confirm() {
+  _answered = true;
   setup.callback_ok();
   Hide();
 }
 
-void CommonRewardPanel::Close() {
-  setup.Callback_Close();
-  Hide();
+void CommonRewardPanel::OnPlayHide() {
+  if (!_answered) setup.Callback_Close();
 }
 
 bool CommonRewardPanel::OnPressBack() {
-  Close();
+  PlayHide();
   return false;
 }
 

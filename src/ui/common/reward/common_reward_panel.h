@@ -39,8 +39,9 @@ class CommonRewardPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void Confirm();
-  /// Answers `Callback_Close` as it hides.
-  void Close();
+  /// Closed by the player, by "btn_exit" or the back key, answers `Callback_Close` unless the button answered; hidden
+  /// with its stage, answers nothing.
+  void OnPlayHide() override;
   /// Closes, and leaves the key to the window below.
   bool OnPressBack() override;
   void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
@@ -48,6 +49,7 @@ class CommonRewardPanel : public MyPanel2 {
   Node<SceneObject> go_title{this, "title/Text"};
   Node<SceneObject> go_desc{this, "Text"};
   Node<List> _list{this, "rewards/list"};
+  bool _answered = false;
 };
 
 /// An explanation with the rewards that go with it.

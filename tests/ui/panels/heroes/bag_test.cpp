@@ -148,11 +148,19 @@ TEST_F(RewardWindows, AnItemShowsItsTipAndEachWayOutRunsItsOwnCallbackOnce) {
   EXPECT_EQ(std::exchange(calls, ""), "c");
   EXPECT_FALSE(panel->IsShow());
 
+  panel = show(CommonRewardPanel::kClaimable);
+  Tap(panel->FindChild("btn_exit"));
+  RunFor(1);
+  EXPECT_EQ(std::exchange(calls, ""), "c") << "the close button";
+  EXPECT_FALSE(panel->IsShow());
+
   panel = show(CommonRewardPanel::kNotClaimable);
   panel->Debug_Click("btn_group/btn_ok");
   RunFor(1);
   EXPECT_EQ(calls, "") << "not yet claimable";
   EXPECT_TRUE(panel->IsShow());
+  panel->Hide();
+  EXPECT_EQ(calls, "") << "hidden by the game, not closed by the player";
 }
 
 class EquipAttributes : public Panels {};
