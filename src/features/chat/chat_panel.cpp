@@ -50,9 +50,6 @@ constexpr std::string_view kMicrophone = "android.permission.RECORD_AUDIO";
 constexpr std::string_view kFacePrefix = "face";
 constexpr std::string_view kLangItemPrefix = "langitem";
 
-/// The platform offers no test of a permission: a grant heard once holds for the process.
-bool g_microphone_granted = false;
-
 ChatModel& Chat() { return *PluginMM::chat->model; }
 
 const entity::Character* Role() { return PluginMM::character->model->Character.get(); }
@@ -125,7 +122,7 @@ ChatContentLogic::ChatContentLogic() : _kept_rows(New<KeptItems>()) {
   RefreshOn(Chat().OnNewMessage, &ChatContentLogic::OnNewMessage);
   RefreshOn(Chat().OnWorldLangChange, &ChatContentLogic::OnWorldLangChange);
   // Heard while hidden too: the right, once granted, holds for the next opening.
-  PluginMM::sdk->OnVoiceRequestOk.AddLisenter(this, &ChatContentLogic::OnVoiceRequestOk);
+  RefreshOn(PluginMM::sdk->OnVoiceRequestOk, &ChatContentLogic::OnVoiceRequestOk);
   ClickOn("btn_chat_face", &ChatContentLogic::ToggleFaces);
   ClickOn("face_box", {this, [this] { m_moreFuncGo->SetActive(false); }});
   ClickOn("btn_more", &ChatContentLogic::ToggleMore);
@@ -231,9 +228,7 @@ void ChatContentLogic::OnWorldLangChange() {
 }
 
 void ChatContentLogic::OnVoiceRequestOk() {
-  g_microphone_granted = true;
-  if (!Visible() || m_send_mode == Voice_mode) return;
-  SetMode(Voice_mode);
+  if (m_send_mode != Voice_mode) SetMode(Voice_mode);
 }
 
 void ChatContentLogic::SetMode(int32_t mode) {
@@ -320,7 +315,7 @@ void ChatContentLogic::ClickVoiceSwitch() {
     BaseMM::notice->ShowTip(Lang::GetString("chat_tip8"));
     return;
   }
-  if (BuilderConfig::is_android && !g_microphone_granted) {
+  if (BuilderConfig::is_android && !PluginMM::sdk->microphone_granted) {
     App::sdk->Call("requestRight", {Value(std::string(kMicrophone)), Value(SdkControl::VOICE_REQUEST)});
     return;
   }

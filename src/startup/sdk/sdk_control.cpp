@@ -113,7 +113,10 @@ void SdkControl::CheckShowWenjuan(std::string_view extra) const {
 void SdkControl::PermissionCallback(const std::string& requestcode, const std::string& permission,
                                     const std::string& result) {
   if (requestcode != ToText(VOICE_REQUEST) || permission != kMicrophone) return;
-  if (result == "0") OnVoiceRequestOk.Invoke();
+  if (result == "0") {
+    microphone_granted = true;
+    OnVoiceRequestOk.Invoke();
+  }
   if (result != "-1") return;
   if (App::sdk->Call<bool>("PermissionNeedRationale", {permission})) {
     BaseMM::notice->ShowTip(Lang::GetString("chat_voictip2"));

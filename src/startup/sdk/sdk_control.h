@@ -80,6 +80,8 @@ class SdkControl : public Control {
 
   const Ref<SdkModel> model = NewModel<SdkModel>(this);
   MyEvent<> OnVoiceRequestOk;
+  /// The platform offers no test of a permission: a grant heard once holds for the process.
+  bool microphone_granted = false;
   /// A play-time message that quits the game is on screen.
   bool show_online_flag = false;
 

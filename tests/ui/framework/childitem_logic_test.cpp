@@ -78,5 +78,36 @@ TEST_F(ItemLogic, ItemsShownInOneFrameAreAnnouncedOnce) {
   EXPECT_EQ(TakeHooks(), "item.show item.show item.hide");
 }
 
+/// Draws on a model's event and on a plain one, as a row's view of a list does.
+class RefreshedItem : public ProbeItem {
+ public:
+  RefreshedItem(MyEvent<int>& changed, Multicast<>& tapped) {
+    RefreshOn(changed);
+    RefreshOn(tapped, &RefreshedItem::Tapped);
+  }
+
+ private:
+  void OnRefresh() override { g_hooks.push_back("item.refresh"); }
+  void Tapped() { g_hooks.push_back("item.tapped"); }
+};
+
+TEST_F(ItemLogic, AnItemRefreshesAfterItsShowAndAtEachEventOnlyWhileItIsShown) {
+  MyEvent<int> changed;
+  Multicast<> tapped;
+  const auto panel = Open("dialog");
+  const auto item = New<RefreshedItem>(changed, tapped);
+  item->Bind(panel->FindChild("page"));
+  changed.Invoke(1);
+  tapped.Invoke();
+  EXPECT_EQ(TakeHooks(), "") << "bound to a hidden object";
+  panel->FindChild("page")->SetActive(true);
+  changed.Invoke(2);
+  tapped.Invoke();
+  panel->FindChild("page")->SetActive(false);
+  changed.Invoke(3);
+  tapped.Invoke();
+  EXPECT_EQ(TakeHooks(), "item.show item.refresh item.refresh item.tapped item.hide");
+}
+
 }  // namespace
 }  // namespace dravik

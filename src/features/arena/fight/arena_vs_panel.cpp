@@ -278,7 +278,7 @@ void ArenaVsPanel::SelectRow(int32_t enemy_id, bool scroll) {
 }
 
 void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
-  if (!LocalVisible() || !_enemy_data) return;
+  if (!_enemy_data) return;
   _page_status = kVersusPage;
   SetActive("player_pow_info", false);
   SetActive(kSelect, false);

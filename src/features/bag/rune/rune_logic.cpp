@@ -23,15 +23,15 @@ constexpr int kMissingColor = 602;
 }  // namespace
 
 RuneMainLogic::RuneMainLogic() : m_model(PluginMM::rune->model) {
-  PluginMM::rune->model->OnDataUpdate.AddLisenter(this, &RuneMainLogic::updateview);
+  RefreshOn(PluginMM::rune->model->OnDataUpdate);
   ClickOn("btn_list", [] { PluginMM::rune->ShowAdd(); });
   ClickOnData<entity::RuneBase>(&RuneUtils::ShowTipOf);
 }
 
 void RuneMainLogic::OnInit() { m_list = mygui_ext::FindChild(sceneObject(), "runelist"); }
 
-void RuneMainLogic::updateview() {
-  if (!Visible() || !m_list) return;
+void RuneMainLogic::OnRefresh() {
+  if (!m_list) return;
   const Array<Ref<entity::RuneBase>> runes = RuneModel::GetRuneList(kMainRunes);
   for (int i = 0; i < runes.size(); ++i) {
     const Weak<SceneObject> slot = mygui_ext::FindChild(m_list, Format("runeitem{0}", i + 1), false, false);
@@ -44,14 +44,14 @@ void RuneMainLogic::updateview() {
 }
 
 RuneOtherLogic::RuneOtherLogic() : m_model(PluginMM::rune->model) {
-  PluginMM::rune->model->OnDataUpdate.AddLisenter(this, &RuneOtherLogic::updateview);
+  RefreshOn(PluginMM::rune->model->OnDataUpdate);
   ClickOnData<entity::RuneBase>(&RuneUtils::ShowTipOf);
 }
 
 void RuneOtherLogic::OnInit() { m_list = mygui_ext::FindChild<List>(sceneObject(), "runelist"); }
 
-void RuneOtherLogic::updateview() {
-  if (!Visible() || !m_list) return;
+void RuneOtherLogic::OnRefresh() {
+  if (!m_list) return;
   Array<Ref<entity::RuneBase>> runes = RuneModel::GetRuneList(kOtherRunes);
   runes.Sort([](const Ref<entity::RuneBase>& a, const Ref<entity::RuneBase>& b) {
     if (a->get != b->get) return a->get;

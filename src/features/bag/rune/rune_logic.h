@@ -17,8 +17,7 @@ class RuneMainLogic : public ChilditemLogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
-  void updateview();
+  void OnRefresh() override;
 
   Weak<RuneModel> m_model;
   Weak<SceneObject> m_list;
@@ -32,8 +31,7 @@ class RuneOtherLogic : public ChilditemLogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
-  void updateview();
+  void OnRefresh() override;
 
   Weak<RuneModel> m_model;
   Weak<List> m_list;

@@ -30,9 +30,8 @@ constexpr int32_t kItemGetFromGrowth = 2;
 }  // namespace
 
 HeroGrowthCard::HeroGrowthCard(std::string operbox) : _operbox_name(std::move(operbox)) {
-  // For the card's life; a hidden card ignores both.
-  PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &HeroGrowthCard::netresp);
-  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &HeroGrowthCard::OnPackageUpdate);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroGrowthCard::netresp);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroGrowthCard::OnPackageUpdate);
   CardClickOn("skill_box", &HeroGrowthCard::ShowSkillTip);
   CardClickOn("btn_story_check", &HeroGrowthCard::ShowStory);
   CardClickOn("btn_up", &HeroGrowthCard::OnClickUp);
@@ -112,7 +111,7 @@ void HeroGrowthCard::ShowUpArea() {
 }
 
 void HeroGrowthCard::netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo) {
-  if (!Visible() || _retired) return;
+  if (_retired) return;
   updateSelctItem();
   // A split announces no hero: the card redraws, as for any change that it cannot place.
   if (nowinfo && nowinfo->ch_heroid() != m_heroinfo->ch_heroid()) return;
@@ -120,7 +119,7 @@ void HeroGrowthCard::netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> 
 }
 
 void HeroGrowthCard::OnPackageUpdate() {
-  if (!Visible() || _retired) return;
+  if (_retired) return;
   updateSelctItem();
   updateTupoItem(m_tupoboxGo, HeroUtils::GetCurTupoInfo(m_heroinfo));
   updateLevelupItemInfo(m_heroinfo);

@@ -21,8 +21,15 @@ void ChilditemLogic::LateUpdate() {
   VisibleChangeEvent.InvokeGuarded();
 }
 
-void ChilditemLogic::PostShow() { _visible_changed = true; }
-void ChilditemLogic::PostHide() { _visible_changed = true; }
+void ChilditemLogic::PostShow() {
+  _visible_changed = true;
+  AttachShownListeners();
+}
+
+void ChilditemLogic::PostHide() {
+  _visible_changed = true;
+  DetachShownListeners();
+}
 
 void ChilditemLogic::OnHandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) {
   if (type == UIEvent::OnEnable || type == UIEvent::OnDisable || type == UIEvent::OnDestroy ||

@@ -16,17 +16,6 @@ Array<Weak<UILogic>> g_all_logics;
 float g_time_prune = 0;
 bool g_visible_changed = false;
 
-/// Lets the listeners it owns be heard only while its logic is shown.
-class ShownListenerOwner : public Object, public IMyEventHandler {
- public:
-  explicit ShownListenerOwner(UILogic* logic) : _logic(logic) {}
-  bool IsAlive() const override { return static_cast<bool>(_logic); }
-  bool CanReceive() const override { return _logic && _logic->Visible(); }
-
- private:
-  Weak<UILogic> _logic;
-};
-
 }  // namespace
 
 // The registry and the frame
@@ -61,21 +50,15 @@ void UILogic::LateUpdate() {
   g_all_logics.RemoveIf([](const Weak<UILogic>& logic) { return !logic; });
 }
 
-const Ref<Object>& UILogic::ShownListeners() {
-  if (!_shown_listeners) _shown_listeners = New<ShownListenerOwner>(this);
-  return _shown_listeners;
-}
-
 void UILogic::PostShow() {
   g_visible_changed = true;
   UpdateFlags();
-  for (const ShownHook& hook : _shown_hooks.span()) hook.attach();
-  OnRefresh();
+  AttachShownListeners();
 }
 
 void UILogic::PostHide() {
   g_visible_changed = true;
-  for (const ShownHook& hook : _shown_hooks.span()) hook.detach();
+  DetachShownListeners();
   StopTasks();
   _StopDelayCall();
 }

@@ -132,50 +132,6 @@ class UILogic : public UILogicFlags {
   void PostUpdate() override;
   void PostTerm() override { ClearFlags(true); }
 
-  /// Draws the view from its models: after `OnShow`, and at each event given to `RefreshOn` while it is shown.
-  virtual void OnRefresh() {}
-  /// From the constructor: the event runs `OnRefresh` while the view is shown, and is not heard while it is hidden. A
-  /// view that must hear an event while hidden keeps a plain listener.
-  template <class... Args>
-  void RefreshOn(MyEvent<Args...>& event) {
-    event.AddLisenter(ShownListeners(), [logic = this](const Args&...) { logic->OnRefresh(); });
-  }
-  /// The same, with a method of the view in place of `OnRefresh`, which takes the event's arguments or none.
-  template <class... Args, class Self, class... Params>
-  void RefreshOn(MyEvent<Args...>& event, void (Self::*method)(Params...)) {
-    event.AddLisenter(ShownListeners(), [logic = static_cast<Self*>(this), method](const Args&... args) {
-      if constexpr (sizeof...(Params) == 0) {
-        (logic->*method)();
-      } else {
-        (logic->*method)(args...);
-      }
-    });
-  }
-  /// The same for a plain `Multicast` (a bill update, a tap, a zoom, another panel's hiding): its listener is added
-  /// at each showing and removed at each hiding, so that the view neither hears it nor is kept alive by it while
-  /// hidden.
-  template <class... Args>
-  void RefreshOn(Multicast<Args...>& event) {
-    RefreshOn(event, &UILogic::OnRefresh);
-  }
-  template <class... Args, class Self, class... Params>
-  void RefreshOn(Multicast<Args...>& event, void (Self::*method)(Params...)) {
-    const Action<Args...> listener(ShownListeners(),
-                                   [logic = Weak<Self>(static_cast<Self*>(this)), method](Args... args) {
-      const Ref<Self> shown = logic.Lock();
-      if (!shown || !shown->Visible()) return;
-      if constexpr (sizeof...(Params) == 0) {
-        (shown.get()->*method)();
-      } else {
-        (shown.get()->*method)(std::forward<Args>(args)...);
-      }
-    });
-    _shown_hooks.push_back({Unowned([&event, listener] {
-      event.Remove(listener);
-      event.Add(listener);
-    }),
-                            Unowned([&event, listener] { event.Remove(listener); })});
-  }
   /// The subtree comes from a UI-tree file.
   bool _is_fast_ui = true;
   /// A subtree that fills a placeholder is built anew each time that is shown.
@@ -200,8 +156,6 @@ class UILogic : public UILogicFlags {
   void OnLoader_Load(const Weak<SceneObject>& go) { Bind2(go); }
   void OnLoader_Hide();
 
-  /// The owner of the listeners that `RefreshOn` adds: they are heard only while the view is shown.
-  const Ref<Object>& ShownListeners();
   void Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data);
   void DispatchClick(const std::string& id);
   std::string TranslateClickId(const std::string& id) const;
@@ -216,13 +170,6 @@ class UILogic : public UILogicFlags {
   std::string _go_id;
   Weak<UILogic> _parent;
   Array<Ref<UILogic>> _children;
-  Ref<Object> _shown_listeners;
-  /// What `RefreshOn` does to a `Multicast` at each showing and hiding.
-  struct ShownHook {
-    Action<> attach;
-    Action<> detach;
-  };
-  Array<ShownHook> _shown_hooks;
 };
 
 }  // namespace dravik

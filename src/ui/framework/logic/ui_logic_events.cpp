@@ -1,3 +1,4 @@
+#include "core/event/my_event.h"
 #include "core/log/log.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/rect_ext.h"
@@ -9,6 +10,17 @@ namespace {
 void RaiseInput(InputType type, const Weak<UIBehaviour>& sender) {
   Guarded([&] { UILogic::InputEvent.Invoke(type, sender); });
 }
+
+/// Lets the listeners it owns be heard only while its view is shown.
+class ShownListenerOwner : public Object, public IMyEventHandler {
+ public:
+  explicit ShownListenerOwner(UILogicHooks* view) : _view(view) {}
+  bool IsAlive() const override { return static_cast<bool>(_view); }
+  bool CanReceive() const override { return _view && _view->Visible(); }
+
+ private:
+  Weak<UILogicHooks> _view;
+};
 
 }  // namespace
 
@@ -64,6 +76,20 @@ std::string UILogic::TranslateClickId(const std::string& id) const {
   const Ref<PointerEventData> pointer = _cur_event_data ? _cur_event_data->pointerEventData : nullptr;
   const bool inside = !pointer || rect_ext::IsInRect(*pointer, *cachedRectTransform());
   return std::string(inside ? CompId::BACKGROUND : CompId::OUTSIDE);
+}
+
+const Ref<Object>& UILogicHooks::ShownListeners() {
+  if (!_shown_listeners) _shown_listeners = New<ShownListenerOwner>(this);
+  return _shown_listeners;
+}
+
+void UILogicHooks::AttachShownListeners() {
+  for (const ShownHook& hook : _shown_hooks.span()) hook.attach();
+  OnRefresh();
+}
+
+void UILogicHooks::DetachShownListeners() {
+  for (const ShownHook& hook : _shown_hooks.span()) hook.detach();
 }
 
 void UILogicHooks::RunClick(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/events/ui_event_handler.h"
 
@@ -58,6 +59,54 @@ class UILogicHooks : public UIEventHandler {
   void ClickOnData(void (Self::*method)(const Ref<T>&)) {
     ClickOnData<T>(Action<const Ref<T>&>{static_cast<Self*>(this), method});
   }
+  /// Draws the view from its models: after `OnShow`, and at each event given to `RefreshOn` while it is shown.
+  virtual void OnRefresh() {}
+  /// From the constructor: the event runs `OnRefresh` while the view is shown, and is not heard while it is hidden. A
+  /// view that must hear an event while hidden keeps a plain listener.
+  template <class... Args>
+  void RefreshOn(MyEvent<Args...>& event) {
+    event.AddLisenter(ShownListeners(), [logic = this](const Args&...) { logic->OnRefresh(); });
+  }
+  /// The same, with a method of the view in place of `OnRefresh`, which takes the event's arguments or none.
+  template <class... Args, class Self, class... Params>
+  void RefreshOn(MyEvent<Args...>& event, void (Self::*method)(Params...)) {
+    event.AddLisenter(ShownListeners(), [logic = static_cast<Self*>(this), method](const Args&... args) {
+      if constexpr (sizeof...(Params) == 0) {
+        (logic->*method)();
+      } else {
+        (logic->*method)(args...);
+      }
+    });
+  }
+  /// The same for a plain `Multicast` (a bill update, a tap, a zoom, another panel's hiding): its listener is added
+  /// at each showing and removed at each hiding, so that the view neither hears it nor is kept alive by it while
+  /// hidden.
+  template <class... Args>
+  void RefreshOn(Multicast<Args...>& event) {
+    RefreshOn(event, &UILogicHooks::OnRefresh);
+  }
+  template <class... Args, class Self, class... Params>
+  void RefreshOn(Multicast<Args...>& event, void (Self::*method)(Params...)) {
+    const Action<Args...> listener(ShownListeners(),
+                                   [logic = Weak<Self>(static_cast<Self*>(this)), method](Args... args) {
+      const Ref<Self> shown = logic.Lock();
+      if (!shown || !shown->Visible()) return;
+      if constexpr (sizeof...(Params) == 0) {
+        (shown.get()->*method)();
+      } else {
+        (shown.get()->*method)(std::forward<Args>(args)...);
+      }
+    });
+    _shown_hooks.push_back({Unowned([&event, listener] {
+      event.Remove(listener);
+      event.Add(listener);
+    }),
+                            Unowned([&event, listener] { event.Remove(listener); })});
+  }
+  /// From `PostShow`: hears the `RefreshOn` events again and draws; from `PostHide`: stops hearing them.
+  void AttachShownListeners();
+  void DetachShownListeners();
+
   /// A click on `id` as a tap gives it: the method that `ClickOnData` gave the data it carries, or else the one that
   /// `ClickOn` gave the id, or else the standard click, or else `OnClick`.
   void RunClick(const std::string& id);
@@ -78,6 +127,16 @@ class UILogicHooks : public UIEventHandler {
   Ref<UIEventData> _cur_event_data;
 
  private:
+  /// The owner of the listeners that `RefreshOn` adds: they are heard only while the view is shown.
+  const Ref<Object>& ShownListeners();
+
+  Ref<Object> _shown_listeners;
+  /// What `RefreshOn` does to a `Multicast` at each showing and hiding.
+  struct ShownHook {
+    Action<> attach;
+    Action<> detach;
+  };
+  Array<ShownHook> _shown_hooks;
   struct ClickRoute {
     std::string id;
     Action<> method;
