@@ -74,9 +74,8 @@ void InviteFriendLogic::OnInit() {
   m_moshiGo = FindChild("moshi_info");
 }
 
-void InviteFriendLogic::OnShow() { m_beinviteconf = m_model->InviteConf(); }
-
 void InviteFriendLogic::OnRefresh() {
+  m_beinviteconf = m_model->InviteConf();
   if (!m_model->friend_inviteinfo) return;
   const M2C_GET_FRIEND_INVITE& info = *m_model->friend_inviteinfo;
   mygui_ext::SetActive(m_invitego, false);

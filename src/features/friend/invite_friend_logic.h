@@ -26,7 +26,6 @@ class InviteFriendLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override;
   /// The state of the invitation.
   void OnRefresh() override;
   void OnClick(const std::string& id) override;

@@ -63,25 +63,19 @@ std::string DiyGiftPanel::OrderTag(int gift_id, const Array<Ref<ItemBoxInfo>>& p
   return tag;
 }
 
-void DiyGiftPanel::OnInit() {
-  m_topGo = FindChild("top_info");
-  m_bottomGo = FindChild("bottom_info");
-  selectitem_listGo = FindChild<List>("selectitem_list");
-}
-
 std::string DiyGiftPanel::FirstTip() const {
   const int trigger = giftinfo->evntinfo() ? giftinfo->evntinfo()->trigger_sort_id : 0;
   return Format("{0}\n{1}", Lang::GetString(Format("diy_gifttippre{0}", trigger)), Lang::GetString("diy_gifttip1"));
 }
 
+// The choices open with the window where picks were made before; the guide's words are those of a first showing.
 void DiyGiftPanel::OnShow() {
   m_bottomGo->SetActive(!selectitems.empty());
-  StartTask("countdown", Countdown::Run(FindChild("timeout/Text"), giftinfo->end_time, &Countdown::WriteClock));
+  StartTask("countdown", Countdown::Run(_clock, giftinfo->end_time, &Countdown::WriteClock));
   SetText("dialog/Text", selectitems.size() < kPicks ? FirstTip() : Lang::GetString("diy_gifttip4"));
-  updateview();
 }
 
-void DiyGiftPanel::updateview() {
+void DiyGiftPanel::OnRefresh() {
   updateTop();
   updateBottom();
   SetText("btn_buy", ChargeUtils::GetPriceStr(giftinfo->chargeinfo()));
@@ -98,7 +92,7 @@ void DiyGiftPanel::updateBottom() {
 
 void DiyGiftPanel::updateTop() {
   for (int i = 1; i <= kPicks; ++i) {
-    const Weak<SceneObject> slot = mygui_ext::FindChild(m_topGo, Format("add_items/additem{0}", i));
+    const Weak<SceneObject> slot = mygui_ext::FindChild(m_topGo.get(), Format("add_items/additem{0}", i));
     if (selectitems.size() < i) {
       mygui_ext::SetChildsActive(slot, false);
       mygui_ext::SetActive(slot, "bg", true);

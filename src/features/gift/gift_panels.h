@@ -23,23 +23,24 @@ class DiyGiftPanel : public MyPanel2 {
   const Ref<entity::DiyGiftDetail> giftinfo;
 
  private:
-  void OnInit() override;
   void OnShow() override;
+  /// The picks above and the offered items below.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void Buy();
   void OpenChoices();
   void OnHold(const std::string& id, bool is_start) override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
-  void updateview();
   void updateTop();
   void updateBottom();
   void delOneItem(const Ref<ItemBoxInfo>& info);
   std::string FirstTip() const;
 
-  Weak<SceneObject> m_topGo;
-  Weak<SceneObject> m_bottomGo;
-  Weak<List> selectitem_listGo;
+  Node<SceneObject> m_topGo{this, "top_info"};
+  Node<SceneObject> m_bottomGo{this, "bottom_info"};
+  Node<List> selectitem_listGo{this, "selectitem_list"};
+  Node<SceneObject> _clock{this, "timeout/Text"};
 };
 
 }  // namespace dravik
