@@ -90,16 +90,18 @@ TEST_F(PlatformFeatures, APurchaseIsReportedOnceARun) {
   EXPECT_TRUE(errors.Has("historyid is null"));
 }
 
-// Only the microphone's answer to voice chat's request counts: granted, it is told; refused, the player learns why,
-// or is sent to the settings when the system will not ask again.
+// Only the microphone's answer to voice chat's request counts: granted, it is told and kept; refused, the player learns
+// why, or is sent to the settings when the system will not ask again.
 TEST_F(PlatformFeatures, OnlyVoiceChatsMicrophoneAnswerCounts) {
   int granted = 0;
   PluginMM::sdk->OnVoiceRequestOk.AddLisenter(Unowned([&] { ++granted; }));
   Answer("onRequestPermissionsResult", "10001|android.permission.RECORD_AUDIO|0");
   Answer("onRequestPermissionsResult", "10000|android.permission.CAMERA|0");
   EXPECT_EQ(granted, 0);
+  EXPECT_FALSE(PluginMM::sdk->microphone_granted);
   Answer("onRequestPermissionsResult", "10000|android.permission.RECORD_AUDIO|0");
   EXPECT_EQ(granted, 1);
+  EXPECT_TRUE(PluginMM::sdk->microphone_granted) << "kept with no chat open, so that it is not asked again";
   Answer("onRequestPermissionsResult", "10000|android.permission.RECORD_AUDIO|-1");
   RunFor(0.5);
   const Ref<CommonMessagePanel> box = UIManager::FindPanel<CommonMessagePanel>();

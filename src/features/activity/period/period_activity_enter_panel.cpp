@@ -89,26 +89,18 @@ bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
   return progress && progress->pass_tollgate_id < activity->pass_tollgate_id;
 }
 
-void PeriodActivityEnterPanel::OnShow() {
+Ref<PackActive::ActiveList> PeriodActivityEnterPanel::Entry() const {
   const SharedArray<Ref<PackActive::ActiveList>>& list = EnterActivities().model->ActiveList;
-  const Ref<PackActive::ActiveList> entry =
-      list ? list->Find([&](const auto& e) { return e->active_id == ActiveID; }) : nullptr;
+  return list ? list->Find([&](const auto& e) { return e->active_id == ActiveID; }) : nullptr;
+}
+
+void PeriodActivityEnterPanel::OnShow() {
+  const Ref<PackActive::ActiveList> entry = Entry();
   if (!entry) {
     Hide();
     return;
   }
-  SetActive("bottom", true);
-  SetActive("times", true);
-  if (TimeUtils::GetServerTimeSec() < entry->start_time) {
-    UpdateSignDot();
-    UpdateRewardDot();
-    UpdateTiaozhanDot();
-    SetActive("tips_yugao", true);
-    SetActive("bottom0", false);
-    SetActive("times2", false);
-    StartTask("count_down", CountDown(entry));
-  } else {
-    SetActive("tips_yugao", false);
+  if (TimeUtils::GetServerTimeSec() >= entry->start_time) {
     if (EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_BOSS)) {
       for (int difficult = 1; difficult <= 3; ++difficult) {
         PluginMM::active_boss->model->SendC2B_GET_SCORE_RANK_INFO_NEW(ActiveID, difficult);
@@ -117,7 +109,24 @@ void PeriodActivityEnterPanel::OnShow() {
     const Ref<entity::ActiveEntraceFunction> adventure =
         EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE);
     if (adventure && adventure->param > 0) PluginMM::adventure->model->GetAdventureInfo(adventure->param);
-    StartTask("count_down", CountDown(entry));
+  }
+  StartTask("count_down", CountDown(entry));
+}
+
+void PeriodActivityEnterPanel::OnRefresh() {
+  const Ref<PackActive::ActiveList> entry = Entry();
+  if (!entry) return;
+  SetActive("bottom", true);
+  SetActive("times", true);
+  const bool coming = TimeUtils::GetServerTimeSec() < entry->start_time;
+  SetActive("tips_yugao", coming);
+  if (coming) {
+    UpdateSignDot();
+    UpdateRewardDot();
+    UpdateTiaozhanDot();
+    SetActive("bottom0", false);
+    SetActive("times2", false);
+  } else {
     UpdateAllDots();
   }
   UpdateSummon();

@@ -22,7 +22,12 @@ class PeriodActivityEnterPanel : public MyPanel2 {
   const int ActiveID;
 
  private:
+  /// The activity's entry in the list, or none where the list no longer has it.
+  Ref<PackActive::ActiveList> Entry() const;
+  /// Asks for the functions' states and starts the clock, once a showing.
   void OnShow() override;
+  /// The functions' dots, or the notice of an activity still to come, and the summon's progress.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void OpenSign();
   void OpenStages();

@@ -48,7 +48,7 @@ Detail LowestStore(int kind) {
 
 CityBuildingTipPanel::CityBuildingTipPanel(ShowType type) : MyPanel2(Dialog("building_tip_panel")), _type(type) {
   RefreshOn(Town().EventSecondTeamUpdate, &CityBuildingTipPanel::OnSecondTeamUpdate);
-  RefreshOn(Town().EventBuildingInfoUpdate, &CityBuildingTipPanel::OnBuildingUpdate);
+  RefreshOn(Town().EventBuildingInfoUpdate);
   ClickOn("btn_buy", [] { PluginMM::shop->showShop("menu_yueka"); });
   ClickOn("btn_quick", &CityBuildingTipPanel::SpeedUpRow);
   ClickOn("btn_upgrade", &CityBuildingTipPanel::UpgradeRow);
@@ -77,27 +77,19 @@ Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
   return nullptr;
 }
 
-void CityBuildingTipPanel::OnShow() {
-  _item1 = FindChild("content/item1");
-  _item2 = FindChild("content/item2");
-  _title = FindChild("titlebox/Text");
-  _item_yueka = FindChild("content/item_yueka");
-  UpdateUI();
-}
-
-void CityBuildingTipPanel::UpdateUI() {
+void CityBuildingTipPanel::OnRefresh() {
   StopTasks();  // The countdowns of the rows drawn before.
-  mygui_ext::SetActive(_item2, false);
-  mygui_ext::SetActive(_item_yueka, false);
+  mygui_ext::SetActive(_item2.get(), false);
+  mygui_ext::SetActive(_item_yueka.get(), false);
   switch (_type) {
     case ShowType::no_free_team: UpdateUI_NoFreeTeam(); break;
     case ShowType::mcity_level: UpdateUI_McityLevel(); break;
     case ShowType::no_silver:
-      mygui_ext::SetText(_title, Lang::GetString("mcity_tip_nosilver"));
+      mygui_ext::SetText(_title.get(), Lang::GetString("mcity_tip_nosilver"));
       UpdateUI_NoBuilding(BUILDINGS_BASE_ID_GOLD_STORAGE);
       break;
     case ShowType::no_iron:
-      mygui_ext::SetText(_title, Lang::GetString("mcity_tip_noiron"));
+      mygui_ext::SetText(_title.get(), Lang::GetString("mcity_tip_noiron"));
       UpdateUI_NoBuilding(BUILDINGS_BASE_ID_MINERAL_STORAGE);
       break;
     default: Log::LogError("错误的类型:{0}", static_cast<int>(_type));
@@ -154,7 +146,7 @@ Routine CityBuildingTipPanel::CountDown_NoFreeTeam(Weak<SceneObject> item, Detai
 }
 
 void CityBuildingTipPanel::UpdateUI_NoFreeTeam() {
-  mygui_ext::SetText(_title, Lang::GetString("mcity_tip_no_freeteam"));
+  mygui_ext::SetText(_title.get(), Lang::GetString("mcity_tip_no_freeteam"));
   int found = 0;
   for (const auto& [position, detail] : Town().BuildingDict) {
     if (!detail || (detail->status != BUILDINGS_POSITION_STATUS_BUILDING &&
@@ -169,7 +161,7 @@ void CityBuildingTipPanel::UpdateUI_NoFreeTeam() {
     return;
   }
   const bool one_team = Town().BuildingTeamTotal == 1;
-  mygui_ext::SetActive(_item_yueka, one_team);
+  mygui_ext::SetActive(_item_yueka.get(), one_team);
   SetText("tips", Lang::GetString(one_team ? "mcity_bbuilding_up_info_tips1" : "mcity_bbuilding_up_info_tips2"));
 }
 
@@ -188,7 +180,7 @@ void CityBuildingTipPanel::ShowStore(const Weak<SceneObject>& item, const Detail
 }
 
 void CityBuildingTipPanel::UpdateUI_McityLevel() {
-  mygui_ext::SetText(_title, Lang::GetString("mcity_tip_mainbuild_level"));
+  mygui_ext::SetText(_title.get(), Lang::GetString("mcity_tip_mainbuild_level"));
   const Detail main = Town().GetBuildingDetail(kMainBuildingPosition);
   if (!main) {
     Log::LogError("找不到主城的建筑信息");

@@ -23,14 +23,12 @@ class CityBuildingTipPanel : public MyPanel2 {
   ShowType type() const { return _type; }
 
  private:
-  void OnShow() override;
+  /// The form of the tip's type; again at each 5011, whose new records the rows hold.
+  void OnRefresh() override;
   /// The tapped row's building, sped up or upgraded.
   void SpeedUpRow();
   void UpgradeRow();
   void OnSecondTeamUpdate() { UpdateUI_NoFreeTeam(); }
-  /// The rows hold the buildings' records, which a 5011 replaces: the form is drawn again from the new ones.
-  void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) { UpdateUI(); }
-  void UpdateUI();
   void SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info);
   void UpdateItem_NoFreeTeam(const Weak<SceneObject>& item, const Detail& build_info);
   /// The row counts down the timer, and the window hides once it ends.
@@ -42,10 +40,10 @@ class CityBuildingTipPanel : public MyPanel2 {
   void ShowStore(const Weak<SceneObject>& item, const Detail& build_info);
 
   const ShowType _type;
-  Weak<SceneObject> _item1;
-  Weak<SceneObject> _item2;
-  Weak<SceneObject> _title;
-  Weak<SceneObject> _item_yueka;
+  Node<SceneObject> _item1{this, "content/item1"};
+  Node<SceneObject> _item2{this, "content/item2"};
+  Node<SceneObject> _title{this, "titlebox/Text"};
+  Node<SceneObject> _item_yueka{this, "content/item_yueka"};
 };
 
 }  // namespace dravik
