@@ -122,6 +122,9 @@ Routine Battle::SettleSelfSkill(Ref<FightSkillResult> result) {
     _panel->StopAction();
     _panel->ClearWaitSkillHeros();
   }
+  // The play stays on the skill tasks one frame more, so that the board, which goes on when none is left, starts its
+  // next step a frame after the skill's last check.
+  co_yield 0;
 }
 
 Routine Battle::_PlaySelfHunluanSkill(Ref<PackFight::FightUnit> unit) {
