@@ -276,6 +276,8 @@ bool TollgateControl::CheckCanAutoFight(int32_t tollgate_id) const {
 bool TollgateControl::CheckTollgateOpen(int32_t tollgate_id) const {
   const TollgateCurInfo& cur = model->curInfo;
   if (cur.tollgate_all_pass) return true;
+  // Before the campaign's progress has come there is no current stage, and nothing is open yet.
+  if (!DB::TollgateBaseMap.HasKey(cur.cur_tollgate_id)) return false;
   const auto& current = Stage(cur.cur_tollgate_id);
   const auto& asked = Stage(tollgate_id);
   if (asked.difficulty == kNormal && asked.chapter_id == current.chapter_id) return current.order_by >= asked.order_by;

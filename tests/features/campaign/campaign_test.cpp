@@ -112,6 +112,8 @@ TEST_F(Campaign, TheProgressNamesTheNextNormalStage) {
 
 TEST_F(Campaign, StagesAreOpenAndPassedByChapterAndOrder) {
   EnterGame();
+  Model().curInfo = {};  // As before the progress has come: no stage is open yet.
+  EXPECT_FALSE(Control().CheckTollgateOpen(101010));
   Progress(111030);  // 111040 is current.
   EXPECT_TRUE(Control().CheckTollgateOpen(111040));
   EXPECT_FALSE(Control().CheckTollgateOpen(111050));
