@@ -361,6 +361,8 @@ void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUp
   switch (sort) {
     case BuildingSpeedUpSort::invalid: Log::LogError("错误的加速类型"); break;
     case BuildingSpeedUpSort::build: {
+      // A building whose timer has ended, or which never had one, has nothing to hurry.
+      if (!build_info->cd_info) break;
       const int left = build_info->cd_info->end_time.value_or(0) - now;
       if (left > FREE_SPEED_SECOND) {
         open_window();
@@ -373,6 +375,7 @@ void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUp
     case BuildingSpeedUpSort::lianjian:
     case BuildingSpeedUpSort::daxue: open_window(); break;
     case BuildingSpeedUpSort::xueyuan: {
+      if (!build_info->data_college || !build_info->data_college->cd_info) break;
       const Ref<BuildingsCdInfo> timer = build_info->data_college->cd_info;
       const int need = CeilToInt(static_cast<float>(timer->end_time.value_or(0) - now) / 60.0F);
       const Weak<MainCityModel> town = model;

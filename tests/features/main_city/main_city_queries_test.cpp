@@ -142,7 +142,11 @@ TEST_F(TownQueriesInGame, TheLastTenMinutesAndAnEndedTrainingAreFinishedWithoutA
   college->data_college->cd_info->cd_id = 7;
   town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::build);
   town().ShowSpeedupPanel(college, BuildingSpeedUpSort::xueyuan);
+  // A building without its timer, and an academy without its training, have nothing to hurry: no request, no window.
+  town().ShowSpeedupPanel(Building(14, 21, 1), BuildingSpeedUpSort::build);
+  town().ShowSpeedupPanel(Building(15, 26, 1), BuildingSpeedUpSort::xueyuan);
   Step(5);
+  EXPECT_FALSE(UIManager::FindPanel<CityBuildingSpeedupPanel>());
   const auto sent = sandbox.game.Requests<C2M_BUILDINGS_POSITION_CD_SPEED_UP>();
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(*sent[0]->position_id, 12);
