@@ -192,9 +192,9 @@ Vector2 EnemyFighterAppear::GetCenterUIPostion(bool for_string_effect) const {
 }
 
 void EnemyFighterAppear::InitHeadInfoNode(const Ref<EnemyHeadInfoNode>& panel) {
-  if (fighter->noumenon_obj_id >= 1) return;
-  if (_destroyed) {
-    // Bound to nothing that shows, the bar would be lost to the pool.
+  // A part of another fighter shows its body's bar, and a destroyed view shows none: bound to nothing that shows,
+  // the bar would be lost to the pool.
+  if (fighter->noumenon_obj_id >= 1 || _destroyed) {
     if (panel) PluginMM::fight->ReleaseEnemyHeadNode(panel);
     return;
   }
