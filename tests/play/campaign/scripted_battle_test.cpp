@@ -13,6 +13,7 @@
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter_buffer.h"
 #include "battle/fighter/monster_res.h"
+#include "battle/hud/enemy_head_info_node.h"
 #include "battle/hud/fight_text.h"
 #include "battle/protocol/fight_messages.h"
 #include "battle/scenery/train.h"
@@ -213,6 +214,38 @@ TEST_F(ScriptedBattle, APartsHarmShowsOnItsBody) {
   EXPECT_EQ(At(7).ui_hp, body - 40);
   EXPECT_EQ(At(6).ui_hp, part);
   WaitForTurn();
+}
+
+// A unit without a skill's use moves nobody, and an original target without the fighter that stepped in names no
+// substitute: neither keeps the turn's hits from landing where the record puts them.
+TEST_F(ScriptedBattle, AUnitWithoutItsUseMovesNobodyAndAnOriginalTargetAloneIsNoSubstitute) {
+  const int64_t hp = At(2).ui_hp;
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 4}, {fight_sequence_id: 5, op_skill: {fighter_aoi_id: 6,
+    skill_id: 1001, between: [{target_id: 2, hp_change: -30}]}}]})");
+  WaitUntil("the hit", [&] { return At(2).ui_hp != hp; });
+  EXPECT_EQ(At(2).ui_hp, hp - 30);
+  WaitForTurn();
+  const int64_t hit = At(2).ui_hp;
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 6, op_skill: {fighter_aoi_id: 6, skill_id: 1001,
+    original_target: 3, between: [{target_id: 2, hp_change: -20}]}}]})");
+  WaitUntil("the second hit", [&] { return At(2).ui_hp != hit; });
+  EXPECT_EQ(At(2).ui_hp, hit - 20);
+  WaitForTurn();
+}
+
+// A part of a larger monster shows its body's head bar: a bar handed to it goes back to the pool.
+TEST_F(ScriptedBattle, AHeadBarHandedToAPartGoesBackToThePool) {
+  const auto free_bars = [] {
+    Array<Ref<EnemyHeadInfoNode>> taken;
+    while (const Ref<EnemyHeadInfoNode> bar = PluginMM::fight->GetEnemyHeadNode()) taken.push_back(bar);
+    for (const auto& bar : taken) PluginMM::fight->ReleaseEnemyHeadNode(bar);
+    return taken.size();
+  };
+  const size_t before = free_bars();
+  ASSERT_GT(before, 0);
+  At(6).noumenon_obj_id = 7;
+  At(6).EnemyAppear()->InitHeadInfoNode(PluginMM::fight->GetEnemyHeadNode());
+  EXPECT_EQ(free_bars(), before);
 }
 
 /// The floating texts as their kind and number, or their kind alone for a word.

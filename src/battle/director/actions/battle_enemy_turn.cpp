@@ -1,5 +1,6 @@
 #include "battle/board/fight_skill_result.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_effects.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
@@ -74,10 +75,12 @@ Routine WindUpForJump(Ref<Fighter> enemy, int wind_up) {
 Routine Battle::_PlayEnemyAction(Ref<FightUnit> action, bool is_sys) {
   if (!action->enemy_juanzhous.empty()) co_return _panel->UpdateEnemyJuanzhou(action->enemy_juanzhous);
 
-  const int32_t skill_id = action->op_skill->skill_id;
-  const int32_t equip_id = action->op_skill->equip_id.value_or(0);
+  const Ref<PackFight::FightOpUseSkill> use = action->op_skill;
+  const int32_t skill_id = use ? static_cast<int32_t>(use->skill_id) : 0;
+  const int32_t equip_id = use ? use->equip_id.value_or(0) : 0;
   if (skill_id == 0 && equip_id == 0) {
-    co_yield Task::Call(AdvanceEnemy(action->op_skill));
+    // A unit without a skill's use names no enemy to move; what it drops still goes off.
+    if (use) co_yield Task::Call(AdvanceEnemy(use));
     if (action->drop) co_yield Task::Call(_PlayEnemyTriggerFightBuffer(action->drop->triggers));
   } else {
     _panel->ShowForbiddenMask(true);

@@ -25,8 +25,8 @@ struct EnemyUnits {
   Units& ListFor(const FightUnit& unit) {
     const auto& use = unit.op_skill;
     if (use && use->is_extra.value_or(false)) return extras;
-    if (!unit.enemy_juanzhous.empty() || use->equip_id.value_or(0) > 0) return weapons;
-    if (use->skill_id == 0) return moves;
+    if (!unit.enemy_juanzhous.empty() || (use && use->equip_id.value_or(0) > 0)) return weapons;
+    if (!use || use->skill_id == 0) return moves;
     return FightUtils::IsNormalSkill(use->skill_id) ? attacks : skills;
   }
 

@@ -83,7 +83,8 @@ bool Battle::CheckSysServerData(const Ref<FightSkillResult>& result) {
   if (unit->juanzhous) _panel->UpdateEquipItems(unit->juanzhous);
 
   const PackFight::FightOpUseSkill& skill = *unit->op_skill;
-  if (skill.original_target) {
+  // An original target without the one that took its place names no substitute: the hits stand as they are.
+  if (skill.original_target && skill.real_target) {
     result->daiti_target = *skill.real_target;
     for (const auto& effects : PhasesOf(skill)) CheckDaitiHarm(effects, *skill.original_target, *skill.real_target);
   }
