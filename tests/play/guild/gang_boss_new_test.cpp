@@ -92,33 +92,41 @@ TEST_F(GangBossNew, TheTabFollowsThePeriodsStates) {
       {"at the end", false, false, 0, "state_time_up", false, true},
   };
   for (const Case& c : cases) {
-    if (c.end_after == 0) {
-      const int32_t second = TimeUtils::GetServerTimeSec();
-      WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
-    }
-    // The state as the server would push it, drawn at once within the same second.
-    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_INFO::kOpcode),
-                              GangBossSamples::NewBoss({.color = 1,
-                                                        .boss_id = 30305,
-                                                        .hp = c.killed ? 0 : 2'000'000,
-                                                        .ends_in = c.end_after,
-                                                        .next_in = 7200,
-                                                        .is_first = c.is_first ? std::optional(1) : std::nullopt}));
-    for (const std::string_view marker : {"state_isfirst", "state_kill", "state_time_up"}) {
-      EXPECT_EQ(Tab(window, Format("monster_info/{0}", marker))->IsActiveSelf(), marker == c.marker)
-          << c.state << ": " << marker;
-    }
-    const Weak<Image> button = Tab(window, "bottom/btn_tiaozhan")->GetComponent<Image>();
-    EXPECT_EQ(button->show_type() == GraphicShowType::Gray, c.grey) << c.state;
-    const std::string tip_before = BaseMM::notice->LastTip();
-    Tap(Tab(window, "bottom/btn_tiaozhan"));
-    RunFor(0.3);
-    const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
-    EXPECT_EQ(editor && editor->Visible(), c.opens_editor) << c.state;
-    if (c.killed) EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangboss_monster_allkilled"));
-    if (editor && editor->Visible()) {
-      editor->Hide();
+    for (int attempt = 1;; ++attempt) {
+      if (c.end_after == 0) {
+        const int32_t second = TimeUtils::GetServerTimeSec();
+        WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
+      }
+      const int32_t drawn_in = TimeUtils::GetServerTimeSec();
+      // The state as the server would push it, drawn at once within the same second.
+      OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_INFO::kOpcode),
+                                GangBossSamples::NewBoss({.color = 1,
+                                                          .boss_id = 30305,
+                                                          .hp = c.killed ? 0 : 2'000'000,
+                                                          .ends_in = c.end_after,
+                                                          .next_in = 7200,
+                                                          .is_first = c.is_first ? std::optional(1) : std::nullopt}));
+      for (const std::string_view marker : {"state_isfirst", "state_kill", "state_time_up"}) {
+        EXPECT_EQ(Tab(window, Format("monster_info/{0}", marker))->IsActiveSelf(), marker == c.marker)
+            << c.state << ": " << marker;
+      }
+      const Weak<Image> button = Tab(window, "bottom/btn_tiaozhan")->GetComponent<Image>();
+      EXPECT_EQ(button->show_type() == GraphicShowType::Gray, c.grey) << c.state;
+      const std::string tip_before = BaseMM::notice->LastTip();
+      Tap(Tab(window, "bottom/btn_tiaozhan"));
+      const bool within_the_second = TimeUtils::GetServerTimeSec() == drawn_in;
       RunFor(0.3);
+      const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
+      const bool opened = editor && editor->Visible();
+      if (opened) {
+        editor->Hide();
+        RunFor(0.3);
+      }
+      // The last second's tap tells only if it landed within that second: a slow machine's is taken again.
+      if (c.end_after == 0 && !within_the_second && attempt < 5) continue;
+      EXPECT_EQ(opened, c.opens_editor) << c.state;
+      if (c.killed) EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangboss_monster_allkilled"));
+      break;
     }
   }
 }
