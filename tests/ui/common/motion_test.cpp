@@ -90,5 +90,42 @@ TEST_F(CommonMotion, GroupsTakeTurns) {
   EXPECT_EQ(seen, "a.b.a");
 }
 
+// A group taken out while it shows goes dark at once; the pass then goes on from the next place, so the group that
+// moved into the removed one's place waits for the next pass.
+TEST_F(CommonMotion, AGroupTakenOutWhileItShowsLetsTheNextPlaceComeOn) {
+  const auto turns = Add({})->AddComponent<ShowHideAnimList>();
+  turns->showtime = turns->hidetime = 1;
+  Step(2);
+  const auto a = Add({})->AddComponent<CanvasGroup>();
+  const auto b = Add({})->AddComponent<CanvasGroup>();
+  const auto c = Add({})->AddComponent<CanvasGroup>();
+  for (const auto& group : {a, b, c}) turns->AddOne(group);
+  RunFor(0.5);
+  ASSERT_EQ(a->alpha, 1);
+  turns->delOne(a);
+  EXPECT_EQ(a->alpha, 0);
+  std::string seen;
+  for (int second = 0; second < 6; ++second, RunFor(1)) {
+    seen += a->alpha > 0 ? 'a' : b->alpha > 0 ? 'b' : c->alpha > 0 ? 'c' : '.';
+  }
+  EXPECT_EQ(seen, "..c.b.");
+
+  // Emptied, the list waits frame by frame and takes up a group added later.
+  turns->delOne(b);
+  turns->delOne(c);
+  RunFor(3);
+  turns->AddOne(c);
+  RunFor(0.5);
+  EXPECT_EQ(c->alpha, 1);
+
+  const auto blink = Add({})->AddComponent<ShowHideAnim>();
+  blink->showtime = blink->hidetime = 1;
+  blink->hide_alpha = 0.25F;
+  Step(2);
+  Array<float> alphas;
+  for (int second = 0; second < 3; ++second, RunFor(1)) alphas.push_back(blink->GetComponent<CanvasGroup>()->alpha);
+  EXPECT_THAT(alphas, testing::ElementsAre(1, 0.25F, 1));
+}
+
 }  // namespace
 }  // namespace dravik

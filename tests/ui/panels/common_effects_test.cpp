@@ -458,6 +458,8 @@ TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {
   host->menu->OnSelectdEvent.Add(Unowned([&](Ref<SimpleMenuItem> item) { chosen += item->title; }));
   for (const int index : {1, 0}) Tap(host->FindChild("menu/list")->Child(index));
   EXPECT_EQ(chosen, "ItemsHeroes");
+  EXPECT_TRUE(host->menu->item_list[0]->select_flag && !host->menu->item_list[1]->select_flag)
+      << "the selection follows the last tap";
 }
 
 }  // namespace

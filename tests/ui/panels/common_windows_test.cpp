@@ -1,4 +1,5 @@
 #include "data/entity/item.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/consume/consume_panels.h"
 #include "ui/common/input/common_input_panel.h"
@@ -84,7 +85,10 @@ TEST_F(CommonWindows, AMenuOpensWhereItFitsAndReportsOneChoice) {
   Click(CenterOf(menu->sceneObject()->Child(2)));
   RunFor(1);
   EXPECT_TRUE(menu->IsShow());
-  Tap(menu->sceneObject()->Child(1));
+  // A second entry tapped while the menu fades out is no second choice.
+  Click(CenterOf(menu->sceneObject()->Child(1)));
+  Step();
+  Click(CenterOf(menu->sceneObject()->Child(0)));
   RunFor(1);
   EXPECT_THAT(chosen, testing::ElementsAre("By power"));
   EXPECT_TRUE(items[1]->select_flag && !items[0]->select_flag && !menu->IsShow());
@@ -142,11 +146,63 @@ TEST_F(CommonWindows, ANumberStaysWithinItsRange) {
   EXPECT_EQ(confirmed, 212);
 }
 
+// The jump to the maximum, the texts of the dialog for using items, and the ways out that confirm nothing.
+TEST_F(CommonWindows, ACountDialogJumpsToItsMaximumAndLeavesWithoutConfirming) {
+  int cancels = 0;
+  Array<int> confirmed;
+  const Action<int32_t> confirm = Unowned([&](int32_t n) { confirmed.push_back(n); });
+  Ref<CommonNumberPanel> dialog;
+  {
+    const ExpectedErrors errors;
+    dialog =
+        CommonNumberPanel::ShowPanelWithRangeAndMax("Buy", "", 3, 1, 99, 1, 1, Unowned([&] { ++cancels; }), confirm, 7);
+    EXPECT_TRUE(errors.Lines().empty());
+  }
+  WaitUntilShown(dialog);
+  EXPECT_FALSE(dialog->FindChild("content/desc")->IsActiveSelf());
+  dialog->updateTip("Costs 70");
+  EXPECT_EQ(TextOf("content/desc"), "Costs 70");
+  Tap("btn_max");
+  Tap("btn_yes");
+  RunFor(1);
+  EXPECT_THAT(confirmed, testing::ElementsAre(7));
+
+  const auto use = CommonNumberPanel::ShowUse("Use", 2, 1, 5, confirm, {});
+  WaitUntilShown(use);
+  EXPECT_FALSE(use->FindChild("btn_max")->IsActiveSelf());
+  EXPECT_FALSE(use->FindChild("content/desc")->IsActiveSelf());
+  EXPECT_EQ(TextOf("btn_yes"), Lang::GetString("package_tip_use"));
+  use->Hide();
+
+  for (const char* way_out : {"btn_no", "back", "btn_exit"}) {
+    const auto count =
+        CommonNumberPanel::ShowPanelWithRange("", "", 2, 1, 5, 1, 1, Unowned([&] { ++cancels; }), confirm);
+    WaitUntilShown(count);
+    if (std::string_view(way_out) == "back") {
+      UIManager::OnPressBack();
+    } else {
+      Tap(way_out);
+    }
+    RunFor(1);
+    EXPECT_FALSE(count->IsShow()) << way_out;
+  }
+  EXPECT_EQ(cancels, 1) << "only the cancel button cancels";
+  EXPECT_EQ(confirmed.size(), 1);
+
+  const ExpectedErrors errors;
+  WaitUntilShown(CommonNumberPanel::ShowPanelWithRange("", "", 5, 9, 4, 1, 1, {}, confirm));
+  EXPECT_TRUE(errors.Has("min:9>max:4"));
+}
+
 TEST_F(CommonWindows, TheTextDialogStaysUntilItsCallbackHidesIt) {
-  const auto dialog = CommonInputPanel::ShowPanel("", "", [](std::string text, Ref<MyPanel2> panel) {
+  const auto dialog = CommonInputPanel::ShowPanel("", "", 12, true, "4821", [](std::string text, Ref<MyPanel2> panel) {
     if (text == "right") panel->Hide();
   });
   WaitUntilShown(dialog);
+  EXPECT_EQ(TextOf("title/Text"), Lang::GetString("common_tishi"));
+  EXPECT_EQ(TextOf("code"), "4821");
+  EXPECT_TRUE(dialog->FindChild("btn1")->IsActiveSelf());
+  EXPECT_EQ(dialog->FindChild<InputField>("input")->characterLimit, 12);
   for (const char* text : {"wrong", "right"}) {
     ASSERT_TRUE(dialog->IsShow());
     dialog->FindChild<InputField>("input")->set_text(text);
@@ -170,6 +226,31 @@ TEST_F(CommonWindows, NotAskingAgainOutlastsACancelAndHoldsForOneClass) {
   WaitUntilShown(CommonConsumePanel::ShowPanel2("?", kIcon, 2, 1, kIcon, 2, 1, spend, "forge"));
   Tap("btn_yes");
   EXPECT_EQ(spent, 2);
+}
+
+TEST_F(CommonWindows, ASpendDialogShowsItsRowsAndAsksAgainOnceTheToggleIsOff) {
+  int spent = 0;
+  const Action<> spend = Unowned([&] { ++spent; });
+  const auto gold = CommonConsumePanel::ShowPanel("Train?", 500, 380, spend);
+  WaitUntilShown(gold);
+  EXPECT_EQ(TextOf("gold_info/arrtir1/text"), "500");
+  EXPECT_EQ(TextOf("gold_info/arrtir/text"), "380");
+  EXPECT_FALSE(gold->FindChild("equip_info")->IsActiveSelf());
+  EXPECT_FALSE(gold->FindChild("toggle_item")->Parent()->IsActiveSelf()) << "no choice to remember";
+  UIManager::OnPressBack();
+  RunFor(1);
+  EXPECT_FALSE(gold->IsShow());
+  EXPECT_EQ(spent, 0);
+
+  WaitUntilShown(CommonConsumePanel::ShowPanel("Train?", 500, 380, spend, "train_twice"));
+  Tap("toggle_item");
+  Tap("toggle_item");
+  Tap("btn_yes");
+  RunFor(1);
+  EXPECT_EQ(spent, 1);
+  const auto again = CommonConsumePanel::ShowPanel("Train?", 500, 380, spend, "train_twice");
+  WaitUntilShown(again);
+  EXPECT_EQ(spent, 1);
 }
 
 }  // namespace

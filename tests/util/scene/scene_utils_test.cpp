@@ -165,6 +165,22 @@ TEST_F(SceneUtilsTest, MeasuresAndPlacesRectangles) {
   EXPECT_EQ(drop_down(50, "abcdef"), Vector2(10, 10));
   EXPECT_EQ(drop_down(20, "abcdef"), Vector2(10, 30));
   EXPECT_EQ(drop_down(20, "hgi"), Vector2());
+
+  // Each letter's place for a 30 x 40 menu in a 100 x 100 border; h and unknown letters are passed over, and the
+  // border's edges still count as inside.
+  const struct {
+    Rect anchor;
+    std::string_view order;
+    Vector2 corner;
+  } places[] = {
+      {{40, 45, 20, 10}, "a", {40, 5}},  {{40, 45, 20, 10}, "b", {35, 5}},  {{40, 45, 20, 10}, "c", {60, 5}},
+      {{40, 45, 20, 10}, "d", {40, 55}}, {{40, 45, 20, 10}, "e", {35, 55}}, {{40, 45, 20, 10}, "f", {60, 55}},
+      {{40, 45, 20, 10}, "g", {10, 5}},  {{40, 10, 20, 40}, "i", {10, 50}}, {{40, 45, 20, 10}, "hxf", {60, 55}},
+      {{70, 40, 30, 10}, "a", {70, 0}},  {{0, 50, 30, 10}, "d", {0, 60}},   {{40, 45, 20, 10}, "", {}},
+  };
+  for (const auto& [anchor, order, corner] : places) {
+    EXPECT_EQ(RectUtils::GetDropDownRect({0, 0, 100, 100}, {0, 0, 30, 40}, anchor, order), corner) << order;
+  }
 }
 
 struct Loan : Object, IDestroy {
