@@ -2,6 +2,7 @@
 
 #include "base/text/hex.h"
 #include "battle/director/battle_tuning.h"
+#include "battle/hud/fight_text_panel.h"
 #include "core/app/app.h"
 #include "core/app/app_utils.h"
 #include "core/app/base_app.h"
@@ -238,6 +239,7 @@ void StartEachTestAfresh() {
       CommonConsumePanel::ForgetAll();
       CommonConsume2Panel::ForgetAll();
       DownloadItemManager::ForgetAll();
+      FightTextPanel::ForgetAll();
     }
 
     const KeptSettings settings;

@@ -110,4 +110,9 @@ void FightTextPanel::SetDebugMode(bool debug_mode) {
   if (std::exchange(_debug_mode, debug_mode) != debug_mode && g_cache) std::exchange(g_cache, nullptr)->Destroy();
 }
 
+void FightTextPanel::ForgetAll() {
+  if (g_cache) std::exchange(g_cache, nullptr)->Destroy();
+  FightText::all_list.clear();
+}
+
 }  // namespace dravik

@@ -25,6 +25,8 @@ class FightTextPanel : public MyPanel2 {
 
   bool DebugMode() const { return _debug_mode; }
   void SetDebugMode(bool debug_mode);
+  /// Drops the parked copies and the list of live texts, which outlive the client that showed them.
+  static void ForgetAll();
 
   static inline FightTextBuilder builder{"common"};
 
