@@ -110,6 +110,19 @@ TEST_F(CommonWindows, ATipReplacesTheLastWithItsOwnLayout) {
   EXPECT_FALSE(tip->IsShow());
 }
 
+TEST_F(CommonWindows, AHelpTipOfOnlyATextIsTitledHelpAndABubbleRewritesItsTextInPlace) {
+  const auto help = CommonTipPanel::ShowTip("Match three pieces.");
+  WaitUntilShown(help);
+  EXPECT_EQ(TextOf("title/Text"), Lang::GetString("common_help"));
+  EXPECT_FALSE(help->FindChild("tip")->IsActiveSelf());
+
+  const auto bubble = CommonTipPanel2::ShowTip("Ends in 10 s", nullptr);
+  WaitUntilShown(bubble);
+  bubble->set_text("Ends in 9 s");
+  bubble->updateview();
+  EXPECT_EQ(TextOf("content"), "Ends in 9 s");
+}
+
 // The tip's height comes from its text, which is laid out as the tip shows: placed before, it would grow over its
 // anchor.
 TEST_F(CommonWindows, ATipOfSeveralLinesLiesBelowItsAnchor) {
