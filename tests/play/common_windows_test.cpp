@@ -6,10 +6,14 @@
 #include "data/entity/character.h"
 #include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_logic.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_model.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/recovery_messages.h"
+#include "features/shop/shop_buy_coin_panel.h"
 #include "net/opcodes/character.h"
+#include "net/opcodes/gang/gang.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_control.h"
@@ -118,6 +122,40 @@ TEST_F(CommonWindowsTest, ATapOnAnEntryActsAndItsPlusPassesTheTapOn) {
   WaitForPanel<CommonTipPanel2>();
 }
 
+TEST_F(CommonWindowsTest, OnlyADifferentMaskRedrawsTheBar) {
+  role->gold = 42;
+  const auto mask = static_cast<int32_t>(host->money->mask());
+  host->money->set_mask(mask);
+  EXPECT_EQ(ValueOf("gold_item"), "9999999");
+  host->money->set_mask(mask | static_cast<int32_t>(MoneyMask::Honor));
+  EXPECT_EQ(ValueOf("gold_item"), "42");
+}
+
+TEST_F(CommonWindowsTest, AFullStoreTellsItsProductionWithOrWithoutABonus) {
+  const auto& city = PluginMM::mainCity->model;
+  city->SilverEachHour = 300;
+  city->IronEachHour = 500;
+  city->IronEachHour_Add = 200;
+  role->silver = 100'000;
+  role->iron = role->max_iron = 2'000;
+  host->money->UpdateUI();
+  RunFor(0.3);
+  struct Case {
+    std::string_view entry;
+    std::string text;
+  };
+  for (const Case& c : {Case{"silver_item", Lang::GetString("moneybar_tip1", 300, LangUtils::GetNumStr(100'000))},
+                        Case{"iron_item", Lang::GetString("moneybar_tip8", 300, 200, LangUtils::GetNumStr(2'000))}}) {
+    SCOPED_TRACE(c.entry);
+    Click(CenterOf(Entry(c.entry)));
+    const Ref<CommonTipPanel2> tip = WaitForPanel<CommonTipPanel2>();
+    EXPECT_EQ(tip->content(), c.text);
+    EXPECT_FALSE(UIManager::FindPanel<ShopBuyCoinPanel>());
+    tip->Hide();
+    WaitUntil("the tip gone", [] { return !UIManager::FindPanel<CommonTipPanel2>(); });
+  }
+}
+
 TEST_F(CommonWindowsTest, TheFruitEntryShowsWhereGrowthFruitIsHad) {
   host->money->set_mask(static_cast<int32_t>(MoneyMask::Guoshi));
   RunFor(0.3);
@@ -207,6 +245,32 @@ TEST_F(CommonWindowsTest, AnotherPlayersCardShowsTheTeamsOfItsMode) {
   ASSERT_EQ(world->ZhenrongView->ZhenRongList().size(), 1);
   EXPECT_EQ(world->ZhenrongView->ZhenRongList()[0]->id, 1);
   EXPECT_EQ(world->ZhenrongView->ZhenRongList()[0]->nick(), Lang::GetString("commonplayer_wanfa_title5"));
+}
+
+TEST_F(CommonWindowsTest, AnArenaDefenceCardShowsOneNamedTeamAndAGuildMemberTheirGuild) {
+  // The several-teams feature is not open here: the defence team of the arena stands for them all.
+  const Ref<OtherRoleInfo> rival = RivalWithTeams();
+  rival->appear->gang_id = 7;
+  rival->appear->gang_title = "Ravens";
+  rival->appear->gang_job = 1;
+  int asked = 0;
+  sandbox.game.On(C2S::C2B_GANG_SIMPLE_INFO, [&](sandbox::Session&, auto&) { ++asked; });
+  const auto card = CommonPlayerInfoPanel::ShowPanel(rival, 18);
+  WaitUntil("the card", [&] { return card->Visible(); });
+  ASSERT_EQ(card->ZhenrongView->ZhenRongList().size(), 1);
+  EXPECT_EQ(card->ZhenrongView->ZhenRongList()[0]->id, 2);
+  EXPECT_EQ(card->ZhenrongView->ZhenRongList()[0]->nick(), Lang::GetString("commonplayer_wanfa_title1"));
+  EXPECT_EQ(card->ZhenrongView->SelectTeamId, 2);
+  EXPECT_FALSE(card->FindChild("roleinfo/level")->IsActiveSelf());
+  EXPECT_FALSE(card->FindChild("roleinfo/text")->IsActiveSelf());
+  EXPECT_TRUE(card->FindChild("roleinfo/role_title_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(card->FindChild("roleinfo/role_title_info/Text")), "Ravens");
+  EXPECT_EQ(mygui_ext::GetText(card->FindChild("roleinfo/role_title_info/Text2")), Lang::GetString("gang_job_1"));
+
+  RunFor(0.3);
+  Click(CenterOf(card->FindChild("btn_check")));
+  WaitUntil("the guild asked for", [&] { return asked == 1; });
+  EXPECT_TRUE(card->Visible());
 }
 
 }  // namespace

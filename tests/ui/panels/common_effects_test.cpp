@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
+#include "platform/scene/rect_transform.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/camera/camera_utils.h"
 #include "ui/common/effects/common_danmu_logic.h"
@@ -327,6 +328,45 @@ TEST_F(CommonEffects, EveryFlightCallsBackOnceAndIconsAreReused) {
   Task::Run(panel->ShowFlyEffect("common/clock", {0, 0}, target, count));
   RunFor(1);
   EXPECT_EQ(arrivals, 6);
+}
+
+TEST_F(CommonEffects, AFlightAcrossTheScreenTakesItsDistanceAtAFixedSpeedAndTheNumberIsOneNode) {
+  const auto host = Shown<SubViews>();
+  const auto panel = Shown<IconFlyEffectPanel>();
+  const Weak<SceneObject> target = host->FindChild("menu");
+  const Vector2 start(0, 0);
+  const float seconds = glm::distance(start, IconFlyEffectPanel::ToPanelPos(target)) / 2000;
+  ASSERT_GT(seconds, 0.2F);
+  int arrivals = 0;
+  Task::Run(panel->ShowFlyEffect("common/clock", start, target, Unowned([&] { ++arrivals; })));
+  RunFor(seconds - 0.1F);
+  EXPECT_EQ(arrivals, 0);
+  RunFor(0.2F);
+  EXPECT_EQ(arrivals, 1);
+
+  const Weak<SceneObject> number = panel->FindChild("node_num");
+  panel->PlayAddNumber({100, 200}, 5);
+  panel->PlayAddNumber({300, 400}, 12);
+  EXPECT_TRUE(number->IsActiveSelf());
+  EXPECT_EQ(number->rectTransform()->AnchoredPosition(), Vector2(300, 400));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(number, "add_num")), "12");
+  panel->HideNumber();
+  EXPECT_FALSE(number->IsActiveSelf());
+}
+
+TEST_F(CommonEffects, AFlightInASubViewThatIsHiddenMeanwhileEndsWithoutCallingBack) {
+  const auto host = Shown<SubViews>();
+  int arrivals = 0;
+  Task::Run(host->flights->ShowFlyEffect("common/clock", {0, 0}, Vector3(1), host->FindChild("menu"),
+                                         Unowned([&] { ++arrivals; })));
+  RunFor(0.1F);
+  const Weak<SceneObject> icon = mygui_ext::FindChild(host->FindChild("flights"), "item_1");
+  ASSERT_TRUE(icon);
+  host->Hide();
+  RunFor(1);
+  EXPECT_EQ(arrivals, 0);
+  // Left as it was, not hidden as an idle icon would be.
+  if (icon) EXPECT_TRUE(icon->IsActiveSelf());
 }
 
 /// What one light item box showed when it was last drawn.

@@ -96,6 +96,8 @@ Routine IconFlyEffectLogic::ShowFlyEffect(std::string img, Vector2 start_pos, Ve
     self->ReturnIcon(icon);
   });
 
+  // The pop, the move and the fade have no leave actions of their own: a flight cut short hides its icon (or, with
+  // the view hidden, leaves it), and the next flight that takes it sets its scale, place and alpha anew.
   const Weak<RectTransform> rect = icon->rectTransform();
   const Weak<CanvasRenderer> drawing = icon->GetComponent<CanvasRenderer>();
   const Vector2 target = ToPanelPos(to);

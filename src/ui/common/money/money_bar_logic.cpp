@@ -88,6 +88,9 @@ void MoneyBarLogic::OnInit() {
 void MoneyBarLogic::UpdateUI() { UpdateUI(PluginMM::character->model->Character); }
 
 void MoneyBarLogic::UpdateUI(const Ref<entity::Character>& roleinfo) {
+  // No check of the bar's own showing here: its events are not heard while it is hidden, and a direct call on a
+  // hidden bar may switch entries on or off but writes none, since UpdateItemValue skips an entry that is not
+  // active in the hierarchy. The next showing draws it all again.
   if (!roleinfo) return;
   for (const Ref<MoneyItemInfo>& info : _infos) {
     if (!info || !info->go) continue;
