@@ -26,6 +26,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -263,6 +264,7 @@ TEST_F(CommonWindowsTest, AnArenaDefenceCardShowsOneNamedTeamAndAGuildMemberThei
   EXPECT_EQ(card->ZhenrongView->SelectTeamId, 2);
   EXPECT_FALSE(card->FindChild("roleinfo/level")->IsActiveSelf());
   EXPECT_FALSE(card->FindChild("roleinfo/text")->IsActiveSelf());
+  EXPECT_TRUE(card->FindChild("roleinfo/head/level")->IsActiveSelf());
   EXPECT_TRUE(card->FindChild("roleinfo/role_title_info")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(card->FindChild("roleinfo/role_title_info/Text")), "Ravens");
   EXPECT_EQ(mygui_ext::GetText(card->FindChild("roleinfo/role_title_info/Text2")), Lang::GetString("gang_job_1"));
@@ -271,6 +273,23 @@ TEST_F(CommonWindowsTest, AnArenaDefenceCardShowsOneNamedTeamAndAGuildMemberThei
   Click(CenterOf(card->FindChild("btn_check")));
   WaitUntil("the guild asked for", [&] { return asked == 1; });
   EXPECT_TRUE(card->Visible());
+}
+
+// A ranked player's card shows the class's badge beside the head, and the head keeps the player's level.
+TEST_F(CommonWindowsTest, ARankedPlayersCardShowsTheClassBesideTheLevel) {
+  const Ref<OtherRoleInfo> rival = RivalWithTeams();
+  rival->level = 31;
+  rival->arena_level = 2;
+  const auto card = CommonPlayerInfoPanel::ShowPanel(rival, 1);
+  WaitUntil("the card", [&] { return card->Visible(); });
+  const Weak<SceneObject> badge = card->FindChild("roleinfo/level");
+  EXPECT_EQ(badge->ParentObject(), card->FindChild("roleinfo").get());
+  EXPECT_TRUE(badge->IsActiveSelf());
+  const Weak<RawImage> picture = badge->GetComponent<RawImage>();
+  ASSERT_TRUE(picture);
+  WaitUntil("the class's picture", [&] { return picture->texture() != nullptr; });
+  EXPECT_TRUE(card->FindChild("roleinfo/head/level")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(card->FindChild("roleinfo/head/level/Text")), "31");
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ return dialog { title = "$commonplayer_title", close = "btn_exit", w = 1040, atl
     column { grow = true, align = "left", gap = 8,
       text("name", "", { font = "heading", align = "left" }),
       row("role_title_info", { gap = 12, text("Text", "", { align = "left" }), text("Text2", "", { font = "small", color = "dim" }) }) },
-    column { node("level", { size = 96 }), text("text", "$commonplayer_no_rank", { font = "small", color = "dim" }) } }),
+    -- The arena's class, beside the head (whose own "level" is the player's), is found first as the row's own.
+    picture("level", "icon_class1", { size = 96 }),
+    text("text", "$commonplayer_no_rank", { font = "small", color = "dim" }) }),
   column("team_box_logic", { w = "wide", gap = 12, bg = "well", pad = { 16, 20 },
     row("titlebox", { gap = 20,
       row("headerbox", { input("teamname", "", { w = 420 }) }),
