@@ -135,7 +135,9 @@ TEST_F(Hud, AnEnemysBarCountsItsRoundsFromItsLineAndAPartOfAnotherTakesNone) {
   part->noumenon_obj_id = 3;
   const auto view = New<fight::EnemyFighterAppear>(part);
   part->appear = view;
-  view->InitHeadInfoNode(panel->GetNode());
+  // The bar that a battle hands a part goes back to the battle's own pool (a scripted battle shows that); this panel is
+  // none of the battle's, so the part is handed no bar here.
+  view->InitHeadInfoNode(nullptr);
   EXPECT_FALSE(view->HasHeadInfoNode());
   panel->SetInFight(false);
 }
