@@ -56,7 +56,11 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
 
 void VertexHelper::AddTriangleQuad(int first) {
   std::vector<int32_t>& triangles = CurrentTriangles();
-  for (const int32_t corner : kQuadIndices) triangles.push_back(first + corner);
+  // Grown once a quad, where each index pushed tested the room again.
+  const size_t end = triangles.size();
+  triangles.resize(end + kQuadIndices.size());
+  int32_t* const out = triangles.data() + end;
+  for (size_t i = 0; i < kQuadIndices.size(); ++i) out[i] = first + kQuadIndices[i];
 }
 
 void VertexHelper::AddQuad(Vector4 rect, Vector4 uv, Color32 color) {
