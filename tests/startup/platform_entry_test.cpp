@@ -40,8 +40,10 @@ TEST_F(PlatformConfig, ComesFromTheFirstContentServerThatAnswersAndKeepsTheColon
   EXPECT_EQ(platform->config->Get("url"), "http://a:1/b");
   EXPECT_EQ(platform->config->Get("k"), "v\tw");
   EXPECT_GT(platform->config_time, 0);
-  // The slow server was asked too, and is still waiting.
-  EXPECT_TRUE(server.TakeRequests().Any([](const auto& request) { return request.path == "/slow/config.txt"; }));
+  // The slow server was asked too, and is still waiting; its request can reach it after the second's answer came.
+  EXPECT_TRUE(RunUntil([&] {
+    return server.TakeRequests().Any([](const auto& request) { return request.path == "/slow/config.txt"; });
+  }));
 }
 
 TEST_F(PlatformConfig, IsAbsentWhenEveryContentServerFails) {
