@@ -4,6 +4,7 @@
 #include "tests/support/near.h"
 #include "tests/support/pixels.h"
 #include "tests/support/widgets.h"
+#include "ui/framework/helpers/text_style_init.h"
 #include "ui/framework/tree/ui_helper.h"
 #include "ui/framework/tree/ui_tree_writer.h"
 #include "ui/text/art/art_number.h"
@@ -154,6 +155,15 @@ TEST_F(Texts, UnknownStylesAreWhiteAFontIsAdjustedOnceAndNumbersBecomeSpriteName
   names.AppendString("x");
   const auto kept = [](const std::string& name) { return name == "n_7" ? nullptr : name.c_str(); };
   EXPECT_THAT(names.ConvertAll(kept), testing::ElementsAre(testing::StrEq("x")));
+}
+
+// A start after the styles were forgotten, as each client of a process is, names the colours again: else "blue1"
+// stays a word in the markup, and a text that shares a hero grows by the tag.
+TEST(TextStyleInit, NamesTheColoursAgainAfterTheStylesWereForgotten) {
+  TextStyleInit::InitColorDefine();
+  TextStyleUtils::ForgetAll();
+  TextStyleInit::InitColorDefine();
+  EXPECT_EQ(TextStyleUtils::TranslateRichTextColorId("<color=blue1>Oren</color>"), "<color=#478ce0>Oren</color>");
 }
 
 TEST(RichTextParser, FindsFacesAndLinks) {

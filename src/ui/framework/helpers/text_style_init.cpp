@@ -5,8 +5,8 @@
 namespace dravik::TextStyleInit {
 
 void InitColorDefine() {
-  static bool is_done = false;
-  if (std::exchange(is_done, true)) return;
+  // Defined while the colour type is: a reset of the styles drops both, and the next start defines them again.
+  if (TextStyleUtils::color_type()) return;
   TextStyleUtils::SetColorType(DescribeEnum(TextStyleId{}));
   AddColor(TextStyleId::common, 152, 143, 105);
   AddColor(TextStyleId::common2, 118, 104, 87);

@@ -6,7 +6,7 @@ namespace dravik {
 
 namespace TextStyleInit {
 
-/// Gives the text widgets these names and their colours. Later calls do nothing.
+/// Gives the text widgets these names and their colours. Later calls do nothing, until `TextStyleUtils::ForgetAll`.
 void InitColorDefine();
 /// Channels from 0 to 255.
 void AddColor(TextStyleId id, int r, int g, int b);
