@@ -68,25 +68,16 @@ class Chat : public PlayTest {
     const Weak<SceneObject> found = chat->FindChild(node, false, false);
     return found && found->IsActiveInHierarchy();
   }
-  /// The head of the sender's last message that the list shows.
-  /// The head of a row of the sender's, scrolled into view: the history holds more than a screen.
+  /// The head of the sender's first message, scrolled into view: the history holds more than a screen. Another row of
+  /// the sender's may have an item too, at the view's edge, where no tap reaches it.
   Weak<SceneObject> ShownHeadOf(const Ref<ChatPanel>& chat, std::string_view key) {
     const Ref<ChatMessageItem> message =
         chat->m_contentLogic->m_msglist->Find([&](const auto& m) { return m->unique_key == key; });
     if (!message) throw UsageError(Format("no message of {0} in the chat", key));
     Rows(chat)->MoveToItem(Value(message), true, false);
-    Weak<SceneObject> head;
-    WaitUntil("the sender's row", [&] { return (head = HeadOf(chat, key)) != nullptr; });
-    return head;
-  }
-  static Weak<SceneObject> HeadOf(const Ref<ChatPanel>& chat, std::string_view key) {
-    const auto& shown = *chat->m_contentLogic->m_msglist;
-    for (int i = shown.size() - 1; i >= 0; --i) {
-      if (shown[i]->unique_key != key) continue;
-      if (const Weak<SceneObject> row = Rows(chat)->FindItemByData(Value(shown[i])))
-        return mygui_ext::FindChild(row, "left/head");
-    }
-    return nullptr;
+    Weak<SceneObject> row;
+    WaitUntil("the sender's row", [&] { return (row = Rows(chat)->FindItemByData(Value(message))) != nullptr; });
+    return mygui_ext::FindChild(row, "left/head");
   }
   void Type(const Ref<ChatPanel>& chat, std::string_view text) {
     chat->FindChild<InputField>("chat_text_input")->set_text(text);
