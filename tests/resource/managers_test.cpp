@@ -10,6 +10,7 @@
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/loading/game_res_pool.h"
 #include "resource/managers/bundle_manager.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/effects/skel_behaviour.h"
 #include "resource/managers/gui_room_image.h"
@@ -20,7 +21,9 @@
 #include "tests/support/resources.h"
 #include "tests/support/widget_stage.h"
 #include "tools/osselin_gui_sound.h"
+#include "ui/common/effect_utils.h"
 #include "ui/framework/logic/ui_logic.h"
+#include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/image/raw_image.h"
 #include "util/time/time_utils.h"
 
@@ -336,6 +339,36 @@ TEST_F(Managers, ButtonsSoundByTheirNamesOnceAFrame) {
   BaseMM::sound->PlayBackground("Town");
   BaseMM::sound->PlayBackground("Battle");
   EXPECT_THAT(SoundEngine::PlayingEvents(), ElementsAre("click", "close", "click", "battle"));
+}
+
+// What the UI's animations call: an effect under their widget for three seconds, which a call without an id clears,
+// and their sounds in the order given.
+TEST_F(Managers, TheAnimationsPlayTheirEffectUnderTheirWidgetAndTheirSoundsInTurn) {
+  LoadEffects();
+  AddBanks();
+  Finish(BaseMM::sound->InitSound());
+  const Weak<UIState> widget =
+      widget_stage::AddNode(widget_stage::AddCanvas(), "widget", {0, 0, 100, 100})->GetComponent<UIState>();
+  const auto effects = [&] { return widget->transform()->GetComponentsInChildren<ParticalInstance>(); };
+  EffectUtils::EffectHandler(widget, std::to_string(kSpark));
+  ASSERT_EQ(effects().size(), 1);
+  EXPECT_EQ(effects()[0]->res_id, kSpark);
+  EXPECT_EQ(effects()[0]->transform()->LocalPosition(), Vector3());
+  RunFor(2.9);
+  EXPECT_EQ(effects().size(), 1);
+  RunFor(0.2);
+  EXPECT_TRUE(effects().empty());
+
+  EffectUtils::EffectHandler(widget, "spark");
+  ASSERT_EQ(effects().size(), 1);
+  EXPECT_EQ(effects()[0]->res_id, 0);
+  EffectUtils::EffectHandler(widget, std::to_string(kSpark));
+  EffectUtils::EffectHandler(widget, std::nullopt);
+  EXPECT_TRUE(effects().empty());
+
+  EffectUtils::audioHandler(widget, std::nullopt);
+  EffectUtils::audioHandler(widget, "close|click");
+  EXPECT_THAT(SoundEngine::PlayingEvents(), ElementsAre("close", "click"));
 }
 
 TEST_F(Managers, TheSoundHarnessPostsEachChangeOfItsCommand) {

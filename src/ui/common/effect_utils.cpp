@@ -19,6 +19,7 @@ namespace {
 constexpr float kClipEffectSeconds = 3;
 constexpr int32_t kStarBurst = 404025;
 
+/// A change of no length is over at once.
 float Progress(float elapsed, float duration) { return duration > 0 ? Clamp01(elapsed / duration) : 1; }
 
 Routine Scale(Weak<SceneObject> go, float duration, float from, float to) {
@@ -35,6 +36,8 @@ void ShowAtEnd(const Weak<SceneObject>& text_go, std::string text) {
   });
 }
 
+/// Only the number that changes rolls: the same digits elsewhere in the text, another number equal to it or a part
+/// of a longer one ("1" in "1/10"), stay as they are, so that no other number flickers while it rolls.
 struct NumberChange {
   /// Where the old number stands in its text.
   size_t position;
@@ -69,6 +72,8 @@ void audioHandler(const Weak<UIState>& /*target*/, const Optional<std::string>& 
 Routine AddStar(Weak<SceneObject> star_item, float duration, float from, float to) {
   star_item->SetActive(true);
   co_yield 5;
+  // Its window may have closed meanwhile, as the scaling's own frames allow for.
+  if (!star_item) co_return;
   const Weak<Transform> star = star_item->transform();
   BaseMM::partical->PlayOnceEffect(kStarBurst, star->Parent(), star->LocalPosition(), 1);
   co_yield Task::Goto(Scale(star_item, duration, from, to));
@@ -92,6 +97,7 @@ Routine ChangeTextNum(Weak<SceneObject> text_go, float duration, std::string tex
   if (!change) co_return;
   const Optional<double> from = TryParse<double>(change->from);
   const Optional<double> to = TryParse<double>(change->to);
+  // A run of points that is no number ("...", "1.2.3") shows the new text at once.
   if (!from || !to) co_return;
   const size_t point = change->to.find('.');
   const size_t decimals = point == std::string::npos ? 0 : change->to.size() - point - 1;

@@ -131,7 +131,9 @@ void UpdateNewSkillbox(const Node& go, const Ref<entity::SkillDetail>& info, int
 }
 
 void UpdateMainSkillbox(const Node& go, const Ref<HeroInfo>& info) {
-  UpdateMainSkillbox(go, info->base_info()->skillinfo(), info->ch_info->skill_levels[0]);
+  // A hero sent without its skills' levels shows level 0, as the hero card does.
+  const SharedArray<int32_t>& levels = info->ch_info->skill_levels;
+  UpdateMainSkillbox(go, info->base_info()->skillinfo(), levels.empty() ? 0 : levels[0]);
 }
 
 void UpdateMainSkillbox(const Node& go, const Ref<entity::SkillDetail>& info, int level) {

@@ -1,7 +1,16 @@
+#include "core/module/plugin_mm.h"
+#include "platform/canvas/canvas.h"
+#include "platform/host/screen.h"
+#include "platform/scene/physics.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/camera/camera_control.h"
+#include "ui/common/camera/camera_utils.h"
 #include "ui/common/effects/show_hide_anim.h"
 #include "ui/common/geometry/dragable_image.h"
 #include "ui/common/geometry/draw_line_helper.h"
+#include "ui/common/geometry/scene_utils.h"
+#include "ui/common/obj_layer.h"
+#include "ui/common/ui_utils.h"
 
 namespace dravik {
 namespace {
@@ -75,6 +84,81 @@ TEST_F(CommonMotion, ALineJoinsItsEndsAndReportsOnlyChanges) {
   Step(5);
   EXPECT_EQ(changes, 1);
   EXPECT_NEAR(line->oldWidth, 200, 1);
+  EXPECT_NEAR(std::abs(line->transform()->LocalEulerAngles().z), 180, 0.1);
+  // A change of thickness is one too, and the length stays.
+  line->rectTransform()->SetSize({50, 8});
+  Step(2);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(line->oldheight, 8);
+  EXPECT_EQ(line->rectTransform()->Size(), Vector2(line->oldWidth, 8));
+}
+
+TEST_F(CommonMotion, APanelMovesWithAllItHoldsToTheLayerOfAUICamera) {
+  const Ref<MyPanel2> panel = ShowNew<MyPanel2>(PanelSettings{});
+  const Weak<SceneObject> inner = SceneObject::CreateRect("inner", panel->sceneObject());
+  const Ref<PanelInfo> info = panel->info();
+  const CameraControl& cameras = *PluginMM::camera;
+  const std::tuple<void (*)(const Weak<MyPanel2>&), int, Weak<Camera>> moves[] = {
+      {&UIUtils::SetPanelOnUIOverLayer, ObjLayer::UI_OverLayer, cameras.UICameraHigh()},
+      {&UIUtils::SetPanelOnUIFightLayer, ObjLayer::UI_Fight, cameras.UICameraFightPanel()},
+      {&UIUtils::SetPanelOnUIScreenShootLayer, ObjLayer::UI_ScreenShoot, cameras.UICameraScreenShoot()},
+      {&UIUtils::SetPanelOnUINormal, ObjLayer::UI, cameras.UICamera()},
+  };
+  for (const auto& [move, layer, camera] : moves) {
+    move(panel);
+    EXPECT_EQ(info->go->layer, layer);
+    EXPECT_EQ(inner->layer, layer);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(info->canvas->world_camera(), camera);
+  }
+
+  const Weak<Camera> camera_3d = cameras.UICamera3D();
+  ASSERT_TRUE(camera_3d);
+  UIUtils::SetPanelOnUI3DLayer(panel, {0, 0, 10}, 0.01F);
+  EXPECT_EQ(inner->layer, ObjLayer::UI_3D);
+  EXPECT_EQ(info->canvas->world_camera(), camera_3d);
+  EXPECT_EQ(info->canvas->mode(), CanvasMode::WorldSpace);
+  EXPECT_LT(glm::distance(info->go->transform()->Position(), camera_3d->transform()->Position() + Vector3(0, 0, 10)),
+            1e-3F);
+  EXPECT_EQ(info->go->transform()->LocalScale(), Vector3(0.01F));
+
+  // Without a canvas only the layer changes.
+  info->canvas->DestroyNow();
+  const Vector3 place = info->go->transform()->Position();
+  UIUtils::SetPanelOnUI3DLayer(panel, {0, 0, 50}, 1);
+  UIUtils::SetPanelOnUIOverLayer(panel);
+  EXPECT_EQ(inner->layer, ObjLayer::UI_OverLayer);
+  EXPECT_EQ(info->go->transform()->Position(), place);
+}
+
+TEST_F(CommonMotion, AScreenPointFindsTheGroundThatTheMainCameraSeesThere) {
+  const Vector2 screen = Screen::Size();
+  EXPECT_FALSE(SceneUtils::Screen2Terrain(screen / 2.0F));
+  const Weak<Camera> eye = SceneObject::Create("eye")->AddComponent<Camera>();
+  CameraUtils::SetMainCamera(eye);
+  // The ground lies where the upper quarter of the screen looks, 50 away.
+  const Ray ray = eye->ScreenPointToRay({screen.x / 2, screen.y * 3 / 4});
+  const Weak<SceneObject> ground = SceneObject::Create("ground");
+  ground->AddComponent<BoxCollider>()->size = Vector3(2);
+  ground->transform()->SetPosition(ray.PointAt(50));
+  const struct {
+    int layer;
+    float distance;
+    float from_top;
+    bool hits;
+  } cases[] = {{ObjLayer::Terrain, 50, 0.25F, true},
+               {ObjLayer::ReceiveShadow, 50, 0.25F, true},
+               {ObjLayer::Terrain, 50, 0.75F, false},
+               {ObjLayer::Default, 50, 0.25F, false},
+               {ObjLayer::Terrain, 1200, 0.25F, false}};
+  for (const auto& [layer, distance, from_top, hits] : cases) {
+    ground->layer = layer;
+    ground->transform()->SetPosition(ray.PointAt(distance));
+    const Optional<Vector3> point = SceneUtils::Screen2Terrain({screen.x / 2, screen.y * from_top});
+    EXPECT_EQ(point.has_value(), hits) << layer << " " << distance << " " << from_top;
+    if (point) EXPECT_LT(glm::distance(*point, ray.PointAt(distance)), 2);
+  }
+  CameraUtils::SetMainCamera(nullptr);
 }
 
 TEST_F(CommonMotion, GroupsTakeTurns) {

@@ -1,9 +1,13 @@
 #include "core/config/builder_config.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/entity/battle.h"
 #include "data/entity/hero.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice/server_msg_control.h"
+#include "ui/text/text_style_utils.h"
 
 namespace dravik {
 namespace {
@@ -40,6 +44,49 @@ TEST(LangUtils, NumbersAreShortenedFromSixDigits) {
                                                         {123'456'789, "123M"},
                                                         {100'000'000'000, "100B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(LangUtils::GetNumStr(number), text);
+}
+
+TEST_F(CommonTexts, NotionsAreNamedByTheirNumbersAndOthersHaveNoName) {
+  const std::pair<int32_t, std::string_view> speeds[] = {{130, "hero_speed5"}, {160, "hero_speed4"},
+                                                         {200, "hero_speed3"}, {240, "hero_speed2"},
+                                                         {270, "hero_speed1"}, {150, ""}};
+  for (const auto& [max_mp, key] : speeds) {
+    EXPECT_EQ(LangUtils::GetHeroSpeed(max_mp), key.empty() ? "" : Lang::GetString(key)) << max_mp;
+  }
+  const std::pair<int32_t, std::string_view> slots[] = {{1001, "equip_buwei1"},
+                                                        {1004, "equip_buwei4"},
+                                                        {3002, "equip_buwei2"},
+                                                        {1000, ""},
+                                                        {1005, ""},
+                                                        {2001, ""},
+                                                        {3005, ""}};
+  for (const auto& [sort_id, key] : slots) {
+    EXPECT_EQ(LangUtils::GetEquipBuwei(sort_id), key.empty() ? "" : Lang::GetString(key)) << sort_id;
+  }
+  const std::tuple<int32_t, std::string_view, TextStyleId> qualities[] = {
+      {1, "C", TextStyleId::green1}, {2, "B", TextStyleId::blue1}, {3, "A", TextStyleId::purple1},
+      {4, "S", TextStyleId::gold8},  {5, "SS", TextStyleId::red1}, {0, "", TextStyleId::white1},
+      {6, "", TextStyleId::white1}};
+  for (const auto& [quality, letter, style] : qualities) {
+    EXPECT_EQ(LangUtils::GetQualityStr(quality), letter) << quality;
+    EXPECT_EQ(LangUtils::GetColorStyleByQuality(quality), ToInt(style)) << quality;
+    EXPECT_EQ(LangUtils::GetColorByQuality(quality), TextStyleUtils::GetColor(ToInt(style))) << quality;
+  }
+
+  DB::TalkTipList.clear();
+  for (const auto& [id, sort] : {std::pair(1, 7), {2, 8}, {3, 7}}) {
+    DB::TalkTipList.push_back(Make<entity::TalkTip>([&](auto& row) {
+      row.id = id;
+      row.sort_id = sort;
+      row.tips = Format("tip {0}", id);
+    }));
+  }
+  const Array<Ref<entity::TalkTip>> tips = LangUtils::GetTalkTipList(7);
+  Array<int32_t> ids;
+  for (const auto& tip : tips) ids.push_back(tip->id);
+  EXPECT_EQ(ids, (Array<int32_t>{1, 3}));
+  EXPECT_EQ(LangUtils::GetRankTalkTip(tips.Where([](const auto& tip) { return tip->id == 3; })), "tip 3");
+  EXPECT_EQ(LangUtils::GetRankTalkTip(LangUtils::GetTalkTipList(9)), "");
 }
 
 TEST(LangUtils, AServerTextFallsBackToTheLanguageThatDefaultNames) {
