@@ -129,6 +129,11 @@ TEST_F(CommonMotion, APanelMovesWithAllItHoldsToTheLayerOfAUICamera) {
   UIUtils::SetPanelOnUIOverLayer(panel);
   EXPECT_EQ(inner->layer, ObjLayer::UI_OverLayer);
   EXPECT_EQ(info->go->transform()->Position(), place);
+  // Once hidden it has no canvas object to move.
+  panel->Hide();
+  ASSERT_TRUE(RunUntil([&] { return !panel->info(); }));
+  UIUtils::SetPanelOnUI3DLayer(panel, {0, 0, 10}, 1);
+  UIUtils::SetPanelOnUINormal(panel);
 }
 
 TEST_F(CommonMotion, AScreenPointFindsTheGroundThatTheMainCameraSeesThere) {

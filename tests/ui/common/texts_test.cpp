@@ -98,6 +98,7 @@ TEST(LangUtils, AServerTextFallsBackToTheLanguageThatDefaultNames) {
   EXPECT_EQ(pick("[1]"), "none");
   ExpectedErrors errors;
   EXPECT_EQ(pick("{"), "none");
+  EXPECT_TRUE(errors.Has("load chatmsg err:"));
 }
 
 TEST_F(CommonTexts, ServerParametersAreResolvedOrDropped) {
