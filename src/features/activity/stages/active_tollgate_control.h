@@ -40,6 +40,14 @@ class ActiveTollgateModel : public Model {
   /// The board last kept, read afresh: ranks and keys only; null without one.
   Ref<PackActivityTollgate::ScoreRank> GetOldRankInfo(int active_id, int difficult) const;
 
+  /// The player's standing as the main window showed it when it last closed, to play the change after a fight.
+  struct Standing {
+    int rank_id = 0;
+    int total_rank = 0;
+    int total_score = 0;
+  };
+  Standing last_standing;
+
   MyEvent<int, int> RecvTollgateList;  ///< Activity, difficulty.
   MyEvent<int> RecvRankInfo;           ///< Activity.
   MyEvent<const Ref<PackActivityTollgate::B2C_ACTIVITY_TOLLGATE_GET_AWARD>&> RecvGetReward;
@@ -85,11 +93,6 @@ class ActiveTollgateControl : public SceneBehavior {
   void ShowLeave() override;
   bool CanPlayOffline() const override;
   MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
-
-  /// What the main window showed as it last closed, to play the change after a fight.
-  int last_rank_id = 0;
-  int last_total_rank = 0;
-  int last_total_score = 0;
 
   const Ref<ActiveTollgateModel> model = NewModel<ActiveTollgateModel>(this);
 

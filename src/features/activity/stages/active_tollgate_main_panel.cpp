@@ -114,32 +114,31 @@ void ActiveTollgateMainPanel::ShowColourTip() {
 
 void ActiveTollgateMainPanel::OnShow() {
   if (difficult == 0) difficult = 1;
-  FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficult - 1);
+  _levels->SelectItemByIndex(difficult - 1);
   for (int level = 1; level <= 3; ++level) _model->SendC2B_ACTIVITY_TOLLGATE_LIST(active_id, level);
   _model->SendC2B_ACTIVITY_TOLLGATE_GET_RANK(active_id);
-  UpdateUI();
 }
 
 void ActiveTollgateMainPanel::OnHide() {
   if (!tiaozhan_info) return;
-  Ladder().last_rank_id = tiaozhan_info->my_rank_id;
-  Ladder().last_total_rank = tiaozhan_info->total_player_num;
-  Ladder().last_total_score = tiaozhan_info->my_value;
+  _model->last_standing = {.rank_id = tiaozhan_info->my_rank_id,
+                           .total_rank = tiaozhan_info->total_player_num,
+                           .total_score = tiaozhan_info->my_value};
 }
 
 void ActiveTollgateMainPanel::HandleRecvTollgate(int act_id, int level) {
-  if (act_id == active_id && level == difficult) UpdateUI();
+  if (act_id == active_id && level == difficult) OnRefresh();
 }
 
 void ActiveTollgateMainPanel::HandleRecvRankInfo(int act_id) {
-  if (act_id == active_id && tag == "toplist") UpdateUI();
+  if (act_id == active_id && tag == "toplist") OnRefresh();
 }
 
 void ActiveTollgateMainPanel::HandleRecvGetReward(const Ref<B2C_ACTIVITY_TOLLGATE_GET_AWARD>& record) {
   if (record->activity_id == active_id) _model->SendC2B_ACTIVITY_TOLLGATE_LIST(active_id, difficult);
 }
 
-void ActiveTollgateMainPanel::UpdateUI() {
+void ActiveTollgateMainPanel::OnRefresh() {
   const auto lists = _model->GetTollgateLists(active_id);
   if (!lists || lists->empty()) return;
   tiaozhan_info = _model->GetTollgateList(active_id, difficult);
@@ -147,8 +146,8 @@ void ActiveTollgateMainPanel::UpdateUI() {
   if (const auto ladder = MainActivities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
     SetSprite("title/color_icon", AtlasNameUtils::GetMonsterIcon(ladder->color_sort_id));
   }
-  FindChild<ToggleGroup>("bottom/menu_group")->SelectItemById("btn_" + tag);
-  FindChild<ToggleGroup>("tap_group")->SelectItemById(Format("level{0}", difficult));
+  _tabs->SelectItemById("btn_" + tag);
+  _levels->SelectItemById(Format("level{0}", difficult));
   for (int level = 1; level <= 3; ++level) UILogic::RemoveFlag(Format("{0}tap_group/level{1}", kFlagPrefix, level));
   SetActive("stage_info", tag == "tiaozhan");
   SetActive("toplist_info", tag == "toplist");
@@ -175,20 +174,19 @@ void ActiveTollgateMainPanel::UpdateMyInfo() {
   if (IsTaskRuning("UpdateScoreChange")) return;
   const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish = PluginMM::tollgate->model->finish_info;
   const ActiveTollgateControl& ladder = Ladder();
-  const bool changed =
-      ladder.last_rank_id != tiaozhan_info->my_rank_id || ladder.last_total_score != tiaozhan_info->my_value;
+  const ActiveTollgateModel::Standing& last = _model->last_standing;
+  const bool changed = last.rank_id != tiaozhan_info->my_rank_id || last.total_score != tiaozhan_info->my_value;
   // The snapshot carries no difficulty: it stands against whichever the window shows.
   if (finish && finish->activity_tollgate_finish && finish->activity_tollgate_finish->active_id == active_id &&
-      ladder.last_total_rank != 0 && ladder.last_total_score != 0 && changed) {
+      last.total_rank != 0 && last.total_score != 0 && changed) {
     PluginMM::tollgate->model->finish_info = nullptr;
-    SetText("my_info/content/Text1/number",
-            ladder.GetRankTitle(active_id, difficult, ladder.last_rank_id, ladder.last_total_rank));
-    SetText("my_info/content/Text2/number", ladder.last_total_score);
+    SetText("my_info/content/Text1/number", ladder.GetRankTitle(active_id, difficult, last.rank_id, last.total_rank));
+    SetText("my_info/content/Text2/number", last.total_score);
     StartTask("UpdateScoreChange",
               UpdateScoreChange(
                   ladder.GetRankRate(active_id, difficult, tiaozhan_info->my_rank_id, tiaozhan_info->total_player_num),
-                  ladder.GetRankRate(active_id, difficult, ladder.last_rank_id, ladder.last_total_rank),
-                  ladder.last_total_score, tiaozhan_info->my_value));
+                  ladder.GetRankRate(active_id, difficult, last.rank_id, last.total_rank), last.total_score,
+                  tiaozhan_info->my_value));
     return;
   }
   SetText("my_info/content/Text1/number",
@@ -236,7 +234,7 @@ void ActiveTollgateMainPanel::UpdateTime() {
 
 Routine ActiveTollgateMainPanel::_UpdateTime(int end_time, int type) {
   SetActive("times", true);
-  const Weak<Text> label = FindChild<Text>("times/Text");
+  const Weak<Text> label = _time;
   int style = kWhiteText;
   Countdown countdown(label, end_time, Countdown::InText(std::string(kCountdownKeys[type])));
   for (int64_t remaining = countdown.Update(); remaining > 0; remaining = countdown.Update()) {
@@ -252,21 +250,21 @@ Routine ActiveTollgateMainPanel::_UpdateTime(int end_time, int type) {
 
 void ActiveTollgateMainPanel::OnChange(const std::string& id) {
   if (id == "tap_group") {
-    const Weak<Toggle> chosen = FindChild<ToggleGroup>("tap_group")->GetFirstSelected();
+    const Weak<Toggle> chosen = _levels->GetFirstSelected();
     if (!chosen) return;
     if (tag == "toplist") _model->SaveOldTopList(active_id, difficult);
     const int level = DifficultyOfToggle(chosen->sceneObject()->name);
     if (level == 0 || level == difficult) return;
     difficult = level;
-    UpdateUI();
+    OnRefresh();
   } else if (id == "menu_group") {
-    const Weak<Toggle> chosen = FindChild<ToggleGroup>("bottom/menu_group")->GetFirstSelected();
+    const Weak<Toggle> chosen = _tabs->GetFirstSelected();
     if (!chosen) return;
     if (tag == "toplist") _model->SaveOldTopList(active_id, difficult);
     const std::string chosen_tag = TagOfToggle(chosen->sceneObject()->name);
     if (chosen_tag.empty() || chosen_tag == tag) return;
     tag = chosen_tag;
-    UpdateUI();
+    OnRefresh();
   }
 }
 
@@ -296,7 +294,7 @@ void ActiveTollgateMainPanel::TapStageTapped() {
 // The challenge tab.
 
 void ActiveTollgateMainPanel::UpdateTiaozhanInfo() {
-  const Weak<List> list = FindChild<List>("stage_info/scroll_rect_stage/content");
+  const Weak<List> list = _stages;
   const auto& stages = tiaozhan_info->items;
   list->UpdateItems(stages, {this, [this](Weak<SceneObject> item, Ref<TollgateItem> stage) {
     stage->clicked = false;
@@ -377,7 +375,7 @@ void ActiveTollgateMainPanel::UpdatePlayerItem(const Weak<SceneObject>& item, co
 }
 
 void ActiveTollgateMainPanel::Fold(const Ref<TollgateItem>& stage) {
-  const Weak<List> list = FindChild<List>("stage_info/scroll_rect_stage/content");
+  const Weak<List> list = _stages;
   Weak<SceneObject> own;
   for (int i = 0; i < list->ItemCount(); ++i) {
     const Weak<SceneObject> item = list->GetItem(i);

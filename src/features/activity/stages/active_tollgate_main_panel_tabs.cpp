@@ -98,8 +98,7 @@ void ActiveTollgateMainPanel::UpdateToplistInfo() {
   SetActive("toplist_info/scroll_rect_info", !empty);
   SetActive("toplist_info/no_info", empty);
   if (empty) return;
-  FindChild<List>("toplist_info/scroll_rect_info/content")
-      ->UpdateItems(board->persons, {this, &ActiveTollgateMainPanel::UpdateTopPlayer});
+  _board->UpdateItems(board->persons, {this, &ActiveTollgateMainPanel::UpdateTopPlayer});
 }
 
 void ActiveTollgateMainPanel::UpdateTopPlayer(const Weak<SceneObject>& item, const Ref<RankPerson>& person) {
@@ -130,7 +129,7 @@ void ActiveTollgateMainPanel::UpdateTopPlayer(const Weak<SceneObject>& item, con
 void ActiveTollgateMainPanel::UpdateRewardInfo() {
   _rewardlist.clear();
   _reward_data = nullptr;
-  const Weak<List> list = FindChild<List>("reward_info/scroll_rect_info/content/jifen_info");
+  const Weak<List> list = _rewards;
   list->RemoveAllItems();
   UpdatePassReward(list->AddItem());
 
@@ -235,7 +234,7 @@ void ActiveTollgateMainPanel::OfferClaim(const Weak<SceneObject>& item, bool min
 }
 
 Routine ActiveTollgateMainPanel::_UpdateItems() {
-  const Weak<List> list = FindChild<List>("reward_info/scroll_rect_info/content/jifen_info");
+  const Weak<List> list = _rewards;
   for (int i = 0; i < list->ItemCount() && i < _rewardlist.size(); ++i) {
     Array<Ref<entity::EquipItem>>& rewards = _rewardlist[i];
     rewards.Sort([](const auto& a, const auto& b) { return RankWeight(a) > RankWeight(b); });

@@ -8,6 +8,9 @@ namespace dravik {
 
 class ActiveTollgateModel;
 class HeroIdLevel;
+class List;
+class Text;
+class ToggleGroup;
 namespace entity {
 struct EquipItem;
 }
@@ -37,7 +40,10 @@ class ActiveTollgateMainPanel : public MyPanel2 {
   const std::string& Tag() const { return tag; }
 
  private:
+  /// Asks for the difficulties' stages and the board, once a showing.
   void OnShow() override;
+  /// The tab and difficulty chosen, with the player's standing and the ladder's time.
+  void OnRefresh() override;
   void OnHide() override;
   void OnChange(const std::string& id) override;
   void ShowHero(const Ref<HeroIdLevel>& hero);
@@ -53,7 +59,6 @@ class ActiveTollgateMainPanel : public MyPanel2 {
   void HandleRecvRankInfo(int act_id);
   void HandleRecvGetReward(const Ref<PackActivityTollgate::B2C_ACTIVITY_TOLLGATE_GET_AWARD>& record);
 
-  void UpdateUI();
   void UpdateMyInfo();
   Routine UpdateScoreChange(int new_rate, int old_rate, int old_score, int new_score);
   void UpdateTime();
@@ -88,6 +93,12 @@ class ActiveTollgateMainPanel : public MyPanel2 {
   std::unordered_map<std::string, int> _old_ranks;  ///< The old board's rank by unique key.
   Array<Array<Ref<entity::EquipItem>>> _rewardlist;
   Ref<Object> _reward_data;
+  Node<ToggleGroup> _levels{this, "tap_group"};
+  Node<ToggleGroup> _tabs{this, "bottom/menu_group"};
+  Node<Text> _time{this, "times/Text"};
+  Node<List> _stages{this, "stage_info/scroll_rect_stage/content"};
+  Node<List> _board{this, "toplist_info/scroll_rect_info/content"};
+  Node<List> _rewards{this, "reward_info/scroll_rect_info/content/jifen_info"};
 };
 
 /// The end of a ladder fight, in its scene: win or loss, the four parts of the score, a new record, the rewards, and
@@ -102,12 +113,17 @@ class ActiveTollgateFinishPanel : public MyPanel2 {
   const int active_id;
 
  private:
+  /// Takes the back key and starts the reveal, once a showing.
   void OnShow() override;
+  /// The result, the score's parts and the rewards, from the campaign's finish.
+  void OnRefresh() override;
   /// Leaves the battle as "btn_leave" does: the finish is the battle's last window.
   bool OnPressBack() override;
   Routine _UpdatePanel();
   void Leave();
   void Again();
+
+  Node<List> _rewards{this, "content/rewards/list"};
 };
 
 /// Before a ladder fight whose line-up holds heroes above the difficulty's quality: lists them, and goes on or back.
@@ -123,10 +139,11 @@ class ActiveTollgateTipsPanel : public MyPanel2 {
   const Array<Ref<ZhenRongHeroInfo>> heroInfos;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Continue() { callback(); }
 
   const Action<> callback;
+  Node<List> _heroes{this, "condition_info/hero_list"};
 };
 
 }  // namespace dravik

@@ -57,6 +57,11 @@ ActiveTollgateFinishPanel::ActiveTollgateFinishPanel(int active_id)
 void ActiveTollgateFinishPanel::OnShow() {
   // It blocks nothing below, yet the back key is its own while it shows.
   BackKey::TakeWhileShown(this);
+  // The reveal waits half a second before it plays over what OnRefresh draws.
+  StartTask("_UpdatePanel", _UpdatePanel());
+}
+
+void ActiveTollgateFinishPanel::OnRefresh() {
   const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish = Finish();
   if (!finish || !finish->activity_tollgate_finish) return;
   const PackTollgate::ActivityTollgateFinishInfo& score = *finish->activity_tollgate_finish;
@@ -97,15 +102,13 @@ void ActiveTollgateFinishPanel::OnShow() {
     return group_a == 2 &&
            PackageUtils::compareDJItem(DB::EquipBaseDic.Find(a->equip_id), DB::EquipBaseDic.Find(b->equip_id));
   });
-  FindChild<List>("content/rewards/list")
-      ->UpdateItems(rewards, [](Weak<SceneObject> item, Ref<entity::EquipItem> reward) {
+  _rewards->UpdateItems(rewards, [](Weak<SceneObject> item, Ref<entity::EquipItem> reward) {
     mygui_ext::SetData(item, reward);
     const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox3x");
     TollgateUtils::UpdateEquipItemV3(box, reward);
     TollgateUtils::UpdateRate(item, reward);
     mygui_ext::SetActive(box, false);
   });
-  StartTask("_UpdatePanel", _UpdatePanel());
 }
 
 Routine ActiveTollgateFinishPanel::_UpdatePanel() {
@@ -115,7 +118,7 @@ Routine ActiveTollgateFinishPanel::_UpdatePanel() {
   PlayAnim("item_result/result_info");
   co_yield 600;
   if (!win) co_return;
-  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/rewards/list"), true, 8));
+  co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards, true, 8));
 }
 
 bool ActiveTollgateFinishPanel::OnPressBack() {
@@ -160,9 +163,8 @@ ActiveTollgateTipsPanel::ActiveTollgateTipsPanel(int active_id, Array<Ref<ZhenRo
   ClickOn("btn_countiune", &ActiveTollgateTipsPanel::Continue);
 }
 
-void ActiveTollgateTipsPanel::OnShow() {
-  FindChild<List>("condition_info/hero_list")
-      ->UpdateItems(heroInfos, [](Weak<SceneObject> item, Ref<ZhenRongHeroInfo> hero) {
+void ActiveTollgateTipsPanel::OnRefresh() {
+  _heroes->UpdateItems(heroInfos, [](Weak<SceneObject> item, Ref<ZhenRongHeroInfo> hero) {
     mygui_ext::SetData(item, hero);
     const Ref<entity::HeroBase> base = hero->ch_hero ? DB::HeroBaseMap.Find(hero->ch_hero->heroid()) : nullptr;
     if (!base) return;

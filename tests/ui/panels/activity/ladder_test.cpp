@@ -311,10 +311,8 @@ TEST_F(Panels, ActiveTollgateMainPanel_TheArrowsShowTheMovesSinceTheKeptBoard) {
 
 // Back from a fight, the rank and score that the window showed as it closed turn into the new ones, once.
 TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
-  ActiveTollgateControl& ladder = *PluginMM::active_tollgate;
-  ladder.last_rank_id = 3;
-  ladder.last_total_rank = 3;
-  ladder.last_total_score = 1000;
+  ActiveTollgateModel::Standing& last = PluginMM::active_tollgate->model->last_standing;
+  last = {.rank_id = 3, .total_rank = 3, .total_score = 1000};
   FinishALadderFight(true, 0);
   const Ref<ActiveTollgateMainPanel> panel = OpenLadder("tiaozhan", 1);
   const auto score = [&] { return mygui_ext::GetText(panel->FindChild("my_info/content/Text2/number")); };
@@ -326,7 +324,7 @@ TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
   // The snapshot now equals the list: no change, and a later result stays.
   panel->Hide();
   RunFor(0.5);
-  EXPECT_EQ(ladder.last_total_score, 1620);
+  EXPECT_EQ(last.total_score, 1620);
   FinishALadderFight(true, 0);
   const Ref<ActiveTollgateMainPanel> again = OpenLadder("tiaozhan", 1);
   EXPECT_TRUE(PluginMM::tollgate->model->finish_info);
