@@ -127,7 +127,7 @@ TEST_F(AdventurePlay, TheMapOpensWholeZoomsAfterASecondAndAStageWonWithoutItsCon
   map = WaitForPanel<AdventurePanel>();
   EXPECT_FALSE(map->InFullMode);
   EXPECT_EQ(map->DefaultFocus()->name, "point_3");
-  EXPECT_EQ(AdventurePanel::LastPassedTollgate, nullptr) << "the map of its point takes it";
+  EXPECT_EQ(Model().Passed(), nullptr) << "the map of its point takes it";
   const Vector2 on_the_point = map->FindChild("map_scale")->rectTransform()->AnchoredPosition();
   WaitUntil("the slide", [&] { return map->DefaultFocus()->name == "point_4" && !map->InAnimation(); });
   EXPECT_NE(map->FindChild("map_scale")->rectTransform()->AnchoredPosition(), on_the_point);

@@ -11,6 +11,9 @@ class AdventurePanel;
 namespace PackActivityTollgate {
 struct TollgatePerson;
 }
+namespace PackTollgate {
+struct AdventureFinishInfo;
+}
 namespace PackAdventure {
 struct B2C_GET_POINT_BOX_AWARD;
 struct B2C_GET_POINT_LIST;
@@ -47,6 +50,12 @@ class AdventureModel : public Model {
   /// The stored board, or null.
   Board GetToplistData(int parent_sort_id, int point_id) const;
 
+  /// Keeps the adventure part of a won stage, for the next map window of its map to focus its point.
+  void KeepPassed(Ref<PackTollgate::AdventureFinishInfo> passed);
+  /// The part kept for that map, forgotten as it is taken; null when the last won stage lies on another map.
+  Ref<PackTollgate::AdventureFinishInfo> TakePassed(int parent_sort_id);
+  const Ref<PackTollgate::AdventureFinishInfo>& Passed() const { return _passed; }
+
   MyEvent<int> EventUpdate;              ///< The map whose points came.
   MyEvent<int, int> EventGetReward;      ///< Map and point of an answered claim.
   MyEvent<int, int> EventToplistUpdate;  ///< Map and point of a board that came.
@@ -58,6 +67,7 @@ class AdventureModel : public Model {
 
   std::map<int, Points> AdventureInfoDict;
   std::map<int, std::map<int, Board>> TopListDict;
+  Ref<PackTollgate::AdventureFinishInfo> _passed;
 };
 
 /// The adventure's windows: the map, a point's entry and a won stage's result; and the adventure's red dot.

@@ -1,6 +1,7 @@
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/adventure/adventure_control.h"
 #include "features/activity/adventure/adventure_messages.h"
+#include "features/campaign/tollgate_messages.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 
@@ -17,6 +18,7 @@ void AdventureModel::OnAppInit() {
 void AdventureModel::OnRestart() {
   AdventureInfoDict.clear();
   TopListDict.clear();
+  _passed = nullptr;
 }
 
 void AdventureModel::GetAdventureInfo(int parent_sort_id) {
@@ -49,6 +51,13 @@ AdventureModel::Board AdventureModel::GetToplistData(int parent_sort_id, int poi
   if (map == TopListDict.end()) return nullptr;
   const auto point = map->second.find(point_id);
   return point == map->second.end() ? nullptr : point->second;
+}
+
+void AdventureModel::KeepPassed(Ref<PackTollgate::AdventureFinishInfo> passed) { _passed = std::move(passed); }
+
+Ref<PackTollgate::AdventureFinishInfo> AdventureModel::TakePassed(int parent_sort_id) {
+  if (!_passed || !_passed->parent_sort_id || *_passed->parent_sort_id != parent_sort_id) return nullptr;
+  return std::exchange(_passed, nullptr);
 }
 
 /// The map's points replace what was stored: a point that the list leaves out is forgotten.

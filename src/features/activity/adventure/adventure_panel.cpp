@@ -118,12 +118,6 @@ AdventurePanel::AdventurePanel(Opening opening)
   ClickOn("btn_go", &AdventurePanel::OnClickGo);
 }
 
-void AdventurePanel::OnInit() {
-  _map_scale = FindChild("map_scale");
-  _cloud_root = FindChild("cloud");
-  _time_node = FindChild("map_scale/times");
-}
-
 void AdventurePanel::OnShow() {
   _default_focus_point_id = -1;
   _default_focus_item = nullptr;
@@ -137,9 +131,8 @@ void AdventurePanel::OnShow() {
   CollectPoints();
   StartTask("tcount", CountStart());
 
-  const auto& passed = LastPassedTollgate;
-  const bool passed_here = passed && passed->parent_sort_id && *passed->parent_sort_id == ParentSortID;
-  if (passed_here && passed->point_id.value_or(0) > 0) {
+  const Ref<PackTollgate::AdventureFinishInfo> passed = PluginMM::adventure->model->TakePassed(ParentSortID);
+  if (passed && passed->point_id.value_or(0) > 0) {
     const int passed_id = *passed->point_id;
     const auto row = _csv_data_list.find(passed_id);
     if (row != _csv_data_list.end()) {
@@ -152,8 +145,8 @@ void AdventurePanel::OnShow() {
     }
     _default_focus_item = ObjectOf(passed_id);
   }
+  // Drawn here and not in OnRefresh: the opening's motion starts from the focus and the last point that it finds.
   UpdateUI();
-  if (passed_here) LastPassedTollgate = nullptr;
   StartTask("scale_start", ScaleStart());
 }
 
@@ -298,7 +291,7 @@ void AdventurePanel::UpdateBox() {
   }
   SetText("stage_info/Text", Format("{0}/{1}", done, total));
   // A map without boxes shows its bar empty.
-  FindChild<ClipSlider>("progress_bar")->SetValue(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
+  _box_bar->SetValue(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
 }
 
 // A redraw starts the point's countdown again on a new copy, and the old copy goes with its routine: kept, it would lie

@@ -7,6 +7,7 @@
 namespace dravik {
 
 class CanvasGroup;
+class ClipSlider;
 class DragableImage;
 class LineRenderer;
 class MoneyBarLogic;
@@ -16,9 +17,6 @@ struct Adventure;
 }
 namespace PackAdventure {
 struct pointData;
-}
-namespace PackTollgate {
-struct AdventureFinishInfo;
 }
 
 /// The adventure map of a period activity: every point with its state, the lines from the points before it, its
@@ -39,8 +37,6 @@ class AdventurePanel : public MyPanel2 {
   const int ActivityID;
   float LeftStartTime;
   bool InFullMode;
-  /// The adventure part of the last won stage, which the next map window of its map focuses and then clears.
-  static inline Ref<PackTollgate::AdventureFinishInfo> LastPassedTollgate;
 
   /// A view motion runs, and points, "btn_go", pinches and drags are ignored.
   bool InAnimation() const { return _inscle_anim; }
@@ -71,7 +67,6 @@ class AdventurePanel : public MyPanel2 {
   using Row = Ref<entity::Adventure>;
   using Server = Ref<PackAdventure::pointData>;
 
-  void OnInit() override;
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
@@ -120,11 +115,12 @@ class AdventurePanel : public MyPanel2 {
   std::map<int, Weak<SceneObject>> _obj_dict;
   std::map<int, PointEntity> _ponit_dict;  ///< By row id.
   Array<Weak<CanvasGroup>> _alpha_objs;
-  Weak<SceneObject> _time_node;
+  Node<SceneObject> _time_node{this, "map_scale/times"};  ///< Copied onto each point that counts to its opening.
   Array<Weak<SceneObject>> _time_nodes;
   Ref<MoneyBarLogic> _moneybar;
-  Weak<SceneObject> _map_scale;
-  Weak<SceneObject> _cloud_root;
+  Node<SceneObject> _map_scale{this, "map_scale"};
+  Node<SceneObject> _cloud_root{this, "cloud"};
+  Node<ClipSlider> _box_bar{this, "progress_bar"};
   Weak<ParticalInstance> _cloud_effect;
 
   Ref<DragableImage> _drag;

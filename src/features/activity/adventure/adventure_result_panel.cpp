@@ -6,7 +6,6 @@
 #include "data/defs/hero_defs.h"
 #include "data/entity/item.h"
 #include "features/activity/adventure/adventure_control.h"
-#include "features/activity/adventure/adventure_panel.h"
 #include "features/bag/package_messages.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
@@ -42,20 +41,26 @@ void AdventureResultPanel::Fail(const char* error) {
   PluginMM::scene->LeaveCurrentScene();
 }
 
-void AdventureResultPanel::UpdateUI() {
+void AdventureResultPanel::OnShow() {
   const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->finish_info;
   if (!finish) return Fail("adventure tollgate result is null");
-  const Weak<SceneObject> result = FindChild("result_info");
   const Ref<PackTollgate::AdventureFinishInfo>& adventure = finish->adventure_finish;
   if (!adventure) return Fail("没有冒险关卡数据");
   _retry_sent = false;
   _tollgate_id = finish->tollgate_id;
   _activity_id = adventure->activity_id;
-  AdventurePanel::LastPassedTollgate = adventure;
+  PluginMM::adventure->model->KeepPassed(adventure);
   if (adventure->parent_sort_id.value_or(0) > 0) {
     PluginMM::adventure->model->GetAdventureInfo(*adventure->parent_sort_id);
   }
-  mygui_ext::SetText(result, "info1/Text2", LangUtils::GetTimeStr(adventure->cost_time));
+  // The reveal waits half a second before it plays over the rewards that OnRefresh draws.
+  StartTask("_UpdatePanel", _UpdatePanel());
+}
+
+void AdventureResultPanel::OnRefresh() {
+  const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->finish_info;
+  if (!finish || !finish->adventure_finish) return;
+  mygui_ext::SetText(_result.get(), "info1/Text2", LangUtils::GetTimeStr(finish->adventure_finish->cost_time));
 
   Array<Ref<entity::EquipItem>> rewards;
   if (finish->reward_equips_ex) {
@@ -67,12 +72,11 @@ void AdventureResultPanel::UpdateUI() {
     }
   }
   rewards.Sort(&TollgatePassRewardPanel::compEquip);
-  FindChild<List>("content/list")->UpdateItems(rewards, Unowned(&TollgatePassRewardPanel::UpdateReward));
-  StartTask("_UpdatePanel", _UpdatePanel());
+  _rewards->UpdateItems(rewards, Unowned(&TollgatePassRewardPanel::UpdateReward));
 }
 
 Routine AdventureResultPanel::_UpdatePanel() {
-  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/list"), true, kShownRewards));
+  co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards, true, kShownRewards));
 }
 
 // No energy, time or condition is checked again here: the server refuses what it cannot take. A second press before
