@@ -81,8 +81,8 @@ std::string TitleOfStage(int32_t tollgate_id) {
 }  // namespace
 
 EventEnterPanel::EventEnterPanel(int eventid) : MyPanel2(Dialog("event_enter")), eventid(eventid) {
-  RefreshOn(Events().OnChangeResp, &EventEnterPanel::updateview);
-  RefreshOn(Events().OnDataUpdate, &EventEnterPanel::updateview);
+  RefreshOn(Events().OnChangeResp);
+  RefreshOn(Events().OnDataUpdate);
   ClickOn("btn_add", &EventEnterPanel::AddFightNum);
   ClickOn("btn_fight", &EventEnterPanel::Fight);
   ClickOn("btn_reward", &EventEnterPanel::FetchReward);
@@ -90,7 +90,7 @@ EventEnterPanel::EventEnterPanel(int eventid) : MyPanel2(Dialog("event_enter")),
   ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox);
 }
 
-void EventEnterPanel::updateview() {
+void EventEnterPanel::OnRefresh() {
   eventinfo = Events().GetEventInfo(eventid);
   if (!eventinfo) return Log::LogError(Format("event id:{0} 找不到信息", eventid));
   const Ref<entity::EventBase> row = eventinfo->baseinfo();
@@ -103,11 +103,12 @@ void EventEnterPanel::updateview() {
   }
   m_zhenrongPower = CampaignPower();
   m_movetoitem = nullptr;
-  FindChild<List>("item_list")->UpdateItems(StagesOf(eventid), {this, &EventEnterPanel::updateitem});
-  if (m_movetoitem) FindChild<ScrollRect>("scroll")->MoveToTarget(m_movetoitem, true, false);
+  _stages->UpdateItems(StagesOf(eventid), {this, &EventEnterPanel::updateitem});
+  if (m_movetoitem) _scroll->MoveToTarget(m_movetoitem, true, false);
   SetText("event_times/Text", Lang::GetString("event_tip30", eventinfo->challenge_time));
-  StartTask("times", EventTollgateUtils::CountEventTime(FindChild("times/Text")));
-  EventTollgateUtils::updateEventItem(FindChild("event_item"), row, true);
+  // Started again at each drawing, as it always was: the offer that the data brings may end at another time.
+  StartTask("times", EventTollgateUtils::CountEventTime(_offer_time));
+  EventTollgateUtils::updateEventItem(_event, row, true);
   DrawRule(*row);
   SetSprite("title", eventinfo->color_id() == 0 ? "event/title_ribbon3"
                                                 : Format("event/title_ribbon{0}", eventinfo->color_id()));

@@ -62,11 +62,10 @@ EventPanel::EventPanel()
 
 void EventPanel::OnShow() {
   SetText("title", Lang::GetString("event_tip4"));
-  m_resPanel = FindChild("result_tips");
   m_model->SendGetList();
   showTipNomral = true;
   roll_ani_start = false;
-  mygui_ext::SetActive(m_resPanel, false);
+  mygui_ext::SetActive(m_resPanel.get(), false);
   m_timeout = false;
   InitRollView();
   m_tipindex = 0;
@@ -78,7 +77,7 @@ void EventPanel::InitRollView() {
   m_alllist.clear();
   m_rollitemlist.clear();
   const Array<Ref<entity::EventBase>> rows(DB::EventBaseList.begin(), DB::EventBaseList.end());
-  const Weak<SceneObject> lottery = FindChild("lottery");
+  const Weak<SceneObject> lottery = _lottery;
   for (int n = 1; n <= kEventSlots; ++n) {
     m_alllist.push_back(rows);
     const Weak<SceneObject> frame = mygui_ext::FindChild(lottery, Format("rect_info{0}", n));
@@ -120,7 +119,7 @@ void EventPanel::updateLottery() {
 
 void EventPanel::udpateBtnGo() {
   canRollFlag = m_model->CanRollEvent();
-  const Weak<SceneObject> button = FindChild("btn_go");
+  const Weak<SceneObject> button = _roll;
   BaseMM::partical->ClearEffect(button->transform());
   if (canRollFlag) {
     if (const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(kFreeRollEffect, button->transform())) {
@@ -131,8 +130,8 @@ void EventPanel::udpateBtnGo() {
 }
 
 void EventPanel::updateReward() {
-  const Weak<SceneObject> box = FindChild("reward_info");
-  const Weak<SceneObject> scroll = FindChild("scroll_rect_reward");
+  const Weak<SceneObject> box = _talk;
+  const Weak<SceneObject> scroll = _talk_rewards;
   if (m_tipindex != 0) {
     mygui_ext::SetActive(scroll, false);
     mygui_ext::SetText(box, "title2", Lang::GetString(Format("event_talktip{0}", m_tipindex)));
@@ -152,12 +151,12 @@ void EventPanel::updateReward() {
 
 void EventPanel::updateResPanel() {
   const bool enterable = m_model->CanEnter();
-  mygui_ext::SetActive(m_resPanel, enterable);
+  mygui_ext::SetActive(m_resPanel.get(), enterable);
   if (!enterable) return;
   for (int n = 1; n <= m_model->event_data->events.size() && n <= kEventSlots; ++n) {
     const Ref<EventDetail> slot = SlotOf(n);
     const Ref<entity::EventBase> row = slot->baseinfo();
-    const Weak<SceneObject> card = mygui_ext::FindChild(m_resPanel, Format("card{0}", n));
+    const Weak<SceneObject> card = mygui_ext::FindChild(m_resPanel.get(), Format("card{0}", n));
     mygui_ext::SetData(mygui_ext::FindChild(card, "btn_go_fight"), Value(row));
     mygui_ext::SetData(card, Value(row));
     mygui_ext::SetText(card, "title", row->typedesc);
@@ -173,8 +172,8 @@ void EventPanel::updateResPanel() {
 
 // Written in place of the label's text, which it keeps, so that the seconds counting down allocate nothing.
 Routine EventPanel::CountOfferTime() {
-  const Weak<SceneObject> label = FindChild("time_row/times");
-  const Weak<SceneObject> clock = FindChild("time_row/icon_clock");
+  const Weak<SceneObject> label = _offer_time;
+  const Weak<SceneObject> clock = _clock;
   const auto offered = [] { return EventTollgateUtils::OfferEnd() >= TimeUtils::GetServerTimeSec(); };
   while (label) {
     if (!m_model->event_data) {
@@ -217,16 +216,16 @@ void EventPanel::OnClick(const std::string& id) {
     const Weak<SceneObject> frame = _cur_sender->sceneObject()->ParentObject()->ParentObject();
     return GoToSlot(StringUtils::SplitInt(frame->name, "rect_info"));
   }
-  if (id.starts_with("next_eventitem")) {
-    // By name: a card carries its event too, and its fight button and badge have their own routes.
-    if (const auto row = SenderData<entity::EventBase>())
-      CommonTipPanel2::ShowTip(row->desc, _cur_sender->sceneObject());
-    return;
-  }
+  // By name: a card carries its event too, and its fight button and badge have their own routes.
+  if (id.starts_with("next_eventitem")) return ShowEventDesc();
   if (id.starts_with("rect_info")) {
     if (busy || !m_model->CanEnter()) return;
     return GoToSlot(StringUtils::SplitInt(id, "rect_info"));
   }
+}
+
+void EventPanel::ShowEventDesc() {
+  if (const auto row = SenderData<entity::EventBase>()) CommonTipPanel2::ShowTip(row->desc, _cur_sender->sceneObject());
 }
 
 void EventPanel::NextTalkTip() {
@@ -253,7 +252,7 @@ void EventPanel::ClickRoll() {
 void EventPanel::ChangeResp() {
   m_timeout = false;
   showTipNomral = false;
-  mygui_ext::SetActive(m_resPanel, false);
+  mygui_ext::SetActive(m_resPanel.get(), false);
   StartTask("rolleffect", RollEffect());
 }
 
@@ -280,7 +279,7 @@ Routine EventPanel::RollEffect() {
 Routine EventPanel::_sendCoin() {
   // The roll goes out also when the window closes during the wait.
   Task::SetLeave([model = m_model] { model->SendChangeEquip(kRollCoin); });
-  if (const Weak<ClipPlayer> anim = FindChild("btn_go")->GetComponent<ClipPlayer>()) anim->Play();
+  if (const Weak<ClipPlayer> anim = _roll->GetComponent<ClipPlayer>()) anim->Play();
   co_yield kCoinWaitMs;
 }
 

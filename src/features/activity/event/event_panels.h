@@ -8,6 +8,7 @@ class EventModel;
 class List;
 class MoneyBarLogic;
 class RollComp;
+class ScrollRect;
 class Text;
 struct EventDetail;
 struct EventStarInfo;
@@ -36,6 +37,8 @@ class EventPanel : public MyPanel2 {
   void GoToFight();
   /// The challenges left of the tapped event.
   void ShowChallenges();
+  /// The tapped event's description.
+  void ShowEventDesc();
   void InitRollView();
   void udpateEventItem(Weak<SceneObject> item, Ref<entity::EventBase> row);
   void updateview();
@@ -60,9 +63,15 @@ class EventPanel : public MyPanel2 {
   Array<Weak<RollComp>> m_rollitemlist;
   bool canRollFlag = false;
   bool m_timeout = false;
-  Weak<SceneObject> m_resPanel;
   bool roll_ani_start = false;
   int m_tipindex = 0;
+  Node<SceneObject> m_resPanel{this, "result_tips"};  ///< The offer's cards, once the reels have stopped.
+  Node<SceneObject> _lottery{this, "lottery"};
+  Node<SceneObject> _roll{this, "btn_go"};
+  Node<SceneObject> _talk{this, "reward_info"};
+  Node<SceneObject> _talk_rewards{this, "scroll_rect_reward"};
+  Node<SceneObject> _offer_time{this, "time_row/times"};
+  Node<SceneObject> _clock{this, "time_row/icon_clock"};
 };
 
 /// One offered event: its rule, challenges and time left, and its chain of stages, each fought through the line-up
@@ -74,9 +83,9 @@ class EventEnterPanel : public MyPanel2 {
   const int eventid;
 
  private:
-  void OnShow() override { updateview(); }
+  /// The event's rule, challenges and time left, and its chain of stages, the next one in view.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void updateview();
   void updateitem(Weak<SceneObject> item, Ref<entity::EventTollgate> stage);
   static void UpdateItemBox(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info);
   void DrawRule(const entity::EventBase& row);
@@ -94,6 +103,10 @@ class EventEnterPanel : public MyPanel2 {
   int m_zhenrongPower = 0;
   Weak<SceneObject> m_movetoitem;
   int m_maxusenum = 0;
+  Node<List> _stages{this, "item_list"};
+  Node<ScrollRect> _scroll{this, "scroll"};
+  Node<SceneObject> _offer_time{this, "times/Text"};
+  Node<SceneObject> _event{this, "event_item"};
 };
 
 /// The events of one star group with the chance of each star, and with `ShowChange` the star that it rises to.
@@ -109,6 +122,7 @@ class EventStarTipPanel : public MyPanel2 {
   void updateItemg(Weak<SceneObject> item, Ref<entity::EventBase> row);
 
   Ref<EventStarInfo> starinfo;
+  Node<List> _rows{this, "content"};
 };
 
 /// Tells the star that an event's group can now reach. The control opens it on a star change, back home.
@@ -121,6 +135,8 @@ class EventUpgradePanelNew : public MyPanel2 {
 
  private:
   void OnRefresh() override;
+
+  Node<SceneObject> _event{this, "event_item"};
 };
 
 /// The same change in full: the reward of the event at the new star and the chance before and after, leading to
@@ -138,6 +154,7 @@ class EventUpgradePanel : public MyPanel2 {
   void ShowStars();
 
   Node<List> _rewards{this, "reward_list/content"};
+  Node<SceneObject> _stars{this, "star_group"};
   Ref<EventStarInfo> m_nowstarInfo;
 };
 
@@ -152,6 +169,7 @@ class EventUseCoinPanel : public MyPanel2 {
   void Confirm();
 
   Action<> OnOkCallback;
+  Node<SceneObject> _left_time{this, "info/Text"};
 };
 
 }  // namespace dravik

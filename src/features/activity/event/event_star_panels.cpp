@@ -59,7 +59,7 @@ void EventStarTipPanel::OnRefresh() {
   starinfo = StarEvents().GetStarInfo(baseinfo->star_group_id);
   const Array<Ref<entity::EventBase>> rows = GroupOf(*baseinfo);
   if (!rows.empty()) SetText("titlebox/Text", rows[0]->title);
-  FindChild<List>("content")->UpdateItems(rows, {this, &EventStarTipPanel::updateItemg});
+  _rows->UpdateItems(rows, {this, &EventStarTipPanel::updateItemg});
 }
 
 void EventStarTipPanel::updateItemg(Weak<SceneObject> item, Ref<entity::EventBase> row) {
@@ -91,7 +91,7 @@ EventUpgradePanelNew::EventUpgradePanelNew(Ref<EventStarInfo> last_starinfo, Ref
       baseinfo(std::move(baseinfo)) {}
 
 void EventUpgradePanelNew::OnRefresh() {
-  EventTollgateUtils::updateEventItem(FindChild("event_item"), baseinfo, true);
+  EventTollgateUtils::updateEventItem(_event, baseinfo, true);
   const Ref<EventStarInfo> info = StarEvents().GetStarInfo(baseinfo->star_group_id);
   SetText("text1/text", Lang::GetString("event_starpanel2", info->Get_nextStar(), baseinfo->desc));
 }
@@ -111,7 +111,7 @@ void EventUpgradePanel::OnRefresh() {
   if (!rows.empty()) SetText("title/Text", Lang::GetString("event_starpanel1", rows[0]->title));
   const int upstar = m_nowstarInfo->Get_nextStar();
   SetText("tips", Lang::GetString("event_starpanel2", upstar));
-  EventTollgateUtils::UpdateStar(FindChild("star_group"), upstar);
+  EventTollgateUtils::UpdateStar(_stars, upstar);
   SetText("desc_text ", EventTollgateUtils::GetEventStarDesc(last_starinfo->getStarRate(upstar)) + "#584" +
                             EventTollgateUtils::GetEventStarDesc(m_nowstarInfo->getStarRate(upstar)));
   const Ref<entity::EventBase> at_star = DB::EventBaseList.Find(
@@ -151,7 +151,7 @@ void EventUseCoinPanel::OnRefresh() {
     const Ref<EventData>& data = StarEvents().event_data;
     return data ? data->timeout : 0;
   };
-  if (soon) StartTask("info", Countdown::Follow(FindChild("info/Text"), end, Countdown::InText("event_tip22")));
+  if (soon) StartTask("info", Countdown::Follow(_left_time, end, Countdown::InText("event_tip22")));
   SetText("title", Lang::GetString("event_tip21", EventData::GetNeedCoinNum()));
 }
 
