@@ -17,9 +17,11 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/ui_res_pack.h"
 #include "ui/framework/ui_res_pool.h"
+#include "ui/layout/grid_layout_group.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/light/light_list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -169,6 +171,28 @@ TEST_F(CommonHelpers, ABarShowsItsCountAndFillAndASpriteOfItsOwnWhenFull) {
   for (const auto& [update, expected] : cases) {
     update();
     EXPECT_EQ(shown(), expected);
+  }
+
+  // An item of a light list always takes the sprite.
+  const Weak<SceneObject> cell = AddNode(nullptr, "cell", {0, 0, 100, 100});
+  bar->SetParent(cell, Keep::kLocal);
+  cell->SetActive(false);
+  const Weak<LightList> list = AddWidget<LightList>(root, "list", {0, 0, 200, 200});
+  list->AddComponent<GridLayoutGroup>();
+  list->item_prefab = cell;
+  for (const auto& [need, expected] :
+       {std::pair(120, "30/120|0.25|img_progress_green_2"), {30, "30/30|1|img_progress_blue_2"}}) {
+    Weak<SceneObject> percent, fill;
+    list->UpdateItems(Array<int>{need}, Unowned([&](IUIRoot& ui, int shown_need) {
+      PrefabUtils::UpdateExp(ui.Find("bar"), 30, shown_need);
+      percent = ui.Find("bar/percent")->node();
+      fill = ui.Find("bar/slider")->node();
+    }));
+    Step();
+    ASSERT_TRUE(percent && fill);
+    EXPECT_EQ(Format("{0}|{1}|{2}", mygui_ext::GetText(percent), fill->GetComponent<ClipSlider>()->GetValue(),
+                     mygui_ext::GetSpriteName(fill->GetComponent<Image>())),
+              expected);
   }
 }
 
