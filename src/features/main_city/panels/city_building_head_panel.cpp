@@ -18,7 +18,6 @@ CityBuildingHeadPanel::CityBuildingHeadPanel()
 void CityBuildingHeadPanel::SetIgnoreHideUI(bool ignore) { set_ignore_hide_ui(ignore); }
 
 void CityBuildingHeadPanel::OnInit() {
-  _node = mygui_ext::FindChild(sceneObject(), "node");
   if (_node) _node->SetActive(false);
   _cache_list.clear();
 }

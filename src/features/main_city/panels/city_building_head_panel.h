@@ -27,7 +27,8 @@ class CityBuildingHeadPanel : public MyPanel2 {
   void OnGrowth();
 
   std::list<Ref<CityBuildingHeadNode>> _cache_list;
-  Weak<SceneObject> _node;
+  /// The template that the overlays' nodes are cloned from.
+  Node<SceneObject> _node{this, "node"};
   int _made = 0;
 };
 

@@ -73,10 +73,10 @@ void CityBuildingListPanel::OnShow() {
   if (known && DB::BuildingsPositionMap[PostionID]->sort_id == kFunctionBuildingSort) {
     Log::LogError("功能建筑不需要建造");
     PlayHide();
-    return;
   }
-  _list->UpdateItems(BuildRows(), {this, &CityBuildingListPanel::OnInitItem});
 }
+
+void CityBuildingListPanel::OnRefresh() { _list->UpdateItems(BuildRows(), {this, &CityBuildingListPanel::OnInitItem}); }
 
 void CityBuildingListPanel::OnInitItem(Weak<SceneObject> item, Ref<BuildInfo> info) {
   mygui_ext::SetData(item, info);

@@ -32,7 +32,10 @@ class CityBuildingListPanel : public MyPanel2 {
  private:
   int PostionID = 0;
 
+  /// A function building's plot builds nothing: the window closes at once.
   void OnShow() override;
+  /// The kinds that the bag's items build, and the next one that a stage unlocks.
+  void OnRefresh() override;
   /// Builds the tapped kind, unless a stage still locks it, and closes once it is built.
   void Choose(const Ref<BuildInfo>& info);
   void OnInitItem(Weak<SceneObject> item, Ref<BuildInfo> info);

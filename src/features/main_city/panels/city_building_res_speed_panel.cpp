@@ -64,10 +64,6 @@ std::pair<float, float> CityBuildingResSpeedPanel::BoostOf(int32_t equip_id, int
 }
 
 void CityBuildingResSpeedPanel::OnInit() {
-  _btn_add_ten = FindChild("btn_addten");
-  _btn_del_ten = FindChild("btn_delten");
-  _number_input = FindChild<NumberInput>("common_input_bar1");
-  _tips = FindChild<Text>("tips");
   _number_input->SetMinValue(1);
   _number_input->RepeatStep = 1;
   _number_input->ClickStep = 1;
@@ -160,8 +156,8 @@ void CityBuildingResSpeedPanel::UpdateTips() {
 
 void CityBuildingResSpeedPanel::UpdateTenButtonStatus() {
   const int value = _number_input->value();
-  mygui_ext::SetCommButtonGray(_btn_add_ten, value >= _number_input->MaxValue());
-  mygui_ext::SetCommButtonGray(_btn_del_ten, _number_input->MinValue() >= value);
+  mygui_ext::SetCommButtonGray(_btn_add_ten.get(), value >= _number_input->MaxValue());
+  mygui_ext::SetCommButtonGray(_btn_del_ten.get(), _number_input->MinValue() >= value);
 }
 
 void CityBuildingResSpeedPanel::OnChange(const std::string& id) {

@@ -35,11 +35,11 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
   void UpdateTenButtonStatus();
 
   Ref<PackBuildings::BuildingsPositionDetail> _build_info;
-  Weak<SceneObject> _btn_add_ten;
-  Weak<SceneObject> _btn_del_ten;
-  Weak<NumberInput> _number_input;
+  Node<SceneObject> _btn_add_ten{this, "btn_addten"};
+  Node<SceneObject> _btn_del_ten{this, "btn_delten"};
+  Node<NumberInput> _number_input{this, "common_input_bar1"};
+  Node<Text> _tips{this, "tips"};
   bool _is_buy = false;
-  Weak<Text> _tips;
   int _equip_id = 0;
 };
 

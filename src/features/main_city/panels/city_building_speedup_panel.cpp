@@ -70,17 +70,6 @@ int CityBuildingSpeedupPanel::MaxItems(int left_minute, int seconds_each, int64_
   return std::min(needed, stack);
 }
 
-void CityBuildingSpeedupPanel::OnInit() {
-  _current_percent = FindChild<ClipSlider>("exp_bar/slider2");
-  _preview_percent = FindChild<ClipSlider>("exp_bar/slider");
-  _left_time_text = FindChild<Text>("exp_bar/percent");
-  _jiasu_info = FindChild<Text>("jiasu_info");
-  _use_num_slider = FindChild<Slider>("value_bar");
-  _item_list = FindChild<List>("content");
-  _item_group = FindChild<ToggleGroup>("content");
-  _use_number = FindChild<Text>("value_info/number");
-}
-
 void CityBuildingSpeedupPanel::OnShow() { _current_index = -1; }
 
 void CityBuildingSpeedupPanel::OnBuildUpdate(Ref<BuildingsPositionDetail> build_info) {
@@ -223,7 +212,7 @@ Routine CityBuildingSpeedupPanel::_Update() {
   const float span = static_cast<float>(std::max(1, end - start));
   const bool build = Sort == BuildingSpeedUpSort::build;
   // The bars move at each frame, the time left only as its second turns.
-  Countdown countdown(_left_time_text, end);
+  Countdown countdown(_left_time_text.get(), end);
   while (true) {
     const int left = static_cast<int>(countdown.Update());
     const int now = end - left;

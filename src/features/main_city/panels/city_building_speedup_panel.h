@@ -44,7 +44,6 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
   /// The window reads the building's latest record.
   Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
 
-  void OnInit() override;
   void OnShow() override;
   void OnRefresh() override { UpdateUI(); }
   void AddOne();
@@ -66,14 +65,14 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
   Routine _Update();
 
   Ref<PackBuildings::BuildingsCdInfo> _cd_info;
-  Weak<ClipSlider> _current_percent;
-  Weak<ClipSlider> _preview_percent;
-  Weak<Text> _left_time_text;
-  Weak<Text> _jiasu_info;
-  Weak<Text> _use_number;
-  Weak<Slider> _use_num_slider;
-  Weak<List> _item_list;
-  Weak<ToggleGroup> _item_group;
+  Node<ClipSlider> _current_percent{this, "exp_bar/slider2"};
+  Node<ClipSlider> _preview_percent{this, "exp_bar/slider"};
+  Node<Text> _left_time_text{this, "exp_bar/percent"};
+  Node<Text> _jiasu_info{this, "jiasu_info"};
+  Node<Text> _use_number{this, "value_info/number"};
+  Node<Slider> _use_num_slider{this, "value_bar"};
+  Node<List> _item_list{this, "content"};
+  Node<ToggleGroup> _item_group{this, "content"};
   Array<Ref<ItemBoxInfo>> _equip_list;
   int _current_index = -1;
   int _left_minute = 0;

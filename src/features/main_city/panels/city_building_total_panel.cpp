@@ -98,8 +98,6 @@ const Array<int>& CityBuildingTotalPanel::TabKinds(int tab) {
 }
 
 void CityBuildingTotalPanel::OnShow() {
-  _toggle_group = FindChild<ToggleGroup>("menulist");
-  _list = FindChild<List>("content");
   if (_toggle_group) _toggle_group->SelectItemByIndex(_selected_index);
 }
 

@@ -43,6 +43,7 @@ class CityBuildingTotalPanel : public MyPanel2 {
   const Array<Ref<BuildingInfo>>& building_list() const { return _building_list; }
 
  private:
+  /// Opens on the tab shown last.
   void OnShow() override;
   void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
@@ -68,8 +69,8 @@ class CityBuildingTotalPanel : public MyPanel2 {
 
   Ref<MoneyBarLogic> _moneybar;
   int _selected_index = 0;
-  Weak<ToggleGroup> _toggle_group;
-  Weak<List> _list;
+  Node<ToggleGroup> _toggle_group{this, "menulist"};
+  Node<List> _list{this, "content"};
   Array<Ref<BuildingInfo>> _building_list;
   Weak<ParticalInstance> _team1_partical;
   Weak<ParticalInstance> _team2_partical;

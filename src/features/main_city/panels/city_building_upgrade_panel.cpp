@@ -60,15 +60,15 @@ Ref<entity::CollegeCourse> CourseRow(int level) {
 
 CityBuildingUpgradePanel::CityBuildingUpgradePanel()
     : MyPanel2({.tree = "building_upgrade_panel", .background = BackgroundMode::SolidColor}) {
-  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &CityBuildingUpgradePanel::UpdateGiftInfo);
   ClickOn("btn_upgrade", &CityBuildingUpgradePanel::UpgradeBuilding);
   ClickOn("btn_move", &CityBuildingUpgradePanel::MoveBuilding);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &CityBuildingUpgradePanel::OnBuildingUpdate);
 }
 
-// Nothing to upgrade closes it at once.
-void CityBuildingUpgradePanel::OnShow() {
-  if (!BuildInfo || !UpdateUpgade()) Hide();
+void CityBuildingUpgradePanel::OnRefresh() {
+  if (!BuildInfo || !UpdateUpgade()) return Hide();
+  UpdateGiftInfo();
 }
 
 // Drawn again from the building's new record while shown: an upgrade that ends, or is bought, under the open window
@@ -76,7 +76,7 @@ void CityBuildingUpgradePanel::OnShow() {
 void CityBuildingUpgradePanel::OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) {
   if (!info || !BuildInfo || info->position_id != BuildInfo->position_id) return;
   BuildInfo = info;
-  if (!UpdateUpgade()) Hide();
+  OnRefresh();
 }
 
 bool CityBuildingUpgradePanel::UpdateUpgade() {

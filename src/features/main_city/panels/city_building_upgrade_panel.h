@@ -28,8 +28,8 @@ class CityBuildingUpgradePanel : public MyPanel2 {
   const Ref<PackBuildings::BuildingsPositionDetail>& build_info() const { return BuildInfo; }
 
  private:
-  void OnShow() override;
-  void OnRefresh() override { UpdateGiftInfo(); }
+  /// Nothing to upgrade closes it at once.
+  void OnRefresh() override;
   /// A 5011 brings a new record of the building: the window reads that one from then on.
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);
   void UpgradeBuilding();
