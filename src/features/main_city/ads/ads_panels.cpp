@@ -18,6 +18,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/common/time/countdown.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 
@@ -72,7 +73,7 @@ AdsHeadPanel::AdsHeadPanel()
 }
 
 void AdsHeadPanel::UpdateUI() {
-  SetActive("times", false);
+  mygui_ext::SetActive(_times.get(), false);
   if (TownAdsReady()) {
     SetActive("invalid", false);
     StartTask("update_ads", UpdateAds());
@@ -82,10 +83,7 @@ void AdsHeadPanel::UpdateUI() {
   }
 }
 
-Routine AdsHeadPanel::UpdateAds() {
-  const Weak<SceneObject> times = FindChild("times");
-  return CountToNextAdvert(times, times, nullptr);
-}
+Routine AdsHeadPanel::UpdateAds() { return CountToNextAdvert(_times, _times, nullptr); }
 
 void AdsHeadPanel::Play() {
   ReportManager::Instance()->ReportCustomAction("ads_click", {});
@@ -106,20 +104,19 @@ void AdsRewardTipsPanel::OnShow() {
     _effect2 = BaseMM::partical->PlayLoopEffect(kPlayEffect, _btn_play->transform());
     if (_effect2) _effect2->BindUI();
   }
-  const int times = Times();
-  SetActive("reward_info", true);
-  if (const Weak<ClipSlider> slider = FindChild<ClipSlider>("reward_info/slider")) {
-    slider->SetValue(static_cast<float>(times) / kChestTimes);
-  }
-  SetText("reward_info/percent", Format("{0}/{1}", times, kChestTimes));
   StartTask("update_img", UpdateImg());
-  if (times >= kChestTimes) {
-    if (const Weak<SceneObject> icon = FindChild("btn_reward/icon")) {
-      _effect = BaseMM::partical->PlayLoopEffect(kChestEffect, icon->transform());
-      if (_effect) _effect->BindUI();
-    }
+  if (Times() >= kChestTimes && _chest_icon) {
+    _effect = BaseMM::partical->PlayLoopEffect(kChestEffect, _chest_icon->transform());
+    if (_effect) _effect->BindUI();
   }
   StartTask("update_ads", UpdateAds());
+}
+
+void AdsRewardTipsPanel::OnRefresh() {
+  const int times = Times();
+  SetActive("reward_info", true);
+  _slider->SetValue(static_cast<float>(times) / kChestTimes);
+  SetText("reward_info/percent", Format("{0}/{1}", times, kChestTimes));
 }
 
 void AdsRewardTipsPanel::OnHide() {
@@ -178,8 +175,9 @@ void AdsBehavior::OnUpdate() {
   const Weak<Camera> camera = Camera::Main();
   if (!_panel || !camera || !camera->IsActiveAndEnabled()) return;
   const Vector3 viewport = camera->WorldToViewportPoint(transform()->Position());
-  _panel->_ui_postion = {viewport.x * App::ScreenSize.x, viewport.y * App::ScreenSize.y};
-  if (_panel->Visible()) _panel->cachedRectTransform()->SetAnchoredPosition(_panel->_ui_postion);
+  if (_panel->Visible())
+    _panel->cachedRectTransform()->SetAnchoredPosition(
+        {viewport.x * App::ScreenSize.x, viewport.y * App::ScreenSize.y});
 }
 
 void AdsBehavior::Play() {

@@ -5,8 +5,8 @@
 
 namespace dravik {
 
+class ClipSlider;
 class ParticalInstance;
-class Text;
 
 /// Over the airship: whether the town's advert is ready, and the wait before the next one.
 class AdsHeadPanel : public MyPanel2 {
@@ -17,14 +17,12 @@ class AdsHeadPanel : public MyPanel2 {
   /// Opens the advert's tip.
   void Play();
 
-  Vector2 _ui_postion;
-
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   Routine UpdateAds();
 
   Node<SceneObject> _btn{this, "btn"};
-  Node<Text> _times{this, "times"};
+  Node<SceneObject> _times{this, "times"};
 };
 
 /// The town's advert: watch one for a reward, and after ten claim the chest.
@@ -36,7 +34,10 @@ class AdsRewardTipsPanel : public MyPanel2 {
   AdsRewardTipsPanel();
 
  private:
+  /// The effects, the pictures' turns and the countdown.
   void OnShow() override;
+  /// The adverts watched towards the chest.
+  void OnRefresh() override;
   void OnHide() override;
   void PlayAdvert();
   /// After ten adverts claims the chest, before them shows what it holds.
@@ -48,6 +49,8 @@ class AdsRewardTipsPanel : public MyPanel2 {
   Weak<ParticalInstance> _effect2;
   Node<SceneObject> _times{this, "times"};
   Node<SceneObject> _btn_play{this, "btn_play"};
+  Node<ClipSlider> _slider{this, "reward_info/slider"};
+  Node<SceneObject> _chest_icon{this, "btn_reward/icon"};
 };
 
 /// On the airship's anchor: keeps the overlay over it.
