@@ -23,7 +23,6 @@ namespace dravik {
 namespace {
 constexpr int32_t kSilverItem = 21011501;
 constexpr int32_t kIronItem = 21011502;
-constexpr std::string_view kLines = "condition_info/scroll/list";
 constexpr std::string_view kCostShortDialog = "alchemy_cost_short";
 
 const char* LineColor(int64_t held, int64_t need) { return held < need ? "red1" : "green1"; }
@@ -91,10 +90,10 @@ void LianjinOrderPanel::DrawProduct() {
 
 void LianjinOrderPanel::DrawResearch() {
   DrawProduct();
-  DrawRowsInPlace(*FindChild<List>(kLines), PriceLines(data->yanjiu_cost_silver, data->yanjiu_cost_iron, {}),
+  DrawRowsInPlace(*_lines.get(), PriceLines(data->yanjiu_cost_silver, data->yanjiu_cost_iron, {}),
                   {this, &LianjinOrderPanel::UpdateResearchLine});
   SetText("times", LangUtils::GetTimeStr(data->yanjiu_need_cd));
-  SetActive("input_bar", false);
+  mygui_ext::SetActive(_input.get(), false);
   SetText("btn_forge/Text", Lang::GetString("alchemy_research"));
 }
 
@@ -120,21 +119,19 @@ void LianjinOrderPanel::Research() {
 void LianjinOrderPanel::DrawCreate(const std::string& button_key) {
   const bool drawing = std::exchange(_drawing, true);
   DrawProduct();
-  DrawRowsInPlace(*FindChild<List>(kLines), CraftLines(*data, num), {this, &LianjinOrderPanel::UpdateCreateLine});
+  DrawRowsInPlace(*_lines.get(), CraftLines(*data, num), {this, &LianjinOrderPanel::UpdateCreateLine});
   SetText("times", LangUtils::GetTimeStr(int64_t{data->zhizao_need_cd} * num));
-  if (const auto input = FindChild<NumberInput>("input_bar")) {
-    input->SetMaxValue(std::numeric_limits<int32_t>::max());
-    // A typed count below none is none, which orders nothing.
-    input->SetMinValue(0);
-    input->set_value(num);
-  }
+  _input->SetMaxValue(std::numeric_limits<int32_t>::max());
+  // A typed count below none is none, which orders nothing.
+  _input->SetMinValue(0);
+  _input->set_value(num);
   SetText("btn_forge/Text", Lang::GetString(button_key));
   _drawing = drawing;
 }
 
 void LianjinOrderPanel::TakeTypedCount() {
   if (_drawing) return;
-  if (const auto input = FindChild<NumberInput>("input_bar")) num = input->value();
+  num = _input->value();
   UpdateUI();
 }
 

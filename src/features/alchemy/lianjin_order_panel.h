@@ -5,6 +5,8 @@
 namespace dravik {
 
 class AlchemyModel;
+class List;
+class NumberInput;
 struct AlchemyGoldOffer;
 namespace entity {
 struct BuildingsLianJinHouse;
@@ -82,6 +84,11 @@ class LianjinOrderPanel : public MyPanel2 {
 
   Ref<AlchemyModel> _model;
   bool _drawing = false;
+
+ private:
+  Node<List> _lines{this, "condition_info/scroll/list"};
+  /// The count of a crafting order; hidden in a research window, which shares the layout.
+  Node<NumberInput> _input{this, "input_bar"};
 };
 
 }  // namespace dravik

@@ -321,7 +321,7 @@ bool CheckTaskGuide_XueYuan_55_4() { return BuildingAbove2(kCollege) && !Shown("
 bool CheckTaskGuide_Daxue_60_0() { return NoneShown({"HeroUpPanel", "HeroSelectPanel"}); }
 bool CheckTaskGuide_Daxue_60_1() {
   const Ref<DaxueMainPanel> panel = ShownPanel<DaxueMainPanel>();
-  return panel && panel->main_status == 0;
+  return panel && panel->main_status() == 0;
 }
 bool CheckTaskGuide_Daxue_60_2_1() {
   return !Done(62) && PluginMM::alchemy->CollectStatus == 2 && NoneShown({"HeroSummonBgPanel", "DaxueMainPanel"});
@@ -331,7 +331,7 @@ bool CheckTaskGuide_Daxue_60_2_2() {
 }
 bool CheckTaskGuide_Daxue_60_3() {
   const Ref<DaxueMainPanel> panel = ShownPanel<DaxueMainPanel>();
-  return panel && panel->main_status == 3;
+  return panel && panel->main_status() == 3;
 }
 bool CheckTaskGuide_Daxue_60_4() { return NoneShown({"DaxueMainPanel", "HeroPanel"}) && Done(63); }
 bool CheckTaskGuide_Daxue_60_5() { return Done(63); }

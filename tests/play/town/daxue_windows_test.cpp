@@ -103,22 +103,22 @@ class DaxueWindows : public TownPlay {
 // page a drag ends on is the current one.
 TEST_F(DaxueWindows, TheBannerSlidesEveryFiveSecondsAndADragHoldsItBack) {
   const auto panel = OpenDaxue();
-  WaitUntil("the second page", [&] { return panel->banner_index == 1; });
+  WaitUntil("the second page", [&] { return panel->banner_index() == 1; });
   RunFor(4.5);
-  EXPECT_EQ(panel->banner_index, 1);
-  WaitUntil("the third page", [&] { return panel->banner_index == 2; }, 3);
+  EXPECT_EQ(panel->banner_index(), 1);
+  WaitUntil("the third page", [&] { return panel->banner_index() == 2; }, 3);
 
   // Back to the second page by hand: the slide waits five seconds from the drag's end.
   RunFor(1);
   const Weak<List> pages = panel->FindChild<List>("scroll_rect_banner/content_banner");
   const Vector2 middle = CenterOf(pages->GetItem(2));
   Drag(middle, middle + Vector2(300, 0), 40);
-  WaitUntil("the drag's page", [&] { return panel->banner_index == 1; }, 3);
-  const int32_t held_until = panel->next_slide_time;
+  WaitUntil("the drag's page", [&] { return panel->banner_index() == 1; }, 3);
+  const int32_t held_until = panel->next_slide_time();
   EXPECT_GE(held_until, TimeUtils::GetServerTimeSec() + 4);
   RunFor(3.5);
-  EXPECT_EQ(panel->banner_index, 1);
-  WaitUntil("the slide again", [&] { return panel->banner_index == 2; }, 3);
+  EXPECT_EQ(panel->banner_index(), 1);
+  WaitUntil("the slide again", [&] { return panel->banner_index() == 2; }, 3);
 }
 
 // The research bought out with gold in the town's speed-up window and claimed from its row: the scroll turns before

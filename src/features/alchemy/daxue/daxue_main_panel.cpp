@@ -70,9 +70,9 @@ Ref<DaxueMainPanel> DaxueMainPanel::ShowPanel(const Ref<PackBuildings::Buildings
 }
 
 void DaxueMainPanel::OnShow() {
-  main_status = -1;
+  _main_status = -1;
   LianjinMainPanel::OnShow();
-  UpdateBanner();
+  UpdateBanner();  // Once a showing: drawn at each refresh, the banner would go back to its first page mid-slide.
 }
 
 // The unlocked levels, then the next level and two further ones that show what is to come.
@@ -93,15 +93,15 @@ Array<Ref<entity::BuildingsLianJinHouse>> DaxueMainPanel::Rows() const {
 }
 
 void DaxueMainPanel::UpdateUI() {
-  main_status = -1;
-  jump_id = 0;
+  _main_status = -1;
+  _jump_id = 0;
   LianjinMainPanel::UpdateUI();
-  if (main_status == -1) main_status = 0;
-  if (main_status > 0) {
-    const Ref<Row> row = _rows.Find([&](const Ref<Row>& each) { return each->id == jump_id; });
+  if (_main_status == -1) _main_status = 0;
+  if (_main_status > 0) {
+    const Ref<Row> row = _rows.Find([&](const Ref<Row>& each) { return each->id == _jump_id; });
     if (row) {
       go_list->MoveToItem(row, true, false);
-      const bool point = main_status == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO &&
+      const bool point = _main_status == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO &&
                          AlchemyControl::CalculateMaxCreateNumber(row) > 0 &&
                          !PluginMM::task_guide->model->IsGuideComplete(kAddGuide) &&
                          PluginMM::character->model->Character->isCoursetOverLimit();
@@ -132,8 +132,8 @@ void DaxueMainPanel::UpdateItem(Weak<SceneObject> item, Ref<Row> data) {
     default: break;
   }
   if (work != 0) {
-    main_status = work;
-    jump_id = data->id;
+    _main_status = work;
+    _jump_id = data->id;
   }
 }
 
@@ -192,27 +192,27 @@ Routine DaxueMainPanel::_UpdateBanner() {
   while (true) {
     const auto& pages = DB::CollegeNoticeTipsList;
     const int64_t now = TimeUtils::GetServerTimeSec();
-    if (!pages.empty() && next_slide_time < now) {
-      next_slide_time = now + kBannerSeconds;
-      banner_index = (banner_index + 1) % static_cast<int32_t>(pages.size());
-      _banner->MoveToItem(pages[banner_index], true, true);
+    if (!pages.empty() && _next_slide_time < now) {
+      _next_slide_time = now + kBannerSeconds;
+      _banner_index = (_banner_index + 1) % static_cast<int32_t>(pages.size());
+      _banner->MoveToItem(pages[_banner_index], true, true);
     }
     co_yield kBannerStepMs;
   }
 }
 
 void DaxueMainPanel::OnScrollStart(const std::string& id) {
-  if (id == kBannerScroll) next_slide_time += kBannerHeldSeconds;
+  if (id == kBannerScroll) _next_slide_time += kBannerHeldSeconds;
 }
 
 // The page nearest the snap is the current one, by its place in the list.
 void DaxueMainPanel::OnScrollStop(const std::string& id) {
   if (id != kBannerScroll) return;
-  next_slide_time = TimeUtils::GetServerTimeSec() + kBannerSeconds;
+  _next_slide_time = TimeUtils::GetServerTimeSec() + kBannerSeconds;
   const Weak<RectTransform> nearest = _banner_scroll ? _banner_scroll->GetNearestSnapItem() : nullptr;
   if (!nearest) return;
   const int index = DB::CollegeNoticeTipsList.IndexOf(mygui_ext::GetData(nearest).As<entity::CollegeNoticeTips>());
-  if (index >= 0) banner_index = index;
+  if (index >= 0) _banner_index = index;
 }
 
 }  // namespace dravik

@@ -16,14 +16,12 @@ class DaxueMainPanel : public LianjinMainPanel {
 
   static Ref<DaxueMainPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
 
-  /// The row in work; 0 when none.
-  int32_t jump_id = 0;
   /// The work that the rows show: -1 while drawing, 0 none, 1 researching, 2 research done, 3 crafting, 4 crafting
   /// done.
-  int32_t main_status = 0;
+  int32_t main_status() const { return _main_status; }
   /// Server seconds after which the banner slides on.
-  int64_t next_slide_time = 0;
-  int32_t banner_index = 0;
+  int64_t next_slide_time() const { return _next_slide_time; }
+  int32_t banner_index() const { return _banner_index; }
 
  protected:
   void OnShow() override;
@@ -47,6 +45,11 @@ class DaxueMainPanel : public LianjinMainPanel {
   /// Slides to the next page every few seconds, unless a drag holds it back.
   Routine _UpdateBanner();
 
+  /// The row in work; 0 when none.
+  int32_t _jump_id = 0;
+  int32_t _main_status = 0;
+  int64_t _next_slide_time = 0;
+  int32_t _banner_index = 0;
   Node<List> _banner{this, "scroll_rect_banner/content_banner"};
   Node<ScrollRect> _banner_scroll{this, "scroll_rect_banner"};
 };

@@ -12,6 +12,8 @@
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 

@@ -14,7 +14,7 @@ class DaxueResearchPanel : public LianjinOrderPanel {
                                            const Ref<entity::BuildingsLianJinHouse>& data);
 
  private:
-  void OnShow() override { DrawResearch(); }
+  void OnRefresh() override { DrawResearch(); }
   void DrawHead(const entity::EquipBase& product) override;
   void ShowMaterialSource(int32_t material_id) override {}
 };

@@ -104,14 +104,16 @@ Ref<DaxueMessagePanel> DaxueMessagePanel::ShowPanel(int32_t equip_id, int32_t ty
 }
 
 void DaxueMessagePanel::OnShow() {
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, _item->transform(), {}, kCompleteEffectSeconds);
+}
+
+void DaxueMessagePanel::OnRefresh() {
   const Ref<entity::EquipBase> product = DB::EquipBaseDic[equip_id];
   SetRawImage("item/head/icon", AtlasNameUtils::GetItemIcon(product));
   SetSprite("item/text_pz/icon", AtlasNameUtils::GetHeroQuality(product->quality));
   SetText("item/text_pz/Text", product->title);
   SetActive("name", false);
   SetText("text1/Text", Lang::GetString(type != 0 ? "alchemy_create_message" : "alchemy_research_message"));
-  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, FindChild("item")->transform(), {},
-                                   kCompleteEffectSeconds);
 }
 
 }  // namespace dravik

@@ -36,7 +36,12 @@ class DaxueMessagePanel : public MyPanel2 {
   const int32_t num;   ///< Kept, not shown.
 
  private:
+  /// The effect of the result.
   void OnShow() override;
+  /// The hero and the text.
+  void OnRefresh() override;
+
+  Node<SceneObject> _item{this, "item"};
 };
 
 }  // namespace dravik

@@ -4,6 +4,8 @@
 #include "features/alchemy/alchemy_control.h"
 #include "features/equip/equip_control.h"
 #include "features/role/character_control.h"
+#include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 

@@ -16,7 +16,7 @@ class AlchemyResearchPanel : public LianjinOrderPanel {
  private:
   /// Any research answer closes it, whichever building asked.
   void HandleRecvResearch() { Hide(); }
-  void OnShow() override { DrawResearch(); }
+  void OnRefresh() override { DrawResearch(); }
   void ShowMaterialSource(int32_t material_id) override {}
 };
 

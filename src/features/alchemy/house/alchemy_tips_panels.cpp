@@ -42,11 +42,10 @@ void AlchemyTipsPanel::UpdateUI() {
   const Ref<entity::EquipBase>& product = DB::EquipBaseDic[data->equip_id];
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = product;
-  ItemUtils::UpdateItemBoxBase(FindChild("topbox/itembox2x"), box);
+  ItemUtils::UpdateItemBoxBase(_box, box);
   SetText("topbox/name", product->title);
   SetText("content", product->intro);
-  DrawRowsInPlace(*FindChild<List>("item_info/scroll_rect_item/item_group"), LianjinOrderPanel::CraftLines(*data, 1),
-                  {this, &AlchemyTipsPanel::UpdateEquips});
+  DrawRowsInPlace(*_price.get(), LianjinOrderPanel::CraftLines(*data, 1), {this, &AlchemyTipsPanel::UpdateEquips});
   if (const auto layout = sceneObject()->GetComponentInChildren<VerticalLayoutGroup>()) layout->SetDirty();
 }
 
@@ -66,14 +65,16 @@ Ref<AlchemyMessagePanel> AlchemyMessagePanel::ShowPanel(int32_t equip_id, int32_
 }
 
 void AlchemyMessagePanel::OnShow() {
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, _item->transform(), {}, kEffectSeconds);
+}
+
+void AlchemyMessagePanel::OnRefresh() {
   const Ref<entity::EquipBase>& product = DB::EquipBaseDic[equip_id];
   SetRawImage("item/icon", AtlasNameUtils::GetEquipIcon(equip_id));
   SetActive("item/number", type == kCrafted);
   if (type == kCrafted) SetText("item/number", Format("x{0}", num));
   SetText("name", product->title);
   SetText("Text", Lang::GetString(type != kResearch ? "alchemy_create_message" : "alchemy_research_message"));
-  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, FindChild("item")->transform(), {},
-                                   kEffectSeconds);
 }
 
 AlchemyMaterialShortPanel::AlchemyMaterialShortPanel(const Array<Ref<entity::EquipItem>>& equipItems,
@@ -88,7 +89,7 @@ Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<
 }
 
 void AlchemyMaterialShortPanel::OnRefresh() {
-  DrawRowsInPlace(*FindChild<List>("rewards/list"), equipItems, {this, &AlchemyMaterialShortPanel::UpdateEquip});
+  DrawRowsInPlace(*_list.get(), equipItems, {this, &AlchemyMaterialShortPanel::UpdateEquip});
 }
 
 // Need before held, the need red while the player holds less.

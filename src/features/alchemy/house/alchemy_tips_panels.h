@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 namespace entity {
 struct BuildingsLianJinHouse;
 struct EquipItem;
@@ -25,9 +26,12 @@ class AlchemyTipsPanel : public MyPanel2 {
   const Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
 
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void UpdateUI();
   void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  Node<SceneObject> _box{this, "topbox/itembox2x"};
+  Node<List> _price{this, "item_info/scroll_rect_item/item_group"};
 };
 
 /// A result of the alchemy house: a research claimed, or the items collected.
@@ -45,7 +49,12 @@ class AlchemyMessagePanel : public MyPanel2 {
   const int32_t num;
 
  private:
+  /// The effect of the result.
   void OnShow() override;
+  /// The result's item and text.
+  void OnRefresh() override;
+
+  Node<SceneObject> _item{this, "item"};
 };
 
 /// What an order needs beside what the player holds, when a material is missing.
@@ -64,6 +73,8 @@ class AlchemyMaterialShortPanel : public MyPanel2 {
   void OnRefresh() override;
   void OnHide() override;
   void UpdateEquip(Weak<SceneObject> go, Ref<entity::EquipItem> data);
+
+  Node<List> _list{this, "rewards/list"};
 };
 
 }  // namespace dravik
