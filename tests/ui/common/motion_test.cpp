@@ -70,6 +70,87 @@ TEST_F(CommonMotion, AMapFollowsGlidesDriftsBackAndComesToRest) {
   EXPECT_TRUE(modified);
 }
 
+// The range follows the zoom and the screen's shape; an axis where the map is as large as the screen stays put, and a
+// glide turns back at the edge of the range.
+TEST_F(CommonMotion, AMapStaysWithinARangeThatFollowsTheZoomAndTheScreen) {
+  const auto root = Add({});
+  const auto map = Add({}, root->sceneObject());
+  const auto background = Add({});
+  map->SetSize({1080 + 2000, 1920});
+  Step(2);
+  const auto pan = New<DragableImage>();
+  pan->Init(map, Add({})->sceneObject(), Add({100, 100})->sceneObject(), background);
+  const auto drag = [&](Vector2 pixels, double hold = 0) {
+    DragEventData event;
+    event.delta = pixels;
+    pan->OnBeginDrag(event);
+    pan->OnDrag(event);
+    RunFor(hold);
+    pan->OnEndDrag(event);
+  };
+  // Two pixels a unit: far past the range.
+  const auto reach = [&] {
+    const Vector2 from = root->AnchoredPosition();
+    drag({100'000, 100'000}, 0.3);
+    const Vector2 reached = root->AnchoredPosition();
+    root->SetAnchoredPosition(from);
+    // Without the drift back from the edge.
+    pan->OnBeginDrag({});
+    pan->OnEndDrag({});
+    return reached;
+  };
+  EXPECT_EQ(reach(), Vector2(1000, 0));
+
+  // A flick along both axes glides only along the one that has room, its share of the 225 units.
+  drag({-50, 40});
+  RunFor(2);
+  EXPECT_NEAR(root->AnchoredPosition().x, -100 - 225 * 100 / std::hypot(100.0F, 80.0F), 4);
+  EXPECT_EQ(root->AnchoredPosition().y, 0);
+
+  // Thrown at the edge from within the margin, it turns there: 140 units out and 85 back.
+  pan->MoreDistance = 50;
+  root->SetAnchoredPosition({850, 0});
+  drag({5, 0});
+  RunFor(2);
+  EXPECT_NEAR(root->AnchoredPosition().x, 915, 4);
+  pan->MoreDistance = 300;
+
+  // At twice the size the map reaches further; zoomed back it is pulled into the range, the background by half.
+  root->SetLocalScale(Vector3(2));
+  pan->UpdateMaxMin();
+  EXPECT_EQ(reach(), Vector2(2540, 960));
+  root->SetAnchoredPosition({2000, -500});
+  background->SetAnchoredPosition({});
+  root->SetLocalScale(Vector3(1));
+  pan->UpdateMaxMin();
+  pan->FixEdge();
+  EXPECT_EQ(root->AnchoredPosition(), Vector2(1000, 0));
+  EXPECT_EQ(background->AnchoredPosition(), Vector2(-500, 250));
+  EXPECT_EQ(pan->GetActDestPostion({2000, -500}), Vector2(1000, 0));
+
+  // An animation that takes the map stops its glide for good.
+  drag({-50, 0});
+  RunFor(0.1);
+  pan->SetInAnim(true);
+  const Vector2 held = root->AnchoredPosition();
+  RunFor(0.3);
+  EXPECT_EQ(root->AnchoredPosition(), held);
+  pan->SetInAnim(false);
+  RunFor(0.3);
+  EXPECT_EQ(root->AnchoredPosition(), held);
+
+  // A screen taller than the design shows more of the map's height; one as wide shows more of its width.
+  map->SetSize({3080, 3000});
+  const Vector2 screen = Screen::Size();
+  for (const auto& [width, height, expected] :
+       {std::tuple{540, 1200, Vector2(1000, 300)}, std::tuple{720, 1280, Vector2(820, 540)}}) {
+    Screen::SetResolution(width, height);
+    pan->UpdateMaxMin();
+    EXPECT_EQ(reach(), expected) << width << "x" << height;
+  }
+  Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
 TEST_F(CommonMotion, ALineJoinsItsEndsAndReportsOnlyChanges) {
   const auto line = Add({})->AddComponent<DrawLineHelper>();
   line->pa = Add({10, 0});

@@ -15,6 +15,7 @@ constexpr float kFlickSeconds = 0.2F;
 constexpr float kDriftSpeed = 200;
 constexpr float kMaxFlickSpeed = 300;
 constexpr float kRestingSpeed = 1;
+constexpr float kNoReach = 0.00001F;
 
 }  // namespace
 
@@ -44,7 +45,11 @@ void DragableImage::UpdateMaxMin() {
   const Vector2 screen = Screen::Size() / _pixels_per_unit.x;
   const bool is_tall = screen.x / screen.y < kDesignSize.x / kDesignSize.y;
   const Vector2 visible = is_tall ? Vector2(kDesignSize.x, screen.y) : Vector2(screen.x, kDesignSize.y);
-  _reach = glm::max((_map->Size() * _root->LocalScale().x - visible) / 2.0F, 0.0F);
+  _reach = (_map->Size() * _root->LocalScale().x - visible) / 2.0F;
+  // A map no larger than the screen along an axis, to within rounding, stays put along it.
+  for (const int axis : {0, 1}) {
+    if (_reach[axis] <= kNoReach) _reach[axis] = 0;
+  }
 }
 
 Vector2 DragableImage::FixPostion(Vector2 dest, float min_x, float max_x, float min_y, float max_y, bool& modified) {
@@ -86,6 +91,7 @@ void DragableImage::OnDrag(const DragEventData& drag) {
 
 void DragableImage::OnEndDrag(const DragEventData& drag) {
   if (!std::exchange(_draging, false) || !_last_move_direction) return;
+  // A range narrower than twice the margin has no inner box: its middle takes that place.
   const Vector2 inner = glm::max(_reach - MoreDistance, 0.0F);
   const Vector2 way_back = glm::clamp(_root->AnchoredPosition(), -inner, inner) - _root->AnchoredPosition();
   if (way_back != Vector2(0)) {
@@ -101,15 +107,24 @@ void DragableImage::UpdateTouch() {
   if (_draging || !_last_move_direction) return;
   const float seconds = HostClock::DeltaTime();
   const float speed = glm::length(*_last_move_direction) - StopSpeedParam * seconds;
+  // Slowed below rest, the glide ends here, before its last step of less than a unit a second: slowed past nothing,
+  // the velocity would turn round and swing about its point for ever, never below the resting speed.
   if (speed < kRestingSpeed) return _last_move_direction.reset();
 
   Vector2 velocity = Normalized(*_last_move_direction) * speed;
-  const Vector2 ahead = _root->AnchoredPosition() + velocity * seconds;
+  Vector2 step = velocity * seconds;
   for (const int axis : {0, 1}) {
-    if (ahead[axis] * glm::sign(velocity[axis]) > _reach[axis]) velocity[axis] = -velocity[axis];
+    if (_reach[axis] <= 0) {
+      step[axis] = 0;
+    } else if ((_root->AnchoredPosition()[axis] + step[axis]) * glm::sign(step[axis]) > _reach[axis]) {
+      velocity[axis] = -velocity[axis];
+      step[axis] = -step[axis];
+    }
   }
   _last_move_direction = velocity;
-  MoveBy(velocity * seconds);
+  // Kept in the range as a drag is: the bounce turns a glide at the edge, and a root outside the range, as between a
+  // zoom and its `FixEdge`, comes back to the edge at once rather than gliding back.
+  MoveBy(step);
 }
 
 }  // namespace dravik

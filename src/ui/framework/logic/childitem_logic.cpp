@@ -9,6 +9,13 @@
 namespace dravik {
 
 void ChilditemLogic::Bind(const Weak<SceneObject>& go) {
+  // Bound elsewhere, it moves: the old object's events would still reach it, and its hiding hide the logic.
+  if (_go2 && _go2 != go) {
+    if (const Weak<UIEventListener> old = _go2->GetComponent<UIEventListener>();
+        old && old->GetHandler().get() == this) {
+      old->SetHandler(nullptr);
+    }
+  }
   _go2 = go;
   Weak<UIEventListener> listener = go->GetComponent<UIEventListener>();
   if (!listener) listener = go->AddComponent<UIEventListener>();
