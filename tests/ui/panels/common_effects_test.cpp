@@ -247,6 +247,65 @@ TEST_F(CommonEffects, AFadeOfNoLengthActsAtOnceAndTheTopCoverIsItsOwn) {
   EXPECT_FALSE(cover->IsShow());
 }
 
+// A fade runs straight from its begin, a new one from its own; the white covers are white, and go together. A flash
+// rises from its low opacity and falls back to it, and its callback runs at its time, at its end for 0, or never.
+TEST_F(CommonEffects, FadesRunStraightAndAFlashCallsBackAtItsTime) {
+  const auto cover = BlackScreenPanel::ShowPanel(0, 1, 5);
+  WaitUntilShown(cover);
+  const auto alpha = [](const Ref<MyPanel2>& panel) { return panel->FindChild<CanvasRenderer>("img")->alpha(); };
+  EXPECT_EQ(cover->FindChild<Graphic>("img")->color(), Color::Black());
+  BlackScreenPanel::ShowPanel(0.2F, 1, 1);
+  EXPECT_FLOAT_EQ(alpha(cover), 0.2F) << "from the new begin at once";
+  RunFor(0.5);
+  EXPECT_NEAR(alpha(cover), 0.6F, 0.05F);
+  BlackScreenPanel::HidePanel(false);
+
+  WhiteScreenPanel::HideAllPanel();  // None yet.
+  const auto white = WhiteScreenPanel::ShowPanel(0, 0.5F, 0);
+  const auto top = WhiteScreenPanel::ShowTopPanel(0, 0.5F, 0);
+  WaitUntilShown(white);
+  WaitUntilShown(top);
+  EXPECT_EQ(top->FindChild<Graphic>("img")->color(), Color::White());
+  EXPECT_FLOAT_EQ(alpha(top), 0.5F);
+  EXPECT_LT(white->depth(), PanelDepth::Scenario);
+  EXPECT_GT(top->depth(), PanelDepth::Notice);
+  EXPECT_LT(top->depth(), PanelDepth::BigLoading);
+  WhiteScreenPanel::HideAllPanel();
+  RunFor(0.1);
+  EXPECT_FALSE(white->IsShow() || top->IsShow());
+
+  const struct {
+    float callback_at;
+    double called_after;                                    ///< Seconds; below 0 for never.
+  } cases[] = {{0.3F, 0.3}, {0, 0.65}, {-1, -1}, {2, -1}};  // Each part of a flash ends a frame late.
+  for (const auto& [callback_at, called_after] : cases) {
+    SCOPED_TRACE(callback_at);
+    float start = 0;
+    float called = -1;
+    const auto flash = FileScenePanel::ShowPanel(0.3F, 0.3F, 0, 0.5F, 1, Unowned([&] {
+      EXPECT_LT(called, 0) << "once";
+      called = HostClock::Time() - start;
+    }),
+                                                 callback_at);
+    ASSERT_TRUE(RunUntil([&] { return flash->Visible(); }, 5));
+    start = HostClock::Time();  // Its show has just started the flash.
+    Step();
+    EXPECT_NEAR(alpha(flash), 0.5F + (HostClock::Time() - start) / 0.6F, 0.07F);
+    ASSERT_TRUE(RunUntil([&] { return HostClock::Time() - start >= 0.45F; }, 1));
+    const float falling = alpha(flash);
+    Step();
+    EXPECT_LT(alpha(flash), falling) << "on its way back";
+    EXPECT_GT(alpha(flash), 0.6F);
+    RunFor(2.5);
+    EXPECT_FALSE(flash->IsShow());
+    if (called_after < 0) {
+      EXPECT_LT(called, 0);
+    } else {
+      EXPECT_NEAR(called, called_after, 0.1);
+    }
+  }
+}
+
 // Without a planned state only the bar of now shows; a slide passes through the levels between, and a state that
 // stays as it was does not slide.
 TEST_F(CommonEffects, AnExperienceBarShowsItsStateAndSlidesLevelByLevel) {
@@ -293,12 +352,46 @@ TEST_F(CommonEffects, AnExperienceBarShowsItsStateAndSlidesLevelByLevel) {
   EXPECT_EQ(percent(), "100/200");
 }
 
+// The whole seconds left are rounded up, and the bar is the share of the time left; after the deadline both stand at
+// nothing until the panel goes. A count with no time at all shows an empty bar.
+TEST_F(CommonEffects, ACountDownShowsTheSecondsLeftRoundedUpAndEndsEmpty) {
+  const auto panel = CountDownPanel::ShowCount(HostClock::Time() + 10);
+  WaitUntilShown(panel);
+  const Weak<ArtText> number = panel->FindChild<ArtText>("Text");
+  const Weak<Image> bar = panel->FindChild<Image>("progress_Bar");
+  const float deadline = panel->Expire;
+  EXPECT_EQ(number->text(), "10");
+  EXPECT_NEAR(bar->fillAmount(), (deadline - HostClock::Time()) / 10, 0.01F);
+  ASSERT_TRUE(RunUntil([&] { return HostClock::Time() > deadline - 9; }, 2));
+  Step();
+  EXPECT_EQ(number->text(), "9");
+  ASSERT_TRUE(RunUntil([&] { return HostClock::Time() > deadline - 2.3F; }, 8));
+  Step();
+  EXPECT_EQ(number->text(), "3");
+  EXPECT_NEAR(bar->fillAmount(), 0.23F, 0.02F);
+  RunFor(3);
+  EXPECT_EQ(number->text(), "0");
+  EXPECT_EQ(bar->fillAmount(), 0);
+  panel->Hide();
+
+  const auto spent = CountDownPanel::ShowCount(HostClock::Time() - 1);
+  WaitUntilShown(spent);
+  Step();
+  EXPECT_EQ(spent->FindChild<ArtText>("Text")->text(), "0");
+  EXPECT_EQ(spent->FindChild<Image>("progress_Bar")->fillAmount(), 0);
+}
+
 TEST_F(CommonEffects, ACutInCostsTheCountDownNoTime) {
   const auto panel = CountDownPanel::ShowCount(HostClock::Time() + 5.4F);
   WaitUntilShown(panel);
   const Weak<ArtText> number = panel->FindChild<ArtText>("Text");
   FightCutInEffect::CutinNow = CurrentCutin{HostClock::Time(), HostClock::Time() + 2};
-  RunFor(2);
+  const std::string before = number->text();
+  for (const double seconds : {0.05, 1.5}) {
+    RunFor(seconds);
+    EXPECT_EQ(number->text(), before) << "it stands while the cut-in plays";
+  }
+  RunFor(0.45);
   FightCutInEffect::CutinNow.reset();
   Step(2);
   EXPECT_EQ(number->text(), "5");

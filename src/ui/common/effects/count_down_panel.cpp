@@ -23,6 +23,7 @@ Routine CountDownPanel::_CountDown() {
       while (FightCutInEffect::CutinNow) co_yield 0;
     }
     const double left = MillisecondsUntil(expire);
+    // Shown with no time left at all, the bar is empty rather than a share of nothing.
     bar->set_fillAmount(total > 0 ? static_cast<float>(left / total) : 0);
     number->set_text(ToText(CeilToInt(left / 1000)));
     co_yield 0;
