@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -350,10 +352,85 @@ TEST_F(CommonEffects, AnExperienceBarShowsItsStateAndSlidesLevelByLevel) {
   EXPECT_EQ(level_of("now_slider")->cur_value, 20);
   RunFor(0.4);
   EXPECT_EQ(percent(), "100/200");
+
+  // Both states as shown: drawn at once. A planned state not given leaves its bar off; a last level needing nothing
+  // is full.
+  bars->playEffect(New<LevelExpInfo>(20, 200, 7, 10), New<LevelExpInfo>(100, 200, 8, 10));
+  EXPECT_EQ(percent(), "100/200");
+  EXPECT_EQ(fill("after_slider"), "0.50");
+  bars->updateview(New<LevelExpInfo>(0, 0, 10, 10), nullptr);
+  EXPECT_EQ(fill("after_slider"), "-");
+  EXPECT_EQ(fill("now_slider"), "1.00");
+  EXPECT_EQ(percent(), "MAX");
 }
 
 // The whole seconds left are rounded up, and the bar is the share of the time left; after the deadline both stand at
 // nothing until the panel goes. A count with no time at all shows an empty bar.
+// A power rolls down with its marker, and the same value set again settles it without another roll. A gain counts up
+// beside the old number, holds, and drains into it; one set while a gain shows is shown plainly, and a loss reads as a
+// plus of a negative number.
+TEST_F(CommonEffects, CountersRollAndDrainTowardsTheirTargets) {
+  const auto host = Shown<SubViews>();
+  const Weak<SceneObject> root = host->sceneObject();
+  const Weak<SceneObject> power = mygui_ext::FindChild(root, "numbers/power");
+  const auto roll = power->GetOrAddComponent<NumChangeEffect>();
+  const auto shown = [&] { return mygui_ext::GetText(mygui_ext::FindChild(power, "Text")); };
+  const auto marker = [&](const char* name) { return mygui_ext::FindChild(power, name)->IsActiveSelf(); };
+  roll->set_Value(1000);
+  RunFor(1.2);
+  roll->set_Value(800);
+  EXPECT_EQ(shown(), "800") << "settled, it shows the value at once for a frame";
+  RunFor(0.3);
+  EXPECT_GT(std::stoi(shown()), 800);
+  EXPECT_LT(std::stoi(shown()), 1000);
+  EXPECT_TRUE(marker("down"));
+  EXPECT_FALSE(marker("up"));
+  roll->set_Value(800);
+  EXPECT_EQ(shown(), "800");
+  RunFor(0.2);
+  EXPECT_EQ(shown(), "800") << "no second roll";
+  EXPECT_FALSE(marker("down") || marker("up"));
+
+  const Weak<SceneObject> text = mygui_ext::FindChild(root, "numbers/gain");
+  const auto gain = text->GetOrAddComponent<NumChangeEffect2>();
+  // The number and the gain shown, or the plain number and no gain.
+  const auto parts = [&]() -> std::pair<int, Optional<int>> {
+    const std::string drawn = mygui_ext::GetText(text);
+    std::smatch match;
+    if (std::regex_match(drawn, match, std::regex(R"((\d+) <color=green2>\+(-?\d+)</color>)"))) {
+      return {std::stoi(match[1]), std::stoi(match[2])};
+    }
+    return {std::stoi(drawn), {}};
+  };
+  gain->set_Value(100);
+  gain->CanChange = true;
+  gain->set_Value(130);
+  RunFor(0.5);
+  auto [number, added] = parts();
+  EXPECT_EQ(number, 100);
+  EXPECT_GT(added.value_or(0), 5);
+  EXPECT_LT(added.value_or(30), 25);
+  RunFor(0.75);
+  EXPECT_EQ(parts(), std::pair(100, Optional<int>(30))) << "held";
+  RunFor(0.75);
+  std::tie(number, added) = parts();
+  EXPECT_GT(number, 105);
+  EXPECT_LT(number, 125);
+  EXPECT_EQ(number + added.value_or(0), 130);
+  RunFor(0.8);
+  EXPECT_EQ(parts(), std::pair(130, Optional<int>()));
+
+  gain->CanChange = true;
+  gain->set_Value(125);
+  RunFor(1.2);
+  EXPECT_EQ(mygui_ext::GetText(text), "130 <color=green2>+-5</color>");
+  gain->set_Value(140);
+  EXPECT_EQ(mygui_ext::GetText(text), "140");
+  RunFor(0.2);
+  EXPECT_EQ(mygui_ext::GetText(text), "140");
+  EXPECT_FALSE(gain->CanChange);
+}
+
 TEST_F(CommonEffects, ACountDownShowsTheSecondsLeftRoundedUpAndEndsEmpty) {
   const auto panel = CountDownPanel::ShowCount(HostClock::Time() + 10);
   WaitUntilShown(panel);

@@ -19,7 +19,8 @@ float RateSince(float start, float seconds) {
   return seconds > 0 ? std::clamp((AppTime::realtimeSinceStartup - start) / seconds, 0.0F, 1.0F) : 1.0F;
 }
 
-/// A full bar stays just below the next level.
+/// A full bar stays just below the next level. A level that needs nothing, past the last row of its table, slides as
+/// its start, though it shows full.
 double ExpValue(const LevelExpInfo& info) {
   const double fraction = info.need_value > 0 ? static_cast<double>(info.cur_value) / info.need_value : 0;
   return info.cur_level + std::min(fraction, 0.9999);
@@ -56,6 +57,7 @@ void ExpChangeEffect::updateview(const Ref<LevelExpInfo>& beforegoInfo, const Re
   }
   if (beforeexpgo) mygui_ext::SetData(beforeexpgo, beforegoInfo);
   if (afterexpgo) mygui_ext::SetData(afterexpgo, aftergoInfo);
+  // A state not given is not drawn: the planned bar waits for its state, and a missing state of now leaves both off.
   if (m_afterInfo && aftergoInfo) {
     ShowBar(beforeexpgo, beforegoInfo);
     ShowBar(afterexpgo, aftergoInfo);
@@ -80,6 +82,7 @@ Ref<LevelExpInfo> ExpChangeEffect::getoldAfterInfo() const {
 
 Routine ExpChangeEffect::anieffect() {
   Task::SetLeave({this, [this] { updateview(m_beforeInfo, m_afterInfo); }});
+  // A bar with no state shown, or given none, does not slide.
   const Ref<LevelExpInfo> old_before = beforeexpgo ? mygui_ext::GetData(beforeexpgo).As<LevelExpInfo>() : nullptr;
   const Ref<LevelExpInfo> old_after = afterexpgo ? mygui_ext::GetData(afterexpgo).As<LevelExpInfo>() : nullptr;
   // Each frame shows the state that the slide has reached: the target's need on the target's level.
