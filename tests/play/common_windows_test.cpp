@@ -2,7 +2,11 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_logic.h"
@@ -12,6 +16,7 @@
 #include "features/role/character_model.h"
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_buy_coin_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/gang/gang.h"
 #include "platform/scene/scene_object.h"
@@ -38,6 +43,14 @@ class MoneyHost : public MyPanel2 {
   MoneyHost() : MyPanel2({.tree = "common_sub_views"}) {}
 
   const Ref<MoneyBarLogic> money = AddChild<MoneyBarLogic>("money_bar");
+};
+
+/// A bar on a part that holds none of its entries.
+class BareMoneyHost : public MyPanel2 {
+ public:
+  BareMoneyHost() : MyPanel2({.tree = "common_sub_views"}) {}
+
+  const Ref<MoneyBarLogic> money = AddChild<MoneyBarLogic>("numbers");
 };
 
 class CommonWindowsTest : public PlayTest {
@@ -155,6 +168,60 @@ TEST_F(CommonWindowsTest, AFullStoreTellsItsProductionWithOrWithoutABonus) {
     tip->Hide();
     WaitUntil("the tip gone", [] { return !UIManager::FindPanel<CommonTipPanel2>(); });
   }
+}
+
+// Below its size a store's entry opens the purchase of that resource, and no tip.
+TEST_F(CommonWindowsTest, AStoreBelowItsSizeOpensThePurchaseOfItsResource) {
+  role->iron = 1'999;
+  role->max_iron = 2'000;
+  host->money->UpdateUI();
+  RunFor(0.3);
+  for (const auto& [entry, type] :
+       {std::pair{"silver_item", ShopBuyCoinPanel::COIN_TYPE}, std::pair{"iron_item", ShopBuyCoinPanel::IRON_TYPE}}) {
+    SCOPED_TRACE(entry);
+    Click(CenterOf(Entry(entry)));
+    const Ref<ShopBuyCoinPanel> purchase = WaitForPanel<ShopBuyCoinPanel>();
+    EXPECT_EQ(purchase->shoptype, type);
+    EXPECT_FALSE(UIManager::FindPanel<CommonTipPanel2>());
+    purchase->Hide();
+    WaitUntil("the purchase closed", [] { return !UIManager::FindPanel<ShopBuyCoinPanel>(); });
+  }
+}
+
+// The honour entry waits for the merchant's feature, and comes in when that opens, with the window still open. A bar
+// whose part has no entries has no landing place for any currency, and a value written to it goes nowhere.
+TEST_F(CommonWindowsTest, TheHonourEntryComesInWithItsFeatureAndABarWithoutEntriesHasNoLandingPlace) {
+  const auto features = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+    features->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+      feature.open_func_id = id;
+      feature.condition = id == OpenFuncDefs::ID_SHOP_RAND ? 1 : 0;  // A task still to be done.
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(features->kOpcode), features);
+  role->honor = 321;
+  role->max_honor = 1'000;
+  host->money->set_mask(static_cast<int32_t>(host->money->mask()) | static_cast<int32_t>(MoneyMask::Honor));
+  EXPECT_FALSE(Entry("honor_item")->IsActiveSelf());
+
+  const auto opened = Make<PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE>([](auto& update) {
+    update.character_open_func.Ensure().push_back(Make<PackOpenFunc::CharacterOpenFunc>([](auto& feature) {
+      feature.open_func_id = OpenFuncDefs::ID_SHOP_RAND;
+      feature.is_open = 1;
+    }));
+  });
+  OpcodeMap::DispatchProbuf(ToInt(opened->kOpcode), opened);
+  RunFor(0.1);
+  EXPECT_TRUE(Entry("honor_item")->IsActiveSelf());
+  EXPECT_EQ(ValueOf("honor_item"), "321");
+
+  const auto bare = ShowNew<BareMoneyHost>();
+  WaitUntil("the bare bar", [&] { return bare->Visible(); });
+  for (int type = 0; type < static_cast<int>(MoneyType::COUNT); ++type) {
+    EXPECT_FALSE(bare->money->GetTypePosObj(static_cast<MoneyType>(type))) << type;
+  }
+  bare->money->UpdateItemValue(MoneyType::Gold, nullptr, "77", 0);
+  bare->money->UpdateUI();
 }
 
 TEST_F(CommonWindowsTest, TheFruitEntryShowsWhereGrowthFruitIsHad) {

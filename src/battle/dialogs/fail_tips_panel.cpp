@@ -78,6 +78,8 @@ void FailTipsPanel::OnShow() {
 
 void FailTipsPanel::OfferRevive() const {
   const int32_t stage_id = PluginMM::tollgate->model->CurrentTollgateID;
+  // A battle of no stage row (one the campaign did not start) offers no fight again: reading the row would throw out
+  // of the showing and leave the window with its buttons half set.
   if (!DB::TollgateBaseMap.HasKey(stage_id)) return;
   const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[stage_id];
   if (stage->parent_sort_id == kHardStage) return;

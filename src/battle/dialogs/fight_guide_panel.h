@@ -16,6 +16,8 @@ class FightGuidePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  // The battle shows one panel for all its lessons: each hiding forgets the pages, whose objects go with the tree,
+  // and the next showing gathers them anew.
   void OnHide() override { _guides.clear(); }
 
   Array<Weak<SceneObject>> _guides;

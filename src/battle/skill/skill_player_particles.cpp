@@ -83,6 +83,8 @@ void SkillPlayer::SkillAttackPartical(const SkillCommand_AttackPartical& command
       for (const int32_t id : heroes) Panel().PlayEffectOnHeroHead(effect_id, id);
       return;
     case from_3d_to_ui_effector_saoshe:
+      // The sweep crosses the whole row of heroes and aims at none of them, so it plays for any phase that has a list
+      // of targets, also one left empty because all its hits come in later sections; a phase without effects has none.
       if (targets) PlayWorldToUIEffect(attacker, height, {kMiddleHero}, effect_id);
       return;
     case follow_bone:

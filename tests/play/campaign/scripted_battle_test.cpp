@@ -19,6 +19,7 @@
 #include "battle/scenery/train.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
+#include "battle/skill/fight_cut_in_effect.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
@@ -725,6 +726,39 @@ TEST_F(ScriptedBattle, AnEnemysSkillLiftsItsPartsAboveTheShadeAndSpedUpOnlyAttac
   EXPECT_FALSE(At(7).EnemyAppear()->IsHightLight);
   EXPECT_EQ(cards->ChildCount(), standing);
   EXPECT_FALSE(shade->IsActiveSelf());
+}
+
+// A hero's skill films its cut-in, and its release then raises a pillar under each enemy it strikes; an enemy's skill
+// charges at its own feet and sends a bolt to each hero it strikes, none to one who only shares the harm.
+TEST_F(ScriptedBattle, ASkillsParticlesGoWhereTheirKindsSay) {
+  constexpr int32_t kPillar = 420010, kCharge = 420030, kBolt = 420040;
+  const auto playing = [](int32_t kind) {
+    int count = 0;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      count += effect->res_id / 10 == kind / 10 && !effect->IsExpire();
+    }
+    return count;
+  };
+  const Ref<Fighter> hero = battle->GetFighter(1);
+  hero->mp = hero->max_mp;
+  battle->OnHeroPlaySkill(hero);
+  Answer(Format(R"({{op: 1, op_skill: {{fighter_aoi_id: 1, skill_id: {0},
+    between: [{{target_id: 6, hp_change: -1}}, {{target_id: 7, hp_change: -1}}]}}}})",
+                hero->skill_id));
+  WaitUntil("the cut-in", [] { return FightCutInEffect::CutinNow.has_value(); });
+  EXPECT_EQ(playing(kPillar), 0);
+  WaitUntil("the pillars", [&] { return playing(kPillar) > 0; }, 10);
+  EXPECT_EQ(playing(kPillar), 2);
+  WaitUntil("the skill's end", [&] { return !battle->IsHeroTaskPlaying(); });
+  WaitForTurn();
+
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 5, op_skill: {fighter_aoi_id: 7, skill_id: 2001,
+    between: [{target_id: 2, hp_change: -1}, {target_id: 4, hp_change: -1}, {target_id: 3, hp_change: -1, is_fentan: 1}]}}]})");
+  WaitUntil("the charge", [&] { return playing(kCharge) > 0; }, 10);
+  EXPECT_EQ(playing(kCharge), 1);
+  WaitUntil("the bolts", [&] { return playing(kBolt) > 0; }, 10);
+  EXPECT_EQ(playing(kBolt), 2);
+  WaitForTurn();
 }
 
 // A piece change without bubble life and ice leaves neither behind, and a substitute is marked only in the phases

@@ -9,12 +9,33 @@
 #include "battle/fighter/fight_utils.h"
 #include "battle/fighter/fighter.h"
 #include "battle/fighter/fighter_buffer.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_messages.h"
+#include "core/scene/scene_model.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/campaign/battle.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/battle.h"
+#include "data/entity/character.h"
 #include "data/entity/mode.h"
+#include "data/entity/scene.h"
 #include "data/entity/skill.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "resource/lang/lang.h"
 #include "resource/web/cache_loader.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -137,6 +158,7 @@ TEST_F(BattleTips, EachLentHeroWaitsForATap) {
   EXPECT_FALSE(panel->IsShow());
 }
 
+// A page asked for while its closing clip plays stays; shown again for the next lesson, the panel has its pages once.
 TEST_F(BattleTips, AGuidePageThatIsAskedForWhileItClosesStays) {
   const auto panel = ShowNew<FightGuidePanel>();
   WaitUntilShown(panel);
@@ -150,6 +172,76 @@ TEST_F(BattleTips, AGuidePageThatIsAskedForWhileItClosesStays) {
   panel->PlayHideEffect();
   RunFor(0.6);
   EXPECT_FALSE(panel->IsShow());
+
+  // The next lesson shows the same panel, whose pages are its new tree's.
+  panel->Show();
+  WaitUntilShown(panel);
+  EXPECT_FALSE(FindNode("guide1"));
+  panel->ShowGuide(2, false);
+  EXPECT_TRUE(FindNode("guide2"));
+  EXPECT_FALSE(FindNode("guide1"));
+}
+
+// The defeat window offers to fight on only where the stage allows it, with the item or its price in diamonds;
+// with its advice locked a defeat leaves the scene and opens nothing. The back key closes neither dialog.
+TEST_F(BattleTips, TheDefeatWindowOffersToFightOnOnlyWhereTheStageAllowsIt) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  constexpr int32_t kStage = 101010;  // Of the main line.
+  constexpr int32_t kHardStage = 990002;
+  constexpr int32_t kReviveItem = 21011811;
+  DB::TollgateBaseMap.Set(kHardStage, Make<entity::TollgateBase>([](auto& row) { row.parent_sort_id = 2; }));
+  const std::string by_price =
+      Lang::GetString("fight_fail_tips_zaizhan", Format("#572{0}", PluginMM::equip->model->GetEquipPrice(kReviveItem)));
+  const std::string by_item = Lang::GetString("fight_fail_tips_zaizhan", "#5941");
+  const struct {
+    const char* what;
+    int32_t stage, sort;
+    bool item;
+    const char* offer;  ///< Null when there is no fight again.
+  } kCases[] = {{"main line", kStage, SceneDefs::SCENE_SORT_ID_TOLLGATE, false, by_price.c_str()},
+                {"with the item", kStage, SceneDefs::SCENE_SORT_ID_TOLLGATE, true, by_item.c_str()},
+                {"an activity's scene", kStage, SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE, false, nullptr},
+                {"a hard stage", kHardStage, SceneDefs::SCENE_SORT_ID_TOLLGATE, false, nullptr},
+                {"a stage of no row", 990003, SceneDefs::SCENE_SORT_ID_TOLLGATE, false, nullptr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    PluginMM::tollgate->model->CurrentTollgateID = c.stage;
+    (PluginMM::scene->model->SceneBase = New<entity::SceneBase>())->scene_sort_id = c.sort;
+    PluginMM::package->model->ItemList.clear();
+    if (c.item) {
+      PluginMM::package->model->ItemList.push_back(Make<PackChItemPackage::ItemPackage>([&](auto& entry) {
+        entry.equip_id = kReviveItem;
+        entry.stack_num = 1;
+      }));
+    }
+    FailTipsPanel::ShowFailPanel();
+    const auto defeat = FindOne<FailTipsPanel>();
+    WaitUntilShown(defeat);
+    EXPECT_TRUE(FindNode("btn_summon"));
+    EXPECT_TRUE(FindNode("btn_upgrade"));
+    EXPECT_EQ(static_cast<bool>(FindNode("btn_fight")), c.offer != nullptr);
+    if (c.offer) EXPECT_EQ(TextOf("btn_fight/content"), c.offer);
+    PressBack();
+    RunFor(0.5);
+    EXPECT_TRUE(defeat->IsShow());
+    FailTipsPanel::HideFailPanel();
+    WaitUntil("the defeat hidden", [&] { return !defeat->IsShow(); }, 2);
+  }
+
+  const auto talk = FightTalktipsPanel::ShowRefightEnter();
+  WaitUntilShown(talk);
+  PressBack();
+  RunFor(0.5);
+  EXPECT_TRUE(talk->IsShow());
+  talk->Hide();
+
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_ZHANBAI_REMIND)->is_open = false;
+  sandbox.game.RecordRequests();
+  FailTipsPanel::ShowFailPanel();
+  WaitUntil("the scene left", [&] { return !sandbox.game.Requests<PackScene::C2M_SCENE_LEAVE_SCENE>().empty(); });
+  RunFor(0.5);
+  EXPECT_FALSE(FindOne<FailTipsPanel>()->IsShow());
 }
 
 TEST_F(BattleTips, TheRoundsLeftAddUpAndTheirPanelGoes) {
