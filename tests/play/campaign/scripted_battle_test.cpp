@@ -761,6 +761,22 @@ TEST_F(ScriptedBattle, ASkillsParticlesGoWhereTheirKindsSay) {
   WaitForTurn();
 }
 
+// A skill that pursues on a death marks the hero whom its middle hit kills, and with no pursuit in its answer plays
+// the rest of its timeline at once: its attacker comes down right after the hit, not 0.75 s later.
+TEST_F(ScriptedBattle, APursuitOnDeathMarksTheFallenHeroAndWithoutAPursuitEndsAtOnce) {
+  constexpr int32_t kFallenMark = 412120;
+  DB::SkillDetailMap[2001]->sort_id = 22;
+  BeginEnemyTurn(Format(R"({{enemy_use_skill: [{{fight_sequence_id: 5, objs_update: [{{id: 2, hp: 0}}],
+    op_skill: {{fighter_aoi_id: 7, skill_id: 2001, between: [{{target_id: 2, hp_change: {0}}}]}}}}]}})",
+                        -At(2).ui_hp));
+  WaitUntil("the attacker lifted", [&] { return At(7).EnemyAppear()->IsHightLight; });
+  WaitForEffect(kFallenMark);
+  EXPECT_TRUE(At(2).IsUIDead());
+  RunFor(0.2);
+  EXPECT_FALSE(At(7).EnemyAppear()->IsHightLight);
+  WaitForTurn();
+}
+
 // A piece change without bubble life and ice leaves neither behind, and a substitute is marked only in the phases
 // where it takes a hit.
 TEST_F(ScriptedBattle, AnEnemysSkillChangesPiecesAndMarksItsSubstituteWhereItIsHit) {
