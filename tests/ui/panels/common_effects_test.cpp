@@ -654,6 +654,28 @@ TEST_F(CommonEffects, ALineFadesAwayAtTheStripsLeftEdge) {
   EXPECT_NEAR(wide->GetComponent<CanvasRenderer>()->alpha(), inside() / shown, 0.02F);
 }
 
+// A line enters at the height of its lane, named after it. A strip shown again starts empty: what waited, and what
+// came while it was hidden, is dropped.
+TEST_F(CommonEffects, AStripShownAgainStartsEmpty) {
+  const auto host = Shown<SubViews>();
+  const Weak<SceneObject> strip = host->FindChild("strip/list");
+  for (const char* line : {"a", "b", "c"}) host->strip->AddText(line);
+  RunFor(0.2);
+  ASSERT_THAT(ActiveTexts(strip), ElementsAre("a"));
+  const Weak<SceneObject> first = strip->Child(0);
+  const int lane = std::stoi(first->name);
+  EXPECT_NEAR(first->rectTransform()->AnchoredPosition().y, strip->rectTransform()->Size().y * lane / 8, 0.01);
+  host->Hide();
+  host->strip->AddText("d");
+  host->Show();
+  WaitUntilShown(host);
+  RunFor(3);
+  EXPECT_THAT(ActiveTexts(host->FindChild("strip/list")), ElementsAre());
+  host->strip->AddText("e");
+  RunFor(0.2);
+  EXPECT_THAT(ActiveTexts(host->FindChild("strip/list")), ElementsAre("e"));
+}
+
 TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {
   const auto host = Shown<SubViews>();
   const Weak<SceneObject> strip = host->FindChild("strip/list");

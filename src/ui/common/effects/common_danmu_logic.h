@@ -7,7 +7,8 @@ namespace dravik {
 /// Lets lines of text drift across a strip, on the layout part "danmu". Every showing starts empty.
 class CommonDanmuLogic : public UILogic {
  public:
-  /// The lines that wait: past them, the oldest waiting line gives way.
+  /// The lines that wait: past them, the oldest waiting line gives way. A boss's history brings lines faster than one
+  /// in 2 s, so a strip shown for long would otherwise fall ever further behind the fight, and its queue grow.
   static constexpr int kMaxWaiting = 30;
 
   void AddText(std::string text) {

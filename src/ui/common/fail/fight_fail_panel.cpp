@@ -38,6 +38,7 @@ void FightFailPanel::OnShow() {
     ways.push_back(way);
   }
   m_itemlist->UpdateItems(ways, [](Weak<SceneObject> item, Ref<entity::StrongWay> way) {
+    mygui_ext::SetData(item, way);
     mygui_ext::SetText(item, "title", way->title);
     mygui_ext::SetText(item, "content", way->desc);
     mygui_ext::SetRawImage(item, "Image", way->icon);

@@ -1,10 +1,18 @@
+#include <algorithm>
+
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/character.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -17,6 +25,59 @@ namespace dravik {
 namespace {
 
 PANEL_ROW(FightFailPanel) { return ShowOne<FightFailPanel>(4); }
+
+/// Every feature but those named.
+void OpenAllBut(std::initializer_list<int32_t> locked) {
+  const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+    push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+      feature.open_func_id = id;
+      feature.condition = std::ranges::find(locked, id) == locked.end() ? 0 : 1;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_BASE_INFO::kOpcode), push);
+}
+
+// The advice opens only with its feature and early in the campaign. A way whose feature is locked is left out, and
+// one barred from the scene of the lost battle too; a way with a feature leads there and closes the advice.
+TEST_F(Panels, FightFailPanel_ListsTheWaysThatItsFeaturesAndTheLostScenesAllow) {
+  const auto role = New<entity::Character>();
+  role->max_tollgate_id = 106100;
+  PluginMM::character->model->Character = role;
+  OpenAllBut({OpenFuncDefs::ID_ZHANBAI_REMIND});
+  EXPECT_FALSE(FightFailPanel::ShowPanel(4));
+  OpenAllBut({OpenFuncDefs::ID_ZHENRONG});
+  role->max_tollgate_id = 106101;
+  EXPECT_FALSE(FightFailPanel::ShowPanel(4));
+  role->max_tollgate_id = 106100;
+
+  const auto titles = [](const Ref<FightFailPanel>& panel) {
+    const Weak<List> list = panel->FindChild<List>("list");
+    std::string shown;
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      const Weak<SceneObject> way = list->GetItem(i);
+      shown += mygui_ext::GetText(mygui_ext::FindChild(way, "title"));
+      shown += mygui_ext::FindChild(way, "btn_goto")->IsActiveSelf() ? " (go); " : "; ";
+      EXPECT_TRUE(mygui_ext::GetData(way).As<entity::StrongWay>()) << "each way carries its row";
+    }
+    return shown;
+  };
+  for (const auto& [scene, expected] : {std::pair{3, "Level up your heroes (go); "},
+                                        std::pair{4, "Level up your heroes (go); Match bigger groups; "}}) {
+    const auto panel = FightFailPanel::ShowPanel(scene);
+    ASSERT_TRUE(panel);
+    WaitUntilShown(panel);
+    EXPECT_EQ(titles(panel), expected) << scene;
+    panel->Hide();
+  }
+
+  const auto panel = FightFailPanel::ShowPanel(4);
+  WaitUntilShown(panel);
+  Tap(mygui_ext::FindChild(panel->FindChild<List>("list")->GetItem(0), "btn_goto"));
+  EXPECT_TRUE(PluginMM::hero->HeroPanelVisabel()) << "the heroes, where they level up";
+  RunFor(0.5);
+  EXPECT_FALSE(panel->IsShow());
+}
 
 Ref<OtherRoleInfo> Rival(int32_t gang_id) {
   const auto rival = New<OtherRoleInfo>();
