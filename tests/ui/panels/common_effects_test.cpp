@@ -29,8 +29,11 @@
 #include "ui/text/art/art_text.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/events/ui_event.h"
+#include "ui/widgets/events/ui_event_listener.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/light/light_button.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/light/seed.h"
 #include "util/time/time_utils.h"
@@ -674,6 +677,37 @@ TEST_F(CommonEffects, AStripShownAgainStartsEmpty) {
   host->strip->AddText("e");
   RunFor(0.2);
   EXPECT_THAT(ActiveTexts(host->FindChild("strip/list")), ElementsAre("e"));
+}
+
+// The chosen items show chosen; "back" and "btn_exit" hide the picker and tell its owner, another button does nothing.
+TEST_F(CommonEffects, APickerShowsItsChoicesAndClosesByItsButtons) {
+  const auto host = Shown<SubViews>();
+  for (const int32_t id : {21010115, 21010346, 21012701, 21010114, 21010601}) {
+    const auto& info = host->picker->itemlist.emplace_back(New<SelectItemInfo>());
+    info->baseinfo = DB::EquipBaseDic[id];
+    info->check = id == 21010346 || id == 21012701;
+  }
+  int closed = 0;
+  host->picker->Onclose = Unowned([&closed] { ++closed; });
+  const Weak<SceneObject> node = host->FindChild("picker");
+  host->picker->InitLogic(node);
+  RunFor(0.3);
+  const Weak<LightList> list = host->FindChild<LightList>("picker/scroll/list");
+  EXPECT_EQ(list->GetSelectedItemCount(), 2);
+  EXPECT_EQ(list->GetSelectedItem()->data().As<SelectItemInfo>(), host->picker->itemlist[1]);
+  for (const char* button : {"btn_other", "back", "btn_exit"}) {
+    SCOPED_TRACE(button);
+    node->SetActive(true);
+    RunFor(0.1);
+    closed = 0;
+    // A widget of that name under the picker's object, which hears its click.
+    list->sceneObject()->name = button;
+    node->GetComponent<UIEventListener>()->HandleEvent(*list, UIEvent::Click, nullptr);
+    list->sceneObject()->name = "list";
+    const bool closes = std::string_view(button) != "btn_other";
+    EXPECT_EQ(closed, closes ? 1 : 0);
+    EXPECT_EQ(node->IsActiveSelf(), !closes);
+  }
 }
 
 TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {
