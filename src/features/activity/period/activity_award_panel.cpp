@@ -54,9 +54,9 @@ void PlayReadyEffect(const Weak<SceneObject>& box) {
 ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
     : MyPanel2(Dialog(Format("period_act_{0}_jifen", style_id), {.closes_on = {CompId::OUTSIDE}})),
       activityid(activity_id) {
-  RefreshOn(PluginMM::period_activity->model->EventSelfDataUpdate, &ActivityAwardPanel::updateview);
-  RefreshOn(PluginMM::activity_award->model->OnDataUpdate, &ActivityAwardPanel::updateview);
-  RefreshOn(PluginMM::charge->model->OnMonthUpdate, &ActivityAwardPanel::updateview);
+  RefreshOn(PluginMM::period_activity->model->EventSelfDataUpdate);
+  RefreshOn(PluginMM::activity_award->model->OnDataUpdate);
+  RefreshOn(PluginMM::charge->model->OnMonthUpdate);
   ClickOn("btn_yueka_buy", [] { ShowNew<MonthTip2Panel>(); });
   ClickOn("lock", [] { PluginMM::shop->showShop("menu_yueka"); });
   ClickOn("normal_item", &ActivityAwardPanel::ClickNormalAward);
@@ -65,14 +65,14 @@ ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
 
 void ActivityAwardPanel::OnShow() { PluginMM::activity_award->model->SendReq(activityid); }
 
-void ActivityAwardPanel::updateview() {
+void ActivityAwardPanel::OnRefresh() {
   const PeriodActivityControl& activities = *PluginMM::period_activity;
   m_activity_startTime = activities.GetActiveFuncStartTime(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
   m_activity_open = activities.IsActiveFuncStart(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
   m_datainfo = PluginMM::activity_award->model->GetAwardInfo(activityid);
   if (!m_datainfo) return Log::LogError("活动{0}奖励数据是空", activityid);
   // Until the rewards end while the activity runs, and until it starts before.
-  StartTask("time_info", Countdown::Follow(FindChild("time_info/text"), {this, [this]() -> int64_t {
+  StartTask("time_info", Countdown::Follow(_left_time, {this, [this]() -> int64_t {
     return m_activity_open && m_datainfo ? m_datainfo->reward_end_time : m_activity_startTime;
   }}));
 
@@ -83,7 +83,7 @@ void ActivityAwardPanel::updateview() {
   const auto& levels = m_datainfo->rewardlist;
   const Array<Ref<scoreAwardData>> shown =
       levels.Copy().Where([](const auto& level) { return level->baseinfo() != nullptr; });
-  const Weak<List> list = FindChild<List>("item_list");
+  const Weak<List> list = _levels;
   list->UpdateItems(shown, [levels, score, haveplus](Weak<SceneObject> item, Ref<scoreAwardData> level) {
     const Ref<entity::ScoreAward> row = level->baseinfo();
     item->name = Format("rewarditem{0}", levels->IndexOf(level));
@@ -149,11 +149,9 @@ void ActivityAwardPanel::updateview() {
     FindChild<ScrollRect>("scroll_rect")->MoveToTarget(target, true, false);
   }
   const float length = list->sceneObject()->rectTransform()->Size().y - 0.5F * last_base;
-  for (const char* part : {"progress_bar/img", "progress_bar/border"}) {
-    const Weak<SceneObject> node = FindChild(part);
-    node->rectTransform()->SetSize(1, length);
-  }
-  FindChild<Image>("progress_bar/img")->set_fillAmount(length > 0 ? filled / length : 0);
+  _bar->rectTransform()->SetSize(1, length);
+  _bar_border->rectTransform()->SetSize(1, length);
+  _bar->set_fillAmount(length > 0 ? filled / length : 0);
 }
 
 void ActivityAwardPanel::ClickAward(bool plus) {

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class Image;
+class List;
 class Text;
 struct ActivityAwardInfo;
 
@@ -16,9 +18,10 @@ class ActivityAwardPanel : public MyPanel2 {
   const int activityid;
 
  private:
+  /// Asks for the awards' states, once a showing.
   void OnShow() override;
-  void OnRefresh() override { updateview(); }
-  void updateview();
+  /// The score, the time left, each threshold's awards and the bar up to the score, the first claim in view.
+  void OnRefresh() override;
   void ClickAward(bool plus);
   void ClickNormalAward() { ClickAward(false); }
   void ClickPlusAward() { ClickAward(true); }
@@ -26,6 +29,10 @@ class ActivityAwardPanel : public MyPanel2 {
   Ref<ActivityAwardInfo> m_datainfo;
   int m_activity_startTime = 0;
   bool m_activity_open = false;
+  Node<SceneObject> _left_time{this, "time_info/text"};
+  Node<List> _levels{this, "item_list"};
+  Node<Image> _bar{this, "progress_bar/img"};
+  Node<SceneObject> _bar_border{this, "progress_bar/border"};
 };
 
 }  // namespace dravik

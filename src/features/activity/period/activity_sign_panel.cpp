@@ -40,7 +40,7 @@ bool Holds(const Repeated<int32_t>& days, int32_t day) { return days && days->Co
 ActivitySignPanel::ActivitySignPanel(int activity_id, int style_id)
     : MyPanel2(Dialog(Format("period_act_{0}_sign", style_id), {.closes_on = {CompId::OUTSIDE}})),
       activityid(activity_id) {
-  RefreshOn(PluginMM::activity_sign->model->OnSignUpdate, &ActivitySignPanel::onDataupdate);
+  RefreshOn(PluginMM::activity_sign->model->OnSignUpdate);
   ClickOnData(&ActivitySignPanel::TapDay);
 }
 
@@ -58,7 +58,7 @@ bool ActivitySignPanel::IsLogged(entity::ActivitySign& row) const {
   return m_activity_open && m_signinfo && Holds(m_signinfo->login_day, row.dayNum());
 }
 
-void ActivitySignPanel::updateview() {
+void ActivitySignPanel::OnRefresh() {
   const PeriodActivityControl& activities = *PluginMM::period_activity;
   int start = 0;
   int end = 0;
@@ -73,7 +73,7 @@ void ActivitySignPanel::updateview() {
 
   const Array<Ref<entity::ActivitySign>> rows =
       DB::ActivitySignList.Where([&](const auto& row) { return row->active_id == activityid; });
-  const Weak<SceneObject> box = FindChild("signbox");
+  const Weak<SceneObject> box = _calendars;
   for (const Ref<SceneObject>& layout : box->Children()) layout->SetActive(false);
   have_redflag = false;
   if (days < 1) return SetActive("times", false);
@@ -112,7 +112,7 @@ bool ActivitySignPanel::updateItem(const Weak<SceneObject>& item, const Ref<enti
 }
 
 Routine ActivitySignPanel::CountTime() {
-  const Weak<SceneObject> label = FindChild("times/Text");
+  const Weak<SceneObject> label = _left_time;
   SetActive("times/icon_clock", !have_redflag);
   if (have_redflag) {
     mygui_ext::SetText(label, Lang::GetString("sign_tip9"));

@@ -24,11 +24,10 @@ class ActivitySignPanel : public MyPanel2 {
   const int activityid;
 
  private:
-  void OnRefresh() override { updateview(); }
+  /// The calendar of the activity's length, each day signed, to sign or to make up, and the time to the next day.
+  void OnRefresh() override;
   /// A day's tap: its reward's tip once signed or before it begins, else its sign or its make-up.
   void TapDay(const Ref<entity::ActivitySign>& row);
-  void onDataupdate(int /*activity_id*/) { updateview(); }
-  void updateview();
   /// Draws one day; true when it can be signed now.
   bool updateItem(const Weak<SceneObject>& item, const Ref<entity::ActivitySign>& row, int day);
   /// The time to the open sign-in's next day, or to its start; or that a day waits to be signed.
@@ -42,6 +41,8 @@ class ActivitySignPanel : public MyPanel2 {
   int m_activity_startTime = 0;
   bool m_activity_open = false;
   bool have_redflag = false;
+  Node<SceneObject> _calendars{this, "signbox"};  ///< One calendar a length, "signlist<days>".
+  Node<SceneObject> _left_time{this, "times/Text"};
 };
 
 }  // namespace dravik

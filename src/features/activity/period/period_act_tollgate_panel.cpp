@@ -107,7 +107,7 @@ void PeriodActTollgatePanel::UpdateUI() {
       shown.push_back(stage);
     }
   }
-  const Weak<List> list = FindChild<List>("content");
+  const Weak<List> list = _stages;
   list->UpdateItems(shown, {this, &PeriodActTollgatePanel::OnInitItem}, 1);
   if (_next_tollgate) {
     if (const Weak<SceneObject> item = list->FindItemByData(Value(_next_tollgate))) {
@@ -151,7 +151,7 @@ void PeriodActTollgatePanel::UpdateSummonEquipProgress() {
     }
   }
   SetText("stage_info/normal_progress/Text", Format("{0}/{1}", collected, total));
-  FindChild<ClipSlider>("pic")->SetValue(total < 1 ? 0.F : static_cast<float>(collected) / static_cast<float>(total));
+  _sigils->SetValue(total < 1 ? 0.F : static_cast<float>(collected) / static_cast<float>(total));
   for (int i = 1; i <= kStars; ++i) {
     const Weak<SceneObject> star = FindChild(Format("stage_info/starbox/star{0}", i));
     star->SetActive(i <= achievement_stages);

@@ -56,6 +56,16 @@ void PeriodActTollgateResultPanel::ShowNormalResult() {
   TollgatePassRewardPanel::ShowPanel(true, _activity_id);
 }
 
+/// The stage's points, where its activity scores them; null where the plain pass rewards stand for the result.
+const PackTollgate::TollgateActiveFinishInfo* PeriodActTollgateResultPanel::Scored() {
+  const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish = PluginMM::tollgate->model->finish_info;
+  if (!finish || !finish->active_finish) return nullptr;
+  const PackTollgate::TollgateActiveFinishInfo& active = *finish->active_finish;
+  const auto function =
+      PluginMM::period_activity->GetAcitveDetail(active.active_id, ActiveDefs::ACTiVE_SORT_ID_FOR_TOLLGATE);
+  return function && function->param == 0 ? nullptr : &active;
+}
+
 void PeriodActTollgateResultPanel::OnShow() {
   _activity_id = 0;
   BackKey::TakeWhileShown(this);
@@ -70,15 +80,19 @@ void PeriodActTollgateResultPanel::OnShow() {
     Log::LogError("没有活动关卡数据");
     return ShowNormalResult();
   }
-  const PeriodActivityControl& activities = *PluginMM::period_activity;
-  const auto function = activities.GetAcitveDetail(active->active_id, ActiveDefs::ACTiVE_SORT_ID_FOR_TOLLGATE);
-  if (function && function->param == 0) {
-    _activity_id = active->active_id;
-    return ShowNormalResult();
-  }
+  _activity_id = active->active_id;
+  if (!Scored()) return ShowNormalResult();
+  const int gained =
+      active->acitve_win_point.value_or(0) + active->active_perfect_point.value_or(0) + active->active_achieve_point;
+  StartTask("score_cycle", ScoreCycle(active->active_id, gained));
+}
+
+void PeriodActTollgateResultPanel::OnRefresh() {
+  const PackTollgate::TollgateActiveFinishInfo* active = Scored();
+  if (!active) return;
   const int win = active->acitve_win_point.value_or(0);
   const int perfect = active->active_perfect_point.value_or(0);
-  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[finish->tollgate_id];
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[PluginMM::tollgate->model->finish_info->tollgate_id];
   const int difficulty = stage->function_value1 < 2 ? 1 : stage->function_value1;
   const std::string icon = ActiveBossControl::GetDifficultIcon(difficulty);
   const Ref<PackTollgate::ActiveTollgate>& old = active->old_active_tollgate;
@@ -101,7 +115,6 @@ void PeriodActTollgateResultPanel::OnShow() {
     }
   }
   SetText("result_info/score", Lang::GetString("period_act_tollgate_heji", icon, win + perfect + achieved));
-  _activity_id = active->active_id;
 
   bool ranked = false;
   try {
@@ -117,12 +130,11 @@ void PeriodActTollgateResultPanel::OnShow() {
   if (!ranked) {
     for (const char* part : {"rank_info/Text1", "rank_info/pic", "rank_info/Text2"}) SetActive(part, false);
   }
-  StartTask("score_cycle", ScoreCycle(active->active_id, win + perfect + active->active_achieve_point));
 }
 
 Routine PeriodActTollgateResultPanel::ScoreCycle(int active_id, int gained) {
-  const Weak<SceneObject> obj = FindChild("jifen_info");
-  const Weak<Image> bar = FindChild<Image>("jifen_info/progress_bar");
+  const Weak<SceneObject> obj = _score;
+  const Weak<Image> bar = _score_bar;
   const int total = PluginMM::period_activity->model->GetTotalScore(active_id);
   int before = total - gained;
   if (before < 0) Log::LogError("积分错误，总积分{0}， 本次获得积分{1}", total, gained);
@@ -147,7 +159,7 @@ Routine PeriodActTollgateResultPanel::ScoreCycle(int active_id, int gained) {
   for (const Ref<entity::ScoreAward>& row : pending) {
     try {
       const ValueList& awards = card ? row->month_card_plus_awards : row->normal_awards;
-      mygui_ext::SetRawImage(FindChild("jifen_info/icon"),
+      mygui_ext::SetRawImage(_score_award.get(),
                              AtlasNameUtils::GetEquipIcon(ConvertUtils::ToInt((*awards)[0][0].ToString())));
     } catch (const std::exception& error) {
       Log::LogError(error.what());
@@ -183,8 +195,7 @@ Routine PeriodActTollgateResultPanel::ScoreCycle(int active_id, int gained) {
 }
 
 bool PeriodActTollgateResultPanel::OnPressBack() {
-  const Weak<SceneObject> info = FindChild("info");
-  if (info && info->IsActiveSelf()) ShowNormalResult();
+  if (_info && _info->IsActiveSelf()) ShowNormalResult();
   return true;
 }
 

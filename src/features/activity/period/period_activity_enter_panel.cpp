@@ -297,7 +297,7 @@ PeriodActivityYuRePanel::PeriodActivityYuRePanel(int active_id, int style_id, in
 void PeriodActivityYuRePanel::OnShow() { StartTask("text_time", UpdateTime()); }
 
 Routine PeriodActivityYuRePanel::UpdateTime() {
-  co_yield Task::Call(Countdown::Run(FindChild("times"), StartTime, Countdown::InText("period_act_open_time2")));
+  co_yield Task::Call(Countdown::Run(_left_time, StartTime, Countdown::InText("period_act_open_time2")));
   SetText("times", "");
 }
 

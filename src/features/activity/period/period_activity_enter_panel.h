@@ -66,6 +66,8 @@ class PeriodActivityYuRePanel : public MyPanel2 {
   void OnShow() override;
   void OnClick(const std::string& id) override { Hide(); }
   Routine UpdateTime();
+
+  Node<SceneObject> _left_time{this, "times"};
 };
 
 }  // namespace dravik
