@@ -37,7 +37,7 @@ void AdventureControl::ShowAdventurePanel(int activety_id, int left_start_time, 
       PluginMM::period_activity->GetAcitveDetail(activety_id, ACTiVE_SORT_ID_FOR_ADVENTURE);
   if (!function) return;
   const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[activety_id];
-  _adventure_panel = ShowNew<AdventurePanel>(
+  ShowNew<AdventurePanel>(
       AdventurePanel::Opening{.tree = Format("period_act_{0}_adventure", activity ? activity->canvas_stype_id : 1),
                               .parent_sort_id = function->param,
                               .activity_id = activety_id,

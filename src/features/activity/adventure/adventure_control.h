@@ -7,7 +7,6 @@
 
 namespace dravik {
 
-class AdventurePanel;
 namespace PackActivityTollgate {
 struct TollgatePerson;
 }
@@ -84,9 +83,6 @@ class AdventureControl : public Control {
   void ShowTollgateResultPanel();
 
   const Ref<AdventureModel> model = NewModel<AdventureModel>(this);
-
- private:
-  Weak<AdventurePanel> _adventure_panel;  ///< The last map window opened.
 };
 
 }  // namespace dravik
