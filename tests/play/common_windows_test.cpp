@@ -9,6 +9,10 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/equip/item_get_panel.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_model.h"
@@ -19,6 +23,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/gang/gang.h"
+#include "platform/host/screen.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_control.h"
@@ -340,6 +345,36 @@ TEST_F(CommonWindowsTest, AnArenaDefenceCardShowsOneNamedTeamAndAGuildMemberThei
   Click(CenterOf(card->FindChild("btn_check")));
   WaitUntil("the guild asked for", [&] { return asked == 1; });
   EXPECT_TRUE(card->Visible());
+}
+
+// A hold on a hero of another player's team opens that hero's detail.
+TEST_F(CommonWindowsTest, AHoldOnAnotherPlayersHeroOpensItsDetail) {
+  const Ref<OtherRoleInfo> rival = RivalWithTeams();
+  const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([](auto& d) {
+    d.ch_hero_id = 41;
+    d.hero_id = 10102;
+    d.level = 12;
+    d.star_level = 2;
+    d.skill_levels = Array<int32_t>{1};
+  }));
+  const auto position = New<ZhenRongHeroInfo>();
+  position->ch_hero = hero;
+  rival->zhengrongData->GetZhenrong(2)->heroList.Ensure().push_back(position);
+  const auto card = CommonPlayerInfoPanel::ShowPanel(rival, 1);
+  WaitUntil("the card", [&] { return card->Visible(); });
+  RunFor(0.3);
+  // The hero's card in the team in view, the chosen one.
+  Weak<SceneObject> hero_card;
+  for (int index = 0; index < 2 && !hero_card; ++index) {
+    const Weak<SceneObject> place =
+        card->FindChild(Format("team_box_logic/teamcontent/teamlist/teamitem{0}/heroitem0", index));
+    if (place && CenterOf(place).x > 0 && CenterOf(place).x < Screen::Size().x) hero_card = place;
+  }
+  ASSERT_TRUE(hero_card);
+  Press(CenterOf(hero_card));
+  const Ref<HeroInfoPanel> detail = WaitForPanel<HeroInfoPanel>();
+  Release();
+  EXPECT_EQ(detail->Herolist, (Array<Ref<HeroInfo>>{hero}));
 }
 
 // A ranked player's card shows the class's badge beside the head, and the head keeps the player's level.

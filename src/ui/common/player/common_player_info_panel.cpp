@@ -114,6 +114,8 @@ Array<Ref<ZhenRongDetail>> CommonPlayerInfoPanel::LineupsToShow(Ref<ZhenRongDeta
   return shown;
 }
 
+// The team's hero cards are the viewer's, which takes their taps and holds itself and opens the same detail, with the
+// team's heroes beside it; this serves a hold that reaches the window's own tree.
 void CommonPlayerInfoPanel::OnHold(const std::string& id, bool is_start) {
   if (!is_start) return;
   const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
