@@ -263,13 +263,19 @@ void Settle(Session& session, const Detail& detail, int32_t now) {
   CountSeasonCards(session, TaskDefs::TASK_TYPE_CNT_BUILDING_CREATE_OR_UPGRADE);
 }
 
+/// A push of the town's buildings, `details`, with its teams.
+template <class Push>
+Ref<Push> TownPush(const Town& town, const Array<Detail>& details) {
+  return Make<Push>([&](auto& r) {
+    for (const Detail& detail : details) r.data.Ensure().push_back(detail);
+    r.team_num_total = town.team_total;
+    r.team_num_free = FreeTeams(town);
+    if (town.team_expire > 0) r.team_expire = town.team_expire;
+  });
+}
+
 void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed) {
-  const auto push = New<M2C_BUILDINGS_POSITION_UPDATE>();
-  for (const Detail& detail : changed) push->data.Ensure().push_back(detail);
-  push->team_num_total = town.team_total;
-  push->team_num_free = FreeTeams(town);
-  if (town.team_expire > 0) push->team_expire = town.team_expire;
-  session.Send(push);
+  session.Send(TownPush<M2C_BUILDINGS_POSITION_UPDATE>(town, changed));
 }
 
 struct Boost {
@@ -304,12 +310,9 @@ int32_t Collect(const Ref<BuildingsCdInfo>& timer, int32_t now) {
 
 void SendTown(Session& session) {
   const Town& town = SubjectOf<Town>(session);
-  const auto push = New<M2C_BUILDINGS_POSITION_MAIN>();
-  for (const auto& [id, detail] : town.positions) push->data.Ensure().push_back(detail);
-  push->team_num_total = town.team_total;
-  push->team_num_free = FreeTeams(town);
-  if (town.team_expire > 0) push->team_expire = town.team_expire;
-  session.Send(push);
+  Array<Detail> all;
+  for (const auto& [id, detail] : town.positions) all.push_back(detail);
+  session.Send(TownPush<M2C_BUILDINGS_POSITION_MAIN>(town, all));
 }
 
 Detail BuildingAt(Session& session, int32_t position_id) { return PositionOf(SubjectOf<Town>(session), position_id); }
