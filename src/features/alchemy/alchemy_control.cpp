@@ -85,7 +85,7 @@ void AlchemyControl::FetchAlchemyAward(int32_t equip_id, int32_t num) {
 }
 
 void AlchemyControl::FetchDaxueAward(const SharedArray<Ref<PackGetHero::GetOneHero>>& data) {
-  CollectStatus = 1;
+  model->ShowCollectedHeroes();
   PluginMM::hero_summon->OnSummonSeveralHero(data);
 }
 

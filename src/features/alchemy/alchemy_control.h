@@ -75,8 +75,6 @@ class AlchemyControl : public Control {
   static Array<std::pair<int32_t, int32_t>> Materials(const entity::BuildingsLianJinHouse& data);
 
   const Ref<AlchemyModel> model = NewModel<AlchemyModel>(this);
-  /// 1 while the daxue's heroes are being shown; the card flip makes it 2 when it closes. Never back to 0.
-  int32_t CollectStatus = 0;
 };
 
 }  // namespace dravik

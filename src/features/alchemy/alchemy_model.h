@@ -41,7 +41,18 @@ class AlchemyModel : public Model {
   /// The last whole list; null until the first.
   Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> main_info;
 
+  /// Of the heroes that a daxue gave: 0 before any were shown, 1 while their cards show, 2 once the cards closed.
+  /// Never back to 0.
+  int32_t collect_status() const { return _collect_status; }
+  /// A daxue's heroes are shown as a summon result.
+  void ShowCollectedHeroes() { _collect_status = 1; }
+  /// The cards that showed them closed.
+  void CollectedHeroesSeen() {
+    if (_collect_status == 1) _collect_status = 2;
+  }
+
  private:
+  int32_t _collect_status = 0;
   /// The scrolls of `main_info` by product, the first of each; made again when the list is another or grew.
   mutable std::unordered_map<int32_t, Ref<PackLianJinHouse::BuildingsJuanZhou>> _scrolls;
   mutable Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> _indexed;

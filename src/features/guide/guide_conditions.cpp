@@ -8,6 +8,7 @@
 #include "data/entity/item.h"
 #include "features/activity/event/event_panels.h"
 #include "features/alchemy/alchemy_control.h"
+#include "features/alchemy/alchemy_model.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/babel/babel_control.h"
 #include "features/bag/package_control.h"
@@ -324,10 +325,12 @@ bool CheckTaskGuide_Daxue_60_1() {
   return panel && panel->main_status() == 0;
 }
 bool CheckTaskGuide_Daxue_60_2_1() {
-  return !Done(62) && PluginMM::alchemy->CollectStatus == 2 && NoneShown({"HeroSummonBgPanel", "DaxueMainPanel"});
+  return !Done(62) && PluginMM::alchemy->model->collect_status() == 2 &&
+         NoneShown({"HeroSummonBgPanel", "DaxueMainPanel"});
 }
 bool CheckTaskGuide_Daxue_60_2_2() {
-  return !Done(62) && PluginMM::alchemy->CollectStatus == 2 && !Shown("HeroSummonBgPanel") && Shown("DaxueMainPanel");
+  return !Done(62) && PluginMM::alchemy->model->collect_status() == 2 && !Shown("HeroSummonBgPanel") &&
+         Shown("DaxueMainPanel");
 }
 bool CheckTaskGuide_Daxue_60_3() {
   const Ref<DaxueMainPanel> panel = ShownPanel<DaxueMainPanel>();

@@ -8,6 +8,7 @@
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
+#include "features/alchemy/alchemy_model.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "resource/lang/lang.h"
@@ -180,7 +181,7 @@ TEST_F(AlchemyWork, ADaxueCollectionBringsItsHeroesToTheRoster) {
   WaitUntil("the trained hero", [] { return WorkOf(kWorkDaxue) == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
   town().FetchResource(kWorkDaxue, 27, At(kWorkDaxue)->data_lianjin->cd_info->cd_id);
   WaitUntil("Kael", [] { return PluginMM::hero->model->HasHeroByheroid(11301); });
-  EXPECT_EQ(alchemy().CollectStatus, 1);
+  EXPECT_EQ(model().collect_status(), 1);
   EXPECT_EQ(WorkOf(kWorkDaxue), LIAN_JIN_HOUSE_STATUS_FREE);
 }
 

@@ -11,6 +11,7 @@
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
+#include "features/alchemy/alchemy_model.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
@@ -179,7 +180,8 @@ TEST_F(DaxueWindows, AHeroTrainedBoughtOutAndCollectedJoinsTheRosterBeforeItsCar
   ResearchKael();
   Array<int32_t> status_at_arrival;
   PluginMM::hero->model->OnHeroUpdate.AddLisenter(Unowned([&](int32_t, Ref<HeroInfo>, Ref<HeroInfo> hero) {
-    if (hero && hero->ch_info && hero->heroid() == kKael) status_at_arrival.push_back(PluginMM::alchemy->CollectStatus);
+    if (hero && hero->ch_info && hero->heroid() == kKael)
+      status_at_arrival.push_back(PluginMM::alchemy->model->collect_status());
   }));
   OpenDaxue();
   Tap(RowButton(kWindowKaelCharter, "btn_create"));
@@ -199,10 +201,10 @@ TEST_F(DaxueWindows, AHeroTrainedBoughtOutAndCollectedJoinsTheRosterBeforeItsCar
   const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
   EXPECT_TRUE(PluginMM::hero->model->HasHeroByheroid(kKael));
   EXPECT_THAT(status_at_arrival, testing::ElementsAre(0));
-  EXPECT_EQ(PluginMM::alchemy->CollectStatus, 1);
+  EXPECT_EQ(PluginMM::alchemy->model->collect_status(), 1);
   EXPECT_EQ(WorkOf(kWindowDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
   cards->Hide();
-  EXPECT_EQ(PluginMM::alchemy->CollectStatus, 2);
+  EXPECT_EQ(PluginMM::alchemy->model->collect_status(), 2);
 }
 
 // One course where a hero takes two: the order goes to the courses' sources, which know the way back.

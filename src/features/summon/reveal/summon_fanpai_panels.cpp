@@ -9,6 +9,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "features/alchemy/alchemy_control.h"
+#include "features/alchemy/alchemy_model.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_utils.h"
 #include "features/hero/utils/attrib_utils.h"
@@ -206,7 +207,7 @@ void HeroSummmonFanpaiPanel::ShowSkip() {
 
 void HeroSummmonFanpaiPanel::OnHide() {
   SummonFanpaiBase::OnHide();
-  if (PluginMM::alchemy->CollectStatus == 1) PluginMM::alchemy->CollectStatus = 2;
+  PluginMM::alchemy->model->CollectedHeroesSeen();
 }
 
 void HeroSummmonFanpaiPanel::ShowEffect() {
