@@ -205,9 +205,8 @@ Routine PeriodActivityEnterPanel::CountDown(Ref<PackActive::ActiveList> entry) {
 
 void PeriodActivityEnterPanel::UpdateSummon() {
   try {
-    const Weak<SceneObject> summon = FindChild("activity_summon");
     const Ref<entity::ActiveEntraceFunction> row = EnterActivities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
-    if (!summon || !row) return;
+    if (!row) return;
     if (!EnterActivities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO)) {
       SetActive("activity_summon/red_dot", false);
       SetActive("activity_summon/progress_bar", false);
@@ -225,8 +224,7 @@ void PeriodActivityEnterPanel::UpdateSummon() {
 
 Routine PeriodActivityEnterPanel::ShowSummonNum(int64_t have, int64_t need) {
   SetActive("activity_summon/red_dot", false);
-  FindChild<ClipSlider>("activity_summon/progress_bar/slider")
-      ->SetValue(static_cast<float>(have) / static_cast<float>(need));
+  _summon_bar->SetValue(static_cast<float>(have) / static_cast<float>(need));
   SetText("activity_summon/value", Format("{0}/{1}", have, need));
   if (have >= need) {
     SetActive("activity_summon/red_dot", true);

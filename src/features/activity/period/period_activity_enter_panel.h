@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class ClipSlider;
 class Text;
 namespace PackActive {
 struct ActiveList;
@@ -52,6 +53,7 @@ class PeriodActivityEnterPanel : public MyPanel2 {
   void TipNotStarted(std::string_view key, int left, bool with_title);
 
   Node<Text> _left_time{this, "times/Text"};
+  Node<ClipSlider> _summon_bar{this, "activity_summon/progress_bar/slider"};
 };
 
 /// The card of an activity that has not opened yet: it counts down to the start, and any tap closes it.
