@@ -19,6 +19,7 @@
 #include "battle/scenery/train.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
+#include "battle/skill/camera_focus_target.h"
 #include "battle/skill/fight_cut_in_effect.h"
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/app/app.h"
@@ -758,6 +759,26 @@ TEST_F(ScriptedBattle, ASkillsParticlesGoWhereTheirKindsSay) {
   EXPECT_EQ(playing(kCharge), 1);
   WaitUntil("the bolts", [&] { return playing(kBolt) > 0; }, 10);
   EXPECT_EQ(playing(kBolt), 2);
+  WaitForTurn();
+}
+
+// An enemy's skill brings the camera close to its attacker, and takes it back before its own end.
+TEST_F(ScriptedBattle, AnEnemysSkillBringsTheCameraCloseToItsAttackerAndBack) {
+  const Vector3 home = CameraControl::Main->transform()->Position();
+  BeginEnemyTurn(R"({enemy_use_skill: [{fight_sequence_id: 5, op_skill: {fighter_aoi_id: 7, skill_id: 2001,
+    between: [{target_id: 2, hp_change: -1}]}}]})");
+  Weak<CameraFocusTarget> focus;
+  WaitUntil("the close-up", [&] {
+    focus = CameraControl::Main->GetComponent<CameraFocusTarget>();
+    return focus && !focus->Reseted();
+  });
+  EXPECT_EQ(focus->target, At(7).EnemyAppear()->GetAppearObject()->transform());
+  RunFor(0.5);
+  EXPECT_GT(glm::distance(CameraControl::Main->transform()->Position(), home), 1);
+  // The skill's own command takes it back while the skill still plays.
+  WaitUntil("the camera back", [&] { return focus->Reseted(); });
+  EXPECT_TRUE(At(7).EnemyAppear()->IsHightLight);
+  EXPECT_LT(glm::distance(CameraControl::Main->transform()->Position(), home), 0.001F);
   WaitForTurn();
 }
 
