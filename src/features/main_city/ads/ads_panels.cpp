@@ -135,9 +135,7 @@ Routine AdsRewardTipsPanel::UpdateImg() {
   }
 }
 
-Routine AdsRewardTipsPanel::UpdateAds() {
-  return CountToNextAdvert(FindChild("times/Text"), _times.get(), _btn_play.get());
-}
+Routine AdsRewardTipsPanel::UpdateAds() { return CountToNextAdvert(_times_text, _times, _btn_play); }
 
 void AdsRewardTipsPanel::PlayAdvert() {
   if (!TownAdsReady()) return BaseMM::notice->ShowTip(Lang::GetString("mcity_ads_invalid"));

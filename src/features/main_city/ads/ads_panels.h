@@ -48,6 +48,7 @@ class AdsRewardTipsPanel : public MyPanel2 {
   Weak<ParticalInstance> _effect;
   Weak<ParticalInstance> _effect2;
   Node<SceneObject> _times{this, "times"};
+  Node<SceneObject> _times_text{this, "times/Text"};
   Node<SceneObject> _btn_play{this, "btn_play"};
   Node<ClipSlider> _slider{this, "reward_info/slider"};
   Node<SceneObject> _chest_icon{this, "btn_reward/icon"};

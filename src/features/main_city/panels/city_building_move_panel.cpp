@@ -19,7 +19,7 @@ void CityBuildingMovePanel::OnInit() {
   sceneObject()->AddComponent<ScaleScreenHandler>();
 }
 
-void CityBuildingMovePanel::OnShow() {
+void CityBuildingMovePanel::OnRefresh() {
   SetActive("btn_exit", false);
   SetText("title", Lang::GetString("mcity_djkydjz"));
 }

@@ -20,7 +20,7 @@ class CityBuildingMovePanel : public MyPanel2 {
  private:
   Ref<PackBuildings::BuildingsPositionDetail> StartMoveBuilding;
   void OnInit() override;
-  void OnShow() override;
+  void OnRefresh() override;
   /// Ends the move, so that the town's taps select again.
   void OnHide() override;
 };

@@ -129,7 +129,7 @@ void CityBuildingResSpeedPanel::UpdateUI() {
   if (bonus != 0) {
     SetText("1/val1",
             Format("{0}{1}<color=green1>+{2}</color>", tag, LangUtils::GetNumStr(base), LangUtils::GetNumStr(bonus)));
-    StartTask("utime", Countdown::Run(FindChild("2/val2"), expire, [](std::string& out, int64_t left) {
+    StartTask("utime", Countdown::Run(_boost_left.get(), expire, [](std::string& out, int64_t left) {
       out = Format("<color=green1>{0}</color>", LangUtils::GetTimeStr(left));
     }));
   } else {

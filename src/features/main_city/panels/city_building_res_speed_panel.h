@@ -39,6 +39,8 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
   Node<SceneObject> _btn_del_ten{this, "btn_delten"};
   Node<NumberInput> _number_input{this, "common_input_bar1"};
   Node<Text> _tips{this, "tips"};
+  /// The time left of a running boost.
+  Node<SceneObject> _boost_left{this, "2/val2"};
   bool _is_buy = false;
   int _equip_id = 0;
 };

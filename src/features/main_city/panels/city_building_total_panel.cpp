@@ -299,8 +299,8 @@ void CityBuildingTotalPanel::UpdateTeamInfo() {
   SetActive("building_team", !all_max);
   if (all_max) return;
   const auto& teams = PluginMM::mainCity->GetBuildingTeamStatus();
-  if (teams.size() >= 1) _team1_partical = UpdateTeamItem(FindChild("building_team/item1"), teams[0]);
-  if (teams.size() >= 2) _team2_partical = UpdateTeamItem(FindChild("building_team/item2"), teams[1]);
+  if (teams.size() >= 1) _team1_partical = UpdateTeamItem(_team1, teams[0]);
+  if (teams.size() >= 2) _team2_partical = UpdateTeamItem(_team2, teams[1]);
 }
 
 Weak<ParticalInstance> CityBuildingTotalPanel::UpdateTeamItem(const Weak<SceneObject>& go,

@@ -71,6 +71,8 @@ class CityBuildingTotalPanel : public MyPanel2 {
   int _selected_index = 0;
   Node<ToggleGroup> _toggle_group{this, "menulist"};
   Node<List> _list{this, "content"};
+  Node<SceneObject> _team1{this, "building_team/item1"};
+  Node<SceneObject> _team2{this, "building_team/item2"};
   Array<Ref<BuildingInfo>> _building_list;
   Weak<ParticalInstance> _team1_partical;
   Weak<ParticalInstance> _team2_partical;

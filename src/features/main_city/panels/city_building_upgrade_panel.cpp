@@ -128,7 +128,7 @@ bool CityBuildingUpgradePanel::UpdateUpgade() {
 void CityBuildingUpgradePanel::UpdateNextLevelInfo(const Ref<entity::BuildingsBase>& bbase,
                                                    const Ref<BuildingsUpgrade>& current,
                                                    const Ref<BuildingsUpgrade>& next) {
-  const Weak<SceneObject> block = FindChild("builiding_info/Image");
+  const Weak<SceneObject>& block = _next_level;
   const Weak<SceneObject> values = mygui_ext::FindChild(block, "values");
   const Weak<SceneObject> item1 = mygui_ext::FindChild(values, "item1");
   const Weak<SceneObject> item2 = mygui_ext::FindChild(values, "item2");

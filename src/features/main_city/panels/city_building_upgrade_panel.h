@@ -42,6 +42,8 @@ class CityBuildingUpgradePanel : public MyPanel2 {
 
   Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
   Node<Button> _btn_up{this, "bottom/btn_upgrade"};
+  /// What the next level brings.
+  Node<SceneObject> _next_level{this, "builiding_info/Image"};
 };
 
 }  // namespace dravik
