@@ -3,6 +3,8 @@
 #include "base/text/hex.h"
 #include "battle/director/battle_tuning.h"
 #include "battle/hud/fight_text_panel.h"
+#include "battle/scenery/scene_components.h"
+#include "battle/scenery/screen_handlers.h"
 #include "core/app/app.h"
 #include "core/app/app_utils.h"
 #include "core/app/base_app.h"
@@ -23,6 +25,7 @@
 #include "features/chat/chat_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/mail/mail_box_panel.h"
+#include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_ui/strips/op_active_logic.h"
 #include "features/shop/shop_logic.h"
 #include "features/shop/shop_panel.h"
@@ -139,6 +142,13 @@ void ForgetHandlers() {
   clear(BaseLoaderControl::LoadingException, PluginLoaderControl::LoadingException,
         LocalFileUpdater::LoadingStatusUpdate, SoLoaderControl::LoadingStatusUpdate, CacheLoader::Load2CacheFailedEvent,
         FileIO::IOErrorEvent, network::ProxySocket::SocketErrorEvent);
+  // The scene's control hears the screen's taps and holds for the whole run: an earlier client's would tap the town of
+  // this one too, and send its moves again.
+  clear(TouchScreenHandler::EventOnScreenTouch, TouchScreenHandler::EventOnHoldTouch,
+        TouchScreenHandler::EventOnBeginDrag, TouchScreenHandler::EventOnScreenDrag,
+        TouchScreenHandler::EventOnScreenEndDrag, ScaleScreenHandler::EventScaleScreen);
+  clear(FightSceneEvent::OnFightSceneEvent, ObjPerformanceConfig::EventObjPerformanceUpdate,
+        LockViewCameraController::OnMoveTargetEnd);
 }
 
 /// Empties the slots of the controls that `MM::Create` and `BaseMM::Create` fill only when they are empty.
