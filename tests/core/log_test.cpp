@@ -31,6 +31,17 @@ TEST(Log, RingsKeepTheLastHundredLines) {
   EXPECT_EQ(MyLog::NetLogList("").size(), 100);
   EXPECT_THAT(MyLog::NetLogList("").front(), EndsWith("line 149;"));
   EXPECT_TRUE(MyLog::NetLogList("line 49;").empty());
+  // The state lines read in the order they came, the network's newest first.
+  for (int i = 0; i < 150; ++i) MyLog::AddStatLog("state {0};", i);
+  const Array<std::string> states = MyLog::StatLogList("");
+  ASSERT_EQ(states.size(), 100);
+  EXPECT_THAT(states.front(), EndsWith("state 50;"));
+  EXPECT_THAT(states.back(), EndsWith("state 149;"));
+  EXPECT_THAT(
+      MyLog::StatLogList("state 12"),
+      ElementsAre(EndsWith("state 120;"), EndsWith("state 121;"), EndsWith("state 122;"), EndsWith("state 123;"),
+                  EndsWith("state 124;"), EndsWith("state 125;"), EndsWith("state 126;"), EndsWith("state 127;"),
+                  EndsWith("state 128;"), EndsWith("state 129;")));
 }
 
 TEST(SafeDictionary, LogsMissingAndRepeatedKeysButNotWhatFindLacks) {

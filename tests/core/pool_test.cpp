@@ -62,6 +62,17 @@ TEST(MemoryPool, ServesFromBucketsUpToItsMaximum) {
   EXPECT_EQ(std::u16string(MemoryPool::GetCharArray("abc").data()), u"abc");
 }
 
+TEST(MemoryPool, WithItsMaximumBelowItsMinimumPoolsNothingButStillServes) {
+  // Handing back no buffer would fail every caller; the pool only stops keeping them.
+  MemoryPoolT<uint8_t> pool("inverted", 4096, 1024);
+  Bytes bytes = pool.Alloc(100);
+  EXPECT_EQ(bytes.size(), 100);
+  pool.Free(bytes);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(pool.Count(), 0);
+  EXPECT_EQ(pool.CountGet(), 0);
+}
+
 TEST(ComponentPool, PoolsOfOneClassShareTheirHolder) {
   ComponentPool<Clearable<Component>> first;
   ComponentPool<Clearable<Component>> second;

@@ -159,6 +159,84 @@ TEST(Task, KeyedDelaysRestartAndNextCallsWaitAFrameEach) {
   EXPECT_EQ(TakeTrace(), "second");
 }
 
+Routine YieldOnce(Value wait) {
+  Mark("run");
+  co_yield wait;
+  Mark("resumed");
+}
+
+TEST(Task, AWaitCountsOnlyWholeNumbersAndNeverLessThanNothing) {
+  // The wait that a step hands back, and the first clock after the yield at which the routine goes on.
+  const std::pair<Value, int32_t> cases[] = {{Value("250"), 250}, {Value(-5), 0},    {Value(), 0},
+                                             {Value("soon"), 0},  {Value("2.5"), 0}, {Value(0), 0}};
+  for (const auto& [wait, due] : cases) {
+    SCOPED_TRACE(wait.ToString());
+    Task::UpdateAll(10'000);
+    Task::Run(YieldOnce(wait));
+    if (due > 0) {
+      Task::UpdateAll(10'000 + due - 1);
+      EXPECT_EQ(TakeTrace(), "run");
+    }
+    Task::UpdateAll(10'000 + due);
+    EXPECT_EQ(TakeTrace(), due > 0 ? "resumed" : "run resumed");
+  }
+}
+
+Routine StartAnother(TaskRunner& runner) {
+  co_yield 0;
+  runner.Run(YieldOnce(Value()));
+}
+
+Routine EndAtOnce() {
+  Mark("once");
+  co_return;
+}
+
+TEST(Task, ARunnerCountsATaskEndedAtItsStartUntilItsNextPassAndStepsANewOneFromTheNext) {
+  TaskRunner runner;
+  runner.Run(EndAtOnce());
+  runner.Run(StartAnother(runner));
+  EXPECT_EQ(TakeTrace(), "once");
+  EXPECT_EQ(runner.RunningCount(), 2);
+  runner.Update();
+  EXPECT_EQ(TakeTrace(), "run");
+  EXPECT_EQ(runner.RunningCount(), 1);
+  runner.Update();
+  EXPECT_EQ(TakeTrace(), "resumed");
+  EXPECT_TRUE(runner.IsDone());
+}
+
+Routine StopItself() {
+  Task::SetLeave(Marker("~a"));
+  Task::InvokeLeave();
+  Task::SetLeave(Marker("~b"));
+  Task::StopCurrent();
+  Mark("rest of the step");
+  co_yield 0;
+  Mark("never");
+}
+
+Routine SubTaskOutsideARunner() {
+  Task::SetLeave(Marker("~outer"));
+  Task::RunSubTask(YieldOnce(Value()));
+  co_yield 0;
+}
+
+TEST(Task, AFrameLeavesOnceAndATaskMayStopItselfOrBeStoppedForWantingARunner) {
+  const Ref<Task> task = GameTask::Run(StopItself());
+  EXPECT_EQ(TakeTrace(), "~a ~b rest of the step");
+  EXPECT_TRUE(task->IsDone());
+  GameTask::Update();
+  EXPECT_EQ(TakeTrace(), "");
+
+  const ExpectedErrors errors;
+  const auto alone = New<Task>(false);
+  alone->Start(SubTaskOutsideARunner());
+  EXPECT_TRUE(errors.Has("RunSubTask, 必须存在 runner"));
+  EXPECT_EQ(TakeTrace(), "~outer");
+  EXPECT_TRUE(alone->IsDone());
+}
+
 TEST(TaskRunners, AGroupReplacesByNameAndASceneStopDropsItsNextCalls) {
   TaskGroup group;
   group.AddTask("fade", Waiter("a", 5));
@@ -169,6 +247,35 @@ TEST(TaskRunners, AGroupReplacesByNameAndASceneStopDropsItsNextCalls) {
   SceneTask::Stop();
   SceneTask::Update();
   EXPECT_EQ(TakeTrace(), "a ~a b ~b c ~c");
+}
+
+TEST(TaskRunners, AGroupKeepsItsNamesAcrossAStopAndStopsNoNameItLacks) {
+  TaskGroup group;
+  const Ref<Task> first = group.AddTask("fade", Waiter("a", 5));
+  group.Stop("other");
+  EXPECT_FALSE(group.GetTask("other", false));
+  EXPECT_TRUE(first->IsRunning());
+  group.Stop();
+  EXPECT_EQ(group.AddTask("fade", Waiter("b", 5)), first);
+  group.Stop();
+  EXPECT_EQ(TakeTrace(), "a ~a b ~b");
+}
+
+TEST(TaskRunners, AWaitOfNoTimeAsksNothingAndOneWithoutAConditionIsAnError) {
+  int asked = 0;
+  const Ref<Task> none = GameTask::Run(TaskUtils::Wait(0, Unowned([&] { return ++asked > 0; })));
+  EXPECT_TRUE(none->IsDone());
+  EXPECT_EQ(asked, 0);
+
+  const Ref<Task> waiting = GameTask::Run(TaskUtils::Wait(10, Unowned([&] { return ++asked > 1; })));
+  EXPECT_EQ(asked, 1);
+  GameTask::Update();
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(waiting->IsDone());
+
+  const ExpectedErrors errors;
+  EXPECT_TRUE(GameTask::Run(TaskUtils::Wait(10, {}))->IsDone());
+  EXPECT_TRUE(errors.Has("there is no condition to wait for"));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ class MemoryPoolT : public IPool {
  public:
   using Buffer = std::vector<T>;
 
-  /// Both bounds are raised to a power of two. With the maximum below the minimum nothing is pooled.
+  /// Both bounds are raised to a power of two. With the maximum below the minimum nothing is pooled, and every buffer
+  /// is made of the size asked for: a pool of no buckets hands out no empty ones.
   MemoryPoolT(std::string name, uint32_t min_size, uint32_t max_size) : IPool(std::move(name)) {
     for (uint64_t size = std::bit_ceil(min_size); size <= std::bit_ceil(max_size); size *= 2) _buckets[size];
   }
