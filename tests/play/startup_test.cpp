@@ -2,12 +2,15 @@
 
 #include "base/system/host_log.h"
 #include "core/app/app.h"
+#include "core/app/plugin_app.h"
 #include "core/config/builder_config.h"
 #include "core/config/local_lang.h"
 #include "core/config/save_config.h"
+#include "core/log/log_manager.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
@@ -770,5 +773,38 @@ TEST_F(StartupTest, TheHubSurvivesAFailingListenerAndFollowsTheWindow) {
   EXPECT_NEAR(App::ScreenSize.y, 2340, 0.01);
 }
 
+TEST_F(StartupTest, TheIntervalsWaitForTheModulesAndComeOnceAnInterval) {
+  // Whether the modules stood at each raise.
+  Array<bool> seconds;
+  Array<bool> fives;
+  PluginApp::EventUpdateInterval_1s.AddLisenter(Unowned([&] { seconds.push_back(PluginMM::is_init_app); }));
+  PluginApp::EventUpdateInterval_5s.AddLisenter(Unowned([&] { fives.push_back(PluginMM::is_init_app); }));
+  // With no time to spare in a frame, the modules are made and initialised over many frames, one in each.
+  const int rate = HostClock::TargetFrameRate();
+  const ScopeExit back([rate] { HostClock::SetTargetFrameRate(rate); });
+  HostClock::SetTargetFrameRate(1'000'000);
+  Boot();
+  int frames = 0;
+  WaitUntil("the modules", [&] { return ++frames > 0 && PluginMM::is_init_app; });
+  EXPECT_GT(frames, 50);
+  HostClock::SetTargetFrameRate(rate);
+  Step();
+  EXPECT_THAT(seconds, testing::ElementsAre(true));
+  EXPECT_THAT(fives, testing::ElementsAre(true));
+
+  // Ten seconds of frames: the first raise of each is due an interval after the last.
+  RunFor(10);
+  EXPECT_THAT(seconds.size(), testing::AllOf(testing::Ge(10), testing::Le(11)));
+  EXPECT_THAT(fives.size(), testing::AllOf(testing::Ge(2), testing::Le(3)));
+}
+
+TEST_F(StartupTest, TheLogTagsThatTheDeviceNamesAreSwitchedOnAndKept) {
+  device.Set("zvek.gamelogtagshow", "net,ui,fight");
+  Boot();
+  EXPECT_THAT(LogManager::GetOpenedTags(), testing::IsSupersetOf({"net", "ui", "fight"}));
+  EXPECT_THAT(LogManager::GetOpenedTags(), Not(testing::Contains("")));
+  const Array<std::string> kept = Split(MyPlayerPrefs::GetString("logtags"), ',');
+  EXPECT_THAT(kept, testing::IsSupersetOf({"net", "ui", "fight"}));
+}
 }  // namespace
 }  // namespace dravik

@@ -59,6 +59,7 @@ void InitLog() {
 
   const std::string tags = sdk->GetConfig("zvek.gamelogtagshow");
   Log::LogInfo("get logconfig ok:{0}", tags);
+  // An absent value switches nothing on, and an empty piece between two commas names no tag.
   for (const std::string& tag : Split(tags, ',', EmptyPieces::kDrop)) LogManager::SetTagEnabled(tag, true);
   LogManager::SaveTags();
 }
