@@ -31,11 +31,16 @@ TEST(ByteUtils, VariableLengthIntegers) {
                        {-64, "ff"},
                        {1L << 48, "0000000000004000"},
                        {1L << 50, "0000000000000002"},
-                       {-(1L << 55), "7f7f7f7f7f7f7fbf"}});
+                       {-(1L << 50) - 1, "00000000000000 82"},
+                       {-(1L << 55), "7f7f7f7f7f7f7fbf"},
+                       {1L << 55, "00000000000000 40"},
+                       {(1L << 56) - 1, "7f7f7f7f7f7f7f 7f"},
+                       {-(1L << 56), "7f7f7f7f7f7f7f ff"}});
   ExpectForm<int64_t>(writeLongAs2int, readLongBy2int, {{-1, "ffffffff0f ffffff7f"}, {1L << 40, "8020 00"}});
 
   BinaryWriter writer;
-  EXPECT_THROW(Write7BitEncodedInt64(writer, 1L << 55), OverflowError);
+  EXPECT_THROW(Write7BitEncodedInt64(writer, 1L << 56), OverflowError);
+  EXPECT_THROW(Write7BitEncodedInt64(writer, -(1L << 56) - 1), OverflowError);
   int position = 0;
   EXPECT_THROW(Read7BitEncodedInt(Hex("ffffffffff01"), position), FormatError);
 }
@@ -47,6 +52,17 @@ TEST(ByteUtils, MarksDigestsAndDumps) {
   }
   EXPECT_EQ(ByteUtils::GetMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(ByteUtils::GetCRC32(AsBytes("123456789")), 0xCBF43926);
+  for (const auto& [hex, bomb] :
+       {std::pair("fffe000041", Bomb::utf_32_little_endian), std::pair("fffe4100", Bomb::utf_16_little_endian),
+        std::pair("fffe", Bomb::utf_16_little_endian), std::pair("", Bomb::nobomb)}) {
+    EXPECT_EQ(ByteUtils::GetBomb(Hex(hex)), bomb) << hex;
+  }
+  EXPECT_FALSE(ByteUtils::StartsWith({}, 4, 2, Hex("010203")));
+  EXPECT_TRUE(ByteUtils::StartsWith(Hex("00000000 0102"), 4, 2, Hex("01")));
+  const Bytes one = Hex("01");
+  BinaryReader nothing_read(one);
+  EXPECT_TRUE(BinaryIOUtils::CheckSign(nothing_read, {}));
+  EXPECT_EQ(nothing_read.Remaining(), 1);
   EXPECT_EQ(ByteUtils::FormatBytes(Hex("ff 000102030405060708090a0b0c0d0e0f10"), 1, 17),
             "00000000  00 01 02 03 04 05 06 07 - 08 09 0A 0B 0C 0D 0E 0F\n00000010  10 ");
 }

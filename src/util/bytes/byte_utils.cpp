@@ -11,10 +11,10 @@ using namespace std::string_view_literals;
 constexpr uint8_t kGroupMask = 0x7F;
 constexpr uint8_t kTopBit = 0x80;
 // The last byte of the 64-bit form has the top bit set, then the sign, then six bits. An eighth byte is always the
-// last, so it spends no bit on saying so.
+// last, so it spends no bit on saying so: its sign is the top bit and it carries seven bits, 56 in all.
 constexpr uint8_t kSignBit = 0x40;
 constexpr int kEighthByteShift = 49;
-constexpr int kMagnitudeBits = 55;
+constexpr int kMagnitudeBits = 56;
 constexpr int kLowPartBits = 28;
 
 struct Mark {
@@ -86,7 +86,9 @@ void Write7BitEncodedInt64(BinaryWriter& bw, int64_t num) {
   int64_t magnitude = negative ? ~num : num;
   if (magnitude >> kMagnitudeBits) throw OverflowError(Format("{0} does not fit eight bytes", num));
   int shift = 0;
-  for (; magnitude >= kSignBit; magnitude >>= 7, shift += 7) bw.Write<uint8_t>(magnitude & kGroupMask);
+  for (; magnitude >= kSignBit && shift < kEighthByteShift; magnitude >>= 7, shift += 7) {
+    bw.Write<uint8_t>(magnitude & kGroupMask);
+  }
   const uint8_t marker = shift == kEighthByteShift ? (negative ? kTopBit : 0) : kTopBit | (negative ? kSignBit : 0);
   bw.Write<uint8_t>(magnitude | marker);
 }

@@ -16,7 +16,7 @@ void Write7BitEncodedInt(BinaryWriter& bw, int32_t value);
 int32_t Read7BitEncodedInt(BinaryReader& br);
 int32_t Read7BitEncodedInt(ByteView buff, int& start);
 
-// Sign and magnitude in at most eight bytes. A value outside -2^55 to 2^55 - 1 throws `OverflowError`.
+// Sign and magnitude in at most eight bytes. A value outside -2^56 to 2^56 - 1 throws `OverflowError`.
 void Write7BitEncodedInt64(BinaryWriter& bw, int64_t num);
 int64_t Read7BitEncodedInt64(BinaryReader& br);
 

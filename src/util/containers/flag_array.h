@@ -13,7 +13,8 @@ class FlagArray {
   void Set(int start, int count, bool value) {
     for (int i = 0; i < count; ++i) _flags[int64_t{start} + i] = value;
   }
-  /// Where the first run of `count` clear flags starts, or -1.
+  /// Where the first run of `count` clear flags starts, or -1. A run that ends on the last flag counts, and so does
+  /// one of all the flags: leaving the last start untried would refuse room that is there.
   int Find(int count) const {
     int run = 0;
     for (int i = 0; i < _flags.size(); ++i) {
