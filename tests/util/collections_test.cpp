@@ -62,6 +62,36 @@ TEST(ListUtils, AbsentListsAreMadeAndSharedOnesAreCopiedBeforeTheyGrow) {
   EXPECT_TRUE(ArrayUtils::TrueForAll(Array<int>(), [](int) { return false; }));
 }
 
+TEST(ListUtils, SlicesRangesAndAverages) {
+  const Array list{1, 2, 3};
+  EXPECT_EQ(ListUtils::SafeGet(list, -1, 7), 7);
+  EXPECT_EQ(ListUtils::SafeGet(list, 3, 7), 7);
+  EXPECT_TRUE(ListUtils::Slice(list, 2, 2).empty());
+  Array pairs{Vector2(1, 1), Vector2(2, 1)};
+  ListUtils::ReplaceOrAdd(pairs, Vector2(1, 9), [](Vector2, Vector2) { return 1; });
+  EXPECT_EQ(pairs.size(), 3);
+  EXPECT_EQ(ArrayUtils::GetAvg({1, 2}), 1);
+  EXPECT_EQ(ArrayUtils::GetAvg({-3}), -3);
+  EXPECT_EQ(ArrayUtils::GetAvg({}), 0);
+  EXPECT_EQ(ArrayUtils::MaxIndex({}), -1);
+  for (const auto& [value, inside] : {std::pair(7, false), std::pair(15, true), std::pair(5, true)}) {
+    EXPECT_EQ(ArrayUtils2::RangeArrayContains({1, 5, 10, 20}, value), inside) << value;
+  }
+  EXPECT_EQ(ArrayUtils2::SafeGet(Array<std::string>{""}, 0, "d"), "d");
+}
+
+TEST(HashtableUtils, AbsentAndMisshapenEntriesReadAsZeroOrNone) {
+  const ValueTable table = Value::TableOf({{"half", 2.5}, {"text", "12"}, {"list", Value::ListOf({1})}}).AsTable();
+  EXPECT_EQ(HashtableUtils::GetInt(table, "absent"), 0);
+  EXPECT_EQ(HashtableUtils::GetInt(table, "half"), 2);
+  EXPECT_EQ(HashtableUtils::GetInt(table, "text"), 12);
+  EXPECT_FALSE(HashtableUtils::GetHashtable(table, "list"));
+  EXPECT_EQ(HashtableUtils::GetArrayList(table, "list").size(), 1);
+  const StringDict dict = DictUtils::ParseIni("n=abc\ne=", '=');
+  EXPECT_EQ(StringDictUtils::GetInt(dict, "n", 7), 7);
+  EXPECT_EQ(StringDictUtils::GetString(dict, "e", "d"), "");
+}
+
 TEST(ArrayUtils2, SameElementsMeansTheSameObjects) {
   struct Item : Object {};
   const SharedArray<Ref<Item>> items(Array{New<Item>(), New<Item>()});
@@ -107,6 +137,33 @@ TEST(Containers, FlagArrayFindsARunAtTheEnd) {
   flags.Set(1, 5, true);
   EXPECT_EQ(flags.Find(2), 6);
   EXPECT_EQ(flags.Find(3), -1);
+}
+
+TEST(Containers, FirstSamplesAndEmptyCaches) {
+  DataStatistics statistics(3);
+  statistics.AddValue(5);
+  EXPECT_EQ(Vector4(statistics.MinValue(), statistics.MaxValue(), statistics.TotalValue(), statistics.LastValue()),
+            Vector4(0, 5, 5, 5));
+  EXPECT_FLOAT_EQ(statistics.AvgValue(), 5.0F / 3);
+
+  FlagArray flags(8);
+  flags.Set(0, 2, true);
+  EXPECT_EQ(flags.Find(2), 2);
+  EXPECT_EQ(FlagArray(4).Find(4), 0);
+  EXPECT_THROW(flags.Set(7, 2, true), RangeError);
+
+  const auto cache = New<CachedDictionary<std::string, int>>("none kept", 0);
+  Array<int> removed;
+  cache->OnRemoveEvent.Add(Unowned([&](int value) { removed.push_back(value); }));
+  cache->Add("a", 1);
+  cache->Add("b", 2);
+  EXPECT_THAT(removed, ElementsAre(1, 2));
+  EXPECT_EQ(cache->CurCount(), 0);
+  EXPECT_FALSE(cache->ContainsKey("a"));
+  EXPECT_EQ(std::pair(cache->GetCount(), cache->MissCount()), std::pair(0, 0));
+  EXPECT_EQ(cache->Get("a"), 0);
+  EXPECT_EQ(std::pair(cache->GetCount(), cache->MissCount()), std::pair(1, 1));
+  CacheManager2::Clear();
 }
 
 TEST(Containers, CacheEvictsTheLeastRecentlyUsed) {

@@ -62,6 +62,30 @@ TEST(ConvertUtils, TableCells) {
   EXPECT_THROW(ChangeType4Csv<Vector3>("1,2,3"), UsageError);
 }
 
+TEST(ConvertUtils, TextsToNumbersFallBackWhereTheyDoNotParse) {
+  EXPECT_EQ(ToInt("12abc", 7), 7);
+  EXPECT_EQ(ToInt(" 42 ", 7), 42);
+  EXPECT_EQ(ToInt("1.5", 7), 7);
+  EXPECT_EQ(ToInt("1,000", 7), 7);
+  EXPECT_EQ(ToInt("3000000000", 7), 7);
+  EXPECT_EQ(ToFloat("x", 2.5F), 2.5F);
+  EXPECT_EQ(ToLong("-9000000000"), -9000000000);
+  EXPECT_EQ(ToULong("-5"), 0U);
+  EXPECT_EQ(ToULong("18446744073709551615"), UINT64_MAX);
+  EXPECT_EQ(ToFloat("1.239", "f2"), 1.24F);
+  EXPECT_THROW(ToFloat("x", "f2"), FormatError);
+
+  EXPECT_EQ(ToFloatNoFourFive(1.239F, 2), 1.23F);
+  EXPECT_EQ(ToFloatNoFourFive(-1.231F, 2), -1.24F);
+  EXPECT_EQ(ToFloatNoFourFive(5.7F, 0), 5);
+  int32_t aid = 0;
+  int64_t uid = 0;
+  splitGuid((int64_t{5} << 36) + 123, aid, uid);
+  EXPECT_EQ(std::pair(aid, uid), std::pair(5, int64_t{123}));
+  splitGuid(-1, aid, uid);
+  EXPECT_EQ(std::pair(aid, uid), std::pair(-1, (int64_t{1} << 36) - 1));
+}
+
 TEST(ConvertUtils, FillsNestedRecordsFromJson) {
   const Ref<Hero> hero = HeroFrom(
       R"({"level":2.5,"Name":"x","id":null,"stats":"{\"atk\":\"7\"}","skills":[1,"2"],"bonus":{"5":{"def":9}}})");
@@ -140,6 +164,28 @@ TEST(ReflectionUtils, ReachesOnlySimpleFieldsAndRegisteredTypes) {
   const Array<const FieldType*> parameters{&FieldTypeOf<int32_t>(), &FieldTypeOf<std::string>()};
   EXPECT_THAT(ReflectionUtils::String2Args("5||x", parameters), ElementsAre(Value(5), Value()));
   EXPECT_THROW(ReflectionUtils::String2Args("5", parameters), RangeError);
+}
+
+TEST(TypeUtils, OnlyNumbersAndBoolsHaveADefault) {
+  EXPECT_EQ(TypeUtils::GetDefaultValue(FieldTypeOf<int32_t>()), Value(0));
+  EXPECT_EQ(TypeUtils::GetDefaultValue(FieldTypeOf<float>()), Value(0.0F));
+  EXPECT_EQ(TypeUtils::GetDefaultValue(FieldTypeOf<bool>()), Value(false));
+  for (const FieldType* type : {&FieldTypeOf<std::string>(), &FieldTypeOf<Side>(), &FieldTypeOf<Vector3>()}) {
+    EXPECT_TRUE(TypeUtils::GetDefaultValue(*type).IsNone()) << type->name;
+  }
+  EXPECT_TRUE(TypeUtils::IsDefault(FieldTypeOf<int32_t>(), 0));
+  EXPECT_FALSE(TypeUtils::IsDefault(FieldTypeOf<int32_t>(), 1));
+  EXPECT_TRUE(TypeUtils::IsDefault(FieldTypeOf<std::string>(), Value()));
+  EXPECT_FALSE(TypeUtils::IsDefault(FieldTypeOf<std::string>(), ""));
+
+  EXPECT_EQ(ReflectionUtils::Args2String({}), "");
+  EXPECT_TRUE(ReflectionUtils::String2Args("", {&FieldTypeOf<int32_t>()}).empty());
+  EXPECT_TRUE(ReflectionUtils::GetFieldValue(nullptr, "level").IsNone());
+  const auto hero = New<Hero>();
+  ReflectionUtils::SetFieldValue(hero, "level", 4);
+  ReflectionUtils::SetFieldValue(hero, "Level", 5);
+  EXPECT_EQ(ReflectionUtils::GetFieldValue(hero, "level"), Value(4));
+  EXPECT_TRUE(ReflectionUtils::GetFieldValue(hero, "missing").IsNone());
 }
 
 TEST(EnumUtils, IgnoresCaseAndLogsOnlyRealMistakes) {

@@ -43,6 +43,29 @@ TEST(StringUtils, NumbersAndLines) {
   EXPECT_TRUE(errors.Has("ParseIntArray, line:1,3-5"));
 }
 
+TEST(StringUtils, EscapesPiecesAndLikeness) {
+  ExpectAll({{StringUtils::Preview("abcdef", 3), "abc..."},
+             {StringUtils::Preview("", 3), "null"},
+             {StringUtils::DecodeRnt(StringUtils::EncodeRnt("a\r\n\tb")), "a\r\n\tb"},
+             {StringUtils::EncodeRnt("a\\nb"), "a\\nb"},
+             {StringUtils::DecodeRnt("a\\nb"), "a\nb"},
+             {StringUtils::Join(Array{1, 2, 3}, ","), "1,2,3"},
+             {*StringUtils3::SplitAndGet("a|b|c", 1), "b"},
+             {StringUtils::GetPercent(1, 1), "100.0%"},
+             {UrlUtils::AppendGetParams("?a", {{"c", "1"}}), "?a?c=1"},
+             {*StringUtils2::ReplaceBrace("{a", [](std::string_view) { return Optional<std::string>(); }), "{a"}});
+  EXPECT_FALSE(StringUtils3::SplitAndGet("a|b", 2));
+  EXPECT_TRUE(StringUtils3::SplitArgs("   ").empty());
+  EXPECT_THAT(StringUtils3::SplitArgs(" a  b "), ElementsAre("a", "b"));
+  EXPECT_EQ(StringUtils2::CompareLikeString("flaw", "lawn"), 0.5F);
+  EXPECT_EQ(StringUtils2::CompareLikeString("ab", "ab"), 1);
+  EXPECT_EQ(StringUtils::SplitInt("item_12", "item_"), 12);
+  EXPECT_EQ(StringUtils::SplitInt("item_x", "item_"), 0);
+  EXPECT_THAT(
+      StringUtils::ParseKeyValuePairs("a=1 =2 b= c = d=x=y"),
+      ElementsAre(std::pair<std::string, std::string>("a", "1"), std::pair<std::string, std::string>("d", "x=y")));
+}
+
 TEST(StringUtils, ReplaceBraceIsAllOrNothing) {
   const auto handler = [](const std::string& name) -> Optional<std::string> {
     if (name == "bad") throw Error("no {0}");
