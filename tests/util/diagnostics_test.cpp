@@ -1,3 +1,4 @@
+#include "platform/host/folders.h"
 #include "platform/host/screen.h"
 #include "tests/platform/render/stage.h"
 #include "tests/support/frames.h"
@@ -5,6 +6,7 @@
 #include "util/diagnostics/fps_ex.h"
 #include "util/diagnostics/mesh_profile.h"
 #include "util/diagnostics/profilers.h"
+#include "util/diagnostics/system_info_utils.h"
 #include "util/graphics/gl_utils.h"
 #include "util/graphics/render_texture_utils.h"
 
@@ -66,6 +68,31 @@ TEST_F(GraphicsUtils, ReleasedTexturesAreReusedUntilTheyExpire) {
   RunFor(3.1);
   RenderTextureCache::Update();
   EXPECT_TRUE(texture->IsRetired());
+}
+
+TEST_F(GraphicsUtils, TexturesJoinSideBySideFromTheirFirstRow) {
+  const Color32 red(255, 0, 0, 255);
+  const Color32 blue(0, 0, 255, 255);
+  const Ref<ImageTexture> line =
+      TextureTools::PackTexturesOneLine({New<ImageTexture>(4, 2, red), New<ImageTexture>(3, 5, blue)});
+  const Picture& joined = line->picture();
+  ASSERT_EQ(Vector2(joined.width(), joined.height()), Vector2(7, 5));
+  for (int x = 0; x < 7; ++x) {
+    for (int y = 0; y < 5; ++y) {
+      const Color32 expected = x >= 4 ? blue : y < 2 ? red : Color32();
+      EXPECT_EQ(joined.At(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(GraphicsUtils, TheSystemReportIsWrittenOnce) {
+  Folders::SetData(TestFolder());
+  SystemInfoUtils::Save2File();
+  const Files::Path path = TestFolder() / "sysinfo.txt";
+  EXPECT_TRUE(Files::ReadText(path).starts_with("\xEF\xBB\xBF"));
+  Files::Write(path, "kept");
+  SystemInfoUtils::Save2File();
+  EXPECT_EQ(Files::ReadText(path), "kept");
 }
 
 TEST_F(GraphicsUtils, TheResolutionIsCappedOnTheLongerSide) {

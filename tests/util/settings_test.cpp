@@ -46,6 +46,20 @@ TEST(IniFile, EditsKeysAndFamiliesOfKeys) {
   EXPECT_EQ(Files::ReadText(path), "a=5\nuix=3");
 }
 
+TEST(IniFile, KeepsLineBreaksAndTabsAndSavesItsKeysInOrder) {
+  const Files::Path path = TestFolder() / "b.ini";
+  IniFile file(path);
+  EXPECT_TRUE(file.Add("b", ""));
+  EXPECT_TRUE(file.Add("z", "two\nlines"));
+  EXPECT_TRUE(file.Add("a", "a\tb"));
+  file.Save();
+  EXPECT_EQ(Files::ReadText(path), "a=a\\tb\nz=two\\nlines");
+  Files::Write(path, "z=two\\nlines\nt=a\\tb");
+  IniFile loaded(path);
+  EXPECT_EQ(loaded.Get("z"), "two\nlines");
+  EXPECT_EQ(loaded.Get("t"), "a\tb");
+}
+
 TEST(IniFile, NeverReplacesAFileThatItCouldNotRead) {
   // A regular file that not even the superuser can read from its start.
   const Files::Path path = TestFolder() / "a.ini";

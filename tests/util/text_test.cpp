@@ -99,7 +99,11 @@ TEST(FileListUtils, Formats) {
              {GetFormat("a-len", "-l"), ""},
              {RemoveFormat(fmts, "-l"), "--q2"},
              {RemoveFormat(fmts, "-q"), "--len"},
-             {RemoveFormat("a--len", "-l"), "a"}});
+             {RemoveFormat("a--len", "-l"), "a"},
+             {RemoveFormat("--len", "-l"), ""},
+             {GetFormat(fmts, "-q"), "-q2"},
+             {AddFormat("", "-len"), "--len"},
+             {AddFormat("--len", "-q2"), "--len-q2"}});
 }
 
 TEST(NetworkUtils, ReplacesOnlyTheHost) {
@@ -116,6 +120,8 @@ TEST(NetworkUtils, ReplacesOnlyTheHost) {
   EXPECT_EQ(host, "localhost:8080");
   EXPECT_THAT(replace("http://localhost:8080/", ""), testing::AnyOf("http://127.0.0.1:8080/", "http://[::1]:8080/"));
 }
+
+TEST(NetworkUtils, OnlyAWebAddressIsLookedUp) { EXPECT_EQ(DnsUtils::GetIpsFromUrl("ftp://cdn.test/a"), ""); }
 
 TEST(UrlUtils, EscapesTheQuery) {
   EXPECT_EQ(UrlUtils::AppendGetParams("u", {{"a b", "é&="}, {"c", ""}}), "u?a%20b=%C3%A9%26%3D&c=");
