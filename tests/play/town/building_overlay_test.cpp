@@ -204,13 +204,13 @@ TEST_F(BuildingOverlay, TheSuggestedPlotHintsAtItsBuildingItemsAfterTheFirstIsla
     EXPECT_EQ(Shown("collect"), test.hinted) << test.position << " after " << test.passed;
     if (test.hinted) EXPECT_EQ(SpriteOf("collect/icon"), "icon-building_tips");
   }
-  overlay->OnClick("collect");
+  overlay->OnClickCollectButton();
   WaitForPanel<CityBuildingListPanel>()->Hide();
 
   // A kind that the bubble has no use for says so.
   const ExpectedErrors errors;
   Draw(Built(22, 3, 1));
-  overlay->OnClick("collect");
+  overlay->OnClickCollectButton();
   EXPECT_TRUE(errors.Has("未处理的建筑类型，base_id 22"));
 }
 
@@ -286,10 +286,10 @@ TEST_F(BuildingOverlay, ALotsLockNamesItsStageOrOpensIt) {
   sandbox.game.RecordRequests();
   const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[kFirstStage];
   overlay->UpdateBuildingInfo(Plot(kHillPlot, -1));
-  overlay->OnClick("lock");
+  overlay->TapLock();
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_open_tips", stage->title));
   overlay->UpdateBuildingInfo(Plot(kHillPlot, 0));
-  overlay->OnClick("lock");
+  overlay->TapLock();
   WaitUntil("the request", [&] { return !sandbox.game.Requests(C2S::C2M_BUILDINGS_POSITION_OPEN).empty(); });
   const auto opens = sandbox.game.Requests<C2M_BUILDINGS_POSITION_OPEN>();
   ASSERT_EQ(opens.size(), 1);

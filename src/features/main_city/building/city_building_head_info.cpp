@@ -365,18 +365,24 @@ void CityBuildingHeadInfo::SetSelected(bool selected) {
   UpdateAttrib();
 }
 
-// By name: the overlay is a plain object that borrows its node from the head panel, not a view with click routes.
-void CityBuildingHeadInfo::OnClick(const std::string& id) {
+void CityBuildingHeadInfo::OpenFunction() {
+  PluginMM::mainCity->ShowFunctionPanel(_building_info->buildings_base_id.value_or(0), _building_info);
+}
+
+void CityBuildingHeadInfo::OpenUpgrade() { PluginMM::mainCity->ShowUpgradePanel(_building_info); }
+
+void CityBuildingHeadInfo::OpenSpeedup() { PluginMM::mainCity->ShowSpeedupPanel(_building_info, _speed_sort); }
+
+void CityBuildingHeadInfo::OpenFreeSpeedup() {
+  PluginMM::mainCity->ShowSpeedupPanel(_building_info, BuildingSpeedUpSort::build);
+}
+
+void CityBuildingHeadInfo::OpenAddRes() { PluginMM::mainCity->ShowAddResSpeedPanel(_building_info); }
+
+void CityBuildingHeadInfo::OpenMove() { PluginMM::mainCity->ShowBuildMovePanel(_building_info); }
+
+void CityBuildingHeadInfo::TapLock() {
   const auto& city = PluginMM::mainCity;
-  const int kind = _building_info->buildings_base_id.value_or(0);
-  if (id == "btn_func") return city->ShowFunctionPanel(kind, _building_info);
-  if (id == "btn_upgrade") return city->ShowUpgradePanel(_building_info);
-  if (id == "btn_speedup") return city->ShowSpeedupPanel(_building_info, _speed_sort);
-  if (id == "btn_free") return city->ShowSpeedupPanel(_building_info, BuildingSpeedUpSort::build);
-  if (id == "btn_addres") return city->ShowAddResSpeedPanel(_building_info);
-  if (id == "btn_move") return city->ShowBuildMovePanel(_building_info);
-  if (id == "collect") return OnClickCollectButton();
-  if (id != "lock") return;
   const Ref<entity::BuildingsPosition> row = DB::BuildingsPositionMap.Find(_building_info->position_id);
   const int tollgate_id = row ? row->tollgate_id : 0;
   const int status = _building_info->status.value_or(-100);

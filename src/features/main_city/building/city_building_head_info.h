@@ -41,7 +41,17 @@ class CityBuildingHeadInfo : public Object {
   void UpdateHead();
   void UpdateAttrib();
   void SetSelected(bool selected);
-  void OnClick(const std::string& id);
+  // The taps on the overlay's buttons, routed by the head panel.
+  void OpenFunction();
+  void OpenUpgrade();
+  /// Of the work that the overlay shows: the build, the alchemy or the daxue.
+  void OpenSpeedup();
+  /// The free finish of a build.
+  void OpenFreeSpeedup();
+  void OpenAddRes();
+  void OpenMove();
+  /// The lock of a plot: the stage that opens it, or the opening once it may.
+  void TapLock();
   void OnClickCollectButton();
   /// The college's pager of its heroes' cards.
   void OnClickGrowthButton();

@@ -12,7 +12,22 @@ CityBuildingHeadPanel::CityBuildingHeadPanel()
                 .depth = PanelDepth::HeadInfo,
                 .ignore_hide_ui = true,
                 .hide_when_leave_scene = false}) {
-  ClickOn("btn_growth", &CityBuildingHeadPanel::OnGrowth);
+  // An overlay's buttons lie in its node, which carries the overlay.
+  ClickOn("btn_func", ToOverlay(&CityBuildingHeadInfo::OpenFunction));
+  ClickOn("btn_upgrade", ToOverlay(&CityBuildingHeadInfo::OpenUpgrade));
+  ClickOn("btn_speedup", ToOverlay(&CityBuildingHeadInfo::OpenSpeedup));
+  ClickOn("btn_free", ToOverlay(&CityBuildingHeadInfo::OpenFreeSpeedup));
+  ClickOn("btn_addres", ToOverlay(&CityBuildingHeadInfo::OpenAddRes));
+  ClickOn("btn_move", ToOverlay(&CityBuildingHeadInfo::OpenMove));
+  ClickOn("btn_growth", ToOverlay(&CityBuildingHeadInfo::OnClickGrowthButton));
+  ClickOn("collect", ToOverlay(&CityBuildingHeadInfo::OnClickCollectButton));
+  ClickOn("lock", ToOverlay(&CityBuildingHeadInfo::TapLock));
+}
+
+Action<> CityBuildingHeadPanel::ToOverlay(void (CityBuildingHeadInfo::*method)()) {
+  return {this, [this, method] {
+    if (const auto overlay = SenderData<CityBuildingHeadInfo>()) (overlay.get()->*method)();
+  }};
 }
 
 void CityBuildingHeadPanel::SetIgnoreHideUI(bool ignore) { set_ignore_hide_ui(ignore); }
@@ -43,15 +58,6 @@ Ref<CityBuildingHeadNode> CityBuildingHeadPanel::GetNode() {
 void CityBuildingHeadPanel::ReleaseNode(const Ref<CityBuildingHeadNode>& node) {
   node->OnRelease();
   _cache_list.push_back(node);
-}
-
-void CityBuildingHeadPanel::OnGrowth() {
-  if (const auto overlay = SenderData<CityBuildingHeadInfo>()) overlay->OnClickGrowthButton();
-}
-
-void CityBuildingHeadPanel::OnClick(const std::string& id) {
-  // Not by the overlay's data: its buttons lie inside it, and the overlay tells them apart by name.
-  if (const auto overlay = SenderData<CityBuildingHeadInfo>()) overlay->OnClick(id);
 }
 
 }  // namespace dravik

@@ -6,6 +6,7 @@
 
 namespace dravik {
 
+class CityBuildingHeadInfo;
 class CityBuildingHeadNode;
 
 /// The full-screen layer of every building overlay: it lends out clones of one template node and keeps those that
@@ -23,8 +24,8 @@ class CityBuildingHeadPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnClick(const std::string& id) override;
-  void OnGrowth();
+  /// The route of a button of the overlays: the method of the overlay whose node holds the tapped button.
+  Action<> ToOverlay(void (CityBuildingHeadInfo::*method)());
 
   std::list<Ref<CityBuildingHeadNode>> _cache_list;
   /// The template that the overlays' nodes are cloned from.
