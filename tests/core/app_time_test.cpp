@@ -1,5 +1,8 @@
 #include "core/time/app_time.h"
 
+#include <thread>
+
+#include "core/time/frame_time.h"
 #include "platform/host/clock.h"
 #include "tests/support/test.h"
 
@@ -21,6 +24,23 @@ TEST(AppTime, ADelayedCallRunsOnceWhenDueAndOneThatThrowsStopsNoOther) {
     EXPECT_EQ(ran, expected) << AppTime::unscaledTime;
   }
   EXPECT_EQ(errors.Count(), 1);
+}
+
+// Half a frame at the target rate, and never more than 50 ms; a job's own allowance counts while the frame has time.
+// Each check waits past the budget it expects, so that a slow machine cannot fail it.
+TEST(FrameTime, TheBudgetIsHalfAFrameAtTheTargetRate) {
+  for (const auto& [rate, budget_ms] : {std::pair(30, 16), std::pair(120, 4), std::pair(2000, 0)}) {
+    HostClock::SetTargetFrameRate(rate);
+    FrameTime::StartFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(budget_ms + 1));
+    EXPECT_TRUE(FrameTime::IsFrameTimeout()) << rate;
+  }
+  HostClock::SetTargetFrameRate(-1);
+  FrameTime::StartFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(FrameTime::IsTimeout(0, 5));
+  EXPECT_GE(FrameTime::TimePassMs(2), 3);
+  HostClock::SetTargetFrameRate(0);
 }
 
 }  // namespace

@@ -25,6 +25,20 @@ TEST_F(Diagnostics, TheMeterCountsTheFramesOfASecond) {
   EXPECT_NEAR(meter.AvgTime(), 20, 1);
 }
 
+// Frame times are whole milliseconds, rounded up; slots not yet filled count as 0 frames of 0 ms.
+TEST(FrameRateMeter, CountsEmptySlotsUntilItsWindowIsFull) {
+  HostClock::Advance(0);
+  FpsEx meter(3);
+  HostClock::Advance(0.0162);
+  meter.Update();
+  EXPECT_EQ(Vector4(meter.MinTime(), meter.MaxTime(), meter.AvgTime(), meter.MaxFps()), Vector4(0, 17, 5, 0));
+  for (int i = 0; i < 2; ++i) {
+    HostClock::Advance(0.0195);
+    meter.Update();
+  }
+  EXPECT_EQ(Vector4(meter.MinTime(), meter.MaxTime(), meter.MaxFps(), meter.MinFps()), Vector4(17, 20, 58, 50));
+}
+
 TEST_F(Diagnostics, UnbalancedSectionsAreReported) {
   const ExpectedErrors errors;
   MyProfiler::BeginSample("outer");

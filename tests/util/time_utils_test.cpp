@@ -66,6 +66,26 @@ TEST(TimeUtils, WeeksBeginOnMonday) {
   }
 }
 
+TEST(TimeUtils, DaysTurnAtTheServersMidnight) {
+  constexpr int64_t kMidnightInZone8 = 16 * 3600;
+  HostClock::Advance(0);
+  Init();
+  RunFrames(1);
+  SetServerTime(GetClientTimeMs() + 1, 5000, 8);
+  EXPECT_EQ(GetServerTimeAsDateTime(), DateTime(1970, 1, 1, 8, 0, 5));
+  EXPECT_TRUE(CheckTwoTimeStampOneDay(kMidnightInZone8, kMidnightInZone8 + 86399));
+  EXPECT_FALSE(CheckTwoTimeStampOneDay(kMidnightInZone8 - 1, kMidnightInZone8));
+  EXPECT_EQ(GetStartTime(kMidnightInZone8 + 5000), DateTime(1970, 1, 2));
+  EXPECT_EQ(Format_DateTime_ServerSec(kMidnightInZone8 + 3725), "1970-01-02 01:02:05");
+
+  EXPECT_EQ(GetNextDay(DateTime(2024, 2, 28, 23, 59, 59)), DateTime(2024, 2, 29));
+  EXPECT_EQ(GetNextYear(DateTime(2024, 12, 31, 23, 0, 0)), DateTime(2025, 1, 1));
+  EXPECT_EQ(GetNextWeek(DateTime(2024, 1, 1, 10, 0, 0)), DateTime(2024, 1, 8));
+  EXPECT_EQ(GetNextWeek(DateTime(2024, 1, 6, 10, 0, 0)), DateTime(2024, 1, 8));
+  EXPECT_EQ(Parse_DateTime("2024-01-02 03:04:05"), DateTime(2024, 1, 2, 3, 4, 5));
+  EXPECT_THROW(Parse_DateTime("the second of January"), FormatError);
+}
+
 TEST(TimeUtils, Durations) {
   EXPECT_EQ(Format_Time_By_Seconds(3725, true), "01:02:05");
   EXPECT_EQ(Format_Time_By_Seconds(3725, false), "62:05");
@@ -76,6 +96,8 @@ TEST(TimeUtils, Durations) {
   Write_Time_By_Seconds(kept, 59, false);
   EXPECT_EQ(kept, "00:59");
   EXPECT_EQ(Format_Time_Sec_XX(125), "2'5\"");
+  EXPECT_EQ(Format_Time_Sec_XX(-3), "0\"");
+  EXPECT_EQ(Format_Time_Sec_XX(60), "1'0\"");
 }
 
 TEST(TimeUtils, RateLimiter) {
