@@ -41,7 +41,8 @@ void FillRecord(const Value& value, const FieldType& type, void* field) {
   if (value.IsTable()) SetProperty(record, value.AsTable());
 }
 
-/// Whether a field's own setter takes a value of this shape.
+/// Whether a field's own setter takes a value of this shape. Numbers fill enumerations and optional numbers too: what
+/// answers carry for such fields is meant for them, and dropping it with a log line would lose it.
 bool IsDirect(const Value& value, FieldKind kind) {
   using enum FieldKind;
   switch (kind) {
@@ -79,6 +80,7 @@ void ChangeType4Hashtable(const Value& value, const FieldType& type, void* field
   } else if (IsDirect(value, type.kind)) {
     type.set(field, value);
   } else if (type.kind == FieldKind::kList && value.IsList()) {
+    // Arrays and typed lists are one kind of field, so a list of items fills either.
     FillList(value.AsList(), type, field);
   } else if (type.kind == FieldKind::kMap && IsTableLike(value)) {
     FillMap(value.AsTable(), type, field);

@@ -43,6 +43,7 @@ namespace TypeUtils {
 
 void RegisterType(const RecordType& type) { RegisteredTypes().Set(FullName(type), &type); }
 
+// The registered classes are a map already, so no look-up is cached, and a class registered after a miss is found.
 const RecordType* FindType(std::string_view name) { return RegisteredTypes().Get(name); }
 
 std::string FullName(const RecordType& type) {
