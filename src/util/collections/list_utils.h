@@ -55,6 +55,7 @@ Array<Ref<T>>& ToMyList(const ValueList& from, Array<Ref<T>>& to) {
   return to = ToArray(from, [](const Value& item) { return item.Cast<T>(); });
 }
 
+/// Removes the item at `index` itself, not an earlier one equal to it, so the order of the others stays as it was.
 template <class T>
 T GetAndRemoveAt(Array<T>& list, int index) {
   return list.RemoveAt(index);
