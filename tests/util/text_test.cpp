@@ -95,6 +95,7 @@ TEST(FileListUtils, Formats) {
   ExpectAll({{basename, "filelist"},
              {fmts, "--len-q2"},
              {GetFilename("cn", 1), "filelist.txt"},
+             {GetFilename("cn", 2), "filelist--q2.txt"},
              {GetFormat(fmts, "-l"), "-len"},
              {GetFormat("a-len", "-l"), ""},
              {RemoveFormat(fmts, "-l"), "--q2"},

@@ -111,6 +111,22 @@ TEST(TimeUtils, RateLimiter) {
   EXPECT_FALSE(CheckFreq("a", 1000));
   EXPECT_FALSE(CheckFreq("b", 3000, remain));
   EXPECT_EQ(remain, 3);
+  ClearFreq();
+  EXPECT_TRUE(CheckFreq("b", 3000, remain));
+  EXPECT_EQ(remain, 0);
+
+  float next_turn = 0;
+  EXPECT_TRUE(CheckFreq(next_turn, 2));
+  EXPECT_EQ(next_turn, HostClock::Time() + 2);
+  EXPECT_FALSE(CheckFreq(next_turn, 2));
+}
+
+TEST(TimeUtils, AListenerThatThrowsLeavesTheGameTimeSwitched) {
+  OnGameTimeChangeEvent.Add([](int64_t) { throw Error("the listener failed"); });
+  const ExpectedErrors errors;
+  SetUseLocalGameTime(true);
+  EXPECT_TRUE(UseLocalGameTime());
+  EXPECT_TRUE(errors.Has("the listener failed"));
 }
 
 }  // namespace
