@@ -89,6 +89,36 @@ TEST(BinaryIOUtils, LayoutsAndHostileCounts) {
   }
 }
 
+TEST(BinaryIOUtils, GeometryAndShortArraysReadBack) {
+  BinaryWriter writer;
+  BinaryIOUtils::Write(writer, Vector4(1, 2, 3, 4));
+  BinaryIOUtils::Write(writer, Color(0.5F, 0.25F, 1, 0));
+  BinaryIOUtils::Write(writer, Rect{1, 2, 3, 4});
+  Matrix4 moved(1);
+  moved[3] = Vector4(5, 6, 7, 1);
+  moved[0][3] = 9;
+  BinaryIOUtils::Write(writer, moved);
+  BinaryIOUtils::WriteArray_U16(writer, {0, 65535});
+  const int written = writer.GetBytes().size();
+  EXPECT_THROW(BinaryIOUtils::WriteArray_U16(writer, {1, 65536}), OverflowError);
+  EXPECT_THROW(BinaryIOUtils::WriteArray_U16(writer, {-1}), OverflowError);
+  EXPECT_EQ(writer.GetBytes().size(), written);
+
+  const Bytes bytes = writer.GetBytes();
+  BinaryReader reader(bytes);
+  EXPECT_EQ(BinaryIOUtils::Read_Vector4(reader), Vector4(1, 2, 3, 4));
+  EXPECT_EQ(BinaryIOUtils::Read_Color(reader), Color(0.5F, 0.25F, 1, 0));
+  EXPECT_EQ(BinaryIOUtils::Read_Rect(reader), (Rect{1, 2, 3, 4}));
+  Matrix4 read(0);
+  BinaryIOUtils::Read(reader, read);
+  Matrix4 expected = moved;
+  expected[0][3] = 0;
+  EXPECT_EQ(read, expected);
+  Array<int32_t> shorts;
+  BinaryIOUtils::ReadArray_U16(reader, shorts);
+  EXPECT_THAT(shorts, testing::ElementsAre(0, 65535));
+}
+
 TEST(AtlasInfos, ReadsOnlyItsVersion) {
   Bytes bytes =
       Hex("2d7a3301 01 01000000  0161 00 0000803f 00004040 00000000 00008040  0000803f" + std::string(24, '0'));

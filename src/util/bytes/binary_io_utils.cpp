@@ -60,8 +60,10 @@ void Read(BinaryReader& br, Matrix4& mat) {
 }
 
 void WriteArray_U16(BinaryWriter& bw, const Array<int32_t>& arr) {
-  bw.Write(Value(arr.size()).To<uint16_t>());
-  for (const int32_t item : arr) bw.Write(Value(item).To<uint16_t>());
+  // Checked before anything is written, so that a refused array leaves no count behind.
+  Array<uint16_t> shorts{Value(arr.size()).To<uint16_t>()};
+  for (const int32_t item : arr) shorts.push_back(Value(item).To<uint16_t>());
+  for (const uint16_t item : shorts) bw.Write(item);
 }
 
 void ReadArray_U16(BinaryReader& br, Array<int32_t>& arr) {

@@ -47,7 +47,8 @@ void ReadArray(BinaryReader& br, Array<T>& arr) {
   }
 }
 
-// The count and every value in 16 bits, without sign.
+// The count and every value in 16 bits, without sign. One outside 0 to 65535 throws `OverflowError`: cut to its low
+// bits it would read back as another number.
 void WriteArray_U16(BinaryWriter& bw, const Array<int32_t>& arr);
 void ReadArray_U16(BinaryReader& br, Array<int32_t>& arr);
 
