@@ -66,6 +66,31 @@ TEST(StringUtils, EscapesPiecesAndLikeness) {
       ElementsAre(std::pair<std::string, std::string>("a", "1"), std::pair<std::string, std::string>("d", "x=y")));
 }
 
+TEST(StringUtils, PiecesKeepOrDropWhatTheirFormSays) {
+  EXPECT_FALSE(StringUtils::SubStringSafe("abc", 3, 1));
+  EXPECT_EQ(StringUtils::SubStringSafe("abc", 1, 5), "bc");
+  EXPECT_EQ(StringUtils::Slice("a<b>c>", "<", ">"), "b");
+  EXPECT_THROW(StringUtils::Slice("a<b", "<", ">"), RangeError);
+  EXPECT_THAT(StringUtils::ParseLines("a\r\n\r\n b\rc\n"), ElementsAre("a", " b", "c"));
+  EXPECT_THAT(StringUtils::ParseStringArr("a,,b", ','), ElementsAre("a", "", "b"));
+  EXPECT_TRUE(StringUtils::ParseStringArr("", ',').empty());
+  EXPECT_THAT(StringUtils::ParseStringArrayNoError(" a, b|c ,,"), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(StringUtils3::ParseFloatArr_WithSpace("1  2.5"), ElementsAre(1, 2.5F));
+  EXPECT_THROW(StringUtils3::ParseFloatArr_WithSpace("1 x"), FormatError);
+  EXPECT_THROW(StringUtils3::SplitIntArray("1,x", ','), FormatError);
+  Array<std::string> pairs;
+  StringUtils3::ParseUrlLine("a=1&b&c=2=3", [&](std::string_view key, std::string_view value) {
+    pairs.push_back(Format("{0}:{1}", key, value));
+  });
+  EXPECT_THAT(pairs, ElementsAre("a:1", "c:2=3"));
+  EXPECT_FALSE(StringUtils2::GetPrefix("_a"));
+  EXPECT_EQ(StringUtils2::GetPrefix("ab_c_d"), "ab");
+  EXPECT_FALSE(StringUtils3::EndsWithEx("", ""));
+  std::u16string buff = u"xxxxxx";
+  StringUtils::CopyToBuff("ab", buff, true);
+  EXPECT_EQ(buff.substr(0, 3), std::u16string(u"ab\0", 3));
+}
+
 TEST(StringUtils, ReplaceBraceIsAllOrNothing) {
   const auto handler = [](const std::string& name) -> Optional<std::string> {
     if (name == "bad") throw Error("no {0}");
