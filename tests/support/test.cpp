@@ -23,6 +23,7 @@
 #include "features/babel/panels/babel_select_hero_panel.h"
 #include "features/chat/chat_logic.h"
 #include "features/chat/chat_panel.h"
+#include "features/guide/guide_manager.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
@@ -211,6 +212,7 @@ void StartEachTestAfresh() {
       Task::ForgetAll();
       SceneTask::Forget();
       GameTask::Forget();
+      task_guide::GuideManager::ForgetAll();
       ModuleBase::ForgetAll();
       PluginMM::ForgetAll();
       PluginApp::ForgetAll();

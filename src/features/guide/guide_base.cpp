@@ -227,6 +227,11 @@ void GuideBase::ClearAll() {
   mainui = nullptr;
 }
 
+void GuideBase::ForgetAll() {
+  g_current = nullptr;
+  ClearAll();
+}
+
 void GuideBase::BeginCheck() {
   scene_model = PluginMM::scene->model;
   scene_base = scene_model->SceneBase;

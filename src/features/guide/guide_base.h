@@ -57,6 +57,9 @@ class GuideBase : public Object {
   static GuideBase* current();
   /// Forgets every guide; the run must have been stopped first.
   static void ClearAll();
+  /// Forgets every guide and the one under way, whose run went with the tasks of the game that started it, as the end
+  /// of the process would.
+  static void ForgetAll();
   /// Refreshes the shared look-ups before guides are checked.
   static void BeginCheck();
   /// The enumeration name of the id, or the number as text.

@@ -91,6 +91,15 @@ void Clear() {
   GuideBase::ClearAll();
 }
 
+void ForgetAll() {
+  State& self = Self();
+  self.log_list.clear();
+  self.next_id = {};
+  self.next_time = 0;
+  new_open_id = 0;
+  GuideBase::ForgetAll();
+}
+
 void LoadStatus(const SharedArray<int32_t>& arr) {
   std::string text = Format("TaskGuide.LoadStatus, arr:{0}\n", arr ? Join(*arr, ",") : std::string());
   for (const Ref<GuideBase>& guide : GuideBase::all_list()) {

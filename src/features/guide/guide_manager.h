@@ -16,6 +16,9 @@ namespace GuideManager {
 void Init(const SharedArray<int32_t>& arr);
 /// Stops the playing guide and forgets every guide.
 void Clear();
+/// After `Task::ForgetAll`, which dropped the playing guide's run without letting it leave: forgets every guide, the
+/// one under way, the next one and the trace, as a new process has none.
+void ForgetAll();
 /// Every top-level guide counts complete exactly when the server's list holds its id; an absent list is empty.
 void LoadStatus(const SharedArray<int32_t>& arr);
 /// One choice `time_wait` ms after the last of a burst of requests; 0 is the next update of the tasks.
