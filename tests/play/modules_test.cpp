@@ -22,6 +22,7 @@
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
 #include "util/settings/my_player_prefs.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -238,6 +239,42 @@ TEST_F(ModulesTest, TheServersTimeKeepsPaceWithTheClientsSoThatNoExchangeSetsItB
   EXPECT_NEAR(TimeUtils::GetServerTimeMs() - server_before, (HostClock::RealTime() - client_before) * 1000, 100);
 }
 
+// Focus regained asks the server's time at the clock's next step, however recently it was asked.
+TEST_F(ModulesTest, RegainedFocusAsksTheServersTimeAtOnce) {
+  WaitForPhase("online");
+  const auto exchanges = [&] { return sandbox.game.Requests<PackSysInfo::C2B_GET_SERVER_TIME>().size(); };
+  ASSERT_TRUE(RunUntil([&] { return exchanges() > 0; }));
+  RunFor(1);
+  const size_t before = exchanges();
+  App::FireOnApplicationFocus(false);
+  RunFor(1);
+  EXPECT_EQ(exchanges(), before) << "losing focus asks nothing";
+  App::FireOnApplicationFocus(true);
+  EXPECT_TRUE(RunUntil([&] { return exchanges() == before + 1; }, 1));
+}
+
+// An answer that took longer than 300 ms is reported with its delay.
+TEST_F(ModulesTest, ASlowTimeAnswerIsReportedWithItsDelay) {
+  WaitForPhase("online");
+  const auto delays = [&] {
+    Step(3);
+    Array<std::string> found;
+    for (const auto& report : sandbox.game.Requests<PackReport::C2B_REPORT>()) {
+      if (*report->params1 == "client__net_delay") found.push_back(report->params2.value_or(""));
+    }
+    return found;
+  };
+  for (const int64_t delay : {300, 301}) {
+    const auto answer = New<PackSysInfo::B2C_GET_SERVER_TIME>();
+    answer->timezone = TimeUtils::server_timezone();
+    answer->ctime = TimeUtils::GetClientTimeMs() - delay;
+    answer->dtime = TimeUtils::GetServerTimeMs();
+    Dispatch(answer);
+    EXPECT_EQ(TimeUtils::NetDelay, delay);
+  }
+  EXPECT_EQ(delays(), Array<std::string>{R"({"delay_time":301})"});
+}
+
 // At home nothing else happens in most frames, so a still frame there must not allocate.
 TEST_F(ModulesTest, AskingTheServersTimeAgainAllocatesNothingOnTheMainThread) {
   if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
@@ -288,6 +325,26 @@ TEST_F(ModulesTest, TheLastRunsCrashIsReportedWithItsTrail) {
             Format("Custom crash-log:\nexception:{{broken}}\nguid:{0}\nLast Custom-log:\nonline \n",
                    ReportManager::Instance()->DeviceID));
   EXPECT_FALSE(Files::Exists(Folders::Data() / "crash.txt"));
+}
+
+// The trail keeps its last 300 characters by cutting to the last 150 once it grows past them, and is saved at most
+// every five seconds.
+TEST_F(ModulesTest, TheCrashTrailKeepsItsTailAndIsSavedAtMostEveryFiveSeconds) {
+  WaitForPhase("online");
+  // The start's own lines are saved by then, and the next save may come at once.
+  RunFor(11);
+  const Files::Path saved = Folders::Data() / "cuslog.txt";
+  QVCrashReport::AddCustomLog("k", std::string(400, 'a'));
+  QVCrashReport::AddCustomLog("k", std::string(147, 'b'));
+  QVCrashReport::UpdateCustomLog();
+  const std::string kept = std::string(149, 'a') + "\nk " + std::string(147, 'b') + "\n";
+  ASSERT_EQ(kept.size(), 300);
+  EXPECT_EQ(Files::ReadText(saved), kept);
+  QVCrashReport::AddCustomLog("k", "c");
+  QVCrashReport::UpdateCustomLog();
+  EXPECT_EQ(Files::ReadText(saved), kept) << "saved again within five seconds";
+  RunFor(6);
+  EXPECT_EQ(Files::ReadText(saved), kept.substr(kept.size() - 150 + 4) + "k c\n");
 }
 
 TEST_F(ModulesTest, ACrashBeforeThePlatformGoesToTheBuiltInAddress) {

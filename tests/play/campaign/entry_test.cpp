@@ -58,6 +58,7 @@
 #include "tests/play/play.h"
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/fade/screen_fades.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
@@ -217,6 +218,23 @@ TEST_F(EntryTest, ARefightKeepsTheBattlesCamerasAndShowsTheScenesLastEventAgain)
   WaitForBattle();
   WaitUntil("the event's hero again", [&] { return roles->count == 2; });
   EXPECT_EQ(PluginMM::camera->ObjCamera(), fighters_camera);
+}
+
+// A scene's event on an object that has nothing to play says so, and still takes its model away and the black back.
+TEST_F(EntryTest, ASceneEventWithNothingToPlayIsLoggedAndEndsAsAnyOther) {
+  EnterGame();
+  StartBattle();
+  const Weak<SceneObject> stage = SceneObject::Create("mute_stage", Scene::FindLoaded(kBattlefield)->Roots()[0]);
+  const Weak<FightSceneEvent> event = stage->AddComponent<FightSceneEvent>();
+  event->event_type = FightSceneEventType::add_skel_mesh;
+  event->event_param = "10101";
+  const ExpectedErrors errors;
+  WaitUntil("the complaint", [&] { return errors.Has("mute_stage 上没有动画"); });
+  EXPECT_FALSE(PluginMM::scene->IsInFightSceneEvent);
+  RunFor(0.1);
+  EXPECT_TRUE(UIManager::FindPanel<BlackScreenPanel>()) << "the fade back to the scene";
+  EXPECT_FALSE(stage->Find("event_role"));
+  EXPECT_EQ(errors.Count(), 1);
 }
 
 // A replay is shown with the settings of the scene that its battle was fought in, not those of the replays' own row.
