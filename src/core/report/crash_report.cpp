@@ -74,8 +74,11 @@ void InitCustomReport(const Optional<NativeCrash>& native_crash) {
     ReportManager::Instance()->ReportCrash(Format("{0}guid:{1}\n{2}", crashes, Device::UniqueId(), GetLastCustomLog()));
   }
   if (!g_next_handler) g_next_handler = std::set_terminate(OnDomainUnhandleException);
+  // A start after another in the same process begins its own trail, saved on its own clock.
   g_custom_log.emplace();
   g_custom_log_file = GetCustomLogFilename();
+  g_has_unsaved_lines = false;
+  g_time_to_save = 0;
 }
 
 void AddCustomLog(std::string_view key, std::string_view value) {

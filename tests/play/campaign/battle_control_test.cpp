@@ -2,11 +2,13 @@
 // set-up that the fight engine refuses.
 
 #include "battle/control/fight_control.h"
+#include "battle/dialogs/fight_buff_tip_panel.h"
 #include "battle/director/battle.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
@@ -39,6 +41,33 @@ class BattleControl : public PlayTest {
 
   Ref<FightPanel> panel;
 };
+
+// What a tap or a hold hit in the scene is read from its name: a fighter's has three parts and ends in its id, a buff's
+// two; a tap on nothing is a tap on no fighter. Outside a battle nothing counts.
+TEST_F(BattleControl, ATapOrAHoldOnTheSceneIsReadByTheNameOfWhatItHit) {
+  const Weak<ISceneBehavior> behavior = PluginMM::scene->CurrentBehavior();
+  ASSERT_TRUE(behavior && behavior->NeedHandleHoldEvent());
+  const auto named = [](std::string_view name) { return SceneObject::Create(name); };
+  EXPECT_TRUE(behavior->TouchObject(nullptr));
+  EXPECT_TRUE(behavior->TouchObject(named("fighter_obj_2")));
+  EXPECT_TRUE(behavior->TouchObject(named("fighter_obj_x"))) << "fighter 0";
+  EXPECT_FALSE(behavior->TouchObject(named("buff_601")));
+  EXPECT_FALSE(behavior->HoldObject(nullptr));
+  EXPECT_TRUE(behavior->HoldObject(named("fighter_obj_2")));
+  for (const std::string_view buff : {"buff_0", "buff_x", "a_b_c_d"}) {
+    EXPECT_FALSE(behavior->HoldObject(named(buff))) << buff;
+    RunFor(0.2);
+    EXPECT_FALSE(UIManager::FindPanel<FightBuffTipPanel>()) << buff;
+  }
+  EXPECT_FALSE(behavior->HoldObject(named("buff_601")));
+  WaitForPanel<FightBuffTipPanel>();
+
+  PluginMM::fight->IsFighting = false;
+  EXPECT_FALSE(behavior->NeedHandleHoldEvent());
+  EXPECT_FALSE(behavior->TouchObject(nullptr));
+  EXPECT_FALSE(behavior->HoldObject(named("fighter_obj_2")));
+  PluginMM::fight->IsFighting = true;
+}
 
 TEST_F(BattleControl, ALessonsPauseAndResumeKeepTheChosenSpeed) {
   Tap("toggle_speed_up");
