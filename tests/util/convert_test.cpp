@@ -106,6 +106,23 @@ TEST(ConvertUtils, FillsNestedRecordsFromJson) {
   EXPECT_TRUE(errors.Has("params error! obj:False, ht:True"));
 }
 
+TEST(ConvertUtils, CollectionsKeepTheirOrderAndRefuseRepeatedKeys) {
+  const OrderedMap<int32_t, std::string> from_list = ConvertHashtable<int32_t, std::string>(Value::ListOf({"a", 2}));
+  EXPECT_THAT(from_list.Keys(), ElementsAre(1, 2));
+  EXPECT_THAT(from_list.Values(), ElementsAre("a", "2"));
+  EXPECT_TRUE((ConvertHashtable<int32_t, int32_t>(Value(5)).empty()));
+  EXPECT_THROW((ConvertHashtable<int32_t, int32_t>(Table(R"({"1":1,"01":2})"))), KeyError);
+  EXPECT_THROW(List2Dict(Array{1, 2, 11}, [](int32_t item) { return item % 10; }), KeyError);
+
+  const auto kept = SharedArray<int32_t>(Array{7});
+  EXPECT_THAT(*ArrayListToList<int32_t>(Value::ListOf({1, "2"}).AsList(), kept), ElementsAre(7, 1, 2));
+  EXPECT_FALSE(ArrayToList<int32_t>(nullptr));
+
+  const ExpectedErrors errors;
+  ChangeType4Hashtable<Ref<Stats>>(Value(4));
+  EXPECT_EQ(GetLastConvertInfo(), "value=4, type:int32, expect type:dravik::Ref<dravik::convert_test::Stats>");
+}
+
 TEST(ConvertUtils, ScalesIgnoresAndNotesChanges) {
   const auto hero = New<Hero>();
   const ValueTable per_level = Table(R"({"level":10,"name":"x"})");
