@@ -84,5 +84,15 @@ TEST(ComponentPool, PoolsOfOneClassShareTheirHolder) {
   EXPECT_TRUE(second.Get()->used);
 }
 
+TEST(ComponentPool, AGotComponentStaysInThePoolUntilItIsGivenAParent) {
+  ComponentPool<Clearable<Component>> pool;
+  const auto component = pool.Get();
+  pool.Release(component);
+  EXPECT_TRUE(pool.Get() == component);
+  EXPECT_TRUE(pool.Get() == component);
+  component->sceneObject()->SetParent(nullptr, Keep::kLocal);
+  EXPECT_FALSE(pool.Get() == component);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -131,6 +131,24 @@ TEST(Containers, RingsDropTheOldest) {
   EXPECT_EQ(Vector3(statistics.MinValue(), statistics.AvgValue(), statistics.MaxValue()), Vector3(1, 2, 3));
 }
 
+TEST(Containers, AnEmptyBoundKeepsNothingAndScratchArraysDouble) {
+  MaxSizeList<int> none(0);
+  none.Add(1);
+  none.AddFirst(2);
+  EXPECT_TRUE(none.List().empty());
+  EXPECT_EQ(none.TotalCount(), 0);
+
+  DynArray<int> array;
+  array.GetArray()[31] = 7;
+  array.Grow(33);
+  EXPECT_EQ(array.MaxLength(), 64);
+  array.Grow(64);
+  EXPECT_EQ(array.MaxLength(), 64);
+  array.Grow(100);
+  EXPECT_EQ(array.MaxLength(), 128);
+  EXPECT_EQ(array.GetArray()[31], 7);
+}
+
 TEST(Containers, FlagArrayFindsARunAtTheEnd) {
   FlagArray flags(8);
   EXPECT_EQ(flags.Find(8), 0);
@@ -260,6 +278,40 @@ TEST(BetterList, SortKeepsEqualItemsInOrderAndPassesOnceOverASortedList) {
   compared = 0;
   list.Sort(by_key);
   EXPECT_EQ(compared, 4);
+}
+
+TEST(Containers, TheValuesAreAnnouncedOnceAfterEachChange) {
+  ArrayDictionaryT<int, int> dict;
+  int announced = 0;
+  dict.OnValuesChangeEvent.Add(Unowned([&](const SharedArray<int>&) { ++announced; }));
+  dict.Add(1, 10);
+  dict.Values();
+  dict.Values();
+  EXPECT_EQ(announced, 1);
+  EXPECT_FALSE(dict.Remove(2));
+  dict.Values();
+  EXPECT_EQ(announced, 1);
+  dict.Set(1, 11);
+  dict.Keys();
+  EXPECT_EQ(announced, 1);
+  dict.Values();
+  EXPECT_EQ(announced, 2);
+}
+
+TEST(Containers, RuntimeEnumLooksNamesUpLowerCased) {
+  struct Colour : RuntimeEnum<Colour> {};
+  Colour::Init(2, false);
+  Colour::Add(10, "red");
+  Colour::Add(20, "Blue");
+  const ExpectedErrors errors;
+  EXPECT_EQ(Colour::TryParse("Red", false), Colour::Parse(10));
+  EXPECT_FALSE(Colour::TryParse("Blue", true));
+  EXPECT_THAT(Colour::LastError, testing::StartsWith("TryParse, failed!  type:"));
+  EXPECT_THAT(Colour::LastError, testing::EndsWith("Colour, name:Blue"));
+  EXPECT_FALSE(Colour::TryParse("0", true));
+  EXPECT_TRUE(Colour::LastError.empty());
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(Colour::Contains("Blue") && !Colour::Contains("blue"));
 }
 
 TEST(Containers, RuntimeEnumFindsLowerCaseNames) {

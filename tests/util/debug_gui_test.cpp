@@ -1,3 +1,4 @@
+#include "platform/gui/gui.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
@@ -49,6 +50,23 @@ TEST_F(DebugGui, ScalingRoundsHalvesToEvenAndRectanglesOutward) {
   GUIScale::SetOriSize(2 * Screen::Width(), Screen::Height());
   EXPECT_EQ(GUIScale::Scale("3,5"), "2,2");
   EXPECT_EQ(GUIScale::Scale(Rect{1, 1, 3, 3}), (Rect{0, 0, 2, 2}));
+  EXPECT_THROW(GUIScale::Scale("1,x"), FormatError);
+}
+
+TEST_F(DebugGui, TheDesignSizeScalesByItsSmallerRatio) {
+  GUIScale::SetOriSize(Screen::Width() * 3 / 2, Screen::Height() * 3 / 2);
+  EXPECT_NEAR(GUIScale::GlobalScale(), 2.0 / 3, 1e-4);
+  GUIScale::SetOriSize(Screen::Width(), Screen::Height() / 2);
+  EXPECT_EQ(GUIScale::GlobalScale(), 1);
+  EXPECT_EQ(GUIScale::Scale(RectOffset{1, 1, 1, 1}), (RectOffset{1, 1, 1, 1}));
+  GUIScale::SetOriSize(Screen::Width() * 2, Screen::Height() * 2);
+  EXPECT_EQ(GUIScale::Scale(RectOffset{1, 1, 1, 1}), (RectOffset{0, 1, 0, 1}));
+  SkinUtils::SetupSkin();
+  EXPECT_EQ(Gui::Skin().button.font_size, 12);
+  SkinUtils::SetupSkin();
+  EXPECT_EQ(Gui::Skin().label.font_size, 12);
+  GUIScale::SetOriSize(Screen::Width(), Screen::Height());
+  SkinUtils::SetupSkin();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "util/diagnostics/system_info_utils.h"
 #include "util/graphics/gl_utils.h"
 #include "util/graphics/render_texture_utils.h"
+#include "util/graphics/shader_manager.h"
 
 namespace dravik {
 namespace {
@@ -82,6 +83,24 @@ TEST_F(GraphicsUtils, ReleasedTexturesAreReusedUntilTheyExpire) {
   RunFor(3.1);
   RenderTextureCache::Update();
   EXPECT_TRUE(texture->IsRetired());
+
+  // A sweep before a texture's three seconds are up keeps it; the sweep after them, at most a second late, ends it.
+  const auto later = RenderTextureUtils::Create("later", 64, 64, true, 1, false);
+  RenderTextureCache::ReleaseTemporary(later);
+  RunFor(2.5);
+  RenderTextureCache::Update();
+  EXPECT_FALSE(later->IsRetired());
+  RunFor(1.5);
+  RenderTextureCache::Update();
+  EXPECT_TRUE(later->IsRetired());
+}
+
+TEST_F(GraphicsUtils, AMissingShaderIsReportedOnlyWhenAskedFor) {
+  const ExpectedErrors errors;
+  EXPECT_FALSE(ShaderManager::Find("nowhere", false));
+  EXPECT_TRUE(errors.Lines().empty());
+  EXPECT_FALSE(ShaderManager::CreateMaterial("nowhere"));
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre("Lost shader name:nowhere", "find shader failed! name:nowhere"));
 }
 
 TEST_F(GraphicsUtils, TexturesJoinSideBySideFromTheirFirstRow) {

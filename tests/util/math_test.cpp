@@ -4,6 +4,7 @@
 #include "util/math/easing.h"
 #include "util/math/hexagon_utils.h"
 #include "util/math/math_utils2.h"
+#include "util/math/vector_utils.h"
 
 namespace dravik {
 namespace {
@@ -49,6 +50,27 @@ TEST(ColorUtils, ParsesOrSaysNo) {
   EXPECT_EQ(ColorUtils::ColorToHex({1.1F, 0.5F, -1}), "ff7f00");
 }
 
+TEST(ColorUtils, HexTextsAndValues) {
+  EXPECT_EQ(Color32(ColorUtils::HexToColor("ff8000")), Color32(255, 128, 0, 255));
+  EXPECT_EQ(Color32(ColorUtils::HexToColor("ff800080zz")), Color32(255, 128, 0, 128));
+  EXPECT_EQ(ColorUtils::HexToColor("fff"), Color::White());
+  EXPECT_EQ(Color32(ColorUtils::HexToColor(0xFF000080U)), Color32(255, 0, 0, 128));
+  EXPECT_THROW(ColorUtils::HexToColor("ff80zz"), FormatError);
+}
+
+TEST(MathUtils, FastRootsAndHexagonCentres) {
+  ExpectAllNear({{FastSqrt::Sqrt(4), 2},
+                 {FastSqrt::Sqrt(0), 0},
+                 {FastSqrt::Sqrt(0.25F), 0.5},
+                 {FastSqrt::Sqrt(2), 1.5},
+                 {FastSqrt::Sqrt(100), 10.25},
+                 {HexagonUtils::GetCenterPos(1, 0, 1).x, 0.8660254},
+                 {HexagonUtils::GetCenterPos(1, 0, 1).y, 1.5},
+                 {HexagonUtils::GetCenterPos(-1, 0, 1).x, 0.8660254},
+                 {HexagonUtils::GetCenterPos(-1, 0, 1).y, -1.5}});
+  EXPECT_EQ(HexagonUtils::CubeRound({0.4F, -0.2F, -0.2F}), glm::ivec3(0, 0, 0));
+}
+
 TEST(MathUtils, EdgesOfRatesAndAngles) {
   using namespace MathUtils;
   ExpectAllNear({{GetRate(0, 0), 0},
@@ -75,6 +97,42 @@ TEST(MathUtils, EdgesOfRatesAndAngles) {
   drawn.Sort();
   EXPECT_EQ(std::adjacent_find(drawn.begin(), drawn.end()), drawn.end());
   EXPECT_FALSE(RandomNums(1, 3, 4));
+}
+
+TEST(MathUtils, TextsWeightsAndFullDraws) {
+  using namespace MathUtils;
+  EXPECT_EQ(ParseVector3("1,2"), Vector3());
+  EXPECT_EQ(ParseVector3("1,x,3"), Vector3(1, 0, 3));
+  EXPECT_EQ(ParseVector3("1.5,-2,3"), Vector3(1.5F, -2, 3));
+  EXPECT_THAT(*RandomNums(1, 3, 3), testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(GetRate(-1, 10), 0);
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_EQ(GetRandomIndex({}), -1);
+    EXPECT_EQ(GetRandomIndex({0, 100}), 1);
+    EXPECT_EQ(GetRandomIndex({0, 0}), -1);
+  }
+  int missed = 0;
+  for (int draw = 0; draw < 1000; ++draw) missed += GetRandomIndex({30, 30}) == -1;
+  EXPECT_NEAR(missed, 400, 80);
+}
+
+TEST(MathUtils2, CyclesRangesAndWinds) {
+  using namespace MathUtils2;
+  ExpectAllNear({{CircleRound(-30, 360), 330},
+                 {CircleRound(720, 360), 0},
+                 {Near(0, 10, 3), 3},
+                 {Near(0, 2, 3), 2},
+                 {Near(0, -1, 3), -1}});
+  EXPECT_TRUE(IsInRange(23, 22, 2));
+  EXPECT_FALSE(IsInRange(5, 22, 2));
+  EXPECT_FALSE(IsInRange(5, 5, 5));
+  EXPECT_TRUE(IsInRangeArray(22, 2, {5, 1}));
+  float angle = 0;
+  float speed = 0;
+  CalcWindAngle(0, 1, 90, 1, angle, speed);
+  ExpectAllNear({{angle, 45}, {speed, std::sqrt(2.0)}});
+  CalcWindAngle(0, 1, 180, 2, angle, speed);
+  ExpectAllNear({{angle, 180}, {speed, 1}});
 }
 
 TEST(MathUtils, SmoothDampArrivesWithinItsSpeedLimit) {

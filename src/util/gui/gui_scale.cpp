@@ -54,6 +54,8 @@ Rect GUIScale::Scale(const Rect& rect) {
           std::ceil(Scale(rect.height))};
 }
 
+// The skin is the client's own, so it is scaled where it stands rather than copied: every call sets each style's size
+// from the scale of now, which is all that a copy rebuilt on each change of scale would hold.
 void SkinUtils::SetupSkin() { ScaleFontSize(Gui::Skin()); }
 
 void SkinUtils::ScaleFontSize(GuiSkin& skin) {

@@ -32,11 +32,15 @@ Color HexToColor(std::string_view text) {
 Color HexToColor(uint32_t value) { return Color32(value >> 24, value >> 16, value >> 8, value).ToColor(); }
 
 std::string ColorToHex(Color color) {
+  // A channel beyond 0..1 is clamped: unclamped it would give more or fewer than six digits, which no reader of
+  // the text takes for a colour.
   const auto byte = [](float channel) { return TruncToInt<uint8_t>(channel * 255); };
   return Format("{0:x2}{1:x2}{2:x2}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 bool TryParseColor(std::string_view text, Color& color) {
+  // A bad digit, a number outside 0..255 and a "#" text too short for a colour all answer false, rather than
+  // throwing or calling white a colour: callers keep what they had when a row's colour is missing or wrong.
   const Optional<Color> parsed = text.starts_with('#') ? ParseHex(text.substr(1)) : ParseDecimal(text);
   color = parsed.value_or(Color::White());
   return parsed.has_value();

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kLongestLocation = 999;
 
-/// The nodes that walks have yet to visit. A walk begun by a callback stacks its own on top.
+/// The nodes that walks have yet to visit. It grows as a wide tree needs, with no fixed bound to overflow, and a
+/// walk begun by a callback stacks its own on top.
 Array<Ref<SceneObject>> g_pending;
 
 Array<Node> ChildrenNamed(const Array<Node>& parents, std::string_view name) {

@@ -109,6 +109,17 @@ TEST_F(SceneUtilsTest, ManagersLastAndRootsComeBack) {
   EXPECT_EQ(second->Parent(), SceneObjectRoot::FindRoot("pool", true, true, false));
 }
 
+struct Behaviour : Component {};
+
+TEST_F(SceneUtilsTest, AnEmptyObjectIsMeasuredAtItsPositionAndABareBehaviourNamesNothing) {
+  EXPECT_EQ(Objects::CreateManager<Behaviour>()->name(), "");
+  root->transform()->SetPosition({3, 0, 0});
+  EXPECT_EQ(Objects::GetColliderBounds(root), Bounds({3, 0, 0}, {}));
+  EXPECT_EQ(Objects::GetRenderBounds(root, true), Bounds({3, 0, 0}, Vector3(1)));
+  EXPECT_FALSE(Objects::IsBoundsIntersects(Bounds({3, 0, 0}, Vector3(10)), root, true));
+  EXPECT_EQ(TransformUtils::FindChildDeep(root->transform(), "r"), root->transform());
+}
+
 TEST_F(SceneUtilsTest, PicksThroughACameraAndMeasuresColliders) {
   const auto owner = root->AddComponent<SoundBehaviour>();
   const auto box = Add("box");
@@ -214,6 +225,10 @@ TEST_F(SceneUtilsTest, TheCleanerActsThenClearsTheVariable) {
   EXPECT_FALSE(objcleaner::IsDestroyedEngineObject(child));
   Step();
   EXPECT_TRUE(objcleaner::IsDestroyedEngineObject(child));
+  EXPECT_FALSE(objcleaner::IsDestroyedEngineObject(loan) || objcleaner::IsDestroyedEngineObject(nullptr));
+  Ref<SceneObject> gone = child;
+  objcleaner::Destroy(gone);
+  EXPECT_FALSE(gone);
   EXPECT_FALSE(root->GetComponent<ClipPlayer>());
 }
 
