@@ -86,6 +86,25 @@ TEST(TimeUtils, DaysTurnAtTheServersMidnight) {
   EXPECT_THROW(Parse_DateTime("the second of January"), FormatError);
 }
 
+TEST(TimeUtils, ServerTimesBecomeGameAndEngineTimes) {
+  HostClock::Advance(0);
+  Init();
+  SetServerTime(GetClientTimeMs(), 1'000'000, 0);
+  RunFrames(8);
+  EXPECT_EQ(GetClientPassSec(), 2);
+  const int64_t server_ms = GetServerTimeMs();
+  EXPECT_EQ(GetGameTimeMs(), server_ms);
+  EXPECT_EQ(ServerTime2GameTimeMs(server_ms + 500), server_ms + 500);
+  EXPECT_FLOAT_EQ(ServerTime2EngineTime(server_ms + 2000), HostClock::Time() + 2);
+  EXPECT_FLOAT_EQ(GetTimeStart(server_ms - 1000), HostClock::Time() - 1);
+  EXPECT_EQ(GetServerTimeAsDateTime_Offset(1000), GetServerTimeAsDateTime().AddSeconds(1));
+
+  SetUseLocalGameTime(true);
+  EXPECT_EQ(GetGameTimeMs(), static_cast<int64_t>(HostClock::Time() * 1000));
+  EXPECT_EQ(ServerTime2GameTimeMs(server_ms + 500), GetGameTimeMs() + 500);
+  EXPECT_EQ(GetTimeStart(server_ms + 5000), HostClock::Time());
+}
+
 TEST(TimeUtils, Durations) {
   EXPECT_EQ(Format_Time_By_Seconds(3725, true), "01:02:05");
   EXPECT_EQ(Format_Time_By_Seconds(3725, false), "62:05");
