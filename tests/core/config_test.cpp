@@ -101,6 +101,11 @@ TEST(PathUtils, StaysInTheDataFolder) {
   EXPECT_EQ(AppUtils::GetLocalSavePathname("chat/1.txt"), TestFolder() / "chat/1.txt");
   EXPECT_TRUE(std::filesystem::is_directory(TestFolder() / "chat"));
   EXPECT_THROW(AppUtils::GetLocalSavePathname("a/../.."), UsageError);
+  const std::string logs = (TestFolder() / "logs").native() + "/";
+  EXPECT_EQ(PathUtils::GetLocalSavePath("logs", true), logs);
+  EXPECT_EQ(PathUtils::GetLocalSavePath("logs/", true), logs);
+  EXPECT_EQ(PathUtils::GetLocalSavePath("logs/", false), (TestFolder() / "logs").native());
+  EXPECT_TRUE(std::filesystem::is_directory(TestFolder() / "logs"));
   Folders::SetPackage("/opt/game");
   EXPECT_EQ(PathUtils::GetStreamAssetsPath(), "file:///opt/game/local_assets/");
 }

@@ -1,3 +1,4 @@
+#include "core/event/event_utils.h"
 #include "core/event/my_event.h"
 #include "core/time/app_time.h"
 #include "tests/support/test.h"
@@ -61,5 +62,28 @@ TEST(MyEvent, WaitEndsAtAnInvocationOrItsTimeout) {
   EXPECT_FALSE(endless.Advance());
 }
 
+TEST(EventUtils, SkipsAnAbsentActionAndEmptiesTheListBeforeItsCalls) {
+  const ExpectedErrors errors;
+  EventUtils::SafeInvoke(Action<int>(), 1);
+  EXPECT_EQ(errors.Count(), 0);
+  SafeCall::Invoke(Action<>());
+  EXPECT_EQ(errors.Count(), 1);
+
+  Multicast<> actions;
+  EventUtils::ForEachInvokeAndClear(actions);
+  std::string trace;
+  Action<> again;
+  again = Unowned([&] {
+    trace += "again ";
+    actions.Add(again);
+  });
+  actions.Add([] { throw Error("failed"); });
+  actions.Add(again);
+  EventUtils::ForEachInvokeAndClear(actions);
+  EXPECT_EQ(trace, "again ");
+  EXPECT_EQ(errors.Count(), 2);
+  EventUtils::ForEachInvokeAndClear(actions);
+  EXPECT_EQ(trace, "again again ");
+}
 }  // namespace
 }  // namespace dravik

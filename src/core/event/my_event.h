@@ -50,6 +50,7 @@ class MyEvent : public MyEventBase {
 
   /// A listener that is added twice is called twice.
   void AddLisenter(Listener listener) {
+    // The list is copied at every change, so the listeners whose targets are gone leave it at every add.
     Keep(&Listener::IsAlive);
     _listeners->push_back(std::move(listener));
   }

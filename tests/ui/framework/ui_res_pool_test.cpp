@@ -69,5 +69,20 @@ TEST_F(ResPool, LaterTextsOverrideAndUnknownFontsFallBack) {
   EXPECT_EQ(Pool().GetFont("unknown"), Font::Default());
 }
 
+TEST_F(ResPool, TheGamesPoolSharesAnItemAndKeepsItWhileAnyUserHoldsIt) {
+  AddFile("lang/ui.txt", "yes=Sure\n");
+  const Ref<DownloadItem2> first = GameResPool::GetItem("ui.txt", "first", LoadingSpeed::UIFast);
+  EXPECT_EQ(GameResPool::GetItem("ui.txt", "second", LoadingSpeed::UIFast), first);
+  ASSERT_TRUE(RunUntil([&] { return first->IsDone(); }));
+  first->Release("first");
+  GameResPool::ClearUnused();
+  EXPECT_EQ(GameResPool::GetItem("ui.txt", "third", LoadingSpeed::UIFast), first);
+  first->Release("second");
+  first->Release("third");
+  GameResPool::ClearUnused();
+  const Ref<DownloadItem2> again = GameResPool::GetItem("ui.txt", "fourth", LoadingSpeed::UIFast);
+  EXPECT_NE(again, first);
+  again->Release("fourth");
+}
 }  // namespace
 }  // namespace dravik
