@@ -720,12 +720,15 @@ TEST_F(StartupTest, RestartsRepeatOnlyTheirPartOfTheChain) {
   EXPECT_EQ(restarts, 1);
   WaitForPhase(kHandOver);
   EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "share_res"), 1);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "start_base"), 1);
 
   RunFor(3);
   sdk->settings.Set("sdk.account", "other");
   BaseMM::base_loader->Restart(RestartType::ChangeAccount, true);
   WaitForPhase(kHandOver);
   EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "share_res"), 2);
+  // The base layer's start is reported again, though its managers and listeners are those of the first.
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "start_base"), 2);
   EXPECT_EQ(TakeRequests("login.php").back().params["account"], "other");
   EXPECT_TRUE(BaseMM::lua == manager);
   EXPECT_EQ(MyPlayerPrefs::GetString("own"), "");
@@ -805,6 +808,28 @@ TEST_F(StartupTest, TheLogTagsThatTheDeviceNamesAreSwitchedOnAndKept) {
   EXPECT_THAT(LogManager::GetOpenedTags(), Not(testing::Contains("")));
   const Array<std::string> kept = Split(MyPlayerPrefs::GetString("logtags"), ',');
   EXPECT_THAT(kept, testing::IsSupersetOf({"net", "ui", "fight"}));
+}
+
+TEST_F(StartupTest, ATableThatCannotBeBuiltSendsTheStartBackToTheBaseLoadingWhichTakesItAgain) {
+  // With no time to spare in a frame, the modules take many frames, and the table is broken before it is read.
+  const int rate = HostClock::TargetFrameRate();
+  const ScopeExit back([rate] { HostClock::SetTargetFrameRate(rate); });
+  HostClock::SetTargetFrameRate(1'000'000);
+  Boot();
+  WaitForPhase(kHandOver);
+  const Files::Path table = LocalAssetManager::AssetPath() + "data/csv/MonsterBase.csv";
+  ASSERT_TRUE(std::filesystem::exists(table));
+  const std::string kept = Files::ReadText(table);
+  Files::Write(table, "-\nid,level\nno key,5\n");
+  HostClock::SetTargetFrameRate(rate);
+  {
+    const ExpectedErrors errors;
+    WaitUntil("the table's error", [&] { return errors.Has("DB loader error cnt 1"); });
+  }
+  WaitUntil("the start again", [&] { return std::ranges::count(sandbox.ReportedPhases(), kHandOver) == 2; });
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "share_res"), 2);
+  EXPECT_EQ(Files::ReadText(table), kept);
+  EnterGame();
 }
 }  // namespace
 }  // namespace dravik
