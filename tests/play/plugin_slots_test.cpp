@@ -2,6 +2,7 @@
 
 #include "core/module/module.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task_runners.h"
 #include "sandbox/player/tour/source_classes.h"
 #include "tests/play/play.h"
 #include "util/text/regex.h"
@@ -57,5 +58,28 @@ TEST_F(PluginSlots, EverySlotWhoseControlIsDefinedIsFilled) {
   std::cout << "The empty slots, whose features are not built yet: " << Join(not_built, ", ") << "\n";
 }
 
+// A module of the test's own, made before the game's, so that it is initialised first.
+struct FailingModule : Model {
+  void OnAppInit() override {
+    ++inits;
+    throw Error("a feature that cannot start");
+  }
+  int inits = 0;
+};
+
+TEST_F(PluginSlots, AModuleThatFailsToStartStopsNoOtherAndTheStartIsNotRepeated) {
+  const auto failing = New<FailingModule>();
+  {
+    const ExpectedErrors errors;
+    Boot();
+    WaitUntil("the modules", [] { return PluginMM::is_init_app; });
+    EXPECT_TRUE(errors.Has("a feature that cannot start"));
+  }
+  EXPECT_EQ(failing->inits, 1);
+  EXPECT_TRUE(PluginMM::mainUI);
+  const Ref<Task> again = GameTask::Run(PluginMM::FireOnAppInit());
+  EXPECT_TRUE(again->IsDone());
+  EXPECT_EQ(failing->inits, 1);
+}
 }  // namespace
 }  // namespace dravik
