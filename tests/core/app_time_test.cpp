@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/time/frame_time.h"
+#include "core/time/stopwatch.h"
 #include "platform/host/clock.h"
 #include "tests/support/test.h"
 
@@ -41,6 +42,16 @@ TEST(FrameTime, TheBudgetIsHalfAFrameAtTheTargetRate) {
   EXPECT_TRUE(FrameTime::IsTimeout(0, 5));
   EXPECT_GE(FrameTime::TimePassMs(2), 3);
   HostClock::SetTargetFrameRate(0);
+
+  Stopwatch stopwatch;
+  StopwatchUtils::ResetAndStart(stopwatch);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const int64_t measured = StopwatchUtils::StopAndGetTimeMs(stopwatch);
+  EXPECT_GE(measured, 2);
+  EXPECT_FALSE(stopwatch.IsRunning());
+  EXPECT_EQ(stopwatch.ElapsedMilliseconds(), measured);
+  StopwatchUtils::ResetAndStart(stopwatch);
+  EXPECT_TRUE(stopwatch.IsRunning());
 }
 
 }  // namespace
