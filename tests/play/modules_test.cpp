@@ -206,9 +206,13 @@ TEST_F(ModulesTest, TheDayTurnsOnceAndDatesAreLabelledAcrossTheMonthsEnd) {
       {DateTimeToDisplayStr({2021, 3, 1, 9, 0}), "2021/3/1  09:00"},
       {Format_HourMin_By_Seconds(90'125), "25:02"},
       {Format_MMTime_By_Seconds(62'754, true), "01:02:7"},
+      {Format_MMTime_By_Seconds(754, false), "00:754"},
       {FormatLeftTime(DAY_SECOND), "1d 0h"},
+      {FormatLeftTime(-1), ""},
       {FormatExpireTime2(now - 5, true), ""},
       {FormatExpireTime3(now - DAY_SECOND + 1), "23 h ago"},
+      {FormatExpireTime3(now - 3599), "Within the hour"},
+      {FormatExpireTime3(now - 3600), "1 h ago"},
       {GetFormatTime("2021-03-31 23:59:30"), "1 min ago"},
       {GetFormatTime("2021-04-02 00:00:00"), ""},
   };

@@ -8,6 +8,8 @@ namespace {
 constexpr int32_t kMinute = 60;
 constexpr int32_t kHour = 3600;
 
+/// Near days are counted on the server's calendar, so that the first of a month seen on the last of the one before is
+/// tomorrow: comparing the numbers of the days, as the labels once did, lost them at every month's end.
 std::string DayLabel(DateTime datetime) {
   switch ((datetime.Date() - TimeUtils::GetServerTimeAsDateTime().Date()).Days()) {
     case -1: return Lang::GetString("datetime_002");

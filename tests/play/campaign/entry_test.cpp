@@ -60,6 +60,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/fade/screen_fades.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/logic/ui_logic.h"
 
 namespace dravik {
 namespace {
@@ -218,6 +219,28 @@ TEST_F(EntryTest, ARefightKeepsTheBattlesCamerasAndShowsTheScenesLastEventAgain)
   WaitForBattle();
   WaitUntil("the event's hero again", [&] { return roles->count == 2; });
   EXPECT_EQ(PluginMM::camera->ObjCamera(), fighters_camera);
+}
+
+// The game server hears of each tap by the window that took it and the node tapped in it, except of a tap on a node
+// named as the window's own.
+TEST_F(EntryTest, ATapIsReportedByItsWindowAndNode) {
+  EnterGame();
+  const auto clicks = [&] {
+    return sandbox.game.Requests<PackReport::C2B_REPORT>().Where(
+        [](const auto& report) { return report->type == ToInt(ReportManager::ActionType::click_event); });
+  };
+  const Weak<SceneObject> head = WaitForNode("head/head");
+  ASSERT_EQ(UILogic::FindLogic(head)->sceneObject()->name, "head");
+  OpenRoleInfo();
+  const Weak<SceneObject> rename = WaitForNode("btn_edit_name");
+  const Ref<UILogic> window = UILogic::FindLogic(rename);
+  ASSERT_TRUE(window && window->sceneObject());
+  const size_t before = clicks().size();
+  Tap(rename);
+  ASSERT_TRUE(RunUntil([&] { return clicks().size() > before; }, 5));
+  EXPECT_EQ(clicks().back()->params1, Format("{0}/btn_edit_name", window->sceneObject()->name));
+  EXPECT_EQ(clicks().back()->params2, window->ToString());
+  EXPECT_FALSE(clicks().Any([](const auto& click) { return Contains(*click->params1, "head/head"); }));
 }
 
 // A scene's event on an object that has nothing to play says so, and still takes its model away and the black back.
