@@ -142,6 +142,19 @@ TEST(ZipUtils, UnpacksWholeMembersAndRefusesDamage) {
   EXPECT_EQ(ZipUtils::Decompress2Text(packed), "abc");
 }
 
+TEST(ZipUtils, AnEmptyMemberEndsAtOnceAndTextIsDecodedWhole) {
+  EXPECT_EQ(ZipUtils::DecompressText(ZipUtils::Compress({})), "");
+  bool handed = false;
+  Routine routine =
+      ZipUtils::DecompressAsync(ZipUtils::Compress({}), Unowned([&](Bytes bytes) { handed = bytes.empty(); }));
+  EXPECT_FALSE(routine.Advance());
+  EXPECT_TRUE(handed);
+
+  // The last character's two bytes fall on either side of a chunk's end.
+  const std::string text = std::string(ZipUtils::kChunkSize - 1, 'x') + "\xC3\xA9";
+  EXPECT_EQ(ZipUtils::DecompressText(ZipUtils::Compress(Bytes(text.begin(), text.end()))), text);
+}
+
 TEST(ZipUtils, SpreadsTheWorkOverFrames) {
   const Bytes content(ZipUtils::kChunkSize * 2 + 1, 'x');
   Bytes result;

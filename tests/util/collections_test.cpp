@@ -62,6 +62,31 @@ TEST(ListUtils, AbsentListsAreMadeAndSharedOnesAreCopiedBeforeTheyGrow) {
   EXPECT_TRUE(ArrayUtils::TrueForAll(Array<int>(), [](int) { return false; }));
 }
 
+TEST(ListUtils, ReplacesReadsAndGrowsInPlace) {
+  Array<std::string> letters{"a", "b", "c"};
+  EXPECT_EQ(ListUtils::ReplaceFirst(letters, "a", "z"), 0);
+  EXPECT_EQ(ListUtils::ReplaceFirst(letters, "q", "y"), -1);
+  EXPECT_THAT(letters, ElementsAre("z", "b", "c"));
+
+  const Array<Ref<Object>> objects{New<Object>(), nullptr};
+  Ref<Object> object = New<Object>();
+  for (const int index : {-1, 2, 1}) {
+    EXPECT_FALSE(ArrayUtils::TryGetValue(objects, index, object)) << index;
+    EXPECT_FALSE(object) << index;
+  }
+  EXPECT_TRUE(ArrayUtils::TryGetValue(objects, 0, object) && object == objects[0]);
+  int number = 5;
+  EXPECT_FALSE(ArrayUtils::TryGetValue(Array{1, 2}, 2, number));
+  EXPECT_EQ(number, 0);
+
+  Array<int> four{1, 2, 3, 4};
+  EXPECT_EQ(&ArrayUtils::CheckSize(four, 3, false), &four);
+  EXPECT_EQ(four.size(), 4);
+  EXPECT_THAT(ArrayUtils::CheckSize(four, 8, true), ElementsAre(1, 2, 3, 4, 0, 0, 0, 0));
+  Array<int> other{1, 2, 3, 4};
+  EXPECT_THAT(ArrayUtils::CheckSize(other, 8, false), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
+}
+
 TEST(ListUtils, SlicesRangesAndAverages) {
   const Array list{1, 2, 3};
   EXPECT_EQ(ListUtils::SafeGet(list, -1, 7), 7);

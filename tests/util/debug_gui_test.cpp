@@ -46,6 +46,36 @@ TEST_F(DebugGui, APanelIsLaidOutAndTakesClicksAndText) {
   EXPECT_EQ(panel->stage->Find("field")->text, "xyz");
 }
 
+struct ColumnPanel : UIPanel {
+  Ref<UIStage> OnBuildUI() override {
+    column = stage->AddBox(false, Align::Left, 4);
+    column->AddButton("one", "1");
+    column->AddButton("two", "2");
+    return stage;
+  }
+
+  const Ref<UIStage> stage = New<UIStage>();
+  Ref<UIRect> column;
+};
+
+TEST_F(DebugGui, AColumnStacksItsButtonsInsideItsGapAndALateChildCountsOnce) {
+  UIScale::SetReferenceResolution(Screen::Width(), Screen::Height());
+  const auto panel = SceneObject::Create()->AddComponent<ColumnPanel>();
+  Step(2);
+  EXPECT_EQ(panel->column->layout().size(), Vector2(208, 112));
+  EXPECT_EQ(panel->stage->Find("one")->layout().pos(), Vector2(4, 4));
+  EXPECT_EQ(panel->stage->Find("two")->layout().pos(), Vector2(4, 58));
+  panel->column->AddLabel("three", "3");
+  Step(2);
+  EXPECT_EQ(panel->column->layout().size(), Vector2(208, 166));
+
+  const int changes = UIScale::ChangeCount;
+  UIScale::UpdateScale(false);
+  EXPECT_EQ(UIScale::ChangeCount, changes);
+  UIScale::UpdateScale(true);
+  EXPECT_EQ(UIScale::ChangeCount, changes + 1);
+}
+
 TEST_F(DebugGui, ScalingRoundsHalvesToEvenAndRectanglesOutward) {
   GUIScale::SetOriSize(2 * Screen::Width(), Screen::Height());
   EXPECT_EQ(GUIScale::Scale("3,5"), "2,2");

@@ -37,6 +37,19 @@ TEST(Easing, EveryCurveHasItsEndsAndShape) {
   EXPECT_THROW(at(0, static_cast<easing::EaseType>(34)), RangeError);
 }
 
+TEST(Easing, NoDurationIsDoneAndNoneIsLinear) {
+  using enum easing::EaseType;
+  for (int kind = 0; kind <= ToInt(Strong_InOut); ++kind) {
+    EXPECT_EQ(easing::EaseUtils::GetRate(0.3F, 0, static_cast<easing::EaseType>(kind)), 1) << kind;
+  }
+  EXPECT_EQ(easing::EaseUtils::GetRate(0.5F, 2, None), 0.25F);
+  EXPECT_EQ(easing::EaseUtils::GetRate(3, 2, None), 1);
+  EXPECT_EQ(easing::Expo::easeIn(0, 7, 3, 1), 7);
+  for (const float t : {0.1F, 0.5F, 0.9F}) {
+    EXPECT_EQ(easing::EaseUtils::GetRate(t, 1, Strong_Out), easing::EaseUtils::GetRate(t, 1, Quint_Out)) << t;
+  }
+}
+
 TEST(ColorUtils, ParsesOrSaysNo) {
   Color color;
   for (const char* text : {"#ff8000", "#FF8000ff00", "255, 128,0"}) {

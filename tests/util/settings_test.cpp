@@ -34,6 +34,41 @@ TEST(MyPlayerPrefs, LogsAFailedWriteOnce) {
   EXPECT_EQ(MyPlayerPrefs::GetInt("a"), 1);
 }
 
+struct Shown : Record {
+  RECORD(Shown);
+  MEMBER(int32_t, show_count, 5);
+  MEMBER(bool, show_tip, true);
+  MEMBER(float, show_scale, 0.5F);
+  MEMBER(std::string, show_name, "n");
+  MEMBER(int32_t, other, 3);
+  MEMBER(int32_t, _secret, 9);
+};
+
+TEST(MyPlayerPrefs, AnObjectKeepsItsNumbersAndFlagsUnderItsName) {
+  MyPlayerPrefs::Load(TestFolder().native());
+  const auto shown = New<Shown>();
+  MyPlayerPrefs::SaveObject("cfg", *shown, "show");
+  EXPECT_THAT(MyPlayerPrefs::dicts().Keys(),
+              testing::UnorderedElementsAre("cfg.show_count", "cfg.show_tip", "cfg.show_scale"));
+  MyPlayerPrefs::SaveObject("cfg", *shown);
+  EXPECT_EQ(MyPlayerPrefs::dicts().size(), 4);
+  EXPECT_EQ(MyPlayerPrefs::GetString("cfg.show_tip"), "1");
+
+  MyPlayerPrefs::SetInt("cfg.show_tip", 2);
+  MyPlayerPrefs::SetString("cfg.other", "many");
+  const auto loaded = New<Shown>();
+  loaded->show_tip = false;
+  loaded->show_count = 1;
+  MyPlayerPrefs::LoadObject("cfg", *loaded);
+  EXPECT_TRUE(loaded->show_tip);
+  EXPECT_EQ(loaded->show_count, 5);
+  EXPECT_EQ(loaded->show_scale, 0.5F);
+  EXPECT_EQ(loaded->other, 3);
+  EXPECT_FALSE(MyPlayerPrefs::GetBoolean("absent", false));
+  EXPECT_TRUE(MyPlayerPrefs::GetBoolean("absent", true));
+  MyPlayerPrefs::ForgetAll();
+}
+
 TEST(IniFile, EditsKeysAndFamiliesOfKeys) {
   const Files::Path path = TestFolder() / "a.ini";
   Files::Write(path, "\xEF\xBB\xBFui=1\nui.x=2\nuix=3\nk=4");

@@ -147,6 +147,16 @@ TEST(NetworkUtils, ReplacesOnlyTheHost) {
   EXPECT_THAT(replace("http://localhost:8080/", ""), testing::AnyOf("http://127.0.0.1:8080/", "http://[::1]:8080/"));
 }
 
+TEST(NetworkUtils, KindsOfAddressAndTheHostOfAWebAddress) {
+  EXPECT_EQ(NetworkUtils::GetIpType("10.0.0.1"), IpType::kIPv4);
+  EXPECT_EQ(NetworkUtils::GetIpType("fe80::1:ab"), IpType::kIPv6);
+  EXPECT_EQ(NetworkUtils::GetIpType("cdn.test"), IpType::kNone);
+  EXPECT_EQ(NetworkUtils::GetIpType("localhost"), IpType::kNone);
+  EXPECT_EQ(NetworkUtils::GetHostNameByUrl("https://cdn.test:81/a/b"), "cdn.test:81");
+  EXPECT_EQ(NetworkUtils::GetHostNameByUrl("http://cdn.test"), "cdn.test");
+  EXPECT_FALSE(NetworkUtils::GetHostNameByUrl("ftp://cdn.test/a"));
+}
+
 TEST(NetworkUtils, OnlyAWebAddressIsLookedUp) { EXPECT_EQ(DnsUtils::GetIpsFromUrl("ftp://cdn.test/a"), ""); }
 
 TEST(UrlUtils, EscapesTheQuery) {

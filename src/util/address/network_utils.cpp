@@ -48,6 +48,8 @@ struct Authority {
 
 namespace NetworkUtils {
 
+// An address of the sixth version is one that parses as such: read as any text of letters, digits and colons, a bare
+// host name or "name:port" would be taken for one, bracketed into a URL and never looked up.
 IpType GetIpType(std::string_view ipstr) {
   if (!ipstr.empty() && Trim(ipstr, "0123456789.").empty()) return IpType::kIPv4;
   in6_addr address{};
@@ -83,6 +85,7 @@ std::string ReplaceHost2Ip(std::string_view url, std::string_view default_ips, s
   }
   Authority best(GetBestIp(host, default_ips));
   if (best.port.empty()) best.port = Authority(host).port;
+  // Only the authority is rewritten: the same name in the path or the query is part of what is asked for.
   constexpr std::string_view kAfterScheme = "://";
   return std::string(url).replace(url.find(kAfterScheme) + kAfterScheme.size(), host.size(), best.ToString());
 }

@@ -91,6 +91,17 @@ TEST_F(SceneUtilsTest, SwitchesChildrenAndReportsWhatIsMissing) {
                   "特效设置错误! go:r\nr:child_b (ParticleEmitter), receiveShadows:True, ShadowCastingMode:Off\n"));
 }
 
+TEST_F(SceneUtilsTest, EmissionIsSwitchedOnlyWhereTheTreeIsActive) {
+  const auto shown = Add("shown")->AddComponent<ParticleEmitter>();
+  const auto hidden_object = Add("hidden");
+  const auto hidden = hidden_object->AddComponent<ParticleEmitter>();
+  hidden_object->SetActive(false);
+  EXPECT_EQ(ParticleSystemUtils::GetAllParticles(root, true).size(), 2);
+  ParticleSystemUtils::EnableEmission(root, false);
+  EXPECT_FALSE(shown->emission_enabled);
+  EXPECT_TRUE(hidden->emission_enabled);
+}
+
 struct SoundBehaviour : Component {};
 
 TEST_F(SceneUtilsTest, ManagersLastAndRootsComeBack) {
