@@ -1,6 +1,7 @@
 #include "core/task/task.h"
 
 #include "core/task/task_runners.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/support/test.h"
 
 namespace dravik {
@@ -179,6 +180,18 @@ TEST(Task, AWaitCountsOnlyWholeNumbersAndNeverLessThanNothing) {
     }
     Task::UpdateAll(10'000 + due);
     EXPECT_EQ(TakeTrace(), due > 0 ? "resumed" : "run resumed");
+  }
+}
+
+TEST(Task, TheClockGoesOnByTheWholeMillisecondsOfEachFrame) {
+  const sandbox::FrameDriver frames;
+  Task::UpdateAll(1000);
+  Task::Run(YieldOnce(Value(33)));
+  // Frames of 16.9 ms move the clock on by 16 each, so 33 ms are over only in the third.
+  for (int frame = 1; frame <= 3; ++frame) {
+    frames.StepOf(0.0169);
+    Task::UpdateAll();
+    EXPECT_EQ(TakeTrace(), frame == 1 ? "run" : frame == 3 ? "resumed" : "") << frame;
   }
 }
 
