@@ -1,3 +1,4 @@
+#include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/host/screen.h"
 #include "tests/platform/render/stage.h"
