@@ -27,6 +27,25 @@ TEST(AppTime, ADelayedCallRunsOnceWhenDueAndOneThatThrowsStopsNoOther) {
   EXPECT_EQ(errors.Count(), 1);
 }
 
+// A call delayed by nothing, even by a delayed call, runs in the next frame and not in the pass that added it.
+TEST(AppTime, ACallDelayedByNothingRunsInTheNextFrame) {
+  AppTime::Reset();
+  AppTime::Update();
+  std::string ran;
+  AppTime::DelayCall(0.5F, Unowned([&] {
+    ran += "a";
+    for (int i = 0; i < 20; ++i) AppTime::DelayCall(0, Unowned([&] { ran += "b"; }));
+  }));
+  HostClock::Advance(1);
+  AppTime::Update();
+  EXPECT_EQ(ran, "a");
+  AppTime::Update();
+  EXPECT_EQ(ran, "a") << "no time has passed";
+  HostClock::Advance(0.02);
+  AppTime::Update();
+  EXPECT_EQ(ran, "a" + std::string(20, 'b'));
+}
+
 // Half a frame at the target rate, and never more than 50 ms; a job's own allowance counts while the frame has time.
 // Each check waits past the budget it expects, so that a slow machine cannot fail it.
 TEST(FrameTime, TheBudgetIsHalfAFrameAtTheTargetRate) {
