@@ -60,6 +60,23 @@ TEST(MemoryPool, ServesFromBucketsUpToItsMaximum) {
   MemoryPool::Chars chars = MemoryPool::GetCharArray("longer");
   MemoryPool::Free(chars);
   EXPECT_EQ(std::u16string(MemoryPool::GetCharArray("abc").data()), u"abc");
+  EXPECT_EQ(MemoryPool::GetCharArray("abc").size(), 1024);
+
+  // The shared bytes run from 1 to 64 KiB; a longer buffer is made for its caller and not kept.
+  const IPool* shared = nullptr;
+  for (const IPool* pool : PoolManager::GetAllPools()) {
+    if (pool->Name() == "MemoryPool._bytes") shared = pool;
+  }
+  ASSERT_TRUE(shared);
+  for (const auto& [size, length, kept] :
+       {std::tuple{1, 1024, 1}, {1025, 2048, 1}, {65536, 65536, 1}, {65537, 65537, 0}}) {
+    Bytes bytes = MemoryPool::AllocBytes(size);
+    EXPECT_EQ(bytes.size(), length);
+    const int before = shared->Count();
+    MemoryPool::Free(bytes);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(shared->Count() - before, kept) << size;
+  }
 }
 
 TEST(MemoryPool, WithItsMaximumBelowItsMinimumPoolsNothingButStillServes) {
