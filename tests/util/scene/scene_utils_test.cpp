@@ -102,6 +102,59 @@ TEST_F(SceneUtilsTest, EmissionIsSwitchedOnlyWhereTheTreeIsActive) {
   EXPECT_TRUE(hidden->emission_enabled);
 }
 
+TEST_F(SceneUtilsTest, DumpsATreeWithItsComponentsAndItsRenderers) {
+  Add("c")->AddComponent<ParticleEmitter>();
+  EXPECT_EQ(Objects::DumpTree(root->transform()),
+            "name:r\nTransform\nchild:\n  name:c\n  Transform\n  ParticleEmitter\n  child:\n");
+  EXPECT_EQ(Objects::DumpTree(root->transform(), "> "),
+            "> name:r\n> Transform\n> child:\n"
+            ">   name:c\n>   Transform\n>   ParticleEmitter\n>   child:\n");
+  EXPECT_EQ(Objects::DumpResource(root), "DumpResource, name:r\n  Transform, count:2\n  Renderer, name:c\n");
+}
+
+TEST_F(SceneUtilsTest, ComponentsAreFoundAmongChildrenOrMadeInPlace) {
+  const auto a = Add("a");
+  a->transform()->SetLocalPosition({1, 2, 3});
+  Add("b");
+  const auto brother = Objects::CreateBrother<ParticleEmitter>(a);
+  EXPECT_EQ(brother->name(), "ParticleEmitter");
+  EXPECT_EQ(brother->sceneObject()->SiblingIndex(), 0);
+  EXPECT_EQ(a->SiblingIndex(), 1);
+  EXPECT_EQ(brother->transform()->LocalPosition(), Vector3(1, 2, 3));
+
+  const auto made = Objects::GetOrCreateComponentInChild<ParticleEmitter>(root, "icon");
+  EXPECT_TRUE(made->sceneObject()->rectTransform() && made->sceneObject()->Parent() == root);
+  EXPECT_EQ(Objects::GetOrCreateComponentInChild<ParticleEmitter>(root, "icon"), made);
+  EXPECT_EQ(Objects::GetOrCreateComponentInChild<ParticleEmitter>(root, "ParticleEmitter"), brother);
+
+  made->sceneObject()->SetActive(false);
+  Array<Weak<ParticleEmitter>> found;
+  Objects::GetComponentsInFirstChild(root, found, false);
+  EXPECT_THAT(found, ElementsAre(brother));
+  Objects::GetComponentsInFirstChild(root, found, true);
+  EXPECT_THAT(found, ElementsAre(brother, made));
+  made->set_enabled(false);
+  made->sceneObject()->SetActive(true);
+  Objects::GetComponentsInFirstChildEnabled(root->transform(), found);
+  EXPECT_THAT(found, ElementsAre(brother));
+  EXPECT_EQ(Objects::GetComponentInFirstChild<ParticleEmitter>(root), brother);
+}
+
+TEST_F(SceneUtilsTest, RootsGoByNameOrByTheStartOfIt) {
+  const auto first = SceneObjectRoot::FindRoot("pool_a", true, false, true);
+  const auto second = SceneObjectRoot::FindRoot("pool_b", true, false, true);
+  const auto kept = SceneObjectRoot::FindRoot("other", true, false, true);
+  EXPECT_EQ(SceneObjectRoot::FindRoot("pool_a", true, true, false), first);
+  EXPECT_TRUE(first->IsActiveSelf());
+  SceneObjectRoot::DestroyRootByPrefix("pool_");
+  SceneObjectRoot::DestroyRoot("absent");
+  Step();
+  EXPECT_TRUE(!first && !second && kept);
+  SceneObjectRoot::DestroyRoot("other");
+  Step();
+  EXPECT_FALSE(kept);
+}
+
 struct SoundBehaviour : Component {};
 
 TEST_F(SceneUtilsTest, ManagersLastAndRootsComeBack) {
@@ -129,6 +182,12 @@ TEST_F(SceneUtilsTest, AnEmptyObjectIsMeasuredAtItsPositionAndABareBehaviourName
   EXPECT_EQ(Objects::GetRenderBounds(root, true), Bounds({3, 0, 0}, Vector3(1)));
   EXPECT_FALSE(Objects::IsBoundsIntersects(Bounds({3, 0, 0}, Vector3(10)), root, true));
   EXPECT_EQ(TransformUtils::FindChildDeep(root->transform(), "r"), root->transform());
+
+  const auto own = root->AddComponent<ParticleEmitter>();
+  const auto below = Add("below")->AddComponent<ParticleEmitter>();
+  below->sceneObject()->SetActive(false);
+  EXPECT_THAT(Objects::GetComponentsEx<ParticleEmitter>(root, false), ElementsAre(own));
+  EXPECT_THAT(Objects::GetComponentsEx<ParticleEmitter>(root, true), ElementsAre(own, below));
 }
 
 TEST_F(SceneUtilsTest, PicksThroughACameraAndMeasuresColliders) {
