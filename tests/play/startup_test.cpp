@@ -4,6 +4,7 @@
 #include "core/app/app.h"
 #include "core/app/plugin_app.h"
 #include "core/config/builder_config.h"
+#include "core/config/config.h"
 #include "core/config/local_lang.h"
 #include "core/config/save_config.h"
 #include "core/log/log_manager.h"
@@ -12,6 +13,7 @@
 #include "core/scene/scene_control.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
+#include "platform/host/host.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
@@ -830,6 +832,24 @@ TEST_F(StartupTest, ATableThatCannotBeBuiltSendsTheStartBackToTheBaseLoadingWhic
   EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "share_res"), 2);
   EXPECT_EQ(Files::ReadText(table), kept);
   EnterGame();
+}
+
+TEST_F(StartupTest, TheDevicesLanguageIsInLowerCaseAndItsCountryInUpperCaseFromTheBridgeOrElseTheConfiguration) {
+  device.Set("lang_code", "DE");
+  device.Set("country", "at");
+  Boot();
+  EXPECT_EQ(App::GetDeviceLangId(), "de");
+  EXPECT_EQ(App::GetDeviceLocationId(), "AT");
+  EXPECT_EQ(App::GetOnlineTime(), 0);
+
+  App::config->_device_lang_id = "FR";
+  App::config->_device_location_id = "be";
+  App::config->online_time = 90;
+  const ScopeExit back([] { Host::SetEditor(false); });
+  Host::SetEditor(true);
+  EXPECT_EQ(App::GetDeviceLangId(), "fr");
+  EXPECT_EQ(App::GetDeviceLocationId(), "BE");
+  EXPECT_EQ(App::GetOnlineTime(), 90);
 }
 }  // namespace
 }  // namespace dravik
