@@ -170,10 +170,12 @@ TEST(ReflectionUtils, ReachesOnlySimpleFieldsAndRegisteredTypes) {
   const auto hero = New<Hero>();
   ReflectionUtils::FromHashtable(Table(R"({"level":"3","name":12,"skills":[1],"other":1})"), hero);
   EXPECT_TRUE(hero->skills.empty());
-  const auto emptied = New<Hero>();
-  emptied->level = 5;
-  ReflectionUtils::FromHashtable(Table(R"({"level":null,"name":null})"), emptied);
-  EXPECT_EQ(emptied->level, 0);
+  const auto kept = New<Hero>();
+  kept->level = 5;
+  kept->name = "kept";
+  ReflectionUtils::FromHashtable(Table(R"({"level":null,"name":null})"), kept);
+  EXPECT_EQ(kept->level, 5);
+  EXPECT_EQ(kept->name, "kept");
   EXPECT_TRUE(ReflectionUtils::IsSimpleEqual(hero, HeroFrom(R"({"level":3,"name":"12","marks":[1]})")));
   EXPECT_FALSE(ReflectionUtils::IsSimpleEqual(hero, New<Hero>()));
 

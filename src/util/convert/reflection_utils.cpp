@@ -61,12 +61,12 @@ bool IsDefault(const FieldType& type, const Value& value) { return value.IsNone(
 
 namespace ReflectionUtils {
 
-// A null leaves a number at zero instead of failing: the server list is read in one step, and one entry's empty
-// field would lose every region with it.
+// A null leaves its field as it was, as `ConvertUtils::SetProperty` does, instead of failing: the server list is read
+// in one step, and one entry's empty field would lose every region with it.
 void FromHashtable(const ValueTable& src, const Ref<Record>& dst) {
   for (const auto& [key, value] : *src) {
     const FieldInfo* field = dst->Type().FindField(key);
-    if (field && IsSimple(*field)) field->Set(*dst, value);
+    if (field && IsSimple(*field) && !value.IsNone()) field->Set(*dst, value);
   }
 }
 
