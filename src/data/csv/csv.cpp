@@ -173,6 +173,8 @@ Ref<Record> ParseObj(const Bindings& bindings, const Cells& cells, const RecordT
 Ref<Record> FillRecord(const Bindings& bindings, const Cells& cells, const RecordType& type, ChangeTypeDelegate convert,
                        CellErrorDelegate on_error) {
   Ref<Record> record = type.Create();
+  // A cell that does not convert costs only itself: the column stays bound for the rows after it. Unbinding it, as
+  // once was done, left every later row of the table at the default, a 'true' read as false after one stray '1'.
   const int columns = std::min(bindings.size(), cells.size());
   for (int i = 0; i < columns; ++i) {
     const FieldInfo* field = bindings[i];

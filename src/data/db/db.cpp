@@ -50,6 +50,8 @@ std::function<void()> PrepareCsvData(std::string_view name, std::string_view tex
   return table ? table->build(text) : [] {};
 }
 
+// After every load, not only the first: the map holds the rows of the three lists, and a reload that kept the first
+// load's rows would answer with items that the lists no longer have.
 void PostLoad() {
   EquipBaseDic.Clear();
   detail::AddRows(EquipBaseDic, EquipDJBaseList);

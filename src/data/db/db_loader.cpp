@@ -38,6 +38,8 @@ class BuiltTables {
 void CSVLoadedCallBack(const Ref<DownloadItem2>& item, const Ref<LuaManager>& lua, BuiltTables& built) {
   const std::string& name = item->info()->basename;
   if (item->HasError()) return Log::LogError("csv download error {0}, {1}", name, item->Error());
+  // A table whose rows could not be built counts as failed, as a file that could not be read, so that the start
+  // loads it again rather than going on with the old rows as though the load had succeeded.
   try {
     lua->SetCsvCache(name, item->Text());
     built.Add(PrepareCsvData(name, item->Text()));

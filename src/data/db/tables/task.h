@@ -2,7 +2,8 @@
 
 #include "data/db/table.h"
 
-/// The tables whose rows are in data/entity/activities/task.h; see data/db/tables.h.
+/// The tables whose rows are in data/entity/activities/task.h; see data/db/tables.h. NormalAchieve is keyed too,
+/// beside its list, for the achievements' page, which looks up the row of each of its entries.
 // clang-format off
 #define DRAVIK_TASK_TABLES(LISTED, KEYED, LAZY) \
   KEYED(TaskBase) \
