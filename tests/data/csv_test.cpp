@@ -81,10 +81,12 @@ TEST(Csv, EncodedCellsReadBack) {
 
 TEST(CsvDataCache, BuildsARowOnlyWhenItIsAskedFor) {
   CsvDataCache<int32_t, Sample> cache;
+  EXPECT_FALSE(cache.HasKey(2));
   LiveObjects::StartCounting();
   cache.Parse(CSV::ParseFile("-\nid,hp\n2,1\n 1 ,bad\n,5\n9\n2,3\n"));
   EXPECT_THAT(LiveObjects::CountByClass(), testing::IsEmpty());
   EXPECT_EQ(cache.GetAllKeys(), (Array{2, 1}));
+  EXPECT_TRUE(cache.HasKey(1) && !cache.HasKey(9));
 
   const Ref<Sample> row = cache[2];
   EXPECT_EQ(row->hp, 3);

@@ -53,6 +53,9 @@ TEST(RelaxedJson, AcceptsLooseTextAndSkipsUnknownMembers) {
   EXPECT_EQ(box->numbers, (Array{1, 0}));
   EXPECT_EQ(box->name, "\"AA😀\t");
   EXPECT_FALSE(JsonDecoder::Decode<Ref<Box>>("{}"));
+  const ExpectedErrors errors;
+  EXPECT_FALSE(JsonDecoder::Decode<Ref<Box>>(""));
+  EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST(RelaxedJson, AnUnknownClassReadsAsNull) {

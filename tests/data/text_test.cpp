@@ -20,6 +20,7 @@ TEST(LuaLiteral, ReadsListsTablesAndScalars) {
   EXPECT_EQ(list[2], Value("it's\n"));
   EXPECT_EQ(list[3], Value(100000.0));
   EXPECT_TRUE(list[4].IsList());
+  EXPECT_EQ(LuaParse2::ParseString("'open,}"), Value("open,}"));
 
   const Value table = LuaParse2::ParseString(R"({z = true, [ 1 ] = -3, ["b c"] = {2}})");
   EXPECT_EQ(table.AsTable()->Keys(), (Array<std::string>{"z", "1", "b c"}));
@@ -72,6 +73,28 @@ TEST(FastLineReader, EndsLinesInPlace) {
   for (int start = 0, count = 0; reader.ReadLine(start, count);) lines.emplace_back(start, count);
   EXPECT_EQ(lines, (Array<std::pair<int, int>>{{0, 1}, {3, 0}, {4, 2}, {7, 1}}));
   EXPECT_EQ(data, Hex("61 00 00 00 62 63 00 64 00"));
+}
+
+TEST(FastLineReader, TheLastLineNeedsNoTerminatorAndAnEmptyBufferHasNoLine) {
+  Bytes data = ToBytes(std::string_view("a\0\0bc", 5));
+  FastLineReader reader(data);
+  int start = -1;
+  int count = -1;
+  ASSERT_TRUE(reader.ReadLine(start, count));
+  EXPECT_EQ(std::pair(start, count), std::pair(0, 1));
+  ASSERT_TRUE(reader.ReadLine(start, count));
+  EXPECT_EQ(std::pair(start, count), std::pair(2, 0));
+  ASSERT_TRUE(reader.ReadLine(start, count));
+  EXPECT_EQ(std::pair(start, count), std::pair(3, 2));
+  EXPECT_FALSE(reader.ReadLine(start, count));
+  EXPECT_EQ(count, 0);
+
+  Bytes empty;
+  reader.Reset(empty);
+  EXPECT_FALSE(reader.ReadLine(start, count));
+  reader.Reset(data);
+  ASSERT_TRUE(reader.ReadLine(start, count));
+  EXPECT_EQ(std::pair(start, count), std::pair(0, 1));
 }
 
 TEST(DataParse, KeepsTheOrderOfComponents) {
