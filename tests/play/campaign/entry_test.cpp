@@ -347,6 +347,34 @@ TEST_F(EntryTest, TheNextStagesSceneWaitsHiddenAtHomeAndABattleThereTakesItUp) {
   EXPECT_THAT(LastEntrysActions(), testing::Not(testing::Contains("scene_build")));
 }
 
+// A battle in another scene than the next stage's gives the waiting scene back before it builds its own.
+TEST_F(EntryTest, ABattleElsewhereUnloadsTheNextStagesWaitingScene) {
+  ReachHome();
+  WaitUntil("the next stage's scene", [] { return static_cast<bool>(Scene::FindLoaded(kBattlefield)); });
+  const Weak<Scene> preloaded = Scene::FindLoaded(kBattlefield);
+  // Every scene of the sample is the same one: this one is the fallback, which the sample lacks too.
+  DB::SceneBaseMap[20006]->res_id = 4711;
+  const ExpectedErrors errors;
+  EnterBattle(sandbox::SampleFight(1), 20006);
+  EXPECT_FALSE(preloaded);
+  EXPECT_THAT(LastEntrysActions(), testing::Contains("scene_build"));
+  EXPECT_THAT(LastEntrysActions(), testing::Not(testing::Contains("scene_active_preload")));
+}
+
+// Past the first chapters no next stage's scene is loaded ahead: the stage after 111010 waits for its own entry.
+TEST_F(EntryTest, NoSceneIsLoadedAheadOfTheLaterChaptersStages) {
+  ReachHome();
+  WaitUntil("the next stage's scene", [] { return static_cast<bool>(Scene::FindLoaded(kBattlefield)); });
+  StartBattle();
+  sandbox.game.ForEachSession(
+      [](Session& session) { sandbox::SubjectOf<sandbox::Campaign>(session).pass_tollgate_id = 111010; });
+  PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = 111010;
+  GoHome();
+  RunFor(3);
+  EXPECT_EQ(PluginMM::tollgate->model->tollgote_info->pass_tollgate_id, 111010);
+  EXPECT_FALSE(Scene::FindLoaded(kBattlefield));
+}
+
 /// Each entry reports its stages' milliseconds in their order, and a total that is their sum.
 TEST_F(EntryTest, AnEntryReportsTheTimeOfEachOfItsStagesAndTheirTotal) {
   ReachHome();
