@@ -13,6 +13,8 @@ TEST(DataFile, FindsBlobsBehindTheDirectory) {
   EXPECT_FALSE(file.GetData2("b"));
   EXPECT_EQ(file.Dump(),
             "DataFile.Dump\n  a, offset:19, size:3, has_data2:False\n  bc, offset:22, size:2, has_data2:True\n");
+  ASSERT_TRUE(file.Load(Hex("64 61 74 20 01 00")));
+  EXPECT_TRUE(file.GetDatas().empty());
 }
 
 TEST(DataFile, DamageKeepsTheOldContents) {

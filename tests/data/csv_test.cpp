@@ -49,7 +49,14 @@ TEST(Csv, WholeTextsLetQuotedCellsSpanLines) {
 }
 
 TEST(Csv, BindsColumnsByNameWithoutTheirRemarks) {
+  Array<std::string> warnings;
+  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kWarning) warnings.emplace_back(text);
+  });
   const auto rows = Load("-\nlost,id__编号__b,name__x y,hp\n0,1,text,2,extra\n0,3\n");
+  HostLog::RemoveHook(hook);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::EndsWith("Warning: type Sample lost field \"lost\""),
+                                             testing::EndsWith("Warning: type Sample lost field \"name__x y\"")));
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(std::tuple(rows[0]->id, rows[0]->name, rows[0]->hp), std::tuple(1, "", 2));
   EXPECT_EQ(rows[1]->hp, 7);
