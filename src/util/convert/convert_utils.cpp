@@ -31,6 +31,8 @@ void SetScalarCell(std::string_view cell, const FieldType& type, void* field) {
   if (cell.empty()) {
     type.emplace(field);
   } else if (type.kind == FieldKind::kFloat || type.kind == FieldKind::kDouble) {
+    // A quoted float cell may group its thousands with commas, "1,000.5", as the standard parse of a number allows;
+    // the point alone separates the decimals.
     type.set(field, Replace(cell, ",", ""));
   } else {
     SetFromText(cell, type, field);
