@@ -5,6 +5,7 @@
 namespace dravik::eval {
 namespace {
 
+/// Formulas nested deeper, by brackets or signs, fail, so that no text can exhaust the stack.
 constexpr int kMaxDepth = 200;
 
 /// Unwinds the descent at the first mistake; it never leaves the evaluator.

@@ -5,6 +5,7 @@
 namespace dravik::LuaParse2 {
 namespace {
 
+/// Deeper tables fail, so that no cell can exhaust the stack.
 constexpr int kMaxDepth = 100;
 
 bool IsDigit(unsigned char c) { return std::isdigit(c); }
