@@ -143,6 +143,14 @@ TEST(ConvertUtils, MergeSkipsNegativeNumbers) {
   EXPECT_EQ(hero->level, 4);
   EXPECT_EQ(hero->name, "n");
   EXPECT_EQ(Json::Write(stats), R"({"atk":8,"def":2})");
+
+  const auto diff = ValueTable::Make();
+  SetProperty(hero, HeroFrom(R"({"level":7,"id":0,"name":"m"})"), diff);
+  EXPECT_EQ(Json::Write(diff->Get("level")), "3.0");
+  EXPECT_EQ(diff->Get("name"), Value("m"));
+  EXPECT_FALSE(diff->Contains("id"));
+  EXPECT_EQ(hero->level, 7);
+  EXPECT_THROW(SetProperty(hero, HeroFrom(R"({"level":9})"), diff), KeyError);
 }
 
 TEST(ConvertUtils, CopiesMessagesByName) {
