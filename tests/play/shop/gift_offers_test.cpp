@@ -36,12 +36,15 @@
 #include "features/shop/shop_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/activity/activity_open.h"
 #include "net/records/character.h"
 #include "net/records/gift_equip.h"
+#include "net/status/network_status_panel.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/store.h"
+#include "sandbox/server/game/session.h"
 #include "sandbox/server/gifts.h"
 #include "sandbox/server/town/home.h"
 #include "startup/loader/base_loader_control.h"
@@ -81,7 +84,9 @@ class GiftOffers : public PlayTest {
     WaitUntil(Format("{0} closed", TypeNameOf<Panel>()), [] { return !UIManager::FindPanel<Panel>(); });
   }
 
-  void SetUp() override {
+  void SetUp() override { EnterTheTown(); }
+
+  void EnterTheTown() {
     EnterGame();
     sandbox.game.ForEachSession(sandbox::EnterHome);
     WaitUntil("the town", [] {
@@ -365,6 +370,26 @@ TEST_F(GiftOffers, TheAdvertGiftsIconOpensNothingOnceItsPackIsSoldOut) {
   RunFor(0.3);
   EXPECT_FALSE(UIManager::FindPanel<AdsGiftChargePanel>());
   WaitUntil("the icon gone", [] { return FindNode("ads_gift") == nullptr; });
+}
+
+// After the connection was lost, the login again brings the icon back, also when the list of the open activities, which
+// it shows only with, comes after the town has shown.
+TEST_F(GiftOffers, TheChargeAchievementsIconComesBackWithTheLoginAfterALostConnection) {
+  WaitForNode("chargeachieve");
+  sandbox.game.ForEachSession(&sandbox::Session::Close);
+  WaitForPanel<NetworkStatusPanel>();
+  RunFor(3);  // A restart is ignored in the program's first seconds.
+  sandbox.game.On(C2S::C2M_GET_ACTIVITY_OPEN_LIST, [](sandbox::Session&, auto&) {});
+  {
+    const ExpectedErrors errors;
+    Tap("btn_ok");
+    EnterTheTown();
+  }
+  RunFor(1);
+  EXPECT_FALSE(FindNode("chargeachieve"));
+  sandbox.game.On(C2S::C2M_GET_ACTIVITY_OPEN_LIST, nullptr);
+  PluginMM::activity_open->model->RequestActivityInfo();
+  WaitForNode("chargeachieve");
 }
 
 // The ready achievement's points fill the bar; the full bar's tap claims the hero and closes the window.

@@ -67,6 +67,10 @@ LeftBottomLogic::LeftBottomLogic() {
   ChargeModel& charge = *PluginMM::charge->model;
   RefreshOn(charge.OnRecvVoucherAchieveUpdate, &LeftBottomLogic::HandleChargeAchieve);
   RefreshOn(charge.OnRecvVoucherAchieveInfo, &LeftBottomLogic::HandleChargeAchieve);
+  // The icon shows only while the offer's activity and function are open, whose lists may come after the offer's own
+  // reply, as they do at a login again.
+  RefreshOn(PluginMM::activity_open->model->EventActivityUpdate, &LeftBottomLogic::HandleChargeAchieve);
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent, &LeftBottomLogic::HandleChargeAchieve);
   RefreshOn(PluginMM::period_activity->model->EventActivityUpdate, &LeftBottomLogic::HandleGiftList);
 }
 
