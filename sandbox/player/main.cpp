@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <iostream>
+#include <optional>
 
 #include "base/system/host_log.h"
 #include "core/module/plugin_mm.h"
@@ -15,6 +16,7 @@
 #include "sandbox/player/log_tail.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/mischief.h"
+#include "sandbox/player/round_outages.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
@@ -67,7 +69,8 @@ void Declare(CLI::App& command, Options& options) {
                    "Draw every frame on the software rasteriser, and time the battle frames by the wall clock");
   command.add_option("--data", options.data, "Where settings and downloads are kept; by default a temporary folder");
   command.add_option("--random-inputs", options.inputs, "First make so many random taps, drags and back keys");
-  command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
+  command.add_option("--outages", options.outages,
+                     "First break the network so many times, at random moments; with --soak, during the rounds' steps");
   command.add_option("--errands", options.errands,
                      "First make so many rounds of a summon, a purchase, a mail read and a chat message at home");
   command.add_flag("--keep-players", options.keep_players,
@@ -268,14 +271,21 @@ bool Play(const Options& options, const Files::Path& data) {
   }
   if (options.tour || soaks) client.StartTheServersDayAt(Tour::kStartOfTheDay);
   client.Boot();
-  if (options.outages > 0) MakeOutages(options.outages, mischief, player);
+  // A soak's outages fall into its rounds.
+  if (options.outages > 0 && !soaks) MakeOutages(options.outages, mischief, player);
   int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
   if (options.inputs > 0) excused_errors += MakeRandomInputs(options.inputs, mischief, player);
   if (options.errands > 0) {
     Errands::Run(client, options.errands, options.keep_players ? Optional<Files::Path>(answered) : std::nullopt);
   }
   if (soaks) {
-    Tour::Soak(client, options.soak_minutes, std::cout);
+    std::optional<RoundOutages> outages;
+    if (options.outages > 0) outages.emplace(client, mischief, player, options.outages);
+    Tour::Soak(client, options.soak_minutes, std::cout, outages ? &*outages : nullptr);
+    if (outages) {
+      Print("{0}", outages->Summary());
+      excused_errors += outages->Errors();
+    }
   } else if (options.tour) {
     const Optional<Files::Path> pictures =
         options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);

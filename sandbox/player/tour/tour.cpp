@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "base/system/host_log.h"
 #include "platform/host/screen.h"
 #include "platform/render/textures/picture.h"
 #include "sandbox/player/meter.h"
@@ -410,41 +411,85 @@ Array<std::string> Tour::StepNames() {
 
 namespace {
 
+/// Takes the step from home and back to it, and adds the class of its window to `opened`.
+void TakeStep(ClientDriver& driver, const Step& step, const std::set<std::string>& awaited,
+              const Optional<Files::Path>& pictures, std::ostream& out, Array<std::string>& opened) {
+  const Array<Ref<MyPanel2>> before = ShownWindows();
+  Ref<MyPanel2> panel;
+  try {
+    panel = step.road(driver);
+  } catch (const std::exception& error) {
+    throw Error(Format("The tour's step {0} ({1}): {2}", step.name, step.file, error.what()));
+  }
+  if (!panel || !panel->IsShow())
+    throw Error(Format("The tour's step {0} ({1}) opened no window", step.name, step.file));
+  const std::string name = ClassNameOf(*panel);
+  ClientDriver::RunFor(kOpeningSeconds);
+  out << "opened " << name << std::endl;
+  if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
+  opened.push_back(name);
+  CloseBackToHome(panel, before, awaited);
+}
+
+/// Home's windows once the game has come back to it: a restart makes new ones of the same classes. What else stands
+/// over home is closed.
+Array<Ref<MyPanel2>> HomeAgain(const Array<Ref<MyPanel2>>& home) {
+  std::set<std::string> classes;
+  for (const Ref<MyPanel2>& window : home) classes.insert(ClassNameOf(*window));
+  const Array<Ref<MyPanel2>> again =
+      ShownWindows().Where([&](const Ref<MyPanel2>& window) { return classes.contains(ClassNameOf(*window)); });
+  CloseBackToHome(std::nullopt, again, {});
+  return again;
+}
+
 /// Runs the steps one after the other, each from home and back to it, and adds the classes of their windows to
 /// `opened`.
 /// With `home`, the windows of home itself, what came up over home between two steps is closed before the next, as
 /// a player would: in a soak's later rounds the town shows on an entry what a new day or a mode's end brought, such as
-/// an activity's entrance, at whichever step comes back to it first.
+/// an activity's entrance, at whichever step comes back to it first. Once `trouble` has fallen on a step, the game is
+/// brought home again and `home` names home's windows anew; a step that failed is then taken again, without trouble.
 void RunSteps(ClientDriver& driver, const Array<Step>& steps, const Optional<Files::Path>& pictures, std::ostream& out,
-              Array<std::string>& opened, const Array<Ref<MyPanel2>>* home = nullptr) {
+              Array<std::string>& opened, Array<Ref<MyPanel2>>* home = nullptr, Tour::SoakTrouble* trouble = nullptr) {
   bool left_awaited = false;
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step& step = steps[index];
     std::set<std::string> awaited;
     for (size_t later = index + 1; later < steps.size() && steps[later].file == step.file; ++later)
       awaited.insert(steps[later].name);
-    if (home && !left_awaited) {
-      const bool strays = ShownWindows().Any([&](const Ref<MyPanel2>& window) {
-        return !home->Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
-      });
-      if (strays) CloseBackToHome(std::nullopt, *home, {});
-    }
+    const auto take = [&, from_home = home && !left_awaited] {
+      if (from_home) {
+        const bool strays = ShownWindows().Any([&](const Ref<MyPanel2>& window) {
+          return !home->Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
+        });
+        if (strays) CloseBackToHome(std::nullopt, *home, {});
+      }
+      TakeStep(driver, step, awaited, pictures, out, opened);
+    };
     left_awaited = !awaited.empty();
-    const Array<Ref<MyPanel2>> before = ShownWindows();
-    Ref<MyPanel2> panel;
-    try {
-      panel = step.road(driver);
-    } catch (const std::exception& error) {
-      throw Error(Format("The tour's step {0} ({1}): {2}", step.name, step.file, error.what()));
+    if (!trouble) {
+      take();
+      continue;
     }
-    if (!panel || !panel->IsShow())
-      throw Error(Format("The tour's step {0} ({1}) opened no window", step.name, step.file));
-    const std::string name = ClassNameOf(*panel);
-    ClientDriver::RunFor(kOpeningSeconds);
-    out << "opened " << name << std::endl;
-    if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
-    opened.push_back(name);
-    CloseBackToHome(panel, before, awaited);
+    try {
+      take();
+    } catch (const std::exception& error) {
+      if (!trouble->Fell()) throw;
+      const std::string_view what = error.what();
+      HostLog::Info(Format("the step failed: {0}", what.substr(0, what.find('\n'))));
+      // None falls on the way home, nor on the step's second try, whose failure would be the game's.
+      trouble->Arm(false);
+      trouble->Recover(step.name, /*failed=*/true);
+      if (home) *home = HomeAgain(*home);
+      take();
+      trouble->Arm(true);
+      continue;
+    }
+    if (trouble->Fell()) {
+      trouble->Arm(false);
+      trouble->Recover(step.name, /*failed=*/false);
+      if (home) *home = HomeAgain(*home);
+      trouble->Arm(true);
+    }
   }
 }
 
@@ -474,7 +519,7 @@ Array<std::string> Tour::SoakStepNames(bool first_round) {
   });
 }
 
-Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& out) {
+Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& out, SoakTrouble* trouble) {
   // Bundle files are unloaded 3 s after their assets were taken, before the objects are counted.
   constexpr double kSettleSeconds = 4;
   const auto settled = [] {
@@ -488,7 +533,7 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
   const Array<Step> all = steps_of(true);
   const Array<Step> again = steps_of(false);
   driver.ReachHome();
-  const Array<Ref<MyPanel2>> home = ShownWindows();
+  Array<Ref<MyPanel2>> home = ShownWindows();
   // By the wall clock: the host's clocks are simulated on the driver's fixed step.
   const auto wall = [start = std::chrono::steady_clock::now()] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -498,7 +543,7 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
   std::ostream windows(nullptr);
   int64_t round_seconds = 0;
   const int64_t first_day = TimeUtils::GetServerTimeSec() / kDay;
-  while (result.rounds == 0 || wall() < minutes * 60) {
+  while (result.rounds == 0 || wall() < minutes * 60 || (trouble && !trouble->Done())) {
     if (result.rounds > 0) {
       const Array<Ref<MyPanel2>> before = ShownWindows();
       bool acted = false;
@@ -509,8 +554,12 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
     const double began = wall();
     const int64_t server_began = TimeUtils::GetServerTimeSec();
     Array<std::string> opened;
+    // The first round's steps come once to an account, and the trouble would leave them half done.
+    const bool troubled = trouble && result.rounds > 0;
+    if (troubled) trouble->Arm(true);
     RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened,
-             result.rounds == 0 ? nullptr : &home);
+             result.rounds == 0 ? nullptr : &home, troubled ? trouble : nullptr);
+    if (troubled) trouble->Arm(false);
     round_seconds = TimeUtils::GetServerTimeSec() - server_began;
     ++result.rounds;
     const Holdings now = settled();

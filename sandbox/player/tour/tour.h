@@ -103,10 +103,26 @@ struct SoakResult {
   Holdings last;
 };
 
+/// Trouble that falls on a soak's rounds from the outside, such as the network breaking at random moments.
+class SoakTrouble {
+ public:
+  virtual ~SoakTrouble() = default;
+  /// It may fall only while armed: during the steps of the rounds after the first.
+  virtual void Arm(bool armed) = 0;
+  /// It has fallen since it was last over, and so may be what a step's failure came of.
+  virtual bool Fell() const = 0;
+  /// Waits for it to end, answers what it brought as a player would until home shows again, and notes whether the
+  /// step failed. Throws when the game does not get there.
+  virtual void Recover(std::string_view step, bool failed) = 0;
+  /// The rounds go on past their minutes until it has fallen as often as it was told.
+  virtual bool Done() const = 0;
+};
+
 /// Reaches home and runs the tour's steps in rounds until so many minutes have passed, each round back to home, and
 /// prints after each the live objects, the resident memory and the heap, settled as after a battle. Objects count only
-/// from `LiveObjects::StartCounting`. A step that cannot be done throws.
-SoakResult Soak(ClientDriver& driver, double minutes, std::ostream& out);
+/// from `LiveObjects::StartCounting`. A step that cannot be done throws; with `trouble`, a step that it fell on is
+/// taken again from home once it has been recovered from.
+SoakResult Soak(ClientDriver& driver, double minutes, std::ostream& out, SoakTrouble* trouble = nullptr);
 
 // The newcomer's road: from the first login on, the opening's story and battle, then the guides' first half hour, each
 // step going on from where the one before it left the game. Its steps are written with NEWCOMER_STEP(Name), named
