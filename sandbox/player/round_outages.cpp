@@ -4,10 +4,12 @@
 #include "core/module/plugin_mm.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
+#include "net/game/game_socket.h"
 #include "net/status/network_status_panel.h"
 #include "platform/host/clock.h"
 #include "resource/screens/error_msg_panel.h"
 #include "sandbox/player/unattended/player.h"
+#include "sandbox/server/game/game_server.h"
 #include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {
@@ -20,6 +22,8 @@ constexpr int kMostOutageFrames = 2000;
 constexpr double kMostOutageSeconds = kMostOutageFrames * FrameDriver::kStep + 10;
 /// For home after the outage, as long as the unattended player waits for any goal.
 constexpr double kPatienceSeconds = 180;
+/// Panels told, and answered, before the game and the server are in step again.
+constexpr int kMostTellings = 3;
 
 /// The window that tells the player that the servers cannot be reached or answered badly, or an empty text.
 std::string Teller() {
@@ -57,8 +61,8 @@ void RoundOutages::OnFrame() {
       return;
     case State::kBroken:
       if (HostClock::FrameCount() >= _mend_at) {
+        // Time runs on without the game server until home stands again, as rubbish may have put the two out of step.
         _mischief.MendNetwork();
-        _client.waits_for_game_server = true;
         _state = State::kMended;
       }
       break;
@@ -75,10 +79,26 @@ void RoundOutages::Recover(std::string_view step, bool failed) {
     return Teller().empty() && ClientDriver::IsHome() && Network::IsConnected() &&
            PluginMM::network->GetLoginState() == NetworkControl::LoginState::EnterScene;
   };
-  const double give_up = HostClock::RealTime() + kPatienceSeconds;
-  while (!home_again() && HostClock::RealTime() < give_up) _player.Act();
-  ClientDriver::WaitUntil(Format("home again after outage {0} ({1}) on the step {2}", _made, _kind, step), home_again,
-                          0);
+  // Rubbish in the stream can put the client and the server out of step without a word, which the game finds out
+  // only when a reply is overdue: it must then tell the player as of any other outage.
+  const auto in_step = [&] {
+    const Ref<Net::GameSocket> socket = Network::GetMainSocket();
+    return socket && _client.sandbox.game.IsSettledWith(*socket);
+  };
+  for (int told = 0;; ++told) {
+    const double give_up = HostClock::RealTime() + kPatienceSeconds;
+    while (!home_again() && HostClock::RealTime() < give_up) _player.Act();
+    ClientDriver::WaitUntil(Format("home again after outage {0} ({1}) on the step {2}", _made, _kind, step), home_again,
+                            0);
+    const bool answers = ClientDriver::RunUntil([&] { return in_step() || !Teller().empty(); }, kPatienceSeconds);
+    if (in_step()) break;
+    if (!answers || told == kMostTellings)
+      throw Error(
+          Format("After outage {0} ({1}) on the step {2} the server's replies no longer reach the game, and "
+                 "nothing tells the player",
+                 _made, _kind, step));
+  }
+  _client.waits_for_game_server = true;
   const std::string told = _told.empty() ? "nothing" : _told;
   ++_tellers[told];
   if (failed) ++_failed_steps;
