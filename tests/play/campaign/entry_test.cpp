@@ -723,6 +723,17 @@ TEST_F(EntryTest, AKickSaysWhy) {
   ExpectDisconnectAndRecover("error_net_kick_by_other");
 }
 
+// The login after a kick is a first entry again: the town is loaded anew and the features fetch their state again.
+TEST_F(EntryTest, TheLoginAfterAKickEntersTheTownAfresh) {
+  WatchFirstEntries();
+  EnterGame();
+  WaitUntil("the first entry's end", [&] { return first_entries == 1; });
+  sandbox.game.ForEachSession([](Session& session) { session.SendFrame(Net::kOpKickedByOther, EncodeType::Binary); });
+  ExpectDisconnectAndRecover("error_net_kick_by_other");
+  WaitUntil("the next first entry's end", [&] { return first_entries == 2; });
+  EXPECT_EQ(SceneActions().Where([](const auto& action) { return action.first == "build_mcity"; }).size(), 2);
+}
+
 TEST_F(EntryTest, MaintenanceCountsDownAndEndsABattlesConnectionForGood) {
   EnterGame();
   StartBattle();
