@@ -24,6 +24,7 @@
 #include "features/chat/chat_logic.h"
 #include "features/chat/chat_panel.h"
 #include "features/guide/guide_manager.h"
+#include "features/guide/panels/arrow_tip_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
@@ -213,6 +214,7 @@ void StartEachTestAfresh() {
       SceneTask::Forget();
       GameTask::Forget();
       task_guide::GuideManager::ForgetAll();
+      task_guide::ArrowTipPanel::ForgetAll();
       ModuleBase::ForgetAll();
       PluginMM::ForgetAll();
       PluginApp::ForgetAll();

@@ -27,6 +27,11 @@ class ArrowTipPanel final : public MyPanel2 {
   /// The next tip starts without a glide.
   static void ResetArrowPos() { _last_arrow_pos = {}; }
   static Vector2 LastArrowPos() { return _last_arrow_pos; }
+  /// The tips switched on and no last place, as a new process has them, without asking the guides for a choice.
+  static void ForgetAll() {
+    _show_arrow2 = true;
+    _last_arrow_pos = {};
+  }
   /// Takes input, from the next showing.
   void SetAsNormal();
   ShowMode showMode() const override { return _mode; }
