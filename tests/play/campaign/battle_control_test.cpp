@@ -18,6 +18,7 @@
 #include "data/entity/scene.h"
 #include "features/role/character_control.h"
 #include "platform/host/clock.h"
+#include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
@@ -25,6 +26,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/controls/toggle.h"
 #include "util/settings/my_player_prefs.h"
 
