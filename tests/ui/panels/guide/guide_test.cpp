@@ -10,16 +10,22 @@
 #include "platform/scene/rect_transform.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
 
 using namespace task_guide;
 
+/// Whether the window is shown by this test's game: one kept from an earlier test's lies gone with its tree.
+bool IsShownNow(const Ref<MyPanel2>& panel) {
+  return panel && panel->IsShow() && UIManager::FindPanel(panel->TypeName()) == panel;
+}
+
 /// The window whose button the pointers point at, shown once for all showings of a row.
 Ref<MyPanel2> Host() {
   static Ref<MyPanel2> host;
-  if (!host || !host->IsShow()) {
+  if (!IsShownNow(host)) {
     host = CommonMessagePanel::ShowOneButton("Victory", "The gate is open.", "", nullptr);
     Panels::WaitUntilShown(host);
   }
@@ -69,7 +75,7 @@ PANEL_ROW(GuideTipPanel_Second) { return GuideTipPanel::ShowPanel("taskguide_tas
 PANEL_ROW(ArrowTipPanel) {
   // Beside a weapon of the careers' guide, which lies below the tips.
   static Ref<TaskJobGuidePanel> careers;
-  if (!careers || !careers->IsShow()) {
+  if (!IsShownNow(careers)) {
     careers = ShowNew<TaskJobGuidePanel>();
     Panels::WaitUntilShown(careers);
   }
