@@ -125,11 +125,19 @@ float MoveTo(const Node& t, Vector3 p2, float move_dist) {
 Vector3 Local2World(const Node& t, Vector3 pos) { return t ? t->PointToWorld(pos) : pos; }
 Vector3 World2Local(const Node& t, Vector3 pos) { return t ? t->PointToLocal(pos) : pos; }
 
+// Worked out directly rather than by turning a pair of hidden objects: p turned about its own axes carries t along.
 Quaternion CalcRotation(const Node& p, const Node& t, Vector3 euler_angles) {
   return p->Rotation() * RotationFromEuler(euler_angles) * glm::conjugate(p->Rotation()) * t->Rotation();
 }
 
 Rect CalcRect(Vector2 size, Vector2 pivot) { return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}; }
+
+void CopyFrom(const RectNode& rt1, const RectNode& rt2) {
+  rt1->SetPivot(rt2->Pivot());
+  rt1->SetAnchorMin(rt2->AnchorMin());
+  rt1->SetAnchorMax(rt2->AnchorMax());
+  rt1->SetSizeDelta(rt2->SizeDelta());
+}
 
 void SetAnchorMin(const RectNode& rt, int axis, float value) {
   rt->SetAnchorMin(WithAxis(rt->AnchorMin(), axis, value));

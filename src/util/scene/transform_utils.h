@@ -74,7 +74,11 @@ void SetAnchorMin(const RectNode& rt, int axis, float value);
 void SetAnchorMax(const RectNode& rt, int axis, float value);
 void SetOffsetMin(const RectNode& rt, int axis, float value);
 void SetOffsetMax(const RectNode& rt, int axis, float value);
-inline void SetSiblingIndexIfNeed(const Node& rt, int index) { rt->SetSiblingIndex(index); }
+inline void SetSiblingIndexIfNeed(const Node& rt, int index) {
+  if (rt->SiblingIndex() != index) rt->SetSiblingIndex(index);
+}
+/// The pivot, anchors and size delta, but not the anchored position.
+void CopyFrom(const RectNode& rt1, const RectNode& rt2);
 std::string ToStringEx(const RectNode& rt);
 /// Whether any layout value, or the scale, is not a number.
 bool CheckNan(const RectNode& rt);

@@ -240,6 +240,16 @@ TEST_F(SceneUtilsTest, MeasuresAndPlacesRectangles) {
   EXPECT_TRUE(TransformUtils::Contains(outer, inner, 1));
   EXPECT_THROW(TransformUtils::SetAnchorMin(inner, 2, 0), RangeError);
 
+  const auto copy = SceneObject::CreateRect("copy", root)->rectTransform();
+  copy->SetAnchoredPosition({7, 8});
+  TransformUtils::CopyFrom(copy, outer);
+  EXPECT_EQ(copy->Pivot(), outer->Pivot());
+  EXPECT_EQ(copy->SizeDelta(), Vector2(200, 100));
+  EXPECT_EQ(copy->AnchorMin(), outer->AnchorMin());
+  EXPECT_EQ(copy->AnchoredPosition(), Vector2(7, 8));
+  TransformUtils::SetSiblingIndexIfNeed(copy, 0);
+  EXPECT_EQ(copy->SiblingIndex(), 0);
+
   const auto drop_down = [](float anchor_y, std::string_view order) {
     return RectUtils::GetDropDownRect({0, 0, 100, 100}, {0, 0, 30, 40}, {10, anchor_y, 20, 10}, order);
   };
