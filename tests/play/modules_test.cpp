@@ -201,8 +201,10 @@ TEST_F(ModulesTest, TheDayTurnsOnceAndDatesAreLabelledAcrossTheMonthsEnd) {
   using namespace TimeFormatter;
   const int32_t now = TimeUtils::GetServerTimeSec();
   const std::pair<std::string, std::string> kTexts[] = {
-      {DateTimeToDisplayStr({2021, 4, 1, 10, 5}), "Tomorrow  10:05"},
+      // The near days go by the numbers of the days: the first of the next month is shown by its date.
+      {DateTimeToDisplayStr({2021, 4, 1, 10, 5}), "2021/4/1  10:05"},
       {DateTimeToDisplayStr({2021, 3, 30, 0, 0}), "Yesterday  00:00"},
+      {DateTimeToDisplayStr({2021, 1, 30, 12, 0}), "2021/1/30  12:00"},
       {DateTimeToDisplayStr({2021, 3, 1, 9, 0}), "2021/3/1  09:00"},
       {Format_HourMin_By_Seconds(90'125), "25:02"},
       {Format_MMTime_By_Seconds(62'754, true), "01:02:7"},

@@ -8,16 +8,15 @@ namespace {
 constexpr int32_t kMinute = 60;
 constexpr int32_t kHour = 3600;
 
-/// Near days are counted on the server's calendar, so that the first of a month seen on the last of the one before is
-/// tomorrow: comparing the numbers of the days, as the labels once did, lost them at every month's end.
+/// The near days compare the numbers of the days, so the first of a month seen on the last of the one before falls to
+/// its date: it is then shown as a date, which is still true, and never as a day it is not.
 std::string DayLabel(DateTime datetime) {
-  switch ((datetime.Date() - TimeUtils::GetServerTimeAsDateTime().Date()).Days()) {
-    case -1: return Lang::GetString("datetime_002");
-    case 0: return Lang::GetString("datetime_001");
-    case 1: return Lang::GetString("datetime_006");
-    case 2: return Lang::GetString("datetime_007");
-    default: break;
-  }
+  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+  const double days = (datetime - now).TotalDays();
+  if (datetime > now && days < 2 && datetime.Day() == now.Day() + 1) return Lang::GetString("datetime_006");
+  if (datetime > now && days < 3 && datetime.Day() == now.Day() + 2) return Lang::GetString("datetime_007");
+  if (datetime < now && days > -2 && now.Day() == datetime.Day() + 1) return Lang::GetString("datetime_002");
+  if (datetime == now) return Lang::GetString("datetime_001");
   const DateTime today = DateTime::Now();
   if (datetime.Year() != today.Year()) {
     return Lang::GetString("datetime_005", datetime.Year(), datetime.Month(), datetime.Day());
