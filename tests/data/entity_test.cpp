@@ -25,12 +25,49 @@ TEST(Rows, ALinkIsRetriedUntilItsRowExistsAndThenKept) {
   {
     const ExpectedErrors errors;
     EXPECT_FALSE(hero->skillinfo());
+    EXPECT_FALSE(hero->skillinfo());
+    // A miss is not kept: each read looks again, and says so again.
+    EXPECT_EQ(errors.Count(), 2);
+    EXPECT_EQ(hero->zhenyingSkillIndex(), 0);
+    EXPECT_EQ(hero->ZhenyingSkillIcon(), "");
   }
   DB::ParseAndInitCsvData("SkillDetail", "-\nid,title\n4,first\n");
   EXPECT_EQ(hero->skillinfo()->title, "first");
   DB::ParseAndInitCsvData("SkillDetail", "-\nid,title\n4,second\n");
   EXPECT_EQ(hero->skillinfo()->title, "first");
   EXPECT_FALSE(New<AdsConfig>()->adsBeforeGiftbase());
+}
+
+TEST(Rows, AMemberWithoutItsColumnKeepsItsDefault) {
+  DB::ParseAndInitCsvData("ArtConfig", "-\nid,scale\n1,2\n");
+  const Ref<ArtConfig> art = DB::ArtConfigMap[1];
+  EXPECT_EQ(art->scale, 2);
+  EXPECT_EQ(art->move_time, 750);
+  EXPECT_EQ(art->walk_anim_speed, 1.0F);
+  EXPECT_EQ(art->jump_back_prepare_time, 150);
+  EXPECT_EQ(art->jump_back_time, 100);
+
+  DB::ParseAndInitCsvData("HeroBase", "-\nid\n7\n");
+  const Ref<HeroBase> hero = DB::HeroBaseMap[7];
+  EXPECT_EQ(hero->title, "");
+  EXPECT_EQ(hero->quality, 0);
+  EXPECT_FALSE(hero->isLeader());
+  EXPECT_TRUE(hero->isZhenying(0));
+  EXPECT_FALSE(hero->isZhenying(1));
+}
+
+TEST(Rows, CoursesAndBuildingsPickTheirColumnByFruitAndQuality) {
+  DB::ParseAndInitCsvData("CollegeCourse",
+                          "-\nid,college_exp1,college_exp2,college_exp3,cost_item2_num\n1,10,20,30,5\n");
+  const Ref<CollegeCourse> course = DB::CollegeCourseList[0];
+  const int32_t exps[] = {0, 10, 20, 30, 0};
+  for (int fruit = 0; fruit <= 4; ++fruit) EXPECT_EQ(course->getExp(fruit), exps[fruit]) << fruit;
+  EXPECT_EQ(course->getCostItemNum(2), 5);
+  EXPECT_EQ(course->getCostItemNum(4), 0);
+
+  DB::ParseAndInitCsvData("BuildingsUpgrade", "-\nid,max_equip_level\n1,\"{40,60}\"\n");
+  EXPECT_EQ(DB::BuildingsUpgradeList[0]->getMaxlevel(1), 40);
+  EXPECT_EQ(DB::BuildingsUpgradeList[0]->getMaxlevel(2), 60);
 }
 
 TEST(Rows, ArtScalesFallBackToTheirDefaults) {

@@ -23,6 +23,8 @@ Ref<SkillDetail> HeroBase::skillinfo() {
 int HeroBase::zhenyingSkillIndex() {
   if (_zhenying_skill_index != 0) return _zhenying_skill_index;
   const Ref<SkillDetail> skill = skillinfo();
+  // A hero whose high skill has no row leads with no skill, rather than failing every list it is in.
+  if (!skill) return 0;
   for (int index = 1; index <= skill->sub_skill_num; ++index) {
     const Ref<SkillUpgrade> first_level = PluginMM::hero->model->GetSkillUpgradeInfo(skill->id, 1, index);
     if (first_level && first_level->is_zhenying_skill == 1) _zhenying_skill_index = index;
@@ -31,7 +33,9 @@ int HeroBase::zhenyingSkillIndex() {
 }
 
 std::string HeroBase::ZhenyingSkillIcon() {
-  return AtlasNameUtils::GetLeaderSkillIcon(skillinfo()->id, zhenyingSkillIndex());
+  const Ref<SkillDetail> skill = skillinfo();
+  if (!skill) return {};
+  return AtlasNameUtils::GetLeaderSkillIcon(skill->id, zhenyingSkillIndex());
 }
 
 }  // namespace dravik::entity

@@ -1,7 +1,9 @@
 #include "data/entity/equip.h"
+#include "data/entity/hero.h"
 #include "features/hero/card/hero_up_logic.h"
 #include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/equip_feeding.h"
+#include "features/hero/utils/hero_utils.h"
 #include "tests/support/test.h"
 #include "tests/support/widgets.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -9,6 +11,17 @@
 
 namespace dravik {
 namespace {
+
+TEST(HeroPieces, AMergeCostsItsFirstStarStepsAndNoMoreThanThereAre) {
+  const struct {
+    int32_t steps, pieces;
+  } cases[] = {{0, 0}, {1, 5}, {3, 20}, {10, 480}, {12, 480}};
+  for (const auto& c : cases) {
+    const auto quality = New<entity::HeroQualityBase>();
+    quality->merge_init_star_level = c.steps;
+    EXPECT_EQ(HeroUtils::GetHechengNeed(quality), c.pieces) << c.steps;
+  }
+}
 
 TEST(Feeding, ExperienceRaisesLevelsUpToTheCapAndKeepsWhatIsLeft) {
   const auto need = [](int32_t) -> int64_t { return 300; };
