@@ -113,13 +113,15 @@ TEST(Rows, GiftLimitsRefreshWithTheirPeriod) {
 TEST(Rows, GiftsReadTheirLooseCells) {
   DB::ParseAndInitCsvData("GiftBase",
                           "-\nid,open_week_day,gift_type_info,bg_color,sort_id,cost_gold\n"
-                          "1,{0},,2,1,120\n2,\"{6,7}\",\"{tip_item_bg=5,panel_style='big'}\",2\n");
+                          "1,{0},,2,1,120\n2,\"{6,7}\",\"{tip_item_bg=5,panel_style='big',tupo_level=3}\",2\n");
   const auto plain = DB::GiftBaseMap[1];
   const auto weekend = DB::GiftBaseMap[2];
   EXPECT_TRUE(plain->isWeekOpen(3) && weekend->isWeekOpen(0) && !weekend->isWeekOpen(1));
   EXPECT_EQ(std::pair(plain->tip_item_bg_color(), weekend->tip_item_bg_color()), std::pair(2, 5));
   EXPECT_EQ(plain->PanelStyle() + weekend->PanelStyle(), "gift_tipsbig");
   EXPECT_EQ(plain->GetBuyText(), "#572120");
+  EXPECT_EQ(std::pair(plain->TuPoLevel(), weekend->TuPoLevel()), std::pair(0, 3));
+  EXPECT_EQ(weekend->EquipQuality(), 0);
 }
 
 TEST(Rows, AnEntranceShowsItsSecondGiftToPayersWhoCanStillBuyIt) {
