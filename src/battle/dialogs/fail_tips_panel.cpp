@@ -62,8 +62,7 @@ void FailTipsPanel::ShowFailPanel() {
 
 void FailTipsPanel::HideFailPanel() { HideOne<FailTipsPanel>(); }
 
-void FailTipsPanel::OnShow() {
-  Chioce = FailChioce::none;
+void FailTipsPanel::OnRefresh() {
   const bool advises = PluginMM::funopen->IsFuncOpen(ID_ZHANBAI_REMIND);
   SetActive("btn_summon", advises && PluginMM::funopen->IsFuncOpen(ID_ZHAOHUAN_NORMAL));
   SetText("btn_summon/content", Lang::GetString("fight_fail_tips_summon"));

@@ -20,7 +20,8 @@ class FailTipsPanel : public MyPanel2 {
   static inline FailChioce Chioce = FailChioce::none;
 
  private:
-  void OnShow() override;
+  void OnShow() override { Chioce = FailChioce::none; }
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void OfferRevive() const;
   void Leave(FailChioce choice);

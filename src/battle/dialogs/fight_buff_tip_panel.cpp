@@ -17,7 +17,7 @@ constexpr int32_t kOnlyEnemies = 2;
 FightBuffTipPanel::FightBuffTipPanel(int32_t id)
     : MyPanel2(Dialog("fight_buff_tips", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})), _id(id) {}
 
-void FightBuffTipPanel::OnShow() {
+void FightBuffTipPanel::OnRefresh() {
   if (!DB::BattleDropBaseMap.HasKey(_id)) return Log::LogError("id {0} not exist in BattleDropBaseMap", _id);
   const Ref<entity::BattleDropBase> drop = DB::BattleDropBaseMap[_id];
   const std::string nothing = Lang::GetString("fight_benefit_empty");

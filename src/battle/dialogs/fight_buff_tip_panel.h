@@ -11,7 +11,7 @@ class FightBuffTipPanel : public MyPanel2 {
   explicit FightBuffTipPanel(int32_t id);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& /*id*/) override { PlayHide(); }
 
   int32_t _id;

@@ -37,7 +37,7 @@ Ref<FightTalktipsPanel> FightTalktipsPanel::ShowRefightEnter() {
   return ShowDialogPanel(Lang::GetString("fight_tongse_refight2"), {});
 }
 
-void FightTalktipsPanel::OnShow() {
+void FightTalktipsPanel::OnRefresh() {
   SetText("bg_dilaog/role_name_info/Text", DB::HeroBaseMap[kGuideHero]->title);
   SetText("desc", _dialog);
 }

@@ -17,7 +17,7 @@ class FightTalktipsPanel : public MyPanel2 {
   bool OnPressBack() override { return true; }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
   std::string _dialog;

@@ -90,13 +90,15 @@ void FillRetinue(Weak<SceneObject> item, Ref<fight::FighterRetinue> retinue) {
 FighterTipsPanel::FighterTipsPanel()
     : MyPanel2(Dialog("role_info_tips", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
 
-void FighterTipsPanel::OnShow() {
-  SetActive("btn_exit", false);
+void FighterTipsPanel::OnShow() { SetActive("btn_exit", false); }
+
+void FighterTipsPanel::OnRefresh() {
   UpdateTitle();
   UpdateAttrib();
   UpdateSkill();
   UpdateBuffer();
   UpdateShiCong();
+  // Last, so that the rows just made go over the battle with the rest of the window.
   UIUtils::SetPanelOnUIOverLayer(this);
 }
 

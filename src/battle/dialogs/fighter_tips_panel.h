@@ -18,6 +18,7 @@ class FighterTipsPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& /*id*/) override { PlayHide(); }
   void UpdateTitle() const;
   void UpdateAttrib() const;

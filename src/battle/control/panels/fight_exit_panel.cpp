@@ -36,7 +36,7 @@ FightExitPanel::FightExitPanel()
   ClickOn("btn_setup", &FightExitPanel::OpenSettings);
 }
 
-void FightExitPanel::OnShow() { SetText("title", StageTitle()); }
+void FightExitPanel::OnRefresh() { SetText("title", StageTitle()); }
 
 void FightExitPanel::LeaveStage() {
   BaseMM::sound->PlayUISound("click");

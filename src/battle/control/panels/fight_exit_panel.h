@@ -10,7 +10,7 @@ class FightExitPanel : public MyPanel2 {
   FightExitPanel();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   /// Any other tap closes it.
   void OnClick(const std::string& /*id*/) override { PlayHide(); }
   void LeaveStage();

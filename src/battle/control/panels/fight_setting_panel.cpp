@@ -47,14 +47,9 @@ void SetShowStory(bool show) {
 FightSettingPanel::FightSettingPanel()
     : MyPanel2(Dialog("system_tips2", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
 
-void FightSettingPanel::OnShow() {
-  _yuansu_toggle = FindChild<Toggle>("display_setup/setting_yuansu/side_yuansu");
-  _grid_toggle = FindChild<Toggle>("display_setup/setting_grid/side_grid");
-  _cutin_toggle = FindChild<Toggle>("display_setup/cutin/side_cuttin");
-  _juqing_toggle = FindChild<Toggle>("display_setup/juqing/side_juqing");
-  _music = FindChild<Slider>("audio_setup/setting_bgm/slider_bgm");
-  _effect = FindChild<Slider>("audio_setup/setting_se/slider_se");
+void FightSettingPanel::OnShow() { ApplyVolumes(); }
 
+void FightSettingPanel::OnRefresh() {
   const SaveConfig& settings = *App::save_config;
   _yuansu_toggle->set_isOn(settings.ShowYuansuInfo);
   _grid_toggle->set_isOn(PluginMM::fight->GridSetting());
@@ -62,7 +57,6 @@ void FightSettingPanel::OnShow() {
   _juqing_toggle->set_isOn(!settings.StopTalking);
   _music->set_value(BaseMM::sound->sound_bgm);
   _effect->set_value(BaseMM::sound->sound_eft);
-  ApplyVolumes();
 
   SetText("setting_grid/Text", Lang::GetString("fight_wangge"));
   SetActive("setting_grid", fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_WORLD_BOSS);

@@ -14,14 +14,15 @@ class FightSettingPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnChange(const std::string& id) override;
 
-  Weak<Toggle> _yuansu_toggle;
-  Weak<Toggle> _grid_toggle;
-  Weak<Toggle> _cutin_toggle;
-  Weak<Toggle> _juqing_toggle;
-  Weak<Slider> _music;
-  Weak<Slider> _effect;
+  Node<Toggle> _yuansu_toggle{this, "display_setup/setting_yuansu/side_yuansu"};
+  Node<Toggle> _grid_toggle{this, "display_setup/setting_grid/side_grid"};
+  Node<Toggle> _cutin_toggle{this, "display_setup/cutin/side_cuttin"};
+  Node<Toggle> _juqing_toggle{this, "display_setup/juqing/side_juqing"};
+  Node<Slider> _music{this, "audio_setup/setting_bgm/slider_bgm"};
+  Node<Slider> _effect{this, "audio_setup/setting_se/slider_se"};
 };
 
 }  // namespace dravik
