@@ -35,7 +35,7 @@ void ConsumeDialog::StartShowPanel(std::string desc, Action<> fn_ok, std::string
   else Show();
 }
 
-void ConsumeDialog::OnShow() {
+void ConsumeDialog::OnRefresh() {
   SetText("intro", _intro);
   FindChild("toggle_item")->Parent()->SetActive(!_dialog_id.empty());
 }
@@ -82,8 +82,8 @@ Dialog CommonConsumePanel::ShowPanel2(std::string desc, std::string equip_id_res
              {kAnyItem, equip_id_res2, equip2_left_value, equip2_right_value}, fn_ok, dialogId);
 }
 
-void CommonConsumePanel::OnShow() {
-  ConsumeDialog::OnShow();
+void CommonConsumePanel::OnRefresh() {
+  ConsumeDialog::OnRefresh();
   SetEquipInfo(FindChild("gold_info"), _first);
   SetEquipInfo(FindChild("equip_info"), _second);
 }
@@ -103,8 +103,8 @@ Ref<CommonConsume2Panel> CommonConsume2Panel::ShowPanel(std::string desc, Array<
   return dialog;
 }
 
-void CommonConsume2Panel::OnShow() {
-  ConsumeDialog::OnShow();
+void CommonConsume2Panel::OnRefresh() {
+  ConsumeDialog::OnRefresh();
   FindChild<List>("arrtir_list")->UpdateItems(_equips, SetEquipInfo);
 }
 

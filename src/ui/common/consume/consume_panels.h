@@ -14,7 +14,7 @@ class ConsumeDialog : public MyPanel2 {
 
   /// Shows the dialog, or confirms at once. Hence the dialogs are made by `New`, not `ShowNew`.
   void StartShowPanel(std::string desc, Action<> fn_ok, std::string dialogId);
-  void OnShow() override;
+  void OnRefresh() override;
 
  private:
   void OnChange(const std::string& id) override;
@@ -61,7 +61,7 @@ class CommonConsumePanel : public ConsumeDialog {
   static Dialog Ask(std::string desc, Row first, Row second, Action<> fn_ok, std::string dialogId);
   static void SetEquipInfo(const Weak<SceneObject>& item, const Row& row);
 
-  void OnShow() override;
+  void OnRefresh() override;
 
   static inline Flags DialogFlagDic;
 
@@ -89,7 +89,7 @@ class CommonConsume2Panel : public ConsumeDialog {
  private:
   static void SetEquipInfo(Weak<SceneObject> item, Ref<ConsumeEquip> equip);
 
-  void OnShow() override;
+  void OnRefresh() override;
 
   static inline Flags DialogFlagDic;
 

@@ -29,7 +29,7 @@ Ref<FightFailPanel> FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
 
 void FightFailPanel::OnInit() { m_itemlist = FindChild<List>("list"); }
 
-void FightFailPanel::OnShow() {
+void FightFailPanel::OnRefresh() {
   const std::string scene = std::to_string(last_scene_sortid);
   Array<Ref<entity::StrongWay>> ways;
   for (const auto& way : DB::StrongWayList) {

@@ -20,7 +20,7 @@ class FightFailPanel : public MyPanel2 {
   int32_t last_scene_sortid = 0;
 
   void OnInit() override;
-  void OnShow() override;
+  void OnRefresh() override;
   /// The way that the tapped row shows.
   void GoTo();
 

@@ -24,7 +24,7 @@ CommonInputPanel::Dialog CommonInputPanel::ShowPanel(std::string title, std::str
                                    std::move(SureCallback));
 }
 
-void CommonInputPanel::OnShow() {
+void CommonInputPanel::OnRefresh() {
   SetText("title/Text", title);
   SetText("tip", text);
   FindChild<InputField>("input")->characterLimit = limitnum;

@@ -31,7 +31,7 @@ class CommonInputPanel : public MyPanel2 {
   const std::string code;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Submit();
 
   const Confirm callbackFun;

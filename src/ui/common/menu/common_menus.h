@@ -100,7 +100,7 @@ class CommonMenuLogic : public UILogic {
   Multicast<Ref<SimpleMenuItem>> OnSelectdEvent;
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void Pick(const Ref<SimpleMenuItem>& item);
 };
 

@@ -24,7 +24,7 @@ class CommonPlayerInfoPanel : public MyPanel2 {
   const Ref<ZhenrongLogic> ZhenrongView;
 
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void OnHold(const std::string& id, bool is_start) override;
   /// The guild of the player shown.
   void ShowGang();

@@ -64,7 +64,7 @@ class CommonRewardAndTipsPanel : public MyPanel2 {
   const SharedArray<Ref<entity::EquipItem>> equipItems;
 
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void UpdateUI();
   /// One reward's box, which keeps the item for the tap.
   static void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
