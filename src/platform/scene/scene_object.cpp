@@ -9,20 +9,44 @@ namespace {
 int g_last_id = 0;
 uint32_t g_structure_version = 1;
 
+/// Grows by doubling, and takes an object's components with one test of its room, where a vector's appends tested
+/// it for each.
+struct RecipientStack {
+  /// Room for `count` more at the end, which the caller fills.
+  Component** Extend(size_t count) {
+    if (capacity - size < count) Grow(count);
+    Component** const end = items.get() + size;
+    size += count;
+    return end;
+  }
+  [[gnu::noinline]] void Grow(size_t count) {
+    capacity = std::max(2 * capacity, size + count);
+    auto grown = std::make_unique_for_overwrite<Component*[]>(capacity);
+    std::copy_n(items.get(), size, grown.get());
+    items = std::move(grown);
+  }
+
+  std::unique_ptr<Component*[]> items;
+  size_t size = 0;
+  size_t capacity = 0;
+};
+
 /// The components that a round of callbacks goes to, fixed beforehand because callbacks change the tree. Nested
 /// rounds share one stack, so a round allocates nothing. A component that loses its last reference during the
 /// round lives on until the round ends, retired, so the stack needs no counted references.
 class Recipients {
  public:
-  Recipients() : _first(stack.size()) {}
+  Recipients() : _first(stack.size) {}
   Recipients(const Recipients&) = delete;
   Recipients& operator=(const Recipients&) = delete;
-  ~Recipients() { stack.resize(_first); }
+  ~Recipients() { stack.size = _first; }
 
   /// The transform has no callbacks.
   void Add(const SceneObject& object) {
-    for (const Ref<Component>& component : object.Components().span() | std::views::drop(1))
-      stack.push_back(component.get());
+    const std::span<const Ref<Component>> components = object.Components().span();
+    if (components.size() <= 1) return;
+    Component** out = stack.Extend(components.size() - 1);
+    for (const Ref<Component>& component : components.subspan(1)) *out++ = component.get();
   }
   void AddTree(const SceneObject& object, bool include_inactive) {
     Add(object);
@@ -31,16 +55,17 @@ class Recipients {
     }
   }
 
+  // Indexed at each step: a nested round may move the stack.
   template <class Call>
   void ForEach(Call call) const {
-    for (size_t i = _first, end = stack.size(); i < end; ++i) {
-      Component& component = *stack[i];
+    for (size_t i = _first, end = stack.size; i < end; ++i) {
+      Component& component = *stack.items[i];
       if (!component.IsRetired()) Guarded([&] { call(component); });
     }
   }
 
  private:
-  static constinit inline std::vector<Component*> stack;
+  static constinit inline RecipientStack stack;
 
   // Ends after the stack is trimmed: deleting what the round released may begin rounds of its own.
   DeferredRelease _keep;

@@ -124,6 +124,20 @@ TEST_F(SceneObjectTest, ARoundSkipsWhatItsCallbacksDestroy) {
   EXPECT_EQ(a->sceneObject()->Components().size(), 3);
 }
 
+TEST_F(SceneObjectTest, ARoundGoesOnAfterANestedRoundOutgrewTheirSharedList) {
+  const auto a = MakeSpy("a");
+  a->sceneObject()->AddComponent<Spy>();
+  const auto big = MakeSpy("big");
+  for (int i = 0; i < 1000; ++i) MakeSpy("leaf", big);
+  a->script.Set("disable", [big] { big->sceneObject()->SetActive(false); });
+  TakeCalls();
+  a->sceneObject()->SetActive(false);
+  const std::string calls = TakeCalls();
+  EXPECT_TRUE(calls.starts_with("a.disable big.disable leaf.disable")) << calls.substr(0, 60);
+  EXPECT_TRUE(calls.ends_with("leaf.disable a.disable")) << calls.substr(calls.size() - 60);
+  EXPECT_EQ(std::ranges::count(calls, ' '), 1002);
+}
+
 TEST_F(SceneObjectTest, ManyShowingsBetweenFramesKeepEachUpdateOnceInOrder) {
   const auto a = MakeSpy("a");
   const auto b = MakeSpy("b");

@@ -43,12 +43,6 @@ void VertexHelper::ExpandVertexCapacity(int count) {
   _uv0s.reserve(capacity);
 }
 
-void VertexHelper::AddVert(Vector3 position, Color32 color, Vector2 uv) {
-  _poss.push_back(position + _offset);
-  _colors.push_back(color);
-  _uv0s.push_back(uv);
-}
-
 void VertexHelper::AddTriangle(int a, int b, int c) {
   std::vector<int32_t>& triangles = CurrentTriangles();
   for (const int index : {a, b, c}) triangles.push_back(index);

@@ -31,7 +31,12 @@ class VertexHelper {
   void ExpandVertexCapacity(int count);
 
   void AddVert(const UIVertex& vertex) { AddVert(vertex.position, vertex.color, vertex.uv0); }
-  void AddVert(Vector3 position, Color32 color, Vector2 uv);
+  // Inline: a text adds four a glyph, and the call and its arguments cost as much as the appends.
+  [[gnu::always_inline]] void AddVert(Vector3 position, Color32 color, Vector2 uv) {
+    _poss.push_back(position + _offset);
+    _colors.push_back(color);
+    _uv0s.push_back(uv);
+  }
   void AddTriangle(int a, int b, int c);
   void AddTriangleQuad(int first);
   void AddQuad(Vector4 rect, Vector4 uv, Color32 color);
