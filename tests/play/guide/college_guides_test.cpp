@@ -10,6 +10,7 @@
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
 #include "features/guide/guide_base.h"
+#include "features/guide/guide_id.h"
 #include "features/guide/panels/guide_arrow_panel.h"
 #include "features/guide/register_click_info.h"
 #include "features/hero/card/hero_info_panel.h"
@@ -21,6 +22,7 @@
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
+#include "features/task/task_guide_control.h"
 #include "features/task/task_messages.h"
 #include "features/task/title/task_control.h"
 #include "sandbox/player/tour/roads.h"
@@ -136,7 +138,9 @@ TEST_F(CollegeGuides, TheCollegeIsBuiltTrainedInAndTheAcademysCourseMadeGuideByG
   EXPECT_EQ(CurrentTask(), kTrainTask);
 
   // The town looked at far from the college, whose overlay then hides: the standing college's guide selects it, and
-  // the training's guide then points at its button.
+  // the training's guide then points at its button. The camera's lesson is had first: the town's first drag brings it
+  // whenever no guide plays at that moment, which the guides' own timing decides, and its shade takes the town's drags.
+  PluginMM::task_guide->model->SendRsyncGuide(ToInt(task_guide::GuideId::CameraGuide));
   TapInTown(FarFromTheCollege());
   WaitUntil("the college's overlay hidden", [] { return !PluginMM::mainCity->GetBuildHeadInfoObj(kPlot); });
   bool college_chosen = false;
