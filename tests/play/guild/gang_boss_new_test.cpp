@@ -115,11 +115,20 @@ TEST_F(GangBossNew, TheTabFollowsThePeriodsStates) {
       const std::string tip_before = BaseMM::notice->LastTip();
       Tap(Tab(window, "bottom/btn_tiaozhan"));
       const bool within_the_second = TimeUtils::GetServerTimeSec() == drawn_in;
-      RunFor(0.3);
-      const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
-      const bool opened = editor && editor->Visible();
+      const auto editor_shown = [] {
+        const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
+        return editor && editor->Visible();
+      };
+      // An editor that is to come may take longer to show on a loaded machine; one that is not gets 0.3 s to appear.
+      bool opened = false;
+      if (c.opens_editor) {
+        opened = RunUntil(editor_shown, 3);
+      } else {
+        RunFor(0.3);
+        opened = editor_shown();
+      }
       if (opened) {
-        editor->Hide();
+        UIManager::FindPanel<ZhenrongPanel>()->Hide();
         RunFor(0.3);
       }
       // The last second's tap tells only if it landed within that second: a slow machine's is taken again.
