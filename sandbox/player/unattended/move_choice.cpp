@@ -31,12 +31,12 @@ struct Candidate {
 Ref<PluzzlesArray> CopyOf(const PluzzlesArray& board) {
   SharedArray<Ref<PackFight::PluzzlesItem>> records;
   for (const Ref<PluzzlesItem>& piece : board.Cells()) {
-    const auto record = New<PackFight::PluzzlesItem>();
-    record->zhu_position = piece->Postion().code;
-    record->color = ToInt(piece->Type);
-    record->bubble_life = piece->Life;
-    record->ice_layer = piece->ice_layer;
-    records.Ensure().push_back(record);
+    records.Ensure().push_back(Make<PackFight::PluzzlesItem>([&](auto& r) {
+      r.zhu_position = piece->Postion().code;
+      r.color = ToInt(piece->Type);
+      r.bubble_life = piece->Life;
+      r.ice_layer = piece->ice_layer;
+    }));
   }
   auto copy = New<PluzzlesArray>();
   copy->InitArray();

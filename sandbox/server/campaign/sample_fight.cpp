@@ -71,16 +71,17 @@ Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row, boo
     r.skill_levels = Array{1};
   });
 
-  auto fighter = New<PackFight::FightObject>();
   // The heroes come first; the enemies' ids lie above the heroes' five, however few heroes there are.
   const int32_t last = !info.objs || info.objs->empty() ? 0 : int32_t{info.objs->back()->id};
-  fighter->id = std::max(last + 1, is_hero ? 1 : kFirstEnemyId);
-  fighter->base_id = row.id;
-  fighter->effect = effect;
-  fighter->hp = *effect->max_hp;
-  fighter->mp = 0;
-  fighter->body_size = row.body_size;
-  fighter->c_turn = fighter->wait_round = row.wait_round;
+  const auto fighter = Make<PackFight::FightObject>([&](auto& r) {
+    r.id = std::max(last + 1, is_hero ? 1 : kFirstEnemyId);
+    r.base_id = row.id;
+    r.effect = effect;
+    r.hp = *effect->max_hp;
+    r.mp = 0;
+    r.body_size = row.body_size;
+    r.c_turn = r.wait_round = row.wait_round;
+  });
   info.objs.Ensure().push_back(fighter);
   return fighter;
 }
