@@ -104,6 +104,8 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongH
   void SelectHerochange(const Ref<HeroInfo>& heroinfo);
   void SelectHeroClose();
   void ClickHeroItem();
+  /// The tap that ends a hold, which the hold has answered already.
+  bool EndsAHold() const;
   void ClickLeader();
   void ClickLimit();
   void EditHeroes();

@@ -250,6 +250,8 @@ void ZhenrongLogic::SelectHeroClose() {
 void ZhenrongLogic::ClickHeroItem() {
   const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
   if (!position || !CurZhenRong) return;
+  // A hold of a hero has shown it: its release neither shows it again nor takes it out.
+  if (position->ch_hero && EndsAHold()) return;
   if (m_changeHeroShow) {
     if (!position->ch_hero) return;
     const Ref<HeroInfo> hero = position->ch_hero;

@@ -32,12 +32,12 @@ namespace {
 constexpr float kEquipFlagX = -35;
 constexpr float kEquipFlagY = -30;
 
-bool WasHold(const Weak<UIBehaviour>& sender) {
-  const Weak<Selectable> button = sender ? sender->sceneObject()->GetComponent<Selectable>() : nullptr;
+}  // namespace
+
+bool ZhenrongLogic::EndsAHold() const {
+  const Weak<Selectable> button = _cur_sender ? _cur_sender->sceneObject()->GetComponent<Selectable>() : nullptr;
   return button && button->HasHold();
 }
-
-}  // namespace
 
 bool ZhenrongLogic::IsShowJuanzhou() const {
   return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG_JUANZHOU) && ShowJuanzhou && !m_isOtherPanel;
@@ -88,7 +88,7 @@ void ZhenrongLogic::updateEquipRedFlag(const Ref<ZhenRongHeroInfo>& heroinfo, co
 }
 
 void ZhenrongLogic::ClickEquipment() {
-  if (WasHold(_cur_sender)) return;
+  if (EndsAHold()) return;
   const Ref<ZhenrongEquipInfo> slot = SenderData<ZhenrongEquipInfo>();
   if (!slot || !CurZhenRong) return;
   if (m_isOtherPanel) {
@@ -162,7 +162,7 @@ void ZhenrongLogic::updateTakeItemBox() {
 }
 
 void ZhenrongLogic::ClickJuanzhou() {
-  if (m_isOtherPanel || WasHold(_cur_sender) || !CurZhenRong) return;
+  if (m_isOtherPanel || EndsAHold() || !CurZhenRong) return;
   PluginMM::zhenrong->ShowJuanzhouSelect(CurZhenRong->items,
                                          {this,
                                           [this] {

@@ -19,6 +19,7 @@
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
 #include "features/equip/equip_control.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
@@ -40,6 +41,7 @@
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
@@ -828,6 +830,26 @@ TEST_F(EditorTest, AFlightToThePowerThatLandsUnderThePickerPlaysNothing) {
   WaitUntil("the picker", [&] { return view->changeHeroShow(); });
   ASSERT_FALSE(FindNode("power/pow_info"));
   static_cast<IIconFlyInterface&>(*view).OnFlyToTarget(1, 3, 0);
+}
+
+// Under the picker a tap on a placed hero takes it out; a hold shows the hero instead, and its release takes nothing.
+TEST_F(EditorTest, AHeldHeroUnderThePickerIsShownAndStaysPlaced) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  Tap("titlebox/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow(); });
+  const Array<int32_t> placed = Placed(view->CurZhenRong);
+  const Weak<SceneObject> team = view->FindChild<List>("teamlist")->FindItemByData(Value(view->CurZhenRong));
+  ASSERT_TRUE(team);
+  int details = 0;
+  MyPanel2::OnStartShowEvent.Add(listener, [&](const Ref<MyPanel2>& shown) {
+    if (As<HeroInfoPanel>(shown)) ++details;
+  });
+  Press(CenterOf(mygui_ext::FindChild(team, "heroitem0")));
+  WaitUntil("the hero's detail", [&] { return details > 0; });
+  Release();
+  RunFor(1);
+  EXPECT_EQ(details, 1);
+  EXPECT_EQ(Placed(view->CurZhenRong), placed);
 }
 
 class LineupFillTest : public LineupTest {

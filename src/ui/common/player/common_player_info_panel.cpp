@@ -114,8 +114,9 @@ Array<Ref<ZhenRongDetail>> CommonPlayerInfoPanel::LineupsToShow(Ref<ZhenRongDeta
   return shown;
 }
 
-// The team's hero cards are the viewer's, which takes their taps and holds itself and opens the same detail, with the
-// team's heroes beside it; this serves a hold that reaches the window's own tree.
+// A widget's events go to the nearest view above it, so the team's hero cards' taps and holds reach the line-up viewer,
+// which opens the same detail with the team's heroes beside it; this serves a hold in the window's own tree, where no
+// card stands today.
 void CommonPlayerInfoPanel::OnHold(const std::string& id, bool is_start) {
   if (!is_start) return;
   const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();

@@ -3,9 +3,13 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/open_func_messages.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/character.h"
+#include "data/entity/hero.h"
+#include "data/entity/skill.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
@@ -19,6 +23,7 @@
 #include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -124,6 +129,7 @@ Ref<OtherRoleInfo> Rival(int32_t gang_id) {
         d.level = 30 + 5 * position->hero_index;
         d.star_level = 3;
         d.fight_capacity = 2400 + 150 * position->hero_index;
+        d.skill_levels = Array<int32_t>(DB::HeroBaseMap[preview->heroid()]->skillinfo()->sub_skill_num, 1);
       }));
     }
     rival->zhengrongData->addOneZhenrong(team);
@@ -152,6 +158,32 @@ TEST_F(Panels, CommonPlayerInfoPanel_EachPositionIsItsCardAlone) {
     }
     panel->Hide();
     RunFor(0.5);
+  }
+}
+
+// A hold of a hero opens its detail as the hold begins, and the release that ends it opens no second one, whether the
+// detail is still on its way or already stands over the card.
+TEST_F(Panels, CommonPlayerInfoPanel_AHeldHeroOpensItsDetailOnce) {
+  const auto panel = Cast<MyPanel2>(OpenCommonPlayerInfoPanel());
+  WaitUntilShown(panel);
+  const Weak<SceneObject> team = panel->FindChild<List>("team_box_logic/teamlist")->GetItem(0);
+  const Vector2 card = CenterOf(mygui_ext::FindChild(team, "heroitem0"));
+  int details = 0;
+  const auto owner = New<Object>();
+  MyPanel2::OnStartShowEvent.Add(owner, [&](const Ref<MyPanel2>& shown) {
+    if (As<HeroInfoPanel>(shown)) ++details;
+  });
+  for (const double after_it_began : {0.0, 0.5}) {
+    SCOPED_TRACE(after_it_began);
+    details = 0;
+    Press(card);
+    ASSERT_TRUE(RunUntil([&] { return details > 0; }, 2)) << "the hold opens the hero's detail";
+    RunFor(after_it_began);
+    Release();
+    RunFor(1);
+    EXPECT_EQ(details, 1);
+    PluginMM::hero->HideInfoPanel();
+    RunFor(1);
   }
 }
 
