@@ -62,6 +62,15 @@ TEST(FrameTime, TheBudgetIsHalfAFrameAtTheTargetRate) {
   EXPECT_GE(FrameTime::TimePassMs(2), 3);
   HostClock::SetTargetFrameRate(0);
 
+  // Forgotten, the last frame leaves the budget whole: a window that waits for a frame with time to build itself would
+  // otherwise wait for ever once no frame starts, as under a second client of one process.
+  FrameTime::StartFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(51));
+  ASSERT_TRUE(FrameTime::IsFrameTimeout());
+  FrameTime::ForgetAll();
+  EXPECT_FALSE(FrameTime::IsFrameTimeout());
+  EXPECT_EQ(FrameTime::TimeNowMs(), 0);
+
   Stopwatch stopwatch;
   StopwatchUtils::ResetAndStart(stopwatch);
   std::this_thread::sleep_for(std::chrono::milliseconds(2));

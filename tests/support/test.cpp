@@ -18,6 +18,7 @@
 #include "core/report/report_manager.h"
 #include "core/task/task_runners.h"
 #include "core/time/app_time.h"
+#include "core/time/frame_time.h"
 #include "data/db/area_filter.h"
 #include "data/db/db.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
@@ -247,6 +248,7 @@ void StartEachTestAfresh() {
       Graphics::SetRasterising(true);
       HostClock::Reset();
       AppTime::Reset();
+      FrameTime::ForgetAll();
       TimeUtils::Reset();
       MyPlayerPrefs::ForgetAll();
       ReportManager::ForgetAll();

@@ -20,6 +20,8 @@ void StartFrame() {
   g_max_frame_time_ms = TruncToInt(1000 / frame_rate * kShareOfFrame);
 }
 
+void ForgetAll() { g_stopwatch.Reset(); }
+
 int32_t TimeNowMs() { return static_cast<int32_t>(g_stopwatch.ElapsedMilliseconds()); }
 
 int32_t TimePassMs(int32_t time_start_ms) { return TimeNowMs() - time_start_ms; }

@@ -7,6 +7,9 @@
 namespace dravik::FrameTime {
 
 void StartFrame();
+/// No frame under way, as at the process's start: the budget is whole until the next `StartFrame`. For a second client
+/// in one process, whose jobs would otherwise count from the last frame of the first.
+void ForgetAll();
 
 /// Real milliseconds since `StartFrame`.
 int32_t TimeNowMs();
