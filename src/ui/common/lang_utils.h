@@ -34,6 +34,8 @@ std::string GetHeroProf(int32_t prof);
 std::string GetHeroStarSign(int32_t starsign);
 // These are empty for a value that has no name.
 std::string GetHeroSpeed(int32_t max_mp);
+/// Throws for no row: each window that asks has read the same row before, for the hero's picture, title or skills, so
+/// a hero without a row has failed its step already.
 std::string GetHeroSpeed(const Ref<entity::HeroBase>& baseinfo);
 std::string GetEquipBuwei(int32_t equipsortid);
 std::string GetAreanLevelName(int32_t arenalevel);

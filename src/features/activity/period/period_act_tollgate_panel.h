@@ -24,7 +24,8 @@ class PeriodActTollgatePanel : public MyPanel2 {
   const int ActivityID;
 
  private:
-  /// The stages, the sigils' progress and the award button's dot.
+  /// The stages, the sigils' progress and the award button's dot. Drawn at each showing, not at each record: a won
+  /// stage's records come before its result, and the way back from the battle opens the window anew.
   void OnRefresh() override;
   void UpdateUI();
   void UpdateSummonEquipProgress();

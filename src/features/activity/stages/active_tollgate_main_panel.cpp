@@ -179,6 +179,7 @@ void ActiveTollgateMainPanel::UpdateMyInfo() {
   // The snapshot carries no difficulty: it stands against whichever the window shows.
   if (finish && finish->activity_tollgate_finish && finish->activity_tollgate_finish->active_id == active_id &&
       last.total_rank != 0 && last.total_score != 0 && changed) {
+    // Only this ladder's own finish, which had replaced any campaign stage's: the campaign reads none but its own.
     PluginMM::tollgate->model->finish_info = nullptr;
     SetText("my_info/content/Text1/number", ladder.GetRankTitle(active_id, difficult, last.rank_id, last.total_rank));
     SetText("my_info/content/Text2/number", last.total_score);
