@@ -42,6 +42,7 @@
 #include "tests/play/play.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
