@@ -2,12 +2,17 @@
 
 #include "sandbox/player/tour/tour.h"
 
+#include "base/system/error.h"
 #include "core/module/plugin_mm.h"
+#include "features/gang/gang_boss_control.h"
+#include "features/gang/gang_boss_messages.h"
 #include "features/main_city/main_city_control.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
+#include "ui/framework/panel/my_panel2.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -41,6 +46,26 @@ TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReas
   }
   for (const std::string& window : result.seen) EXPECT_FALSE(result.opened.Contains(window)) << window;
   EXPECT_FALSE(result.not_reached.contains("MyPanel2")) << "a base is not a window";
+}
+
+// A soak's later rounds take the old guild boss's ranking without a battle of their own, on the row of the first
+// round's: the next boss, after the day's end, starts with an empty ranking, on which the tab opens nothing, and the
+// road fights that boss first.
+TEST_F(TourTest, TheOldGuildBossRankingIsReachedAgainAtTheNextBoss) {
+  EnterGame();
+  if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
+  sandbox::Tour::TakeSteps(*this, {"GangFinishPanel", "GangBossToplistPanel"});
+  const Ref<PackGangBoss::B2C_GANG_BOSS_INFO>& state = PluginMM::gang_boss->model->boss_info;
+  const int32_t next_time = state->boss_base->next_time;
+  const Array<Ref<MyPanel2>> home = sandbox::Tour::ShownWindows();
+  AdvanceServerClock(next_time - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the next boss", [&] { return state->boss_base->end_time > next_time; });
+  ASSERT_TRUE(state->toplist.empty());
+  sandbox::Tour::CloseBackTo(home);
+
+  EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"GangBossToplistPanel"}), Array<std::string>{"GangBossToplistPanel"});
+  EXPECT_FALSE(state->toplist.empty());
+  EXPECT_THROW(sandbox::Tour::TakeSteps(*this, {"NoSuchWindow"}), UsageError);
 }
 
 TEST_F(TourTest, TheDriversDragMovesTheTownAndItsWheelZoomsIt) {

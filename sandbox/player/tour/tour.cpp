@@ -507,6 +507,19 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
   return Summed(std::move(result), shown, reasons);
 }
 
+Array<std::string> Tour::TakeSteps(ClientDriver& driver, Array<std::string_view> names) {
+  const Array<Step> steps = Steps();
+  std::ostream none(nullptr);
+  Array<std::string> opened;
+  for (const std::string_view name : names) {
+    const Step* step = nullptr;
+    for (const Step& each : steps) step = each.name == name ? &each : step;
+    if (!step) throw UsageError(Format("the tour has no step {0}", name));
+    TakeStep(driver, *step, {}, std::nullopt, none, opened);
+  }
+  return opened;
+}
+
 Array<std::string> Tour::SoakStepNames(bool first_round) {
   const Array<std::string> steps = StepNames();
   for (const auto* named : {&OnceSteps(), &UnsoakedSteps()}) {

@@ -66,6 +66,11 @@ struct Result {
 /// is saved in it as "ClassName.png". A step that cannot be done throws.
 Result Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out);
 
+/// Takes the named steps in the order given, each from home and back to it as the tour takes them, and gives the
+/// classes of their windows. Throws `UsageError` for a name that is no step, and as `Run` does for a step that cannot
+/// be done.
+Array<std::string> TakeSteps(ClientDriver& driver, Array<std::string_view> names);
+
 /// "10 windows opened", the classes seen during the steps as "seen ClassName", then the count against the window
 /// classes, and those not reached with their reasons.
 void PrintSummary(const Result& result, std::ostream& out);

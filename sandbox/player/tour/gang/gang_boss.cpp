@@ -95,16 +95,27 @@ TOUR_STEP(GangBossEditPanel) {
   return driver.WaitForPanel<GangBossEditPanel>();
 }
 
-TOUR_STEP(GangFinishPanel) {
+/// A battle against the old boss, played until its result shows.
+Ref<GangFinishPanel> FightTheOldBoss(ClientDriver& driver) {
   Challenge(driver, "gang_boss");
   driver.WaitForPanel<GangBossHpPanel>();
   Player(Player::Style::kSensible).PlayBattle();
   return driver.WaitForPanel<GangFinishPanel>();
 }
 
+TOUR_STEP(GangFinishPanel) { return FightTheOldBoss(driver); }
+
+// After the battle the ranking holds the player too. A soak's later rounds fight no battle of their own, and the next
+// boss, which comes after the day's end, starts with an empty ranking, on which the tab opens nothing: the player
+// fights it first, as one who wants to see the ranking would.
 TOUR_STEP(GangBossToplistPanel) {
-  // After the battle the ranking holds the player too.
+  const Array<Ref<MyPanel2>> home = Tour::ShownWindows();
   OpenTab(driver, "gang_boss");
+  if (PluginMM::gang_boss->model->boss_info->toplist.empty()) {
+    FightTheOldBoss(driver);
+    Tour::CloseBackTo(home);
+    OpenTab(driver, "gang_boss");
+  }
   driver.Tap("toplist_info");
   return driver.WaitForPanel<GangBossToplistPanel>();
 }
