@@ -22,6 +22,7 @@
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_model.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -115,20 +116,16 @@ TEST_F(GangBossNew, TheTabFollowsThePeriodsStates) {
       const std::string tip_before = BaseMM::notice->LastTip();
       Tap(Tab(window, "bottom/btn_tiaozhan"));
       const bool within_the_second = TimeUtils::GetServerTimeSec() == drawn_in;
-      const auto editor_shown = [] {
-        const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
-        return editor && editor->Visible();
-      };
-      // An editor that is to come may take longer to show on a loaded machine; one that is not gets 0.3 s to appear.
-      bool opened = false;
-      if (c.opens_editor) {
-        opened = RunUntil(editor_shown, 3);
-      } else {
-        RunFor(0.3);
-        opened = editor_shown();
-      }
+      // The tap shows the editor at once, and its tree then takes some frames to stand, about 0.3 s of the game's time
+      // and more when its loading meets a loaded machine: whether the tap opened it is whether it is showing, and one
+      // that is showing is awaited.
+      RunFor(0.3);
+      const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->zhenrongpanel;
+      const bool opened = editor && editor->IsShow();
       if (opened) {
-        UIManager::FindPanel<ZhenrongPanel>()->Hide();
+        WaitUntil("the editor shown", [&] { return !editor->IsComing(); });
+        EXPECT_TRUE(editor->Visible()) << c.state;
+        editor->Hide();
         RunFor(0.3);
       }
       // The last second's tap tells only if it landed within that second: a slow machine's is taken again.
