@@ -179,7 +179,8 @@ void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) 
 
 bool Player::FollowLesson() {
   const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
-  if (!panel || !panel->WaitingGuideClick) {
+  // A dialog over the battle screen, such as the network's error, would take the tap: it is answered first.
+  if (!panel || !panel->WaitingGuideClick || !UIManager::IsTopActive(panel)) {
     _lesson_read_at.reset();
     return false;
   }

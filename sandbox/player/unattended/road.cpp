@@ -234,11 +234,15 @@ bool Road::Act() {
   // A summon paid in diamonds asks first; the chest's task is worth them.
   if (Is<CommonConsumePanel>(top) && WantsSummons()) return TapInTop("btn_yes");
   if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
-  // The journey's track, which its guide opens from the map once the first island is crossed, lies over the map.
-  if (const Ref<MyPanel2> journey = UIManager::FindPanel<RiskwayPanel>(); journey && journey->IsShow() && Map()) {
+  // The journey's track, which its guide opens from the map once the first island is crossed, lies over the map. A
+  // window that it opened over itself, such as a hero's detail or a question, is the player's to close first.
+  if (const Ref<MyPanel2> journey = UIManager::FindPanel<RiskwayPanel>();
+      journey && journey->IsShow() && Map() && Is<TollgateMapPanel>(top)) {
     return OnJourney(journey);
   }
-  if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
+  // A mode's screen that does not hold the screen, such as the world boss's, may lie over the hub, and covers its
+  // cards: it goes by its own close button first.
+  if (Is<WanfaMainPanel>(top)) return CloseWindowOver(top) || TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();
   return Is<MainUIPanel>(top) && AtHome();
 }

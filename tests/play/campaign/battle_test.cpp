@@ -46,6 +46,7 @@
 #include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/lang/lang.h"
+#include "resource/screens/error_msg_panel.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
@@ -544,6 +545,27 @@ TEST_F(BattlePlay, TheBubbleLessonHoldsTheBoardUntilATapAndComesOnce) {
   player.ReachBoard();
   EXPECT_FALSE(battle->IsFightStudy);
   EXPECT_FALSE(guide->IsShow());
+}
+
+// A dialog that covers the battle screen while a lesson's page waits, such as the network's error box, would take the
+// page's tap: the unattended player answers the dialog first, and then taps the page.
+TEST_F(BattlePlay, TheUnattendedPlayerAnswersADialogOverALessonsPageFirst) {
+  const auto set_up = WithBubbles();
+  EnterGame();
+  PluginMM::fight->SetTeachedPaoPaoItem(false);
+  Start(set_up);
+  WaitUntil("the lesson's page", [&] { return panel->WaitingGuideClick; });
+  bool answered = false;
+  ErrorMsgPanel::ShowError(Unowned([&] { answered = true; }), "The server cannot be reached.");
+  WaitUntil("the error box over the battle",
+            [&] { return ErrorMsgPanel::IsShown() && !UIManager::IsTopActive(panel); });
+
+  const int before = moves;
+  Player().PlayMove();
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(ErrorMsgPanel::IsShown());
+  EXPECT_TRUE(PluginMM::fight->TeachedPaoPaoItem());
+  EXPECT_GT(moves, before);
 }
 
 // Under automatic play the lesson, which comes once, holds the turn until its tap as it does by hand, and the automatic

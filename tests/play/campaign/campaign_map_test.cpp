@@ -19,6 +19,7 @@
 #include "features/bag/package_model.h"
 #include "features/bag/rune/rune_control.h"
 #include "features/bag/rune/rune_panels.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
@@ -26,9 +27,12 @@
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
+#include "features/campaign/riskway/riskway_control.h"
+#include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
@@ -43,6 +47,7 @@
 #include "features/shop/shop_messages.h"
 #include "features/shop/vit_tip_panel.h"
 #include "features/task/daily/daily_task_control.h"
+#include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "platform/scene/rect_transform.h"
@@ -564,6 +569,37 @@ TEST_F(CampaignMap, TheUnattendedPlayerClosesAChestThatCannotBeClaimedYet) {
 
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
   EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());
+}
+
+/// The journey's track lies over the map, and a stray tap on its hero opens that hero's detail over it, which covers
+/// the track's buttons: the unattended player closes the detail, and goes on to the battle.
+TEST_F(CampaignMap, TheUnattendedPlayerClosesAHerosDetailOverTheJourney) {
+  OpenMap();
+  const Ref<RiskwayPanel> journey = PluginMM::riskway->ShowMainPanel();
+  WaitUntil("the track's hero", [&] { return journey->IsShow() && FindNode("npc"); });
+  RunFor(0.5);
+  Tap("npc");
+  const Ref<HeroInfoPanel> detail = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the detail on top",
+            [&] { return detail->IsShow() && As<HeroInfoPanel>(UIManager::FindTopOnlyActive()) == detail; });
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_FALSE(detail->IsShow());
+}
+
+/// A mode's screen that does not hold the screen, such as the world boss's, may lie over the hub and cover its cards:
+/// the unattended player closes it by its own button, and goes on to the battle.
+TEST_F(CampaignMap, TheUnattendedPlayerClosesAModesScreenOverTheHub) {
+  ReachHome();
+  Tap("risk");
+  WaitForPanel<WanfaMainPanel>();
+  const Weak<SceneObject> card = WaitForNode("wanfa_1");
+  const Ref<WorldBossMainPanel> boss = WorldBossMainPanel::ShowPanel();
+  WaitUntil("the boss over the hub", [&] { return boss->IsShow() && !UIManager::IsCanInput(card); });
+  ASSERT_TRUE(As<WanfaMainPanel>(UIManager::FindTopOnlyActive()));
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_FALSE(boss->IsShow());
 }
 
 /// The normal/hard switch shows on a chapter before the current one, once a hard stage lies in it.
