@@ -13,9 +13,10 @@ namespace detail {
 class TableEncoder;
 class TableDecoder;
 /// One field's work in a table, chosen for its shape and data type. An encoding step writes from `at`, the table's
-/// cursor, and returns the cursor after the field: `at` itself when the field is absent.
+/// cursor, and returns the cursor after the field: `at` itself when the field is absent. A decoding step reads the
+/// field's value from `at`, past its length, and returns the cursor after it.
 using EncodeStep = uint8_t* (*)(TableEncoder& encoder, const CPBFieldInfo& field, uint8_t* at);
-using DecodeStep = void (*)(TableDecoder& decoder, const CPBFieldInfo& field);
+using DecodeStep = const uint8_t* (*)(TableDecoder& decoder, const CPBFieldInfo& field, const uint8_t* at);
 }  // namespace detail
 
 /// The wire form of a field's values.

@@ -93,64 +93,59 @@ constexpr size_t kLongestNumber = 10;
   return (high & kHighBits) == 0;
 }
 
-/// Reads a flag, a number or a text that lies whole in the unread bytes straight from them, as `Read` would.
-/// False, with nothing read, for anything else: `Read` then reads it or reports why it cannot.
+/// Reads a flag, a number or a text that lies whole in the bytes from `at` to `end` straight from them, as `Read`
+/// would, and returns the cursor after it. Null, with nothing read, for anything else: `Read` then reads it or reports
+/// why it cannot.
 template <PBMSG_DATATYPE kType, class T>
-[[gnu::always_inline]] inline bool ReadDirectly(BinByteBufReader& reader, T& value, bool sign_bit) {
-  const ByteView rest = reader.Unread();
+[[gnu::always_inline]] inline const uint8_t* ReadDirectly(const uint8_t* at, const uint8_t* end, T& value,
+                                                          bool sign_bit) {
+  const size_t left = static_cast<size_t>(end - at);
   if constexpr (kType == PBDT_INT8 || kType == PBDT_UINT8 || kType == PBDT_BOOL) {
-    if (rest.empty()) return false;
-    if constexpr (kType == PBDT_BOOL) value = rest[0] != 0;
-    else value = static_cast<T>(rest[0]);
-    reader.Skip(1);
-    return true;
+    if (left == 0) return nullptr;
+    if constexpr (kType == PBDT_BOOL) value = at[0] != 0;
+    else value = static_cast<T>(at[0]);
+    return at + 1;
   } else if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
                        kType == PBDT_UINT32 || kType == PBDT_UINT64) {
-    if ((std::is_signed_v<T> && sign_bit) || rest.size() < kLongestNumber) return false;
+    if ((std::is_signed_v<T> && sign_bit) || left < kLongestNumber) return nullptr;
     uint64_t bits = 0;
-    reader.Skip(TakeNumber(rest.data(), bits));
+    const int used = TakeNumber(at, bits);
     value = static_cast<T>(static_cast<int64_t>(bits));
-    return true;
+    return at + used;
   } else if constexpr (kType == PBDT_STRING) {
     // A short text, the usual case, has its length in one byte, and one of plain ASCII needs no check of its
     // sequences.
-    if (!rest.empty() && rest[0] < rest.size() && rest[0] < CPBBase::kMoreBytesFlag &&
-        IsPlainAscii(rest.subspan(1, rest[0]))) {
+    if (left != 0 && at[0] < left && at[0] < CPBBase::kMoreBytesFlag && IsPlainAscii(ByteView(at + 1, at[0]))) {
       // Appended to an emptied text, which takes half the work of the general `assign`.
       value.clear();
-      value.append(reinterpret_cast<const char*>(rest.data() + 1), rest[0]);
-      reader.Skip(1 + rest[0]);
-      return true;
+      value.append(reinterpret_cast<const char*>(at + 1), at[0]);
+      return at + 1 + at[0];
     }
-    const int used = CPBBase::pbc_decode_string(rest, value);
-    if (used <= 0) return false;
-    reader.Skip(used);
-    return true;
+    const int used = CPBBase::pbc_decode_string(ByteView(at, left), value);
+    return used > 0 ? at + used : nullptr;
   } else {
-    return false;
+    return nullptr;
   }
 }
 
-/// Reads a list of numbers straight from the unread bytes into a list of their count, as `ReadDirectly` reads
-/// each, where the bytes left hold that many of the longest. False, with nothing read, for anything else.
+/// Reads a list of numbers straight from the bytes from `at` into a list of their count, as `ReadDirectly` reads
+/// each, where the bytes up to `end` hold that many of the longest, and returns the cursor after them. Null, with
+/// nothing read, for anything else.
 template <PBMSG_DATATYPE kType, class T>
-[[gnu::always_inline]] inline bool ReadNumbersDirectly(BinByteBufReader& reader, Array<T>& items, uint32_t count,
-                                                       bool sign_bit) {
+[[gnu::always_inline]] inline const uint8_t* ReadNumbersDirectly(const uint8_t* at, const uint8_t* end, Array<T>& items,
+                                                                 uint32_t count, bool sign_bit) {
   if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
                 kType == PBDT_UINT32 || kType == PBDT_UINT64) {
-    const ByteView rest = reader.Unread();
-    if ((std::is_signed_v<T> && sign_bit) || count > rest.size() / kLongestNumber) return false;
+    if ((std::is_signed_v<T> && sign_bit) || count > static_cast<size_t>(end - at) / kLongestNumber) return nullptr;
     items.reserve(static_cast<int>(count));
-    const uint8_t* at = rest.data();
     for (uint32_t i = 0; i < count; ++i) {
       uint64_t bits = 0;
       at += TakeNumber(at, bits);
       items.push_back(static_cast<T>(static_cast<int64_t>(bits)));
     }
-    reader.Skip(at - rest.data());
-    return true;
+    return at;
   } else {
-    return false;
+    return nullptr;
   }
 }
 
@@ -171,8 +166,12 @@ class TableDecoder {
         _name(description.strMsgName),
         _record(record),
         _progress(progress),
-        _reader(progress.reader) {}
+        _reader(progress.reader),
+        _end(End(progress.reader)) {}
 
+  /// The loop keeps the cursor in a register, passing it to each field's step and taking it back past the field:
+  /// kept in the reader, each step waited for the last one's store of the read position. The reader learns the
+  /// position where its own forms read, and at the table's end.
   void Decode() {
     if (++_progress.depth > CPBDecode::kMaxDepth) {
       FailCodec("PBDecode_Table error.tables nested too deep.msg:{0}.", _name);
@@ -184,22 +183,33 @@ class TableDecoder {
     if (bitmap[0] & 1) FailCodec("PBDecode_Table error.field id 0.msg:{0}.", _name);
     // Each id is marked once, so the required fields are all there when as many of them have been read.
     int required = 0;
-    ForEachMarked(bitmap, max_id, [&](uint8_t id) { required += DecodeField(id); });
+    const uint8_t* at = Cursor();
+    ForEachMarked(bitmap, max_id, [&](uint8_t id) { at = DecodeField(id, at, required); });
+    MoveTo(at);
     if (required != _description.RequiredCount()) FailMissing(bitmap, max_id);
     --_progress.depth;
   }
 
-  // The steps, chosen once a field.
+  // The steps, chosen once a field. Each reads from `at` and returns the cursor after its field.
   template <class Wire, Shape kShape>
-  static void Values(TableDecoder& decoder, const CPBFieldInfo& field) {
-    decoder.DecodeValues<Wire, kShape>(field);
+  static const uint8_t* Values(TableDecoder& decoder, const CPBFieldInfo& field, const uint8_t* at) {
+    return decoder.DecodeValues<Wire, kShape>(field, at);
   }
   template <Shape kShape>
-  static void Records(TableDecoder& decoder, const CPBFieldInfo& field) {
+  static const uint8_t* Records(TableDecoder& decoder, const CPBFieldInfo& field, const uint8_t* at) {
+    decoder.MoveTo(at);
     decoder.DecodeRecords<kShape>(field);
+    return decoder.Cursor();
   }
 
  private:
+  static const uint8_t* End(const BinByteBufReader& reader) {
+    const ByteView rest = reader.Unread();
+    return rest.data() + rest.size();
+  }
+  const uint8_t* Cursor() const { return _reader.Unread().data(); }
+  void MoveTo(const uint8_t* at) { _reader.Skip(at - Cursor()); }
+
   /// Reads the highest id and returns the bitmap after it.
   ByteView ReadHead(int& max_id) {
     const ByteView rest = _reader.Unread();
@@ -226,39 +236,58 @@ class TableDecoder {
     }
   }
 
-  /// Whether the field is one the description requires.
-  [[gnu::always_inline]] bool DecodeField(uint8_t id) {
-    const ByteView rest = _reader.Unread();
+  /// Returns the cursor after the field, and counts it in `required` if the description requires it.
+  [[gnu::always_inline]] const uint8_t* DecodeField(uint8_t id, const uint8_t* at, int& required) {
     // Data that end within the length fail the reader's assertion.
-    if (rest.size() < sizeof(uint16_t)) _reader.nonPBCReadUShort();
-    _reader.Skip(sizeof(uint16_t));
+    if (_end - at < static_cast<ptrdiff_t>(sizeof(uint16_t))) [[unlikely]]
+      FailWithinLength(at);
+    const uint8_t* const value = at + sizeof(uint16_t);
     if (const CPBFieldInfo* field = _description.GetFldInfoById(id)) {
-      field->decode(*this, *field);
-      return !field->bOptional;
+      required += !field->bOptional;
+      return field->decode(*this, *field, value);
     }
     // The length wraps above 65,535, so it serves only to skip a field that is not known.
     uint16_t length = 0;
-    std::memcpy(&length, rest.data(), sizeof(length));
-    if (!_reader.SkipBytes(length)) throw CodecFailure();
-    return false;
+    std::memcpy(&length, at, sizeof(length));
+    if (length > _end - value) [[unlikely]]
+      FailToSkip(value, length);
+    return value + length;
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void FailWithinLength(const uint8_t* at) {
+    MoveTo(at);
+    _reader.nonPBCReadUShort();
+    throw CodecFailure();
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void FailToSkip(const uint8_t* at, int length) {
+    MoveTo(at);
+    _reader.SkipBytes(length);
+    throw CodecFailure();
   }
 
   template <class Wire, Shape kShape>
-  void DecodeValues(const CPBFieldInfo& field) {
+  [[gnu::always_inline]] const uint8_t* DecodeValues(const CPBFieldInfo& field, const uint8_t* at) {
     using T = typename Wire::Held;
     if constexpr (kShape == Shape::kRepeated) {
-      const uint32_t count = ReadCount(field);
+      const uint32_t count = ReadCount(field, at);
       Array<T>& items = field.In<Repeated<T>>(_record).Ensure();
-      if (ReadNumbersDirectly<Wire::kCode>(_reader, items, count, UsesSignBit(field))) return;
+      if (const uint8_t* next = ReadNumbersDirectly<Wire::kCode>(at, _end, items, count, UsesSignBit(field))) {
+        return next;
+      }
       items.reserve(std::min(count, kMaxReservedItems));
-      for (uint32_t i = 0; i < count; ++i) DecodeValue<Wire>(field, items.emplace_back(), i + 1);
+      for (uint32_t i = 0; i < count; ++i) at = DecodeValue<Wire>(field, items.emplace_back(), i + 1, at);
+      return at;
     } else if constexpr (kShape == Shape::kIntHash) {
-      DecodeIntHash(field, [&](void* item, int index) { DecodeValue<Wire>(field, *static_cast<T*>(item), index); });
+      MoveTo(at);
+      DecodeIntHash(field, [&](void* item, int index) {
+        MoveTo(DecodeValue<Wire>(field, *static_cast<T*>(item), index, Cursor()));
+      });
+      return Cursor();
     } else {
       // The other forms, and the failures, are read out of line, so that this path calls nothing.
       T& value = field.In<Held<T, kShape>>(_record).emplace();
-      if (ReadDirectly<Wire::kCode>(_reader, value, UsesSignBit(field))) return;
-      return DecodeThroughReader<Wire>(field, value, 0);
+      if (const uint8_t* next = ReadDirectly<Wire::kCode>(at, _end, value, UsesSignBit(field))) return next;
+      return DecodeThroughReader<Wire>(field, value, 0, at);
     }
   }
 
@@ -277,9 +306,24 @@ class TableDecoder {
     }
   }
 
+  /// A list's count from the cursor, which moves past it.
+  [[gnu::always_inline]] uint32_t ReadCount(const CPBFieldInfo& field, const uint8_t*& at) {
+    uint32_t count = 0;
+    if (const uint8_t* next = ReadDirectly<PBDT_UINT32>(at, _end, count, false)) {
+      at = next;
+      return count;
+    }
+    MoveTo(at);
+    count = ReadCount(field);
+    at = Cursor();
+    return count;
+  }
+  /// The same from the reader.
   uint32_t ReadCount(const CPBFieldInfo& field) {
     uint32_t count = 0;
-    if (!ReadDirectly<PBDT_UINT32>(_reader, count, false) && !_reader.ReadUInt32(count)) {
+    if (const uint8_t* next = ReadDirectly<PBDT_UINT32>(Cursor(), _end, count, false)) {
+      MoveTo(next);
+    } else if (!_reader.ReadUInt32(count)) {
       FailCodec("decoding array error.failed to get element count.field:{0}.{1}.", _name, field.strFldName);
     }
     return count;
@@ -303,12 +347,16 @@ class TableDecoder {
   }
 
   template <class Wire>
-  [[gnu::always_inline]] void DecodeValue(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
-    if (!ReadDirectly<Wire::kCode>(_reader, value, UsesSignBit(field))) DecodeThroughReader<Wire>(field, value, index);
+  [[gnu::always_inline]] const uint8_t* DecodeValue(const CPBFieldInfo& field, typename Wire::Held& value, int index,
+                                                    const uint8_t* at) {
+    if (const uint8_t* next = ReadDirectly<Wire::kCode>(at, _end, value, UsesSignBit(field))) return next;
+    return DecodeThroughReader<Wire>(field, value, index, at);
   }
 
   template <class Wire>
-  [[gnu::noinline]] void DecodeThroughReader(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
+  [[gnu::noinline]] const uint8_t* DecodeThroughReader(const CPBFieldInfo& field, typename Wire::Held& value, int index,
+                                                       const uint8_t* at) {
+    MoveTo(at);
     const bool sign_bit = UsesSignBit(field);
     if (_reader.GetDataLeft() == 0) {
       FailCodec("error on decoding value.PBDecode Value no more data.msg:{0} field:{1}.", _name, field.strFldName);
@@ -316,6 +364,7 @@ class TableDecoder {
     if (!Read<Wire::kCode>(_reader, value, sign_bit, index)) {
       FailCodec("error on decoding value {0}.field:{1}.{2}.", ReadFailureName(Wire::kCode), _name, field.strFldName);
     }
+    return Cursor();
   }
 
   void DecodeNested(const CPBFieldInfo& field, void* record) {
@@ -337,6 +386,8 @@ class TableDecoder {
   Record& _record;
   Progress& _progress;
   BinByteBufReader& _reader;
+  /// The payload's end.
+  const uint8_t* _end;
 };
 
 DecodeStep ChooseDecodeStep(const CPBFieldInfo& field) { return StepFor<TableDecoder, DecodeStep>(field); }
