@@ -137,11 +137,14 @@ template <PBMSG_DATATYPE kType, class T>
   if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
                 kType == PBDT_UINT32 || kType == PBDT_UINT64) {
     if ((std::is_signed_v<T> && sign_bit) || count > static_cast<size_t>(end - at) / kLongestNumber) return nullptr;
-    items.reserve(static_cast<int>(count));
+    // Written through a pointer, where each `push_back` would store the list's end for the next to load.
+    const int first = items.size();
+    items.resize(first + static_cast<int>(count));
+    T* item = items.span().data() + first;
     for (uint32_t i = 0; i < count; ++i) {
       uint64_t bits = 0;
       at += TakeNumber(at, bits);
-      items.push_back(static_cast<T>(static_cast<int64_t>(bits)));
+      item[i] = static_cast<T>(static_cast<int64_t>(bits));
     }
     return at;
   } else {
