@@ -173,10 +173,12 @@ bool Road::TapInTop(std::string_view name) {
     DragToward(view, Vector2(view.x, point.y));
     return true;
   }
-  // A tip on the overlay layer, such as a fighter's that opened while the window did, may lie over the node and take
-  // the press: it closes on any.
+  // A window that does not hold the screen, such as a mode's screen that a stray tap opened over the hub or the summon
+  // hall, may cover the node: it goes by its own close button first. A tip on the overlay layer, such as a fighter's
+  // that opened while the window did, may lie over the node and take the press: it closes on any.
   const Weak<SceneObject> hit = UIManager::HitTest(point);
   const bool covered = hit && !hit->IsChildOf(top->sceneObject());
+  if (covered && CloseWindowOver(top)) return true;
   if (UIManager::IsCanInput(node) || node->GetComponent<Text>() || covered) ClientDriver::Click(point);
   return true;
 }
@@ -240,9 +242,7 @@ bool Road::Act() {
       journey && journey->IsShow() && Map() && Is<TollgateMapPanel>(top)) {
     return OnJourney(journey);
   }
-  // A mode's screen that does not hold the screen, such as the world boss's, may lie over the hub, and covers its
-  // cards: it goes by its own close button first.
-  if (Is<WanfaMainPanel>(top)) return CloseWindowOver(top) || TapInTop("wanfa_1");
+  if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();
   return Is<MainUIPanel>(top) && AtHome();
 }
