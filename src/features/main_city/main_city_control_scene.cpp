@@ -8,6 +8,7 @@
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
 #include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
@@ -101,6 +102,9 @@ void MainCityControl::OnAppInit() {
   ads->OnAdsClose.AddLisenter(this, &MainCityControl::OnAdsClose);
   ads->OnAdsReady.AddLisenter(this, &MainCityControl::OnAdsReady);
   ads->OnAdsFinish.AddLisenter(this, &MainCityControl::OnAdsFinish);
+  // The airship's overlay shows only while its feature is open, which the server may tell of after the town was built,
+  // as at a login again after the connection was lost.
+  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &MainCityControl::UpdateAdsObject);
   PluginMM::tollgate->MapExpandEnd.AddLisenter(this, &MainCityControl::HandleMapExpandEnd);
   InitBuildingTeamStatus();
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &MainCityControl::OnPackageUpdate);

@@ -8,12 +8,15 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/tollgate.h"
@@ -177,6 +180,35 @@ TEST_F(TownFlows, TheAdvertsTipSaysWhenNoAdvertIsReadyAndClaimsTheChestAfterTen)
   RunFor(0.5);
   EXPECT_FALSE(IsShown<AdsRewardTipsPanel>());
   EXPECT_FALSE(IsShown<CommonRewardPanel>());
+}
+
+/// The airship's overlay shows only while the adverts' feature is open. A town built while it was closed, as at a login
+/// again after a lost connection when the list of open features comes late, shows the overlay as soon as it opens.
+TEST_F(TownFlows, TheAirshipsOverlayShowsOnceItsFeatureOpensAfterTheTownWasBuilt) {
+  WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
+  const auto tell = [&](int is_open) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      session.Send(Make<PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE>([&](auto& push) {
+        push.character_open_func.Ensure().push_back(Make<PackOpenFunc::CharacterOpenFunc>([&](auto& feature) {
+          feature.open_func_id = OpenFuncDefs::ID_AD;
+          feature.is_open = is_open;
+        }));
+      }));
+    });
+    WaitUntil("the feature told", [&] { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AD) == (is_open == 1); });
+  };
+  tell(0);
+  sandbox.game.ForEachSession(sandbox::EnterHome);
+  WaitUntil("the town left", [] { return UIManager::FindPanel<AdsHeadPanel>() == nullptr; });
+  WaitUntil("the town built again",
+            [] { return PluginMM::scene->IsSceneLoaded() && PluginMM::mainCity->GetCityBuilding(21) != nullptr; });
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<AdsHeadPanel>());
+  tell(1);
+  WaitUntil("the airship's overlay again", [] {
+    const Ref<AdsHeadPanel> overlay = UIManager::FindPanel<AdsHeadPanel>();
+    return overlay && overlay->Visible();
+  });
 }
 
 /// Adverts switched off empty the book and take the airship's overlay away; switched on again, every unit loads anew,
