@@ -17,6 +17,9 @@ struct ArenaStanding : IPBData {
   static void Seed(Session& session, ArenaStanding& standing);
 };
 
+/// The arena's class whose range holds the score: a row of `ArenaLevel`, the lowest for a score of none.
+int32_t ArenaClassOf(int32_t score);
+
 /// Arena tickets used, bought as they are used or from the bag: each gives back one of the day's attacks, which the
 /// client is told.
 void UseArenaTickets(Session& session, int32_t count);

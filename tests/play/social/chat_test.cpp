@@ -26,6 +26,7 @@
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/players.h"
+#include "sandbox/server/modes/arena.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -238,6 +239,11 @@ TEST_F(Chat, EveryRosterPlayersCardOpensFromTheChat) {
     const Ref<CommonPlayerInfoPanel> card = WaitForPanel<CommonPlayerInfoPanel>();
     WaitUntil("the card", [&] { return card->playerinfo && card->playerinfo->unique_key == player.Key(); });
     EXPECT_EQ(card->playerinfo->nick, *player.account.character->nick);
+    // The arena's class badge beside the level, of the class that the arena's board shows the player in.
+    const int32_t score = player.ScoreIn(WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(card->playerinfo->arena_level, sandbox::ArenaClassOf(score));
+    EXPECT_TRUE(card->FindChild("roleinfo/level")->IsActiveSelf());
     const Ref<ZhenRongDetail> team = card->playerinfo->zhengrongData->GetZhenrong(0, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
     ASSERT_TRUE(team && team->heroList);
     const auto lineup = player.LineupOf(WanFaDefs::WANFA_SORT_ID_TOLLGATE);

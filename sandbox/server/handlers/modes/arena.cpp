@@ -87,13 +87,6 @@ Repeated<EnemyHeroBase> HeroBasesOf(const Array<Ref<PackHero::HeroDetail>>& hero
   return bases;
 }
 
-/// The class whose range holds the score.
-int32_t ClassOf(int32_t score) {
-  const auto row = FindSampleRow<entity::ArenaLevel>(
-      "ArenaLevel", [&](const auto& level) { return level->min <= score && score <= level->max; });
-  return row ? row->id : kFirstClass;
-}
-
 Ref<ArenaReward> RewardOf() {
   return Make<ArenaReward>([&](auto& r) {
     r.silver = kSilverOfWin;
@@ -111,7 +104,7 @@ Ref<ArenaEnemy> RivalOf(size_t index) {
   return Make<ArenaEnemy>([&](auto& e) {
     e.id = ArenaIdOf(index);
     e.nick = player.account.character->nick.value_or("");
-    e.arena_level = ClassOf(score);
+    e.arena_level = ArenaClassOf(score);
     e.rank = static_cast<int32_t>(index) + 1;
     e.score = score;
     e.fight_capacity = PowerOf(heroes);
@@ -160,7 +153,7 @@ Ref<ArenaPkResult> ResultOf(const Array<Ref<PackHero::HeroDetail>>& heroes, int3
     r.silver = silver;
     r.fc = PowerOf(heroes);
     r.new_score = new_score;
-    r.arena_level = ClassOf(new_score);
+    r.arena_level = ArenaClassOf(new_score);
     Array<int32_t> ids;
     Array<int32_t> levels;
     for (const auto& hero : heroes) {
@@ -262,6 +255,12 @@ void SendClass(Session& session, const ArenaStanding& standing) {
 
 }  // namespace
 
+int32_t ArenaClassOf(int32_t score) {
+  const auto row = FindSampleRow<entity::ArenaLevel>(
+      "ArenaLevel", [&](const auto& level) { return level->min <= score && score <= level->max; });
+  return row ? row->id : kFirstClass;
+}
+
 void ArenaStanding::Seed(Session& session, ArenaStanding& standing) {
   standing.arena_level = kFirstClass;
   standing.score = kStartScore;
@@ -356,7 +355,7 @@ FIGHT_FINISH(Arena) {
     r.score = standing.score;
   });
   standing.score = won ? standing.score + kWinScore : std::max<int32_t>(standing.score - kLoseScore, 0);
-  standing.arena_level = ClassOf(standing.score);
+  standing.arena_level = ArenaClassOf(standing.score);
   const bool first_reach = standing.arena_level > standing.max_arena_level;
   standing.max_arena_level = std::max<int32_t>(standing.max_arena_level, standing.arena_level);
   if (standing.arena_level != old_dt->arena_level) SendClass(session, standing);

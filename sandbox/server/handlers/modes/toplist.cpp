@@ -48,13 +48,6 @@ struct Standing {
   std::string desc;
 };
 
-/// The arena's class whose range holds the score: the roster keeps the score alone for certain.
-int32_t ToplistClassOf(int32_t score) {
-  const auto row = FindSampleRow<entity::ArenaLevel>(
-      "ArenaLevel", [&](const auto& level) { return level->min <= score && score <= level->max; });
-  return row ? row->id : 1;
-}
-
 /// The fight capacity of the heroes of the board's colour.
 int64_t ColourPower(const Account& account, int32_t sort_id) {
   int64_t power = 0;
@@ -72,7 +65,8 @@ Standing StandingOf(const OtherPlayer& player, int32_t sort_id) {
   if (sort_id == kTower) standing.value = player.ScoreIn(WanFaDefs::WANFA_SORT_ID_BABEL);
   if (sort_id == kArena) {
     const int32_t score = player.ScoreIn(WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
-    const int32_t level = ToplistClassOf(score);
+    // The roster keeps the score alone for certain.
+    const int32_t level = ArenaClassOf(score);
     standing.value = int64_t{level} * 1'000'000 + score;
     standing.desc = Format("{0},{1}", level, score);
   }

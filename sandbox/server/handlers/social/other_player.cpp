@@ -4,10 +4,12 @@
 
 #include <set>
 
+#include "data/defs/common_defs.h"
 #include "features/arena/arena_messages.h"
 #include "features/role/other/view_character_messages.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/modes/arena.h"
 
 namespace dravik::sandbox {
 
@@ -33,6 +35,13 @@ HANDLE(C2B_CHARACTERS_VIEW_OTHER) {
   reply->arena_level = 0;
   reply->rank = 0;
   reply->score = 0;
+  // A player of the roster stands in the arena as its board ranks it, with the class of that score.
+  if (const OtherPlayer* other = FindOtherPlayer(request->unique_key.value_or(""))) {
+    if (const int32_t score = other->ScoreIn(WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE); score > 0) {
+      reply->arena_level = ArenaClassOf(score);
+      reply->score = score;
+    }
+  }
   const Account* player = FindPlayer(session, request->unique_key.value_or(""));
   if (player && player->character) {
     const PackCharacter::Character& character = *player->character;
