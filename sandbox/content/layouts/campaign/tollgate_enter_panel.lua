@@ -8,7 +8,7 @@ local function group(name, count)
   if count == 1 then
     -- "img_skel" shows the boss's model in its room for a stage that shows it so; "img" its picture otherwise.
     return node(name, { fill = true, active = false,
-      picture("img", { at = "center", pos = { 0, 40 }, size = 340 }),
+      picture("img", { at = "center", pos = { 0, 56 }, size = 340 }),
       picture("img_skel", { at = "center", pos = { 0, 16 }, size = { 440, 390 }, active = false }),
       node("btn_monster", { fill = true, tap = true }),
     })
@@ -29,7 +29,7 @@ for index = 1, 5 do elements[index] = image("item_" .. index, "common/icon_eleme
 -- way back to the islands.
 return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980, pos = { 0, -96 },
   column("stage_name", { text("title", { font = "heading", color = "gold" }) }),
-  node("enemy", { size = { 900, 420 },
+  node("enemy", { size = { 900, 396 },
     picture("bg", { fill = true, color = "#1d1e48" }),
     group("oneenemy", 1), group("twoenemy", 2), group("threeenemy", 3),
     row("chengjiu_info", { at = "bottom", pos = { 0, 16 }, gap = 14, bg = "well", pad = { 20, 10 },
@@ -45,7 +45,7 @@ return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980, po
   },
   column("content", { gap = 10,
     text("rewards_title", "$tollgate_enter_rewards", { font = "small", color = "dim" }),
-    node("rewards", { size = { 900, 226 },
+    node("rewards", { size = { 900, 250 },
       list("list", { horizontal = true, gap = 12, fill = true, align = "top_left",
         column("reward", { gap = 4, w = 150,
           part("item_box", { name = "itembox2x" }),

@@ -160,6 +160,12 @@ PANEL_ROW(TollgateEnterPanel_OverTheMap) {
   if (!UIManager::FindPanel<TollgateMapPanel>()) OpenMap(true);
   return TollgateEnterPanel::ShowPanel(111030);
 }
+// A stage with an achievement: its bar lies at the foot of the boss's room.
+PANEL_ROW(TollgateEnterPanel_WithAnAchievement) {
+  Progress(111050);
+  Role();
+  return TollgateEnterPanel::ShowPanel(111060);
+}
 PANEL_ROW(TollgateEnterPanel_Passed) {
   Progress(111030);
   Role();
