@@ -166,19 +166,20 @@ bool Road::TapInTop(std::string_view name) {
   const Weak<SceneObject> node = top ? FindIn(top->sceneObject(), name, true) : nullptr;
   if (!node) return true;
   const Vector2 point = ClientDriver::CenterOf(node);
-  // A card that a scrolled list has carried beyond its edge is dragged back into view first.
+  // A card that a scrolled list has carried beyond its edge is dragged back into view first, from the list's middle.
   const Weak<ScrollRect> scroll = node->GetComponentInParent<ScrollRect>();
-  if (scroll && !InView(*scroll, node)) {
-    const Vector2 view = ClientDriver::CenterOf(scroll->sceneObject());
-    DragToward(view, Vector2(view.x, point.y));
-    return true;
-  }
+  const bool beyond = scroll && !InView(*scroll, node);
+  const Vector2 press = beyond ? ClientDriver::CenterOf(scroll->sceneObject()) : point;
   // A window that does not hold the screen, such as a mode's screen that a stray tap opened over the hub or the summon
-  // hall, may cover the node: it goes by its own close button first. A tip on the overlay layer, such as a fighter's
-  // that opened while the window did, may lie over the node and take the press: it closes on any.
-  const Weak<SceneObject> hit = UIManager::HitTest(point);
+  // hall, may cover the node or the list's middle: it goes by its own close button first. A tip on the overlay layer,
+  // such as a fighter's that opened while the window did, may lie over the node and take the press: it closes on any.
+  const Weak<SceneObject> hit = UIManager::HitTest(press);
   const bool covered = hit && !hit->IsChildOf(top->sceneObject());
   if (covered && CloseWindowOver(top)) return true;
+  if (beyond) {
+    DragToward(press, Vector2(press.x, point.y));
+    return true;
+  }
   if (UIManager::IsCanInput(node) || node->GetComponent<Text>() || covered) ClientDriver::Click(point);
   return true;
 }

@@ -53,6 +53,7 @@
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
+#include "sandbox/player/client_driver.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
@@ -68,6 +69,7 @@
 #include "ui/text/text_wrapper.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -596,6 +598,33 @@ TEST_F(CampaignMap, TheUnattendedPlayerClosesAModesScreenOverTheHub) {
   const Weak<SceneObject> card = WaitForNode("wanfa_1");
   const Ref<WorldBossMainPanel> boss = WorldBossMainPanel::ShowPanel();
   WaitUntil("the boss over the hub", [&] { return boss->IsShow() && !UIManager::IsCanInput(card); });
+  ASSERT_TRUE(As<WanfaMainPanel>(UIManager::FindTopOnlyActive()));
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_FALSE(boss->IsShow());
+}
+
+/// When a stray drag has carried the campaign's card beyond the hub list's edge, the road drags the list back from its
+/// middle, which a mode's screen over the hub covers: the unattended player closes that screen first there too.
+TEST_F(CampaignMap, TheUnattendedPlayerClosesAModesScreenOverTheHubsScrolledList) {
+  ReachHome();
+  Tap("risk");
+  const Ref<WanfaMainPanel> hub = WaitForPanel<WanfaMainPanel>();
+  const Weak<SceneObject> card = WaitForNode("wanfa_1");
+  const Weak<ScrollRect> list = card->GetComponentInParent<ScrollRect>();
+  ASSERT_TRUE(list);
+  list->SetVerticalNormalizedPosition(0);
+  WaitUntil("the card beyond the list's edge", [&] {
+    const Weak<RectTransform> rect = card->rectTransform();
+    const Vector3 world = rect->PointToWorld(Vector3(rect->LocalRect().center(), 0));
+    const RectTransform& view = *list->OwningObject().rectTransform();
+    return !view.LocalRect().Contains(Vector2(view.PointToLocal(world)));
+  });
+  const Ref<WorldBossMainPanel> boss = WorldBossMainPanel::ShowPanel();
+  WaitUntil("the boss over the list's middle", [&] {
+    const Weak<SceneObject> hit = UIManager::HitTest(ClientDriver::CenterOf(list->sceneObject()));
+    return boss->IsShow() && hit && !hit->IsChildOf(hub->sceneObject());
+  });
   ASSERT_TRUE(As<WanfaMainPanel>(UIManager::FindTopOnlyActive()));
 
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
