@@ -29,7 +29,7 @@ end
 local fade = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 1 }, { 0.5, 0 } } } }
 local move = { { path = "", property = "scale", keys = { { 0, { 1, 1, 1 } }, { 0.3, { 1.06, 1.06, 1 } }, { 0.6, { 1, 1, 1 } } } } }
 
-local enemy_row = node("item", { size = { 1000, 400 }, tap = true,
+local enemy_row = node("item", { size = { 1000, 430 }, tap = true,
   with = { component "CanvasGroup", plays(clip("arena_select_alpha", { tracks = fade }), clip("arena_select_move", { tracks = move })) },
   image("bg", "card", { fill = true }),
   column { at = "top_left", pos = { 24, -16 }, gap = 10,
