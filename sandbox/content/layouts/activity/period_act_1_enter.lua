@@ -1,51 +1,5 @@
--- A period activity's hub in the first style: its title and featured hero above, a button per function, the summon's
--- currency, and the line of time that follows the activity through its phases.
-
-local function func_button(name, label)
-  return button(name, label, { style = "blue", size = { 440, 140 } })
-end
-
-return screen {
-  image("bg", "white", { fill = true, color = "shade" }),
-  column { at = "top", pos = { 0, -120 }, gap = 20,
-    text("title", "$period_act_enter_title", { font = 72, color = "gold", outline = true }),
-    node("hero_10101", { size = { 260, 260 }, tap = true,
-      image("frame", "common2/hero_head1", { fill = true }),
-      picture("icon", "head_10101", { fill = 14 }),
-    }),
-    node("times", { size = { 900, 60 },
-      image("plate", "plate", { fill = true }),
-      text("Text", "", { fill = { 20, 0 }, font = "heading" }),
-    }),
-    node("times2", { size = { 900, 50 }, active = false, text("Text", "", { fill = true, font = "small" }) }),
-    node("tips_yugao", { size = { 900, 90 }, active = false,
-      text("Text", "$period_act_enter_preview", { fill = true, color = "gold", font = "small", wrap = true }) }),
-  },
-  -- Under the countdown at one distance, however tall the screen.
-  node("bottom", { at = "top", pos = { 0, -760 }, size = { 940, 1000 },
-    grid("funcs", { at = "top", columns = 2, cell = { 460, 150 }, gap = 8,
-      func_button("activity_tollgate", "$period_act_enter_tollgate"),
-      func_button("activity_sign", "$period_act_enter_sign"),
-      func_button("activity_reward", "$period_act_enter_reward"),
-      func_button("activity_tiaozhan", "$period_act_enter_tiaozhan"),
-      func_button("activity_reward_tiaozhan", "$period_act_enter_reward_tiaozhan"),
-      func_button("activity_toplist_tiaozhan", "$period_act_enter_toplist_tiaozhan"),
-      func_button("activity_adventure", "$period_act_enter_adventure"),
-      func_button("activity_shop", "$period_act_enter_shop"),
-      func_button("activity_boss", "$period_act_enter_boss"),
-      func_button("activity_toplist", "$period_act_enter_toplist"),
-    }),
-    node("bottom0", { at = "bottom", size = { 940, 160 },
-      button("activity_summon", "$period_act_enter_summon", { size = { 600, 150 },
-        node("progress_bar", { at = "bottom", pos = { 0, 14 }, size = { 520, 30 },
-          image("track", "bar_track", { fill = true }),
-          image("slider", "bar_gold", { fill = 3, with = { component("ClipSlider", { left = 0, right = 0 }) } }),
-          text("value", "", { fill = true, font = "small", outline = true }),
-        }),
-        image("red_dot", "flag_red_dot", { at = "top_right", size = 56, active = false,
-          text("red_num", "", { fill = true, font = "small", outline = true }) }),
-      }),
-    }),
-  }),
-  button("btn_exit", "", { sprite = "btn_close", at = "top_right", pos = { -30, -30 }, size = 90 }),
-}
+-- The festival's hub, the first style: every function of a period activity, the summon's among them.
+return part("period_act_enter", { title = "$period_act_enter_title", preview = "$period_act_enter_preview", hero = 10101,
+  functions = { "activity_tollgate", "activity_sign", "activity_reward", "activity_tiaozhan", "activity_reward_tiaozhan",
+    "activity_toplist_tiaozhan", "activity_adventure", "activity_shop", "activity_boss", "activity_toplist",
+    "activity_summon" } })

@@ -1,4 +1,9 @@
+#include <map>
+
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/defs/activity_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/day_number.h"
 #include "features/activity/activity_sign_messages.h"
@@ -28,19 +33,21 @@ namespace dravik {
 namespace {
 
 constexpr int kPeriodFestival = 7;
+constexpr int kPeriodStarfall = 8;
+constexpr int kPeriodHarvest = 9;
 constexpr int kStyle = 1;
 constexpr int kPeriodHour = 3600;
 
-/// The festival, listed as starting `start_in` seconds from now and running a week, for a player with the stamina of a
+/// The activity, listed as starting `start_in` seconds from now and running a week, for a player with the stamina of a
 /// ladder fight.
-void ListTheFestival(int start_in) {
+void ListTheActivity(int active_id, int start_in) {
   PluginMM::character->model->Character = Make<entity::Character>([](auto& role) {
     role.vit = 60;
     role.max_vit = 60;
   });
   const int now = TimeUtils::GetServerTimeSec();
   PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
-    r.active_id = kPeriodFestival;
+    r.active_id = active_id;
     r.start_time = now + start_in;
     r.end_time = now + start_in + 7 * 24 * kPeriodHour;
     r.left_time = now + start_in + 8 * 24 * kPeriodHour;
@@ -48,6 +55,8 @@ void ListTheFestival(int start_in) {
     r.entrace_time_second = now - kPeriodHour;
   })};
 }
+
+void ListTheFestival(int start_in) { ListTheActivity(kPeriodFestival, start_in); }
 
 PANEL_ROW(PeriodActivityEnterPanel) {
   ListTheFestival(-kPeriodHour);
@@ -73,6 +82,52 @@ TEST_F(Panels, PeriodActivityEnterPanel_TheFunctionsHangUnderTheCountdown) {
     if (!on_the_first) on_the_first = gap;
     EXPECT_GT(gap, 0);
     EXPECT_NEAR(gap, *on_the_first, 2);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
+/// The entrance of an activity other than the festival, in the style that its row names.
+Ref<IPanel> ShowTheEntranceOf(int active_id) {
+  ListTheActivity(active_id, -kPeriodHour);
+  return ShowNew<PeriodActivityEnterPanel>(active_id, DB::ActiveEntraceBaseMap[active_id]->canvas_stype_id);
+}
+
+/// The harvest, whose only function is its gifts.
+PANEL_ROW(PeriodActivityEnterPanel_Harvest) { return ShowTheEntranceOf(kPeriodHarvest); }
+
+/// Starfall Eve, of stages and a sign-in calendar.
+PANEL_ROW(PeriodActivityEnterPanel_Starfall) { return ShowTheEntranceOf(kPeriodStarfall); }
+
+// Each activity's entrance, in the style that its row names, shows the buttons of the functions that its suit has and
+// no other: the harvest, an activity of gifts alone, showed the festival's score awards, whose window then logged that
+// the harvest had no awards.
+TEST_F(Panels, PeriodActivityEnterPanel_ShowsTheButtonsOfItsActivitysFunctionsOnly) {
+  const std::map<std::string_view, int> sort_of_button = {
+      {"activity_boss", ActiveDefs::ACTiVE_SORT_ID_FOR_BOSS},
+      {"activity_toplist", ActiveDefs::ACTiVE_SORT_ID_FOR_BOSS},
+      {"activity_tollgate", ActiveDefs::ACTiVE_SORT_ID_FOR_TOLLGATE},
+      {"activity_sign", ActiveDefs::ACTiVE_SORT_ID_FOR_SIGN},
+      {"activity_summon", ActiveDefs::ACTiVE_SORT_ID_FOR_HERO},
+      {"activity_reward", ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD},
+      {"activity_shop", ActiveDefs::ACTiVE_SORT_ID_FOR_GIFT},
+      {"activity_tiaozhan", ActiveDefs::ACTiVE_SORT_ID_FOR_CHALLENGE},
+      {"activity_reward_tiaozhan", ActiveDefs::ACTiVE_SORT_ID_FOR_CHALLENGE},
+      {"activity_toplist_tiaozhan", ActiveDefs::ACTiVE_SORT_ID_FOR_CHALLENGE},
+      {"activity_adventure", ActiveDefs::ACTiVE_SORT_ID_FOR_ADVENTURE},
+  };
+  ASSERT_FALSE(DB::ActiveEntraceBaseList.empty());
+  for (const Ref<entity::ActiveEntraceBase>& activity : DB::ActiveEntraceBaseList) {
+    SCOPED_TRACE(activity->title);
+    ListTheActivity(activity->id, -kPeriodHour);
+    const auto panel = ShowNew<PeriodActivityEnterPanel>(activity->id, activity->canvas_stype_id);
+    WaitUntilShown(panel);
+    for (const auto& [button, sort] : sort_of_button) {
+      const Weak<SceneObject> node = panel->FindChild(button);
+      ASSERT_TRUE(node) << button;
+      EXPECT_EQ(node->IsActiveInHierarchy(), PluginMM::period_activity->GetAcitveDetail(activity->id, sort) != nullptr)
+          << button;
+    }
     panel->Hide();
     RunFor(0.5);
   }

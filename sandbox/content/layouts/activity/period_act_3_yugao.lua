@@ -1,0 +1,2 @@
+-- The card of the third style, before its activity opens.
+return part("period_act_yugao")
