@@ -120,6 +120,8 @@ class TollgateBigMap2 : public UILogic {
   static void ShowMenus(bool show);
   static Ref<TollgateMapPanel> MapPanel();
   Vector2 Position() const;
+  /// The position nearest to `p` inside the soft bounds, where the picture covers the screen.
+  Vector2 CoveringTheScreen(Vector2 p) const;
   /// The island's place in the island list.
   static Vector2 SlotPosition(const Weak<RectTransform>& island);
 

@@ -123,6 +123,14 @@ bool TollgateBigMap2::CheckBound(Vector2 delta) {
   return clamped != wanted;
 }
 
+Vector2 TollgateBigMap2::CoveringTheScreen(Vector2 p) const {
+  const MapConfig& c = *_config.Lock();
+  // A screen wider or taller than the picture keeps it centred along that side.
+  const auto inside = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : 0.0F; };
+  return {inside(p.x, c.anchorpositionminx, c.anchorpositionmaxx),
+          inside(p.y, c.anchorpositionminy, c.anchorpositionmaxy)};
+}
+
 bool TollgateBigMap2::reachEdge() const {
   const MapConfig& c = *_config.Lock();
   const Vector2 p = Position();
@@ -197,6 +205,10 @@ Routine TollgateBigMap2::BackToEdge() {
 
 void TollgateBigMap2::MoveToIsland(const Weak<RectTransform>& island) {
   CheckBound(-Position() - SlotPosition(island) * _config->bginitscale);
+  // A jump is no drag: nothing springs it back from beyond the soft bounds, where the picture's edge would show.
+  const Vector2 rest = CoveringTheScreen({_bgtrans->bg_anchor_x, _bgtrans->bg_anchor_y});
+  _bgtrans->bg_anchor_x = rest.x;
+  _bgtrans->bg_anchor_y = rest.y;
 }
 
 void TollgateBigMap2::MoveToChapter(int32_t chapter_id) {
@@ -321,7 +333,8 @@ void TollgateBigMap2::LayOutSlots(bool show_menu) {
 
 Routine TollgateBigMap2::ShrinkMap(Weak<RectTransform> island, bool show_menu) {
   if (_sel_go) mygui_ext::SetActive(_sel_go, "content", false, false);
-  const Vector2 end = show_menu ? bg_init_pos : GetBgPosition(island);
+  // The world view comes to rest where the picture covers the screen, whatever place it was left at.
+  const Vector2 end = CoveringTheScreen(show_menu ? bg_init_pos : GetBgPosition(island));
   const float from_scale = _bgtrans->bg_scale;
   co_yield Task::Call(ChangePosAndScale(_bgtrans, Position(), {from_scale, from_scale}, end,
                                         {_config->bginitscale, _config->bginitscale}, _config->scaletime));

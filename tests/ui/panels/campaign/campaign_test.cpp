@@ -3,6 +3,7 @@
 #include "data/entity/item.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "util/scene/rect_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -132,6 +134,17 @@ PANEL_ROW(TollgateMapPanel) {
 PANEL_ROW(TollgateMapPanel_Island) {
   Progress(111030);
   return OpenMap(true);
+}
+// The world view that the island's leave button brings back.
+PANEL_ROW(TollgateMapPanel_BackFromTheIsland) {
+  Progress(111030);
+  const Ref<TollgateMapPanel> panel = Cast<TollgateMapPanel>(OpenMap(true));
+  TollgateBigMap2& view = *panel->_big_map1.Lock();
+  sandbox::ClientDriver::WaitUntil("the island", [&] { return view.isexpand; });
+  sandbox::ClientDriver::Tap("btn_leave");
+  sandbox::ClientDriver::WaitUntil("the world view", [&] { return !view.isexpand && view.canMove; });
+  sandbox::FrameDriver::RunFor(0.2);
+  return panel;
 }
 
 /// A role with most of its energy and a fruit store partly filled, whose gauge lies under the reward's box; the money
@@ -354,6 +367,23 @@ TEST_F(Panels, TollgateMapPanel_AStagesRewardKeepsClearOfTheOtherStages) {
       }
     }
     Cast<MyPanel2>(panel)->Hide();
+    RunFor(0.5);
+  }
+}
+
+// At 3:4 the world view came back from an island beyond the picture's edge, so that a bare band showed at the left of
+// the screen and the next island stood cut at its right: the world view covers the screen at every shape, after the
+// jump to the island and after the way back.
+TEST_F(Panels, TollgateMapPanel_TheWorldViewCoversTheScreen) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<MyPanel2> panel = Cast<MyPanel2>(OpenTollgateMapPanel_BackFromTheIsland());
+    const Rect picture = ScreenRectOf(panel->FindChild("mapbg"));
+    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    EXPECT_TRUE(RectUtils::Contains(picture, screen))
+        << "the picture at " << picture.x << ", " << picture.y << " to " << picture.xMax() << ", " << picture.yMax();
+    panel->Hide();
     RunFor(0.5);
   }
 }
