@@ -149,6 +149,35 @@ TEST(WindowRoad, TheArrivalClosesWhatCameOverHomeAndPaysTheNewPlayersGift) {
   EXPECT_FALSE(played.road.RunPart("nowhere"));
 }
 
+// The championship's line-up editor: its picker takes the room that a taller screen adds, so its OK stands as far above
+// the foot's button on every screen, lower on a 9:19.5 one than its height on 9:16.
+TEST(WindowRoad, TheChampionshipsEditorIsConfirmedByItsOkWhereverThePickerPutsIt) {
+  for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1170), std::pair(720, 960)}) {
+    Played played(width, height);
+    PaintedDisplay& display = played.display;
+    const Point ok_from = played.road.At("b", 400, 1490);
+    const Point ok_to = played.road.At("b", 680, 1580);
+    const Point foot_from = played.road.At("b", 336, 1700);
+    const Point foot_to = played.road.At("b", 744, 1790);
+    const auto within = [](Point p, Point from, Point to) {
+      return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
+    };
+    display.paint = [&](Point point) {
+      return within(point, ok_from, ok_to) || within(point, foot_from, foot_to) ? Road::kOrange : Colour{};
+    };
+    std::vector<Point> taps;
+    display.on_tap = [&](Point point) { taps.push_back(point); };
+    played.road.ChampionshipTeam("defence");
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    EXPECT_FALSE(played.road.failed()) << size << ": " << played.errors.str();
+    EXPECT_EQ(display.shots, (std::vector<std::string>{"f/" + size + "-02-defence.png"}));
+    // Five cards, the OK, and the foot's button.
+    ASSERT_EQ(taps.size(), 7) << size;
+    EXPECT_TRUE(within(taps[5], ok_from, ok_to)) << size << ": " << taps[5].x << "," << taps[5].y;
+    EXPECT_TRUE(within(taps[6], foot_from, foot_to)) << size;
+  }
+}
+
 /// A board of 8 x 5 cells of 10 pixels, ice but for the pieces given.
 Picture Board(const std::vector<std::tuple<int, int, Colour>>& pieces) {
   Picture board{80, 50, std::vector<Colour>(80 * 50, kIce)};

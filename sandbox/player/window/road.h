@@ -62,6 +62,8 @@ class Road {
   void Shot(const std::string& name);
   /// Closes the windows that come by themselves, by the red button at their top right, at any of these points.
   void CloseOffers(const std::vector<Point>& spots);
+  /// The championship's line-up editor, awaited as the screen NAME, filled, confirmed and its foot's button tapped.
+  void ChampionshipTeam(const std::string& name);
 
   /// Where the enemies stand over the board's 8 columns: how surely one stands above each (1 for surely, a fraction
   /// for maybe, 0 for none) and the element of its health bar, from a picture of the field from the layout's height
@@ -147,7 +149,6 @@ class Road {
   void TownHall();
   void TapLastBubble();
   void PickHeroes(int ok_y, const std::vector<int>& heights);
-  void ChampionshipTeam(const std::string& name);
 
   // The parts.
   void Arrive();

@@ -346,13 +346,13 @@ void Road::Feats() {
 
 // Fills a line-up editor's five places from the first cards of its picker, a row of five at each of the heights given,
 // as far as the rules admit them: a hero that completes a camp, or becomes its leader, shows its skill over the editor,
-// which the back key closes, and the editor's OK at OK_Y shows dimmed under it.
+// which the back key closes, and the editor's OK, at OK_Y from the foot, shows dimmed under it.
 void Road::PickHeroes(int ok_y, const std::vector<int>& heights) {
   for (const int y : heights) {
     for (const int x : {160, 350, 540, 730, 914}) {
       Tap("t", x, y);
       Wait(0.6);
-      if (!Looks("t", 640, ok_y, kOrange)) {
+      if (!Looks("b", 640, ok_y, kOrange)) {
         Back();
         Wait(0.6);
       }
@@ -361,11 +361,16 @@ void Road::PickHeroes(int ok_y, const std::vector<int>& heights) {
 }
 
 // A line-up editor filled from its picker and confirmed, the leader's choice that follows taken as it stands, and its
-// button under the team tapped: the championship's save and sign-up, or save and fight.
+// button under the team tapped: the championship's save and sign-up, or save and fight. The picker lays its cards out
+// from the editor's top but takes the room that a taller screen adds, so its OK, at the picker's foot, is found there,
+// above the button at the screen's foot.
 void Road::ChampionshipTeam(const std::string& name) {
-  Await(name, 10, "t", 640, 1556, kOrange);  // the picker's OK: the editor lays out from its top
-  PickHeroes(1556, {1090});
-  Tap("t", 540, 1556);
+  const auto ok = [this] { return ButtonAt("b", 640, 1460, 1680, kOrange); };
+  Await(name, 10, [&] { return ok().has_value(); });
+  // A little under the button's top edge, where its face is.
+  const int ok_y = ok().value_or(1520) + 16;
+  PickHeroes(ok_y, {1090});
+  Tap("b", 540, ok_y);
   Wait(1.5);
   if (Looks("c", 640, 1330, kOrange)) {
     Shot("leader");
