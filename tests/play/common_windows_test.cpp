@@ -126,10 +126,19 @@ TEST_F(CommonWindowsTest, TheEnergyCountdownShowsTheNextPointOnlyWhileTheStoreIs
   EXPECT_EQ(shown(), LangUtils::GetTimeStr(int64_t{energy->tm} - TimeUtils::GetGameTimeSec()));
   EXPECT_NE(shown(), first);
 
+  const auto plate = [&] { return mygui_ext::FindChild(Entry("energy_item"), "times")->IsActiveSelf(); };
+  EXPECT_TRUE(plate());
+
+  // The countdown's plate goes with its text: an empty one would stand bare under the entry.
   role->vit = 60;
   host->money->UpdateUI();
   RunFor(0.1);
   EXPECT_EQ(shown(), "");
+  EXPECT_FALSE(plate());
+  role->vit = 59;
+  host->money->UpdateUI();
+  RunFor(0.1);
+  EXPECT_TRUE(plate());
 }
 
 TEST_F(CommonWindowsTest, ATapOnAnEntryActsAndItsPlusPassesTheTapOn) {

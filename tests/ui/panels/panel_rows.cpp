@@ -164,11 +164,17 @@ void Panels::ExpectTheEnergysCountdownReads(Opener open, std::string_view name,
     WaitUntilShown(panel);
     if (WantsPictures()) Screenshot(Format("{0}_Energy_{1}", name, shape));
     const Weak<SceneObject> entry = panel->FindChild("money_bar/energy_item");
-    Text& times = *mygui_ext::FindChild<Text>(entry, "times");
+    Text& times = *mygui_ext::FindChild<Text>(entry, "times/Text");
     ASSERT_THAT(times.text(), testing::StartsWith("59 minutes 5"));
     EXPECT_EQ(times.LineLayout().AlignedLines().size(), 1);
-    const Rect drawn = DrawnRect(times);
-    EXPECT_GE(drawn.height, 0.9F * DrawnRect(*mygui_ext::FindChild<Text>(entry, "Text")).height);
+    // A font as large as the value's in the same entry, drawn at its size: the value's slash stands taller than any
+    // letter of the line.
+    Text& value = *mygui_ext::FindChild<Text>(entry, "Text");
+    EXPECT_GE(times.fontSize(), value.fontSize());
+    EXPECT_GE(DrawnRect(times).height, 0.75F * DrawnRect(value).height);
+    // Its plate holds the line, and keeps clear of the rest.
+    const Rect drawn = ScreenRect(*mygui_ext::FindChild(entry, "times"));
+    EXPECT_TRUE(LiesWithin(DrawnRect(times), drawn));
     EXPECT_TRUE(LiesWithin(drawn, WholeScreen()));
     for (const Ref<SceneObject>& other : entry->Parent()->Children()) {
       if (other != entry && other->IsActiveSelf()) EXPECT_FALSE(drawn.Overlaps(ScreenRect(*other))) << other->name;

@@ -2,9 +2,9 @@
 -- reaches, so its plus is an image that passes the tap on.
 local o, placement = options_with_placement(..., "name")
 
--- The energy's countdown keeps the size and the rim of a small text on a bar drawn whole, however small a window
--- draws its bar: at eight tenths over the campaign map's white cloud, a countdown that shrank with the bar read as a
--- pale smudge.
+-- The energy's countdown keeps the size of a small text on a bar drawn whole, however small a window draws its bar,
+-- and stands on a plate of the entries' own, as the game's other countdowns over a picture do: over the campaign map's
+-- white cloud a white countdown with a dark rim read as a smudge.
 local shrink = placement.scale or 1
 local countdown_height = math.ceil(30 / shrink)
 
@@ -16,11 +16,11 @@ local function entry(kind, stored)
       bar("progress_bar", { fill_name = "bar", w = 110, h = 20, active = stored == true }) },
     image("btn_add", "common/btn_plus", { size = 40 }),
     node("pos", { size = 4 }),
-    -- One line, longer than the entry, that hangs under it and ends where it ends: a window that shows the energy
-    -- leaves that room below the bar.
-    text("times", "", { at = "bottom_right", pos = { -12, -3 - countdown_height }, size = { 250, countdown_height },
-      font = math.ceil(28 / shrink), align = "right", color = "white", outline = true,
-      outline_width = math.ceil(4 / shrink), wrap = false, active = false }))
+    -- One line that hangs under the entry and ends where it ends, on a plate as long as the line, shown while energy
+    -- comes back: a window that shows the energy leaves that room below the bar.
+    row("times", { at = "bottom_right", pos = { -12, -3 - countdown_height }, bg = "well",
+        pad = { math.ceil(10 / shrink), 0 }, active = false },
+      text("Text", "", { h = countdown_height, font = math.ceil(28 / shrink), color = "white", wrap = false })))
 end
 
 return grid(o.name or "money_bar", { columns = 4, gap = 8, cell = { 250, 80 } }, placement,

@@ -163,7 +163,8 @@ Routine MoneyBarLogic::_UpdateVitTime(Weak<SceneObject> times) {
     if (std::exchange(shown, left) != left) {
       text.clear();
       if (left > 0) LangUtils::WriteTimeStr(text, left);
-      mygui_ext::SetText(times, text);
+      // The countdown stands on a plate of its own, which an empty one would leave bare.
+      mygui_ext::SetTextAndActive(times, text);
     }
     co_yield 500;
   }

@@ -217,27 +217,38 @@ TEST_F(Panels, TollgateEnterPanel_TheEnergysCountdownReadsOnOneLine) {
   ExpectTheEnergysCountdownReads(OpenTollgateEnterPanel, "TollgateEnterPanel", {"btn_enter"});
 }
 
-// Over the island's white cloud the energy's countdown, a pale text drawn with the bar at four tenths of its size
-// under a rim of less than a pixel, read as a faint grey smudge: the rim came out grey, not dark. At 9:16 and 3:4 the
-// cloud lies behind it, at 9:19.5 the sea.
+// Over the island's white cloud the energy's countdown, a white text under a dark rim, read as a smudge whose letters
+// ran together: it stands on a plate of the money bar's own. At 9:16 and 3:4 the cloud lies behind it, at 9:19.5 the
+// sea.
 class MapLooks : public Panels {
  public:
   MapLooks() : Panels(HostOptions::Display::kOffscreen) {}
 };
 
-/// How many pixels of the area the text turns nearly black from a ground that was not: its rim, as drawn.
-int InkedPixels(const Picture& with_text, const Picture& without, const Rect& area) {
-  const auto brightness = [](Color32 c) { return (int{c.r} + c.g + c.b) / 3; };
-  int inked = 0;
+int Brightness(Color32 c) { return (int{c.r} + c.g + c.b) / 3; }
+
+/// The mean brightness of the picture over the area.
+int MeanBrightness(const Picture& picture, const Rect& area) {
+  int64_t sum = 0;
+  int count = 0;
   for (int y = CeilToInt(area.y); y < area.yMax(); ++y) {
-    for (int x = CeilToInt(area.x); x < area.xMax(); ++x) {
-      inked += brightness(with_text.At(x, y)) < 40 && brightness(without.At(x, y)) > 80;
-    }
+    for (int x = CeilToInt(area.x); x < area.xMax(); ++x, ++count) sum += Brightness(picture.At(x, y));
   }
-  return inked;
+  return count > 0 ? static_cast<int>(sum / count) : 0;
 }
 
-TEST_F(MapLooks, TheEnergysCountdownHasADarkRim) {
+/// How many pixels of the area the text lights from a ground that was dark: its letters, as drawn.
+int LitPixels(const Picture& with_text, const Picture& ground, const Rect& area) {
+  int lit = 0;
+  for (int y = CeilToInt(area.y); y < area.yMax(); ++y) {
+    for (int x = CeilToInt(area.x); x < area.xMax(); ++x) {
+      lit += Brightness(with_text.At(x, y)) > 200 && Brightness(ground.At(x, y)) < 140;
+    }
+  }
+  return lit;
+}
+
+TEST_F(MapLooks, TheEnergysCountdownStandsOnADarkGround) {
   const auto next_point = New<PackRecovery::Recovery>();
   next_point->sort_id = 1;
   CharacterModel& role = *PluginMM::character->model;
@@ -252,17 +263,19 @@ TEST_F(MapLooks, TheEnergysCountdownHasADarkRim) {
     role.Character->max_vit = 60;
     role.EventCharacterUpdate.Invoke();
     WaitUntilShown(panel);
-    const Weak<SceneObject> times = panel->FindChild("money_bar/energy_item/times");
-    Text& label = *times->GetComponent<Text>();
+    Text& label = *panel->FindChild("money_bar/energy_item/times")->GetComponentInChildren<Text>();
     const Rect drawn = DrawnRect(label);
     const Picture with_text = CaptureFrame();
-    times->SetActive(false);
-    const Picture without = CaptureFrame();
+    // Unseen, and still as long as it was: whatever stands behind it stays as it stood.
+    const Color shown = label.color();
+    label.set_color(Color(shown.r, shown.g, shown.b, 0));
+    const Picture ground = CaptureFrame();
+    label.set_color(shown);
     const auto glyphs = std::ranges::count_if(label.text(), [](char c) { return c != ' '; });
     ASSERT_GT(glyphs, 10) << label.text();
-    // Some sixteen pixels of ink to a glyph: the rim of less than a pixel gave fewer than four, and one of two pixels
-    // about ten, which over the white cloud still read as white on white.
-    EXPECT_GE(InkedPixels(with_text, without, drawn), 16 * glyphs) << label.text();
+    // The cloud behind the line is near white; the entries' plate is a dark blue.
+    EXPECT_LT(MeanBrightness(ground, drawn), 120);
+    EXPECT_GE(LitPixels(with_text, ground, drawn), 8 * glyphs) << label.text();
     panel->Hide();
     Step(2);
   }
