@@ -98,7 +98,10 @@ class AdventurePanel : public MyPanel2 {
   // The motion (adventure_panel_motion.cpp).
   void SetScale(float scale, bool fix_edge);
   void SetLineWidths(float xi_width, float cu_width);
+  /// Where the root shows the point at the centre, within the drag's range and moved as little as it takes to keep
+  /// the points clear of the window's bars and uncut by its edges.
   Vector2 CentreOf(const Weak<SceneObject>& go) const;
+  Vector2 ClearOfTheBars(Vector2 centre) const;
   Weak<SceneObject> FocusOrLast() const { return _default_focus_item ? _default_focus_item : _last_item; }
   Routine _ShowHead(bool show, int time, int delay);
   Routine ScaleStart();

@@ -2,6 +2,9 @@
 // next, and the moves that open a point's window. Each motion is a named task of the window, and the locks that it
 // takes are released by its leave handler, however it ends.
 
+#include <limits>
+#include <vector>
+
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/base_mm.h"
 #include "features/activity/adventure/adventure_control.h"
@@ -9,6 +12,8 @@
 #include "features/activity/adventure/adventure_panel.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/renderers/line_renderer.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "ui/common/geometry/dragable_image.h"
 #include "ui/common/notice_control.h"
@@ -37,6 +42,50 @@ float RateSince(float start, float duration) {
 }
 
 Vector2 Lerp(Vector2 a, Vector2 b, float rate) { return a + (b - a) * rate; }
+
+/// The window's bars and buttons over the map, at its top and its foot.
+constexpr std::string_view kBars[] = {"money_bar", "activity_times", "btn_exit", "stage_info", "btn_tips", "btn_go"};
+/// What a point shows around its icon: its number, its first clearer's head, its box's mark, its countdown.
+bool IsPointPart(std::string_view name) {
+  return name == "name" || name == "head" || name == "icon_rewrad" || name.starts_with("times");
+}
+/// How far the view may stand from a point's centre to keep the points clear of the bars, each way, and in what steps.
+constexpr float kLongestShift = 400;
+constexpr float kShiftStep = 20;
+
+/// The node's rectangle in the space of `space`.
+Rect RectIn(const Transform& space, const SceneObject& node) {
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  for (const Vector3& corner : node.rectTransform()->WorldCorners()) {
+    const Vector2 local(space.PointToLocal(corner));
+    low = glm::min(low, local);
+    high = glm::max(high, local);
+  }
+  return Rect::FromMinMax(low, high);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Where the node's leaves lie in the space of `space`: its own rectangle, or those of its active children.
+Rect DrawnArea(const Transform& space, const SceneObject& node) {
+  Optional<Rect> area;
+  for (const Ref<SceneObject>& child : node.Children()) {
+    if (!child->IsActiveSelf() || !child->rectTransform()) continue;
+    const Rect drawn = DrawnArea(space, *child);
+    area = area ? Union(*area, drawn) : drawn;
+  }
+  return area ? *area : RectIn(space, node);
+}
+
+/// Part of the rectangle inside the view and part outside: cut by the window's edge.
+bool Straddles(const Rect& rect, const Rect& view) {
+  const bool inside = rect.xMin() >= view.xMin() && rect.xMax() <= view.xMax() && rect.yMin() >= view.yMin() &&
+                      rect.yMax() <= view.yMax();
+  return !inside && rect.Overlaps(view);
+}
 
 }  // namespace
 
@@ -73,7 +122,63 @@ void AdventurePanel::SetLineWidths(float xi_width, float cu_width) {
 
 Vector2 AdventurePanel::CentreOf(const Weak<SceneObject>& go) const {
   const Vector2 centre = -go->rectTransform()->AnchoredPosition();
-  return _drag ? _drag->GetActDestPostion(centre) : centre;
+  return _drag ? ClearOfTheBars(_drag->GetActDestPostion(centre)) : centre;
+}
+
+// The map at scale 1 with its root at a position: each point then lies where it lies now, moved by the root's move
+// and grown to scale 1 around the root.
+Vector2 AdventurePanel::ClearOfTheBars(Vector2 centre) const {
+  const SceneObject* parent = _map_scale->ParentObject();
+  const Weak<SceneObject> map = FindChild("map_scale/map", false, false);
+  if (!parent || !parent->rectTransform() || !map) return centre;
+  const Transform& screen = *parent->transform();
+  const Rect view = parent->rectTransform()->LocalRect();
+  const Vector2 middle = view.center();
+  std::vector<Rect> bars;
+  for (const std::string_view name : kBars) {
+    const Weak<SceneObject> bar = FindChild(name, false, false);
+    if (bar && bar->IsActiveInHierarchy()) bars.push_back(DrawnArea(screen, *bar));
+  }
+  // Each point with what it shows, in the map's own units about its centre, which the root's position moves.
+  const Transform& in_map = *map->transform();
+  std::vector<Rect> points;
+  for (const auto& [id, point] : _obj_dict) {
+    if (!point || !point->IsActiveInHierarchy()) continue;
+    Rect all = RectIn(in_map, *point);
+    for (const Ref<SceneObject>& child : point->Children()) {
+      if (child->IsActiveSelf() && child->rectTransform() && IsPointPart(child->name)) {
+        all = Union(all, RectIn(in_map, *child));
+      }
+    }
+    points.push_back(all);
+  }
+  const auto faults = [&](Vector2 at) {
+    int count = 0;
+    for (const Rect& point : points) {
+      const Rect placed{point.x + middle.x + at.x, point.y + middle.y + at.y, point.width, point.height};
+      if (Straddles(placed, view)) ++count;
+      for (const Rect& bar : bars) count += placed.Overlaps(bar) ? 1 : 0;
+    }
+    return count;
+  };
+  // The nearest position with the fewest points under a bar or cut by the edge.
+  Vector2 best = centre;
+  int fewest = faults(centre);
+  if (fewest == 0) return centre;
+  float nearest = 0;
+  for (float dy = -kLongestShift; dy <= kLongestShift; dy += kShiftStep) {
+    for (float dx = -kLongestShift; dx <= kLongestShift; dx += kShiftStep) {
+      const Vector2 at = _drag->GetActDestPostion(centre + Vector2(dx, dy));
+      const float distance = glm::distance(at, centre);
+      const int count = faults(at);
+      if (count < fewest || (count == fewest && distance < nearest)) {
+        best = at;
+        fewest = count;
+        nearest = distance;
+      }
+    }
+  }
+  return best;
 }
 
 void AdventurePanel::LockView(bool on) {

@@ -22,6 +22,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
 #include "net/records/character.h"
+#include "platform/host/screen.h"
 #include "platform/render/renderers/sprite_renderer.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -60,6 +61,21 @@ Ref<PackCharacter::CharacterAppearBase> Appear(std::string nick) {
     a.head_id = 5;
     a.nick = nick;
   });
+}
+
+Rect Encompassing(const Rect& a, const Rect& b) {
+  return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Where the node's leaves lie on the screen: its own rectangle, or those of its active children.
+Rect DrawnArea(const Weak<SceneObject>& node) {
+  Optional<Rect> area;
+  for (const Ref<SceneObject>& child : node->Children()) {
+    if (!child->IsActiveSelf() || !child->rectTransform()) continue;
+    const Rect drawn = DrawnArea(child);
+    area = area ? Encompassing(*area, drawn) : drawn;
+  }
+  return area ? *area : Panels::ScreenRectOf(node);
 }
 
 /// The sample map on its second day: the first stage and the small box done, the second stage open, the elite
@@ -212,6 +228,66 @@ TEST_F(Panels, AdventurePanel_APointWithoutItsNodeIsToldAndTheOthersDraw) {
   EXPECT_TRUE(errors.Has("has no point_9")) << errors.Count();
   EXPECT_EQ(errors.Count(), 1);
   EXPECT_TRUE(map->FindChild("map_scale/map/point_8")->IsActiveInHierarchy());
+}
+
+// The first view put a point under the energy's bar and its countdown at the top, and at 9:16 and 3:4 the start's flag
+// and its clearer's name on the boxes' bar at the foot, its number cut by the window's edge: at every shape, with the
+// sample's focus and with the first day's, whether the map opens whole or on its point, every point and what it shows
+// keeps clear of the window's bars and buttons and lies wholly on the screen or off it.
+TEST_F(Panels, AdventurePanel_TheFirstViewKeepsThePointsClearOfTheBars) {
+  const auto first_day = [] {
+    const auto point = [](int id, int status) {
+      return Make<pointData>([&](auto& r) {
+        r.point_id = id;
+        r.status = static_cast<uint8_t>(status);
+        if (status == POINT_STATUS_DONE) r.first_rank_apper = Appear("aldric");
+      });
+    };
+    OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_LIST::kOpcode), Make<B2C_GET_POINT_LIST>([&](auto& r) {
+      r.parent_sort_id = kMap;
+      r.point_list = Array{point(1, POINT_STATUS_DONE), point(2, POINT_STATUS_OPEN), point(3, POINT_STATUS_OPEN)};
+      for (int id = 4; id <= 8; ++id) r.point_list->push_back(point(id, POINT_STATUS_CLOSED));
+    }));
+  };
+  for (const auto& [width, height] : kScreenShapes) {
+    for (const bool whole : {false, true}) {
+      for (const bool on_the_first_day : {false, true}) {
+        SCOPED_TRACE(Format("{0}x{1}, {2}, {3}", width, height, whole ? "whole" : "on its point",
+                            on_the_first_day ? "the first day" : "the sample's day"));
+        Screen::SetResolution(width, height);
+        ListTheFestival();
+        SendTheMap();
+        if (on_the_first_day) first_day();
+        const Ref<AdventurePanel> map = ShowNew<AdventurePanel>(AdventurePanel::Opening{
+            .tree = "period_act_1_adventure", .parent_sort_id = kMap, .activity_id = kFestival, .in_full_mode = whole});
+        WaitUntilShown(map);
+        WaitUntil("the first view", [&] { return !map->InAnimation() && !map->InFullMode; });
+        RunFor(0.2);
+        EXPECT_EQ(map->DefaultFocus()->name, on_the_first_day ? "point_2" : "point_3");
+        if (WantsPictures() && on_the_first_day && whole)
+          Screenshot(Format("AdventurePanel_FirstDay_{0}x{1}", width, height));
+        std::vector<std::pair<std::string_view, Rect>> bars;
+        for (const std::string_view name : {"money_bar", "stage_info", "btn_tips", "btn_go", "btn_exit"}) {
+          bars.emplace_back(name, DrawnArea(map->FindChild(name)));
+        }
+        const Rect screen = WholeScreen();
+        for (int id = 1; id <= 8; ++id) {
+          const Weak<SceneObject> point = map->FindChild(Format("map_scale/map/point_{0}", id));
+          Rect all = ScreenRectOf(point);
+          // Its number, its first clearer's head, its box's mark and its countdown.
+          for (const Ref<SceneObject>& child : point->Children()) {
+            const std::string_view part = child->name;
+            const bool shown = part == "name" || part == "head" || part == "icon_rewrad" || part.starts_with("times");
+            if (child->IsActiveSelf() && shown) all = Encompassing(all, ScreenRectOf(child));
+          }
+          EXPECT_TRUE(LiesWithin(all, screen) || !all.Overlaps(screen)) << point->name << " cut by the edge";
+          for (const auto& [name, bar] : bars) EXPECT_FALSE(all.Overlaps(bar)) << point->name << " under " << name;
+        }
+        map->Hide();
+        Step(2);
+      }
+    }
+  }
 }
 
 }  // namespace
