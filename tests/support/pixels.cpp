@@ -51,6 +51,20 @@ std::pair<int, int> BrightestOutside(const Picture& picture, const Rect& area, s
   return {brightest, count};
 }
 
+double ShareChanged(const Picture& one, const Picture& other, const Rect& area) {
+  int changed = 0;
+  int all = 0;
+  for (int y = FloorToInt(area.yMin()); y < TruncToInt(std::ceil(area.yMax())); ++y) {
+    for (int x = FloorToInt(area.xMin()); x < TruncToInt(std::ceil(area.xMax())); ++x) {
+      ++all;
+      const Color32 a = one.At(x, y);
+      const Color32 b = other.At(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++changed;
+    }
+  }
+  return all == 0 ? 1 : static_cast<double>(changed) / all;
+}
+
 void PrintTo(const Color32& color, std::ostream* out) {
   *out << '(' << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
 }

@@ -34,6 +34,9 @@ int CountPixelsInText(Text& label, Color32 color, int tolerance = 3);
 /// are: what shows of a window's part beside the window over it.
 std::pair<int, int> BrightestOutside(const Picture& picture, const Rect& area, std::initializer_list<Rect> outside);
 
+/// The share of the area's pixels, given from the screen's lower left, that differ between the two pictures.
+double ShareChanged(const Picture& one, const Picture& other, const Rect& area);
+
 void PrintTo(const Color32& color, std::ostream* out);
 
 }  // namespace dravik

@@ -31,6 +31,7 @@
 #include "platform/render/textures/render_texture.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
+#include "tests/support/pixels.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
@@ -291,21 +292,6 @@ class BannerLayers : public Panels {
  public:
   BannerLayers() : Panels(HostOptions::Display::kOffscreen) {}
 };
-
-/// The share of the area's pixels, given from the screen's lower left, that differ between the two pictures.
-double ShareChanged(const Picture& one, const Picture& other, const Rect& area) {
-  int changed = 0;
-  int all = 0;
-  for (int y = FloorToInt(area.yMin()); y < TruncToInt(std::ceil(area.yMax())); ++y) {
-    for (int x = FloorToInt(area.xMin()); x < TruncToInt(std::ceil(area.xMax())); ++x) {
-      ++all;
-      const Color32 a = one.At(x, y);
-      const Color32 b = other.At(x, y);
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++changed;
-    }
-  }
-  return all == 0 ? 1 : static_cast<double>(changed) / all;
-}
 
 // The revive's question comes while the defeat banner stays: the question is drawn whole, its title and its close
 // button above the banner's ribbon, as it is drawn with no banner under it.
