@@ -3,7 +3,8 @@
 -- until the stage before it is reached.
 local stage = item { size = { "wide", 250 },
   image("bg", "event/bg_event1", { fill = true }),
-  list("rewardlist", { at = "left", pos = { 24, 30 }, horizontal = true, scroll = false, gap = 6,
+  -- Level with the button, under the stage's name, which ran into the first reward's picture when they stood higher.
+  list("rewardlist", { at = "left", pos = { 24, 0 }, horizontal = true, scroll = false, gap = 6,
     node("reward", { size = { 110, 110 },
       part("item_box", { name = "itembox", at = "center", scale = 0.7 }),
       text("tip", "", { at = "bottom", size = { 110, 24 }, font = 14 }),

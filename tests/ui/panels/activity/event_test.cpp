@@ -7,8 +7,10 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "platform/host/screen.h"
+#include "platform/scene/transform.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
 #include "util/time/time_utils.h"
@@ -86,6 +88,40 @@ TEST_F(Panels, EventPanel_TheResultCardsHideTheReels) {
 PANEL_ROW(EventEnterPanel) {
   Offer(2 * 24 * kEventHour);
   return ShowNew<EventEnterPanel>(1);
+}
+
+// A stage's name and power ran into its first reward's picture: "Stage 1: Burning Fields" touched it. On every screen
+// each row's texts, as drawn, keep clear of its rewards and of its button.
+TEST_F(Panels, EventEnterPanel_AStagesTextsKeepClearOfItsRewards) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenEventEnterPanel());
+    WaitUntilShown(panel);
+    const Weak<Transform> rows = panel->FindChild("item_list")->transform();
+    int stages = 0;
+    for (int i = 0; i < rows->ChildCount(); ++i) {
+      const Weak<SceneObject> row = rows->Child(i)->sceneObject();
+      if (!row->IsActiveInHierarchy() || !mygui_ext::FindChild(row, "infobox")->IsActiveInHierarchy()) continue;
+      ++stages;
+      Array<Rect> texts;
+      for (const Weak<Text>& text : mygui_ext::FindChild(row, "infobox")->GetComponentsInChildren<Text>()) {
+        if (!text->text().empty()) texts.push_back(DrawnRect(*text));
+      }
+      Array<Rect> others{ScreenRect(*mygui_ext::FindChild(row, "btn_fight"))};
+      const Weak<Transform> rewards = mygui_ext::FindChild(row, "rewardlist")->transform();
+      for (int k = 0; k < rewards->ChildCount(); ++k) {
+        const Weak<SceneObject> reward = rewards->Child(k)->sceneObject();
+        if (reward->IsActiveInHierarchy()) others.push_back(ScreenRect(*reward->transform()->Child(0)->sceneObject()));
+      }
+      for (const Rect& text : texts) {
+        for (const Rect& other : others) EXPECT_FALSE(text.Overlaps(other)) << row->name;
+      }
+    }
+    EXPECT_EQ(stages, 2);
+    panel->Hide();
+    Step(2);
+  }
 }
 
 PANEL_ROW(EventEnterPanel_StarGroup) {
