@@ -1,7 +1,13 @@
-// The main screen's layout on every screen shape: the bars' captions, countdowns and sparkles clear of their
-// neighbours, the margins of the head, the money bar and the bottom bar, the activity strip's entrances, and the town's
-// titles and a selected building's buttons clear of the icons.
+// The main screen's layout on every screen shape: the bars' captions, countdowns, sparkles and the sign-in's bubble
+// clear of their neighbours, the margins of the head, the money bar and the bottom bar, the activity strip's entrances,
+// and the town's titles and a selected building's buttons clear of the icons.
 
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
+#include "features/task/sign_control.h"
+#include "platform/canvas/canvas_group.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/tasks.h"
 #include "tests/play/town/main_screen_play.h"
 
 namespace dravik {
@@ -584,6 +590,51 @@ TEST_F(MainScreen, TheTownHallsTitleStandsOnTheHallApartFromTheStatue) {
     const Rect hall = ModelOnScreen(kHall), statue = ModelOnScreen(kStatue);
     EXPECT_LT(DistanceOutside(centre, hall), DistanceOutside(centre, statue)) << screen;
   }
+}
+
+// While the next day of the sign-in waits, its bubble names that day's gift: beside the icon it stood on the summons'
+// caption and hid it. On every screen it stays clear of the bar's other icons and of the money bar, whose energy's
+// countdown hangs under it.
+TEST_F(MainScreen, TheSignInsBubbleStaysClearOfTheOtherIconsAndTheMoneyBar) {
+  GoToTown(MainUIMode::MainCity);
+  sandbox.game.ForEachSession([](Session& session) {
+    sandbox::SignIns& signs = sandbox::SubjectOf<sandbox::SignIns>(session);
+    signs.signed_days_num = 1;
+    signs.last_signed_day_time = sandbox::ServerTimeSec();
+  });
+  const auto next_point = Make<PackRecovery::Recovery>([](auto& point) {
+    point.sort_id = 1;
+    point.tm = TimeUtils::GetGameTimeSec() + 59 * 60 + 59;
+  });
+  CharacterModel& role = *PluginMM::character->model;
+  role.Recoverylist = Array<Ref<PackRecovery::Recovery>>{next_point};
+  role.Character->vit = role.Character->max_vit - 1;
+  role.EventCharacterUpdate.Invoke();
+  PluginMM::sign->model->GetSignInfo(SignModel::kMainSignId);
+  RunFor(1);
+  const Weak<SceneObject> bar = Screen()->FindChild("scroll_rect_topright/topright/topright");
+  ASSERT_TRUE(bar);
+  WaitUntil("the next day's caption", [&] {
+    const Weak<Text> caption = mygui_ext::FindChild<Text>(bar, "sign/desc/text", true, false);
+    return caption && !caption->text().empty();
+  });
+  // It fades in for five seconds of every fifteen.
+  const Weak<CanvasGroup> shown = mygui_ext::FindChild(bar, "sign/desc")->GetComponent<CanvasGroup>();
+  WaitUntil("the bubble in sight", [&] { return shown->alpha == 1; }, 16);
+  AtEveryShape([&](const std::string& screen, const Rect&) {
+    if (WantsPictures()) Screenshot(Format("MainScreen_SignInsBubble_{0}", screen));
+    const Rect bubble = ScreenRect(*mygui_ext::FindChild(bar, "sign/desc"));
+    for (int i = 0; i < bar->transform()->ChildCount(); ++i) {
+      SceneObject& icon = bar->transform()->Child(i)->OwningObject();
+      if (icon.name == "sign" || !icon.IsActiveInHierarchy()) continue;
+      for (const Rect& part : PartsOf(icon)) EXPECT_FALSE(bubble.Overlaps(part)) << icon.name << " at " << screen;
+    }
+    const Weak<SceneObject> money = Screen()->FindChild("top/money_bar");
+    EXPECT_FALSE(bubble.Overlaps(ScreenRect(*money))) << screen;
+    const Weak<Text> countdown = mygui_ext::FindChild<Text>(money, "energy_item/times");
+    ASSERT_TRUE(countdown->IsActiveAndEnabled() && !countdown->text().empty()) << screen;
+    EXPECT_FALSE(bubble.Overlaps(DrawnRect(*countdown))) << screen;
+  });
 }
 
 // The sign-in's calendar page shows the server's day of the month, and the next one after the server's midnight.
