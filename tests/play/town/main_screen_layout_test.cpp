@@ -594,7 +594,7 @@ TEST_F(MainScreen, TheTownHallsTitleStandsOnTheHallApartFromTheStatue) {
 
 // While the next day of the sign-in waits, its bubble names that day's gift: beside the icon it stood on the summons'
 // caption and hid it. On every screen it stays clear of the bar's other icons and of the money bar, whose energy's
-// countdown hangs under it.
+// countdown hangs under it on its plate.
 TEST_F(MainScreen, TheSignInsBubbleStaysClearOfTheOtherIconsAndTheMoneyBar) {
   GoToTown(MainUIMode::MainCity);
   sandbox.game.ForEachSession([](Session& session) {
@@ -631,9 +631,9 @@ TEST_F(MainScreen, TheSignInsBubbleStaysClearOfTheOtherIconsAndTheMoneyBar) {
     }
     const Weak<SceneObject> money = Screen()->FindChild("top/money_bar");
     EXPECT_FALSE(bubble.Overlaps(ScreenRect(*money))) << screen;
-    const Weak<Text> countdown = mygui_ext::FindChild<Text>(money, "energy_item/times");
-    ASSERT_TRUE(countdown->IsActiveAndEnabled() && !countdown->text().empty()) << screen;
-    EXPECT_FALSE(bubble.Overlaps(DrawnRect(*countdown))) << screen;
+    const Weak<SceneObject> countdown = mygui_ext::FindChild(money, "energy_item/times");
+    ASSERT_TRUE(countdown->IsActiveInHierarchy()) << screen;
+    EXPECT_FALSE(bubble.Overlaps(ScreenRect(*countdown))) << screen;
   });
 }
 
