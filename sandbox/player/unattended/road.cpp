@@ -8,6 +8,8 @@
 #include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/adventure/adventure_result_panel.h"
+#include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/map/tollgate_big_map2.h"
@@ -161,6 +163,19 @@ int32_t Road::NextStage() {
   return last ? last->id : 0;
 }
 
+bool Road::LeaveResult() {
+  // A festival's stage and an adventure's show their results over the battle, in windows that do not block what lies
+  // below and so are never the top one: the festival's scores go on to the campaign's rewards, over them.
+  const auto leave = [](const Ref<MyPanel2>& result, std::string_view button) {
+    if (!result || !result->IsShow()) return false;
+    const Weak<SceneObject> node = result->FindChild(button);
+    if (node && UIManager::IsCanInput(node)) ClientDriver::Click(ClientDriver::CenterOf(node));
+    return true;
+  };
+  return leave(UIManager::FindPanel<PeriodActTollgateResultPanel>(), "btn_next") ||
+         leave(UIManager::FindPanel<AdventureResultPanel>(), "btn_leave");
+}
+
 bool Road::TapInTop(std::string_view name) {
   const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
   const Weak<SceneObject> node = top ? FindIn(top->sceneObject(), name, true) : nullptr;
@@ -208,7 +223,7 @@ bool Road::Act() {
     _looked_at = top;
     _looked_since = AppTime::unscaledTime;
   }
-  if (!top) return AtHome();
+  if (!top) return LeaveResult() || AtHome();
   if (Is<VitTipPanel>(top)) return TakeEnergy();
   if (Is<CommonMessagePanel>(top) && std::exchange(_buys_energy, false)) return TapInTop("btn1");
   _waits_for_energy = false;

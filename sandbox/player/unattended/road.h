@@ -35,6 +35,8 @@ class Road {
   bool InLineUp(const ZhenrongPanel& lineup);
   /// Nothing covers the main screen at home.
   bool AtHome();
+  /// A mode's result over the battle that no window covers: its way on, once it takes a press; false when none shows.
+  static bool LeaveResult();
   /// Taps the node of that name in the window on top, once it takes a press; true also while it does not yet.
   bool TapInTop(std::string_view name);
   /// The stage to fight: the current one, or the line's last once every one is passed.

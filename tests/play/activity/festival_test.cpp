@@ -244,6 +244,26 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
   EXPECT_FALSE(mygui_ext::FindChild(list->GetItem(1), "lock")->IsActiveSelf()) << "the second opens with the first";
 }
 
+// The unattended player, as after an outage that fell on the fight, goes on from the scores, which neither block what
+// lies below them nor take the back key, through the rewards and home.
+TEST_F(FestivalPlay, TheUnattendedPlayerGoesOnFromAWonStagesScoresToHome) {
+  ReachTheFestival();
+  OpenTheEntrance();
+  Tap("activity_tollgate");
+  Tap(WaitForPanel<PeriodActTollgatePanel>()->FindChild<List>("content")->GetItem(0));
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  sandbox::SeedFights(1);
+  Tap("btn2");
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  WaitForPanel<PeriodActTollgateResultPanel>();
+  player.ReachHomeOrBoard();
+  EXPECT_TRUE(IsHome());
+  WaitForPanel<PeriodActTollgatePanel>();
+}
+
 /// The last stage opens two days after the festival's start: with the two before it played, it counts down, and a tap
 /// tells how long it has to wait.
 TEST_F(FestivalPlay, AStageThatHasNotOpenedCountsDownAndTellsItsWait) {
