@@ -33,6 +33,11 @@ std::string Teller() {
   return {};
 }
 
+bool HomeAgain() {
+  return Teller().empty() && ClientDriver::IsHome() && Network::IsConnected() &&
+         PluginMM::network->GetLoginState() == NetworkControl::LoginState::EnterScene;
+}
+
 }  // namespace
 
 RoundOutages::RoundOutages(ClientDriver& client, Mischief& mischief, Player& player, int count)
@@ -73,12 +78,6 @@ void RoundOutages::OnFrame() {
 
 void RoundOutages::Recover(std::string_view step, bool failed) {
   ClientDriver::WaitUntil("the outage's end", [&] { return _state == State::kMended; }, kMostOutageSeconds);
-  // The player answers what tells of the outage, and plays out a battle that it fell on, until home stands with the
-  // connection.
-  const auto home_again = [] {
-    return Teller().empty() && ClientDriver::IsHome() && Network::IsConnected() &&
-           PluginMM::network->GetLoginState() == NetworkControl::LoginState::EnterScene;
-  };
   // Rubbish in the stream can put the client and the server out of step without a word, which the game finds out
   // only when a reply is overdue: it must then tell the player as of any other outage.
   const auto in_step = [&] {
@@ -86,10 +85,8 @@ void RoundOutages::Recover(std::string_view step, bool failed) {
     return socket && _client.sandbox.game.IsSettledWith(*socket);
   };
   for (int told = 0;; ++told) {
-    const double give_up = HostClock::RealTime() + kPatienceSeconds;
-    while (!home_again() && HostClock::RealTime() < give_up) _player.Act();
-    ClientDriver::WaitUntil(Format("home again after outage {0} ({1}) on the step {2}", _made, _kind, step), home_again,
-                            0);
+    // The player answers what tells of the outage, and plays out a battle that it fell on.
+    ReachHome(Format("home again after outage {0} ({1}) on the step {2}", _made, _kind, step));
     const bool answers = ClientDriver::RunUntil([&] { return in_step() || !Teller().empty(); }, kPatienceSeconds);
     if (in_step()) break;
     if (!answers || told == kMostTellings)
@@ -109,6 +106,18 @@ void RoundOutages::Recover(std::string_view step, bool failed) {
   ScheduleNext();
 }
 
+void RoundOutages::ReachHome(std::string_view what) {
+  const double give_up = HostClock::RealTime() + kPatienceSeconds;
+  while (!HomeAgain() && HostClock::RealTime() < give_up) _player.Act();
+  ClientDriver::WaitUntil(what, HomeAgain, 0);
+}
+
+void RoundOutages::NotTakenAgain(std::string_view step, std::string_view why) {
+  HostLog::Info(Format("the step {0}, met once, was not taken again: {1}", step, why.substr(0, why.find('\n'))));
+  _not_taken_again.push_back(std::string(step));
+  ReachHome(Format("home again after the second try of the step {0}", step));
+}
+
 std::string RoundOutages::Summary() const {
   Array<std::string> kinds;
   for (const auto& [kind, times] : _kinds) kinds.push_back(Format("{0} {1}", times, kind));
@@ -118,8 +127,9 @@ std::string RoundOutages::Summary() const {
   for (const auto& [dialog, times] : _player.dialogs) answered.push_back(Format("{0} {1}", times, dialog));
   return Format(
       "{0} outages in the rounds, and the game went on: {1}; {2} steps failed and were taken again; told by "
-      "{3}; {4} answered",
-      _made, Join(kinds, ", "), _failed_steps, Join(tellers, ", "), Join(answered, ", "));
+      "{3}; {4} answered; {5} steps met once not taken again{6}",
+      _made, Join(kinds, ", "), _failed_steps, Join(tellers, ", "), Join(answered, ", "), _not_taken_again.size(),
+      _not_taken_again.empty() ? "" : ": " + Join(_not_taken_again, ", "));
 }
 
 }  // namespace dravik::sandbox

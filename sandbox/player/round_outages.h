@@ -18,12 +18,13 @@ class RoundOutages : public Tour::SoakTrouble {
   void Arm(bool armed) override { _armed = armed; }
   bool Fell() const override { return _state != State::kQuiet; }
   void Recover(std::string_view step, bool failed) override;
+  void NotTakenAgain(std::string_view step, std::string_view why) override;
   bool Done() const override { return _made == _count; }
 
   /// The errors logged from each outage until home showed again, which it explains.
   int Errors() const { return _errors; }
   /// "50 outages in the rounds, and the game went on: 12 cut, ...; told by NetworkStatusPanel 20, ...; 31 ...
-  /// answered".
+  /// answered; 2 steps met once not taken again: StageWon, ...".
   std::string Summary() const;
 
  private:
@@ -32,6 +33,8 @@ class RoundOutages : public Tour::SoakTrouble {
   /// Once a frame: breaks and mends the network when their frames come, and notes what tells the player.
   void OnFrame();
   void ScheduleNext();
+  /// The player answers what stands over home and plays out a battle, until home stands with the connection.
+  void ReachHome(std::string_view what);
 
   ClientDriver& _client;
   Mischief& _mischief;
@@ -51,6 +54,8 @@ class RoundOutages : public Tour::SoakTrouble {
   std::map<std::string, int> _kinds;
   std::map<std::string, int> _tellers;
   int _failed_steps = 0;
+  /// Steps met once whose second try found what they show used up.
+  Array<std::string> _not_taken_again;
   const Ref<Object> _owner = New<Object>();
   const Action<> _note{_owner, [this] { OnFrame(); }};
 };

@@ -444,19 +444,21 @@ Array<Ref<MyPanel2>> HomeAgain(const Array<Ref<MyPanel2>>& home) {
 
 /// Runs the steps one after the other, each from home and back to it, and adds the classes of their windows to
 /// `opened`.
-/// With `home`, the windows of home itself, what came up over home between two steps is closed before the next, as
-/// a player would: in a soak's later rounds the town shows on an entry what a new day or a mode's end brought, such as
-/// an activity's entrance, at whichever step comes back to it first. Once `trouble` has fallen on a step, the game is
-/// brought home again and `home` names home's windows anew; a step that failed is then taken again, without trouble.
+/// With `home`, the windows of home itself, and `strays_closed`, what came up over home between two steps is closed
+/// before the next, as a player would: in a soak's later rounds the town shows on an entry what a new day or a mode's
+/// end brought, such as an activity's entrance, at whichever step comes back to it first. Once `trouble` has fallen on
+/// a step, the game is brought home again and `home` names home's windows anew; a step that failed is then taken
+/// again, without trouble, and must reach its window, unless it is one that an account meets once.
 void RunSteps(ClientDriver& driver, const Array<Step>& steps, const Optional<Files::Path>& pictures, std::ostream& out,
-              Array<std::string>& opened, Array<Ref<MyPanel2>>* home = nullptr, Tour::SoakTrouble* trouble = nullptr) {
+              Array<std::string>& opened, Array<Ref<MyPanel2>>* home = nullptr, bool strays_closed = false,
+              Tour::SoakTrouble* trouble = nullptr) {
   bool left_awaited = false;
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step& step = steps[index];
     std::set<std::string> awaited;
     for (size_t later = index + 1; later < steps.size() && steps[later].file == step.file; ++later)
       awaited.insert(steps[later].name);
-    const auto take = [&, from_home = home && !left_awaited] {
+    const auto take = [&, from_home = home && strays_closed && !left_awaited] {
       if (from_home) {
         const bool strays = ShownWindows().Any([&](const Ref<MyPanel2>& window) {
           return !home->Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
@@ -480,7 +482,19 @@ void RunSteps(ClientDriver& driver, const Array<Step>& steps, const Optional<Fil
       trouble->Arm(false);
       trouble->Recover(step.name, /*failed=*/true);
       if (home) *home = HomeAgain(*home);
-      take();
+      if (!OnceSteps().contains(step.name)) {
+        take();
+      } else {
+        // What an account meets once may have been used up by the first try, whose request the server took before
+        // the outage lost its answer, or by the recovery, which plays out the battle that it fell on: the second try
+        // of such a step may find the window gone for good. The game's going on is what counts then.
+        try {
+          take();
+        } catch (const std::exception& again) {
+          trouble->NotTakenAgain(step.name, again.what());
+          if (home) *home = HomeAgain(*home);
+        }
+      }
       trouble->Arm(true);
       continue;
     }
@@ -567,12 +581,12 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
     const double began = wall();
     const int64_t server_began = TimeUtils::GetServerTimeSec();
     Array<std::string> opened;
-    // The first round's steps come once to an account, and the trouble would leave them half done.
-    const bool troubled = trouble && result.rounds > 0;
-    if (troubled) trouble->Arm(true);
-    RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened,
-             result.rounds == 0 ? nullptr : &home, troubled ? trouble : nullptr);
-    if (troubled) trouble->Arm(false);
+    // The first round takes its steps as the tour does, and the later ones close what came up over home in between;
+    // the trouble falls on every round's steps, the first round's once-only ones too.
+    if (trouble) trouble->Arm(true);
+    RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened, &home, result.rounds > 0,
+             trouble);
+    if (trouble) trouble->Arm(false);
     round_seconds = TimeUtils::GetServerTimeSec() - server_began;
     ++result.rounds;
     const Holdings now = settled();

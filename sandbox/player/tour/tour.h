@@ -112,13 +112,16 @@ struct SoakResult {
 class SoakTrouble {
  public:
   virtual ~SoakTrouble() = default;
-  /// It may fall only while armed: during the steps of the rounds after the first.
+  /// It may fall only while armed: during the steps of the rounds.
   virtual void Arm(bool armed) = 0;
   /// It has fallen since it was last over, and so may be what a step's failure came of.
   virtual bool Fell() const = 0;
   /// Waits for it to end, answers what it brought as a player would until home shows again, and notes whether the
   /// step failed. Throws when the game does not get there.
   virtual void Recover(std::string_view step, bool failed) = 0;
+  /// The second try of a step that an account meets once failed too, as what it shows was used up by the first try
+  /// or the recovery: brings the game home again as a player would. Throws when the game does not get there.
+  virtual void NotTakenAgain(std::string_view step, std::string_view why) = 0;
   /// The rounds go on past their minutes until it has fallen as often as it was told.
   virtual bool Done() const = 0;
 };
