@@ -12,6 +12,7 @@
 #include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -231,6 +232,8 @@ bool Road::Act() {
   if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
   if (Is<FailTipsPanel>(top)) return TapInTop("hint");
   if (Is<FightFailPanel>(top)) return TapInTop("btn_sure");
+  // The festival boss's result offers a fight again beside the way back.
+  if (Is<ActiveBossFinishPanel>(top)) return TapInTop("btn_return");
   if (const auto lineup = As<ZhenrongPanel>(top)) return InLineUp(*lineup);
   if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
     _fruitless = 0;

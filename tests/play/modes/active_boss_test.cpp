@@ -281,6 +281,21 @@ TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBring
 
 /// The day's first opening by the entrance chooses the difficulty of the best rank held, the higher on a tie; a later
 /// opening of the same day starts at the first.
+// The unattended player, as after an outage that fell on the fight, leaves the result by its way back, not the fight
+// again beside it.
+TEST_F(ActiveBossPlay, TheUnattendedPlayerLeavesTheResultByItsWayBack) {
+  ReachTheFestival();
+  sandbox::SeedFights(1);
+  OpenBoss();
+  const int entries = sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size();
+  FightToTheFinish();
+  WaitForPanel<ActiveBossFinishPanel>();
+  sandbox::Player player;
+  player.ReachHomeOrBoard();
+  EXPECT_TRUE(IsHome());
+  EXPECT_EQ(sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size(), entries + 1) << "no fight again";
+}
+
 TEST_F(ActiveBossPlay, TheDaysFirstOpeningChoosesTheDifficultyOfTheBestRankHeld) {
   ReachTheFestival();
   SampleActiveBoard(1, 9);
