@@ -25,6 +25,7 @@
 #include "features/task/sign_control.h"
 #include "net/records/active.h"
 #include "platform/host/screen.h"
+#include "platform/scene/scene_object.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
