@@ -163,6 +163,21 @@ TEST_F(Mail, ANoticesLinkReadsAsItsWords) {
   }
 }
 
+// The questionnaire's link opens the questionnaire's page, whose address the package's settings give.
+TEST_F(Mail, TheQuestionnairesLinkOpensItsPage) {
+  ReachHome();
+  const auto mailbox = OpenMailbox();
+  const auto content = Open(mailbox, "Tell us what you think");
+  Array<std::string> opened;
+  LogHook hook([&](LogLevel, std::string_view line) {
+    if (Contains(line, "Not opened in a browser: ")) opened.push_back(std::string(line));
+  });
+  TapLink(content->FindChild("content"), "question&id=spring_survey");
+  RunFor(0.5);
+  ASSERT_EQ(opened.size(), 1U);
+  EXPECT_THAT(opened[0], testing::EndsWith("https://dravik.invalid/survey/index.php"));
+}
+
 // The server's word of a new notice asks for that sort again, and the open list shows what came.
 TEST_F(Mail, ANewNoticeWhileTheMailboxIsOpenShowsInIt) {
   ReachHome();
