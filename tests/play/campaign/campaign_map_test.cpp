@@ -291,6 +291,27 @@ TEST_F(CampaignMap, AWonDuelLeadsBackToTheMapWithTheNextStageOpen) {
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111020);
 }
 
+/// A login again forgets the campaign's progress until the server pushes it anew. A map that the game opens meanwhile,
+/// as the return from a battle does, waits in its world view and opens the current island once the progress comes,
+/// whose leave button and the bottom menu then lead the player home.
+TEST_F(CampaignMap, AMapOpenedBeforeTheProgressCameOpensItsIslandWhenTheProgressComes) {
+  ReachHome();
+  TollgateModel& model = *PluginMM::tollgate->model;
+  const int32_t passed = model.PassedStage();
+  model.OnRestart();
+  PluginMM::mainCity->ShowTollgatePanelForScene();
+  RunFor(1);
+  EXPECT_FALSE(View().isexpand);
+  EXPECT_FALSE(View().FindChild("btn_leave")->IsActiveSelf());
+
+  Progress(passed);
+  WaitUntil("the island", IslandOpen);
+  Tap("btn_leave");
+  WaitUntil("the world view", [] { return !View().isexpand && View().canMove; });
+  Tap("return_home");
+  WaitUntil("home", [] { return !PluginMM::mainCity->IsTollgatePanelVisable(); });
+}
+
 /// The same from the home without the town, which shows the map as its screen.
 TEST_F(CampaignMap, TheMainRoadLeadsFromTheHomeWithoutTheTownToo) {
   sandbox::SeedFights(1);

@@ -90,7 +90,8 @@ void TollgateBigMap2::UpdateUI() {
   InitConfig();
   _bgmove->isopen = true;
   const Ref<TollgateModel> model = _model;
-  if (!model || !model->tollgote_info) return;
+  awaits_progress = !model || !model->tollgote_info;
+  if (awaits_progress) return;
   isexpanding = false;
   canMove = true;
   isexpand = false;

@@ -25,7 +25,8 @@ class TollgateBigMap2 : public UILogic {
 
   TollgateBigMap2();
 
-  /// Each opening of the map: the islands' states, then the island to open by itself.
+  /// Each opening of the map: the islands' states, then the island to open by itself. Before the campaign's progress
+  /// has come, as after a login again, it stops at the world view's bounds and waits for the progress.
   void UpdateUI();
   /// Back to the world view, when the map closes.
   void initMap();
@@ -96,6 +97,7 @@ class TollgateBigMap2 : public UILogic {
   bool enter_by_click = false;  ///< The player opened the map, rather than the return from a battle.
   int32_t cardshowdelay = 0;
   int32_t chapter_zero = 10100;  ///< The prologue's chapter.
+  bool awaits_progress = false;  ///< The last refresh stopped for want of the campaign's progress.
 
  protected:
   void OnInit() override;

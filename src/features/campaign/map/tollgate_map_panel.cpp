@@ -87,6 +87,7 @@ TollgateMapPanel::TollgateMapPanel()
   model->EventMapStatus.AddLisenter(this, &TollgateMapPanel::HandleMapEvent);
   model->EventMapMenuShow.AddLisenter(this, &TollgateMapPanel::HandleMapMenuEvent);
   model->EventTollgateRewardGet.AddLisenter(this, &TollgateMapPanel::HandleGetReward);
+  model->EventTollgateUpdate.AddLisenter(this, &TollgateMapPanel::HandleProgress);
   PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &TollgateMapPanel::HandleFuncChange);
   chat = AddChild<ChatLogic>("bottom_info/chat_info");
   task = AddChild<TaskListLogic>("bottom_info/tasklist");
@@ -274,6 +275,13 @@ void TollgateMapPanel::HandleGetReward(int32_t tollgate_id) {
 
 void TollgateMapPanel::HandleFuncChange() {
   if (sceneObject()) ShowItems();
+}
+
+void TollgateMapPanel::HandleProgress() {
+  const Ref<TollgateBigMap2> view = _big_map1;
+  const Weak<SceneObject> object = sceneObject();
+  if (!view || !view->awaits_progress || !object || !object->IsActiveSelf() || !view->LocalVisible()) return;
+  view->UpdateUI();
 }
 
 Routine TollgateMapPanel::_PlayChange() {

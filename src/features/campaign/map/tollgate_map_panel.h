@@ -58,6 +58,8 @@ class TollgateMapPanel : public MyPanel2 {
   void HandleMapMenuEvent();
   void HandleGetReward(int32_t tollgate_id);
   void HandleFuncChange();
+  /// The progress came: a map opened before it, as after a login again, is drawn now as its opening would have.
+  void HandleProgress();
   /// The strip off, the money bar on and the world's view chosen.
   void UpdateUI();
   /// The task strip and the bottom menu's buttons, by the features open.
