@@ -65,11 +65,15 @@ dravik_precompiled(dravik_pch HEADERS src/base/base.h)
 
 # DRAVIK_UNITY_BATCH, where set, compiles a target's files in batches of at most that many files of one folder, each
 # batch as one file that includes them, so that the headers and templates that a folder's files share are compiled
-# once for the batch. The files of a folder are split into batches of about equal size; a file alone in its folder, or
-# one marked SKIP_UNITY_BUILD_INCLUSION, compiles on its own. A batch compiles whole when one of its files changes, and
-# a file added to a folder moves only that folder's batches. The files of a batch share their file-local names, so two
-# files of one folder never both define the same one.
+# once for the batch. DRAVIK_UNITY_KB, where set, also holds a batch to about that many kilobytes of source: a folder
+# of long files (the play tests') takes more batches, since a batch's compile grows with its source, and the heaviest
+# batch is the last step of a rebuild that touches it. The files of a folder are split into batches of about equal
+# count; a file alone in its folder, or one marked SKIP_UNITY_BUILD_INCLUSION, compiles on its own. A batch compiles
+# whole when one of its files changes, and a file added to a folder moves only that folder's batches (as does a
+# folder's source passing a multiple of DRAVIK_UNITY_KB, at the next configure). The files of a batch share their
+# file-local names, so two files of one folder never both define the same one.
 set(DRAVIK_UNITY_BATCH 0 CACHE STRING "Compile each folder's files in batches of this many (0: each file alone)")
+set(DRAVIK_UNITY_KB 0 CACHE STRING "Hold each batch to about this many kilobytes of source (0: no bound)")
 function(dravik_unity target)
   if(NOT DRAVIK_UNITY_BATCH)
     return()
@@ -84,6 +88,14 @@ function(dravik_unity target)
       string(MAKE_C_IDENTIFIER "${folder}" key)
       list(APPEND folders ${key})
       list(APPEND "files_${key}" ${source})
+      if(DRAVIK_UNITY_KB)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE path)
+        file(SIZE ${path} size)
+        if(NOT DEFINED "bytes_${key}")
+          set("bytes_${key}" 0)
+        endif()
+        math(EXPR "bytes_${key}" "${bytes_${key}} + ${size}")
+      endif()
       set("folder_${key}" ${folder})
     endif()
   endforeach()
@@ -94,6 +106,15 @@ function(dravik_unity target)
       continue()
     endif()
     math(EXPR batches "(${count} + ${DRAVIK_UNITY_BATCH} - 1) / ${DRAVIK_UNITY_BATCH}")
+    if(DRAVIK_UNITY_KB)
+      math(EXPR by_size "(${bytes_${key}} + ${DRAVIK_UNITY_KB} * 1000 - 1) / (${DRAVIK_UNITY_KB} * 1000)")
+      if(by_size GREATER batches)
+        set(batches ${by_size})
+      endif()
+      if(batches GREATER count)
+        set(batches ${count})
+      endif()
+    endif()
     # The batch's name gives its folder with "-" for "/", which the packer's list of objects reads.
     string(REPLACE "/" "-" name "${folder_${key}}")
     set(index 0)
