@@ -1,19 +1,27 @@
 // The campaign's windows on the road from home to a stage: the map, a stage's entry and, through the editor, its
 // battle, rating and rewards; and the rune that a stage not reached yet brings.
 
+#include "core/module/plugin_mm.h"
 #include "features/bag/rune/rune_panels.h"
+#include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/system/account_bind_panel.h"
+#include "platform/scene/scene_object.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
+#include "sandbox/player/unattended/story_taps.h"
 #include "sandbox/server/campaign/fights.h"
 #include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -42,6 +50,28 @@ Ref<TollgatePassOKPanel> WinNextStage(ClientDriver& driver) {
 }
 
 }  // namespace
+
+/// A chapter's conquest ends in the world view over the island it unlocked, with the leave button and the menus
+/// hidden: the way on is a tap on that island, whose leave button then leads back to the world, where the way home
+/// shows.
+TOUR_CLOSE(TollgateMapPanel) {
+  const Ref<TollgateMapPanel> map = UIManager::FindPanel<TollgateMapPanel>();
+  const Ref<TollgateBigMap2> view = map ? map->_big_map1.Lock() : nullptr;
+  if (!view) return;
+  const auto shows = [&](std::string_view button) {
+    const Weak<SceneObject> node = ClientDriver::FindNode(button);
+    return node && node->IsActiveInHierarchy();
+  };
+  const auto settled = [&] { return view->canClick && !view->isexpanding; };
+  ClientDriver::WaitUntil("the map settled", settled);
+  if (view->isexpand || shows("btn_leave") || shows("return_home")) return;
+  const Weak<SceneObject> island = view->FindSlot(PluginMM::tollgate->model->curInfo.cur_chapter_id);
+  const Weak<SceneObject> button = island ? mygui_ext::FindChild(island, "btn_chapter", false, false) : nullptr;
+  if (!button || !button->IsActiveInHierarchy()) return;
+  ClientDriver::Tap(button);
+  // The island of a chapter that the campaign has come to tells its story first.
+  TapStoriesOnUntil("the unlocked island", [&] { return settled() && view->isexpand; });
+}
 
 TOUR_STEP(CampaignMap) { return Roads::OpenCampaignMap(driver); }
 

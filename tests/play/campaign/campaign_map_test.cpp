@@ -54,6 +54,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/client_driver.h"
+#include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/fights.h"
@@ -758,6 +759,21 @@ TEST_F(CampaignMap, AChapterEndsInItsConquestAndTheNextIslandsCloudLifts) {
     DB::RuneBaseMap[1071]->get = false;
     Progress(101100);  // Back to the sample player's start.
   }
+}
+
+/// A conquest ends in the world view with the leave button and the menus hidden, and only the new island's tap goes
+/// on: the tour's closing of the map takes it, and then the way home.
+TEST_F(CampaignMap, TheTourClosesTheMapThatAConquestLeftOverTheNewIsland) {
+  ReachHome();
+  const Array<Ref<MyPanel2>> home = sandbox::Tour::ShownWindows();
+  OpenMap();
+  ReturnFromChapterEnd();
+  WaitUntil("the conquest", [] { return View().IsTaskRuning("ConquerPvP"); });
+  WaitUntil("the conquest's end", [] { return !View().IsTaskRuning("ConquerPvP"); }, 10);
+  ASSERT_FALSE(View().isexpand);
+  sandbox::Tour::CloseBackTo(home);
+  EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
+  Progress(101100);  // Back to the sample player's start.
 }
 
 /// A stage with several rewards cycles them on its icon; a new fill of the path moves the cycle to the new icon.
