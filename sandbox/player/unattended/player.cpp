@@ -257,6 +257,9 @@ bool Player::AnswerDialog() {
     ClientDriver::Click(ClientDriver::CenterOf(close));
     return true;
   }
+  // A window opened by a tap that slipped under it while it loaded lies over it and may cover its close button; the
+  // season's window takes no back key, so the one over it is closed first.
+  if (CloseWindowOver(cover)) return true;
   ClientDriver::PressBack();
   return true;
 }

@@ -110,7 +110,8 @@ Optional<Vector2> PressablePoint(const Weak<SceneObject>& node) {
   return std::nullopt;
 }
 
-/// A window that does not hold the screen, but lies over the one on top, goes by its own close button.
+}  // namespace
+
 bool CloseWindowOver(const Ref<MyPanel2>& top) {
   const Array<Ref<IPanel>> over = UIChain::GetPanelListOverPanel(top);
   for (int i = over.size() - 1; i >= 0; --i) {
@@ -126,6 +127,8 @@ bool CloseWindowOver(const Ref<MyPanel2>& top) {
   }
   return false;
 }
+
+namespace {
 
 Ref<TollgateMapPanel> Map() {
   const Ref<TollgateMapPanel> map = PluginMM::mainCity ? PluginMM::mainCity->tollgate_map_panel() : nullptr;

@@ -9,6 +9,10 @@ class ZhenrongPanel;
 
 namespace dravik::sandbox {
 
+/// A window that does not hold the screen, but lies over the one on top, goes by its own close button: true when one
+/// was pressed.
+bool CloseWindowOver(const Ref<MyPanel2>& top);
+
 /// The taps of a player on the way from home to the campaign's next stage and back: home's "risk", the hub's
 /// campaign card, the current stage on the map (the new island first, after a conquest), its entry, the line-up's
 /// fight button, with a whole team, then the battle's rating and rewards, which lead home and to the map again. On the
