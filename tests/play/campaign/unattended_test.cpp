@@ -1,11 +1,15 @@
 // Whole battles, played by the player of `./run --headless`.
 
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/task/season/lantu_panels.h"
 #include "platform/render/graphics.h"
 #include "resource/loading/game_res_pool.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
+#include "tests/ui/panels/modes/active_boss_samples.h"
+#include "ui/framework/panel/ui_chain.h"
 
 namespace dravik {
 namespace {
@@ -33,6 +37,23 @@ TEST_F(UnattendedTest, ASensiblePlayerWins) { EXPECT_TRUE(Wins(Player::Style::kS
 TEST_F(UnattendedTest, ACarelessPlayerLoses) { EXPECT_FALSE(Wins(Player::Style::kCareless, 10)); }
 
 class MeteredBattle : public DrawnPlayTest {};
+
+// The rankings, opened by a tap that reached the activity's page while the season's window was still loading, lie
+// over it and cover its close button; the season's window takes no back key. The player closes the rankings first.
+TEST_F(UnattendedTest, APlayerClosesAWindowThatCoversTheCloseButtonOfTheOneOnTop) {
+  Boot();
+  ReachHome();
+  SampleActivity();
+  SampleActiveBosses();
+  SampleActiveBoard(1);
+  const Ref<LantuMainPanel> season = LantuMainPanel::ShowPanel();
+  const Ref<ActiveBossTopListPanel> rankings = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntil("both windows", [&] { return season->Visible() && rankings->Visible(); });
+  ASSERT_EQ(UIChain::GetPanelListOverPanel(season).IndexOf(rankings), 0);
+  Player player;
+  player.ReachBattle();
+  EXPECT_FALSE(season->IsShow() || rankings->IsShow());
+}
 
 TEST_F(MeteredBattle, ADryMeterTakesOnlyDryFramesAndARasterisedOneOnlyDrawnOnes) {
   Boot();
