@@ -26,6 +26,7 @@
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/player/tour/tour.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
@@ -76,8 +77,8 @@ class DaxueWindows : public TownPlay {
     WaitUntil("the university's window", [&] { return panel->Visible(); });
     return panel;
   }
-  /// Kael's charter researched and claimed through the model, as the town's head button would.
-  void ResearchKael() {
+  /// Kael's charter researched and bought out through the model, its claim left to the bubble over the building.
+  void ResearchKaelUnclaimed() {
     Give("gold", 100);
     AlchemyModel& model = *PluginMM::alchemy->model;
     model.SendC2M_LIAN_JIN_HOUSE_MAIN();
@@ -86,6 +87,10 @@ class DaxueWindows : public TownPlay {
     town().SpeedUpBuilding(kWindowDaxue, 27, At(kWindowDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
     WaitUntil("the research done",
               [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  }
+  /// Kael's charter researched and claimed through the model, as the town's head button would.
+  void ResearchKael() {
+    ResearchKaelUnclaimed();
     PluginMM::alchemy->SendResearch(At(kWindowDaxue), kWindowKaelCharter);
     WaitUntil("the claim", [] { return WorkOf(kWindowDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE; });
     const auto message = WaitForPanel<DaxueMessagePanel>();
@@ -140,6 +145,15 @@ TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
   EXPECT_EQ(message->type, 0);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
   EXPECT_EQ(WorkOf(kWindowDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+}
+
+// A research left done, as a lost connection can leave it, floats its bubble over the building: the road to the order
+// claims it by the bubble first, closes the message, and goes on to the order's window.
+TEST_F(DaxueWindows, TheRoadToTheOrderClaimsAResearchLeftDoneByItsBubble) {
+  ResearchKaelUnclaimed();
+  EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"DaxueOrder"}), Array<std::string>{"DaxueCreatePanel"});
+  EXPECT_EQ(WorkOf(kWindowDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
 }
 
 // Up to level 3 the previews are the next level, 5 and 20; up to 9 the next, 11 and 20; up to 17 the next, 19 and 20.
