@@ -163,7 +163,10 @@ Player::Outcome Player::PlayBattle() {
   _scroll_due = ++BattlesBegun() % kBattlesAScroll == 0;
   const Weak<fight::Battle> battle = CurrentBattle();
   while (battle && !battle->IsEnd && battle->Round < kMostRounds) PlayMove();
-  if (!battle || !battle->IsEnd) throw Error("The battle was never decided");
+  if (!battle || !battle->IsEnd) {
+    const std::string how = battle ? Format("in {0} rounds", battle->Round) : std::string("before it was left");
+    throw Error(Format("The battle was never decided, {0} ({1})", how, DescribeGame()));
+  }
   return {.is_win = battle->IsWin, .rounds = battle->Round};
 }
 
