@@ -178,6 +178,41 @@ TEST(WindowRoad, TheChampionshipsEditorIsConfirmedByItsOkWhereverThePickerPutsIt
   }
 }
 
+// The championship's battle ends when its finish shows, known by its OK's face, however long something covers AUTO: a
+// light piece of the board, of the OK's colour where the OK may stand, is no finish.
+TEST(WindowRoad, TheChampionshipsBattleEndsWhenItsFinishShowsNeverOnALightPiece) {
+  constexpr Colour kLight{230, 161, 24};
+  for (const bool finishes : {false, true}) {
+    Played played(540, 1170);
+    PaintedDisplay& display = played.display;
+    const Point ok_from = played.road.At("c", 380, 1400);
+    const Point ok_to = played.road.At("c", 700, 1500);
+    const auto within = [](Point p, Point from, Point to) {
+      return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
+    };
+    // AUTO covered throughout, a light piece as wide as the board's at (320, 752) of the window, and from a minute on
+    // the finish.
+    display.paint = [&](Point p) {
+      if (std::abs(p.x - 330) <= 8 && std::abs(p.y - 772) <= 7) return kLight;
+      return finishes && display.now >= 60 && within(p, ok_from, ok_to) ? Road::kOrange : Colour{};
+    };
+    std::vector<Point> taps;
+    display.on_tap = [&](Point point) { taps.push_back(point); };
+    played.road.ChampionshipFight();
+    ASSERT_FALSE(taps.empty());
+    EXPECT_TRUE(played.Near(taps[0], "tr", 906, 62));  // AUTO
+    if (finishes) {
+      EXPECT_FALSE(played.road.failed()) << played.errors.str();
+      ASSERT_EQ(taps.size(), 2);
+      EXPECT_TRUE(within(taps[1], ok_from, ok_to)) << taps[1].x << "," << taps[1].y;
+    } else {
+      EXPECT_EQ(taps.size(), 1);
+      EXPECT_TRUE(played.road.failed());
+      EXPECT_NE(played.errors.str().find("no championship-finish after 10 s"), std::string::npos);
+    }
+  }
+}
+
 /// A board of 8 x 5 cells of 10 pixels, ice but for the pieces given.
 Picture Board(const std::vector<std::tuple<int, int, Colour>>& pieces) {
   Picture board{80, 50, std::vector<Colour>(80 * 50, kIce)};

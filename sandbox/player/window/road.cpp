@@ -169,6 +169,16 @@ void Road::Hold(std::string_view anchor, int x, int y, double seconds) {
   Wait(0.6);
 }
 
+bool Road::Across(std::string_view anchor, int from_x, int to_x, int y, Colour colour) {
+  const Point from = At(anchor, from_x, y);
+  const Point to = At(anchor, to_x, y);
+  const Picture row = _display.Grab(from.x, from.y, to.x - from.x + 1, 1);
+  for (int x = 0; x < row.width; ++x) {
+    if (!Near(row.At(x, 0), colour, 32)) return false;
+  }
+  return true;
+}
+
 /// Taps the first button of that colour at X between the heights FROM and TO.
 void Road::TapOrange(int x, int from, int to, Colour colour) {
   if (const auto y = ButtonAt("c", x, from, to, colour)) Tap("c", x, *y);

@@ -52,6 +52,8 @@ class Road {
   /// The first height, in steps of 12 from FROM to TO, at which X shows a button of that colour.
   std::optional<int> ButtonAt(std::string_view anchor, int x, int from, int to, Colour colour);
   std::optional<int> ButtonAt(int x, int from, int to) { return ButtonAt("c", x, from, to, kOrange); }
+  /// Whether the window shows about that colour at every pixel of the row at Y from FROM_X to TO_X.
+  bool Across(std::string_view anchor, int from_x, int to_x, int y, Colour colour);
   /// Waits up to SECONDS for the screen NAME, known by CHECK, and keeps its picture; a screen that does not come gets
   /// its picture all the same and a line on the errors, and fails the road.
   bool Await(const std::string& name, int seconds, const std::function<bool()>& check);
@@ -64,6 +66,8 @@ class Road {
   void CloseOffers(const std::vector<Point>& spots);
   /// The championship's line-up editor, awaited as the screen NAME, filled, confirmed and its foot's button tapped.
   void ChampionshipTeam(const std::string& name);
+  /// The championship's battle by AUTO from its line-up until its finish shows, and the finish's OK.
+  void ChampionshipFight();
 
   /// Where the enemies stand over the board's 8 columns: how surely one stands above each (1 for surely, a fraction
   /// for maybe, 0 for none) and the element of its health bar, from a picture of the field from the layout's height
@@ -143,7 +147,8 @@ class Road {
   void EnterStage();
   void Stage(int x, int y);
   void ByHand();
-  void AutoBattle(const std::string& name, int seconds);
+  void AutoBattle(const std::string& name, int seconds, const std::function<bool()>& ended = {});
+  std::optional<int> FinishAt();
   void ArenaHome();
   void CardSettled();
   void TownHall();

@@ -108,15 +108,17 @@ void Road::ByHand() {
   }
 }
 
-// A battle by AUTO, with the lessons' pages tapped on, until something covers the battle's AUTO button for three looks
-// in a row, up to SECONDS: the battle's end. AUTO goes on again where a lesson held it back.
-void Road::AutoBattle(const std::string& name, int seconds) {
+// A battle by AUTO, with the lessons' pages tapped on, up to SECONDS, until ENDED shows the window of its end, or else
+// until something covers the battle's AUTO button for three looks in a row. AUTO goes on again where a lesson held it
+// back.
+void Road::AutoBattle(const std::string& name, int seconds, const std::function<bool()>& ended) {
   Wait(5);
   Shot(name);
   Tap("tr", 906, 62);  // AUTO
   int covered = 0;
-  for (int waited = 0; waited < seconds && covered < 3; waited += 3) {
+  for (int waited = 0; waited < seconds && (ended || covered < 3); waited += 3) {
     Wait(2.4);
+    if (ended && ended()) break;  // before a tap, which could fall on its button
     if (Looks("tr", 906, 48, kAutoOff)) {
       Tap("tr", 906, 62);
       covered = 0;

@@ -408,13 +408,26 @@ void Road::Championship() {
   Await("championship-versus", 10, [this] { return ButtonAt("b", 880, 1760, 1880, kOrange).has_value(); });
   Tap("b", 850, 1816);
   ChampionshipTeam("attack-team");
-  AutoBattle("championship-battle", 300);
-  // Its OK, lower under a won fight's rewards.
-  Await("championship-finish", 10, [this] { return ButtonAt(640, 1150, 1620).has_value(); });
-  TapOrange(640, 1150, 1620);
+  ChampionshipFight();
+  GoHome();
+}
+
+// The finish's OK, lower under a won fight's rewards: where its right shows orange, its face is orange from its left
+// edge to its label, wider than any piece of the board, whose light pieces are of its colour.
+std::optional<int> Road::FinishAt() {
+  for (int y = 1150; y <= 1620; y += 12) {
+    if (Looks("c", 640, y, kOrange) && Across("c", 420, 500, y, kOrange)) return y;
+  }
+  return std::nullopt;
+}
+
+// Until the finish shows, however long something covers AUTO, since skills' cut-ins may follow each other.
+void Road::ChampionshipFight() {
+  AutoBattle("championship-battle", 300, [this] { return FinishAt().has_value(); });
+  Await("championship-finish", 10, [this] { return FinishAt().has_value(); });
+  if (const auto y = FinishAt()) Tap("c", 640, *y);
   Wait(4);
   Shot("championship-after");
-  GoHome();
 }
 
 // The event stages' slot machine from the hub's fourth card: the offer drawn, a roll paid with a roll coin after its
