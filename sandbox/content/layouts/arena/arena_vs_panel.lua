@@ -16,7 +16,8 @@ local function topinfo(extra)
     column { gap = 4,
       text("player_name", "", { font = "heading", color = "gold", w = 460, align = "left", shrink = true }),
       text("gang_name", "", { font = "small", color = "dim", w = 460, align = "left", active = false }),
-      row { gap = 24,
+      -- Flush left under the name, so that long figures stop short of the note at the card's right.
+      row { gap = 24, w = 460, align = "left",
         row("power", { gap = 8, tap = true, image("pic", "round", { size = 36, color = "#fffae6",
           image("icon", "hero_card/icon_pmw", { fill = 2 }) }), text("Text", "", { font = "body", color = "gold", rich = true }) }),
         row("arena_points", { gap = 8, text("icon", "#578", { font = "body", rich = true }), text("text_points", "", { font = "body", color = "gold" }) }),

@@ -18,6 +18,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "platform/animation/clip_player.h"
+#include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
@@ -325,7 +326,12 @@ Weak<ParticalInstance> CityBuildingTotalPanel::UpdateTeamItem(const Weak<SceneOb
     StartTask(task, _UpdateTeamExipre(mygui_ext::FindChild(go, "Text"), info->expire));
     if (rotation) rotation->Play("icon_pic_rot");
   }
-  return BaseMM::partical->PlayLoopEffect(working ? kTeamWorkingEffect : kTeamIdleEffect, go->transform());
+  // The effect lights the ring, which sits above the countdown: it stands at the ring's middle, not the slot's.
+  const Weak<SceneObject> ring = mygui_ext::FindChild(go, "ring", false, false);
+  const Vector3 middle = ring ? go->transform()->PointToLocal(ring->transform()->PointToWorld(
+                                    Vector3(ring->rectTransform()->LocalRect().center(), 0)))
+                              : Vector3(0);
+  return BaseMM::partical->PlayLoopEffect(working ? kTeamWorkingEffect : kTeamIdleEffect, go->transform(), middle);
 }
 
 void CityBuildingTotalPanel::ClearTeamPartical() {

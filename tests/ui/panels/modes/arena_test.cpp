@@ -568,20 +568,24 @@ TEST_F(Panels, ArenaVsPanel_TheOpponentsReachTheButtonsAtTheFoot) {
   ExpectItFillsTheScreenToItsFoot(OpenArenaVsPanel, "state_select", "btnlist");
 }
 
-// A long name reads clear of the red note that the opponent is stronger, and the note clear of the power and the team,
-// on every screen: the note lay at the card's top right over the end of "Sparring Automaton".
+// A long name reads clear of the red note that the opponent is stronger, and the note clear of the power, the score and
+// the team, on every screen: the note lay at the card's top right over the end of "Sparring Automaton", and then the
+// numbers' line, centred under the name, reached into it once they were long.
 TEST_F(Panels, ArenaVsPanel_ALongNameStaysClearOfTheStrongerNote) {
   SampleTeam();
   SampleBag({{21010005, 1}});
   PushTickets();
-  PushStanding(1, 700, {Enemy(1, "Sparring Automaton", 9800, false), Enemy(2, "Ilsabet", 9800, false)});
+  // Six figures of power and five of score make the line of numbers as wide as a late opponent's.
+  const Ref<ArenaEnemy> veteran = Enemy(3, "Sparring Automaton", 123450, false);
+  veteran->score = 12345;
+  PushStanding(1, 700, {Enemy(1, "Sparring Automaton", 9800, false), Enemy(2, "Ilsabet", 9800, false), veteran});
   for (const auto& [width, height] : kScreenShapes) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     Screen::SetResolution(width, height);
     const Ref<IPanel> shown = ArenaVsPanel::ShowPanel();
     WaitUntilShown(shown);
     const Weak<List> list = Cast<MyPanel2>(shown)->FindChild<List>("state_select/content");
-    ASSERT_EQ(list->ItemCount(), 2);
+    ASSERT_EQ(list->ItemCount(), 3);
     for (int index = 0; index < list->ItemCount(); ++index) {
       const Weak<SceneObject> item = list->GetItem(index);
       ASSERT_TRUE(mygui_ext::FindChild(item, "tip")->IsActiveInHierarchy());
@@ -592,6 +596,9 @@ TEST_F(Panels, ArenaVsPanel_ALongNameStaysClearOfTheStrongerNote) {
       EXPECT_FALSE(name.Overlaps(note)) << mygui_ext::GetText(mygui_ext::FindChild(item, "player_name")) << ": "
                                         << testing::PrintToString(name) << " under " << testing::PrintToString(note);
       EXPECT_FALSE(power.Overlaps(note)) << testing::PrintToString(power) << " under " << testing::PrintToString(note);
+      const Rect points = DrawnRect(*mygui_ext::FindChild<Text>(item, "arena_points/text_points"));
+      EXPECT_FALSE(points.Overlaps(note))
+          << testing::PrintToString(points) << " under " << testing::PrintToString(note);
       EXPECT_FALSE(note.Overlaps(ScreenRectOf(mygui_ext::FindChild(item, "teamcontent")))) << "over the team";
     }
     UIManager::HidePanel<ArenaVsPanel>();

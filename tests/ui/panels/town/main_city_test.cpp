@@ -16,7 +16,9 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
+#include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "startup/ads/ad_messages.h"
@@ -140,6 +142,28 @@ TEST_F(Panels, CityBuildingTotalPanel_ATeamsWorkReadsFreeBelowTenMinutes) {
   EXPECT_EQ(TeamAtWork(panel, "building_team/item1/Text", 0), free);
   RunFor(1.5);
   EXPECT_EQ(mygui_ext::GetText(panel->FindChild("building_team/item1/Text")), free);
+}
+
+// A working team's rays spread from the middle of its ring on every screen: they stood at the middle of the slot, which
+// holds the countdown too, so that they spilt over its first line.
+TEST_F(Panels, CityBuildingTotalPanel_ATeamsRaysSpreadFromItsRing) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<CityBuildingTotalPanel>(OpenCityBuildingTotalPanel());
+    WaitUntilShown(panel);
+    const std::string screen = Format("{0}x{1}", width, height);
+    TeamAtWork(panel, "building_team/item1/Text", 1800);
+    const Weak<SceneObject> team = panel->FindChild("building_team/item1");
+    Weak<SceneObject> rays;
+    WaitUntil("the working team's rays", [&] { return static_cast<bool>(rays = team->Find("effect_404218")); });
+    const Vector2 origin = WorldToScreenPoint(rays->GetComponentInParent<Canvas>()->EventCamera(),
+                                              rays->transform()->PointToWorld(Vector3(0)));
+    const Rect around = ScreenRect(*mygui_ext::FindChild(team, "ring"));
+    EXPECT_NEAR(origin.x, around.center().x, 1) << screen;
+    EXPECT_NEAR(origin.y, around.center().y, 1) << screen;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 /// Silver enough, iron short: the iron of the cost shows red.
