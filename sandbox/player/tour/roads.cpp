@@ -1,5 +1,8 @@
 #include "sandbox/player/tour/roads.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
@@ -29,6 +32,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/records/active.h"
 #include "platform/host/clock.h"
+#include "platform/host/screen.h"
 #include "sandbox/player/unattended/story_taps.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -49,6 +53,36 @@ constexpr double kHeadsWait = 0.3;
 constexpr int32_t kFirstIsland = 10111;
 constexpr int32_t kNormalStages = 1;
 
+/// The world view rests on the island last opened, and another island can lie off the screen: the picture is dragged
+/// by the island's distance from the middle of the screen, from a place where only the picture takes the press, until
+/// the island's button takes input.
+void BringIslandOnScreen(const Weak<SceneObject>& island) {
+  constexpr int kMostDrags = 6;
+  // Slow enough that the picture follows the finger and is not flung on.
+  constexpr int kDragFrames = 60;
+  const Vector2 screen = Screen::Size();
+  const auto on_picture = [](Vector2 point) {
+    const Weak<SceneObject> hit = UIManager::HitTest(point);
+    return hit && hit->Path().find("drag_area") != std::string::npos;
+  };
+  for (int drag = 0; drag < kMostDrags && !UIManager::IsCanInput(island); ++drag) {
+    const Vector2 by = screen * 0.5F - ClientDriver::CenterOf(island);
+    // Start on the side the picture moves away from, so that the whole drag stays on the screen.
+    const Vector2 from{by.x > 0 ? screen.x * 0.1F : screen.x * 0.9F, by.y > 0 ? screen.y * 0.3F : screen.y * 0.7F};
+    Optional<Vector2> start;
+    for (float step = 0; step < 0.5F && !start; step += 0.05F) {
+      for (const Vector2& point :
+           {from + screen * Vector2(step, 0), from + screen * Vector2(0, step), from - screen * Vector2(0, step)}) {
+        if (!start && on_picture(point)) start = point;
+      }
+    }
+    if (!start) throw Error("Nothing on the map's world view takes a drag");
+    const Vector2 to{std::clamp(start->x + by.x, 1.0F, screen.x - 1), std::clamp(start->y + by.y, 1.0F, screen.y - 1)};
+    ClientDriver::Drag(*start, to, kDragFrames);
+    (void)ClientDriver::RunUntil([&] { return UIManager::IsCanInput(island); }, 1);
+  }
+}
+
 /// The map opens on the island and the stages last looked at, which a soak's earlier round leaves on the first island's
 /// hard stages or on another island: back to the first island's normal stages, by the taps a player would make.
 void ShowFirstIslandsNormalStages(ClientDriver& driver, const Ref<TollgateMapPanel>& map) {
@@ -68,7 +102,9 @@ void ShowFirstIslandsNormalStages(ClientDriver& driver, const Ref<TollgateMapPan
     TapStoriesOnUntil("the map's world", [&] { return settled() && !view()->isexpand; });
     const Weak<SceneObject> slot = view()->FindSlot(kFirstIsland);
     if (!slot) throw Error(Format("The map shows no island {0}", kFirstIsland));
-    driver.Tap(mygui_ext::FindChild(slot, "btn_chapter"));
+    const Weak<SceneObject> island = mygui_ext::FindChild(slot, "btn_chapter");
+    BringIslandOnScreen(island);
+    driver.Tap(island);
     TapStoriesOnUntil("the first island",
                       [&] { return settled() && view()->isexpand && map->choose_chapter_id == kFirstIsland; });
   }

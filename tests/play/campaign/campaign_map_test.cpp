@@ -54,6 +54,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/client_driver.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/player/tour/tour.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/campaign.h"
@@ -804,6 +805,22 @@ TEST_F(CampaignMap, TheUnattendedPlayerReplaysANormalStageOfAnIslandThatOpensOnI
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
   ASSERT_EQ(sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->tollgate_id, 111080);
+}
+
+/// Past the first chapter the map opens on the second island, and its world view rests there with the first island
+/// mostly off the screen: the tour drags the picture until the first island can be tapped, and opens its normal stages.
+TEST_F(CampaignMap, TheTourDragsTheFirstIslandOnScreenFromTheSecondIslandsWorldView) {
+  EnterGame();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::SubjectOf<sandbox::Campaign>(session).pass_tollgate_id = 111080;
+    sandbox::SendCampaignProgress(session);
+  });
+  WaitUntil("the second island current", [] { return PluginMM::tollgate->model->curInfo.cur_tollgate_id == 112010; });
+  ReachHome();
+  const Ref<TollgateMapPanel> map = sandbox::Roads::OpenCampaignMap(*this);
+  EXPECT_EQ(map->choose_chapter_id, 10111);
+  EXPECT_EQ(map->difficulty, 1);
+  EXPECT_TRUE(UIManager::IsCanInput(FindNode(sandbox::Roads::kFirstStage)));
 }
 
 }  // namespace
