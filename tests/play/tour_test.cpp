@@ -6,9 +6,13 @@
 #include "core/module/plugin_mm.h"
 #include "features/gang/gang_boss_control.h"
 #include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_control.h"
 #include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/my_panel2.h"
@@ -66,6 +70,23 @@ TEST_F(TourTest, TheOldGuildBossRankingIsReachedAgainAtTheNextBoss) {
   EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"GangBossToplistPanel"}), Array<std::string>{"GangBossToplistPanel"});
   EXPECT_FALSE(state->toplist.empty());
   EXPECT_THROW(sandbox::Tour::TakeSteps(*this, {"NoSuchWindow"}), UsageError);
+}
+
+// Steps taken again after outages may have spent the gold that the founding costs: the founding's step still founds
+// the guild that the later steps are members of.
+TEST_F(TourTest, TheGuildIsFoundedAfterEarlierStepsSpentItsGold) {
+  EnterGame();
+  if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
+  constexpr int32_t kGoldLeft = 100;
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddMoney("gold", kGoldLeft - sandbox::AccountOf(session).character->gold.value_or(0));
+    change.Send();
+  });
+  WaitUntil("the gold spent", [] { return PluginMM::character->model->Character->gold == kGoldLeft; });
+  EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"GangMainPanel", "GangWeiwangTipsPanel"}),
+            (Array<std::string>{"GangMainPanel", "GangWeiwangTipsPanel"}));
+  EXPECT_TRUE(PluginMM::gang->HasGang());
 }
 
 TEST_F(TourTest, TheDriversDragMovesTheTownAndItsWheelZoomsIt) {

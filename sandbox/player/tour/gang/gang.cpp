@@ -1,6 +1,7 @@
 // The guilds from home's bottom bar: the list, the recommendation and a guild's card for a player without one, then
 // founding a guild, and its window with the windows that its info tab opens, closed before anything is paid.
 
+#include "core/module/plugin_mm.h"
 #include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_apply_master_panel.h"
 #include "features/gang/find/gang_create_panel.h"
@@ -13,7 +14,11 @@
 #include "features/gang/main/gang_send_msg_panel.h"
 #include "features/gang/main/gang_setup_panel.h"
 #include "features/gang/main/gang_weiwang_tips_panel.h"
+#include "features/gang/main/gang_window_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "sandbox/player/tour/tour.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {
@@ -26,6 +31,21 @@ Ref<GangListPanel> OpenList(ClientDriver& driver) {
   const Ref<GangListPanel> list = driver.WaitForPanel<GangListPanel>();
   ClientDriver::WaitUntil("the first page of guilds", [&] { return !list->gang_list->arr_gang->empty(); });
   return list;
+}
+
+/// The founding's gold, which steps taken again after outages may have spent: the sample player is given what it lacks
+/// first, as a purchase in the shop would, since the founding window offers the shop instead of founding.
+void AffordTheFounding(ClientDriver& driver) {
+  const auto gold = [] { return PluginMM::character->model->Character->gold; };
+  const int32_t price = GangChangePrice("gang_create");
+  const int64_t short_by = int64_t{price} - gold();
+  if (short_by <= 0) return;
+  driver.sandbox.game.ForEachSession([short_by](Session& session) {
+    AccountChange change(session, AccountOf(session));
+    change.AddMoney("gold", short_by);
+    change.Send();
+  });
+  ClientDriver::WaitUntil("the founding's gold", [&] { return gold() >= price; });
 }
 
 /// The guild window on its info tab, once the own guild has come.
@@ -68,6 +88,7 @@ TOUR_STEP(GangFlagSelectPanel) {
 
 // Founds the guild that the later steps are members of.
 TOUR_STEP(GangMainPanel) {
+  AffordTheFounding(driver);
   OpenList(driver);
   driver.Tap("btn_create");
   const Ref<GangCreatePanel> create = driver.WaitForPanel<GangCreatePanel>();
