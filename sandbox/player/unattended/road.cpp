@@ -10,6 +10,7 @@
 #include "data/entity/tollgate.h"
 #include "features/activity/adventure/adventure_result_panel.h"
 #include "features/activity/period/period_act_tollgate_panel.h"
+#include "features/activity/stages/active_tollgate_panels.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
@@ -168,8 +169,9 @@ int32_t Road::NextStage() {
 }
 
 bool Road::LeaveResult() {
-  // A festival's stage and an adventure's show their results over the battle, in windows that do not block what lies
-  // below and so are never the top one: the festival's scores go on to the campaign's rewards, over them.
+  // A festival's stage, its ladder's and an adventure's show their results over the battle, in windows that do not
+  // block what lies below and so are never the top one: the festival's scores go on to the campaign's rewards, over
+  // them; the ladder's finish offers a fight again beside its way back.
   const auto leave = [](const Ref<MyPanel2>& result, std::string_view button) {
     if (!result || !result->IsShow()) return false;
     const Weak<SceneObject> node = result->FindChild(button);
@@ -177,6 +179,7 @@ bool Road::LeaveResult() {
     return true;
   };
   return leave(UIManager::FindPanel<PeriodActTollgateResultPanel>(), "btn_next") ||
+         leave(UIManager::FindPanel<ActiveTollgateFinishPanel>(), "btn_leave") ||
          leave(UIManager::FindPanel<AdventureResultPanel>(), "btn_leave");
 }
 

@@ -1,6 +1,6 @@
 // The ladder of the festival against the sandbox: its lists and boards, a claim refused and then made, a fight's
 // scores kept as the stage's best, a fight from home by taps with a hero above the difficulty's quality, the rank and
-// score changing after a second fight, and the reward tab's claims.
+// score changing after a second fight, the unattended player's way home from a finish, and the reward tab's claims.
 
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
@@ -253,6 +253,16 @@ TEST_F(LadderPlay, BackFromAFightTheLadderShowsTheOldRankAndScoreBeforeTheNew) {
             PluginMM::active_tollgate->GetRankTitle(kLadderFestival, 1, now.my_rank_id, now.total_player_num));
   RunFor(2.5);
   EXPECT_EQ(score(again), ToText(now.my_value));
+}
+
+// The unattended player, as after an outage that fell on the fight, leaves the finish, which blocks nothing below it,
+// by its way back, not the fight again beside it, and reaches home.
+TEST_F(LadderPlay, TheUnattendedPlayerLeavesTheFinishByItsWayBackToHome) {
+  ReachHome();
+  ASSERT_TRUE(WinTheOpenStage(OpenLadder()));
+  sandbox::Player player;
+  player.ReachHomeOrBoard();
+  EXPECT_TRUE(IsHome()) << "home, not the board of a fight again";
 }
 
 // With the easy stages passed, the reward tab offers the pass reward alone, whose claim brings its reward window and
