@@ -10,6 +10,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "net/records/character.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "sandbox/server/game/accounts/account.h"
