@@ -90,6 +90,21 @@ TEST_F(TourTest, TheGuildIsFoundedAfterEarlierStepsSpentItsGold) {
   EXPECT_TRUE(PluginMM::gang->HasGang());
 }
 
+// The same of the energy that the festival ladder's fight charges: its tips and its finish are still reached.
+TEST_F(TourTest, TheLadderIsFoughtAfterEarlierStepsSpentItsEnergy) {
+  EnterGame();
+  if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
+  constexpr int32_t kEnergyLeft = 5;
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddMoney("vit", kEnergyLeft - sandbox::AccountOf(session).character->vit.value_or(0));
+    change.Send();
+  });
+  WaitUntil("the energy spent", [] { return PluginMM::character->model->Character->vit == kEnergyLeft; });
+  EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"ActiveTollgateTipsPanel", "ActiveTollgateFinishPanel"}),
+            (Array<std::string>{"ActiveTollgateTipsPanel", "ActiveTollgateFinishPanel"}));
+}
+
 TEST_F(TourTest, TheDriversDragMovesTheTownAndItsWheelZoomsIt) {
   EnterGame();
   WaitUntil("the buildings", [] { return PluginMM::mainCity->GetCityBuilding(1) != nullptr; });

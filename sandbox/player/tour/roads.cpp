@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
+#include "data/entity/tollgate.h"
 #include "features/activity/event/event_panels.h"
 #include "features/activity/event_control.h"
 #include "features/activity/period/period_activity_control.h"
@@ -25,6 +27,8 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_ui/head_get_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
@@ -34,6 +38,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "sandbox/player/unattended/story_taps.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
@@ -239,6 +244,19 @@ void SpeedUpWithGold(ClientDriver& driver) {
   driver.Tap(speed_up->FindChild("btn_speedup"));
   driver.Tap("btn1");
   ClientDriver::WaitUntil("the speed-up to close", [&] { return !speed_up->IsShow(); });
+}
+
+void AffordStage(ClientDriver& driver, int32_t tollgate_id) {
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
+  const auto energy = [] { return PluginMM::character->model->Character->vit; };
+  const int64_t short_by = stage ? int64_t{stage->vit} - energy() : 0;
+  if (short_by <= 0) return;
+  driver.sandbox.game.ForEachSession([short_by](Session& session) {
+    AccountChange change(session, AccountOf(session));
+    change.AddMoney("vit", short_by);
+    change.Send();
+  });
+  ClientDriver::WaitUntil("the stage's energy", [&] { return energy() >= stage->vit; });
 }
 
 namespace {

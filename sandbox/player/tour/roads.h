@@ -74,6 +74,11 @@ void TakeTheDraw(ClientDriver& driver);
 /// From a building's speed-up window: the gold, its last choice, spent until the window has closed.
 void SpeedUpWithGold(ClientDriver& driver);
 
+/// The energy that the stage's fight charges, given to the sample player first where it lacks some, as a potion bought
+/// in the energy window would: steps taken again after outages, and the fights that a recovery played out, may have
+/// spent it, and the line-up's fight button then opens that window instead of the fight.
+void AffordStage(ClientDriver& driver, int32_t tollgate_id);
+
 /// An empty line-up filled in the editor from its picker with the heroes that it shows first, until every place holds
 /// one.
 void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor);

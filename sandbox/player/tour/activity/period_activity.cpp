@@ -67,10 +67,12 @@ Ref<ActiveTollgateTipsPanel> OpenTheLadderTips(ClientDriver& driver) {
     }
     return open != nullptr;
   });
+  const int32_t stage = mygui_ext::GetData(open).As<PackActivityTollgate::TollgateItem>()->chapter_unique_id;
   driver.Tap(mygui_ext::FindChild(open, "stage"));
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   driver.WaitUntil("the ladder's editor shown", [&] { return editor->Visible(); });
   Roads::PutHeroInLineup(driver, editor, kPeriodGarrick);
+  Roads::AffordStage(driver, stage);
   driver.Tap(editor->FindChild("btn2"));  // The fight button with its stamina.
   return driver.WaitForPanel<ActiveTollgateTipsPanel>();
 }
