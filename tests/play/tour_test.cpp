@@ -2,8 +2,15 @@
 
 #include "sandbox/player/tour/tour.h"
 
+#include <map>
+
 #include "base/system/error.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/equip_defs.h"
+#include "data/entity/equip.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
 #include "features/gang/gang_boss_control.h"
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_control.h"
@@ -103,6 +110,32 @@ TEST_F(TourTest, TheLadderIsFoughtAfterEarlierStepsSpentItsEnergy) {
   WaitUntil("the energy spent", [] { return PluginMM::character->model->Character->vit == kEnergyLeft; });
   EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"ActiveTollgateTipsPanel", "ActiveTollgateFinishPanel"}),
             (Array<std::string>{"ActiveTollgateTipsPanel", "ActiveTollgateFinishPanel"}));
+}
+
+// And of the scrolls that battles use: the line-up's scroll picker, on the first stage once it is won, is still reached
+// with none left in the bag.
+TEST_F(TourTest, TheLineUpsScrollPickerIsReachedAfterEarlierBattlesSpentTheScrolls) {
+  EnterGame();
+  if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
+  const auto scrolls = [] {
+    std::map<int32_t, int64_t> held;
+    for (const auto& stack : PluginMM::package->model->ItemList) {
+      const Ref<entity::EquipBase> base = stack->equipbase();
+      if (base && stack->stack_num > 0 && base->equip_sort_id == EquipDefs::EQIIP_SORT_ID_SKILL)
+        held[base->id] += stack->stack_num;
+    }
+    return held;
+  };
+  WaitUntil("the bag's scrolls", [&] { return !scrolls().empty(); });
+  const std::map<int32_t, int64_t> held = scrolls();
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    for (const auto& [scroll, count] : held) change.TakeItem(scroll, count);
+    change.Send();
+  });
+  WaitUntil("the scrolls spent", [&] { return scrolls().empty(); });
+  EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"StageWon", "LineUpScrolls"}),
+            (Array<std::string>{"AppStoreRatePanel", "ZhenrongSelectJuanzhouPanel"}));
 }
 
 TEST_F(TourTest, TheDriversDragMovesTheTownAndItsWheelZoomsIt) {
