@@ -3,6 +3,7 @@
 #include "platform/bundle/template.h"
 #include "platform/json/json.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/device/draw_list.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "tests/platform/render/stage.h"
 #include "tests/support/pixels.h"
@@ -34,6 +35,25 @@ Ref<Bundle> OpenArt() {
   writer.Add("sparks", "Template", Json::Read(R"({"components": [
     {"component": "ParticleEmitter", "materials": ["Additive"], "bursts": [{"count": 60}], "shape": "Ring",
      "speed": [200, 200], "size": [30, 30], "lifetime": [1, 1], "color": "#ff8000", "alpha_over_life": [1, 1, 0]}]})"));
+  writer.Add("grain", "ImageTexture", ImageTexture::Describe(Picture(16, 16, Color::White())));
+  writer.Add("speck", "Sprite", Json::Read(R"({"texture": "grain", "rect": [2, 2, 8, 8]})"));
+  // Three emitters that use every way of drawing a particle: sprites of two textures in turn, the curves over life,
+  // each facing, spin and stretch, in the emitter's space and staying behind.
+  writer.Add("swirl", "Template", Json::Read(R"({"components": [
+    {"component": "ParticleEmitter", "materials": ["Alpha"], "loop": true, "rate": 40, "bursts": [{"count": 12}],
+     "shape": "Sphere", "radius": 40, "speed": [20, 90], "size": [10, 30], "stretch": 2, "rotation": [0, 90],
+     "spin": [-90, 90], "gravity": [0, -40, 0], "drag": 0.5, "lifetime": [0.5, 1.5], "color": "#ffffff",
+     "other_color": "#40c0ff80", "size_over_life": [0.5, 1, 0.2], "alpha_over_life": [1, 0.6, 0],
+     "color_over_life": ["#ffffff", "#ff8000", "#ff000000"], "sprites": ["block", "speck", "block"]}],
+    "children": [
+     {"name": "flight", "position": [60, -30, 20], "components": [
+      {"component": "ParticleEmitter", "materials": ["Additive"], "loop": true, "rate": 25, "shape": "Box",
+       "box": [80, 20, 10], "spread": 30, "speed": [50, 120], "size": [6, 12], "stretch": 3, "facing": "Flight",
+       "world_space": true, "lifetime": [0.4, 1], "sprites": ["speck"]}]},
+     {"name": "flat", "position": [-50, 40, -10], "components": [
+      {"component": "ParticleEmitter", "materials": ["Additive"], "loop": true, "rate": 30, "shape": "Ring",
+       "radius": 30, "speed": [10, 40], "size": [8, 20], "spin": [30, 60], "facing": "Emitter",
+       "lifetime": [0.6, 1.2], "alpha_over_life": [0, 1, 0]}]}]})"));
   const Ref<Bundle> bundle = Bundle::OpenMemory(writer.Finish());
   bundle->Verify();
   return bundle;
@@ -143,6 +163,56 @@ TEST_F(FigureDrawing, ParticlesScaleWithTheirEmitterAndMayStayBehind) {
   EXPECT_EQ(lit({160, 370, 220, 220}), 0);
   EXPECT_GT(lit({35, 245, 470, 470}), 20'000);
   EXPECT_EQ(lit({0, 715, 540, 245}), 0);
+}
+
+/// Every bit of what the frames drew: the calls' counts of indices, their textures by order of first use, and the
+/// vertices as projected.
+uint64_t Fingerprint(const std::vector<DrawList::Drawn>& views) {
+  uint64_t hash = 14695981039346656037ULL;
+  const auto mix = [&](const auto& value) {
+    for (const std::byte byte : std::as_bytes(std::span(&value, 1)))
+      hash = (hash ^ std::to_integer<uint8_t>(byte)) * 1099511628211ULL;
+  };
+  std::vector<const Texture*> textures;
+  for (const DrawList::Drawn& view : views) {
+    mix(view.states.size());
+    for (size_t call = 0; call < view.states.size(); ++call) {
+      auto known = std::ranges::find(textures, view.states[call].texture);
+      if (known == textures.end()) known = textures.insert(known, view.states[call].texture);
+      mix(known - textures.begin());
+      mix(view.index_counts[call]);
+    }
+    for (const Gpu::ClipVertex& vertex : view.vertices) {
+      mix(vertex.position);
+      mix(vertex.color);
+      mix(vertex.uv);
+    }
+  }
+  return hash;
+}
+
+TEST_F(FigureDrawing, ParticlesDrawTheSameQuadsForTheSameSeed) {
+  const auto camera = stage::AddCamera();
+  camera->orthographic = false;
+  camera->transform()->SetEulerAngles({8, -6, 0});
+  Random::Seed(7);
+  const auto swirl = Spawn<ParticleEmitter>("swirl");
+  swirl->transform()->SetEulerAngles({0, 0, 30});
+  swirl->transform()->Find("flat")->SetLocalEulerAngles({45, 0, 0});
+  RunFor(0.6);
+  std::vector<DrawList::Drawn> drawn;
+  DrawList::Record(&drawn);
+  for (int frame = 0; frame < 20; ++frame) {
+    swirl->transform()->SetPosition({frame * 3.0F, 0, 0});
+    Step();
+  }
+  DrawList::Record(nullptr);
+  ASSERT_EQ(drawn.size(), 2 * 20) << "the camera's view and the overlays', each frame";
+  size_t vertices = 0;
+  for (const DrawList::Drawn& view : drawn) vertices += view.vertices.size();
+  EXPECT_GT(vertices, 20 * 6 * 50);
+  // Taken from the drawing as it stood when this test was written: whatever makes it faster must not change a bit.
+  EXPECT_EQ(Fingerprint(drawn), 6987052992273800450U);
 }
 
 }  // namespace
