@@ -22,13 +22,39 @@ Texture* SoftDot() {
   return dot.get();
 }
 
-template <class T>
-T FactorAt(const Array<T>& steps, float life, const T& neutral) {
-  if (steps.empty()) return neutral;
-  const float place = life * (steps.size() - 1);
-  const int step = TruncToInt(place);
-  return Lerp(steps[step], steps[std::min(step + 1, steps.size() - 1)], place - step);
+/// The whole part of a place from 0 up, which is what `TruncToInt` gives it without the checks for a larger range;
+/// 0 for a place that is not a number.
+int StepOf(float place) { return place > 0 ? static_cast<int>(place) : 0; }
+
+/// As `Color32`'s own conversion rounds and clamps each channel, for the channels of every particle.
+Color32 ToBytes(const Color& color) {
+  const auto byte = [](float channel) -> uint8_t {
+    const float scaled = channel * 255 + 0.5F;
+    return scaled > 0 ? scaled < 255 ? static_cast<uint8_t>(scaled) : 255 : 0;
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
+
+/// A factor over a particle's life, from 0 to 1, read from steps evenly spaced from birth to death; `neutral` without
+/// any. The steps are looked up once for all of an emitter's particles.
+template <class T>
+class OverLife {
+ public:
+  OverLife(const Array<T>& steps, const T& neutral)
+      : _steps(steps.span().data()), _last(steps.size() - 1), _neutral(neutral) {}
+
+  T At(float life) const {
+    if (_last < 0) return _neutral;
+    const float place = life * _last;
+    const int step = StepOf(place);
+    return Lerp(_steps[step], _steps[std::min(step + 1, _last)], place - step);
+  }
+
+ private:
+  const T* _steps;
+  int _last;
+  T _neutral;
+};
 
 Ref<Asset> MaterialOf(std::string_view shader) { return New<Material>(Shader::Find(shader)); }
 
@@ -52,12 +78,29 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
     plane = {view[0] * glm::length(plane[0]), view[1] * glm::length(plane[1]), view[2]};
   }
   const Matrix4 to_world = ParticlesToWorld();
+  const glm::mat3 turn_to_world(to_world);
   const Ref<Material> drawn_with = shared_material();
-  GeometryBuffer& quads = Scratch();
   Texture* texture = drawn_with->main_texture ? nullptr : SoftDot();
+  const OverLife<Color> colors(color_over_life, Color::White());
+  const OverLife<float> alphas(alpha_over_life, 1.0F);
+  const OverLife<float> sizes(size_over_life, 1.0F);
+
+  // Room for every particle's quad at once, written in place; a run of quads of one texture is drawn as a piece.
+  GeometryBuffer& quads = Scratch();
+  quads.vertices.resize(4 * _particles.size());
+  quads.indices.resize(6 * _particles.size());
+  const std::span<const Vertex> vertices = quads.vertices;
+  const std::span<const int32_t> indices = quads.indices;
+  Vertex* vertex = quads.vertices.data();
+  int32_t* index = quads.indices.data();
+  size_t run = 0;
+  size_t drawn = 0;
   const auto flush = [&] {
-    list.Add({quads.View(), drawn_with.get(), texture}, Matrix4());
-    quads.Clear();
+    const size_t count = drawn - run;
+    if (count > 0)
+      list.Add({{vertices.subspan(4 * run, 4 * count), indices.subspan(6 * run, 6 * count)}, drawn_with.get(), texture},
+               Matrix4());
+    run = drawn;
   };
 
   // Particles of an age share a sprite, whose coordinates are worked out once for a run of them.
@@ -66,31 +109,46 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   for (const Particle& particle : _particles) {
     const float life = Clamp01(particle.age / particle.lifetime);
     if (!sprites.empty()) {
-      const Sprite& sprite = *sprites[std::min(TruncToInt(life * sprites.size()), sprites.size() - 1)];
+      const Sprite& sprite = *sprites[std::min(StepOf(life * sprites.size()), sprites.size() - 1)];
       if (sprite.texture.get() != texture) flush();
       texture = sprite.texture.get();
       if (std::exchange(last_sprite, &sprite) != &sprite) uv = sprite.UvRect();
     }
-    Color tint = particle.color * FactorAt(color_over_life, life, Color::White());
-    tint.a *= FactorAt(alpha_over_life, life, 1.0F);
-    const float half = particle.size * FactorAt(size_over_life, life, 1.0F) / 2;
-    const auto [across, up] = AxesOf(particle, plane);
+    Color tint = particle.color * colors.At(life);
+    tint.a *= alphas.At(life);
+    const Color32 color = ToBytes(tint);
+    const float half = particle.size * sizes.At(life) / 2;
+    const auto [across, up] = AxesOf(particle, plane, turn_to_world);
     const Vector3 centre = TransformPoint(to_world, particle.position);
-    quads.AddQuad({centre - (across + up) * half, centre - (across - up) * half, centre + (across + up) * half,
-                   centre + (across - up) * half},
-                  uv, tint);
+    // The corners run lower left, upper left, upper right, lower right, as `GeometryBuffer::AddQuad` lays them.
+    vertex[0] = {centre - (across + up) * half, color, uv.min()};
+    vertex[1] = {centre - (across - up) * half, color, {uv.xMin(), uv.yMax()}};
+    vertex[2] = {centre + (across + up) * half, color, uv.max()};
+    vertex[3] = {centre + (across - up) * half, color, {uv.xMax(), uv.yMin()}};
+    vertex += 4;
+    const auto first = static_cast<int32_t>(4 * (drawn - run));
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+    index += 6;
+    ++drawn;
   }
   flush();
 }
 
-std::pair<Vector3, Vector3> ParticleEmitter::AxesOf(const Particle& particle, const glm::mat3& plane) const {
+std::pair<Vector3, Vector3> ParticleEmitter::AxesOf(const Particle& particle, const glm::mat3& plane,
+                                                    const glm::mat3& turn_to_world) const {
   float angle = particle.rotation * kDegToRad;
   if (facing == ParticleFacing::Flight) {
-    const Vector3 flight = glm::mat3(ParticlesToWorld()) * particle.velocity;
+    const Vector3 flight = turn_to_world * particle.velocity;
     angle += std::atan2(-glm::dot(flight, plane[0]), glm::dot(flight, plane[1]));
   }
-  const float cos = std::cos(angle);
-  const float sin = std::sin(angle);
+  // An unturned particle needs neither: the cosine of a zero is 1 and its sine the zero itself.
+  const float cos = angle == 0 ? 1.0F : std::cos(angle);
+  const float sin = angle == 0 ? angle : std::sin(angle);
   return {plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * stretch};
 }
 

@@ -12,20 +12,18 @@ namespace {
 
 Weak<Camera> g_current_camera;
 
-/// A renderer or a canvas before one camera.
+/// A renderer or a canvas before one camera, with what orders it among the others.
 struct Drawn {
   Renderer* renderer;
   Canvas* canvas;
+  bool is_transparent;
   int sorting_order;
   int queue;
-  float distance;
+  /// Opaque things first and from the front, since they hide others; the rest from the back.
+  float depth;
   size_t arrival;
 
-  /// Opaque things first and from the front, since they hide others; the rest from the back.
-  auto Key() const {
-    const bool is_transparent = queue > kLastOpaqueQueue;
-    return std::tuple(is_transparent, sorting_order, queue, is_transparent ? -distance : distance, arrival);
-  }
+  auto Key() const { return std::tuple(is_transparent, sorting_order, queue, depth, arrival); }
 };
 
 void Collect(const Camera& camera, std::vector<Drawn>& all) {
@@ -34,7 +32,10 @@ void Collect(const Camera& camera, std::vector<Drawn>& all) {
   const Vector3 forward = eye.Forward();
   const auto add = [&](Renderer* renderer, Canvas* canvas, int order, int queue, Vector3 position) {
     const float distance = glm::dot(position - origin, forward);
-    if (!std::isnan(distance)) all.push_back({renderer, canvas, order, queue, distance, all.size()});
+    const bool is_transparent = queue > kLastOpaqueQueue;
+    if (!std::isnan(distance))
+      all.push_back(
+          {renderer, canvas, is_transparent, order, queue, is_transparent ? -distance : distance, all.size()});
   };
 
   all.clear();
@@ -46,7 +47,8 @@ void Collect(const Camera& camera, std::vector<Drawn>& all) {
     if (!camera.Sees(renderer->OwningObject().layer)) continue;
     add(renderer, nullptr, renderer->sorting_order, renderer->RenderQueue(), renderer->SortingPoint());
   }
-  std::ranges::sort(all, {}, &Drawn::Key);
+  // The keys compared in place: a projection that made them took about as long again, for every pair.
+  std::ranges::sort(all, [](const Drawn& a, const Drawn& b) { return a.Key() < b.Key(); });
 }
 
 void DrawView(Camera& camera) {
