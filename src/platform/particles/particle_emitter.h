@@ -108,9 +108,6 @@ class ParticleEmitter final : public Renderer {
   Ray Launch() const;
   /// From the space of the particles.
   Matrix4 ParticlesToWorld() const { return world_space ? Matrix4() : LocalToWorld(); }
-  /// The world vectors of a particle's width and height at size 1; `turn_to_world` turns its flight into the world.
-  std::pair<Vector3, Vector3> AxesOf(const Particle& particle, const glm::mat3& plane,
-                                     const glm::mat3& turn_to_world) const;
 
   std::vector<Particle> _particles;
   /// Seconds into the round; negative during the delay.

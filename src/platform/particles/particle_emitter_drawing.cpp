@@ -85,10 +85,13 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   const OverLife<float> alphas(alpha_over_life, 1.0F);
   const OverLife<float> sizes(size_over_life, 1.0F);
 
-  // Room for every particle's quad at once, written in place; a run of quads of one texture is drawn as a piece.
-  GeometryBuffer& quads = Scratch();
-  quads.vertices.resize(4 * _particles.size());
-  quads.indices.resize(6 * _particles.size());
+  // Room for every particle's quad at once, written in place; a run of quads of one texture is drawn as a piece. It
+  // grows to the most particles that one emitter has drawn, as the scratch geometry of renderers keeps its room.
+  static GeometryBuffer quads;
+  if (quads.vertices.size() < 4 * _particles.size()) {
+    quads.vertices.resize(4 * _particles.size());
+    quads.indices.resize(6 * _particles.size());
+  }
   const std::span<const Vertex> vertices = quads.vertices;
   const std::span<const int32_t> indices = quads.indices;
   Vertex* vertex = quads.vertices.data();
@@ -101,6 +104,19 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
       list.Add({{vertices.subspan(4 * run, 4 * count), indices.subspan(6 * run, 6 * count)}, drawn_with.get(), texture},
                Matrix4());
     run = drawn;
+  };
+
+  // The world vectors of a particle's width and height at size 1.
+  const auto axes_of = [&](const Particle& particle) {
+    float angle = particle.rotation * kDegToRad;
+    if (facing == ParticleFacing::Flight) {
+      const Vector3 flight = turn_to_world * particle.velocity;
+      angle += std::atan2(-glm::dot(flight, plane[0]), glm::dot(flight, plane[1]));
+    }
+    // An unturned particle needs neither: the cosine of a zero is 1 and its sine the zero itself.
+    const float cos = angle == 0 ? 1.0F : std::cos(angle);
+    const float sin = angle == 0 ? angle : std::sin(angle);
+    return std::pair(plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * stretch);
   };
 
   // Particles of an age share a sprite, whose coordinates are worked out once for a run of them.
@@ -118,7 +134,7 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
     tint.a *= alphas.At(life);
     const Color32 color = ToBytes(tint);
     const float half = particle.size * sizes.At(life) / 2;
-    const auto [across, up] = AxesOf(particle, plane, turn_to_world);
+    const auto [across, up] = axes_of(particle);
     const Vector3 centre = TransformPoint(to_world, particle.position);
     // The corners run lower left, upper left, upper right, lower right, as `GeometryBuffer::AddQuad` lays them.
     vertex[0] = {centre - (across + up) * half, color, uv.min()};
@@ -137,19 +153,6 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
     ++drawn;
   }
   flush();
-}
-
-std::pair<Vector3, Vector3> ParticleEmitter::AxesOf(const Particle& particle, const glm::mat3& plane,
-                                                    const glm::mat3& turn_to_world) const {
-  float angle = particle.rotation * kDegToRad;
-  if (facing == ParticleFacing::Flight) {
-    const Vector3 flight = turn_to_world * particle.velocity;
-    angle += std::atan2(-glm::dot(flight, plane[0]), glm::dot(flight, plane[1]));
-  }
-  // An unturned particle needs neither: the cosine of a zero is 1 and its sine the zero itself.
-  const float cos = angle == 0 ? 1.0F : std::cos(angle);
-  const float sin = angle == 0 ? angle : std::sin(angle);
-  return {plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * stretch};
 }
 
 }  // namespace dravik

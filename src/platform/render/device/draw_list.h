@@ -155,9 +155,8 @@ class DrawList {
       // A triangle that reaches behind the camera can cover anything.
       behind |= !(position.w > 0);
       Vector2 at(position.x, position.y);
-      if constexpr (!kAffine) {
-        if (position.w != 1) at /= position.w;
-      }
+      // A w of 1 divides to the same numbers: every position is divided, which costs less than asking.
+      if constexpr (!kAffine) at /= position.w;
       min = glm::min(min, at);
       max = glm::max(max, at);
     }
