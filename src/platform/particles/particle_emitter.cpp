@@ -51,13 +51,18 @@ void ParticleEmitter::Move(float seconds) {
   if (_particles.empty()) return;
   const Vector3 pull = (world_space ? glm::mat3(LocalToWorld()) * gravity : gravity) * seconds;
   const float kept_speed = std::exp(-drag * seconds);
+  // In one pass, the living moved up over the dead in their order.
+  auto living = _particles.begin();
   for (Particle& particle : _particles) {
     particle.age += seconds;
+    if (!(particle.age < particle.lifetime)) continue;
     particle.velocity = (particle.velocity + pull) * kept_speed;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
+    if (&*living != &particle) *living = particle;
+    ++living;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
+  _particles.erase(living, _particles.end());
 }
 
 void ParticleEmitter::EmitBetween(float from, float to) {

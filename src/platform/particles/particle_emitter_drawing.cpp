@@ -84,6 +84,11 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   const OverLife<Color> colors(color_over_life, Color::White());
   const OverLife<float> alphas(alpha_over_life, 1.0F);
   const OverLife<float> sizes(size_over_life, 1.0F);
+  // What the loop reads of the emitter, held apart from what it writes, which might otherwise be any of it.
+  const bool in_flight = facing == ParticleFacing::Flight;
+  const float height = stretch;
+  const Ref<Sprite>* const frames = sprites.span().data();
+  const int frame_count = sprites.size();
 
   // Room for every particle's quad at once, written in place; a run of quads of one texture is drawn as a piece. It
   // grows to the most particles that one emitter has drawn, as the scratch geometry of renderers keeps its room.
@@ -109,14 +114,14 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   // The world vectors of a particle's width and height at size 1.
   const auto axes_of = [&](const Particle& particle) {
     float angle = particle.rotation * kDegToRad;
-    if (facing == ParticleFacing::Flight) {
+    if (in_flight) {
       const Vector3 flight = turn_to_world * particle.velocity;
       angle += std::atan2(-glm::dot(flight, plane[0]), glm::dot(flight, plane[1]));
     }
     // An unturned particle needs neither: the cosine of a zero is 1 and its sine the zero itself.
     const float cos = angle == 0 ? 1.0F : std::cos(angle);
     const float sin = angle == 0 ? angle : std::sin(angle);
-    return std::pair(plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * stretch);
+    return std::pair(plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * height);
   };
 
   // Particles of an age share a sprite, whose coordinates are worked out once for a run of them.
@@ -124,8 +129,8 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   Rect uv = kUnitRect;
   for (const Particle& particle : _particles) {
     const float life = Clamp01(particle.age / particle.lifetime);
-    if (!sprites.empty()) {
-      const Sprite& sprite = *sprites[std::min(StepOf(life * sprites.size()), sprites.size() - 1)];
+    if (frame_count > 0) {
+      const Sprite& sprite = *frames[std::min(StepOf(life * frame_count), frame_count - 1)];
       if (sprite.texture.get() != texture) flush();
       texture = sprite.texture.get();
       if (std::exchange(last_sprite, &sprite) != &sprite) uv = sprite.UvRect();
