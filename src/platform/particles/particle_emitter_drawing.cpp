@@ -22,6 +22,9 @@ Texture* SoftDot() {
   return dot.get();
 }
 
+/// The corners of a quad's two triangles, as `GeometryBuffer::CloseQuad` joins them.
+constexpr std::array<int32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+
 /// The whole part of a place from 0 up, which is what `TruncToInt` gives it without the checks for a larger range;
 /// 0 for a place that is not a number.
 int StepOf(float place) { return place > 0 ? static_cast<int>(place) : 0; }
@@ -148,13 +151,7 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
     vertex[3] = {centre + (across - up) * half, color, {uv.xMax(), uv.yMin()}};
     vertex += 4;
     const auto first = static_cast<int32_t>(4 * (drawn - run));
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
-    index += 6;
+    for (const int32_t corner : kQuadCorners) *index++ = first + corner;
     ++drawn;
   }
   flush();
