@@ -38,6 +38,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
+#include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "tests/features/summon/summon_records.h"
@@ -768,17 +769,14 @@ TEST_F(SummonScreens, TheCarouselMovesOnEveryFiveSecondsTurnsAtBothEndsAndWaitsF
     return hero ? hero->title : std::string();
   };
   EXPECT_EQ(front(), "Kael");
-  // The fronts as they change, and the seconds between the changes.
+  // The fronts as they change, each seen on its frame, and the seconds of the game's clock between the changes.
   Array<std::string> fronts;
   Array<float> gaps;
-  float since = 0;
-  for (std::string was = front(); fronts.size() < 5 && since < 8; since += 0.05F) {
-    RunFor(0.05);
-    if (front() == was) continue;
-    was = front();
-    fronts.push_back(was);
-    gaps.push_back(since);
-    since = 0;
+  float changed = HostClock::Time();
+  while (fronts.size() < 5 && RunUntil([&, was = front()] { return front() != was; }, 8)) {
+    fronts.push_back(front());
+    gaps.push_back(HostClock::Time() - changed);
+    changed = HostClock::Time();
   }
   EXPECT_EQ(fronts, (Array<std::string>{"Thorne", "Nyx", "Thorne", "Kael", "Thorne"}));
   // The first from the screen's opening.
