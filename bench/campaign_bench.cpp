@@ -14,6 +14,7 @@
 #include "platform/host/host.h"
 #include "platform/scene/scene_object.h"
 #include "sandbox/player/client_driver.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -48,11 +49,12 @@ void MapRefreshAndIsland(benchmark::State& state) {
   for (auto _ : state) {
     view.UpdateUI();
     // The opening's zoom shows the island's path, which the refresh hid.
-    view._sel_go->Find("content")->SetActive(true);
+    mygui_ext::FindChild(view._sel_go, "content")->SetActive(true);
     view.UpdateTollgateList(chapter, 1);
   }
   state.counters["stages"] = static_cast<double>(DB::TollgateBaseList.size());
-  state.counters["icons"] = view._sel_go->Find("content/tollgatelist/normal")->GetComponent<List>()->ItemCount();
+  state.counters["icons"] =
+      mygui_ext::FindChild(view._sel_go, "content/tollgatelist/normal")->GetComponent<List>()->ItemCount();
 }
 BENCHMARK(MapRefreshAndIsland)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
