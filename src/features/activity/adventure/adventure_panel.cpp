@@ -1,5 +1,7 @@
 #include "features/activity/adventure/adventure_panel.h"
 
+#include <string_view>
+
 #include "battle/scenery/screen_handlers.h"
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
@@ -15,6 +17,7 @@
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "resource/lang/lang.h"
@@ -28,6 +31,7 @@
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/events/raycasters.h"
 #include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 #include "util/tween/tween_utils.h"
@@ -46,6 +50,9 @@ constexpr int kDoneLineEffect = 404353;
 // The copy's count goes as its last second begins, and the start's count runs on the game's own clock: neither is a
 // Countdown of the server's time.
 constexpr int kCountStepMs = 500;
+/// The window's nodes that stand over the map.
+constexpr std::string_view kBarsOverTheMap[] = {"money_bar",  "btn_exit", "activity_times",
+                                                "stage_info", "btn_tips", "btn_go"};
 
 bool IsBox(int point_type) { return point_type == POINT_TYPE_SMALL_BOX || point_type == POINT_TYPE_BIG_BOX; }
 
@@ -144,6 +151,17 @@ void AdventurePanel::OnShow() {
       if (next_id > 0) _default_move_to_item = ObjectOf(next_id);
     }
     _default_focus_item = ObjectOf(passed_id);
+  }
+  // The path's lines are effects, sorted with the canvases by depth: the bars and buttons over the map stand in front
+  // of them, in the window's sorting order, each with its own canvas and with the raycaster that takes its taps.
+  const Weak<Canvas> window = sceneObject()->GetComponentInParent<Canvas>();
+  const int32_t order = window ? window->EffectiveSortingOrder() : 0;
+  for (const std::string_view bar : kBarsOverTheMap) {
+    const Weak<SceneObject> node = FindChild(bar);
+    if (!node) continue;
+    node->GetOrAddComponent<Canvas>();
+    node->GetOrAddComponent<GraphicRaycaster>();
+    MoveCanvasFront(bar, order);
   }
   // Drawn here and not in OnRefresh: the opening's motion starts from the focus and the last point that it finds.
   UpdateUI();

@@ -23,7 +23,10 @@
 #include "net/records/active.h"
 #include "net/records/character.h"
 #include "platform/host/screen.h"
+#include "platform/render/renderers/line_renderer.h"
 #include "platform/render/renderers/sprite_renderer.h"
+#include "platform/scene/rect_transform.h"
+#include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -287,6 +290,68 @@ TEST_F(Panels, AdventurePanel_TheFirstViewKeepsThePointsClearOfTheBars) {
         Step(2);
       }
     }
+  }
+}
+
+class AdventureMapLooks : public Panels {
+ public:
+  AdventureMapLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+// The path's lines are effects, drawn by their depth among the canvases, and they came over the window's own nodes: at
+// 3:4 a line crossed the energy's figure, at 9:16 the countdown and the close button. With a line led into the middle
+// of each bar and button over the map, the middle reads as it does with no line drawn, the lines still show, and the
+// close button still closes the map.
+TEST_F(AdventureMapLooks, ThePathsLinesPassUnderTheBars) {
+  const std::string_view bars[] = {"money_bar", "btn_exit", "activity_times", "stage_info", "btn_tips", "btn_go"};
+  // Two days away, the countdown reads in days and hours and stays as it is between the pictures.
+  constexpr float kStartsIn = 2 * 24 * kHour + 1800;
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    ListTheFestival();
+    SendTheMap();
+    const Ref<AdventurePanel> map = ShowNew<AdventurePanel>(AdventurePanel::Opening{.tree = "period_act_1_adventure",
+                                                                                    .parent_sort_id = kMap,
+                                                                                    .activity_id = kFestival,
+                                                                                    .left_start_time = kStartsIn});
+    WaitUntilShown(map);
+    WaitUntil("the first view", [&] { return !map->InAnimation(); });
+    RunFor(0.2);
+    const auto lines = map->FindChild("map_scale")->GetComponentsInChildren<LineRenderer>();
+    ASSERT_GE(lines.size(), std::size(bars));
+    std::vector<Rect> middles;
+    for (size_t i = 0; i < std::size(bars); ++i) {
+      const Weak<SceneObject> node = map->FindChild(bars[i]);
+      ASSERT_TRUE(node->IsActiveInHierarchy()) << bars[i];
+      const Weak<RectTransform> bar = node->rectTransform();
+      const Vector3 centre = bar->PointToWorld(Vector3(bar->LocalRect().center(), 0));
+      const Weak<Transform> line = lines[i]->transform();
+      lines[i]->positions = {Vector3(0), Vector3(Vector2(line->PointToLocal(centre)), 0)};
+      lines[i]->width_multiplier = 0.05F;
+      const Rect on_screen = ScreenRectOf(node);
+      middles.push_back(Rect::FromMinMax(on_screen.center() - Vector2(5), on_screen.center() + Vector2(5)));
+    }
+    RunFor(0.1);
+    const Picture drawn = CaptureFrame();
+    for (const Weak<LineRenderer>& line : lines) line->set_enabled(false);
+    const Picture bare = CaptureFrame();
+    // The effects go back to their pool as they are.
+    for (const Weak<LineRenderer>& line : lines) line->set_enabled(true);
+    // Below the money bar, the line that leads into it.
+    const Rect money_bar = ScreenRectOf(map->FindChild("money_bar"));
+    EXPECT_GT(ShareChanged(drawn, bare, {money_bar.x, money_bar.y - 40, money_bar.width, 40}), 0.002) << "no line";
+    // The lines are white or a pale gold; a bar's own ground may let a line show through it dimmed.
+    const auto light = [](const Picture& picture, const Rect& area) {
+      return CountPixels(picture, area, Color32(255, 255, 255, 255), 70);
+    };
+    for (size_t i = 0; i < std::size(bars); ++i) {
+      EXPECT_EQ(light(drawn, middles[i]), light(bare, middles[i])) << "a line over " << bars[i];
+    }
+    // Standing apart from the window's canvas, the buttons still take their taps.
+    Tap(map->FindChild("btn_exit"));
+    WaitUntil("the map closed", [&] { return !map->IsShow(); });
+    Step(2);
   }
 }
 
