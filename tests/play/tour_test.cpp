@@ -3,10 +3,13 @@
 #include "sandbox/player/tour/tour.h"
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "base/system/error.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/equip_defs.h"
+#include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
@@ -31,7 +34,20 @@ namespace {
 
 using sandbox::Tour::Result;
 
-class TourTest : public PlayTest {};
+class TourTest : public PlayTest {
+ protected:
+  /// Leaves the player only that much of a money, as steps taken again after outages may have spent the rest, and
+  /// waits until the client's model holds it too.
+  void LeaveOnly(std::string_view money, int64_t left, int64_t (*held)(const PackCharacter::Character&),
+                 int64_t (*shown)()) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      change.AddMoney(money, left - held(*sandbox::AccountOf(session).character));
+      change.Send();
+    });
+    WaitUntil(std::string(money) + " spent", [&] { return shown() == left; });
+  }
+};
 
 TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReasons) {
   first_entry_offers = true;
@@ -85,13 +101,8 @@ TEST_F(TourTest, TheOldGuildBossRankingIsReachedAgainAtTheNextBoss) {
 TEST_F(TourTest, TheGuildIsFoundedAfterEarlierStepsSpentItsGold) {
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
-  constexpr int32_t kGoldLeft = 100;
-  sandbox.game.ForEachSession([](sandbox::Session& session) {
-    sandbox::AccountChange change(session, sandbox::AccountOf(session));
-    change.AddMoney("gold", kGoldLeft - sandbox::AccountOf(session).character->gold.value_or(0));
-    change.Send();
-  });
-  WaitUntil("the gold spent", [] { return PluginMM::character->model->Character->gold == kGoldLeft; });
+  LeaveOnly("gold", 100, [](const PackCharacter::Character& held) -> int64_t { return held.gold.value_or(0); },
+            []() -> int64_t { return PluginMM::character->model->Character->gold; });
   EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"GangMainPanel", "GangWeiwangTipsPanel"}),
             (Array<std::string>{"GangMainPanel", "GangWeiwangTipsPanel"}));
   EXPECT_TRUE(PluginMM::gang->HasGang());
@@ -101,13 +112,8 @@ TEST_F(TourTest, TheGuildIsFoundedAfterEarlierStepsSpentItsGold) {
 TEST_F(TourTest, TheLadderIsFoughtAfterEarlierStepsSpentItsEnergy) {
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
-  constexpr int32_t kEnergyLeft = 5;
-  sandbox.game.ForEachSession([](sandbox::Session& session) {
-    sandbox::AccountChange change(session, sandbox::AccountOf(session));
-    change.AddMoney("vit", kEnergyLeft - sandbox::AccountOf(session).character->vit.value_or(0));
-    change.Send();
-  });
-  WaitUntil("the energy spent", [] { return PluginMM::character->model->Character->vit == kEnergyLeft; });
+  LeaveOnly("vit", 5, [](const PackCharacter::Character& held) -> int64_t { return held.vit.value_or(0); },
+            []() -> int64_t { return PluginMM::character->model->Character->vit; });
   EXPECT_EQ(sandbox::Tour::TakeSteps(*this, {"ActiveTollgateTipsPanel", "ActiveTollgateFinishPanel"}),
             (Array<std::string>{"ActiveTollgateTipsPanel", "ActiveTollgateFinishPanel"}));
 }
