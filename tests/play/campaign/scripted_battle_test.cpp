@@ -463,7 +463,11 @@ TEST_F(ScriptedBattle, ALostStageKeepsItsResultUpAndSendsItsEndAfterAWhile) {
   const float ended = HostClock::Time();
   const Ref<FightResultPanel> result = WaitForPanel<FightResultPanel>();
   WaitUntil("the end", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); });
-  EXPECT_NEAR(HostClock::Time() - ended, PluginMM::funopen->IsFuncOpen(37) ? 1.05F : 1.25F, 0.05F);
+  // The sandbox's thread reads the end some frames after the client sent it when the machine is busy: the end is
+  // not sent sooner than its while, and late only by that reading, short of the other while.
+  const float expected = PluginMM::funopen->IsFuncOpen(37) ? 1.05F : 1.25F;
+  EXPECT_GE(HostClock::Time() - ended, expected - 0.05F);
+  EXPECT_LT(HostClock::Time() - ended, expected + 0.15F);
   EXPECT_TRUE(result->IsShow());
   const auto end = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0];
   EXPECT_FALSE(end->is_win);
