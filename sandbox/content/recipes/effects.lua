@@ -207,7 +207,10 @@ effect(404161, ui(looks.trail(GOLD), 70))
 effect(404081, ui(looks.rays(GOLD)))
 effect(404082, ui(looks.glow(BLUE), 700))
 effect(404083, ui(looks.blast(GOLD), 140))
-effect({ 404064, 404088, 404149, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
+effect({ 404088, 404149, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
+-- A reward revealed in its window's list, whose cells stand side by side: twinkles within the cell, over the item
+-- rather than hiding it and its neighbours.
+effect(404064, ui(looks.twinkle(GOLD), 110))
 -- A reward cell to claim, which its window scales by 1.5: twinkles within the cell, clear of its neighbours and over
 -- the item rather than hiding it.
 effect(404162, ui(looks.twinkle(GOLD), 90))

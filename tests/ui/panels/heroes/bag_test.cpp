@@ -12,6 +12,9 @@
 #include "features/equip/equip_utils.h"
 #include "features/equip/item_get_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/render/textures/picture.h"
+#include "tests/support/pixels.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
@@ -161,6 +164,33 @@ TEST_F(RewardWindows, AnItemShowsItsTipAndEachWayOutRunsItsOwnCallbackOnce) {
   EXPECT_TRUE(panel->IsShow());
   panel->Hide();
   EXPECT_EQ(calls, "") << "hidden by the game, not closed by the player";
+}
+
+// Each revealed reward shone turning rays over its own box and its neighbours' for three seconds, so that the items
+// read only once the reveal was over: the boxes look nearly the same while every reveal still plays as after.
+class RewardReveals : public Panels {
+ public:
+  RewardReveals() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(RewardReveals, TheRevealLeavesTheItemsReadable) {
+  const auto panel = CommonRewardPanel::ShowPanel({.title = "Book Reward", .equiplist = Rewards()});
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("rewards/list");
+  const auto box = [&](int i) { return ScreenRect(*list->GetItem(i)->Child(0)); };
+  const auto shows = [&](int i) {
+    const Weak<SceneObject> effect = mygui_ext::FindChild(list->GetItem(i), "effect_404064", false, false);
+    return effect && effect->IsActiveInHierarchy();
+  };
+  WaitUntil("the last item's reveal", [&] { return shows(list->ItemCount() - 1); }, 6);
+  RunFor(0.3);  // past the last box's pop
+  ASSERT_TRUE(shows(0)) << "the first reveal still plays";
+  const Picture revealing = CaptureFrame();
+  RunFor(4);
+  const Picture after = CaptureFrame();
+  for (int i = 0; i < list->ItemCount(); ++i) {
+    EXPECT_LT(ShareChanged(revealing, after, box(i)), 0.15) << "item " << i;
+  }
 }
 
 class EquipAttributes : public Panels {};
