@@ -9,7 +9,8 @@ end
 return screen { with = { component "CanvasGroup",
     plays(step("rune_get_normal", "content/normal", 0, 1, 0.3), step("rune_get_big", "content/big", 0.6, 1, 0.3),
       step("rune_get_hide", nil, 1, 0, 1)) },
-  image("shade", "white", { fill = true, color = "#000000b0", solid = true }),
+  -- It opens over the campaign map, whose nodes and clouds would show through a lighter shade around the texts.
+  image("shade", "white", { fill = true, color = "#000000f4", solid = true }),
   column("content", { at = "center", gap = 30,
     text("title", "$rune_get_title", { font = "title", color = "gold", outline = true }),
     node("normal", { size = { 700, 420 }, image("glow", "glow", { fill = true, color = "#f2d27a80" }) }),

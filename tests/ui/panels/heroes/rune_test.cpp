@@ -6,8 +6,10 @@
 #include "features/bag/rune/rune_control.h"
 #include "features/bag/rune/rune_logic.h"
 #include "features/bag/rune/rune_panels.h"
+#include "features/campaign/map/tollgate_map_panel.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -102,6 +104,33 @@ PANEL_ROW(RuneGetPanel_Other) {
   Own({2001, 2002});
   return ShowOne<RuneGetPanel>(RuneModel::GetRuneInfo(2002));
 }
+// The reveal opens over the campaign map once a chapter's stage gives its rune: the map's nodes and clouds showed
+// through its shade around "Rune obtained!" and the rune, whose texts read over them.
+class RuneRevealLooks : public Panels {
+ public:
+  RuneRevealLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(RuneRevealLooks, TheMapUnderTheRevealIsHidden) {
+  const Ref<TollgateMapPanel> map = ShowNew<TollgateMapPanel>();
+  WaitUntilShown(map);
+  map->sceneObject()->SetActive(true);
+  map->ShowContent(true, 0, true);
+  RunFor(0.5);
+  const auto [map_brightest, map_pixels] = BrightestOutside(CaptureFrame(), WholeScreen(), {});
+  ASSERT_GT(map_brightest, 150) << "the map shows before the reveal";
+  Own({2001, 2002});
+  const Ref<RuneGetPanel> reveal = ShowOne<RuneGetPanel>(RuneModel::GetRuneInfo(2002));
+  WaitUntilShown(reveal);
+  RunFor(1);  // faded in, the rune in its glow
+  ASSERT_TRUE(reveal->FindChild("normal")->IsActiveInHierarchy());
+  const Picture shown = CaptureFrame();
+  SavePicture(shown, "RuneGetPanel_OverTheMap");
+  const auto [brightest, pixels] = BrightestOutside(shown, WholeScreen(), {ScreenRectOf(reveal->FindChild("content"))});
+  EXPECT_GT(pixels, map_pixels / 2);
+  EXPECT_LT(brightest, 24) << "of the map's " << map_brightest;
+}
+
 PANEL_ROW(RuneTabPanel_Main) {
   Own({1071, 1012, 2001, 2002});
   RuneLogic::selectID = RuneLogic::Main;
