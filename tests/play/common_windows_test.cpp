@@ -28,6 +28,7 @@
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_control.h"
 #include "tests/play/play.h"
+#include "tests/support/allocations.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
@@ -107,6 +108,25 @@ TEST_F(CommonWindowsTest, TheBarShowsItsMaskRedAtAFullStoreAndAnEmptyStoreAsFull
   EXPECT_THAT(ValueOf("silver_item"), testing::StartsWith("<color=#ff4562>"));
   EXPECT_EQ(FillOf("silver_item"), "img_money_progress2");
   EXPECT_TRUE(host->money->GetTypePosObj(MoneyType::Iron));
+}
+
+// Home's bar counts the next point down every half second: rewriting a text as long as before allocates nothing.
+TEST_F(CommonWindowsTest, TheEnergyCountdownCountsWithoutAllocating) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
+  RunFor(6);  // past the crash report's trail, written in the first seconds
+  const auto energy = New<PackRecovery::Recovery>();
+  energy->sort_id = 1;
+  // Past the minute's first seconds: the text, of hours and minutes, stays as it is.
+  energy->tm = TimeUtils::GetGameTimeSec() + 3725;
+  PluginMM::character->model->Recoverylist = Array<Ref<PackRecovery::Recovery>>{energy};
+  role->vit = 10;
+  host->money->UpdateUI();
+  RunFor(0.6);
+  const std::string shown = mygui_ext::GetText(mygui_ext::FindChild(Entry("energy_item"), "times"));
+  ASSERT_GT(shown.size(), std::string().capacity()) << "a text that a string holds in place proves nothing";
+  const int64_t start = AllocationsSoFar();
+  RunFor(3);
+  EXPECT_EQ(AllocationsSoFar() - start, 0);
 }
 
 TEST_F(CommonWindowsTest, TheEnergyCountdownShowsTheNextPointOnlyWhileTheStoreIsNotFull) {

@@ -65,6 +65,14 @@ Weak<ITextOwner> Write(const AnyNode& node, std::string_view text) {
   return owner;
 }
 
+/// Hands `use` the value's text: a text given goes as it is, without a copy, so that a countdown rewritten with a
+/// text of its own allocates nothing.
+template <class Use>
+void WithText(const FormatArg& value, Use&& use) {
+  if (const std::string_view* text = value.GivenText()) use(*text);
+  else use(std::string_view(ToText(value)));
+}
+
 }  // namespace
 
 std::string GetText(const AnyNode& node) {
@@ -73,9 +81,7 @@ std::string GetText(const AnyNode& node) {
 }
 
 void SetText(const AnyNode& node, const FormatArg& value) {
-  // Text goes in as it is, without a copy.
-  if (const std::string_view* text = value.GivenText()) Write(node, *text);
-  else Write(node, ToText(value));
+  WithText(value, [&](std::string_view text) { Write(node, text); });
 }
 
 void SetText(const AnyNode& node, std::string_view id, const FormatArg& value) {
@@ -87,8 +93,9 @@ void SetTextByArgList(const AnyNode& node, std::span<const FormatArg> args) {
 }
 
 void SetTextAndActive(const AnyNode& node, const FormatArg& value) {
-  const std::string text = ToText(value);
-  if (Write(node, text)) node->SetActive(!text.empty());
+  WithText(value, [&](std::string_view text) {
+    if (Write(node, text)) node->SetActive(!text.empty());
+  });
 }
 
 void SetTextAndActive(const AnyNode& node, std::string_view id, const FormatArg& value) {
@@ -96,22 +103,24 @@ void SetTextAndActive(const AnyNode& node, std::string_view id, const FormatArg&
 }
 
 void SetTextAndActiveParent(const AnyNode& node, const FormatArg& value) {
-  const std::string text = ToText(value);
-  if (Write(node, text)) node->Parent()->SetActive(!text.empty());
+  WithText(value, [&](std::string_view text) {
+    if (Write(node, text)) node->Parent()->SetActive(!text.empty());
+  });
 }
 
 void SetTextAndStyle(const AnyNode& node, const FormatArg& value, int color_id) {
-  const std::string text = ToText(value);
-  const Weak<ITextOwner> owner = Write(node, text);
-  if (const Weak<Text> label = As<Text>(owner); label && color_id != 0)
-    label->set_color(TextStyleUtils::GetColor(color_id));
-  if (owner) node->SetActive(!text.empty());
+  WithText(value, [&](std::string_view text) {
+    const Weak<ITextOwner> owner = Write(node, text);
+    if (const Weak<Text> label = As<Text>(owner); label && color_id != 0)
+      label->set_color(TextStyleUtils::GetColor(color_id));
+    if (owner) node->SetActive(!text.empty());
+  });
 }
 
 void SetTextAndStyle(const AnyNode& node, std::string_view id, const FormatArg& value, int color_id) {
   const Weak<Text> label = FindChild<Text>(node, id);
   if (!label) return;
-  label->set_text(ToText(value));
+  WithText(value, [&](std::string_view text) { label->set_text(text); });
   label->set_color(TextStyleUtils::GetColor(color_id));
 }
 
