@@ -10,9 +10,9 @@ local entry = node("entry", { size = { 180, 240 },
     text("Text", { fill = true, font = 26, color = "gold" }) }),
 })
 
--- The turning rays of a revealed reward, a square of 300 units about an item whose middle lies 88 units under the list's
--- top, reach 124 units above it: the title stands a gap above them.
-local GAP, RAYS_ABOVE_THE_LIST = 26, 124
+-- The title stands clear of the list's reveals: a revealed reward's effect, about an item whose middle lies 88 units
+-- under the list's top, stays within 124 units above it.
+local GAP, REVEAL_ABOVE_THE_LIST = 26, 124
 
 return screen { atlases = { "tollgate" },
   image("bg", "white", { fill = true, color = "shade" }),
@@ -20,7 +20,7 @@ return screen { atlases = { "tollgate" },
   column { at = "center", gap = GAP,
     node("title_info", { size = { 860, 180 }, image("title", "ribbon", { fill = true, text("Text", "$tollgate_rewardpass_banner", { fill = { 0, 0, 0, 30 }, font = 80, color = "gold", outline = true }) }) }),
     row("text_info", { text("Text", { font = "heading", color = "gold" }) }),
-    space { h = RAYS_ABOVE_THE_LIST - GAP },
+    space { h = REVEAL_ABOVE_THE_LIST - GAP },
     column("content", { w = 860, gap = 12,
       text("result", "", { active = false }),
       list("list", { columns = 4, cell = { 180, 240 }, h = 500, entry }),

@@ -617,25 +617,25 @@ TEST_F(CampaignWindows, AHeroAtItsCapReadsMaxAndNoBreakthroughMarks) {
   EXPECT_FALSE(shown(1, "hero_head/red_dot"));
 }
 
-// The turning rays of a revealed reward shone over the title, which read "Clear.. Driftw..d L..nding" while they
-// did: the title's pixels are the same while the first item's rays turn at their largest and once they are gone.
+// A revealed reward's effect, turning rays then, shone over the title, which read "Clear.. Driftw..d L..nding" while
+// it played: the title's pixels are the same while the first item's reveal plays and once it is over.
 class RewardLooks : public Panels {
  public:
   RewardLooks() : Panels(HostOptions::Display::kOffscreen) {}
 };
 
-TEST_F(RewardLooks, TheRevealsRaysLeaveTheTitleClear) {
+TEST_F(RewardLooks, TheRevealLeavesTheTitleClear) {
   Won();
   const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
   WaitUntilShown(panel);
   const Weak<List> list = FindNode("list")->GetComponent<List>();
-  WaitUntil("the first item's rays", [&] {
-    const Weak<SceneObject> rays = mygui_ext::FindChild(list->GetItem(0), "effect_404064", false, false);
-    return rays && rays->IsActiveInHierarchy();
+  WaitUntil("the first item's reveal", [&] {
+    const Weak<SceneObject> reveal = mygui_ext::FindChild(list->GetItem(0), "effect_404064", false, false);
+    return reveal && reveal->IsActiveInHierarchy();
   }, 6);
   const Weak<Text> title = panel->FindChild<Text>("text_info/Text");
-  // Over their three seconds the rays turn by a quarter, and their square's corner passes straight up; the achievement
-  // comes meanwhile, and the window's column stands a little higher from then on.
+  // The reveal plays for three seconds; the achievement comes meanwhile, and the window's column stands a little higher
+  // from then on.
   std::vector<std::pair<Picture, Rect>> shining;
   for (int frame = 0; frame < 10; ++frame) {
     RunFor(0.28);
@@ -650,7 +650,7 @@ TEST_F(RewardLooks, TheRevealsRaysLeaveTheTitleClear) {
     ++compared;
     EXPECT_LT(ShareChanged(picture, after, at), 0.01) << "frame " << compared;
   }
-  EXPECT_GE(compared, 5) << "the title stood still while the rays shone";
+  EXPECT_GE(compared, 5) << "the title stood still while the reveal played";
 }
 
 TEST_F(CampaignWindows, AnAchievementStillOpenReadsGrey) {
