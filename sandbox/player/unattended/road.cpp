@@ -223,6 +223,11 @@ bool Road::TakeEnergy() {
   return true;
 }
 
+bool Road::waits_for_energy() const {
+  // The window is asked again: one closed by anything but the road, or covered, asks for no wait.
+  return _waits_for_energy && Is<VitTipPanel>(As<MyPanel2>(UIManager::FindTopOnlyActive()));
+}
+
 bool Road::Act() {
   if (!PluginMM::tollgate) return false;
   const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());

@@ -28,7 +28,7 @@ class Road {
   /// The stage that the road has entered last, or 0.
   int32_t stage() const { return _entered; }
   /// The energy window is open with nothing to drink or buy: the game asks the player to wait for the energy.
-  bool waits_for_energy() const { return _waits_for_energy; }
+  bool waits_for_energy() const;
 
  private:
   /// The window on top is the map.

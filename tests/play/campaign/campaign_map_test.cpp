@@ -580,6 +580,28 @@ TEST_F(CampaignMap, TheUnattendedPlayerWaitsForEnergyWhenItCannotBuyAny) {
   EXPECT_EQ(PluginMM::character->model->Character->vit, 0);
 }
 
+/// The wait for energy lasts while its window asks for it: once the window is gone, closed by anything but the road,
+/// the player's patience counts again, so that a battle that no longer goes on is told rather than waited for.
+TEST_F(CampaignMap, TheUnattendedPlayersWaitForEnergyEndsWithItsWindow) {
+  OpenMap();
+  DrinkNoPotion();
+  const int32_t cost = DB::TollgateBaseMap[111010]->vit;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::AccountOf(session).character->vit = cost - 1;
+    sandbox::AccountOf(session).character->gold = 0;
+  });
+  PluginMM::character->model->Character->vit = cost - 1;
+  PluginMM::character->model->Character->gold = 0;
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  for (int act = 0; act < 3000 && !player.road.waits_for_energy(); ++act) player.Act();
+  ASSERT_TRUE(player.road.waits_for_energy());
+  const Ref<VitTipPanel> window = As<VitTipPanel>(UIManager::FindTopOnlyActive());
+  ASSERT_TRUE(window);
+  window->Hide();
+  WaitUntil("the energy window gone", [] { return !As<VitTipPanel>(UIManager::FindTopOnlyActive()); });
+  EXPECT_FALSE(player.road.waits_for_energy());
+}
+
 /// A stage's chest that a stray tap opened, not yet to be claimed, is closed by the unattended player on its way to
 /// the battle: its greyed button takes no press.
 TEST_F(CampaignMap, TheUnattendedPlayerClosesAChestThatCannotBeClaimedYet) {
