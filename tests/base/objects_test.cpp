@@ -135,6 +135,27 @@ TEST(RecordArena, AChunkReturnsOnceTheLastThingInItIsFreedOnAnyThread) {
   EXPECT_EQ(RecordArena::ChunksInUse(), before);
 }
 
+TEST(RecordArena, FreesCountedTogetherReachTheirChunksByTheRunsEnd) {
+  if (!RecordArena::IsOn()) GTEST_SKIP() << "records come from the C library in this build";
+  const int before = RecordArena::ChunksInUse();
+  Array<Ref<Piece>> pieces = OnArenaThread([] {
+    Array<Ref<Piece>> made;
+    for (int i = 0; i < 2'000; ++i) made.push_back(New<Piece>(i));
+    return made;
+  });
+  {
+    const RecordArena::FreeRun outer;
+    {
+      // Each piece's delete runs one of its own within, as does its list's box.
+      const RecordArena::FreeRun inner;
+      pieces.clear();
+    }
+    // A chunk that the run has left is settled; the last one waits for the outermost run's end.
+    EXPECT_EQ(RecordArena::ChunksInUse(), before + 1);
+  }
+  EXPECT_EQ(RecordArena::ChunksInUse(), before);
+}
+
 TEST(RecordArena, AConstructorThatThrowsGivesItsPieceBack) {
   if (!RecordArena::IsOn()) GTEST_SKIP() << "records come from the C library in this build";
   struct Refused : Object {

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #if defined(__has_feature)
@@ -15,6 +16,7 @@ namespace dravik::RecordArena {
 
 std::atomic<uintptr_t> detail::g_first = 0;
 std::atomic<uintptr_t> detail::g_last = 0;
+constinit thread_local detail::PendingFrees detail::t_pending;
 
 namespace {
 
@@ -153,10 +155,28 @@ void* Allocate(size_t bytes) {
   return ::operator new(bytes);
 }
 
-void detail::FreeHeld(void* memory) noexcept {
-  const uintptr_t first = g_first.load(std::memory_order_relaxed);
-  auto* chunk = reinterpret_cast<Chunk*>(first + ((reinterpret_cast<uintptr_t>(memory) - first) & ~(kChunkBytes - 1)));
-  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) ReturnChunk(chunk);
+namespace {
+
+/// Takes `count` pieces off the chunk's count, and returns the chunk if they were the last.
+void Release(Chunk* chunk, int32_t count) {
+  if (chunk->live.fetch_sub(count, std::memory_order_acq_rel) == count) ReturnChunk(chunk);
+}
+
+}  // namespace
+
+void detail::FreeElsewhere(uintptr_t chunk) noexcept {
+  PendingFrees& pending = t_pending;
+  if (pending.runs == 0) return Release(reinterpret_cast<Chunk*>(chunk), 1);
+  if (pending.count != 0) Settle();
+  pending.chunk = chunk;
+  pending.count = 1;
+}
+
+void detail::Settle() noexcept {
+  PendingFrees& pending = t_pending;
+  // A chunk with pending frees holds pieces not yet counted off, so no other thread returns it meanwhile.
+  Release(reinterpret_cast<Chunk*>(pending.chunk), std::exchange(pending.count, 0));
+  pending.chunk = 0;
 }
 
 int ChunksInUse() {

@@ -41,9 +41,51 @@ inline bool Holds(const void* memory) {
   return address >= g_first.load(std::memory_order_relaxed) && address < g_last.load(std::memory_order_relaxed);
 }
 
-void FreeHeld(void* memory) noexcept;
+/// The chunk of a piece that the range holds.
+inline uintptr_t ChunkOf(const void* memory) {
+  const uintptr_t first = g_first.load(std::memory_order_relaxed);
+  return first + ((reinterpret_cast<uintptr_t>(memory) - first) & ~(kChunkBytes - 1));
+}
+
+/// The frees that a thread's `FreeRun`s have counted and not yet taken off their chunk, which is 0 outside a run.
+struct PendingFrees {
+  uintptr_t chunk = 0;
+  int32_t count = 0;
+  int32_t runs = 0;
+};
+extern constinit thread_local PendingFrees t_pending;
+
+/// Frees a piece of another chunk than the pending frees', or outside a run.
+void FreeElsewhere(uintptr_t chunk) noexcept;
+/// Takes the pending frees off their chunk.
+void Settle() noexcept;
+
+inline void FreeHeld(void* memory) noexcept {
+  const uintptr_t chunk = ChunkOf(memory);
+  PendingFrees& pending = t_pending;
+  // The pieces of a record and its parts mostly lie together, so a run moves on to another chunk seldom.
+  if (chunk == pending.chunk) {
+    ++pending.count;
+    return;
+  }
+  FreeElsewhere(chunk);
+}
 
 }  // namespace detail
+
+/// While one lives on a thread, the pieces freed there are counted a chunk at a time and taken off the chunk's count
+/// together, rather than each with a locked decrement of the count that the chunk shares with other threads. A chunk
+/// so freed returns once the run moves on to another chunk, or when the outermost run ends. `Object` frees a record,
+/// and the records and arrays that it holds, within one.
+class FreeRun {
+ public:
+  FreeRun() noexcept { ++detail::t_pending.runs; }
+  FreeRun(const FreeRun&) = delete;
+  FreeRun& operator=(const FreeRun&) = delete;
+  ~FreeRun() {
+    if (--detail::t_pending.runs == 0 && detail::t_pending.count != 0) detail::Settle();
+  }
+};
 
 /// Frees what `Allocate` gave.
 inline void Free(void* memory) noexcept {

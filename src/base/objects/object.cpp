@@ -64,6 +64,7 @@ void Object::Delete() {
     const std::lock_guard lock(census.mutex);
     census.objects.erase(this);
   }
+  const RecordArena::FreeRun run;
   delete this;
 }
 
@@ -78,6 +79,7 @@ DeferredRelease::DeferredRelease() { ++t_deferral_depth; }
 
 DeferredRelease::~DeferredRelease() {
   // Deleting an object queues its parts, so a long chain is freed without recursion.
+  const RecordArena::FreeRun run;
   while (t_deferral_depth == 1 && !t_deferred.empty()) {
     Object* object = t_deferred.back();
     t_deferred.pop_back();
