@@ -49,7 +49,7 @@ void GameServer::Run() {
           }
         });
       }
-      _sessions.remove_if([](const Session& session) { return session._is_closed; });
+      RemoveClosedSessions();
       for (const Session& session : _sessions) {
         if (!_is_stalled) watched.push_back({&session._socket, !session._queue.empty()});
       }
@@ -172,6 +172,25 @@ void GameServer::Register(Session& session, const Request& request) {
     });
   }
   session._player = &player->second;
+  // A later connection's own actions of the same names replace these, as the logged-in data sets them again.
+  if (auto left = _left_timed.extract(session.pid)) session._timed.merge(left.mapped());
+}
+
+void GameServer::RemoveClosedSessions() {
+  for (auto closed = _sessions.begin(); closed != _sessions.end();) {
+    if (!closed->_is_closed) {
+      ++closed;
+      continue;
+    }
+    if (closed->_player && !closed->_timed.empty()) {
+      // A new connection of the player may have registered before the old one was seen to close.
+      const auto next = std::ranges::find_if(
+          _sessions, [&](const Session& session) { return session._player == closed->_player && !session._is_closed; });
+      Session::TimedActions& taker = next != _sessions.end() ? next->_timed : _left_timed[closed->pid];
+      taker.merge(closed->_timed);
+    }
+    closed = _sessions.erase(closed);
+  }
 }
 
 void GameServer::KeepPlayersIn(const Files::Path& database) {
@@ -182,6 +201,7 @@ void GameServer::KeepPlayersIn(const Files::Path& database) {
     session._player = nullptr;
   }
   _players.clear();
+  _left_timed.clear();
   _store = nullptr;
   Guarded([&] { _store = std::make_unique<PlayerStore>(database); }, [&](const std::exception& error) {
     HostLog::Warning(Format("sandbox: the players cannot be kept in {0} ({1}); they live in memory only",

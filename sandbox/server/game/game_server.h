@@ -86,6 +86,8 @@ class GameServer {
   int AdvanceHeldClock(int64_t seconds);
   void Handle(Session& session, const Request& request);
   void Register(Session& session, const Request& request);
+  /// Removes the closed sessions; the timed actions that each had yet to run go to its player's next session.
+  void RemoveClosedSessions();
   /// Runs `step` with the answers held, then saves what changed and sends them.
   void Settle(const std::function<void()>& step);
   /// Stores each subject of the players in memory whose bytes differ from those stored.
@@ -105,6 +107,8 @@ class GameServer {
   /// Added and removed on the server's thread alone, which waits on their sockets outside the lock.
   std::list<Session> _sessions;
   std::map<uint32_t, PlayerState> _players;
+  /// By player, the timed actions of a closed session that no session of the player has taken yet.
+  std::map<uint32_t, Session::TimedActions> _left_timed;
   OrderedMap<OpCodes_C2S, Handler> _scripted;
   Optional<Array<Request>> _recorded;
 

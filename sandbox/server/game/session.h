@@ -73,9 +73,10 @@ class Session {
   void Close();
   /// Each registered player's session on the same server, this one too: for what the server tells everybody.
   void ForEachPlayer(const std::function<void(Session&)>& action);
-  /// Runs `action` on the server's thread once `ServerTimeMs` reaches `due_ms`, while the connection lasts: for what
-  /// the server pushes at a time of its own, such as the next point of energy. A later one of the same name replaces
-  /// it. Those due together run the earliest first, and a jump of the clock runs each at its own time.
+  /// Runs `action` on the server's thread once `ServerTimeMs` reaches `due_ms`: for what the server pushes at a time of
+  /// its own, such as the next point of energy. A later one of the same name replaces it. Those due together run the
+  /// earliest first, and a jump of the clock runs each at its own time. One that a closed connection had yet to run
+  /// goes to the player's next connection, which may not ask for the logged-in data again (a battle's reconnect).
   void At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action);
 
   /// The player's record of the subject, null until `SubjectOf` seeds it, unless the player store held one. A subject
@@ -105,10 +106,11 @@ class Session {
     int64_t due_ms;
     std::function<void(Session&)> action;
   };
+  using TimedActions = std::map<std::string, Timed, std::less<>>;
 
   TcpSocket _socket;
   GameServer* _server = nullptr;
-  std::map<std::string, Timed, std::less<>> _timed;
+  TimedActions _timed;
   bool _is_closed = false;
   /// Null until the client has registered.
   PlayerState* _player = nullptr;

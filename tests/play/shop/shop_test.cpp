@@ -16,6 +16,8 @@
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"
+#include "net/dispatch/network_control.h"
+#include "net/records/character_messages.h"
 #include "net/records/sys_info.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
@@ -262,6 +264,25 @@ TEST_F(ShopTest, APointOfEnergyComesAtItsTimeWithTheTimeOfTheNext) {
   HostClock::Advance(2);
   WaitUntil("the point", [&] { return role()->vit == vit + 1; }, 1);
   EXPECT_EQ((*model.Recoverylist)[0]->tm, next + interval);
+}
+
+// A battle's reconnect asks for no logged-in data, which arms the energy's clock: the new connection keeps the clock of
+// the one that broke, so that the points still come.
+TEST_F(ShopTest, APointOfEnergyStillComesAfterABattlesReconnect) {
+  EnterWithShops();
+  const CharacterModel& model = *PluginMM::character->model;
+  WaitUntil("the energy's recovery", [&] { return model.Recoverylist != nullptr; });
+  const int32_t vit = role()->vit;
+  ASSERT_LT(vit, role()->max_vit);
+  const int32_t next = (*model.Recoverylist)[0]->tm;
+  StartBattle();
+  sandbox.game.ForEachSession(&sandbox::Session::Close);
+  using LoginState = NetworkControl::LoginState;
+  WaitUntil("the loss", [] { return PluginMM::network->GetLoginState() != LoginState::EnterScene; });
+  WaitUntil("the return", [] { return PluginMM::network->GetLoginState() == LoginState::EnterScene; });
+  ASSERT_TRUE(sandbox.game.Requests<PackCharacter::C2B_CHARACTER_CHARACTER_LOGIN>().back()->param1.value());
+  HostClock::Advance(next - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the point", [&] { return role()->vit == vit + 1; }, 2);
 }
 
 }  // namespace
