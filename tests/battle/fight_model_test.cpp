@@ -10,8 +10,10 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/game_server.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "tests/net/raw_peer.h"
 
 namespace dravik {
@@ -139,6 +141,10 @@ TEST_F(VerifyQueue, HandsOutOtherPlayersHarmInOrderUpToAGap) {
 }
 
 TEST_F(VerifyQueue, TheSandboxAcknowledgesAndItsFinishReplyEndsTheQueue) {
+  // The server's battle is under way, so that the finish is one of a battle that it holds.
+  server.ForEachSession([&](sandbox::Session& session) {
+    sandbox::BeginFight(session, sandbox::kPractice, sandbox::kVerifiedScene, set_up);
+  });
   model->FightStart(1);
   model->StartNextWave(2);
   Exchange();
@@ -154,6 +160,8 @@ TEST_F(VerifyQueue, TheSandboxAcknowledgesAndItsFinishReplyEndsTheQueue) {
 
 // Only a loss of a cause beyond a plain defeat names it; a skill's request names its item even when there is none.
 TEST_F(VerifyQueue, AFinishNamesOnlyALossesOwnCauseAndASkillAlwaysItsItem) {
+  // Only the requests are read: the server keeps its answers to itself.
+  server.On<C2M_FIGHT_FINISH>([](sandbox::Session&, Ref<C2M_FIGHT_FINISH>) {});
   model->FightEnd(false, 1, ToInt(fight::EndCause::kDecided), true, 0, 30);
   model->FightEnd(false, 2, ToInt(fight::EndCause::kLeft), true, 0, 30);
   model->HeroPlaySkill(3, 101, 0, 0, {});

@@ -39,7 +39,9 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -518,6 +520,52 @@ TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
   WaitUntil("the stage scene's end", [] { return Model().CurrentTollgateID == 0; });
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
   EXPECT_EQ(Model().curInfo.cur_tollgate_id, 111020);
+}
+
+// The server took an earlier finish of the battle, whose answers a lost connection took with it: the client's finish,
+// sent again, finds no battle under way, and the player, who would wait for a result that never comes, goes home.
+TEST_F(Campaign, AFinishThatFindsNoBattleUnderWayEndsAtHome) {
+  EnterGame();
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachHomeOrBoard();
+  sandbox::SeedFights(1);
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  player.ReachBoard();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::SubjectOf<sandbox::Fight>(session).under_way = false;
+    sandbox::EndStageBattle(sandbox::SubjectOf<sandbox::Campaign>(session));
+  });
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  WaitUntil("home", [] { return IsHome(); });
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 101100) << "the stage was not passed again";
+}
+
+// A login during a stage's battle sends the player back into it, even when the server began another battle since: the
+// stage's battle is the one under way again, and its finish is the stage's.
+TEST_F(Campaign, AStagesBattleThatALoginSendsAgainIsFinishedByTheStage) {
+  EnterGame();
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachHomeOrBoard();
+  sandbox::SeedFights(1);
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  player.ReachBoard();
+  const Weak<fight::Battle> first = PluginMM::fight->Battle();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::BeginFight(session, sandbox::kPractice, sandbox::kPracticeScene, sandbox::SampleFight(2));
+  });
+  sandbox.game.ForEachSession(&sandbox::Session::Close);
+  WaitUntil("the stage's battle again", [&] {
+    const Weak<fight::Battle> again = PluginMM::fight->Battle();
+    return PluginMM::scene->IsSceneLoaded() && again && again != first;
+  });
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  PassTheWonStagesWindows();
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
 }
 
 TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {

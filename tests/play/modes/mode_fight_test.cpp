@@ -115,13 +115,14 @@ TEST_F(ModeBattle, AnotherPlayersLineUpIsFoughtAsEnemyHeroesEndedByItsKindAndRep
   WaitUntil("the finish's step", [] { return g_arena_finishes == 1; });
   EXPECT_EQ(g_tower_finishes, 0);
 
-  // The same finish again, as a client whose acknowledgement was lost sends it, reaches no step.
+  // The same finish again, as a client whose acknowledgement was lost sends it, reaches no step, and the player, who
+  // missed the answers of the first, goes home.
   Network::SendProbuf(Make<C2M_FIGHT_FINISH>([&](auto& r) {
     r.packet_seq_id = battle->PackSeqID();
     r.is_win = won;
   }));
   WaitUntil("the second finish", [&] { return sandbox.game.Requests<C2M_FIGHT_FINISH>().size() == 2; });
-  RunFor(0.5);
+  WaitUntil("home", [] { return IsHome(); });
   EXPECT_EQ(g_arena_finishes, 1);
 
   PluginMM::fight_replay->model->GetReplayData(replay_id, false);

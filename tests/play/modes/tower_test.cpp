@@ -1,6 +1,7 @@
 // The tower from the mode hub, against the sandbox's record of it: its floors, battles, offers and daily reset.
 
 #include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -22,11 +23,14 @@
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/character.h"
 #include "net/opcodes/heroes/zhenrong.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
+#include "sandbox/server/campaign/sample_fight.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/modes/modes.h"
 #include "tests/play/modes/home_without_town.h"
 #include "tests/play/play.h"
@@ -165,6 +169,39 @@ TEST_F(TowerPlay, FromTheHomeWithoutTheTownTheTowersTaskLeadsToTheTowerAndItsFlo
   Tap("btn_next");
   const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
   WaitUntil("the editor over the tower", [&] { return editor->Visible() && FindOne<BabelPanel>()->Visible(); });
+  EXPECT_EQ(*Tower()->level, 2);
+}
+
+// A login during a floor's battle sends the player back into it, even when the server began another battle since, as
+// one interrupted after an earlier login: the floor's battle is the one under way again, and its finish is the tower's.
+TEST_F(TowerPlay, AFloorsBattleThatALoginSendsAgainIsFinishedByTheTower) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenTower();
+  Tap("btn_enter");
+  Tap(WaitForPanel<ZhenrongPanel>()->FindChild("btn2"));
+  WaitUntil("the tower's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  const Weak<fight::Battle> first = PluginMM::fight->Battle();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::BeginFight(session, sandbox::kPractice, sandbox::kPracticeScene, sandbox::SampleFight(2));
+  });
+  // The battle's reconnect fails, and the retry logs in afresh.
+  sandbox.game.On(C2S::C2B_CHARACTER_CHARACTER_LOGIN, [](sandbox::Session&, auto&) {});
+  sandbox.game.ForEachSession(&sandbox::Session::Close);
+  {
+    const ExpectedErrors errors;
+    WaitForNode("btns_list/btn2");
+  }
+  sandbox.game.On(C2S::C2B_CHARACTER_CHARACTER_LOGIN, nullptr);
+  Tap("btns_list/btn2");
+  EnterGame();
+  WaitUntil("the floor's battle again", [&] {
+    const Weak<fight::Battle> again = PluginMM::fight->Battle();
+    return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded() && again && again != first;
+  });
+  EXPECT_TRUE(sandbox::Player().PlayBattle().is_win);
+  const Ref<BabelResPanel> result = WaitForPanel<BabelResPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
   EXPECT_EQ(*Tower()->level, 2);
 }
 

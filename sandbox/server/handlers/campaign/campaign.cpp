@@ -250,7 +250,12 @@ void SendCampaignProgress(Session& session) {
     r.revive_tollgates = campaign.revive_tollgates;
     r.achieves = campaign.achieves;
   }));
-  if (campaign.set_up) SendStageBattle(session, campaign);
+  if (!campaign.set_up) return;
+  // The stage that the player goes back into is the battle under way again, whose finish the stage takes, even when
+  // another mode's battle began since; it may be revived as it could before.
+  BeginFight(session, "Stage", StageOf(campaign.tollgate_id)->scene_id, campaign.set_up);
+  SubjectOf<Fight>(session).revives = true;
+  SendStageBattle(session, campaign);
 }
 
 bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {

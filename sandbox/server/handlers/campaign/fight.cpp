@@ -121,16 +121,19 @@ HANDLE(C2M_FIGHT_NEXT_WAVE) {
 HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
 
 /// The finish of the battle under way, answered alike for every kind, is handed to its kind's step; one of no battle
-/// under way, or a second one of the same battle, only stops the client's sending it again.
+/// under way, or a second one of the same battle, only stops the client's sending it again and sends the player home.
 Optional<std::string> FinishedKind(Session& session, const Request& request) {
   const auto finish = CPBDecode::FromPayload<C2M_FIGHT_FINISH>(request.payload);
   Acknowledge(session, finish->packet_seq_id);
   Fight& fight = SubjectOf<Fight>(session);
   const auto answer = Echo<M2C_FIGHT_FINISH>(finish);
   if (!fight.under_way) {
-    // The client's battle ends on the answer, which it is given as it asked; no mode takes the finish.
+    // The client's battle ends on the answer, which it is given as it asked; no mode takes the finish. A client that
+    // sends it has missed what ended the battle here, such as the answers to an earlier finish that a lost connection
+    // took with it, and waits for a result that will not come: the player goes home from the battle's scene.
     Refuse(session, "the finish of a battle that is not under way to any mode");
     session.Send(answer);
+    EnterHome(session);
     return std::nullopt;
   }
   // A lost battle of a mode that offers no revive is over: the client is told it was quit, and asks nothing more.

@@ -161,7 +161,11 @@ int32_t TowerFloorOf(Session& session) { return SubjectOf<Tower>(session).max_le
 LOGIN_STEP(Tower) {
   const Tower& tower = SubjectOf<Tower>(session);
   session.Send(InfoOf(tower));
-  if (tower.fought != 0 && tower.set_up) SendTowerBattle(session, tower);
+  if (tower.fought == 0 || !tower.set_up) return;
+  // The battle that the login sends the player back into is the one under way again, whose finish the tower takes,
+  // even when another mode's battle began since.
+  BeginFight(session, "Tower", kTowerScene, tower.set_up);
+  SendTowerBattle(session, tower);
 }
 
 HANDLE(C2M_BABEL_INFO) { session.Send(InfoOf(SubjectOf<Tower>(session))); }
