@@ -109,7 +109,9 @@ void RoundOutages::Recover(std::string_view step, bool failed) {
 void RoundOutages::ReachHome(std::string_view what) {
   const double give_up = HostClock::RealTime() + kPatienceSeconds;
   while (!HomeAgain() && HostClock::RealTime() < give_up) _player.Act();
-  ClientDriver::WaitUntil(what, HomeAgain, 0);
+  const std::string told = Teller();
+  ClientDriver::WaitUntil(Format("{0} ({1}{2})", what, DescribeGame(), told.empty() ? "" : "; told by " + told),
+                          HomeAgain, 0);
 }
 
 void RoundOutages::NotTakenAgain(std::string_view step, std::string_view why) {

@@ -80,7 +80,8 @@ std::string DescribeStories() {
   return text;
 }
 
-/// What keeps the board from waiting, for a run that failed.
+}  // namespace
+
 std::string DescribeGame() {
   if (!PluginMM::scene) return "not loaded";
   std::string text =
@@ -109,6 +110,8 @@ std::string DescribeGame() {
   if (panel->WaitingGuideClick) text += ", a lesson's page waits for a tap";
   return text + "; " + battle->DescribeTasks();
 }
+
+namespace {
 
 /// Home, with the connection standing: a battle that the sandbox sends now arrives.
 bool IsHomeOnline() {

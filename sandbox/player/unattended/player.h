@@ -5,6 +5,10 @@
 
 namespace dravik::sandbox {
 
+/// The scene, the connection and the battle, or else the window on top, for a wait that failed: what keeps the board
+/// from waiting.
+std::string DescribeGame();
+
 /// Plays the client's battles as a person would: it looks at the game, and acts only by drags, taps and the back key.
 /// It answers whatever dialog is in its way and taps through the stories and the lessons' pages, so that the game goes
 /// on, and walks the road from home to the campaign's next stage whenever no battle waits.
