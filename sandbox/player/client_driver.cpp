@@ -193,9 +193,26 @@ std::string TownCameraPlace() {
                 controller->MaxZPostion);
 }
 
-/// Drags the town until the collider's place is reachable, and gives its place. Each drag moves the town by the
-/// collider's distance from the middle of the screen, from wherever the town takes it, and the town follows most of
-/// the way; one that brings it hardly nearer means the camera can go no further that way.
+/// A place on the collider other than its middle that a tap reaches, once the camera rests: half way from the middle to
+/// a corner of its box. A bubble over a building, such as a finished research's, covers its middle and leaves the rest.
+Optional<Vector2> ReachablePlaceAround(const BoxCollider& collider, const std::function<bool(Vector2)>& reachable) {
+  const Weak<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Bounds box = collider.WorldBounds();
+  for (const float x : {-0.25F, 0.25F}) {
+    for (const float y : {-0.25F, 0.25F}) {
+      for (const float z : {-0.25F, 0.25F}) {
+        const Vector2 place = WorldToScreenPoint(camera, box.center + box.size * Vector3(x, y, z));
+        if (reachable(place)) return place;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Drags the town until the collider's middle, or another place on it, is reachable, and gives that place. Each drag
+/// moves the town by the collider's distance from the middle of the screen, from wherever the town takes it, and the
+/// town follows most of the way; one that brings it hardly nearer means the camera can go no further that way.
 Vector2 BringIntoReach(std::string_view what, const std::function<Weak<BoxCollider>()>& collider,
                        const std::function<bool(Vector2)>& reachable) {
   const Vector2 middle = Screen::Size() * 0.5F;
@@ -203,6 +220,7 @@ Vector2 BringIntoReach(std::string_view what, const std::function<Weak<BoxCollid
   for (int drag = 0;; ++drag) {
     const Vector2 place = RestingPlaceOf(what, collider);
     if (reachable(place)) return place;
+    if (const Optional<Vector2> beside = ReachablePlaceAround(*collider(), reachable)) return *beside;
     const float off_middle = glm::distance(place, middle);
     const auto out_of_reach = [&](std::string_view why) {
       return Error(

@@ -179,6 +179,20 @@ TEST_F(AlchemyWindows, AResearchWaitedOutIsClaimedByTheBubble) {
   WaitUntil("the claim", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_FREE; });
 }
 
+// The finished research's bubble covers the middle of the house: a tap on the house beside it still opens its menu.
+TEST_F(AlchemyWindows, AHouseUnderItsFinishedResearchsBubbleOpensByATapBesideIt) {
+  OpenHouse();
+  Tap(Row(kTincture, "btnlist/btn_research"));
+  const auto research = WaitForPanel<AlchemyResearchPanel>();
+  Tap("btn_forge");
+  WaitUntil("the research", [&] { return !research->IsShow() && WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  UIManager::FindPanel<AlchemyMainPanel>()->Hide();
+  RunFor(61);
+  WaitUntil("the finished research", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  OpenHouse();
+  EXPECT_TRUE(sandbox.game.Requests<C2M_LIAN_JIN_HOUSE_YANJIU_DONE>().empty()) << "the bubble took the tap";
+}
+
 TEST_F(AlchemyWindows, AnOrderIsRaisedByItsRowUntilTheMaterialIsShortAndCollectedByTheBubbleAndTheButton) {
   OrderFireSalt(2);
   EXPECT_EQ(Orders(), Array<int32_t>{2});
