@@ -147,7 +147,11 @@ void MakeOutages(int count, Mischief& mischief, Player& player) {
     player.ReachBattle();
     player.PlayMove();
   }
-  player.PlayBattle();
+  // The login after the last outage may come during this battle, and send the player into it anew, from its start.
+  constexpr int kMostEntriesAnew = 3;
+  for (int anew = 0; !player.PlayBattleUnlessLeft(); ++anew) {
+    if (anew == kMostEntriesAnew) throw Error(Format("The battle was left {0} times before its end", anew + 1));
+  }
   player.ReachBattle();
 
   Array<std::string> tally;

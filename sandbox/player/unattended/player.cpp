@@ -161,16 +161,21 @@ void Player::PlayMove() {
 }
 
 Player::Outcome Player::PlayBattle() {
+  if (const Optional<Outcome> outcome = PlayBattleUnlessLeft()) return *outcome;
+  throw Error(Format("The battle was never decided, before it was left ({0})", DescribeGame()));
+}
+
+Optional<Player::Outcome> Player::PlayBattleUnlessLeft() {
   ActUntil("a battle", [] { return OpenScreen() != nullptr; });
   _last_cast_round.clear();
   _scroll_due = ++BattlesBegun() % kBattlesAScroll == 0;
   const Weak<fight::Battle> battle = CurrentBattle();
   while (battle && !battle->IsEnd && battle->Round < kMostRounds) PlayMove();
-  if (!battle || !battle->IsEnd) {
-    const std::string how = battle ? Format("in {0} rounds", battle->Round) : std::string("before it was left");
-    throw Error(Format("The battle was never decided, {0} ({1})", how, DescribeGame()));
+  if (!battle) return std::nullopt;
+  if (!battle->IsEnd) {
+    throw Error(Format("The battle was never decided, in {0} rounds ({1})", battle->Round, DescribeGame()));
   }
-  return {.is_win = battle->IsWin, .rounds = battle->Round};
+  return Outcome{.is_win = battle->IsWin, .rounds = battle->Round};
 }
 
 void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) {

@@ -39,6 +39,8 @@ class Player {
   void PlayMove();
   /// Until the running battle, or else the next, is decided.
   Outcome PlayBattle();
+  /// The same, but none when the battle is left before its end, such as for its entry anew by a login.
+  Optional<Outcome> PlayBattleUnlessLeft();
 
   /// The dialogs answered so far, by class.
   std::map<std::string, int> dialogs;
