@@ -210,9 +210,10 @@ Optional<Vector2> ReachablePlaceAround(const BoxCollider& collider, const std::f
   return std::nullopt;
 }
 
-/// Drags the town until the collider's middle, or another place on it, is reachable, and gives that place. Each drag
-/// moves the town by the collider's distance from the middle of the screen, from wherever the town takes it, and the
-/// town follows most of the way; one that brings it hardly nearer means the camera can go no further that way.
+/// Drags the town until the collider's middle is reachable, or else another place on it once the town goes no further
+/// that way, and gives that place. Each drag moves the town by the collider's distance from the middle of the screen,
+/// from wherever the town takes it, and the town follows most of the way; one that brings it hardly nearer means the
+/// camera can go no further that way.
 Vector2 BringIntoReach(std::string_view what, const std::function<Weak<BoxCollider>()>& collider,
                        const std::function<bool(Vector2)>& reachable) {
   const Vector2 middle = Screen::Size() * 0.5F;
@@ -220,25 +221,27 @@ Vector2 BringIntoReach(std::string_view what, const std::function<Weak<BoxCollid
   for (int drag = 0;; ++drag) {
     const Vector2 place = RestingPlaceOf(what, collider);
     if (reachable(place)) return place;
-    if (const Optional<Vector2> beside = ReachablePlaceAround(*collider(), reachable)) return *beside;
     const float off_middle = glm::distance(place, middle);
-    const auto out_of_reach = [&](std::string_view why) {
-      return Error(
+    // Where the town can be dragged no further, another place on the collider may still take the tap.
+    const auto beside_or_out_of_reach = [&](std::string_view why) {
+      if (const Optional<Vector2> beside = ReachablePlaceAround(*collider(), reachable)) return *beside;
+      throw Error(
           Format("{0} stays out of reach, at ({1:f0}, {2:f0}) on the screen under {3}: {4}; {5}. On the "
                  "screen:\n{6}",
                  what, place.x, place.y, PressedThere(place), why, TownCameraPlace(), UIManager::DumpTree()));
     };
     if (off_middle <= static_cast<float>(EventSystem::current->pixelDragThreshold)) {
-      throw out_of_reach("it lies in the middle of the screen, and something covers it there");
+      return beside_or_out_of_reach("it lies in the middle of the screen, and something covers it there");
     }
-    if (drag == kMostTownDrags) throw out_of_reach(Format("{0} drags did not bring it clear", kMostTownDrags));
+    if (drag == kMostTownDrags)
+      return beside_or_out_of_reach(Format("{0} drags did not bring it clear", kMostTownDrags));
     if (before && off_middle > *before * (1 - kLeastProgress)) {
-      throw out_of_reach("a drag no longer brings it nearer the middle of the screen");
+      return beside_or_out_of_reach("a drag no longer brings it nearer the middle of the screen");
     }
     const Optional<Vector2> from = DragStart();
     if (!from) {
-      throw out_of_reach(Format("no place near the middle of the screen takes a drag of the town, which {0} covers",
-                                PressedThere(middle)));
+      return beside_or_out_of_reach(Format(
+          "no place near the middle of the screen takes a drag of the town, which {0} covers", PressedThere(middle)));
     }
     DragTown(*from, middle - place);
     before = off_middle;
