@@ -799,6 +799,42 @@ TEST_F(CampaignMap, TheTourClosesTheMapThatAConquestLeftOverTheNewIsland) {
   Progress(101100);  // Back to the sample player's start.
 }
 
+/// The conquest that a chapter's end has made due plays on that chapter's island only: opened first, a passed island
+/// of the chapters before lays out its path as ever, with its menus and its leave button, and gives its rune and its
+/// island's next cloud no second time; the ended chapter's island then conquers.
+TEST_F(CampaignMap, AConquestDuePlaysOnTheEndedChaptersIslandAndNoOther) {
+  ReachHome();
+  Progress(112080);
+  const auto finish = Make<M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 112080;
+    r.is_first = true;
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(finish->kOpcode), finish);
+  WaitForPanel<TollgatePassRewardPanel>()->Hide();
+  PluginMM::mainCity->HideTollgatePanel(true);
+  PluginMM::mainCity->ShowTollgatePanel(false, 10111, true, true);
+  WaitUntil("the island before", IslandOpen);
+  RunFor(1);
+  EXPECT_FALSE(View().IsTaskRuning("ConquerPvP"));
+  EXPECT_TRUE(View().isexpand);
+  EXPECT_TRUE(View().canClick);
+  EXPECT_TRUE(View().FindChild("btn_leave")->IsActiveSelf());
+  EXPECT_TRUE(Panel().FindChild("money_bar")->IsActiveSelf());
+  EXPECT_TRUE(PluginMM::tollgate->model->tollgateendconquer) << "still due on its own island";
+
+  Tap("btn_leave");
+  WaitUntil("the world view", [] { return !View().isexpand && View().canMove; });
+  EXPECT_TRUE(View().FindSlot(10113)->Find("body/chapterbase")->IsActiveSelf());
+  PluginMM::mainCity->HideTollgatePanel(true);
+  PluginMM::mainCity->ShowTollgatePanel(false, 10112, true, true);
+  WaitUntil("the ended chapter's conquest", [] { return View().IsTaskRuning("ConquerPvP"); });
+  WaitUntil("the conquest's end", [] { return !View().IsTaskRuning("ConquerPvP"); }, 10);
+  EXPECT_FALSE(View().FindSlot(10113)->Find("cloud")->IsActiveSelf());
+  PluginMM::mainCity->HideTollgatePanel(true);
+  Progress(101100);  // Back to the sample player's start.
+}
+
 /// A stage with several rewards cycles them on its icon; a new fill of the path moves the cycle to the new icon.
 TEST_F(CampaignMap, ARollingRewardIconFollowsEachFillOfThePath) {
   OpenMap();

@@ -139,14 +139,17 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
   if (positions.size() < stages.size()) {
     return Log::LogError(Format("布点关卡数少于csv表关卡数错误 {0}:{1}", positions.size(), stages.size()));
   }
-  // The chapter's last normal stage, found once for the whole path: it starts the conquest once passed.
+  // The chapter's last normal stage, found once for the whole path: it starts the conquest once passed, when the
+  // result that made the conquest due is its own. Another chapter's passed last stage starts none, as when the map
+  // opens on an island before the one just ended: its conquest, rune and cloud were had long ago.
   _end_stage = 0;
   if (_model->tollgateendconquer) {
     Ref<entity::TollgateBase> last;
     for (const auto& stage : stages) {
       if (stage->difficulty == kPathNormal && (!last || stage->order_by > last->order_by)) last = stage;
     }
-    if (last && _model->CheckEndTollgate(last->id)) _end_stage = last->id;
+    const auto& finish = _model->finish_info;
+    if (last && _model->CheckEndTollgate(last->id) && finish && finish->tollgate_id == last->id) _end_stage = last->id;
   }
   const Weak<List> list = list_go->GetComponent<List>();
   list->RemoveAllItems();
