@@ -107,8 +107,12 @@ void RoundOutages::Recover(std::string_view step, bool failed) {
 }
 
 void RoundOutages::ReachHome(std::string_view what) {
-  const double give_up = HostClock::RealTime() + kPatienceSeconds;
-  while (!HomeAgain() && HostClock::RealTime() < give_up) _player.Act();
+  double give_up = HostClock::RealTime() + kPatienceSeconds;
+  while (!HomeAgain() && HostClock::RealTime() < give_up) {
+    _player.Act();
+    // Energy comes a point at a time, minutes apart: a fight that waits for it in the energy window is not stuck.
+    if (_player.road.waits_for_energy()) give_up = HostClock::RealTime() + kPatienceSeconds;
+  }
   const std::string told = Teller();
   ClientDriver::WaitUntil(Format("{0} ({1}{2})", what, DescribeGame(), told.empty() ? "" : "; told by " + told),
                           HomeAgain, 0);

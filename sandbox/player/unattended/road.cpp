@@ -1,5 +1,7 @@
 #include "sandbox/player/unattended/road.h"
 
+#include <charconv>
+
 #include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/app_time.h"
@@ -206,10 +208,25 @@ bool Road::TapInTop(std::string_view name) {
   return true;
 }
 
+int32_t Road::EnergyNeeded() const {
+  // The fight button shows its price after the energy's icon, a tower floor's too, which the road never entered.
+  constexpr std::string_view kEnergyIcon = "#577";
+  const Ref<ZhenrongPanel> lineup = UIManager::FindPanel<ZhenrongPanel>();
+  if (lineup && lineup->IsShow() && lineup->ZhenrongView && lineup->ZhenrongView->Showvit) {
+    const std::string_view price = lineup->ZhenrongView->Btn1_pricetext;
+    int32_t need = 0;
+    if (price.starts_with(kEnergyIcon) &&
+        std::from_chars(price.data() + kEnergyIcon.size(), price.data() + price.size(), need).ec == std::errc()) {
+      return need;
+    }
+  }
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(_entered);
+  return stage ? stage->vit : 0;
+}
+
 bool Road::TakeEnergy() {
   const Ref<entity::Character>& role = PluginMM::character->model->Character;
-  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(_entered);
-  const int32_t need = stage ? stage->vit : 0;
+  const int32_t need = EnergyNeeded();
   _waits_for_energy = false;
   if (!role || role->vit >= need) return TapInTop("btn_exit");
   if (PluginMM::package->model->GetEquipNumberByID(VitTipPanel::kBigPotion) > 0) return TapInTop("btn_use_item");

@@ -18,8 +18,8 @@ bool CloseWindowOver(const Ref<MyPanel2>& top);
 /// fight button, with a whole team, then the battle's rating and rewards, which lead home and to the map again. On the
 /// way it takes a duel's entry, claims a chest and the journey's timed reward that its guide leads to, leaves the
 /// defeat window, and replays the last passed stage while the current one opens nothing, or lies on an island that
-/// stays closed, such as one above the player's level. Short of a stage's energy, it drinks a potion from the bag or
-/// buys one, and when neither is left it waits for the points that come with time.
+/// stays closed, such as one above the player's level. Short of a fight's energy, a stage's or a tower floor's, it
+/// drinks a potion from the bag or buys one, and when neither is left it waits for the points that come with time.
 class Road {
  public:
   /// One tap on the window on top, when that is one of the road; false when it is none, so that the player closes it.
@@ -47,6 +47,9 @@ class Road {
   static int32_t NextStage();
   /// In the energy window, opened by the fight button of a stage that takes more energy than the player holds.
   bool TakeEnergy();
+  /// The energy of the fight that opened the energy window: the price on the line-up's fight button, else the entered
+  /// stage's.
+  int32_t EnergyNeeded() const;
   /// The tip of a chest that holds a task: the chest's claim once the task is done, else the task's "go".
   bool OnChestsTask(const Ref<MyPanel2>& tip);
   /// The journey's track over the map: its timed reward's claim, that reward's window, then the track's close.

@@ -5,30 +5,39 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/mode.h"
+#include "data/entity/tollgate.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
 #include "features/babel/panels/babel_panel.h"
 #include "features/babel/panels/babel_res_panel.h"
 #include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/vit_tip_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/heroes/zhenrong.h"
+#include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/campaign/sample_fight.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/modes/modes.h"
@@ -430,6 +439,27 @@ TEST_F(TowerPlay, AFloorTheServerRefusesTipsAndClosesTheEditor) {
   WaitUntil("the editor closed", [&] { return !editor->IsShow(); });
   EXPECT_FALSE(PluginMM::fight->IsFighting);
   EXPECT_EQ(*Tower()->fought, 0);
+}
+
+/// A floor takes its stage's energy, which the editor's fight button asks for: short of it, the unattended player
+/// drinks a potion in the energy window, and fights the floor.
+TEST_F(TowerPlay, TheUnattendedPlayerDrinksAPotionForAFloorThatTakesMoreEnergyThanItHolds) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  const int32_t cost = DB::TollgateBaseMap[DB::BabelBaseMap[1]->tollgate_id]->vit;
+  sandbox.game.ForEachSession(
+      [&](sandbox::Session& session) { sandbox::AccountOf(session).character->vit = cost - 1; });
+  PluginMM::character->model->Character->vit = cost - 1;
+  const int potions = PluginMM::package->model->GetEquipNumberByID(VitTipPanel::kBigPotion);
+  ASSERT_GT(potions, 0);
+  OpenTower();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor", [&] { return editor->Visible(); });
+
+  sandbox::Player().ReachBattle();
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(VitTipPanel::kBigPotion), potions - 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_BABEL_ENTRY>().size(), 1);
 }
 
 TEST_F(TowerPlay, AFloorWonAcrossTheResetLeadsBackToTheTowerWithoutTheNextLineUp) {
