@@ -93,23 +93,15 @@ void ReturnChunk(Chunk* chunk) {
   pool.free.push_back(chunk);
 }
 
-/// The chunk that this thread takes pieces from.
+/// The chunk that this thread takes pieces from. Of a trivial type, so that taking a piece tests no guard of the
+/// thread-local's own; `ThreadEnd` gives the chunk up when the thread ends.
 struct Filling {
   Chunk* chunk = nullptr;
   char* next = nullptr;
   char* end = nullptr;
   int32_t pieces = 0;
 
-  ~Filling() { Retire(); }
-
-  bool Start() {
-    chunk = TakeChunk();
-    if (!chunk) return false;
-    next = reinterpret_cast<char*>(chunk) + kAlignment;
-    end = reinterpret_cast<char*>(chunk) + kChunkBytes;
-    pieces = 0;
-    return true;
-  }
+  bool Start();
 
   void Retire() {
     if (!chunk) return;
@@ -118,23 +110,46 @@ struct Filling {
     chunk = nullptr;
     next = end = nullptr;
   }
-
-  void* Take(size_t bytes) {
-    const size_t size = bytes == 0 ? kAlignment : (bytes + kAlignment - 1) & ~(kAlignment - 1);
-    if (size > static_cast<size_t>(end - next)) {
-      Retire();
-      if (!Start()) return nullptr;
-    }
-    void* piece = next;
-    next += size;
-    ++pieces;
-    return piece;
-  }
 };
 
 constinit thread_local int t_depth = 0;
+constinit thread_local Filling t_filling;
+
+struct ThreadEnd {
+  bool armed = false;
+  ~ThreadEnd() { t_filling.Retire(); }
+};
 // A thread that ends gives its chunk up, though the build leaves out other static objects' destructors.
-[[clang::always_destroy]] thread_local Filling t_filling;
+[[clang::always_destroy]] thread_local ThreadEnd t_thread_end;
+
+bool Filling::Start() {
+  // Armed here, where a thread takes a chunk, so that the usual piece pays nothing for it.
+  t_thread_end.armed = true;
+  chunk = TakeChunk();
+  if (!chunk) return false;
+  next = reinterpret_cast<char*>(chunk) + kAlignment;
+  end = reinterpret_cast<char*>(chunk) + kChunkBytes;
+  pieces = 0;
+  return true;
+}
+
+size_t PieceSize(size_t bytes) { return bytes == 0 ? kAlignment : (bytes + kAlignment - 1) & ~(kAlignment - 1); }
+
+/// A piece once the thread's chunk is full, or outside a scope: out of line, so that the usual piece saves no
+/// registers.
+[[gnu::noinline]] void* AllocateElsewhere(size_t bytes) {
+  if (t_depth > 0 && bytes <= kLargestPiece) {
+    Filling& filling = t_filling;
+    filling.Retire();
+    if (filling.Start()) {
+      void* piece = filling.next;
+      filling.next += PieceSize(bytes);
+      ++filling.pieces;
+      return piece;
+    }
+  }
+  return ::operator new(bytes);
+}
 
 }  // namespace
 
@@ -149,10 +164,15 @@ bool IsOn() { return true; }
 #endif
 
 void* Allocate(size_t bytes) {
-  if (t_depth > 0 && bytes <= kLargestPiece) {
-    if (void* piece = t_filling.Take(bytes)) return piece;
+  Filling& filling = t_filling;
+  const size_t size = PieceSize(bytes);
+  if (t_depth > 0 && bytes <= kLargestPiece && size <= static_cast<size_t>(filling.end - filling.next)) {
+    void* piece = filling.next;
+    filling.next += size;
+    ++filling.pieces;
+    return piece;
   }
-  return ::operator new(bytes);
+  return AllocateElsewhere(bytes);
 }
 
 namespace {

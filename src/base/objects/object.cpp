@@ -30,6 +30,21 @@ void DropWeakLink(detail::WeakLink*& link) {
   std::exchange(link, nullptr)->Release();
 }
 
+// The rare paths of making and dropping an object are out of line, so that the usual ones save no registers and
+// make no frame.
+[[gnu::noinline]] void Defer(Object* object) { t_deferred.push_back(object); }
+
+[[gnu::noinline]] void EnterCensus(Census& census, const Object* object) {
+  const std::lock_guard lock(census.mutex);
+  census.objects.insert(object);
+}
+
+[[gnu::noinline]] void LeaveCensus(const Object* object) {
+  Census& census = *g_census;
+  const std::lock_guard lock(census.mutex);
+  census.objects.erase(object);
+}
+
 }  // namespace
 
 Object::~Object() { DropWeakLink(_weak_link); }
@@ -50,20 +65,18 @@ void Object::Retire() {
 }
 
 void Object::OnLastRelease() {
-  if (t_deferral_depth == 0) return Delete();
+  if (t_deferral_depth == 0) [[likely]]
+    return Delete();
   // The queue holds a reference of its own, so the object may be taken up again before the scope ends.
   _ref_count.store(1, std::memory_order_relaxed);
-  t_deferred.push_back(this);
+  Defer(this);
 }
 
 void Object::Delete() {
   _ref_count.store(kCountWhileDying, std::memory_order_relaxed);
   Retire();
-  if (_in_census) {
-    Census& census = *g_census;
-    const std::lock_guard lock(census.mutex);
-    census.objects.erase(this);
-  }
+  if (_in_census) [[unlikely]]
+    LeaveCensus(this);
   const RecordArena::FreeRun run;
   delete this;
 }
@@ -106,9 +119,8 @@ std::map<std::string, int> LiveObjects::CountByClass() {
 }
 
 void detail::ObjectAccess::FinishConstruction(Object* object) {
-  if (Census* census = g_census.load(std::memory_order_acquire)) {
-    const std::lock_guard lock(census->mutex);
-    census->objects.insert(object);
+  if (Census* census = g_census.load(std::memory_order_acquire)) [[unlikely]] {
+    EnterCensus(*census, object);
     object->_in_census = true;
   }
   object->OnConstructed();
