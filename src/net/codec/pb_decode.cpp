@@ -50,6 +50,12 @@ bool Read(BinByteBufReader& reader, T& value, bool sign_bit, int index) {
 
 constexpr size_t kLongestNumber = 10;
 
+/// The data types whose values are numbers in the compact form.
+constexpr bool IsCompactNumber(PBMSG_DATATYPE type) {
+  return type == PBDT_INT16 || type == PBDT_INT32 || type == PBDT_INT64 || type == PBDT_UINT16 || type == PBDT_UINT32 ||
+         type == PBDT_UINT64;
+}
+
 /// A number in the compact form without its sign bit, as `CPBBase::pbc_decode_i64_no_sign_bit` reads it, from
 /// at least `kLongestNumber` bytes.
 [[gnu::always_inline]] inline int TakeNumber(const uint8_t* at, uint64_t& value) {
@@ -105,8 +111,7 @@ template <PBMSG_DATATYPE kType, class T>
     if constexpr (kType == PBDT_BOOL) value = at[0] != 0;
     else value = static_cast<T>(at[0]);
     return at + 1;
-  } else if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
-                       kType == PBDT_UINT32 || kType == PBDT_UINT64) {
+  } else if constexpr (IsCompactNumber(kType)) {
     if ((std::is_signed_v<T> && sign_bit) || left < kLongestNumber) return nullptr;
     uint64_t bits = 0;
     const int used = TakeNumber(at, bits);
@@ -128,28 +133,27 @@ template <PBMSG_DATATYPE kType, class T>
   }
 }
 
-/// Reads a list of numbers straight from the bytes from `at` into a list of their count, as `ReadDirectly` reads
-/// each, where the bytes up to `end` hold that many of the longest, and returns the cursor after them. Null, with
-/// nothing read, for anything else.
-template <PBMSG_DATATYPE kType, class T>
-[[gnu::always_inline]] inline const uint8_t* ReadNumbersDirectly(const uint8_t* at, const uint8_t* end, Array<T>& items,
-                                                                 uint32_t count, bool sign_bit) {
-  if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
-                kType == PBDT_UINT32 || kType == PBDT_UINT64) {
-    if ((std::is_signed_v<T> && sign_bit) || count > static_cast<size_t>(end - at) / kLongestNumber) return nullptr;
-    // Written through a pointer, where each `push_back` would store the list's end for the next to load.
-    const int first = items.size();
-    items.resize(first + static_cast<int>(count));
-    T* item = items.span().data() + first;
-    for (uint32_t i = 0; i < count; ++i) {
-      uint64_t bits = 0;
-      at += TakeNumber(at, bits);
-      item[i] = static_cast<T>(static_cast<int64_t>(bits));
-    }
-    return at;
-  } else {
-    return nullptr;
+/// Whether a list of `count` compact numbers can be read straight from the bytes from `at`, as `ReadDirectly` reads
+/// each: the bytes up to `end` hold that many of the longest.
+template <class T>
+[[gnu::always_inline]] inline bool ReadsNumbersDirectly(const uint8_t* at, const uint8_t* end, uint32_t count,
+                                                        bool sign_bit) {
+  return !(std::is_signed_v<T> && sign_bit) && count <= static_cast<size_t>(end - at) / kLongestNumber;
+}
+
+/// Reads `count` numbers that `ReadsNumbersDirectly` allows into the list from its index `first` on, and returns the
+/// cursor after them. Written through a pointer, where each `push_back` would store the list's end for the next to
+/// load.
+template <class T>
+[[gnu::always_inline]] inline const uint8_t* ReadNumbersDirectly(const uint8_t* at, Array<T>& items, int first,
+                                                                 uint32_t count) {
+  T* item = items.span().data() + first;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint64_t bits = 0;
+    at += TakeNumber(at, bits);
+    item[i] = static_cast<T>(static_cast<int64_t>(bits));
   }
+  return at;
 }
 
 /// What the tables of one payload share.
@@ -273,10 +277,24 @@ class TableDecoder {
     using T = typename Wire::Held;
     if constexpr (kShape == Shape::kRepeated) {
       const uint32_t count = ReadCount(field, at);
-      Array<T>& items = field.In<Repeated<T>>(_record).Ensure();
-      if (const uint8_t* next = ReadNumbersDirectly<Wire::kCode>(at, _end, items, count, UsesSignBit(field))) {
-        return next;
+      Repeated<T>& list = field.In<Repeated<T>>(_record);
+      if constexpr (IsCompactNumber(Wire::kCode)) {
+        if (ReadsNumbersDirectly<T>(at, _end, count, UsesSignBit(field))) {
+          if (!list) {
+            // A new record's list is filled before its box is made around it, so that the items take one
+            // allocation of their count and the box nothing but the move.
+            Array<T> items;
+            items.resize(static_cast<int>(count));
+            at = ReadNumbersDirectly(at, items, 0, count);
+            list = Repeated<T>(std::move(items));
+            return at;
+          }
+          const int first = list->size();
+          list->resize(first + static_cast<int>(count));
+          return ReadNumbersDirectly(at, *list, first, count);
+        }
       }
+      Array<T>& items = list.Ensure();
       items.reserve(std::min(count, kMaxReservedItems));
       for (uint32_t i = 0; i < count; ++i) at = DecodeValue<Wire>(field, items.emplace_back(), i + 1, at);
       return at;
