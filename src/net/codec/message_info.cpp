@@ -70,8 +70,6 @@ CPBFieldInfo::CPBFieldInfo(const FieldInfo& declared)
 
 static_assert(alignof(int) >= std::atomic_ref<int>::required_alignment);
 
-std::span<const CPBFieldInfo> CPBMessageInfo::Fields() const { return _fields; }
-
 int CPBMessageInfo::LastPayloadLength() const {
   return std::atomic_ref(_last_payload_length).load(std::memory_order_relaxed);
 }

@@ -94,8 +94,9 @@ class CPBMessageInfo {
     return id < kIdLimit && _place_by_id[id] != 0 ? &_fields[_place_by_id[id] - 1] : nullptr;
   }
   int GetMaxFieldId() const { return _fields.empty() ? 0 : _fields.back().fld_id; }
-  /// In ascending id.
-  std::span<const CPBFieldInfo> Fields() const;
+  /// In ascending id. Inline, since the encoder asks for them once a table; the vector itself, since a span of it
+  /// would instantiate the range's concepts in each file that includes this one.
+  const std::vector<CPBFieldInfo>& Fields() const { return _fields; }
   const IdSet& RequiredFlds() const { return _required; }
   int RequiredCount() const { return _required_count; }
   /// The length of the last payload that `CPBEncode::Encode` wrote by this description, so that the next one's
