@@ -91,13 +91,18 @@ detail::WeakLink* Object::RetainWeakLink() {
 DeferredRelease::DeferredRelease() { ++t_deferral_depth; }
 
 DeferredRelease::~DeferredRelease() {
-  // Deleting an object queues its parts, so a long chain is freed without recursion.
-  const RecordArena::FreeRun run;
-  while (t_deferral_depth == 1 && !t_deferred.empty()) {
-    Object* object = t_deferred.back();
-    t_deferred.pop_back();
-    if (object->_ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) object->Delete();
-  }
+  // Deleting an object queues its parts, so a long chain is freed without recursion. Out of line: most scopes end
+  // with nothing queued, or inside another that releases it, and then save no registers and take no run of frees.
+  const auto release = []() __attribute__((noinline)) {
+    const RecordArena::FreeRun run;
+    while (t_deferral_depth == 1 && !t_deferred.empty()) {
+      Object* object = t_deferred.back();
+      t_deferred.pop_back();
+      if (object->_ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) object->Delete();
+    }
+  };
+  if (t_deferral_depth == 1 && !t_deferred.empty()) [[unlikely]]
+    release();
   --t_deferral_depth;
 }
 
