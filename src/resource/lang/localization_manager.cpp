@@ -3,6 +3,7 @@
 #include "core/task/task.h"
 #include "data/text/text_parser.h"
 #include "platform/json/json.h"
+#include "resource/lang/client_texts.h"
 #include "resource/loading/parsing/data_loader.h"
 #include "ui/framework/ui_res_pool.h"
 
@@ -71,18 +72,23 @@ void LocalizationManager::AddErrors(const Array<ErrorUnit>& errors) {
 
 std::string LocalizationManager::GetString(std::string_view id) const {
   const std::string* text = _dict.Find(id);
-  return text ? *text : InBraces(id);
+  if (text) return *text;
+  const std::string_view own = ClientTexts::Find(id);
+  return own.empty() ? InBraces(id) : std::string(own);
 }
 
 std::string LocalizationManager::GetString(std::string_view id, std::span<const FormatArg> args) const {
   const std::string* text = _dict.Find(id);
-  return text ? FormatList(*text, args) : InBraces(id);
+  if (text) return FormatList(*text, args);
+  const std::string_view own = ClientTexts::Find(id);
+  return own.empty() ? InBraces(id) : FormatList(own, args);
 }
 
 void LocalizationManager::AppendString(std::string& out, std::string_view id, std::span<const FormatArg> args) const {
-  const std::string* text = _dict.Find(id);
-  if (text) AppendFormatList(out, *text, args);
-  else out += InBraces(id);
+  if (const std::string* text = _dict.Find(id)) return AppendFormatList(out, *text, args);
+  const std::string_view own = ClientTexts::Find(id);
+  if (own.empty()) out += InBraces(id);
+  else AppendFormatList(out, own, args);
 }
 
 std::string LocalizationManager::GetError(int32_t id) const {
