@@ -27,8 +27,11 @@ namespace {
 
 using sandbox::ContentServer;
 using Fault = ContentServer::Fault;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -61,14 +64,18 @@ class HotUpdate : public ResourceTest {
     }
     return list;
   }
-  /// Adds or replaces files of a directory; an empty text removes one.
-  void Publish(const std::string& dir, const StringDict& changes) {
+  /// Adds or replaces files of a directory; an empty text removes one. Gives the new list.
+  std::string Publish(const std::string& dir, const StringDict& changes) {
     StringDict& files = published.GetOrAdd(dir);
     for (const auto& [path, text] : changes) text.empty() ? void(files.Remove(path)) : files.Set(path, text);
-    PublishList(dir, WriteFiles(root / dir / "android", files));
+    std::string list = WriteFiles(root / dir / "android", files);
+    PublishList(dir, list);
+    return list;
   }
-  void PublishList(const std::string& dir, std::string_view list) {
+  /// Unless `announce` is off, the version configuration names the list's version.
+  void PublishList(const std::string& dir, std::string_view list, bool announce = true) {
     Files::Write(root / dir / "android/filelist.txt", Stored(dir == kShared ? ".gz" : "", AsBytes(list)));
+    if (!announce) return;
     model->Platform->config->Set(Format("[version]{0}/android", dir),
                                  "flist=" + FileListParser::VersionOf(AsBytes(list)));
   }
@@ -242,6 +249,72 @@ TEST_F(HotUpdate, FailuresAreReportedAndNothingBadIsKept) {
 
   Finish(New<LocalFileUpdater>()->UpdatePrivateFileList("../escape", "1.01"));
   EXPECT_THAT(errors, ElementsAre("Network:bad content directory:../escape"));
+}
+
+/// The list with the line of one file changed, as a damaged answer may carry it, and its length kept, so that it still
+/// passes for the list that its version names: the file's size is off by one, or a letter of its name is another.
+std::string Lie(std::string list, std::string_view path, bool about_size) {
+  const size_t line = list.find(std::string(path) + ",");
+  if (!about_size) {
+    const size_t letter = line + path.rfind('/') + 1;
+    list[letter] = list[letter] == 'x' ? 'y' : 'x';
+    return list;
+  }
+  const size_t size_at = list.rfind(',', list.find('\n', line)) + 1;
+  const size_t size_end = list.find('\n', size_at);
+  const int size = std::stoi(list.substr(size_at, size_end - size_at));
+  return list.replace(size_at, size_end - size_at, ToText(size ^ 1));
+}
+
+TEST_F(HotUpdate, AListThatLiesAboutAFileIsNotKeptAndTheNextStartBelievesTheGoodOne) {
+  StartAndListFetched();
+  int round = 0;
+  struct Case {
+    const std::string& dir;
+    std::string path;
+    bool about_size;
+  };
+  for (const Case& lie : {Case{kShared, "ui/main.da0", true}, Case{kShared, "ui/main.da0", false},
+                          Case{kPrivate, "data/hero.csv", true}, Case{kPrivate, "data/hero.csv", false}}) {
+    SCOPED_TRACE(Format("{0} {1}", lie.dir, lie.about_size ? "size" : "path"));
+    const std::string local_list = lie.dir + "-filelist.txt";
+    const std::string last_good = Files::ReadText(Local(local_list));
+    const Bytes last_copy = Files::ReadBytes(Local(lie.path));
+    const std::string list = Publish(lie.dir, {{lie.path, Format("round {0}", ++round)}});
+    PublishList(lie.dir, Lie(list, lie.path, lie.about_size), false);
+    Finish(NextStart());
+    // Here the private update runs on after a failed shared one, and asks for the same file again.
+    const Array<std::string> failures = std::exchange(errors, {});
+    EXPECT_THAT(failures, testing::AllOf(Not(IsEmpty()), Each(HasSubstr("error count 1\n" +
+                                                                        lie.path.substr(0, lie.path.find('/') + 1)))));
+    EXPECT_EQ(Files::ReadText(Local(local_list)), last_good);
+    EXPECT_EQ(Files::ReadBytes(Local(lie.path)), last_copy);
+
+    // Every later answer is the good one, under the same version.
+    PublishList(lie.dir, list, false);
+    Finish(NextStart());
+    ExpectUpToDate();
+  }
+}
+
+TEST_F(HotUpdate, AListThatLiesAboutAFileLeftToTheBackgroundIsFetchedAgainByTheNextStart) {
+  DB::ParseAndInitCsvData("ArtConfig", "-,-\nid,is_boss_part\n19998,0\n");
+  const std::string list = Publish(kShared, {{"role/19998.ab", "role"}});
+  PublishList(kShared, Lie(list, "role/19998.ab", true), false);
+  StartAndListFetched();
+  {
+    const ExpectedErrors logged;
+    BaseMM::versionloader->CheckLostResourceOnBG();
+    RunFor(1);
+  }
+  BaseMM::versionloader->StopBGTask();
+  ASSERT_EQ(CacheManager::LostedNum(), 1);
+
+  PublishList(kShared, list, false);
+  StartAndListFetched();
+  BaseMM::versionloader->CheckLostResourceOnBG();
+  ASSERT_TRUE(RunUntil([&] { return CacheManager::LostedNum() == 0; }));
+  ExpectUpToDate();
 }
 
 TEST_F(HotUpdate, AFailureWhileTakingThePrivateMissingFilesIsReportedAndTheNextStartRecovers) {

@@ -76,24 +76,38 @@ Routine FileListLoader::LoadRemoteFilelist(Ref<RemoteIniFile> remote_vi, Ref<Loc
   const Optional<Bytes> copy = distrusted ? std::nullopt : ReadCurrentCopy(*local_vi, name, version);
   if (copy && IsWhole(*copy, version) && TryParse(dir_name, *copy, skip_prefix)) co_return;
 
+  // Why an answer is not taken; empty when it is.
+  const auto refuse = [&](const Optional<Bytes>& text) -> std::string {
+    if (!text) return "cannot be unpacked";
+    if (!IsWhole(*text, version)) return "is not whole";
+    return TryParse(dir_name, *text, skip_prefix) ? "" : "does not parse";
+  };
   Optional<Bytes> text = std::move(filelist_data);
-  for (int next_server = 0; !text || !IsWhole(*text, version) || !TryParse(dir_name, *text, skip_prefix);
-       ++next_server) {
+  std::string refused = text ? refuse(text) : "was not delivered";
+  for (int next_server = 0; !refused.empty(); ++next_server) {
     if (next_server >= cdn->cdn_url_list.size()) {
       Error = "Download filelist error";
       co_return;
     }
-    const Ref<WWWLoader> www = New<WWWLoader>(GetListUrl(cdn->cdn_url_list[next_server], dir_name, version));
+    const std::string url = GetListUrl(cdn->cdn_url_list[next_server], dir_name, version);
+    const Ref<WWWLoader> www = New<WWWLoader>(url);
     while (!www->IsDone()) co_yield 0;
-    text = www->HasError() ? std::nullopt : DecompressFilelist(www->Bytes());
+    refused = www->HasError() ? www->Error() : refuse(text = DecompressFilelist(www->Bytes()));
+    if (!refused.empty()) HostLog::Warning(Log2::Format("FileListLoader", Format("{0}: {1}", url, refused)));
   }
+  // Nothing vouches for a list that came over plain HTTP; one that comes over a verified way is trusted again.
+  const std::string trust = distrusted ? "0" : cdn->IsVerified() ? "" : "1";
+  _fetched = Fetched{local_vi, name, version, std::move(*text), trust};
+}
 
-  if (distrusted || !cdn->IsVerified()) local_vi->SetValue(unverified_key, distrusted ? "0" : "1", false);
+bool FileListLoader::SaveAsCurrent() {
+  if (!_fetched) return true;
+  const Fetched fetched = *std::exchange(_fetched, std::nullopt);
+  if (!fetched.unverified.empty()) fetched.local_vi->SetValue(fetched.name + ".unverified", fetched.unverified, false);
   // A list that cannot be saved fails the update, which offers a retry, instead of throwing out of it.
-  if (!SaveCopy(*local_vi, name, version, *text)) {
-    FileDict.reset();
-    Error = "save file failed!";
-  }
+  if (SaveCopy(*fetched.local_vi, fetched.name, fetched.version, fetched.text)) return true;
+  Error = "save file failed!";
+  return false;
 }
 
 /// A list that does not parse is reported and asked of the next server, like one that did not arrive, rather than

@@ -13,9 +13,13 @@ class FileListLoader : public Object {
   /// Leaves `FileDict` absent when there is no such list.
   void LoadLocalFile(const std::string& file_path, const std::string& file_name, std::string_view skip_prefix = {});
   /// Takes the copy on this device if it is current, else `filelist_data`, else the first sound list that a content
-  /// server delivers. It ends with either `FileDict` or `Error`.
+  /// server delivers. It ends with either `FileDict` or `Error`. A list that was fetched is not yet saved.
   Routine LoadRemoteFilelist(Ref<RemoteIniFile> remote_vi, Ref<LocalIniFile> local_vi, std::string dir_name,
                              std::string skip_prefix, Optional<Bytes> filelist_data);
+  /// Makes a fetched list the current one, once every file that it names is here: until then the copy of the last
+  /// list stays current, so that a list that lies about a file is fetched again by the next update instead of being
+  /// believed for as long as its version is announced. False, with `Error` set, when it cannot be saved.
+  bool SaveAsCurrent();
 
   /// The language tag of a list's name.
   static std::string GetNameFormat(std::string_view lang_id);
@@ -33,6 +37,17 @@ class FileListLoader : public Object {
 
  private:
   bool TryParse(std::string_view dir_name, ByteView text, std::string_view skip_prefix);
+
+  /// A fetched list, with where and under which version it is to be saved.
+  struct Fetched {
+    Ref<LocalIniFile> local_vi;
+    std::string name;
+    std::string version;
+    Bytes text;
+    /// What to record of its way: "1" for one that nothing vouches for, "0" for a verified one after such, or nothing.
+    std::string unverified;
+  };
+  Optional<Fetched> _fetched;
 };
 
 namespace resource {

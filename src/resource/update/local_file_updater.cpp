@@ -96,6 +96,7 @@ Routine LocalFileUpdater::UpdateShareFileList() {
 
   lost.Sort([](const Ref<FileInfo>& a, const Ref<FileInfo>& b) { return a->size > b->size; });
   co_yield Task::Call(Download(std::move(lost), dir, "share"));
+  if (!_loading_status.HasError() && !list->SaveAsCurrent()) FailList(AssetErrorType::Network, list->Error, dir);
 }
 
 Routine LocalFileUpdater::UpdatePrivateFileList(std::string dir_name, std::string res_ver) {
@@ -120,6 +121,7 @@ Routine LocalFileUpdater::UpdatePrivateFileList(std::string dir_name, std::strin
   // A report makes the start-up begin its next update at once, over bookkeeping of its own: removing what looks
   // expired now could delete copies that are current. The next run that ends well removes them.
   if (_loading_status.HasError()) co_return;
+  if (!list->SaveAsCurrent()) co_return FailList(AssetErrorType::Network, list->Error, dir_name);
 
   MyLog::AddStatLog("Update private file done!");
   TryStep("RemoveExpiredFiles error:", dir_name, [&] {
@@ -162,7 +164,11 @@ Routine LocalFileUpdater::Download(FileInfos lost, std::string dir_name, std::st
   Task::RunSubTask(ShowProgress(loader));
   Task::RunSubTask(ReportLoadingTime(phase + "_res_time:"));
   co_yield Task::Call(loader->Load2Cache(phase));
-  if (loader->ErrorCount > 0) SetLoadingError(AssetErrorType::Network_Update, loader->GetError());
+  if (loader->ErrorCount == 0) co_return;
+  HostLog::Warning(Log2::Format("LocalFileUpdater",
+                                Format("{0}: {1} of {2} files failed, the last {3}", dir_name, loader->ErrorCount,
+                                       loader->LostedNum, Replace(loader->LastError, "\n", ": "))));
+  SetLoadingError(AssetErrorType::Network_Update, loader->GetError());
 }
 
 Routine LocalFileUpdater::ShowProgress(Ref<CacheLoader> loader) {

@@ -20,6 +20,7 @@
 #include "resource/managers/bundle_manager.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/update/file_list_loader.h"
+#include "resource/update/local_file_updater.h"
 #include "resource/web/cache_loader.h"
 #include "startup/loader/game_loader_model.h"
 
@@ -114,12 +115,19 @@ Ref<CacheLoader> NewSharedRun(FileInfos lost, int batch_count) {
   return loader;
 }
 
+/// A file that no server delivers as the shared list describes it may be the list's fault: the next start takes the
+/// list again instead of believing it for as long as its version is announced.
+void DistrustSharedList(const CacheLoader& run) {
+  if (run.ErrorCount > 0) Guarded([] { LocalFileUpdater::SetFileListDirty(PathUtils::ShareAssetPath); });
+}
+
 /// Tries until every file is here. Stopping the task cancels its requests.
 Routine DownloadInBackground(FileInfos lost) {
   while (true) {
     const Ref<CacheLoader> loader = NewSharedRun(lost, kBackgroundDownloads);
     co_yield Task::Call(loader->Load2Cache("check_lost_bg"));
     if (loader->ErrorCount == 0) co_return Log::LogInfo("_DownloadLostResourceOnBG DONE!");
+    DistrustSharedList(*loader);
     co_yield kBackgroundRetryMs;
     co_yield 0;
   }
@@ -162,6 +170,7 @@ Routine VersionLoaderControl::CheckDependenceResource(Array<int32_t> res_ids, Re
       ReportManager::Instance()->ReportPhase_Info(is_scene ? "loading_scene_res" : "loading_scene_role_res");
     }
     co_yield Task::Call(loader->Load2Cache("check_depedence"));
+    DistrustSharedList(*loader);
     if (loading_panel && loader->ErrorCount > 0) {
       error_count = loader->ErrorCount;
       ReportManager::Instance()->ReportNetworkError("scene enter resource error\n" + loader->GetError());
