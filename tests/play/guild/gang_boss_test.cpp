@@ -387,6 +387,31 @@ TEST_F(GangBoss, TheNewBossesTicketGivesAnAttemptBack) {
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
 }
 
+// The new boss's attempt is spent as its battle starts, as in every mode, and only then: a battle that never finishes
+// costs it too.
+TEST_F(GangBoss, TheNewBossSpendsItsAttemptAsItsBattleStarts) {
+  OpenTab("gang_boss2");
+  const auto left = [] {
+    return *PluginMM::conter->GetCounter(8)->now_storeup_count - *PluginMM::conter->GetCounter(8)->count;
+  };
+  const int32_t before = left();
+  ASSERT_GT(before, 0);
+  Tap("bottom/btn_tiaozhan");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  sandbox::SeedFights(1);
+  Tap(editor->FindChild("btn1"));
+  WaitUntil("the boss's bar over the battle", [] {
+    const auto bar = PluginMM::gang_bossnew->hp_panel;
+    return bar && bar->Visible();
+  });
+  WaitUntil("the attempt spent", [&] { return left() == before - 1; }, 2);
+  sandbox::Player().PlayBattle();
+  WaitForPanel<GangBossNewFinishPanel>();
+  RunFor(0.5);
+  EXPECT_EQ(left(), before - 1) << "spent once";
+}
+
 // A new boss's result that comes outside its battle, after the scene was left, has no battle to return from: it is
 // kept, and opens nothing over home.
 TEST_F(GangBoss, ANewBossResultOutsideItsBattleOpensNothing) {

@@ -370,7 +370,6 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
   New_::GangBossBase& boss = NewBossOf(session, guild);
   const int64_t harm = HitAndReward<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>(session, boss, is_win);
   Account& account = AccountOf(session);
-  TakeUse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   const std::string key = OwnKey(session);
   if (!guild.new_fighters->Contains(key)) guild.new_fighters->push_back(key);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
@@ -509,6 +508,8 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
   if (!UseLeftOrRefuse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS, "the new boss without an attempt",
                        ErrorRow::NoGuildBossChallengeLeft))
     return;
+  // Spent as the battle starts, as in every mode: a battle left unfinished costs its attempt too.
+  TakeUse(session, CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   StartBossFight(session, kNewScene, kNewSort, boss.boss_id.value_or(kNewBoss), request->zhenrong_id.value_or(0));
 }
 
