@@ -1,4 +1,4 @@
--- The advice against the new guild boss: the colour that counters it and the two hero tags that help, each opening
+-- The advice against the new guild boss: the colour that counters it and the two hero tags that suit it, each opening
 -- the heroes that have it.
 local function advice(name, caption)
   return node(name, { size = { 260, 300 }, tap = true,

@@ -7,7 +7,7 @@ namespace dravik {
 class GangBossNewModel;
 class GangModel;
 
-/// The advice against the new boss: the colour that counters its colour, and the two hero tags that help.
+/// The advice against the new boss: the colour that counters its colour, and the two hero tags that suit it.
 class GangBossNewTipPanel : public MyPanel2 {
  public:
   GangBossNewTipPanel();
