@@ -54,7 +54,10 @@ void DrawHead(const Weak<SceneObject>& item, const entity::HeroBase& hero) {
 
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero) {
   mygui_ext::SetData(item, hero);
+  // A hero that the tables lack is logged by the look-up and left out, and the rest of the window is drawn.
   const Ref<entity::HeroBase>& base = DB::HeroBaseMap[hero->hero_id];
+  mygui_ext::SetActive(item, base != nullptr);
+  if (!base) return;
   DrawHead(item, *base);
   mygui_ext::SetText(item, "level", HeroUtils::GetUpDisplayLevel(hero->level, base));
   HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), hero->level, hero->hero_id);

@@ -32,7 +32,8 @@ std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const st
 /// Draws a boss hero's head in its cell: the colour's frame on the cell, the head in its "icon" and, where the cell has
 /// one, the quality in its "icon_pz", shown.
 void DrawHead(const Weak<SceneObject>& item, const entity::HeroBase& hero);
-/// Draws a board's hero cell and attaches the hero to it: the head, the displayed level and the breakthrough.
+/// Draws a board's hero cell and attaches the hero to it: the head, the displayed level and the breakthrough. The cell
+/// of a hero without its table row is hidden.
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
 /// Draws a row of the activity boss's board: the player's own on its own background, the nick, the damage, the
 /// rank and a cell for each hero of the line-up, a level that the list lacks being 0.

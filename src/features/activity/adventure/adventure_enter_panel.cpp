@@ -241,8 +241,9 @@ void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActi
     if (heros && heros->hero_ids && heros->hero_lvs) {
       const auto& ids = *heros->hero_ids;
       const auto& levels = *heros->hero_lvs;
+      // A level that the list lacks is 0.
       for (int i = 0; i < ids.size(); ++i) {
-        shown.push_back(New<HeroIdLevel>(ids[i], levels[i], *person->unique_key));
+        shown.push_back(New<HeroIdLevel>(ids[i], i < levels.size() ? levels[i] : 0, *person->unique_key));
       }
     }
     mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(shown, Unowned(&AdventureEnterPanel::UpdateHeros));
@@ -253,7 +254,11 @@ void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActi
 
 void AdventureEnterPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
   mygui_ext::SetData(item, data);
-  BossLines::DrawHead(item, *DB::HeroBaseMap[data->hero_id]);
+  // A hero that the tables lack is logged by the look-up, and its cell hidden.
+  const Ref<entity::HeroBase>& base = DB::HeroBaseMap[data->hero_id];
+  mygui_ext::SetActive(item, base != nullptr);
+  if (!base) return;
+  BossLines::DrawHead(item, *base);
   mygui_ext::SetText(item, "level", data->level);
 }
 

@@ -227,7 +227,7 @@ void GangBossNewLogic::UpdatePlayer(Weak<SceneObject> item, Ref<gangBossToplistI
     for (int i = 0; i < heros->hero_ids.size(); ++i) {
       const int32_t hero_id = heros->hero_ids[i];
       // A hero without its row is left out, and a level or an instance that the lists lack reads 0.
-      if (!DB::HeroBaseMap.Find(hero_id)) continue;
+      if (!DB::HeroBaseMap[hero_id]) continue;
       const auto cell = New<HeroIdLevel>(hero_id, i < heros->hero_lvs.size() ? heros->hero_lvs[i] : 0, *data->uk);
       cell->ch_hero_id = i < heros->ch_hero_ids.size() ? heros->ch_hero_ids[i] : 0;
       cells.push_back(cell);

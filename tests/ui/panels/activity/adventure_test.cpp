@@ -156,6 +156,40 @@ TEST_F(Panels, AdventureEnterPanel_TheBoardsLineUpsFitTheirRows) {
   }
 }
 
+// A row whose levels fall short of its heroes reads level 0 past them, and a hero that the tables lack is logged and
+// its cell hidden; the row's other heroes are drawn.
+TEST_F(Panels, AdventureEnterPanel_ARowsHeroesWithoutALevelOrATableRow) {
+  ListTheFestival();
+  SendTheMap();
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
+    r.parent_sort_id = kMap;
+    r.point_id = 3;
+    r.rank_list = Array{Make<PackActivityTollgate::TollgatePerson>([&](auto& p) {
+      p.rank = 1;
+      p.nick = "aldric";
+      p.appear = Appear("aldric");
+      p.heros = Make<PackWorldBoss::Heros>([](auto& h) {
+        h.hero_ids = Array<int32_t>{10101, 99999, 10203};
+        h.hero_lvs = Array<int32_t>{26};
+      });
+      p.score = 48;
+      p.unique_key = "sample-aldric";
+    })};
+  }));
+  const ExpectedErrors errors;
+  const Ref<AdventureEnterPanel> panel = ShowOne<AdventureEnterPanel>(kMap, kFestival, 3);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999"));
+  const Weak<List> board = panel->FindChild<List>("board/content");
+  ASSERT_EQ(board->ItemCount(), 1);
+  const Weak<List> heroes = mygui_ext::FindChild<List>(board->GetItem(0), "hero_list");
+  ASSERT_EQ(heroes->ItemCount(), 3);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(heroes->GetItem(0), "level")), "26");
+  EXPECT_FALSE(heroes->GetItem(1)->IsActiveSelf());
+  EXPECT_TRUE(heroes->GetItem(2)->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(heroes->GetItem(2), "level")), "0");
+}
+
 PANEL_ROW(AdventureEnterPanel_NoBoard) {
   ListTheFestival();
   SendTheMap();

@@ -270,15 +270,18 @@ TEST_F(Panels, GangBossNewBoxTipPanel_APackOfNoChanceIsLeftOut) {
   DB::DropPackBaseList.pop_back();
 }
 
-// A ranking row's heroes: one without its table row is left out, and one past the levels' list reads level 0.
+// A ranking row's heroes: one without its table row is logged and left out, and one past the levels' list reads level
+// 0.
 TEST_F(Panels, GangBossNewTabPanel_AHeroWithoutARowOrLevel) {
   JoinAGuild();
   KeepNewBoss({.rows = 1});
   const Ref<PackWorldBoss::Heros>& heros = PluginMM::gang_bossnew->model->boss_info->toplist[0]->heros;
   heros->hero_ids = Array<int32_t>{10101, 99999, 10103};
   heros->hero_lvs = Array<int32_t>{30, 28};
+  const ExpectedErrors errors;
   const Ref<GangBossNewTabPanel> tab = ShowNew<GangBossNewTabPanel>();
   WaitUntilShown(tab);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999"));
   const Weak<List> rows = mygui_ext::FindChild<List>(tab->FindChild("toplist_info"), "content");
   ASSERT_EQ(rows->GetInnerDataList().size(), 1);
   const Weak<List> cells = mygui_ext::FindChild<List>(rows->GetFirstItem(), "hero_list");

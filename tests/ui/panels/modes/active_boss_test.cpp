@@ -22,6 +22,7 @@
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -132,6 +133,26 @@ TEST_F(Panels, ActiveBossMainPanel_BeforeItsStartTheBossCountsDownListsItsHeroes
   const int64_t left = *activity->end_time - TimeUtils::GetServerTimeSec();
   EXPECT_EQ(panel->GetText("monster_info/jisha_player/Text"),
             Lang::GetString("period_act_boss_toplist_time", LangUtils::GetTimeStr(left)));
+}
+
+// A ranked hero that the tables lack is logged and left out of its row, and the rest of the window is drawn: the
+// killer, the tickets and the countdown that follow the board.
+TEST_F(Panels, ActiveBossMainPanel_ARankedHeroWithoutItsRowLeavesTheRestDrawn) {
+  SampleAll();
+  TipShownToday();
+  const auto board = SampleActiveBoard(1);
+  board->rank_list->rank_list_info->rank_list[0]->heros->hero_ids = Array<int32_t>{10101, 99999, 10103};
+  sandbox.game.On<PackPointRank::C2B_GET_SCORE_RANK_INFO_NEW>(
+      [board](sandbox::Session& session, const auto&) { session.Send(board); });
+  const ExpectedErrors errors;
+  const Ref<ActiveBossMainPanel> panel = ActiveBossMainPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999"));
+  const Ref<ActiveBossInfo> boss = PluginMM::active_boss->model->FindBoss(kSampleActivity, 1);
+  EXPECT_EQ(panel->GetText("monster_info/jisha_player"), Lang::GetString("world_boss_killer", *boss->last_killer));
+  EXPECT_EQ(panel->GetText("bottom/btn_tiaozhan/Text"), Lang::GetString("arena_main_tickets_ok"));
+  EXPECT_TRUE(panel->IsTaskRuning("_UpdateTime"));
 }
 
 TEST_F(Panels, ActiveBossMainPanel_EachBossOpensItsTips) {

@@ -266,6 +266,31 @@ TEST_F(Panels, WorldBossMainPanel_ARowsFiveHeroesLieWithinTheRow) {
   }
 }
 
+// A ranked hero that the tables lack is logged and left out of its row, and the rest of the window is drawn: the
+// tickets and the countdown that follow the board.
+TEST_F(Panels, WorldBossMainPanel_ARankedHeroWithoutItsRowLeavesTheRestDrawn) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<B2C_WORLD_BOSS_TOPLIST> board = PluginMM::world_boss->model->toplist_info;
+  board->toplist[0]->heros->hero_ids = Array<int32_t>{10101, 99999, 10103};
+  sandbox.game.On<C2B_WORLD_BOSS_TOPLIST>(
+      [board](sandbox::Session& session, const Ref<C2B_WORLD_BOSS_TOPLIST>&) { session.Send(board); });
+  const ExpectedErrors errors;
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999"));
+  EXPECT_EQ(panel->GetText("bottom/btn_tiaozhan/Text"), Lang::GetString("arena_main_tickets_ok"));
+  EXPECT_TRUE(panel->IsTaskRuning("_UpdateTime"));
+  const Weak<SceneObject> row =
+      panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content")->FindItemByData(board->toplist[0]);
+  ASSERT_TRUE(row);
+  const Weak<List> heroes = mygui_ext::FindChild<List>(row, "hero_list");
+  EXPECT_TRUE(heroes->GetItem(0)->IsActiveSelf());
+  EXPECT_FALSE(heroes->GetItem(1)->IsActiveSelf()) << "the hero without its row";
+  EXPECT_TRUE(heroes->GetItem(2)->IsActiveSelf());
+}
+
 // The board draws only the players in view. A row's background goes by its place on the board, the first with it: a
 // row that a scroll brings into view has its own place's, not the next in the order that rows were drawn, and a tap
 // on it opens that player.
