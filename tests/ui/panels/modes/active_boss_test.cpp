@@ -84,7 +84,7 @@ void SampleAll() {
 }
 
 /// The day's rank tip has shown today.
-void TipShownToday() { MyPlayerPrefs::SetInt(ActiveBossMainPanel::kOpenStamp, TimeUtils::GetServerTimeSec()); }
+void TipShownToday() { MyPlayerPrefs::SetLong(ActiveBossMainPanel::kOpenStamp, TimeUtils::GetServerTimeSec()); }
 
 PANEL_ROW(ActiveBossMainPanel) {
   Panels::WaitForModels({12101});
@@ -153,6 +153,18 @@ TEST_F(Panels, ActiveBossMainPanel_ARankedHeroWithoutItsRowLeavesTheRestDrawn) {
   EXPECT_EQ(panel->GetText("monster_info/jisha_player"), Lang::GetString("world_boss_killer", *boss->last_killer));
   EXPECT_EQ(panel->GetText("bottom/btn_tiaozhan/Text"), Lang::GetString("arena_main_tickets_ok"));
   EXPECT_TRUE(panel->IsTaskRuning("_UpdateTime"));
+}
+
+// The day's stamp is kept whole past 2038: a stamp of today keeps the day's first choice from being made again.
+TEST_F(Panels, ActiveBossMainPanel_TheDaysStampPast2038IsToday) {
+  constexpr int64_t k2040Ms = 2'218'000'000'000;
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), k2040Ms, TimeUtils::server_timezone());
+  Step(1);
+  ASSERT_GT(TimeUtils::GetServerTimeSec(), std::numeric_limits<int32_t>::max());
+  SampleActiveBoard(2, 4);
+  TipShownToday();
+  EXPECT_EQ(MyPlayerPrefs::GetLong(ActiveBossMainPanel::kOpenStamp), TimeUtils::GetServerTimeSec());
+  EXPECT_EQ(New<ActiveBossMainPanel>(kSampleActivity, 0)->difficulty, 1) << "the stamp read as today";
 }
 
 TEST_F(Panels, ActiveBossMainPanel_EachBossOpensItsTips) {

@@ -86,7 +86,7 @@ Ref<PackActive::ActiveList> ActivityOf(int32_t active_id) {
 }
 
 /// Both seconds fall on one day of the server's calendar.
-bool SameDay(int32_t a, int32_t b) {
+bool SameDay(int64_t a, int64_t b) {
   const DateTime first = TimeUtils::GetTimeFromStamp(a);
   const DateTime second = TimeUtils::GetTimeFromStamp(b);
   return first.Year() == second.Year() && first.DayOfYear() == second.DayOfYear();
@@ -135,7 +135,7 @@ void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
     difficulty = _model->pre_difficult;
     return;
   }
-  const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
+  const int64_t stamp = MyPlayerPrefs::GetLong(kOpenStamp);
   if (stamp != 0 && SameDay(stamp, Now())) return;
   const auto* boards = _model->toplist_info.Find(active_id);
   if (!boards) return;
@@ -163,7 +163,7 @@ void ActiveBossMainPanel::OnShow() {
   _model->SendC2B_WORLD_BOSS_ACTIVE_INFO(active_id);
   _model->SendC2B_GET_SCORE_RANK_INFO_NEW(active_id, difficulty);
   if (PluginMM::active_boss->CheckOldActiveReward(active_id)) {
-    MyPlayerPrefs::SetInt(kOpenStamp, Now());
+    MyPlayerPrefs::SetLong(kOpenStamp, Now());
     return;
   }
   ShowDailyTip();
@@ -175,12 +175,12 @@ void ActiveBossMainPanel::ShowDailyTip() {
   if (!activity) return Log::LogError("actinfo null acti_id {0}", active_id);
   const int64_t now = Now();
   if (*activity->end_time < now) return;
-  const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
+  const int64_t stamp = MyPlayerPrefs::GetLong(kOpenStamp);
   if (stamp != 0 && SameDay(stamp, now)) return;
   if (PluginMM::active_boss->GetRankInfo(active_id, difficulty)) {
     ShowNew<ActiveBossTopListTipPanel>(active_id, difficulty);
   }
-  MyPlayerPrefs::SetInt(kOpenStamp, now);
+  MyPlayerPrefs::SetLong(kOpenStamp, now);
 }
 
 void ActiveBossMainPanel::OnHide() { _room.ClearRoomImg(); }

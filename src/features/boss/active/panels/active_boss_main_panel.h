@@ -32,7 +32,7 @@ class ActiveBossMainPanel : public MyPanel2 {
   static Ref<ActiveBossMainPanel> ShowPanel(int32_t active_id, int32_t difficult) {
     return ShowNew<ActiveBossMainPanel>(active_id, difficult);
   }
-  /// The setting that holds the server second of the last daily rank tip.
+  /// The setting that holds the server second of the last daily rank tip, in 64 bits: the seconds pass 32 bits in 2038.
   static constexpr std::string_view kOpenStamp = "active_boss_open";
 
   void HandleRecvBossInfo(int32_t active_id);
