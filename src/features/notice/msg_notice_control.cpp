@@ -1,5 +1,6 @@
 #include "features/notice/msg_notice_control.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -93,7 +94,12 @@ void MsgNoticeControl::ShowBroadcast(const std::string& msg, int32_t messagetype
     BaseMM::notice->ShowBroadcast(msg, messagetype);
     return;
   }
-  const Ref<ChatMessageItem> item = ChatMessageItem::GetMyMessageInfo(messagetype - kChatTypeOffset);
+  // A chat type is one byte: a larger one would wrap into a channel that the server never named.
+  const int32_t chat_type = messagetype - kChatTypeOffset;
+  if (chat_type > std::numeric_limits<uint8_t>::max()) {
+    return Log::LogError("broadcast {0} names no chat channel: {1}", messagetype, msg);
+  }
+  const Ref<ChatMessageItem> item = ChatMessageItem::GetMyMessageInfo(chat_type);
   item->chat_content = msg;
   item->unique_key.clear();
   item->is_gm = true;

@@ -552,6 +552,13 @@ TEST_F(Chat, ABroadcastsOwnTextTheGuildsChatAndTheClosedBroadcasts) {
   EXPECT_EQ(last(1), "Ilse has summoned Oren!");
   send(101, {});
   EXPECT_EQ(last(2), "Ilse has summoned Oren!");
+  {
+    // The chat type is one byte: 355 would wrap into a channel 0 that no server names.
+    const ExpectedErrors errors;
+    send(355, {});
+    EXPECT_TRUE(errors.Has("broadcast 355 names no chat channel"));
+  }
+  EXPECT_FALSE(chat.chatdic.Find(0)) << "a made-up channel";
   const size_t world = chat.getchatHistory(1)->queue_list->size();
   PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_AREA)->is_open = false;
   send(100, Format(R"({{"{0}": "<link id=function_open&functionid={1}>Go</link>"}})", BuilderConfig::lang_id,
