@@ -1,5 +1,6 @@
 #include "features/boss/boss_room.h"
 
+#include "core/task/task.h"
 #include "data/entity/battle.h"
 #include "resource/files/cache_manager.h"
 #include "resource/managers/gui_room_image.h"
@@ -10,12 +11,16 @@ namespace {
 
 constexpr int32_t kGroups[] = {21050, 21060};
 constexpr int kGroupSize = 3;
+/// How often a model that the download has not brought yet is looked for.
+constexpr int32_t kArrivalPollMs = 500;
 
 bool IsGroup(int32_t res_id) { return std::ranges::find(kGroups, res_id) != std::end(kGroups); }
 
-// A model that the download after the start-up has not brought yet stays out, as on the stage's entry.
-void Place(const Weak<SceneObject>& slot, int32_t res_id) {
-  if (slot && CacheManager::IsCached(Format("role/{0}.ab", res_id))) GuiRoomImage_Obj::AddObjAppear(slot, res_id);
+bool IsIn(int32_t res_id) { return CacheManager::IsCached(Format("role/{0}.ab", res_id)); }
+
+Routine PlaceOnArrival(Weak<SceneObject> slot, int32_t res_id, Weak<Object> wanted) {
+  while (wanted && slot && !IsIn(res_id)) co_yield kArrivalPollMs;
+  if (wanted && slot) GuiRoomImage_Obj::AddObjAppear(slot, res_id);
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ void BossRoom::UpdateRoom(const Weak<RawImage>& raw_img, const Ref<entity::Monst
 }
 
 void BossRoom::UpdateRoom(const Weak<RawImage>& raw_img, int32_t new_res_id) {
-  const int32_t key = GroupOf(new_res_id);
+  const int32_t key = _models == Models::kGroupsOfThree ? GroupOf(new_res_id) : new_res_id;
   if (key == _res_id) return;
   if (HasRoom()) {
     DestroyPreBoss(_res_id);
@@ -45,10 +50,11 @@ void BossRoom::UpdateRoom(const Weak<RawImage>& raw_img, int32_t new_res_id) {
 }
 
 void BossRoom::DestroyPreBoss(int32_t pre_res_id) {
+  ForgetArrivals();
   const Weak<SceneObject> room = Room();
   const Weak<SceneObject> node = room ? room->Find(ToText(pre_res_id)) : nullptr;
   if (!node) return;
-  if (IsGroup(pre_res_id)) {
+  if (Grouped(pre_res_id)) {
     for (int i = 0; i < kGroupSize; ++i) {
       const Weak<SceneObject> slot = node->Find(ToText(pre_res_id + i));
       if (slot && slot->ChildCount() > 0) slot->Child(0)->DestroyNow();
@@ -59,6 +65,7 @@ void BossRoom::DestroyPreBoss(int32_t pre_res_id) {
 }
 
 void BossRoom::ClearRoomImg() {
+  ForgetArrivals();
   _res_id = 0;
   if (_room_img) _room_img->sceneObject()->DestroyNow();
   _room_img = nullptr;
@@ -75,6 +82,8 @@ void BossRoom::ShowMonsters(const Weak<RawImage>& raw_img, const Array<int32_t>&
     Place(Room()->Find(kSlots[count - 1][i]), res_ids[i]);
   }
 }
+
+bool BossRoom::Grouped(int32_t res_id) const { return _models == Models::kGroupsOfThree && IsGroup(res_id); }
 
 bool BossRoom::HasRoom() const { return static_cast<bool>(_room_img); }
 
@@ -94,8 +103,14 @@ void BossRoom::PlaceBoss() const {
   const Weak<SceneObject> room = Room();
   const Weak<SceneObject> node = room ? room->Find(ToText(_res_id)) : nullptr;
   if (!node) return;
-  if (!IsGroup(_res_id)) return Place(node, _res_id);
+  if (!Grouped(_res_id)) return Place(node, _res_id);
   for (int i = 0; i < kGroupSize; ++i) Place(node->Find(ToText(_res_id + i)), _res_id + i);
+}
+
+void BossRoom::Place(const Weak<SceneObject>& slot, int32_t res_id) const {
+  if (!slot) return;
+  if (IsIn(res_id)) GuiRoomImage_Obj::AddObjAppear(slot, res_id);
+  else Task::Run(PlaceOnArrival(slot, res_id, _wanted));
 }
 
 }  // namespace dravik

@@ -70,7 +70,7 @@ class GangBossNewLogic : public UILogic {
   Ref<GangModel> _model;
   Ref<GangBossNewModel> _bossmodel;
   /// The room, and the model group that stands in it.
-  BossRoom _room;
+  BossRoom _room{BossRoom::Models::kGroupsOfThree};
   Weak<CommonDanmuLogic> _danmu;
   bool _tab_shown = true;
 };

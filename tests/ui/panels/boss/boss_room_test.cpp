@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "resource/files/cache_manager.h"
 #include "resource/managers/gui_room_image.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/widget_stage.h"
@@ -17,9 +18,10 @@ class BossRooms : public Panels {
   static void WaitForModels() { Panels::WaitForModels({12201, 12101, 21052, 21062}); }
 
   /// The room's nodes under `path` that carry a model, by name.
-  Array<std::string> Placed(std::string_view path) const {
+  Array<std::string> Placed(std::string_view path) const { return PlacedIn(room, path); }
+  static Array<std::string> PlacedIn(const BossRoom& in, std::string_view path) {
     Array<std::string> names;
-    const Weak<SceneObject> node = room.Room()->Find(path);
+    const Weak<SceneObject> node = in.Room()->Find(path);
     if (!node) return names;
     const auto visit = [&](const Weak<SceneObject>& object) {
       if (object->GetComponent<GuiRoomImage_Obj>()) names.push_back(object->name);
@@ -29,9 +31,15 @@ class BossRooms : public Panels {
     return names;
   }
 
+  /// Whether the node carries a model.
+  static bool Holds(const BossRoom& in, std::string_view path) {
+    const Weak<SceneObject> node = in.Room()->Find(path);
+    return node && node->GetComponent<GuiRoomImage_Obj>();
+  }
+
   const Weak<RawImage> image =
       widget_stage::AddWidget<RawImage>(widget_stage::AddCanvas(), "raw_img", {0, 0, 300, 300});
-  BossRoom room;
+  BossRoom room{BossRoom::Models::kGroupsOfThree};
 };
 
 TEST_F(BossRooms, GroupsOfThreeModelsTakeThePlaceOfASingleBossAndStayForTheirOtherIds) {
@@ -67,6 +75,36 @@ TEST_F(BossRooms, GroupsOfThreeModelsTakeThePlaceOfASingleBossAndStayForTheirOth
   EXPECT_TRUE(Scene::FindComponents<GuiRoomImage>().empty());
   room.UpdateRoom(image, 12201);
   EXPECT_EQ(Placed("12201"), Array<std::string>{"12201"}) << "a new room after the clearing";
+}
+
+// The activity boss's room: each id stands under its own node, the ids of the groups too.
+TEST_F(BossRooms, OnePerIdPlacesEachModelUnderItsOwnId) {
+  WaitForModels();
+  BossRoom single;
+  single.UpdateRoom(image, 21051);
+  EXPECT_EQ(single.res_id(), 21051);
+  EXPECT_TRUE(PlacedIn(single, "21050").empty()) << "no group of three";
+  single.UpdateRoom(image, 21050);
+  EXPECT_EQ(single.res_id(), 21050);
+  EXPECT_TRUE(Holds(single, "21050"));
+  EXPECT_EQ(PlacedIn(single, "21050"), Array<std::string>{"21050"}) << "the node itself, none of its children";
+  single.UpdateRoom(image, 21052);
+  EXPECT_EQ(single.res_id(), 21052) << "another id, though of the same group";
+}
+
+// A model that the download has not brought when the window opens takes its place once it is in, and one whose boss
+// has gone meanwhile does not.
+TEST_F(BossRooms, AModelStillOnItsWayAppearsOnceItIsIn) {
+  if (CacheManager::IsCached("role/12201.ab") || CacheManager::IsCached("role/12101.ab")) {
+    GTEST_SKIP() << "the models came with the start-up";
+  }
+  room.UpdateRoom(image, 12201);
+  room.UpdateRoom(image, 12101);
+  EXPECT_FALSE(Holds(room, "12101"));
+  Panels::WaitForModels({12201, 12101});
+  EXPECT_TRUE(sandbox::FrameDriver::RunUntil([&] { return Holds(room, "12101"); }));
+  sandbox::FrameDriver::RunFor(1);
+  EXPECT_FALSE(Holds(room, "12201")) << "the boss before";
 }
 
 TEST_F(BossRooms, MonstersStandInThePlacesOfTheirCountOnceAShowing) {

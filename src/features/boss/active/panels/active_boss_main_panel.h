@@ -78,6 +78,7 @@ class ActiveBossMainPanel : public MyPanel2 {
   Routine _UpdateHistory();
 
   const Ref<ActiveBossModel> _model;
+  /// One model per id, as the boss's row names it.
   BossRoom _room;
   Weak<CommonDanmuLogic> _danmu;
   /// Whether the boss's own damage lines went to the strip since the window showed.

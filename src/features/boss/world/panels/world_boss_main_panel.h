@@ -69,7 +69,7 @@ class WorldBossMainPanel : public MyPanel2 {
   Routine _UpdateHistory();
 
   const Ref<WorldBossModel> _model;
-  BossRoom _room;
+  BossRoom _room{BossRoom::Models::kGroupsOfThree};
   Weak<CommonDanmuLogic> _danmu;
   /// The damage board, a row for each player in view.
   Node<List> _board{this, "monster_info/jisha_info/scroll_rect_info/content"};
