@@ -66,6 +66,17 @@ function looks.sparks(color)
   }
 end
 
+-- Pictures thrown out and fading, drawn in their own colours with the texture that the effect's user gives their
+-- material: no sprite of their own.
+function looks.pictures()
+  local node = paint("picture", WHITE, {
+    count = 5, lifetime = { 0.9, 1.3 }, speed = { 1.2, 2.4 }, drag = 2.5, radius = 0.1, size = { 0.28, 0.34 },
+    spin = { -90, 90 }, alpha_over_life = { 1, 1, 0.8, 0 },
+  })
+  node.components[1].sprites = nil
+  return { node }
+end
+
 function looks.shatter(color)
   return {
     paint("shard", color, {

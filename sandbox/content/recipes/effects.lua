@@ -252,8 +252,8 @@ effect(404347, ui(join(beside(looks.motes(GOLD, 0.15, 1.7, 10), -2.35), beside(l
 -- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
 effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
 effect(404423, ui(looks.halo(GOLD), 150))
--- The skill-up: its node "icon" bursts the items used, in the picture of the item.
-local skill_up = looks.join(looks.sparks(GOLD), looks.rays(GOLD))
+-- The skill-up: its node "icon" bursts the items used, in the picture of the item, which the hero's card gives it.
+local skill_up = looks.join(looks.pictures(), looks.sparks(GOLD), looks.rays(GOLD))
 skill_up[1].name = "icon"
 effect(404426, ui(skill_up))
 effect(404450, ui(looks.twinkle(GOLD), CELL))

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene_object.h"
+#include "resource/loading/download_item.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "tools/gm_control.h"
@@ -16,7 +17,6 @@
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
-#include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/events/event_data.h"
 #include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
@@ -204,13 +204,16 @@ void HeroInfoPanel::skillupdateResp(int32_t usenum) {
   emitter->bursts = std::move(bursts);
   const Ref<HeroInfo> hero = CurrentHero();
   if (!hero || !hero->base_info()->skill_up_eid) return;
+  // The particles draw the picture of the item spent, their material's texture; it is loaded for this panel, and set at
+  // once when it is in already, else as it comes.
   const std::string picture = AtlasNameUtils::GetEquipIcon(hero->base_info()->skill_up_eid);
-  if (const Ref<Texture> texture = UIResPool::instance->GetTexture(picture)) {
+  if (picture.empty()) return;
+  AddTempItem(picture, LoadingSpeed::UI)->SetCallback({this, [emitter](Ref<DownloadItem2> item) {
+    if (!emitter || item->HasError()) return;
+    const Ref<Texture> texture = item->main_obj<Texture>({}, true);
+    if (!texture) return;
     emitter->material()->main_texture = texture;
-  } else {
-    // Loaded for this panel; the next play shows it.
-    AddTempItem(picture, LoadingSpeed::UI);
-  }
+  }});
 }
 
 }  // namespace dravik

@@ -23,8 +23,11 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/light/light_list.h"
@@ -456,6 +459,30 @@ TEST_F(HeroLooks, OneStoryButtonLeadsToAHerosStory) {
   const auto college = Cast<HeroUpPanel>(OpenHeroUpPanel());
   WaitUntilShown(college);
   EXPECT_EQ(StoryButtonsOn(college->GetCurItem()), 1);
+}
+
+// The skill-up's burst throws the item spent, one for each, from its first play: the item's picture was asked of the
+// pool of the windows' own textures, which never holds it, and the burst drew its look's gold balls.
+TEST_F(HeroLooks, TheSkillUpsBurstDrawsTheItemSpentFromItsFirstPlay) {
+  const auto info = Cast<HeroInfoPanel>(InfoPanel(1, HeroInfoPanel::Panel_type_Info));
+  WaitUntilShown(info);
+  info->skillupdateResp(5);
+  RunFor(0.3);
+  // The effect's node "icon", under the card's root.
+  Weak<ParticleEmitter> burst;
+  for (const Weak<ParticalInstance> effect : info->sceneObject()->GetComponentsInChildren<ParticalInstance>()) {
+    if (const Weak<Transform> icon = effect->FindChildByName("icon")) {
+      burst = icon->sceneObject()->GetComponentInChildren<ParticleEmitter>();
+    }
+  }
+  ASSERT_TRUE(burst);
+  EXPECT_EQ(burst->ParticleCount(), 5);
+  // What the particles draw: their sprites, else their material's texture.
+  EXPECT_TRUE(burst->sprites.empty());
+  const Ref<Texture> drawn = burst->shared_material()->main_texture;
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->name,
+            AtlasNameUtils::GetEquipIcon(PluginMM::hero->model->GetHeroinfo(1)->base_info()->skill_up_eid));
 }
 
 // The paging buttons stand beside the card's picture, clear of its lower box, on every screen.
