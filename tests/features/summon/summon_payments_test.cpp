@@ -121,57 +121,47 @@ TEST_F(SummonPayments, ACouponAsksForBothCostsAndLowersTheDiamonds) {
   EXPECT_EQ(CostsOf(diamonds), Format("{0}:500>420 {1}:1>0 ", kDiamond, kCouponA));
 }
 
-// A coupon that takes diamonds off and no tickets stays in the bag when tickets pay, and lowers only the draws that
-// diamonds pay; one that takes no diamonds off is not spent on those.
-TEST_F(SummonPayments, ACouponIsSpentOnlyOnTheDrawsThatItMakesCheaper) {
+// The Standard Summon's coupons take diamonds off and no scroll, and still go with the scrolls' draws, as the server
+// that splits them counts: a scroll's draw asks for both costs, ten scrolls take ten draws' worth of coupons, and the
+// coupons of a draw that scrolls pay in part go on those draws first.
+TEST_F(SummonPayments, CouponsGoWithTheScrollsFirstThoughTheySaveNoScroll) {
   Pool pool(1, 10, 100, 900);
   pool.Coupons({kCouponA, kCouponB}, 0, 20);
   const std::map<int32_t, int64_t> coupons = {{kCouponA, 10}, {kCouponB, 10}};
   const SummonPayment one = SummonPayment::One(pool.record, pool.row, Holding(1, 0, 3000, coupons));
-  EXPECT_EQ(one.step, Step::Send);
+  EXPECT_EQ(one.step, Step::AskCosts);
   EXPECT_TRUE(one.use_equip);
-  EXPECT_EQ(one.coupon_id, 0);
-  const SummonPayment ten = SummonPayment::Ten(pool.record, pool.row, Holding(11, 0, 3000, coupons));
-  EXPECT_EQ(ten.step, Step::Send);
-  EXPECT_EQ(ten.equip_time, 10);
-  EXPECT_EQ(ten.coupon_id1_num + ten.coupon_id2_num, 0);
+  EXPECT_EQ(one.coupon_id, kCouponA);
+  EXPECT_EQ(CostsOf(one), Format("{0}:1>0 {1}:10>9 ", kTicket, kCouponA));
+  EXPECT_EQ(one.text, Lang::GetString("summon_sfzhxhdj_onsale", DB::EquipBaseDic[kTicket]->title, 1,
+                                      DB::EquipBaseDic[kCouponA]->title));
 
-  // Five draws of tickets; the coupons take 20 off each of the four draws' worth that diamonds pay.
-  const SummonPayment mixed = SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 1000, coupons));
-  EXPECT_EQ(mixed.step, Step::AskCosts);
-  EXPECT_EQ(mixed.equip_time, 5);
-  EXPECT_EQ(mixed.coupon_id1, kCouponA);
-  EXPECT_EQ(mixed.coupon_id1_num, 4);
-  EXPECT_EQ(mixed.coupon_id2_num, 0);
-  EXPECT_EQ(CostsOf(mixed), Format("{0}:1000>680 {1}:5>0 {2}:10>6 ", kDiamond, kTicket, kCouponA));
-  EXPECT_EQ(mixed.text,
+  const SummonPayment ten = SummonPayment::Ten(pool.record, pool.row, Holding(11, 0, 3000, coupons));
+  EXPECT_EQ(ten.step, Step::AskCosts);
+  EXPECT_EQ(ten.equip_time, 10);
+  EXPECT_EQ(ten.coupon_id1, kCouponA);
+  EXPECT_EQ(ten.coupon_id1_num, 9);
+  EXPECT_EQ(ten.coupon_id2_num, 0);
+  EXPECT_EQ(CostsOf(ten), Format("{0}:11>1 {1}:10>1 ", kTicket, kCouponA));
+
+  // Five scrolls and two coupons: both coupons go on scrolls' draws, and the five draws left cost 400.
+  const SummonPayment five = SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 1000, {{kCouponA, 2}}));
+  EXPECT_EQ(five.step, Step::AskCosts);
+  EXPECT_EQ(five.equip_time, 5);
+  EXPECT_EQ(five.equip2_times, 0);
+  EXPECT_EQ(five.coupon_id1, kCouponA);
+  EXPECT_EQ(five.coupon_id1_num, 2);
+  EXPECT_EQ(CostsOf(five), Format("{0}:1000>600 {1}:5>0 {2}:2>0 ", kDiamond, kTicket, kCouponA));
+  EXPECT_EQ(five.text,
             Lang::GetString("summon_sfzhxhdj",
-                            Lang::GetString("consume_moshi", 320) + " " +
+                            Lang::GetString("consume_moshi", 400) + " " +
                                 Format("{0}*5 ", DB::EquipBaseDic[kTicket]->title) + Lang::GetString("summon_zkq"),
                             ""));
-  EXPECT_EQ(SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 319, coupons)).step, Step::Mall);
-  // Tickets for nine draws pay the whole price: no diamonds, and no coupon.
-  const SummonPayment nine = SummonPayment::Ten(pool.record, pool.row, Holding(9, 0, 1000, coupons));
-  EXPECT_EQ(CostsOf(nine), Format("{0}:9>0 ", kTicket));
-
-  Pool tickets_only(2, 20);
-  tickets_only.Coupons({kCouponA}, 1, 0);
-  const SummonPayment diamonds =
-      SummonPayment::Ten(tickets_only.record, tickets_only.row, Holding(0, 0, 2000, {{kCouponA, 3}}));
-  EXPECT_EQ(diamonds.step, Step::AskDiamonds);
-  EXPECT_EQ(diamonds.right, 1000);
-  EXPECT_EQ(diamonds.coupon_id1, 0);
-  const SummonPayment one_in_diamonds =
-      SummonPayment::One(tickets_only.record, tickets_only.row, Holding(0, 0, 2000, {{kCouponA, 3}}));
-  EXPECT_EQ(one_in_diamonds.step, Step::AskDiamonds);
-  EXPECT_EQ(one_in_diamonds.coupon_id, 0);
-  // Tickets for three draws with a coupon each, the rest in diamonds: the coupons go on the tickets' draws alone.
-  const SummonPayment part =
-      SummonPayment::Ten(tickets_only.record, tickets_only.row, Holding(3, 0, 2000, {{kCouponA, 10}}));
-  EXPECT_EQ(part.step, Step::AskCosts);
-  EXPECT_EQ(part.equip_time, 3);
-  EXPECT_EQ(part.coupon_id1_num, 3);
-  EXPECT_EQ(CostsOf(part), Format("{0}:2000>1300 {1}:3>0 {2}:10>7 ", kDiamond, kTicket, kCouponA));
+  EXPECT_EQ(SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 399, {{kCouponA, 2}})).step, Step::Mall);
+  // More coupons than the scrolls' draws: those left over lower the diamonds' draws.
+  const SummonPayment more = SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 1000, coupons));
+  EXPECT_EQ(more.coupon_id1_num, 9);
+  EXPECT_EQ(CostsOf(more), Format("{0}:1000>680 {1}:5>0 {2}:10>1 ", kDiamond, kTicket, kCouponA));
 }
 
 TEST_F(SummonPayments, TenDrawsSplitTicketsAndDiamonds) {

@@ -224,12 +224,15 @@ TEST_F(SummonPlay, AnAdvertsDrawAsksForOneScrollOffersItOnceAndItsYesDrawsWithIt
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_VIEW_AD>().size(), 1);
   const size_t draws = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size();
   Tap("btn1");
-  // The pool's coupons take diamonds off and no scroll: the scroll's draw goes at once, and keeps them.
+  // The pool's coupon goes with the scroll: the screen asks before it spends both.
+  WaitForNode("btn_yes");
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), draws);
+  Tap("btn_yes");
   WaitUntil("the draw", [&] { return sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size() == draws + 1; });
   const auto request = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back();
   EXPECT_EQ(request->is_free, 0);
   EXPECT_EQ(request->is_use_equip, 1);
-  EXPECT_EQ(request->coupon_id, 0);
+  EXPECT_EQ(request->coupon_id, DB::HeroPoolMap[kStandard]->coupon_equip_ids[0]);
   const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
   WaitUntil("the cards", [&] { return cards->Visible(); });
   WaitUntil("the offer closed", [&] { return OpenBoxes(offer) == 0; });
@@ -298,24 +301,17 @@ TEST_F(SummonPlay, ATenDrawsStampAndItsRewardComeBeforeTheSeedsTip) {
 
 TEST_F(SummonPlay, TheConfirmationsAfterIsWhatTheBarsShowNext) {
   EnterWithPools();
-  // Ten scrolls, then the last scroll and diamonds lowered by the coupons: the coupons that take diamonds off go on
-  // the draws that diamonds pay alone, and the server charges what the question names.
-  const SummonPayment scrolls =
-      SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], Holding(kStandard));
-  ASSERT_EQ(scrolls.step, SummonPayment::Step::Send);
-  Ten(scrolls, kStandard);
-  const SummonPayment coupons =
-      SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], Holding(kStandard));
-  ASSERT_EQ(coupons.step, SummonPayment::Step::AskCosts);
-  EXPECT_EQ(coupons.equip_time, 1);
-  EXPECT_GT(coupons.coupon_id1_num, 0);
-  const int64_t diamonds_before = Diamonds();
-  Ten(coupons, kStandard);
-  ASSERT_EQ(coupons.costs[0]->equip_id, 21011702);
-  EXPECT_EQ(Diamonds(), coupons.costs[0]->right);
-  EXPECT_LT(Diamonds(), diamonds_before);
-  for (size_t i = 1; i < coupons.costs.size(); ++i) {
-    EXPECT_EQ(Held(coupons.costs[i]->equip_id), coupons.costs[i]->right) << coupons.costs[i]->equip_id;
+  // Ten scrolls with ten draws' worth of coupons, then the last scroll and diamonds lowered by the coupons left over.
+  for (int draw = 0; draw < 2; ++draw) {
+    SCOPED_TRACE(draw);
+    const SummonPayment coupons =
+        SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], Holding(kStandard));
+    ASSERT_EQ(coupons.step, SummonPayment::Step::AskCosts);
+    EXPECT_GT(coupons.coupon_id1_num, 0);
+    Ten(coupons, kStandard);
+    for (const auto& cost : coupons.costs) {
+      EXPECT_EQ(cost->equip_id == 21011702 ? Diamonds() : Held(cost->equip_id), cost->right) << cost->equip_id;
+    }
   }
 
   Ten(SummonPayment::Ten(*model()->GetSummonPool(kGrove), *DB::HeroPoolMap[kGrove], Holding(kGrove)), kGrove);
@@ -324,6 +320,31 @@ TEST_F(SummonPlay, TheConfirmationsAfterIsWhatTheBarsShowNext) {
   ASSERT_EQ(diamonds.step, SummonPayment::Step::AskDiamonds);
   Ten(diamonds, kGrove);
   EXPECT_EQ(Diamonds(), diamonds.right);
+}
+
+// Five scrolls and two coupons: the screen names 400 diamonds, the coupons on two of the scrolls' draws, and the
+// server, which splits them the same way, takes what it names.
+TEST_F(SummonPlay, TheServerTakesForATenDrawOfScrollsAndCouponsWhatTheScreenNames) {
+  EnterWithPools();
+  const int32_t coupon = DB::HeroPoolMap[kStandard]->coupon_equip_ids[0];
+  const int32_t scroll = model()->GetSummonPool(kStandard)->equip_id;
+  SummonPayment::Held held = Holding(kStandard);
+  held.equip1 = 5;
+  held.count = [coupon](int32_t id) { return id == coupon ? 2 : 0; };
+  const SummonPayment plan = SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], held);
+  ASSERT_EQ(plan.step, SummonPayment::Step::AskCosts);
+  EXPECT_EQ(plan.equip_time, 5);
+  EXPECT_EQ(plan.coupon_id1, coupon);
+  EXPECT_EQ(plan.coupon_id1_num, 2);
+  ASSERT_EQ(plan.costs[0]->equip_id, 21011702);
+  EXPECT_EQ(plan.costs[0]->left - plan.costs[0]->right, 400);
+  const int64_t diamonds = Diamonds();
+  const int64_t scrolls = Held(scroll);
+  const int64_t coupons = Held(coupon);
+  Ten(plan, kStandard);
+  EXPECT_EQ(diamonds - Diamonds(), 400);
+  EXPECT_EQ(scrolls - Held(scroll), 5);
+  EXPECT_EQ(coupons - Held(coupon), 2);
 }
 
 TEST_F(SummonPlay, ADrawTheServerRefusesChangesNothingAndLetsTheNextOneThrough) {

@@ -308,8 +308,8 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
   const int32_t t2 = request->use_equip2_times;
   if (t1 < 0 || t2 < 0 || t1 + t2 > 10)
     return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls, "ten draws of other counts");
-  // The client's split: coupons lower the draws that items pay, the first item's then the second's, when they save
-  // items, and the rest of them lower the diamonds.
+  // The client's split: coupons lower the draws that items pay, the first item's then the second's, and the rest of
+  // them lower the diamonds.
   int64_t coupons = 0;
   for (const auto& [id, num] : {std::pair{request->coupon_id1, request->coupon_id1_num},
                                 std::pair{request->coupon_id2, request->coupon_id2_num}}) {
@@ -328,11 +328,10 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
   if (t1 == 10) {
     item1 = row->equip_num_for_10 - coupons * row->coupon_equip_num;
   } else {
-    const bool saves_items = row->coupon_equip_num > 0;
-    const int64_t c1 = saves_items ? std::min<int64_t>(left, t1) : 0;
+    const int64_t c1 = std::min<int64_t>(left, t1);
     item1 = c1 * p + (t1 - c1) * e1;
     left -= c1;
-    const int64_t c2 = saves_items ? std::min<int64_t>(left, t2) : 0;
+    const int64_t c2 = std::min<int64_t>(left, t2);
     item2 = c2 * p + (t2 - c2) * e1;
     left -= c2;
     diamonds = row->gold_num_for_10 - int64_t{row->gold_num_for_1} * (t1 + t2) - left * row->coupon_gold_num;

@@ -116,13 +116,9 @@ SummonPayment SummonPayment::One(const PackGetHero::HeroPool& pool, const entity
     plan.free = true;
     return plan;
   }
-  // A coupon is spent only where it takes something off: on a ticket's draw when it saves tickets, on a diamonds'
-  // draw when it saves diamonds.
-  const int32_t ticket_coupon = row.coupon_equip_num > 0 ? coupon : 0;
-  const int32_t diamond_coupon = row.coupon_gold_num > 0 ? coupon : 0;
   const int64_t diamonds = held.diamonds;
   const auto pay_diamonds = [&] {
-    if (diamond_coupon == 0) {
+    if (coupon == 0) {
       const int64_t price = pool.gold_num_for_1;
       const std::string text =
           held.review ? Format(kReviewOne, price, diamonds) : Lang::GetString("summon_sfzhxhms", price);
@@ -133,27 +129,27 @@ SummonPayment SummonPayment::One(const PackGetHero::HeroPool& pool, const entity
     const int64_t price = pool.gold_num_for_1 - row.coupon_gold_num;
     if (diamonds < price) return Mall();
     plan.use_gold = true;
-    plan.coupon_id = diamond_coupon;
-    return Costs(plan, Lang::GetString("summon_sfzhxhms_onsale", price, ItemUtils::TitleOf(diamond_coupon)),
-                 {Cost(kPaymentDiamondItem, diamonds, diamonds - price), Cost(diamond_coupon, m, m - 1)});
+    plan.coupon_id = coupon;
+    return Costs(plan, Lang::GetString("summon_sfzhxhms_onsale", price, ItemUtils::TitleOf(coupon)),
+                 {Cost(kPaymentDiamondItem, diamonds, diamonds - price), Cost(coupon, m, m - 1)});
   };
   if (pool.equip_id > 0 || pool.equip_id2 > 0) {
-    const int64_t need = pool.equip_num_for_1 - (ticket_coupon != 0 ? row.coupon_equip_num : 0);
+    const int64_t need = pool.equip_num_for_1 - (coupon != 0 ? row.coupon_equip_num : 0);
     if (held.equip1 >= need || held.equip2 >= need) {
       const bool first = held.equip1 >= need;
       plan.use_equip = first;
       plan.use_equip2 = !first;
-      if (ticket_coupon == 0) {
+      if (coupon == 0) {
         plan.step = Step::Send;
         return plan;
       }
-      plan.coupon_id = ticket_coupon;
+      plan.coupon_id = coupon;
       const int32_t item = first ? pool.equip_id : pool.equip_id2;
       const int64_t have = first ? held.equip1 : held.equip2;
       return Costs(plan,
                    Lang::GetString("summon_sfzhxhdj_onsale", ItemUtils::TitleOf(pool.equip_id), need,
-                                   ItemUtils::TitleOf(ticket_coupon)),
-                   {Cost(item, have, have - need), Cost(ticket_coupon, m, m - 1)});
+                                   ItemUtils::TitleOf(coupon)),
+                   {Cost(item, have, have - need), Cost(coupon, m, m - 1)});
     }
     if (pool.is_use_gold != 1) return PaymentTip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
     return pay_diamonds();
@@ -167,11 +163,7 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   plan.ten = true;
   const int32_t max_count = MaxCoupons(row);
   int64_t k = 0;
-  Array<Ref<ConsumeEquip>> coupons = GetCouponEquipList(row, max_count, k, held);
-  // A coupon goes only on the draws that it makes cheaper: one that saves no tickets is kept for the draws that
-  // diamonds pay, and one that saves no diamonds for those that tickets pay.
-  const bool saves_tickets = row.coupon_equip_num > 0;
-  const bool saves_diamonds = row.coupon_gold_num > 0;
+  const Array<Ref<ConsumeEquip>> coupons = GetCouponEquipList(row, max_count, k, held);
   const int64_t q1 = held.equip1;
   const int64_t q2 = held.equip2;
   const int64_t diamonds = held.diamonds;
@@ -188,21 +180,8 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
     for (const auto& coupon : coupons) costs.push_back(coupon);
     return costs;
   };
-  /// The question of a ten-draw that tickets pay in part: the diamonds, the tickets, and whether coupons go too.
-  const auto mixed_text = [&](int64_t rest, int64_t paid1, int64_t paid2) {
-    bool coupon_used = false;
-    for (const auto& coupon : coupons) coupon_used = coupon_used || coupon->left - coupon->right >= 1;
-    std::string text = rest > 0 ? Lang::GetString("consume_moshi", rest) + " " : std::string();
-    text += item_text(paid1, paid2);
-    if (coupon_used) text += Lang::GetString("summon_zkq");
-    return Lang::GetString("summon_sfzhxhdj", text, "");
-  };
   /// All ten in diamonds, lowered by the coupons.
   const auto all_diamonds = [&] {
-    if (!saves_diamonds) {
-      coupons = {};
-      k = 0;
-    }
     const int64_t price = g10 - k * row.coupon_gold_num;
     if (diamonds < price) return Mall();
     if (coupons.empty()) {
@@ -224,7 +203,7 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   const int64_t reduced_ten = pool.equip_num_for_10 - k * row.coupon_equip_num;
   if (q1 >= reduced_ten) {
     plan.equip_time = 10;
-    if (coupons.empty() || !saves_tickets) {
+    if (coupons.empty()) {
       plan.step = Step::Send;
       return plan;
     }
@@ -236,11 +215,11 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   const int64_t need = e1 - (k > 0 ? row.coupon_equip_num : 0);
   if (q1 < need && q2 < need) return all_diamonds();
 
-  if (k == 0 || !saves_tickets) {
+  if (k == 0) {
     int64_t t1 = std::min<int64_t>(DrawsPaid(q1, e1), 10);
     int64_t t2 = DrawsPaid(q2, e1);
     if (t1 + t2 > 10) t2 = 10 - t1;
-    int64_t rest = g10 - g1 * (t1 + t2);
+    const int64_t rest = g10 - g1 * (t1 + t2);
     Array<Ref<ConsumeEquip>> items;
     if (t1 > 0) items.push_back(Cost(pool.equip_id, q1, q1 - t1 * e1));
     if (t2 > 0) items.push_back(Cost(pool.equip_id2, q2, q2 - t2 * e1));
@@ -252,22 +231,9 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
       plan.equip_time = plan.equip2_times = 0;
       return Diamonds(plan, Format(kReviewTen, g10, diamonds), diamonds, g10);
     }
-    // The coupons lower the draws that diamonds pay.
-    int64_t used = 0;
-    const int64_t diamond_draws = max_count - t1 - t2;
-    coupons = saves_diamonds && diamond_draws > 0
-                  ? GetCouponEquipList(row, static_cast<int32_t>(diamond_draws), used, held)
-                  : Array<Ref<ConsumeEquip>>();
-    if (coupons.empty()) {
-      if (diamonds < rest) return Mall();
-      items.Insert(0, Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
-      return Costs(plan, Lang::GetString("summon_sfzhxhmshdj2", item_text(t1 * e1, t2 * e1), rest), items);
-    }
-    rest -= used * row.coupon_gold_num;
-    if (rest > 0 && diamonds < rest) return Mall();
-    if (rest > 0) items.Insert(0, Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
-    UseCoupons(plan, coupons);
-    return Costs(plan, mixed_text(rest, t1 * e1, t2 * e1), with_coupons(items));
+    if (diamonds < rest) return Mall();
+    items.Insert(0, Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
+    return Costs(plan, Lang::GetString("summon_sfzhxhmshdj2", item_text(t1 * e1, t2 * e1), rest), items);
   }
 
   const int64_t p = e1 - row.coupon_equip_num;
@@ -302,11 +268,6 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
     u1 = p * m;
     u2 = p * t2;
     c = k - m - t2;
-    // The coupons left over for the diamonds' draws stay in the bag when they save no diamonds.
-    if (!saves_diamonds && c > 0) {
-      coupons = GetCouponEquipList(row, static_cast<int32_t>(k - c), k, held);
-      c = 0;
-    }
   }
   const int64_t rest = g10 - (t1 + t2) * g1 - c * row.coupon_gold_num;
   if (rest > 0 && diamonds < rest) return Mall();
@@ -318,10 +279,15 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   if (rest > 0) costs.push_back(Cost(kPaymentDiamondItem, diamonds, diamonds - rest));
   if (t1 > 0) costs.push_back(Cost(pool.equip_id, q1, q1 - u1));
   if (t2 > 0) costs.push_back(Cost(pool.equip_id2, q2, q2 - u2));
+  bool coupon_used = false;
+  for (const auto& coupon : coupons) coupon_used = coupon_used || coupon->left - coupon->right >= 1;
+  std::string text = rest > 0 ? Lang::GetString("consume_moshi", rest) + " " : std::string();
+  text += item_text(u1, u2);
+  if (coupon_used) text += Lang::GetString("summon_zkq");
   plan.equip_time = static_cast<int32_t>(t1);
   plan.equip2_times = static_cast<int32_t>(t2);
   UseCoupons(plan, coupons);
-  return Costs(plan, mixed_text(rest, u1, u2), with_coupons(costs));
+  return Costs(plan, Lang::GetString("summon_sfzhxhdj", text, ""), with_coupons(costs));
 }
 
 void SummonPayment::Send(int32_t pool_id) const {
