@@ -6,6 +6,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/character.h"
 #include "data/entity/city.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
@@ -20,6 +21,8 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
 #include "features/main_city/panels/city_building_list_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/task/task_guide_control.h"
@@ -28,6 +31,7 @@
 #include "sandbox/player/tour/roads.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
@@ -219,6 +223,33 @@ TEST_F(CollegeGuides, TheCollegeIsBuiltTrainedInAndTheAcademysCourseMadeGuideByG
   if (WantsPictures()) Screenshot("college_guide_62");
   TapBeside();
   WaitUntil("the report", [&] { return GuideReports(*this, 62) == 1; });
+}
+
+// The college's row in the plot's list names both moneys of its build, and the build takes what the row names.
+TEST_F(CollegeGuides, TheCollegesRowPricesEveryMoneyThatItsBuildTakes) {
+  WaitUntil("the town's guide", [] {
+    const Ref<task_guide::GuideTipPanel> tip = UIManager::FindPanel<task_guide::GuideTipPanel>();
+    return tip && tip->IsShow();
+  });
+  TapInTown(kPlot);
+  const Ref<CityBuildingListPanel> list = WaitForPanel<CityBuildingListPanel>();
+  const Ref<GuideArrowPanel> row = WaitForPointer("the college's row");
+  const entity::BuildingsBase& college = *mygui_ext::GetData(row->target()).As<BuildInfo>()->build_base;
+  ASSERT_GE(college.cost_silver, 1);
+  ASSERT_GE(college.cost_iron, 1);
+  const std::string price = mygui_ext::GetText(mygui_ext::FindChild(row->target(), "text_price"));
+  EXPECT_NE(price.find("#571" + LangUtils::GetNumStr(college.cost_silver)), std::string::npos) << price;
+  EXPECT_NE(price.find("#570" + LangUtils::GetNumStr(college.cost_iron)), std::string::npos) << price;
+  const entity::Character& role = *PluginMM::character->model->Character;
+  const int32_t silver = role.silver;
+  const int32_t iron = role.iron;
+  ASSERT_GE(silver, college.cost_silver);
+  ASSERT_GE(iron, college.cost_iron);
+  Tap(row->target());
+  WaitUntil("the build", [] { return College() != nullptr; });
+  WaitUntil("the bill", [&] { return role.silver != silver; });
+  EXPECT_EQ(role.silver, silver - college.cost_silver);
+  EXPECT_EQ(role.iron, iron - college.cost_iron);
 }
 
 }  // namespace

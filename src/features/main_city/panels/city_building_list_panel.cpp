@@ -101,9 +101,12 @@ void CityBuildingListPanel::OnInitItem(Weak<SceneObject> item, Ref<BuildInfo> in
   }
   mygui_ext::SetText(item, "conditon", "");
   mygui_ext::SetActive(item, "text_time", true);
-  mygui_ext::SetText(item, "text_price",
-                     base.cost_silver >= 1 ? "#571" + LangUtils::GetNumStr(base.cost_silver)
-                                           : "#570" + LangUtils::GetNumStr(base.cost_iron));
+  // Every money that the build takes, as the build window of a raise shows it: a price that named the silver alone
+  // took the iron unannounced.
+  std::string price;
+  if (base.cost_silver >= 1) price = "#571" + LangUtils::GetNumStr(base.cost_silver);
+  if (base.cost_iron >= 1) price += (price.empty() ? "#570" : " #570") + LangUtils::GetNumStr(base.cost_iron);
+  mygui_ext::SetText(item, "text_price", price.empty() ? "#570" + LangUtils::GetNumStr(base.cost_iron) : price);
   mygui_ext::SetText(item, "text_time", LangUtils::GetTimeStr(base.need_cd));
 }
 
