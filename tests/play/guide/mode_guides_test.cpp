@@ -93,5 +93,21 @@ TEST_F(ModeGuides, TheWorldBossAtRestTellsItsWholeBottom) {
   WaitUntil("the report", [&] { return GuideReports(*this, 210) == 1; });
 }
 
+// A newcomer had no standing in a season before: the hub's arena card opens the arena's home, with no season's
+// carry-over before it.
+class NewcomersModeGuides : public PlayTest {};
+
+TEST_F(NewcomersModeGuides, TheFirstArenaVisitOpensTheArenaWithNoCarryOver) {
+  ReachNewcomerHome(*this, 101050, 5);
+  int carry_overs = 0;
+  const Ref<Object> watch = New<Object>();
+  MyPanel2::OnStartShowEvent.Add(
+      watch, [&](const Ref<MyPanel2>& panel) { carry_overs += As<ArenaJichengPanel>(panel) ? 1 : 0; });
+  const Ref<ArenaMainPanel> home = sandbox::Roads::OpenHubCard<ArenaMainPanel>(*this, kArenaCard);
+  RunFor(1);
+  EXPECT_EQ(carry_overs, 0);
+  EXPECT_TRUE(home->Visible());
+}
+
 }  // namespace
 }  // namespace dravik

@@ -2,13 +2,18 @@
 // one read. Broadcasts are a test's to send.
 
 #include "features/notice/notice_messages.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/modes/arena.h"
 
 namespace dravik::sandbox {
 
 using namespace PackNotice;
 
 namespace {
+
+/// The notice kind that the arena shows as its season's carry-over.
+constexpr int32_t kArenaCarryOver = 1;
 
 struct NoticeQueue : IPBData {
   RECORD(NoticeQueue);
@@ -17,13 +22,20 @@ struct NoticeQueue : IPBData {
   static void Seed(Session& session, NoticeQueue& queue);
 };
 
-/// A season's carry-over of the arena, kind 1: start level and score, end level and score.
-void NoticeQueue::Seed(Session& /*session*/, NoticeQueue& queue) {
-  queue.notices = Array{Make<QueueNoticeMsg>([](auto& n) {
+/// The arena's season carry-over, kind 1: last season's class and score, and the standing that this season began
+/// with. The sample player fought through the season before, at 960; a newcomer had no standing to carry over, and
+/// meets none.
+void NoticeQueue::Seed(Session& session, NoticeQueue& queue) {
+  queue.notices = Array<Ref<QueueNoticeMsg>>{};
+  if (IsNewcomer(session)) return;
+  constexpr int32_t kLastSeasonsScore = 960;
+  const ArenaStanding& now = SubjectOf<ArenaStanding>(session);
+  queue.notices->push_back(Make<QueueNoticeMsg>([&](auto& n) {
     n.id = 1;
-    n.queue_sort_id = 1;
-    n.msg_params = Array<std::string>{"1", "960", "1", "700"};
-  })};
+    n.queue_sort_id = kArenaCarryOver;
+    n.msg_params = Array<std::string>{Format("{0}", ArenaClassOf(kLastSeasonsScore)), Format("{0}", kLastSeasonsScore),
+                                      Format("{0}", *now.arena_level), Format("{0}", *now.score)};
+  }));
 }
 
 }  // namespace
