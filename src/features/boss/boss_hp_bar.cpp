@@ -4,6 +4,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/logic/ui_logic.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/image/image.h"
 
 namespace dravik::BossHpBar {
@@ -31,7 +32,7 @@ void SetHarm(const UILogic& bar, int32_t harm) {
 
 void ShowKill(const UILogic& bar, const std::string& killer) {
   bar.SetActive("taofa_sucess", true);
-  bar.SetText("taofa_sucess/item/Text", Lang::GetString("world_boss_finish_end", killer));
+  bar.SetText("taofa_sucess/item/Text", Lang::GetString("world_boss_finish_end", RichTextParser::Escape(killer)));
 }
 
 }  // namespace dravik::BossHpBar

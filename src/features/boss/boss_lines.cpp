@@ -18,6 +18,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::BossLines {
@@ -25,10 +26,11 @@ namespace {
 
 template <class Harm>
 std::string LineOf(const Harm& harm, const std::string& boss_title) {
+  const std::string nick = RichTextParser::Escape(*harm.nick);
   switch (harm.type.value_or(0)) {
-    case 0: return Lang::GetString("world_boss_harm_info0", *harm.nick, *harm.harm);
-    case 1: return Lang::GetString("world_boss_harm_info1", *harm.nick, *harm.harm);
-    case 2: return Lang::GetString("world_boss_harm_info2", *harm.nick, boss_title);
+    case 0: return Lang::GetString("world_boss_harm_info0", nick, *harm.harm);
+    case 1: return Lang::GetString("world_boss_harm_info1", nick, *harm.harm);
+    case 2: return Lang::GetString("world_boss_harm_info2", nick, boss_title);
     default: return "";
   }
 }

@@ -9,6 +9,7 @@
 #include "features/chat/chat_panel.h"
 #include "resource/lang/lang.h"
 #include "ui/framework/ui_res_pack.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 
@@ -82,8 +83,9 @@ void ChatLogic::FillList() {
     mygui_ext::SetSprite(row, "type_icon", ChatUtils::GetChatTypeIcon(message->chat_type));
     if (message->is_gm) message->nick = Lang::GetString("chat_sys");
     const Weak<SceneObject> text = mygui_ext::FindChild(row, "text");
-    mygui_ext::SetText(text, Format("<color=green1>【{0}】</color>{1}", UnbrokenName(message->nick),
-                                    ChatUtils::GetChatText(*message, false, false)));
+    mygui_ext::SetText(text,
+                       Format("<color=green1>【{0}】</color>{1}", UnbrokenName(RichTextParser::Escape(message->nick)),
+                              ChatUtils::GetChatText(*message, false, false)));
     const Weak<ChatEllipsisComp> ellipsis = row->GetOrAddComponent<ChatEllipsisComp>();
     ellipsis->TextGo = text;
     ellipsis->Elipsis = mygui_ext::FindChild(row, "elipsis");

@@ -23,6 +23,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/notice/server_msg_control.h"
 #include "ui/common/notice_control.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "util/convert/convert_utils.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
@@ -52,7 +53,8 @@ SharedArray<std::string> ParamsOf(const std::string& langparams) {
   auto params = SharedArray<std::string>::Make();
   const Value parsed = Json::TryRead(langparams);
   if (!parsed.IsList()) return params;
-  for (const Value& element : *parsed.AsList()) params->push_back(element.ToString());
+  // A sender's client fills them: a share's link and title need no markup of their own.
+  for (const Value& element : *parsed.AsList()) params->push_back(RichTextParser::Escape(element.ToString()));
   return params;
 }
 
@@ -303,7 +305,8 @@ std::string GetChatText(const ChatMessageItem& info, bool /*leftOrRight*/, bool 
   }
   if (info.langid_type == kLangIdTypeGangWarTopList) return GangWarControl::FormatGangWarTopList(info.langparams);
   if (info.langid_type == kLangIdTypeGangBossTopList) return GangBossControl::FormatGangBossTopList(info.langparams);
-  if (info.langid.empty()) return info.chat_content;
+  // A player's own line keeps the faces picked for it, and no tag; the server's system lines carry their links.
+  if (info.langid.empty()) return info.is_gm ? info.chat_content : RichTextParser::EscapeTags(info.chat_content);
   const SharedArray<std::string> params = ParamsOf(info.langparams);
   if (info.langid_type == kLangIdTypeError)
     return NoticeControl::GetServerString(ConvertUtils::ToInt(info.langid, 0), params);

@@ -26,6 +26,7 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/framework/ui_res_pack.h"
 #include "ui/text/input/input_field.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -92,7 +93,7 @@ void ChatItemComp::updateChatItem(const Ref<ChatMessageItem>& info) {
   mygui_ext::SetActive(head, "level", show_level);
   if (show_level) mygui_ext::SetText(head, "level/Text", info->level);
   if (info->is_gm) info->nick = Lang::GetString("chat_sys");
-  mygui_ext::SetText(side, "role_name", info->nick);
+  mygui_ext::SetText(side, "role_name", RichTextParser::Escape(info->nick));
   const Weak<SceneObject> bubble = mygui_ext::FindChild(side, "dialog_info");
   mygui_ext::SetData(bubble, Value(info));
   mygui_ext::SetText(bubble, "time", ChatUtils::GetChatTime(*info));

@@ -20,6 +20,7 @@
 #include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -110,9 +111,9 @@ void InviteFriendLogic::updateBeInvite() {
   }
   const entity::OneInfoBase& conf = *m_beinviteconf;
   mygui_ext::SetActive(reward, true);
-  mygui_ext::SetText(
-      m_beinvitego, "info/title",
-      Lang::GetString("share_tip10", info.be_invite_nick.value_or(""), conf.value, kMostRewardedFriends));
+  mygui_ext::SetText(m_beinvitego, "info/title",
+                     Lang::GetString("share_tip10", RichTextParser::Escape(info.be_invite_nick.value_or("")),
+                                     conf.value, kMostRewardedFriends));
   mygui_ext::SetText(reward, "title", Lang::GetString("share_tip12", conf.value));
   FillItems(reward, conf.values, false);
   SetActive("btn_get", true);

@@ -14,6 +14,7 @@
 #include "features/gang/gang_boss_messages.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
+#include "ui/text/rich/rich_text_parser.h"
 
 namespace dravik {
 
@@ -55,9 +56,10 @@ std::string GangBossControl::FormatGangBossTopList(std::string_view text) {
   const Array<Value> values = parsed.IsList() ? *parsed.AsList() : Array<Value>();
   const int count = values.size();
   std::string rows;
+  // The values are the server's and the names the players' own: none of them may carry markup into the post.
+  const auto cell = [&](int at) { return RichTextParser::Escape(values[at].ToString()); };
   for (int at = 0; at + kValuesInRow - 1 < count; at += kValuesInRow) {
-    rows += Format("[{0}] <color=blue1>{1}</color> ({2}) {3}\n", values[at].ToString(), values[at + 1].ToString(),
-                   values[at + 2].ToString(), values[at + 3].ToString());
+    rows += Format("[{0}] <color=blue1>{1}</color> ({2}) {3}\n", cell(at), cell(at + 1), cell(at + 2), cell(at + 3));
   }
   std::string_view title = "gangboss_chat_toplist_title";
   if (count % kValuesInRow != 0) {

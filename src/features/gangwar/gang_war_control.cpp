@@ -22,6 +22,7 @@
 #include "net/records/reward.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
+#include "ui/text/rich/rich_text_parser.h"
 
 namespace dravik {
 
@@ -89,9 +90,10 @@ std::string GangWarControl::FormatGangWarTopList(std::string_view text) {
   const Value parsed = Json::TryRead(text);
   const Array<Value> values = parsed.IsList() ? *parsed.AsList() : Array<Value>();
   std::string rows;
+  // The guilds' names are their own: none may carry markup into the post.
+  const auto cell = [&](int at) { return RichTextParser::Escape(values[at].ToString()); };
   for (int at = 0; at + kValuesInRow - 1 < values.size(); at += kValuesInRow) {
-    rows += Format("[{0}] <color=blue1>{1}</color> {2}\n", values[at].ToString(), values[at + 1].ToString(),
-                   values[at + 2].ToString());
+    rows += Format("[{0}] <color=blue1>{1}</color> {2}\n", cell(at), cell(at + 1), cell(at + 2));
   }
   return Format("{0}\n{1}", Lang::GetString("gangwar_chat_toplist_title"), rows);
 }

@@ -21,6 +21,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -136,7 +137,9 @@ void IslandExporeHelpPanel::UpdateLogItem(Weak<SceneObject> item, Ref<HelpLog> e
   ItemUtils::UpdateItemBoxBase(box, info);
   mygui_ext::SetText(item, "info/time", TimeFormatter::FormatExpireTime3(entry->help_time));
   const auto hero = DB::HeroBaseMap.Find(entry->hero_id);
-  mygui_ext::SetText(item, "info/Text", Lang::GetString("explore_help_log", hero ? hero->title : "", entry->help_name));
+  mygui_ext::SetText(
+      item, "info/Text",
+      Lang::GetString("explore_help_log", hero ? hero->title : "", RichTextParser::Escape(*entry->help_name)));
   const bool waiting = entry->award == ISLAND_EXPLOR_NOT_HELP_AWARD;
   if (waiting) {
     _has_reward = true;

@@ -11,6 +11,7 @@
 #include "features/role/other/other_player_model.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -43,7 +44,7 @@ void IslandExporeToplistPanel::UpdateItem(Weak<SceneObject> item, Ref<HelpToplis
   const auto row = DB::HeroBaseMap.Find(entry->hero_id);
   mygui_ext::SetText(item, "hero_tiltle", row ? row->title : "");
   mygui_ext::SetRawImage(item, "head/icon", row ? AtlasNameUtils::GetHeroHeadPic(row->res_id) : "");
-  mygui_ext::SetText(item, "player_name", Lang::GetString("explore_whos_hero", entry->nick));
+  mygui_ext::SetText(item, "player_name", Lang::GetString("explore_whos_hero", RichTextParser::Escape(*entry->nick)));
   mygui_ext::SetText(item, "zhuzhan_info/text", entry->help_nums);
   mygui_ext::SetText(item, "zan_info/text", entry->like_nums);
 }

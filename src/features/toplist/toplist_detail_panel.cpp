@@ -21,6 +21,7 @@
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/kept_items.h"
@@ -278,7 +279,8 @@ void ToplistDetailPanel::OnInitItemGang(Weak<SceneObject> row, Ref<ToplistGang> 
   mygui_ext::SetData(mygui_ext::FindChild(card, "btn_check"), gang);
   mygui_ext::SetSprite(card, "icon_gang", Format("common/img_gang_flag{0}", gang->badge_id));
   mygui_ext::SetText(card, "player_name", Lang::GetString("toplist_gang_title", gang->title));
-  mygui_ext::SetText(card, "gang_name", Lang::GetString("toplist_gangm_title", gang->master_nick.value_or("")));
+  mygui_ext::SetText(card, "gang_name",
+                     Lang::GetString("toplist_gangm_title", RichTextParser::Escape(gang->master_nick.value_or(""))));
   mygui_ext::SetText(card, "points", Lang::GetString("toplist_weiwang", gang->gang_score));
 }
 

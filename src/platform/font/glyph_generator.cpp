@@ -12,6 +12,9 @@ constexpr int kBlanksPerTab = 4;
 /// How many pixels of the font's texture one text may take for the glyphs that its markup enlarges.
 constexpr int kEnlargedGlyphsArea = 512 * 256;
 constexpr int kAlwaysSharpSize = 64;
+/// Rich texts put one after a quoted "<" or "#", so that it starts no tag or face: it takes no room and is never drawn,
+/// whatever the font has for it.
+constexpr char32_t kZeroWidthSpace = U'\u200B';
 
 struct Unit {
   Glyph glyph;
@@ -95,7 +98,7 @@ class Layout {
       if (character == U'\t') {
         unit.glyph.advance =
             kBlanksPerTab * GetGlyph(*settings.font, U' ', pixel_size, sharp_size, style.style).advance;
-      } else if (character >= U' ') {
+      } else if (character >= U' ' && character != kZeroWidthSpace) {
         unit.glyph = GetGlyph(*settings.font, character, pixel_size, sharp_size, style.style);
       }
     }

@@ -20,6 +20,7 @@
 #include "tests/play/play.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -255,6 +256,10 @@ TEST_F(GangModelTest, TheBossesLookUpsFollowTheirTables) {
   EXPECT_EQ(GangBossControl::FormatGangBossTopList(R"([1,"Ilse",9,300,2,"Vey",4,120,"0"])"), escaped + "\n" + rows);
   EXPECT_EQ(GangBossControl::FormatGangBossTopList(R"([1,"Ilse","1"])"), killed + "\n");
   EXPECT_EQ(GangBossControl::FormatGangBossTopList("not a list"), title + "\n");
+  // A name that carries tags stays a name: the row's colour closes after it, and the rows after it keep theirs.
+  const std::string tagged = "</color><size=90>Mal";
+  EXPECT_EQ(GangBossControl::FormatGangBossTopList(R"([1,"</color><size=90>Mal",9,300])"),
+            title + "\n[1] <color=blue1>" + RichTextParser::Escape(tagged) + "</color> (9) 300\n");
 
   EXPECT_EQ(PluginMM::gang_boss->GetGangBossTimes(), 0);
   const auto state = Make<PackGangBoss::B2C_GANG_BOSS_INFO>([](auto& r) {

@@ -19,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
+#include "ui/text/rich/rich_text_parser.h"
 
 namespace dravik {
 namespace {
@@ -180,6 +181,14 @@ TEST_F(GangWarModelTest, TheRankingsChatTextHasARowForEachWholeThree) {
     m.langparams = R"([3, "Vey", 1500])";
   });
   EXPECT_EQ(ChatUtils::GetChatText(*post, false, false), title + "\n[3] <color=blue1>Vey</color> 1500\n");
+  // A guild's name that carries tags stays a name in the post, and a player's own line keeps its faces and no tag.
+  post->langparams = R"([3, "</color><link id=gift>Vey", 1500])";
+  EXPECT_EQ(ChatUtils::GetChatText(*post, false, false),
+            title + "\n[3] <color=blue1>" + RichTextParser::Escape("</color><link id=gift>Vey") + "</color> 1500\n");
+  const auto line = Make<ChatMessageItem>([](auto& m) { m.chat_content = "<color=red1>Mal</color> #007"; });
+  EXPECT_EQ(ChatUtils::GetChatText(*line, false, false), RichTextParser::EscapeTags(line->chat_content));
+  line->is_gm = true;
+  EXPECT_EQ(ChatUtils::GetChatText(*line, false, false), line->chat_content) << "the server's system line";
 }
 
 }  // namespace

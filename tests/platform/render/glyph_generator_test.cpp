@@ -36,6 +36,15 @@ TEST_F(Glyphs, OnlyPairedTagsAreMarkup) {
   EXPECT_EQ(Shown(u"<b>a</b>"), u"<b>a</b>");
 }
 
+// A quoted "<", as a rich text quotes a name: the zero-width space after it keeps the tag from being one, and takes no
+// room.
+TEST_F(Glyphs, AZeroWidthSpaceKeepsATagFromBeingOneAndTakesNoRoom) {
+  const std::u16string text = u"<\u200Bb>a<\u200B/b>";
+  EXPECT_EQ(ToUtf8(Shown(text)), "<b>a</b>");
+  EXPECT_EQ(generator.characters()[1].width, 0);
+  EXPECT_GT(generator.characters()[0].width, 0);
+}
+
 TEST_F(Glyphs, NestedColoursReturnAndKeepTheTextsAlpha) {
   settings.color = Color::Blue().WithAlpha(0.5F);
   const std::u16string text = u"<color=#f00>X<color=#00ff0080>Y</color>Z</color>W";

@@ -11,6 +11,7 @@
 #include "ui/text/art/art_text.h"
 #include "ui/text/art/text_value_up_anim.h"
 #include "ui/text/input/input_field.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/rich/rich_text_render.h"
 #include "ui/text/string_list_builder.h"
 #include "ui/text/text_wrapper.h"
@@ -186,6 +187,25 @@ TEST(RichTextParser, FindsFacesAndLinks) {
   }
   Array<TagInfo> faces = RichTextParser::ParseTagList("#001#002");
   EXPECT_EQ(ToUtf8(RichTextParser::GetDisplayText(faces, 0)), "MM");
+}
+
+// A name put into a rich text as it stands: it starts no tag, link or face, and reads the same without its zero-width
+// spaces. A player's line keeps its faces.
+TEST(RichTextParser, AnEscapedTextStartsNoTagLinkOrFace) {
+  TextStyleInit::InitColorDefine();
+  const std::string name = "</color><link id=gift>#001 Mal</link><color=blue1>";
+  const std::string escaped = RichTextParser::Escape(name);
+  const Array<TagInfo> tags = RichTextParser::ParseTagList(escaped);
+  ASSERT_EQ(tags.size(), 1);
+  EXPECT_EQ(tags[0].type, TagType::Text);
+  EXPECT_FALSE(RichTextParser::HasFaceOrLinks(escaped));
+  EXPECT_EQ(TextStyleUtils::TranslateRichTextColorId(escaped), escaped);
+  EXPECT_EQ(Replace(escaped, "\u200B", ""), name);
+
+  Array<TagInfo> line = RichTextParser::ParseTagList(RichTextParser::EscapeTags("hi #007 <b>x</b>"));
+  ASSERT_EQ(line.size(), 3);
+  EXPECT_EQ(line[1].type, TagType::Face);
+  EXPECT_EQ(line[2].value, " <\u200Bb>x<\u200B/b>");
 }
 
 TEST_F(Texts, BreaksLinesByTheRulesOfTheLanguage) {

@@ -14,6 +14,7 @@
 #include "ui/common/input/common_input_panel.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/notice_control.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -117,8 +118,9 @@ void GangMemberLogic::Choose(const Ref<GangMemberData>& member, int32_t entry) {
     case MemberMenu_3: return _model->SendC2B_GANG_APPOINT_JOB(GangDefs::JOB_MEMBER, key);
     case MemberMenu_4: return HandOver(member);
     case MemberMenu_5:
-      CommonMessagePanel::ShowYesNo("", Lang::GetString("gang_main_kick_member", member->nick.value_or("")),
-                                    [key] { PluginMM::gang->model->SendC2B_GANG_KICKOUT_MEMBER(key); });
+      CommonMessagePanel::ShowYesNo(
+          "", Lang::GetString("gang_main_kick_member", RichTextParser::Escape(member->nick.value_or(""))),
+          [key] { PluginMM::gang->model->SendC2B_GANG_KICKOUT_MEMBER(key); });
       return;
     case MemberMenu_6: return GangMemberRow::ShowPlayer(*member);
     default: return;
@@ -128,8 +130,9 @@ void GangMemberLogic::Choose(const Ref<GangMemberData>& member, int32_t entry) {
 void GangMemberLogic::HandOver(const Ref<GangMemberData>& member) {
   const std::string code = Format("{0:D4}", TimeUtils::GetServerTimeSec() % kCodeRange);
   const std::string key = member->unique_key.value_or("");
-  CommonInputPanel::ShowPanel("", Lang::GetString("gang_main_change_master", member->nick.value_or(""), code), 4, false,
-                              code, [code, key](std::string typed, Ref<MyPanel2> input) {
+  CommonInputPanel::ShowPanel(
+      "", Lang::GetString("gang_main_change_master", RichTextParser::Escape(member->nick.value_or("")), code), 4, false,
+      code, [code, key](std::string typed, Ref<MyPanel2> input) {
     if (typed != code) return BaseMM::notice->ShowTip(Lang::GetString("gang_main_change_master_fail"));
     PluginMM::gang->model->SendC2B_GANG_APPOINT_JOB(GangDefs::JOB_MASTER, key);
     input->PlayHide();

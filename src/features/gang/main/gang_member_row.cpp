@@ -15,6 +15,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 
 namespace dravik::GangMemberRow {
 
@@ -70,8 +71,8 @@ void Fill(const Weak<SceneObject>& item, const Ref<GangMemberData>& member, bool
   }
   mygui_ext::SetText(item, "state", state);
   const bool own = mark_own && member->unique_key.value_or("") == PluginMM::character->model->OwnKey();
-  mygui_ext::SetText(item, "player_name",
-                     own ? Format("<color=green>{0}</color>", member->nick.value_or("")) : member->nick.value_or(""));
+  const std::string nick = RichTextParser::Escape(member->nick.value_or(""));
+  mygui_ext::SetText(item, "player_name", own ? Format("<color=green>{0}</color>", nick) : nick);
   if (mark_own) mygui_ext::SetSprite(item, own ? "common/bg_common11b" : "common/bg_common11");
 }
 

@@ -10,6 +10,7 @@
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kOwnColour = "#7bcfff";
 constexpr std::string_view kOtherColour = "#ff7c67";
 
 std::string Coloured(bool own, std::string_view name) {
-  return Format("<color={0}>{1}</color>", own ? kOwnColour : kOtherColour, name);
+  return Format("<color={0}>{1}</color>", own ? kOwnColour : kOtherColour, RichTextParser::Escape(name));
 }
 
 }  // namespace
@@ -116,7 +117,8 @@ void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFig
   const int32_t order = row->kill_order.value_or(0);
   mygui_ext::SetActive(item, "info2", order > 0);
   if (order > 0) {
-    mygui_ext::SetText(item, "info2/item/Text", Lang::GetString("gangwar_record_kill_order", row->attack_name, order));
+    mygui_ext::SetText(item, "info2/item/Text",
+                       Lang::GetString("gangwar_record_kill_order", RichTextParser::Escape(*row->attack_name), order));
   }
 }
 

@@ -39,6 +39,7 @@
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/input/input_field.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/settings/my_player_prefs.h"
@@ -152,7 +153,8 @@ void GangWarLogic::UpdateGangWarInfo() {
   _notice.Draw(*this, notice.empty() ? Lang::GetString("gang_main_default_notice") : notice);
   const int32_t job = Job();
   SetInteractable("pvp_info/info/gang_notice", job == GangDefs::JOB_MASTER || job == GangDefs::JOB_DEPUTY_MASTER);
-  SetText("pvp_info/info/text1", Lang::GetString("gangwar_gang_master", gang.master_nick.value_or("")));
+  SetText("pvp_info/info/text1",
+          Lang::GetString("gangwar_gang_master", RichTextParser::Escape(gang.master_nick.value_or(""))));
   SetText("pvp_info/info/text2", Lang::GetString("gangwar_gang_point", info.prestige.value()));
   SetText("pvp_info/info/text3", Lang::GetString("gangwar_gang_member", gang.member_count.value_or(0)));
   SetText("pvp_info/info/text4", Lang::GetString("gangwar_gang_applycnt", info.apply_num.value()));

@@ -8,6 +8,7 @@ constexpr std::string_view kLinkOpening = "<link";
 constexpr std::string_view kLinkWithoutId = "<link>";
 constexpr std::string_view kLinkEnd = "</link>";
 constexpr std::string_view kIdKey = "id=";
+constexpr std::string_view kZeroWidthSpace = "\u200B";
 
 struct Match {
   TagType type;
@@ -27,6 +28,16 @@ Optional<Match> MatchLinkWithId(std::string_view text) {
   const size_t end = text.find('>', id);
   if (end == text.npos || end == id) return std::nullopt;
   return Match{TagType::LinkStart, text.substr(id, end - id), end + 1};
+}
+
+std::string EscapeEach(std::string_view text, std::string_view starts) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    escaped += c;
+    if (starts.find(c) != starts.npos) escaped += kZeroWidthSpace;
+  }
+  return escaped;
 }
 
 Optional<Match> MatchAt(std::string_view text, size_t at) {
@@ -85,5 +96,9 @@ std::u16string GetDisplayText(Array<TagInfo>& tags, int face_size) {
   set_in_size_tag(false);
   return display;
 }
+
+std::string Escape(std::string_view text) { return EscapeEach(text, "<#"); }
+
+std::string EscapeTags(std::string_view text) { return EscapeEach(text, "<"); }
 
 }  // namespace dravik::RichTextParser

@@ -35,5 +35,11 @@ Array<TagInfo> ParseTagList(std::string_view text);
 /// Sets each tag's `disp_idx`. Faces get a size tag if `face_size` is positive.
 std::u16string GetDisplayText(Array<TagInfo>& tags, int face_size);
 
+/// The text as it stands in a rich text, for what comes from outside, such as a name: after each "<" and "#" comes a
+/// zero-width space, which no tag, link or face matches and no text draws.
+std::string Escape(std::string_view text);
+/// The same for the tags and links alone: the faces ("#007") that a player picks for a chat line stay faces.
+std::string EscapeTags(std::string_view text);
+
 }  // namespace RichTextParser
 }  // namespace dravik

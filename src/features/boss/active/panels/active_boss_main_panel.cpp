@@ -51,6 +51,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
@@ -241,7 +242,8 @@ void ActiveBossMainPanel::UpdateUI() {
 
   const std::string killer = boss->last_killer.value_or("");
   SetActive("monster_info/jisha_player", !killer.empty());
-  if (!killer.empty()) SetText("monster_info/jisha_player", Lang::GetString("world_boss_killer", killer));
+  if (!killer.empty())
+    SetText("monster_info/jisha_player", Lang::GetString("world_boss_killer", RichTextParser::Escape(killer)));
   UpdateCounter();
 
   StopTask("_UpdateTime");

@@ -43,6 +43,7 @@
 #include "ui/common/time/countdown.h"
 #include "ui/framework/panel/back_key.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
@@ -149,7 +150,8 @@ void WorldBossMainPanel::UpdateUI() {
     if (!IsTaskRuning("_UpdateHistory")) StartTask("_UpdateHistory", _UpdateHistory());
     const std::string killer = boss->last_killer.value_or("");
     SetActive("monster_info/jisha_player", !killer.empty());
-    if (!killer.empty()) SetText("monster_info/jisha_player/Text", Lang::GetString("world_boss_killer", killer));
+    if (!killer.empty())
+      SetText("monster_info/jisha_player/Text", Lang::GetString("world_boss_killer", RichTextParser::Escape(killer)));
   }
   UpdateGrade(now);
 
