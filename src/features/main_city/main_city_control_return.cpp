@@ -134,8 +134,11 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
       const auto entry = DB::EventTollgateList.Find([&](const auto& row) { return row->tollgate_id == stage->id; });
       const Ref<EventControl>& event = PluginMM::event_tollgate;
       event->ShowEventPanel();
-      if (!entry) throw Error(Format("No event holds the stage {0}", stage->id));
-      event->GoToFight(entry->eventinfo()->id);
+      // A stage without its event's rows leaves the slot machine open and the rest of the way back as it is; the
+      // missing event row is logged by its table.
+      const Ref<entity::EventBase> row = entry ? entry->eventinfo() : nullptr;
+      if (!entry) Log::LogError(Format("No event holds the stage {0}", stage->id));
+      if (row) event->GoToFight(row->id);
       if (event->model->changeEventbase) {
         event->ShowEventStarUpdatePanel(event->model->last_starinfo, event->model->changeEventbase);
       }

@@ -10,6 +10,7 @@
 #include "core/task/task_runners.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/open_func_messages.h"
+#include "data/db/tables/activity.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/gift.h"
@@ -17,9 +18,11 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/event/event_panels.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
@@ -277,6 +280,37 @@ TEST_F(TownFlows, ALossLeftForTheSummonsOpensTheirListBackHome) {
   FailTipsPanel::Chioce = FailTipsPanel::FailChioce::none;
   WaitUntil("the summons' list", [] { return IsShown<HeroSummonListPanel>(); });
   EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
+}
+
+// Back from an event stage that no event holds, or whose event has no row, the slot machine opens, the missing row
+// is logged and the rest of the way back runs: a loss left for the summons opens their list. It threw before that.
+TEST_F(TownFlows, TheReturnFromAnEventStageWithoutItsEventLogsItAndGoesOn) {
+  constexpr int32_t kHeldByNone = 209010;
+  const auto stage = New<entity::TollgateBase>(*DB::TollgateBaseMap[201010]);
+  stage->id = kHeldByNone;
+  DB::TollgateBaseList.push_back(stage);
+  DB::TollgateBaseMap.Set(kHeldByNone, stage);
+  const Ref<entity::EventTollgate> orphan =
+      DB::EventTollgateList.Find([](const auto& row) { return row->tollgate_id == 201020; });
+  orphan->event_id = 99;
+  orphan->set_eventinfo(nullptr);
+  FailTipsPanel::Chioce = FailTipsPanel::FailChioce::summon;
+  for (const auto& [id, logged] : {std::pair{kHeldByNone, "No event holds the stage 209010"}, {201020, "99"}}) {
+    SCOPED_TRACE(id);
+    ExpectedErrors errors;
+    fight::Battle::LastFail = true;
+    ReturnFromStage(id);
+    fight::Battle::LastFail = false;
+    WaitUntil("the summons' list", [] { return IsShown<HeroSummonListPanel>(); });
+    EXPECT_TRUE(IsShown<EventPanel>());
+    EXPECT_FALSE(UIManager::FindPanel<EventEnterPanel>());
+    EXPECT_TRUE(errors.Has(logged));
+    EXPECT_FALSE(errors.Has("Null"));
+    UIManager::FindPanel<HeroSummonListPanel>()->Hide();
+    UIManager::FindPanel<EventPanel>()->Hide();
+    RunFor(0.5);
+  }
+  FailTipsPanel::Chioce = FailTipsPanel::FailChioce::none;
 }
 
 /// Back from the arena without its record, only the first reward of a level newly reached opens; without either,

@@ -33,6 +33,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
@@ -146,6 +147,8 @@ void EventEnterPanel::DrawRule(const entity::EventBase& row) {
 
 void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollgate> stage) {
   namespace ui = mygui_ext;
+  // A stage whose campaign row is missing (the table logs it) keeps its place in the chain, with no rewards, power or
+  // cost to show and no progress lock to test.
   const Ref<entity::TollgateBase> row = stage->tollgateinfo();
   item->name = Format("tollgateitem{0}", stage->tollgate_id);
   ui::SetData(item, Value(stage));
@@ -155,8 +158,9 @@ void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollga
   ui::SetData(reward, Value(stage));
   ui::SetActive(item, "warning", false);
 
-  const bool award = EventTollgateUtils::IsAwardTogglate(*row);
-  const auto rewards = ItemUtils::GetItemList(award ? row->reward_equips_list : row->first_reward_equips_list);
+  const bool award = row && EventTollgateUtils::IsAwardTogglate(*row);
+  const auto rewards =
+      row ? ItemUtils::GetItemList(award ? row->reward_equips_list : row->first_reward_equips_list) : nullptr;
   ui::FindChild<List>(item, "rewardlist")->UpdateItems(rewards, [](Weak<SceneObject> entry, Ref<ItemBoxInfo> box) {
     const Weak<SceneObject> itembox = mygui_ext::FindChild(entry, "itembox");
     itembox->name = Format("itembox{0}", box->baseinfo->id);
@@ -164,16 +168,17 @@ void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollga
     mygui_ext::SetText(entry, "tip", "");
   });
   const Weak<SceneObject> info = ui::FindChild(item, "infobox");
-  ui::SetText(info, "infotext", Lang::GetString("event_tip19", stage->order_by, row->title));
+  ui::SetText(info, "infotext", Lang::GetString("event_tip19", stage->order_by, row ? row->title : ""));
   const Weak<SceneObject> power = ui::FindChild(info, "power");
-  ui::SetActive(power, true);
+  ui::SetActive(power, row != nullptr);
   ui::SetData(power, Value(stage));
-  const bool short_of_power = m_zhenrongPower < row->fight_capacity;
+  const int capacity = row ? row->fight_capacity : 0;
+  const bool short_of_power = m_zhenrongPower < capacity;
   ui::SetText(power, "value",
-              Format(short_of_power ? "<color=red1>{0}</color>" : "<color=white2>{0}</color>", row->fight_capacity));
+              Format(short_of_power ? "<color=red1>{0}</color>" : "<color=white2>{0}</color>", capacity));
   ui::SetActive(power, "tip", short_of_power);
   ui::FindChild<Graphic>(power, "pic")->set_color(short_of_power ? kShortColor : Color::White());
-  ui::SetText(fight, "Text2", Format("#577{0}", row->vit));
+  ui::SetText(fight, "Text2", row ? Format("#577{0}", row->vit) : "");
 
   ui::SetActive(info, true);
   ui::SetActive(reward, false);
@@ -217,7 +222,7 @@ void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollga
     rect_ext::SetButtonGray(reward, true);
     return;
   }
-  if (Reached() < row->pre_tollgate_id) {
+  if (row && Reached() < row->pre_tollgate_id) {
     ui::SetActive(lock, true);
     ui::SetActive(power, false);
     ui::SetText(info, "infotext",
@@ -231,9 +236,9 @@ void EventEnterPanel::UpdateItemBox(const Weak<SceneObject>& item, const Ref<Ite
   ItemUtils::UpdateItemBoxBaseNoBorder(item, info);
   if (!ItemUtils::isTupoEquip(info->baseinfo->equip_sort_id)) return;
   mygui_ext::SetActive(item, "bottom2", true);
-  const int64_t held = PluginMM::package->model->GetEquipNumberByID(info->baseinfo->id);
-  mygui_ext::SetText(item, "bottom2/expbox/percent",
-                     Format("{0}/{1}", held, ItemUtils::GetTupoNeedItemNum(info->baseinfo)));
+  PrefabUtils::UpdateExp(mygui_ext::FindChild(item, "bottom2/expbox"),
+                         PluginMM::package->model->GetEquipNumberByID(info->baseinfo->id),
+                         ItemUtils::GetTupoNeedItemNum(info->baseinfo));
 }
 
 int EventEnterPanel::getCanAddNum() const {
@@ -250,13 +255,15 @@ void EventEnterPanel::Fight() {
   const Ref<entity::EventTollgate> stage = SenderStage();
   if (!stage || !eventinfo) return;
   const Ref<entity::TollgateBase> row = stage->tollgateinfo();
+  // Without its campaign row the stage cannot be entered: the campaign's entry asks for the row too.
+  if (!row) return;
   if (Reached() < row->pre_tollgate_id) {
     CommonMessagePanel::ShowYesNo("", Lang::GetString("event_tip12", TitleOfStage(row->pre_tollgate_id)),
                                   [] { PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_TOLLGATE, 0); });
     return;
   }
   if (eventinfo->challenge_time < 1) return AddFightNum();
-  GotoFight(stage);
+  GotoFight(stage, *row);
 }
 
 void EventEnterPanel::FetchReward() {
@@ -266,8 +273,9 @@ void EventEnterPanel::FetchReward() {
 
 void EventEnterPanel::ShowPowerShort() {
   const Ref<entity::EventTollgate> stage = SenderStage();
-  if (!stage) return;
-  const int short_of = stage->tollgateinfo()->fight_capacity - m_zhenrongPower;
+  const Ref<entity::TollgateBase> row = stage ? stage->tollgateinfo() : nullptr;
+  if (!row) return;
+  const int short_of = row->fight_capacity - m_zhenrongPower;
   if (short_of > 0) CommonTipPanel2::ShowTip(Lang::GetString("event_tip33", short_of), _cur_sender->sceneObject());
 }
 
@@ -292,11 +300,10 @@ void EventEnterPanel::AddFightNum() {
   DaojuTipsPanel::ShowPanel(std::move(tip));
 }
 
-void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage) {
+void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage, const entity::TollgateBase& base) {
   const int mode = eventinfo->wanfa_id();
   const Ref<entity::EventBase> row = eventinfo->baseinfo();
   const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
-  const Ref<entity::TollgateBase> base = stage->tollgateinfo();
   Ref<Object> rules;
   if (row->event_type == kEnterStarSignEventType) {
     const auto stars = New<EventStarZhenrongData>();
@@ -319,7 +326,7 @@ void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage) {
       .tollgateid = stage->tollgate_id,
       .param = std::move(rules),
       .Btn1_text = Lang::GetString("tollgate_fight"),
-      .Btn1_pricetext = Format("#577{0}", base->vit),
+      .Btn1_pricetext = Format("#577{0}", base.vit),
       .Showvit = true,
       .Btn1_callback = fight,
       .NotHide = true,

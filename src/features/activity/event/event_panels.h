@@ -16,6 +16,7 @@ struct ItemBoxInfo;
 namespace entity {
 struct EventBase;
 struct EventTollgate;
+struct TollgateBase;
 }  // namespace entity
 
 /// The event stages' slot machine: a reel for each of the offer's three slots, the roll that makes a new offer (free
@@ -82,16 +83,19 @@ class EventEnterPanel : public MyPanel2 {
 
   const int eventid;
 
+  /// A reward's box; a breakthrough item's also fills its bar with the count held of the count that a breakthrough
+  /// takes. The star window's rewards are drawn alike.
+  static void UpdateItemBox(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info);
+
  private:
   /// The event's rule, challenges and time left, and its chain of stages, the next one in view.
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void updateitem(Weak<SceneObject> item, Ref<entity::EventTollgate> stage);
-  static void UpdateItemBox(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info);
   void DrawRule(const entity::EventBase& row);
   int getCanAddNum() const;
   void AddFightNum();
-  void GotoFight(const Ref<entity::EventTollgate>& stage);
+  void GotoFight(const Ref<entity::EventTollgate>& stage, const entity::TollgateBase& base);
   Ref<entity::EventTollgate> SenderStage() const;
   void Fight();
   void FetchReward();

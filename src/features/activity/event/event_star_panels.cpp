@@ -67,7 +67,7 @@ void EventStarTipPanel::updateItemg(Weak<SceneObject> item, Ref<entity::EventBas
   const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox2x");
   mygui_ext::SetActive(box, rewards && !rewards->empty());
   if (rewards && !rewards->empty()) {
-    ItemUtils::UpdateItemBoxBaseNoBorder(box, (*rewards)[0]);
+    EventEnterPanel::UpdateItemBox(box, (*rewards)[0]);
     mygui_ext::SetData(box, Value((*rewards)[0]));
   }
   EventTollgateUtils::UpdateStar(mygui_ext::FindChild(item, "star_group"), row->star);

@@ -78,6 +78,8 @@ void TollgatePassRewardPanel::OnShow() {
   rect_ext::SetGrayAll(FindChild("title"), false, true, false);
   SetActive("content/result", false);
   SetActive("desc", false);
+  // An event stage is offered neither a fight again nor its event's next stage here: the event's own window, which
+  // the way back to the town opens, leads on.
   SetActive("btn_list/btn_next", stage->sort_id != SORT_ID_PVP && stage->parent_sort_id != PARENT_SORT_ID_EVENT &&
                                      IsFuncOpen(OpenFuncDefs::ID_REPLAY_FIGHT));
   SetActive("btn_list/btn_retry", false);

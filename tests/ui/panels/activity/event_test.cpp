@@ -1,18 +1,26 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "features/activity/event/event_panels.h"
 #include "features/activity/event_control.h"
+#include "features/bag/package_messages.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/canvas/canvas_renderer.h"
 #include "platform/host/screen.h"
 #include "platform/scene/transform.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -138,6 +146,97 @@ PANEL_ROW(EventStarTipPanel) {
   Offer(2 * 24 * kEventHour);
   PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(2, 30));
   return ShowNew<EventStarTipPanel>(DB::EventBaseMap[kStarGroupEvent], true);
+}
+
+constexpr int32_t kCoin = 21010119;
+
+/// The stages' coin made a breakthrough item of those whose breakthrough takes four, one of them held.
+void OneOfFourForABreakthrough() {
+  const Ref<entity::EquipBase> coin = DB::EquipBaseDic[kCoin];
+  coin->equip_sort_id = EquipDefs::EQIIP_SORT_ID_HERO_TUPO;
+  coin->function_value1 = 50;
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
+                            Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {
+    r.items = Array{Make<PackChItemPackage::ItemPackage>([](auto& e) {
+      e.order_by = 1;
+      e.equip_id = kCoin;
+      e.stack_num = 1;
+    })};
+    r.size_show = 200;
+  }));
+}
+
+/// The share of its own width that a bar's picture covers, as it is drawn: the quads that the bar's cut leaves, each
+/// four corners, those cut away folded onto a point.
+float DrawnFill(const Weak<SceneObject>& bar) {
+  const Weak<Graphic> picture = bar->GetComponent<Graphic>();
+  const auto vertices = picture->canvasRenderer().vertices();
+  Optional<std::pair<float, float>> span;
+  for (size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+    if (vertices[quad].position == vertices[quad + 2].position) continue;
+    for (size_t corner = quad; corner < quad + 4; ++corner) {
+      const float x = vertices[corner].position.x;
+      span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)} : std::pair{x, x};
+    }
+  }
+  return span ? (span->second - span->first) / picture->rectTransform()->LocalRect().width : 0;
+}
+
+// A breakthrough reward shows what is held of what its breakthrough takes by its bar too, not by its count alone:
+// the bar kept the full fill of the box it was made from. So in the stages' rewards and in the star window's.
+TEST_F(Panels, EventEnterPanel_ABreakthroughRewardFillsItsBarWithTheCountHeld) {
+  Offer(2 * 24 * kEventHour);
+  OneOfFourForABreakthrough();
+  const Ref<MyPanel2> entry = ShowNew<EventEnterPanel>(1);
+  WaitUntilShown(entry);
+  const Weak<SceneObject> box = entry->FindChild(Format("tollgateitem201020/itembox{0}", kCoin));
+  ASSERT_TRUE(mygui_ext::FindChild(box, "bottom2")->IsActiveInHierarchy());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(box, "bottom2/expbox/percent")), "1/4");
+  EXPECT_NEAR(DrawnFill(mygui_ext::FindChild(box, "bottom2/expbox/slider")), 0.25F, 0.01F);
+  entry->Hide();
+
+  PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(2, 30));
+  const Ref<MyPanel2> stars = ShowNew<EventStarTipPanel>(DB::EventBaseMap[kStarGroupEvent], true);
+  WaitUntilShown(stars);
+  const Weak<Transform> rows = stars->FindChild("content")->transform();
+  int drawn = 0;
+  for (int i = 0; i < rows->ChildCount(); ++i) {
+    const Weak<SceneObject> row = rows->Child(i)->sceneObject();
+    const Weak<SceneObject> reward = mygui_ext::FindChild(row, "itembox2x");
+    // The group's other events have no stages in the sample, so no reward.
+    if (!reward->IsActiveInHierarchy()) continue;
+    ++drawn;
+    ASSERT_TRUE(mygui_ext::FindChild(reward, "bottom2")->IsActiveInHierarchy()) << i;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(reward, "bottom2/expbox/percent")), "1/4") << i;
+    EXPECT_NEAR(DrawnFill(mygui_ext::FindChild(reward, "bottom2/expbox/slider")), 0.25F, 0.01F) << i;
+  }
+  EXPECT_GT(drawn, 0);
+}
+
+// A stage whose campaign row is missing is logged by the table, and the window draws the rest: the stage keeps its
+// place without rewards, power or cost, the stages after it are drawn, and its buttons do nothing.
+TEST_F(Panels, EventEnterPanel_AStageWithoutItsCampaignRowLeavesTheRestDrawn) {
+  Offer(2 * 24 * kEventHour);
+  const Ref<entity::EventTollgate> second =
+      DB::EventTollgateList.Find([](const auto& row) { return row->tollgate_id == 201020; });
+  second->tollgate_id = 201099;
+  second->set_tollgateinfo(nullptr);
+  ExpectedErrors errors;
+  const Ref<MyPanel2> entry = ShowNew<EventEnterPanel>(1);
+  WaitUntilShown(entry);
+  EXPECT_TRUE(errors.Has("201099"));
+  EXPECT_FALSE(errors.Has("Null"));
+  EXPECT_EQ(mygui_ext::GetText(entry->FindChild("title/Text")), DB::EventBaseMap[1]->title);
+  const Weak<SceneObject> lost = entry->FindChild("tollgateitem201099");
+  const Weak<Transform> rewards = mygui_ext::FindChild(lost, "rewardlist")->transform();
+  for (int i = 0; i < rewards->ChildCount(); ++i) EXPECT_FALSE(rewards->Child(i)->sceneObject()->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(lost, "infobox/power")->IsActiveSelf());
+  EXPECT_TRUE(entry->FindChild("tollgateitem201030/btn_reward")->IsActiveInHierarchy());
+  Tap(mygui_ext::FindChild(lost, "btn_fight"));
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  EXPECT_TRUE(entry->IsShow());
+  EXPECT_FALSE(errors.Has("Null"));
 }
 
 PANEL_ROW(EventUpgradePanelNew) {
