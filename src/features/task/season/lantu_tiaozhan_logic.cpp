@@ -137,7 +137,9 @@ void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
   SetActive("content/state1", true);
   SetActive("content/state2", false);
 
-  Array<Ref<LantuTask>> daily = info->tasks->Where([](const auto& card) { return card->order > kChallengeDailyOrder; });
+  // A state without its card list holds no cards, and fails the count as any other wrong count does.
+  const Array<Ref<LantuTask>> cards = info->tasks.Copy();
+  Array<Ref<LantuTask>> daily = cards.Where([](const auto& card) { return card->order > kChallengeDailyOrder; });
   if (daily.size() != kDailyCards) {
     Log::LogError("daily task count not equal 3");
     return;
@@ -155,7 +157,7 @@ void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
     _card_list.push_back(item);
   }
 
-  Array<Ref<LantuTask>> round = info->tasks->Where([](const auto& card) { return card->order < kChallengeDailyOrder; });
+  Array<Ref<LantuTask>> round = cards.Where([](const auto& card) { return card->order < kChallengeDailyOrder; });
   if (round.size() != kRoundCards) {
     Log::LogError("round task count not equal 5");
     return;
@@ -280,7 +282,7 @@ Routine LantuTiaozhanLogic::_ScrollCard(Weak<SceneObject> item, int32_t id, Ref<
   }
   const auto& info = _model->lantu_info;
   const Ref<LantuTask> successor =
-      info ? info->tasks->Find([&](const auto& card) { return card->order == data->order; }) : nullptr;
+      info ? info->tasks.Copy().Find([&](const auto& card) { return card->order == data->order; }) : nullptr;
   if (successor) UpdateLantuTask(item, successor);
   const Ref<entity::LantuBase> row = CardRow(id);
   mygui_ext::SetActive(item, "text3", true);

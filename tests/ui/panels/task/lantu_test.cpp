@@ -107,6 +107,22 @@ TEST_F(Panels, LantuMainPanel_TheTurningCardsGainStaysClearOfTheFlownCount) {
   }
   EXPECT_GT(together, 5) << "both show while the card is on its back";
 }
+// A season whose message lacks its card list logs the count of daily cards that it fails, as a wrong count does, and
+// draws no card, where it threw; a card turning over as the list goes finds no successor and ends its turn.
+TEST_F(Panels, LantuMainPanel_ASeasonWithoutItsCardListLogsTheirCount) {
+  HoldSeason(20);
+  const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
+  WaitUntilShown(window);
+  ExpectedErrors errors;
+  PluginMM::lantu->model->OnRecvReward.Invoke(6011);
+  PluginMM::lantu->model->lantu_info->tasks = nullptr;
+  RunFor(1.5);
+  EXPECT_TRUE(window->tiaozhan()->canclick);
+  PluginMM::lantu->model->OnRecvLantuInfo.Invoke();
+  Step(2);
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("daily task count not equal 3")));
+  EXPECT_TRUE(window->tiaozhan()->_card_list.empty());
+}
 /// Four days before the end, the wish card bought: the bottom bar presses on to the next showcased reward.
 PANEL_ROW(LantuMainPanel_Rewards) { return OnRewardTab(4, 1); }
 PANEL_ROW(LantuMainPanel_RewardsLocked) { return OnRewardTab(20, 0); }
