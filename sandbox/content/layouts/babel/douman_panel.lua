@@ -3,11 +3,14 @@
 -- the buttons; over all, a reward floor's offers.
 local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options or {}) end
 
--- The six floors of a page zigzag upwards, the first at the bottom.
+-- The six floors of a page zigzag upwards, the first at the bottom, each at its share of the page's height: the code
+-- makes a page as high as the screen leaves it, 1200 on 9:16, so that a taller screen spreads them.
+local PAGE = 1200
 local floors = {}
 for slot = 1, 6 do
   local x = (slot % 2 == 1) and -190 or 190
-  floors[#floors + 1] = node("stage" .. slot, { at = "bottom", pos = { x, 40 + (slot - 1) * 190 }, size = { 300, 170 }, tap = true,
+  local share = (40 + (slot - 1) * 190) / PAGE
+  floors[#floors + 1] = node("stage" .. slot, { at = { 0.5, share }, pivot = { 0.5, 0 }, pos = { x, 0 }, size = { 300, 170 }, tap = true,
     image("bg", "douman/img_stage", { at = "bottom", size = { 260, 160 } }),
     node("location", { at = "top", pos = { 0, 40 }, size = { 80, 80 }, active = false }),
     picture("icon", { at = "top_right", pos = { -10, -4 }, size = 64, active = false }),
@@ -20,7 +23,7 @@ for slot = 1, 6 do
     }),
   })
 end
-local page = node("pageitem", { size = { 860, 1200 }, floors })
+local page = node("pageitem", { size = { 860, PAGE }, floors })
 
 local restore = image("restore", "card", { size = { 860, 150 }, solid = true, tap = true,
   picture("icon", { at = "left", pos = { 24, 0 }, size = 96 }),

@@ -1,5 +1,7 @@
 #include "features/babel/panels/babel_panel.h"
 
+#include <algorithm>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -18,6 +20,7 @@
 #include "features/bag/item_utils.h"
 #include "features/toplist/toplist_control.h"
 #include "platform/input/input.h"
+#include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "tools/gm_control.h"
@@ -35,6 +38,9 @@ namespace dravik {
 namespace {
 
 constexpr int kFloorsAPage = 6;
+/// A page's height on 9:16, and the part of the page above that the view shows there over a whole page.
+constexpr float kPageHeight = 1200;
+constexpr float kPeekAbove = 160;
 constexpr int32_t kOwnReward = 1;  ///< The fetch's index that takes a reward floor's own reward.
 constexpr Color kBattleName{1, 250 / 255.0F, 230 / 255.0F, 1};
 constexpr Color kRewardName{192 / 255.0F, 253 / 255.0F, 150 / 255.0F, 1};
@@ -188,6 +194,12 @@ void BabelPanel::updateTree() {
       if (position < m_babellist.size()) FillFloor(entry, m_babellist[position], item);
     }
   }});
+  // A page takes the view's height less the peek of the page above it, as on 9:16, and never less than its floors
+  // need: on a taller screen its floors, placed at their shares of its height, spread over the room.
+  const float page_height = std::max(kPageHeight, FindChild("scroll")->rectTransform()->Size().y - kPeekAbove);
+  for (int index = 0; index < m_pagelist->ItemCount(); ++index) {
+    m_pagelist->GetItem(index)->rectTransform()->SetSize(1, page_height);
+  }
   const auto entry_at = [&](int position) -> Weak<SceneObject> {
     if (position < 0) return nullptr;
     const Weak<SceneObject> page = m_pagelist->GetItem(pages.size() - 1 - position / kFloorsAPage);

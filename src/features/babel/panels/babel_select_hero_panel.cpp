@@ -1,5 +1,8 @@
 #include "features/babel/panels/babel_select_hero_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
@@ -14,6 +17,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_lists.h"
+#include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -29,6 +33,8 @@ namespace {
 constexpr std::string_view kTabPrefix = "tap_";
 constexpr std::string_view kHeroPrefix = "heroitem";
 constexpr std::string_view kCollegeEffect = "college_addexpeffect";
+/// A row of cards and the gap under it, as the layout has them.
+constexpr float kRowPitch = 260;
 
 /// Whether a listed hero is chosen, kept in its `data` while the panel shows.
 struct BabelChosen : Object {
@@ -97,13 +103,16 @@ void BabelSelectHeroPanel::updateview() {
   m_heroDatalist.clear();
   HeroUtils::GetValidHerolist(PluginMM::hero->model->heroList, m_heroDatalist, m_selecttype,
                               [this](const Ref<HeroInfo>& hero) { return Ignore(hero); });
-  HeroUtils::InitGridHero(m_heroDatalist, default_col, default_row);
+  // Empty cells down to the grid's foot and under it, however tall the screen, and five rows at the least.
+  const float height = FindChild("herocontent")->rectTransform()->Size().y;
+  const int rows = std::max(default_row, static_cast<int>(std::ceil(height / kRowPitch)));
+  HeroUtils::InitGridHero(m_heroDatalist, default_col, rows);
   m_heroDatalist.Sort([](const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
     if (a->get != b->get) return a->get ? -1 : 1;
     if (a->get) return b->ch_info->fight_capacity - a->ch_info->fight_capacity;
     return a->index - b->index;
   });
-  m_herorows = HeroUtils::GetHeroRows(m_heroDatalist, default_col, default_row);
+  m_herorows = HeroUtils::GetHeroRows(m_heroDatalist, default_col, rows);
   m_herolist->UpdateItems(m_herorows, {this, &BabelSelectHeroPanel::UpdateRow});
 }
 

@@ -485,6 +485,17 @@ PANEL_ROW(ArenaMainPanel) {
   return ArenaMainPanel::ShowPanel();
 }
 
+// The hub's cards take no tap while the arena is open, and lay under it unshaded on a tall screen, below the window.
+TEST_F(Panels, ArenaMainPanel_ShadesTheScreenBeneathIt) {
+  Screen::SetResolution(540, 1170);
+  const auto panel = OpenArenaMainPanel();
+  WaitUntilShown(panel);
+  const Weak<SceneObject> shade = Cast<ArenaMainPanel>(panel)->FindChild("shade");
+  ASSERT_TRUE(shade);
+  EXPECT_TRUE(LiesWithin(WholeScreen(), ScreenRect(*shade)));
+  EXPECT_GT(shade->GetComponent<Graphic>()->color().a, 0.5F);
+}
+
 TEST_F(Panels, ArenaMainPanel_TheDefenceShowsItsHeroes) {
   const auto panel = Cast<ArenaMainPanel>(OpenArenaMainPanel());
   WaitUntilShown(panel);

@@ -253,6 +253,25 @@ TEST_F(TowerLooks, TheHeroChoiceRedrawsFiveHundredHeroesInAboutTwiceTheTimeOfTwo
   EXPECT_LE(whole, 2.5 * half) << whole << " s for 500, " << half << " s for 250";
 }
 
+// On 9:19.5 the floors kept the height of a 9:16 page, so that some 220 pixels stood empty above them, and the hero
+// choice's grid kept its height, some 300 pixels empty under the button.
+TEST_F(Panels, BabelPanel_TheFloorsAndTheHeroChoiceFillATallScreen) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<IPanel> panel = OpenBabelPanel();
+    WaitUntilShown(panel);
+    // The first page's highest floor, under the peek of the page above it.
+    const float above = ScreenRectOf(FindNode("scroll")).yMax() - ScreenRectOf(FindNode("pageitem0/stage6")).yMax();
+    EXPECT_LT(above, 0.15F * static_cast<float>(height));
+    HideOne<BabelPanel>();
+    RunFor(0.5);
+  }
+  EXPECT_LT(GapBelowOnATallScreen(OpenBabelSelectHeroPanel, "herocontent"), 0.1F);
+  // Its empty cells run down to the grid's foot.
+  EXPECT_LE(ScreenRectOf(FindNode("herolist")).yMin(), ScreenRectOf(FindNode("herocontent")).yMin());
+}
+
 TEST_F(TowerLooks, AFrameWhoseColumnsAreUnchangedAllocatesNothing) {
   if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
   SampleTowerHeroes();

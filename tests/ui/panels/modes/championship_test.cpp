@@ -130,7 +130,7 @@ TEST_F(ChampionshipRules, RankGradeAndRuleTexts) {
     EXPECT_EQ(PluginMM::championship->GetEvaluateRichText(9), "");
     EXPECT_TRUE(errors.Has("evaluate 9 quality 3 reward empty"));
   }
-  EXPECT_EQ(ChampionshipControl::GetRuleDesc(2), "Only heroes of quality 3 and above take part.");
+  EXPECT_EQ(ChampionshipControl::GetRuleDesc(2), "Only heroes of grades A to SS take part.");
   EXPECT_EQ(ChampionshipControl::GetRuleDesc(99), "");
 }
 
@@ -225,7 +225,7 @@ PANEL_ROW(ChampionshipPreparePanel_SignedUp) {
   return ChampionshipPreparePanel::ShowPanel();
 }
 
-/// The defence's editor under the season's rules, quality 3 and above, of flame, thorn and dusk; opened alone, so that
+/// The defence's editor under the season's rules, grades A to SS, of flame, thorn and dusk; opened alone, so that
 /// it shows the season's pictures from its own atlases and not from those of the sign-up beneath it in the game.
 PANEL_ROW(ZhenrongPanel_ChampionshipDefence) {
   SampleSeason(false);
@@ -236,9 +236,9 @@ PANEL_ROW(ZhenrongPanel_ChampionshipDefence) {
 
 // The editor's rule row showed the first colour's icon once for each colour that the season admits: each item's own
 // sprite was set through the form that names a child, with no name, which sets nothing.
-// The sign-up's rules stand in the room between the money bar and the buttons, with what a tall screen adds shared
-// above and below them: they kept their place under the money bar, so that on 9:19.5 some 60 % of the screen lay
-// empty beneath them.
+// The sign-up's rules fill the room between the money bar and the buttons, spread over what a tall screen adds: they
+// kept their place under the money bar, so that on 9:19.5 some 60 % of the screen lay empty beneath them, and then
+// stood in its middle, between empty bands of some 30 % each.
 TEST_F(Panels, ChampionshipPreparePanel_TheRulesLeaveNoBandEmptyOnATallScreen) {
   SampleSeason(false);
   for (const auto& [width, height] : kScreenShapes) {
@@ -252,7 +252,10 @@ TEST_F(Panels, ChampionshipPreparePanel_TheRulesLeaveNoBandEmptyOnATallScreen) {
     const float screen = static_cast<float>(height);
     EXPECT_GT(above, 0);
     EXPECT_GT(below, 0);
-    EXPECT_LT(std::max(above, below), screen / 3);
+    EXPECT_LT(std::max(above, below), 0.05F * screen);
+    // The qualities' rule names the letter of the highest one, whose sign stands beside it, and not a number.
+    EXPECT_THAT(mygui_ext::GetText(panel->FindChild("info/Text2")),
+                testing::HasSubstr(ChampionshipControl::GetQualityName(5)));
     panel->Hide();
     RunFor(0.5);
   }
