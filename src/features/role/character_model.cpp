@@ -15,6 +15,7 @@
 #include "features/role/character_control.h"
 #include "features/role/recovery_messages.h"
 #include "net/dispatch/network.h"
+#include "net/dispatch/network_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
 #include "net/records/character_messages.h"
@@ -49,6 +50,9 @@ Ref<entity::LevelUpgrade> NextLevelOf(const entity::Character& character) {
   return DB::LevelUpgradeMap.Find(level);
 }
 
+/// A tip would fade and leave the player on the loading screen.
+void RefuseLogin(int32_t error_id) { NetworkControl::RefuseLogin(NoticeControl::GetServerString(error_id)); }
+
 }  // namespace
 
 void CharacterModel::OnAppInit() {
@@ -56,7 +60,10 @@ void CharacterModel::OnAppInit() {
   AddCallback(this, &CharacterModel::RecvCharacterList);
   AddCallback(this, &CharacterModel::RecvCreated);
   AddCallback(this, &CharacterModel::RecvCharacterBase);
-  AddCallback<B2C_CHARACTER_CHARACTER_LOGIN>([](auto reply) { BaseMM::notice->ShowError(reply->error_id); });
+  AddCallback<B2C_CHARACTER_CHARACTER_LOGIN>([](auto reply) {
+    if (reply->error_id > 0) return RefuseLogin(reply->error_id);
+    BaseMM::notice->ShowError(reply->error_id);
+  });
   AddCallback<M2C_CHARACTER_UPDATE_ATTRIB>({this, [this](auto push) { Roleupdate(push->ch); }});
   // The new level arrives as an update.
   AddCallback<M2C_CHARACTERS_UPGRADE>([] {});
@@ -113,7 +120,7 @@ void CharacterModel::CreateCharacter(std::string_view nick) {
 }
 
 void CharacterModel::RecvCreated(Ref<B2C_CHARACTER_CREATE_NEW_CHARACTER> reply) {
-  if (reply->error_id > 0) return BaseMM::notice->ShowError(reply->error_id);
+  if (reply->error_id > 0) return RefuseLogin(reply->error_id);
   Character = ToCharacter(reply->character);
   EventCharacterCreate.Invoke();
   EventGetCreateCharacter.Invoke();

@@ -23,7 +23,6 @@
 #include "net/opcodes/scene.h"
 #include "net/opcodes/server.h"
 #include "net/opcodes/town/buildings.h"
-#include "net/records/character_messages.h"
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
 #include "net/wire/pb_logger.h"
@@ -103,8 +102,10 @@ bool DecodePacket(NetPack& pack) {
   return pack.pb_obj || pack.Payload().empty();
 }
 
-/// Shows the reply's notice of one kind, and says whether it had one.
-bool ParseOKErrId(const ValueTable& reply, std::string_view id_key, std::string_view params_key) {
+/// Shows the reply's notice of one kind, and says whether it had one. One that refuses the login ends it in the error
+/// panel: a tip would fade and leave the player on the loading screen.
+bool ParseOKErrId(const ValueTable& reply, std::string_view id_key, std::string_view params_key,
+                  bool refuses_login = false) {
   const int32_t id = ConvertUtils::ToInt(reply->Get(id_key).ToString());
   if (id == 0) return false;
   SharedArray<std::string> params;
@@ -112,38 +113,27 @@ bool ParseOKErrId(const ValueTable& reply, std::string_view id_key, std::string_
     if (!given->IsList()) Log::LogError("ParseOKErrId, {0} need ArrayList!", params_key);
     for (const Value& param : given->AsList()) params.Ensure().push_back(param.ToString());
   }
-  BaseMM::notice->ShowError(id, params, reply->Get("confirm").To<bool>());
+  if (refuses_login) NetworkControl::RefuseLogin(NoticeControl::GetServerString(id, params));
+  else BaseMM::notice->ShowError(id, params, reply->Get("confirm").To<bool>());
   return true;
 }
 
-/// Says whether the reply's error notice was shown.
-bool HandleJsonPacket(const NetPack& pack) {
-  bool failed = false;
+/// An error notice during the login refuses it.
+void HandleJsonPacket(const NetPack& pack, bool is_logging_in) {
   try {
     ParseOKErrId(pack.ht, "ok_id", "ok_params");
-    failed = ParseOKErrId(pack.ht, "err_id", "err_params");
+    const bool failed = ParseOKErrId(pack.ht, "err_id", "err_params", is_logging_in);
     Guarded([&] { OpcodeMap::DispatchMessage(pack.lua_code, !failed, pack.ht); });
   } catch (const std::exception& error) {
     ReportManager::Instance()->ReportNormalError(
         Format("json pack error, lua_code:{0}, error: {1}", pack.lua_code, error.what()));
   }
-  return failed;
 }
 
-/// Says whether the reply's error notice was shown.
-bool DispatchPacket(NetPack& pack) {
-  if (!pack.HasBytePayload()) return HandleJsonPacket(pack);
-  if (pack.is_probuf) OpcodeMap::DispatchProbuf(pack.lua_code, pack.pb_obj);
+void DispatchPacket(NetPack& pack, bool is_logging_in) {
+  if (!pack.HasBytePayload()) HandleJsonPacket(pack, is_logging_in);
+  else if (pack.is_probuf) OpcodeMap::DispatchProbuf(pack.lua_code, pack.pb_obj);
   else Guarded([&] { OpcodeMap::DispatchMessage(pack.lua_code, pack.reader); });
-  return false;
-}
-
-/// The replies that turn the login down, whose handlers show the player why.
-bool RefusesLogin(const NetPack& pack) {
-  // Sent only to refuse the character's login.
-  if (pack.Opcode() == B2C_CHARACTER_CHARACTER_LOGIN) return true;
-  const auto created = As<PackCharacter::B2C_CHARACTER_CREATE_NEW_CHARACTER>(pack.pb_obj);
-  return created && created->error_id > 0;
 }
 
 void ShowStatus(std::string_view key) {
@@ -295,10 +285,8 @@ void NetworkControl::HandlePacket(NetPack& pack) {
   }
   if (pack.pb_obj) AdvanceLogin(pack.Opcode());
   StopwatchUtils::ResetAndStart(stopwatch);
-  const bool is_error_shown = DispatchPacket(pack);
+  DispatchPacket(pack, _login_watch->IsRunning());
   pack.time_dispatch = stopwatch.ElapsedMilliseconds();
-  // The player has been told why the login goes no further, which the watch would contradict.
-  if (is_error_shown || RefusesLogin(pack)) _login_watch->Stop();
 }
 
 void NetworkControl::AdvanceLogin(OpCodes_S2C opcode) {
@@ -326,6 +314,12 @@ void NetworkControl::FailWait(bool is_silent) {
   const std::string text = Lang::GetString(is_silent ? "error_server_silent" : "error_server_answer");
   // The wait may end at once after a restart, so that the retry is tapped within the restarts' distance.
   ErrorMsgPanel::ShowError([] { BaseMM::base_loader->RestartInTurn(RestartType::Reconnect); }, text);
+}
+
+void NetworkControl::RefuseLogin(std::string_view text) {
+  // The player has been told why the login goes no further, which the watch would contradict.
+  PluginMM::network->_login_watch->Stop();
+  ErrorMsgPanel::ShowError([] { BaseMM::base_loader->RestartInTurn(RestartType::ChangeChar); }, text);
 }
 
 void NetworkControl::HideDisconnect() { NetworkStatusPanel::ShowDisconnect(false, false); }

@@ -33,6 +33,9 @@ class NetworkControl : public Control {
   /// Ends a wait of the login or of a scene's entry in the error panel, whose retry logs in again. `is_silent` for a
   /// server that has not answered in time, rather than one whose answer cannot be used.
   static void FailWait(bool is_silent);
+  /// Ends the login that the server refused, a character or its login, in the error panel with the server's text,
+  /// whose button logs in anew.
+  static void RefuseLogin(std::string_view text);
 
   /// Null for no bytes, and after a logged failure.
   static Ref<IPBData> DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes);

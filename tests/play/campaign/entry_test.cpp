@@ -565,26 +565,6 @@ TEST_F(EntryTest, OnlyASoundCharacterOpensTheGate) {
   EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
 }
 
-TEST_F(EntryTest, ACharacterThatTheAccountLacksIsRefusedWithItsText) {
-  // The list names a character that the account, which has none yet, lacks: the server refuses its login.
-  static constexpr uint64_t kStrangersGcid = 987654321;
-  sandbox.game.On<C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>([](Session& session, auto) {
-    const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
-    reply->online_gcid = 0;
-    const auto& entry = reply->arr_character.Ensure().emplace_back(New<CharacteBase>());
-    entry->gcid = kStrangersGcid;
-    entry->nick = "Stranger";
-    session.Send(reply);
-  });
-  Boot();
-  WaitUntil("the refusal's tip",
-            [] { return BaseMM::notice && BaseMM::notice->LastTip() == "That character is not on this account."; });
-  EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
-  // The player has been told what happened: the login's wait does not go on to say that the server is silent.
-  RunFor(kLoginLimit + 1);
-  EXPECT_FALSE(FindNode(kRetryButton));
-}
-
 /// A field that claims more bytes than follow it.
 void SendBroken(Session& session, OpCodes_S2C opcode) {
   session.SendFrame(ToInt(opcode), EncodeType::ProBuf, Hex("0a 7f 01"));
@@ -652,21 +632,39 @@ INSTANTIATE_TEST_SUITE_P(
                                LogInAnd<[](Session& s) { sandbox::SendEntry(s, sandbox::kPracticeScene); }>, "silent"}),
     [](const auto& info) { return info.param.name; });
 
+/// The list names a character that the account, which has none yet, lacks: the server refuses its login.
+void ListAStranger(Session& session) {
+  const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
+  reply->online_gcid = 0;
+  const auto& entry = reply->arr_character.Ensure().emplace_back(New<CharacteBase>());
+  entry->gcid = 987654321;
+  entry->nick = "Stranger";
+  session.Send(reply);
+}
+
 class RefusedLogin : public EntryTest, public testing::WithParamInterface<BrokenWait> {};
 
-TEST_P(RefusedLogin, IsToldByItsTipAndEndsTheWait) {
+// A tip would fade and leave the player on the loading screen for ever.
+TEST_P(RefusedLogin, ShowsItsTextInTheErrorPanelWhoseButtonLogsInAgain) {
   sandbox.game.On(GetParam().request, [](Session& session, auto&) { GetParam().answer(session); });
   Boot();
-  WaitUntil("the refusal's tip",
-            [] { return BaseMM::notice && BaseMM::notice->LastTip() == "That character is not on this account."; });
+  WaitForNode(kRetryButton);
+  EXPECT_EQ(TextOf("desc"), "That character is not on this account.");
+  // The login's wait does not go on to say that the server is silent.
   RunFor(kLoginLimit + 1);
-  EXPECT_FALSE(FindNode(kRetryButton));
+  EXPECT_EQ(TextOf("desc"), "That character is not on this account.");
   EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
+  sandbox.game.On(GetParam().request, nullptr);
+  Tap(kRetryButton);
+  EnterGame();
+  EXPECT_FALSE(FindNode(kRetryButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EntryTest, RefusedLogin,
-    testing::Values(BrokenWait{"ByTheCommonError", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+    testing::Values(BrokenWait{"ByTheCharactersLogin", C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
+                               ListAStranger},
+                    BrokenWait{"ByTheCommonError", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                [](Session& s) { sandbox::Refuse(s, sandbox::ErrorRow::NoSuchCharacter, "the login"); }},
                     BrokenWait{"ByTheNewCharactersReply", C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER,
                                [](Session& s) {
