@@ -637,21 +637,6 @@ TEST_F(MainScreen, TheSignInsBubbleStaysClearOfTheOtherIconsAndTheMoneyBar) {
   });
 }
 
-// The sign-in's calendar page shows the server's day of the month, and the next one after the server's midnight.
-TEST_F(MainScreen, TheSignInsCalendarShowsTheServersDay) {
-  GoToTown(MainUIMode::MainCity);
-  const auto shown = [] {
-    const Weak<Text> day = mygui_ext::FindChild<Text>(Screen()->FindChild("scroll_rect_topright"), "sign/day");
-    return day->IsActiveAndEnabled() ? day->text() : "hidden";
-  };
-  const DateTime today = TimeUtils::GetServerTimeAsDateTime();
-  RunFor(0.5);
-  EXPECT_EQ(shown(), std::to_string(today.Day()));
-  HostClock::Advance(86400 - today.TimeOfDay().ticks / TimeSpan::kTicksPerSecond + 1);
-  RunFor(1.5);
-  EXPECT_EQ(shown(), std::to_string(today.AddDays(1).Day()));
-}
-
 TEST_F(MainScreen, NewHeadsFromTheServerAreListedInTheirOrder) {
   sandbox.game.ForEachSession([](Session& session) {
     session.Send(

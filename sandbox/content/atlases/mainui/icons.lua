@@ -13,7 +13,7 @@ local icons = {
 
 local pictures = {}
 for name, emoji in pairs(icons) do pictures[name] = art.emoji(emoji, 96) end
--- The sign-in's calendar page is blank: the icon writes the server's day on it.
+-- The sign-in's calendar page is blank: a date on it would be wrong on every other day.
 pictures.sign = art.svg(96, 96, table.concat {
   '<rect x="10" y="14" width="76" height="74" rx="10" fill="#fbf7ef" stroke="#140f24" stroke-width="4"/>',
   '<path d="M10 24a10 10 0 0 1 10-10h56a10 10 0 0 1 10 10v12H10z" fill="#e0453a" stroke="#140f24" stroke-width="4"/>',

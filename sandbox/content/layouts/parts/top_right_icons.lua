@@ -19,10 +19,9 @@ local extras = {
     node("run_box", { at = "top", pos = { -14, -8 }, size = 72, active = false, picture("icon", { fill = true }) }),
     node("head", { at = "top", pos = { -14, -8 }, size = 72, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 7 }) }),
   },
-  -- The day of the month on the sign-in's calendar page, and its bubble, which fades in and out with the next day's
-  -- caption just above the icon: beside it, in a bar of two columns, it lay over the summons' caption.
-  sign = { text("day", "", { at = "top", pos = { 0, -30 }, font = 34, color = "#140f24" }),
-    node("desc", { at = "top", pos = { 0, 66 }, size = { 160, 60 }, active = false,
+  -- The sign-in's bubble, which fades in and out with the next day's caption just above the icon: beside it, in a bar
+  -- of two columns, it lay over the summons' caption.
+  sign = { node("desc", { at = "top", pos = { 0, 66 }, size = { 160, 60 }, active = false,
       image("bg", "plate", { fill = true }), text("text", "", { fill = 6, font = "small", shrink = true }) }) },
 }
 

@@ -412,13 +412,6 @@ void TopRightLogic::UpdateSignBubble() {
 }
 
 void TopRightLogic::OnUpdateUI() {
-  // The sign-in's calendar page shows the server's day, written again only when the day changes.
-  if (GetIconVisible(Sign) && (_sign_day == 0 || TimeUtils::CheckFreq("updateSignDay", 1000))) {
-    if (const int day = TimeUtils::GetServerTimeAsDateTime().Day(); day != _sign_day) {
-      _sign_day = day;
-      SetText("sign/day", std::to_string(day));
-    }
-  }
   if (!m_showlist) {
     m_showlist = sceneObject()->GetComponent<ShowHideAnimList>();
     if (!m_showlist) m_showlist = sceneObject()->AddComponent<ShowHideAnimList>();

@@ -44,8 +44,6 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   std::string _timer_text;
   /// The path of the timer that `CountDown` shows, kept so that a check of the rules allocates nothing.
   std::string _timer_path;
-  /// The day of the month on the sign-in's calendar page, 0 until it is written.
-  int _sign_day = 0;
 
  protected:
   void InitInfos() override;
