@@ -34,7 +34,7 @@ class DelayPanel : public MyPanel2 {
 
   void OnShow() override { _time_hide = HostClock::Time() + kShownSeconds; }
   void OnUpdate() override {
-    if (HostClock::Time() >= _time_hide) PlayHide();
+    if (HostClock::Time() >= _time_hide && !IsHiding()) PlayHide();
   }
 
   float _time_hide = 0;

@@ -7,7 +7,10 @@ namespace dravik::network {
 
 void MaintainPanel::OnUpdate() {
   const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
-  if (!info || !info->IsMaintain) return PlayHide();
+  if (!info || !info->IsMaintain) {
+    if (!IsHiding()) PlayHide();
+    return;
+  }
   const int64_t seconds = (info->MaintainEndTime - DateTime::Now()).ticks / TimeSpan::kTicksPerSecond;
   const int64_t shown = std::max<int64_t>(seconds, 0);
   if (std::exchange(_shown, shown) == shown) return;

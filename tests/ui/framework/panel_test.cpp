@@ -1,3 +1,4 @@
+#include "net/status/connecting_tips_panel.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/folders.h"
 #include "platform/input/input.h"
@@ -219,6 +220,27 @@ TEST_F(Panel, TheTreesOwnAnimationsRunInTurnAndDelayTheHide) {
   reuser->FindChild<UIAnim>("bar")->SetTiming(UIAnim::Timing::Hide);
   RunFor(0.3);
   EXPECT_EQ(reuser->FindChild<CanvasGroup>("bar")->alpha, 1);
+}
+
+// A panel that asks for its hide at each update, as the delay hint does once its time is up, plays its hide to the end:
+// asking again would cut it short.
+TEST_F(Panel, OneThatAsksForItsHideAtEachUpdatePlaysItToTheEnd) {
+  AddDialog("net_delay_panel", [&](const Node& root) {
+    const Node bar = root->Find("bar");
+    bar->AddComponent<CanvasGroup>();
+    const Weak<UIAnim> anim = bar->AddComponent<UIAnim>();
+    anim->timing = UIAnim::Timing::Hide;
+    anim->change_alpha = true;
+  });
+  const auto panel = ShowNew<network::DelayPanel>();
+  ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return panel->IsHiding(); }, 6));
+  const auto alpha = [&] { return panel->FindChild<CanvasGroup>("bar")->alpha; };
+  Step(3);
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 1);
+  EXPECT_TRUE(RunUntil([&] { return !panel->IsShow(); }, 1));
 }
 
 // An animation that lacks its fading group is told, with its node, and plays the rest; a hide over show animations

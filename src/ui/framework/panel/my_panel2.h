@@ -163,6 +163,9 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   ///     while (panel->IsComing()) co_yield 0;
   ///     if (!panel->Visible()) co_return;  // Its tree cannot be built, or it was hidden meanwhile.
   bool IsComing() const { return _show && !Visible(); }
+  /// Its hide animation or effect plays. A second `PlayHide` would cut it short and hide the panel at once, so a panel
+  /// that asks for its hide at each update asks only while this is false.
+  bool IsHiding() const { return _show && _info && _info->is_closing; }
   void SetIsShow(bool show) { _show = show; }
   /// The panel's own kind, unlike `UILogic::IsTopActive`: whether it blocks the panels below.
   bool IsTopActive() const { return BlocksPanelsBelow(); }
