@@ -1,4 +1,5 @@
 #include <atomic>
+#include <mutex>
 
 #include "base/system/host_log.h"
 #include "core/app/app.h"
@@ -19,11 +20,13 @@
 #include "platform/json/json.h"
 #include "resource/files/file_info.h"
 #include "resource/files/local_asset_manager.h"
+#include "resource/lang/base_local_lang.h"
 #include "resource/lang/lang.h"
 #include "resource/loading/download_item.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/update/local_file_updater.h"
 #include "sandbox/client_process.h"
+#include "sandbox/packer/content_tree.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
 #include "startup/login/login_control.h"
@@ -159,20 +162,110 @@ TEST_F(StartupTest, TheUpdateStartsOverUntilTheContentServerIsBack) {
   WaitForPhase(kHandOver);
 }
 
+/// A fault of the content server that the update meets at every run until it is mended.
+struct Trouble {
+  const char* name;
+  /// What the log names in the lines that tell of it.
+  const char* file;
+  bool is_shared;
+  void (*make)(StartupTest& test);
+  void (*mend)(StartupTest& test);
+};
+
+/// The private list as the content server keeps it, and the address at which the client asks for it.
+const Files::Path kPrivateListFile =
+    Files::Path(sandbox::PackedContent::kPrivateDirectory) / "android/filelist--len.txt";
+std::string PrivateList() { return Files::ReadText(sandbox::PackedContent::ServerFolder() / kPrivateListFile); }
+std::string PrivateListPath() {
+  return Format("/{0}.{1}.VERSION", kPrivateListFile.string(),
+                sandbox::PackedContent::ListVersion(sandbox::PackedContent::kPrivateDirectory));
+}
+/// The list with the size of its first file off by one: as long as the list itself, so it passes for the one that its
+/// version names.
+std::string LyingList() {
+  std::string list = PrivateList();
+  const size_t end = list.find('\n');
+  const size_t size_at = list.rfind(',', end) + 1;
+  return list.replace(size_at, end - size_at, ToText(std::stoi(list.substr(size_at, end - size_at)) ^ 1));
+}
+
+class TroubleTest : public StartupTest, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(TroubleTest, IsTriedAgainAfterAGrowingPauseAndThenTold) {
+  const Trouble& trouble = GetParam();
+  // The lines that tell of each failure, with the time at which they were written.
+  std::mutex mutex;
+  Array<std::pair<float, std::string>> told;
+  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+    if (level != LogLevel::kWarning) return;
+    const std::lock_guard lock(mutex);
+    told.emplace_back(HostClock::UnscaledTime(), text);
+  });
+  const auto runs = [&] { return std::ranges::count(sandbox.ReportedPhases(), "stream_res"); };
+  trouble.make(*this);
+  Boot();
+  WaitUntil("the error box", [] { return ErrorMsgPanel::IsShown(); }, 300);
+  HostLog::RemoveHook(hook);
+  const std::string phase_text =
+      trouble.is_shared ? BaseLocalLang::stat_load_filelist() : LocalLang::GetString("loading_private_res");
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("stat_check_net_failed", phase_text));
+
+  const Array<std::pair<float, std::string>> failures =
+      told.Where([](const auto& line) { return Contains(line.second, "[BaseLoaderControl]"); });
+  ASSERT_EQ(failures.size(), 4);
+  EXPECT_EQ(runs(), 4);
+  const Array<float> least_pauses = {1, 3, 5};
+  for (int run = 1; run < failures.size(); ++run) {
+    EXPECT_GE(failures[run].first - failures[run - 1].first, least_pauses[run - 1]) << failures[run].second;
+  }
+  EXPECT_THAT(failures.back().second, HasSubstr(trouble.is_shared ? "share_res" : "private_res"));
+  EXPECT_TRUE(told.Any([&](const auto& line) { return Contains(line.second, trouble.file); }));
+  RunFor(10);
+  EXPECT_EQ(runs(), 4) << "tried again behind the panel";
+
+  trouble.mend(*this);
+  Tap(kRetryButton);
+  WaitForPhase(kHandOver);
+}
+
+void EndFaults(StartupTest& test) { test.sandbox.web.SetFault(Fault::kNone); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, TroubleTest,
+    testing::Values(Trouble{"Cut", "base_lang", true,
+                            [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, "base_lang"); },
+                            EndFaults},
+                    Trouble{"ShortAnswer", "filelist", false,
+                            [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kShortBody, PrivateListPath()); },
+                            EndFaults},
+                    Trouble{"Stall", "base_lang", true,
+                            [](StartupTest& test) {
+                              Host::SetHoldForIo(false);
+                              test.sandbox.web.SetFault(Fault::kStall, "base_lang");
+                            },
+                            [](StartupTest& test) {
+                              EndFaults(test);
+                              Host::SetHoldForIo(true);
+                            }},
+                    Trouble{"LyingList", "SceneBase.csv", false,
+                            [](StartupTest& test) { test.Answer(PrivateListPath(), LyingList()); },
+                            [](StartupTest& test) { test.Answer(PrivateListPath(), PrivateList()); }}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(StartupTest, AStepThatKeepsFailingStartsOverOnlyUntilThePlayerIsAsked) {
   const ExpectedErrors errors;
   sandbox.web.SetFault(Fault::kGarbledBody, "font_en");
   const auto runs = [&] { return std::ranges::count(sandbox.ReportedPhases(), "stream_res"); };
   Boot();
   EXPECT_THAT(ErrorText(), testing::StartsWith("Init font Error,"));
-  RunFor(3);
-  EXPECT_EQ(runs(), 3);
+  RunFor(10);
+  EXPECT_EQ(runs(), 4);
 
   Tap(kRetryButton);
-  WaitUntil("three more runs", [&] { return runs() == 6; });
+  WaitUntil("four more runs", [&] { return runs() == 8; });
   EXPECT_THAT(ErrorText(), testing::StartsWith("Init font Error,"));
-  RunFor(3);
-  EXPECT_EQ(runs(), 6);
+  RunFor(10);
+  EXPECT_EQ(runs(), 8);
 }
 
 TEST_F(StartupTest, AFileListThatCannotBeTakenInStartsOverOnlyUntilThePlayerIsAsked) {
@@ -183,13 +276,13 @@ TEST_F(StartupTest, AFileListThatCannotBeTakenInStartsOverOnlyUntilThePlayerIsAs
   failure.error_type = AssetErrorType::Exception;
   // The private list is held back, so that each run is still in its private step when the failure comes.
   sandbox.web.SetFault(Fault::kStall, sandbox::PackedContent::kPrivateDirectory.data());
-  for (int run = 1; run <= 3; ++run) {
+  for (int run = 1; run <= 4; ++run) {
     WaitForPhase("private_res");
     LocalFileUpdater::LoadingStatusUpdate.Invoke(failure);
   }
   EXPECT_EQ(ErrorText(), failure.error);
-  RunFor(3);
-  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 3);
+  RunFor(10);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 4);
 
   sandbox.web.SetFault(Fault::kNone);
   Tap(kRetryButton);

@@ -39,33 +39,43 @@ namespace {
 
 constexpr int32_t kRestartIntervalMs = 3000;
 constexpr int32_t kRestartPollMs = 100;
-/// A step that fails again and again, a damaged local file say, would otherwise start the sequence over for ever:
-/// after so many runs in a row the player is asked.
-constexpr int kFailedRunsBeforeAsking = 3;
+/// A step that fails again and again, a server in trouble or a damaged local file, would otherwise start the sequence
+/// over for ever, several times a second from every client: it is tried again after a pause that grows, a second and
+/// then three times as long each time, up to a longest one, and after so many runs in a row the player is asked.
+constexpr int32_t kFirstRetryPauseMs = 1000;
+constexpr int32_t kRetryPauseGrowth = 3;
+constexpr int32_t kLongestRetryPauseMs = 5000;
+constexpr int kFailedRunsBeforeAsking = 4;
+
+int32_t RetryPauseMs(int failed_runs) {
+  int32_t pause = kFirstRetryPauseMs;
+  for (int run = 1; run < failed_runs && pause < kLongestRetryPauseMs; ++run) pause *= kRetryPauseGrowth;
+  return std::min(pause, kLongestRetryPauseMs);
+}
 
 void SetStatus(std::string_view text) { GameLoaderControl::SetLoadingStatus(text); }
-void ReportPhase(GamePhase phase) { ReportManager::Instance()->ReportPhase(phase, ""); }
 void ReportInfo(std::string_view info) { ReportManager::Instance()->ReportPhase_Info(info); }
 
 /// Never ends: the panel's button restarts the application.
 Routine AskForAppRestart(std::string tip) {
   return MM::game_loader->ShowReStartGame(std::move(tip), [] {
-    ReportPhase(GamePhase::so_restart);
+    ReportManager::Instance()->ReportPhase(GamePhase::so_restart, "");
     App::sdk->Call("doRestart");
   });
 }
 
 }  // namespace
 
-void BaseLoaderControl::StartBase() { _task->Start(RunBase()); }
+void BaseLoaderControl::StartBase() { _task->Start(RunBase(0)); }
 
 void BaseLoaderControl::StartLogin() {
   MyLog::AddStatLog("StartLogin");
   BaseMM::login->Start();
 }
 
-Routine BaseLoaderControl::RunBase() {
+Routine BaseLoaderControl::RunBase(int32_t pause_ms) {
   if (_local_file_updater) _local_file_updater->StopCndTask();
+  if (pause_ms > 0) co_yield pause_ms;
   GameLoaderModel::Current()->InitCdn();
   LocalFileUpdater::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
   SoLoaderControl::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
@@ -81,20 +91,20 @@ Routine BaseLoaderControl::RunBase() {
   LoadingScreenPanel::Instance()->SetError("");
   _local_file_updater = New<LocalFileUpdater>();
 
-  ReportPhase(GamePhase::stream_res);
+  EnterPhase(GamePhase::stream_res, BaseLocalLang::stat_load_start_base());
   co_yield Task::Call(_local_file_updater->InitStreanAssetFileList());
 
   CacheManager::Init(PathUtils::GetAssetPath());
   App::sdk->AppsflyerEvent("UpdateStart");
-  ReportPhase(GamePhase::share_res);
+  EnterPhase(GamePhase::share_res, BaseLocalLang::stat_load_filelist());
   co_yield Task::Call(_local_file_updater->UpdateShareFileList());
 
   App::sdk->AppsflyerEvent("UpdatePart1");
   SetStatus(BaseLocalLang::stat_load_So());
-  ReportPhase(GamePhase::load_so);
+  EnterPhase(GamePhase::load_so, BaseLocalLang::stat_load_So());
   co_yield Task::Call(BaseMM::soloder->LoadSoFile());
 
-  ReportPhase(GamePhase::init_base_left);
+  EnterPhase(GamePhase::init_base_left, BaseLocalLang::stat_init_audio());
   DownloadItem2::EventIOError = {this, &BaseLoaderControl::OnAbIOError};
   co_yield Task::Call(InitManagers());
   StartLogin();
@@ -124,9 +134,9 @@ Routine BaseLoaderControl::InitGameServer() {
   }});
 
   const Ref<ServerInfoProxy> proxy = model->ServerProxy;
-  ReportPhase(GamePhase::private_res);
+  EnterPhase(GamePhase::private_res, LocalLang::GetString("loading_private_res"));
   Log::LogInfo("Update Private Assets, data_path:{0}, res_ver:{1}", proxy->private_data_path, proxy->res_ver);
-  SetStatus(LocalLang::GetString("loading_private_res"));
+  SetStatus(_phase_text);
   co_yield Task::Call(_local_file_updater->UpdatePrivateFileList(proxy->private_data_path, proxy->res_ver));
   App::sdk->AppsflyerEvent("UpdatePart2");
   Log::LogInfo("update private list: IsNeedRestart:{0}", LocalFileUpdater::IsNeedRestart);
@@ -228,11 +238,11 @@ void BaseLoaderControl::OnLoadingStauseUpdate(const AssetLoadingStatus& status) 
   }
   if (type != AssetErrorType::Exception) {
     reports->ReportNetworkError(error);
-    return StartBase();
+    return StartBaseOrAsk(Format("{0}:{1}", type, error), LocalLang::GetString("stat_check_net_failed", _phase_text));
   }
   // A file list that could not be taken in fails the same way on every run.
   reports->ReportNormalError(error);
-  StartBaseOrAsk(error);
+  StartBaseOrAsk(Format("{0}:{1}", type, error), error);
 }
 
 void BaseLoaderControl::OnLoadingExcetion(const std::string& error) {
@@ -240,17 +250,32 @@ void BaseLoaderControl::OnLoadingExcetion(const std::string& error) {
   ReportManager::Instance()->ReportPhase_Error(error);
   ReportManager::Instance()->ReportLoadingError(error);
   Log::LogError("loading err:{0}", error);
-  StartBaseOrAsk(error);
+  StartBaseOrAsk(error, error);
 }
 
-void BaseLoaderControl::StartBaseOrAsk(const std::string& error) {
-  if (++_failed_runs < kFailedRunsBeforeAsking) return StartBase();
+void BaseLoaderControl::StartBaseOrAsk(const std::string& error, const std::string& shown) {
+  // The content in use stays as it is meanwhile: nothing is taken in before a run has every file of its list.
+  if (_local_file_updater) _local_file_updater->StopCndTask();
+  const bool asks = ++_failed_runs >= kFailedRunsBeforeAsking;
+  const int32_t pause_ms = RetryPauseMs(_failed_runs);
+  // A warning, not an error: an outage of the servers is no fault of the client's.
+  HostLog::Warning(Log2::Format("BaseLoaderControl",
+                                Format("{0} failed, {1} runs in a row, {2}: {3}", _phase, _failed_runs,
+                                       asks ? std::string("the player is asked") : Format("again in {0} ms", pause_ms),
+                                       Replace(error, "\n", " "))));
+  if (!asks) return _task->Start(RunBase(pause_ms));
   ErrorMsgPanel::ShowError({this,
                             [this] {
     _failed_runs = 0;
     StartBase();
   }},
-                           error);
+                           shown);
+}
+
+void BaseLoaderControl::EnterPhase(GamePhase phase, std::string text) {
+  _phase = ToText(phase);
+  _phase_text = std::move(text);
+  ReportManager::Instance()->ReportPhase(phase, "");
 }
 
 void BaseLoaderControl::OnAbIOError() {

@@ -10,6 +10,7 @@ namespace dravik {
 
 class LocalFileUpdater;
 struct AssetLoadingStatus;
+enum class GamePhase : int32_t;
 
 class BaseLoaderModel : public Model {
  public:
@@ -55,7 +56,8 @@ class BaseLoaderControl : public Control {
   static inline Multicast<const std::string&> LoadingException;
 
  private:
-  Routine RunBase();
+  /// After a pause, for a run that follows a failure.
+  Routine RunBase(int32_t pause_ms);
   Routine InitManagers();
   Routine ReLoadPlatform();
   Routine RunLogin(Ref<ServerInfoRegion> server, RestartType start_type);
@@ -65,8 +67,11 @@ class BaseLoaderControl : public Control {
 
   void OnLoadingStauseUpdate(const AssetLoadingStatus& status);
   void OnLoadingExcetion(const std::string& error);
-  /// After a failure that may well come again: starts over, or after too many in a row asks the player first.
-  void StartBaseOrAsk(const std::string& error);
+  /// After a failure that may well come again: starts over after a pause, or after too many in a row asks the player
+  /// first, with the text `shown`. `error` goes to the log.
+  void StartBaseOrAsk(const std::string& error, const std::string& shown);
+  /// Reports the phase, and keeps it with its text for the failures that it may meet.
+  void EnterPhase(GamePhase phase, std::string text);
   void OnAbIOError();
   void StopTasks();
   /// Shows the error panel, whose button goes on from the server list.
@@ -81,8 +86,12 @@ class BaseLoaderControl : public Control {
   const Ref<Task> _restart_task = New<Task>(true);
   Ref<LocalFileUpdater> _local_file_updater;
   bool _reload_has_error = false;
-  /// Runs in a row that a manager's step, or the taking in of a file list, has ended; until the hand-over.
+  /// Runs in a row that a failed download, a manager's step, or the taking in of a file list, has ended; until the
+  /// hand-over.
   int _failed_runs = 0;
+  /// The phase under way, and what the loading screen said at its start.
+  std::string _phase;
+  std::string _phase_text;
 };
 
 }  // namespace dravik
