@@ -230,10 +230,11 @@ function looks.reticle(color) return { pulsing(turning(picture("reticle", color,
 function looks.arrow(color) return { bobbing(picture("arrow", color, 0.8, { 0, 0.25 }), 0.5) } end
 
 -- Points down at the origin, or at a point `lift` below its tip, so that it stands clear of what lies there.
-function looks.pointer(color, lift)
+-- An arrow pointing down at the origin, its tip `lift` above it, bobbing `bob` upwards (0.3 by default).
+function looks.pointer(color, lift, bob)
   local arrow = picture("arrow", color, 0.8, { 0, 0.4 + (lift or 0) })
   arrow.rotation = { 0, 0, 180 }
-  return { bobbing(arrow, 0.3) }
+  return { bobbing(arrow, bob or 0.3) }
 end
 
 function looks.daze(color)

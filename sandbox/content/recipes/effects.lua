@@ -199,8 +199,9 @@ effect({ 404049, 404059, 404073, 404076, 404078, 404135, 404157, 404262, 404416 
 -- the rows.
 effect(404424, ui(looks.twinkle(GOLD), 90))
 effect({ 404075, 404077, 404264 }, ui(looks.lower(GRAY)))
--- The guide's pointer, held on the centre of the control that it names: above a button's top, clear of its words.
-effect({ 404089, 404136 }, ui(looks.pointer(GOLD, 0.5), CELL))
+-- The guide's pointer, held on the centre of the control that it names: its tip stands on the control, in the upper
+-- half of a button of 60 units or more, as it bobs, whatever lies above the control.
+effect({ 404089, 404136 }, ui(looks.pointer(GOLD, 0, 0.15), CELL))
 effect(404102, field(looks.pointer(GOLD)))
 effect(404161, ui(looks.trail(GOLD), 70))
 -- A rune's reveal: its glow, the main runes' board, its place among them.

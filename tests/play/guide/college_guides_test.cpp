@@ -101,6 +101,7 @@ class CollegeGuides : public PlayTest {
   /// The guide's pointer on its control, pictured, and the control tapped once the pointer has faded in.
   Ref<GuideArrowPanel> Follow(int32_t guide, std::string_view control) {
     const Ref<GuideArrowPanel> pointer = ExpectPointer(guide, control);
+    if (pointer->register_info()->showtype != task_guide::GuideShowType::SHOWTYPE_D) ExpectArrowOnItsControl(pointer);
     RunFor(0.5);
     if (WantsPictures()) Screenshot(Format("college_guide_{0}_{1}", guide, control));
     Tap(pointer->target());

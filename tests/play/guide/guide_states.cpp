@@ -13,6 +13,7 @@
 #include "features/task/title/task_control.h"
 #include "net/records/character.h"
 #include "platform/host/screen.h"
+#include "platform/render/renderers/sprite_renderer.h"
 #include "sandbox/server/campaign/campaign.h"
 #include "sandbox/server/campaign/story.h"
 #include "sandbox/server/game/accounts/account.h"
@@ -20,6 +21,7 @@
 #include "sandbox/server/tasks.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/shapes.h"
+#include "ui/framework/rect_ext.h"
 
 namespace dravik {
 namespace {
@@ -174,6 +176,37 @@ int GuideReports(sandbox::ClientDriver& driver, int32_t guide) {
     reports += report->id == guide ? 1 : 0;
   }
   return reports;
+}
+
+void ExpectArrowOnItsControl(const Ref<task_guide::GuideArrowPanel>& shown) {
+  const std::string name = shown->target()->name;
+  int arrows = 0;
+  for (int step = 0; step < 10; ++step) {
+    sandbox::ClientDriver::RunFor(0.1);
+    // A guide that every choice starts again shows its pointer anew.
+    Ref<task_guide::GuideArrowPanel> pointer;
+    const bool standing = sandbox::ClientDriver::RunUntil([&] {
+      pointer = UIManager::FindPanel<task_guide::GuideArrowPanel>();
+      return pointer && pointer->Visible() && pointer->target() && pointer->target()->name == name;
+    }, 5);
+    ASSERT_TRUE(standing) << "the pointer at " << name;
+    const Transform& root = *pointer->sceneObject()->transform();
+    const Rect screen = pointer->sceneObject()->rectTransform()->LocalRect();
+    const Bounds control = rect_ext::CalculateRelativeRectTransformBounds(root, *pointer->target()->rectTransform());
+    for (const Weak<SpriteRenderer>& arrow : pointer->FindChild("effect")->GetComponentsInChildren<SpriteRenderer>()) {
+      ++arrows;
+      const Bounds drawn = arrow->WorldBounds().Transformed(root.WorldToLocal());
+      // Its tip is the end nearer the control's middle.
+      const float tip = drawn.center.y > control.center.y ? drawn.min().y : drawn.max().y;
+      EXPECT_GE(tip, control.min().y) << name << " at step " << step;
+      EXPECT_LE(tip, control.max().y) << name << " at step " << step;
+      EXPECT_GE(drawn.center.x, control.min().x) << name;
+      EXPECT_LE(drawn.center.x, control.max().x) << name;
+      EXPECT_GE(drawn.min().y, screen.yMin()) << name << " at step " << step;
+      EXPECT_LE(drawn.max().y, screen.yMax()) << name << " at step " << step;
+    }
+  }
+  EXPECT_GT(arrows, 0) << name;
 }
 
 void TapBeside() {

@@ -74,6 +74,10 @@ Ref<task_guide::GuideArrowPanel> ExpectPointerOf(int32_t guide);
 /// How often the client has told the server that the guide is done, since the server began recording requests.
 int GuideReports(sandbox::ClientDriver& driver, int32_t guide);
 
+/// The pointer's arrow stands on the control that it names, whatever lies beside it: its tip within the control and
+/// the whole arrow on the screen, as it bobs for a second.
+void ExpectArrowOnItsControl(const Ref<task_guide::GuideArrowPanel>& pointer);
+
 /// A tap in the middle of the screen, beside the controls that a pointer names.
 void TapBeside();
 

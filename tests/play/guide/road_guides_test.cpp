@@ -129,24 +129,6 @@ class RoadGuides : public PlayTest {
     sandbox::TapStoriesOnUntil("the current island", [] { return PluginMM::mainCity->IsTollgatePanelIslandShow(); });
   }
 
-  /// The pointer's arrow stands above the control that it names, its tip clear of the middle, where the control's words
-  /// are, as it bobs.
-  static void ExpectArrowAboveItsControl(const Ref<GuideArrowPanel>& pointer) {
-    const Transform& root = *pointer->sceneObject()->transform();
-    const Bounds control = rect_ext::CalculateRelativeRectTransformBounds(root, *pointer->target()->rectTransform());
-    int arrows = 0;
-    for (int step = 0; step < 6; ++step) {
-      for (const Weak<SpriteRenderer>& arrow :
-           pointer->FindChild("effect")->GetComponentsInChildren<SpriteRenderer>()) {
-        ++arrows;
-        const Bounds drawn = arrow->WorldBounds().Transformed(root.WorldToLocal());
-        EXPECT_GE(drawn.min().y, control.max().y - control.size.y / 4) << "at step " << step;
-      }
-      RunFor(0.1);
-    }
-    EXPECT_GT(arrows, 0);
-  }
-
   /// The guide's pointer on its control, pictured once it has faded in, and the control tapped.
   Ref<GuideArrowPanel> Follow(int32_t guide, std::string_view control) {
     const Ref<GuideArrowPanel> pointer = ExpectPointer(guide, control);
@@ -279,14 +261,18 @@ TEST_F(RoadGuides, TheChestsTwoSummonsAreLedPoolByPool) {
   sandbox.game.RecordRequests();
   FollowGuide(31);
   WaitForPanel<HeroSummonListPanel>();
+  ExpectArrowOnItsControl(ExpectPointerOf(35));
   FollowGuide(35);
   const Ref<HeroSummonPanel> summons = WaitForPanel<HeroSummonPanel>();
   EXPECT_EQ(summons->PoolID, 1);
   FollowGuide(32);
   sandbox::Roads::TakeTheDraw(*this);
   ASSERT_EQ(PluginMM::hero->model->herodic.size(), 4);
+  // The way back to the hall, at the screen's top.
+  ExpectArrowOnItsControl(ExpectPointer(37, "btn_exit"));
   FollowGuide(37);
   WaitUntil("the hall", [&] { return !summons->IsShow(); });
+  ExpectArrowOnItsControl(ExpectPointerOf(36));
   const Ref<GuideArrowPanel> altar = FollowGuide(36);
   EXPECT_EQ(altar->target()->name, "activity_list_item_2");
   WaitUntil("the second pool", [&] { return summons->IsShow() && summons->PoolID == 2; });
@@ -326,7 +312,7 @@ TEST_F(RoadGuides, TheChestsClaimClosesItsTipForThePointerAtTheNextStage) {
     sandbox::CountTitleTasks(session, {.task_type = 204, .amount = 2});
   });
   OpenTheMap();
-  ExpectArrowAboveItsControl(ExpectPointer(30, "text"));
+  ExpectArrowOnItsControl(ExpectPointer(30, "text"));
   Follow(30, "text");
   const Ref<TaskTipPanel> tip = WaitForPanel<TaskTipPanel>();
   EXPECT_EQ(tip->FindChild("title/Text")->GetComponent<Text>()->text(), "Washed-up Chest");
@@ -334,7 +320,7 @@ TEST_F(RoadGuides, TheChestsClaimClosesItsTipForThePointerAtTheNextStage) {
   PictureOfTheScreen("TaskTipPanel_Claimable");
   Tap("btn_get");
   WaitUntil("the tip closed", [&] { return !tip->IsShow(); });
-  ExpectArrowAboveItsControl(ExpectPointer(13, "text"));
+  ExpectArrowOnItsControl(ExpectPointer(13, "text"));
   Follow(13, "text");
   WaitForPanel<TollgateEnterPanel>();
 }

@@ -8,6 +8,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/materials/material.h"
+#include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -32,6 +33,8 @@ constexpr float kHoleSpace = 4096;
 constexpr float kHoleSeconds = 1;
 /// Between the dialog and the control it was moved off.
 constexpr float kDialogGap = 16;
+/// The pointer's turn when it points up at its control, which stands too near the screen's top for it to come down.
+constexpr float kFromBelowDegrees = 180;
 // The two characters with pictures of their own.
 constexpr std::string_view kNpcDrawn = "11308";
 constexpr std::string_view kNpcPlain = "21010107";
@@ -232,7 +235,24 @@ void GuideArrowPanel::OnUpdate() {
   if (!rect) return;
   const Bounds box = rect_ext::CalculateRelativeRectTransformBounds(*_root->transform(), *rect);
   _effect->transform()->SetLocalPosition({box.center.x, box.center.y, 0});
+  KeepPointerOnScreen(box);
   if (KeepsDialogOffTarget()) KeepDialogOffTarget();
+}
+
+void GuideArrowPanel::KeepPointerOnScreen(const Bounds& box) {
+  const Weak<RectTransform> screen = _root->rectTransform();
+  if (!screen) return;
+  const Matrix4 to_root = _root->transform()->WorldToLocal();
+  // The furthest that its look has reached from the control's middle, whichever way it points, as it bobs; the look is
+  // found once it stands, so that a pointer at rest allocates nothing a frame.
+  if (_pointer_looks.empty() || !_pointer_looks[0]) _pointer_looks = _effect->GetComponentsInChildren<SpriteRenderer>();
+  for (const Weak<SpriteRenderer>& drawn : _pointer_looks) {
+    if (!drawn) continue;
+    const Bounds bounds = drawn->WorldBounds().Transformed(to_root);
+    _pointer_reach = std::max({_pointer_reach, bounds.max().y - box.center.y, box.center.y - bounds.min().y});
+  }
+  const bool from_below = box.center.y + _pointer_reach > screen->LocalRect().yMax();
+  _effect->transform()->SetLocalEulerAngles({0, 0, from_below ? kFromBelowDegrees : 0});
 }
 
 void GuideArrowPanel::ChangeNode(bool show) {

@@ -4,7 +4,9 @@
 
 namespace dravik {
 
+struct Bounds;
 class ParticalInstance;
+class SpriteRenderer;
 
 namespace task_guide {
 
@@ -60,6 +62,9 @@ class GuideArrowPanel final : public MyPanel2 {
   /// dialog on the control (no height) and the dialog of a pointer that any press ends stay where they are.
   bool KeepsDialogOffTarget() const;
   void KeepDialogOffTarget() const;
+  /// The pointer comes down on the control (box, in the panel's space), or up from below where it would rise off the
+  /// screen's top, as at a window's back button.
+  void KeepPointerOnScreen(const Bounds& box);
   void MakeCopyOfTarget();
   void SetTargetAlpha(float alpha) const;
   Routine _StartShowTypeA();
@@ -79,6 +84,9 @@ class GuideArrowPanel final : public MyPanel2 {
   int32_t _height = 0;
   /// Where the height puts the dialog.
   Vector2 _dialog_home{};
+  /// How far the pointer's look has reached from the control's middle.
+  float _pointer_reach = 0;
+  Array<Weak<SpriteRenderer>> _pointer_looks;
 };
 
 /// A guide dialog without a target, which the town steps show while they point at a building.
