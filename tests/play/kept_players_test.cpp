@@ -17,6 +17,8 @@
 #include "sandbox/server/gang/guilds.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 namespace {
@@ -133,6 +135,29 @@ TEST_F(KeptPlayers, ARestartedSandboxFindsThePlayerWhereTheyLeft) {
   WaitUntil("the claimed mail listed again", [&] { return IsClaimed(mail_id); });
   WaitUntil("the roster again", [&] { return HeroCount() == heroes; });
   EXPECT_GT(before->passed, 0) << "a stage was passed";
+}
+
+// A players' file that could not be read is kept aside, and the player, who meets the game's opening anew, reads why in
+// a box: once, not again at the next login.
+TEST_F(KeptPlayers, APlayerReadsOnceThatTheFileCouldNotBeRead) {
+  const Files::Path database = TestFolder() / "players.db";
+  Files::Write(database, std::string());
+  sandbox.game.KeepPlayersIn(database);
+  EnterGame();
+  const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(mygui_ext::GetText(box->FindChild("content")),
+            "The server could not read its saved games and has kept them aside: your game begins anew.");
+  Tap("btn1");
+  WaitUntil("the box closed", [] { return !UIManager::FindPanel<CommonMessagePanel>(); });
+
+  sandbox.game.ForEachSession([](Session& session) { session.Close(); });
+  WaitForPanel<NetworkStatusPanel>();
+  RunFor(3);
+  Tap("btn_ok");
+  WaitForPhase("online");
+  ReachHome();
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
 }
 
 }  // namespace

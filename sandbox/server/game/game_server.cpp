@@ -215,6 +215,11 @@ int64_t GameServer::SavesOf(uint32_t pid) const {
   return _store ? _store->Saves(pid) : 0;
 }
 
+std::string GameServer::PlayersSetAsideAs() const {
+  const std::lock_guard lock(_mutex);
+  return _store ? _store->SetAsideAs().string() : std::string();
+}
+
 void GameServer::Settle(const std::function<void()>& step) {
   // A step within a step, such as a scripted handler that scripts the server, settles with the outer one.
   if (_holding_answers) return step();

@@ -29,6 +29,8 @@ class GameServer {
   void KeepPlayersIn(const Files::Path& database);
   /// `PlayerStore::Saves`, or 0 while the players live in memory.
   int64_t SavesOf(uint32_t pid) const;
+  /// `PlayerStore::SetAsideAs` of the players' database, empty while the players live in memory.
+  std::string PlayersSetAsideAs() const;
   /// While handlers run, the answers that they send wait in their sessions' queues.
   bool IsHoldingAnswers() const { return _holding_answers; }
 

@@ -69,6 +69,8 @@ const ServerSettings& Session::Settings() const {
   return _server ? _server->settings : kAlone;
 }
 
+std::string Session::PlayersSetAsideAs() const { return _server ? _server->PlayersSetAsideAs() : std::string(); }
+
 void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
   if (_server) _server->ForEachSession(action);
 }

@@ -85,6 +85,8 @@ class Session {
 
   /// Those of the server that it connected to.
   const ServerSettings& Settings() const;
+  /// `GameServer::PlayersSetAsideAs` of the server that it connected to.
+  std::string PlayersSetAsideAs() const;
 
   /// Set at the connection's first entry into a scene, which sends the lists that the client reads once a connection.
   bool has_entered_scene = false;

@@ -33,6 +33,7 @@ const Array<std::string_view> kLoginSequence = {
     "DailyTasks",     // The strips' daily tasks.
     "DailySign",      // The calendar, with today as a login day.
     "ActivityLogin",  // Today among the period activities' login days, which their sign-in reads.
+    "SetAside",       // Last: the box of a players' file set aside, which the first scene shows.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

@@ -132,6 +132,7 @@ void PlayerStore::SetAside(std::string_view why) {
   std::filesystem::rename(_path, aside, failed);
   // The log goes with the file it belongs to, or stays where it is when the file does.
   if (failed) throw IoError(Format("cannot set {0} aside: {1}", _path.string(), failed.message()));
+  _set_aside_as = aside;
   for (const char* part : {"-wal", "-shm"}) {
     Files::Path from = _path;
     from += part;

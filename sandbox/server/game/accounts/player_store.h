@@ -32,6 +32,8 @@ class PlayerStore {
   PlayerStore& operator=(const PlayerStore&) = delete;
 
   const Files::Path& Path() const { return _path; }
+  /// The name under which this start kept a file that it could not use, or empty.
+  const Files::Path& SetAsideAs() const { return _set_aside_as; }
 
   /// The player's stored subjects, by their names.
   std::map<std::string, Bytes, std::less<>> Load(uint32_t pid);
@@ -51,6 +53,7 @@ class PlayerStore {
   void Execute(const char* sql);
 
   Files::Path _path;
+  Files::Path _set_aside_as;
   sqlite3* _db = nullptr;
 };
 
