@@ -489,7 +489,13 @@ void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
   for (int n = 1; n <= kEventSlots; ++n) draw_slot(n, n <= shown.size() ? shown[n - 1] : nullptr);
   if (!events.CanEnter()) return;
   mygui_ext::SetActive(card, "times", true);
-  StartTask("event_times", EventTollgateUtils::CountEventTime(mygui_ext::FindChild(card, "times/Text")));
+  StartTask("event_times", _UpdateEventTime(mygui_ext::FindChild(card, "times/Text")));
+}
+
+Routine WanfaMainPanel::_UpdateEventTime(Weak<SceneObject> label) {
+  co_yield Task::Call(EventTollgateUtils::CountEventTime(label));
+  // The server says nothing when an offer runs out: its events and their dot would stay on the card.
+  HandleChange(Wanfa_event);
 }
 
 void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {

@@ -53,6 +53,8 @@ class WanfaMainPanel : public MyPanel2 {
   Routine _UpdateArenaUpdate(Weak<SceneObject> card);
   void UpdateGangBoss(const Weak<SceneObject>& card);
   void UpdateEventInfo(const Weak<SceneObject>& card);
+  /// The offer's time left on the event card; once it has run out, the card is drawn again, inviting the roll.
+  Routine _UpdateEventTime(Weak<SceneObject> label);
   void UpdateWorldBoss(const Weak<SceneObject>& card);
   /// A boss card's health bar in the colour's sprites, and its stars, under the card's "boss_info".
   static void DrawBossBarAndStars(const Weak<SceneObject>& info, int64_t hp, int64_t max_hp, int32_t color,

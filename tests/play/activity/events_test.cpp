@@ -104,6 +104,34 @@ TEST_F(EventsPlay, TheHubsCardCountsTheStagesWithinTheChallengesAndShowsTheOffer
   EXPECT_TRUE(mygui_ext::FindChild(card, "times")->IsActiveSelf());
 }
 
+// The hub's card follows the offer as it runs out with the hub open, though the server says nothing: its events give
+// way to what the next roll brings, and its dot invites the roll. They stayed as they were.
+TEST_F(EventsPlay, TheHubsCardTurnsToTheRollWhenTheOfferRunsOutBeforeIt) {
+  EnterGame();
+  OpenTheHub();
+  ASSERT_TRUE(Events().CanEnter());
+  // Within two seconds, as the clock goes: moved on, the clock changes the counters, which redraw the whole hub.
+  Events().event_data->timeout = TimeUtils::GetServerTimeSec() + 2;
+  RunFor(1);
+  const Weak<SceneObject> card = FindNode("wanfa_5");
+  ASSERT_TRUE(mygui_ext::FindChild(card, "times")->IsActiveSelf());
+  WaitUntil("the offer run out", [] { return Events().CanRollEvent(); });
+  RunFor(1.5);
+  EXPECT_TRUE(mygui_ext::FindChild(card, "reddot")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card, "reddot/text")), "");
+  EXPECT_FALSE(mygui_ext::FindChild(card, "times")->IsActiveSelf());
+  const EventData& data = *Events().event_data;
+  for (int n = 1; n <= 3; ++n) {
+    const Weak<SceneObject> badge =
+        mygui_ext::FindChild(card, Format("event_info/eventlist/eventitem{0}/eventitem", n));
+    const bool foretold = !data.is_first && n <= data.next_types.size();
+    ASSERT_EQ(badge->IsActiveSelf(), foretold) << n;
+    if (foretold) {
+      EXPECT_EQ(mygui_ext::GetData(badge).Cast<entity::EventBase>()->event_sub_type, data.next_types[n - 1]) << n;
+    }
+  }
+}
+
 // Once an offer that was not the first has run out, the hub's card foretells the kinds of the next roll's events, and
 // the roll then brings events of those kinds.
 TEST_F(EventsPlay, AnOfferRunOutForetellsTheNextRollsKindsOnTheHubsCard) {
