@@ -10,8 +10,10 @@
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "data/entity/mode.h"
 #include "data/entity/scene.h"
 #include "data/entity/skill.h"
+#include "data/entity/store/shop.h"
 #include "data/entity/store/summon.h"
 #include "data/entity/tollgate.h"
 #include "features/hero/hero_messages.h"
@@ -25,6 +27,39 @@
 
 namespace dravik::sandbox {
 namespace {
+
+/// A day written "yyyyMMdd", as the exchange's groups give theirs.
+DateTime Day(const Value& text) {
+  const int day = std::stoi(text.ToString());
+  return DateTime(day / 10'000, day / 100 % 100, day % 100);
+}
+
+// The exchange runs a month at a time: its icon counted down 1457 days to the end of a group that stood for all the
+// sample's years. Past the group long over, each closes on the day that the next opens, one of them is open now, and
+// each has its goods.
+TEST(SandboxContent, TheExchangeGroupsRunAMonthEachOneAfterAnotherEachWithItsGoods) {
+  const auto row = SampleRows<entity::OneInfoBase>("OneInfoBase").Find([](const auto& r) { return r->id == 11; });
+  ASSERT_TRUE(row && row->hashvalues);
+  const DateTime now = DateTime::UtcNow();
+  std::map<DateTime, DateTime> spans;
+  for (const auto& [group, days] : *row->hashvalues) {
+    const ValueList first_and_last = days.AsList();
+    ASSERT_EQ(first_and_last.size(), 2) << group;
+    const DateTime opens = Day((*first_and_last)[0]);
+    const DateTime closes = Day((*first_and_last)[1]);
+    if (closes < now) continue;
+    spans[opens] = closes;
+    EXPECT_LE((closes - opens).TotalDays(), 31) << group;
+    EXPECT_TRUE(SampleRows<entity::ShopEquipBasic>("ShopEquipBasic").Any([&](const auto& goods) {
+      return goods->shop_type == 3 && ToText(goods->group_id) == group;
+    })) << group;
+  }
+  ASSERT_FALSE(spans.empty());
+  EXPECT_LE(spans.begin()->first, now);
+  for (auto next = std::next(spans.begin()); next != spans.end(); ++next) {
+    EXPECT_EQ(next->first, std::prev(next)->second);
+  }
+}
 
 // A scene's story is told at every battle played in it, its lessons among it: so a scene that has one is the scene of
 // one stage of the main line, and the next stage does not tell its lines and lessons again.

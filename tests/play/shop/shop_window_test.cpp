@@ -226,22 +226,26 @@ TEST_F(ShopWindowTest, TheExchangeShopListsTheOpenGroupAloneAndTradesCourses) {
   WaitUntil("the exchange", [] { return !PluginMM::shop->model->GetShopInfo(3)->items->empty(); });
   Tap(WaitForNode("exchange_shop"));
   const auto exchange = WaitForPanel<ExchangeShopPanel>();
-  WaitForNode("shopitem_3_304");
-  // Group 5's three, by their order; group 4 is over.
+  // The month's group's three, numbered by the group, by their order; group 4 is over.
+  const int32_t group = PluginMM::shop->model->ExchangeShopOpenGroupId();
+  ASSERT_GT(group, 4);
+  const auto entry = [&](int place) { return Format("shopitem_3_{0}", group * 10 + place); };
+  WaitForNode(entry(2));
   const Weak<List> goods = exchange->FindChild<List>("limit_list");
   ASSERT_EQ(goods->ItemCount(), 3);
-  EXPECT_EQ(goods->GetItem(0)->name, "shopitem_3_304");
-  EXPECT_EQ(goods->GetItem(1)->name, "shopitem_3_303");
-  EXPECT_EQ(goods->GetItem(2)->name, "shopitem_3_305");
+  EXPECT_EQ(goods->GetItem(0)->name, entry(2));
+  EXPECT_EQ(goods->GetItem(1)->name, entry(1));
+  EXPECT_EQ(goods->GetItem(2)->name, entry(3));
   const int64_t courses = PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE);
-  Tap("shopitem_3_304");
+  Tap(entry(2));
   const auto amount = WaitForPanel<ShopItemTipPanel>();
   EXPECT_EQ(Text(amount, "btn_buy/Text"), Lang::GetString("exchangeshop_tip1"));
   Tap(amount->FindChild("btn_buy"));
   WaitUntil("the courses paid", [&] {
     return PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE) == courses - 40;
   });
-  WaitUntil("the count", [] { return PluginMM::shop->model->GetShopItemInfoById(304, 3)->have_buy_num == 1; });
+  WaitUntil("the count",
+            [&] { return PluginMM::shop->model->GetShopItemInfoById(group * 10 + 2, 3)->have_buy_num == 1; });
 }
 
 TEST_F(ShopWindowTest, APlusOnlyEntryWithoutThePlusCardOffersTheMonthCardPage) {

@@ -544,12 +544,16 @@ TEST_F(ShopPages, TheExchangeOpensOnlyUnlockedOffersThePlusCardAtOnceAndKeepsIts
   sandbox.game.RecordRequests();
   Unanswered(*this);
   SampleShops();
-  DB::ShopEquipBasicMap[304]->only_monthcard_plus = 1;
+  // The month's group's course, the second of its three.
+  const int32_t group = PluginMM::shop->model->ExchangeShopOpenGroupId();
+  ASSERT_GT(group, 0);
+  const int32_t course = group * 10 + 2;
+  DB::ShopEquipBasicMap[course]->only_monthcard_plus = 1;
   ASSERT_FALSE(PluginMM::charge->model->isPlusCardValid());
   // Locked, the exchange has no open group and no window, whatever its dates.
   const auto exchange_feature = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_EXCHANGE);
   exchange_feature->is_open = false;
-  EXPECT_TRUE(PluginMM::shop->model->IsExchangeShopOpen(5));
+  EXPECT_TRUE(PluginMM::shop->model->IsExchangeShopOpen(group));
   EXPECT_FALSE(PluginMM::shop->model->ExchangeShopOpenGroup());
   EXPECT_EQ(PluginMM::shop->model->ExchangeShopOpenGroupId(), 0);
   EXPECT_FALSE(ExchangeShopPanel::ShowPanel());
@@ -557,7 +561,7 @@ TEST_F(ShopPages, TheExchangeOpensOnlyUnlockedOffersThePlusCardAtOnceAndKeepsIts
   const auto exchange = ExchangeShopPanel::ShowPanel();
   ASSERT_TRUE(exchange);
   WaitUntilShown(exchange);
-  Tap(exchange->FindChild("shopitem_3_304"));
+  Tap(exchange->FindChild(Format("shopitem_3_{0}", course)));
   EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"), Lang::GetString("gift_plus_buy"));
   EXPECT_FALSE(UIManager::FindPanel<ShopItemTipPanel>());
   UIManager::FindPanel<CommonMessagePanel>()->Hide();
