@@ -1,6 +1,9 @@
+#include "data/db/tables/heroes/hero.h"
+
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/entity/hero.h"
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
 #include "features/hero/card/hero_growth_card.h"
@@ -24,11 +27,15 @@
 #include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/textures/texture.h"
+#include "resource/loading/download_item.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/ui_res_loader.h"
+#include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/light/light_list.h"
 
@@ -483,6 +490,34 @@ TEST_F(HeroLooks, TheSkillUpsBurstDrawsTheItemSpentFromItsFirstPlay) {
   ASSERT_TRUE(drawn);
   EXPECT_EQ(drawn->name,
             AtlasNameUtils::GetEquipIcon(PluginMM::hero->model->GetHeroinfo(1)->base_info()->skill_up_eid));
+}
+
+// Heroes of different names wear faces of their own rather than another's in other colours: where each one's portrait
+// is drawn and where it is clear differs from every other's. Kael wore Brann's, Nerine Maris's, Thorne Rowan's, and
+// Aurelia Solenne's.
+TEST_F(HeroLooks, EachHeroWearsAFaceOfItsOwn) {
+  std::map<int32_t, std::string> names;
+  for (const Ref<entity::HeroBase>& hero : DB::HeroBaseList) names.emplace(hero->res_id, hero->title);
+  std::map<int32_t, std::vector<bool>> outlines;
+  for (const auto& [res_id, title] : names) {
+    const Ref<DownloadItem2> item =
+        UIResPool::instance->res_loader->GetUIItem(AtlasNameUtils::GetHeadCardImage(res_id), "test", LoadingSpeed::UI);
+    ASSERT_TRUE(RunUntil([&] { return item->IsDone(); }, 5)) << title;
+    const Ref<ImageTexture> texture = item->main_obj<ImageTexture>({}, true);
+    ASSERT_TRUE(texture) << title;
+    std::vector<bool>& drawn = outlines[res_id];
+    for (const Color32 pixel : texture->CopyOfPicture().pixels()) drawn.push_back(pixel.a > 127);
+    item->Release("test");
+  }
+  for (auto one = outlines.begin(); one != outlines.end(); ++one) {
+    for (auto other = std::next(one); other != outlines.end(); ++other) {
+      if (names[one->first] == names[other->first]) continue;
+      ASSERT_EQ(one->second.size(), other->second.size());
+      size_t differ = 0;
+      for (size_t i = 0; i < one->second.size(); ++i) differ += one->second[i] != other->second[i];
+      EXPECT_GT(differ, one->second.size() / 50) << names[one->first] << " and " << names[other->first];
+    }
+  }
 }
 
 // The paging buttons stand beside the card's picture, clear of its lower box, on every screen.
