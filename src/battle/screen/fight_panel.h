@@ -132,6 +132,10 @@ class FightPanel : public MyPanel2 {
   bool IsAuto() const { return _is_auto_playing; }
   void StartAutoFight();
   void StopAutoPlay();
+  /// A lesson's stop, which tells a player who had switched it on why it went off.
+  void StopAutoPlayForLesson();
+  /// On again after a lesson that paused it, making the move that the board waits for.
+  void ResumeAutoPlay();
   SpeedState SpeedingStatue() const { return _speed_status; }
   Weak<SceneObject> DuplicationToggleAuto();
   Weak<SceneObject> DuplicationToggleSpeed();

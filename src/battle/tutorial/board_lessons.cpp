@@ -21,7 +21,7 @@ enum Page {
 
 Ref<Lesson> BeginBoardLesson(Battle* battle, FightPanel& panel, bool with_guide = true) {
   panel.StopAction_FightGuide = true;
-  panel.StopAutoPlay();
+  panel.StopAutoPlayForLesson();
   return Lesson::Begin(battle, with_guide);
 }
 
@@ -43,6 +43,7 @@ Routine TeachBonusPiece(Ref<Lesson> lesson, int32_t planned, int size, int page)
   if (!cell) co_return lesson->FreeBoard();
   co_yield Task::Call(lesson->FadeIn());
   lesson->LightCells({*cell});
+  lesson->RingCell(GridPosition(*cell));
   co_yield Task::Call(lesson->ShowPage(page));
   co_yield Task::Call(lesson->AwaitMove());
 }
@@ -107,19 +108,25 @@ Routine Battle::FightStudy_1_2_2() {
       TeachMoveWithoutWords(BeginBoardLesson(this, *_panel, false), {.lit = {24, 25, 26, 34}, .from = 34, .to = 24}));
 }
 
+// The two lessons that hold the battle for a tap pause the automatic play, whose switch would otherwise say that it
+// played while nothing moved.
 Routine Battle::FightStudy_PaoPao(Array<GridPosition> pos_list) {
   const auto lesson = Lesson::Begin(this);
   lesson->LockBoard();
+  lesson->PauseAutoPlay();
   lesson->frees_board_at_end = true;
   Task::SetLeave({_panel, &FightPanel::ClearHighLightItem});
   co_yield Task::Call(lesson->Explain(kBubbles));
   _panel->SetHighLightGrid(pos_list);
+  // The page asks for a tap on a bubble: the first is pointed at.
+  if (!pos_list.empty()) lesson->RingCell(pos_list.front());
   co_yield Task::Call(lesson->AwaitTap());
 }
 
 Routine Battle::FightStudy_AddHpItem() {
   const auto lesson = Lesson::Begin(this);
   lesson->LockBoard();
+  lesson->PauseAutoPlay();
   lesson->frees_board_at_end = true;
   Task::SetLeave({_panel, &FightPanel::ClearHighLightItem});
   co_yield Task::Call(lesson->Explain(kAbsorbedColor));

@@ -18,6 +18,7 @@ namespace {
 constexpr float kShadeAlpha = 0.5F;
 constexpr float kShadeSeconds = 0.2F;
 constexpr int32_t kArrowEffect = 404100;
+constexpr int32_t kCellRingEffect = 404124;
 constexpr int kElementsPage = 13;
 
 /// The arrow is drawn pointing up, and rows count downward.
@@ -102,6 +103,12 @@ void Lesson::End() {
   if (frees_board_at_end) FreeBoard();
   if (!keeps_shade_at_end) _battle->StopStudyFadeIn();
   if (_with_guide) _battle->_guide_panel->PlayHideEffect();
+  if (_resumes_auto_play && !_battle->IsEnd) Panel().ResumeAutoPlay();
+}
+
+void Lesson::PauseAutoPlay() {
+  _resumes_auto_play = Panel().IsAuto();
+  Panel().StopAutoPlayForLesson();
 }
 
 Routine Lesson::ClearScreen(Weak<FightPanel> panel) {
@@ -109,7 +116,7 @@ Routine Lesson::ClearScreen(Weak<FightPanel> panel) {
   BlackScreenPanel::HidePanel(true);
   BlackScreenPanel::HidePanel(false);
   co_yield 0;
-  panel->StopAutoPlay();
+  panel->StopAutoPlayForLesson();
 }
 
 FightPanel& Lesson::Panel() const { return *_battle->_panel; }
@@ -181,6 +188,8 @@ void Lesson::LightCells(const Array<int32_t>& cells) const {
   for (const int32_t cell : cells) positions.emplace_back(cell);
   Panel().SetHighLightGrid(positions);
 }
+
+void Lesson::RingCell(GridPosition cell) { mark.Hold(Panel().PlayGridPartical(cell, kCellRingEffect)); }
 
 void Lesson::LiftHero(const Fighter& hero) {
   _lifted_hero = hero.id;

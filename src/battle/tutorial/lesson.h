@@ -31,6 +31,9 @@ class Lesson : public Object {
   /// Locks the board, lifts the black screens that a story left, and stops automatic play.
   static Routine ClearScreen(Weak<FightPanel> panel);
 
+  /// Switches the automatic play off until the end, for a lesson that holds the battle for a tap: its switch says off
+  /// while nothing plays, and the play goes on by itself afterwards.
+  void PauseAutoPlay();
   void LockBoard() const;
   void FreeBoard() const;
   Routine FadeIn() const;
@@ -48,6 +51,8 @@ class Lesson : public Object {
   /// Lifts the cells above the shade, and allows only that move.
   void PointAt(const GuidedMove& move);
   void LightCells(const Array<int32_t>& cells) const;
+  /// Rings the piece that the player is to tap, as the lessons ring a button.
+  void RingCell(GridPosition cell);
   /// Lifts a card, and its glow if it has one yet, above the shade.
   void LiftHero(const Fighter& hero);
   void RaiseGlow(const Fighter& hero);
@@ -78,6 +83,7 @@ class Lesson : public Object {
   Weak<Battle> _battle;
   bool _with_guide;
   int32_t _lifted_hero = 0;
+  bool _resumes_auto_play = false;
   Weak<SceneObject> _glow;
 };
 

@@ -12,6 +12,8 @@ struct ClientText {
 constexpr ClientText kTexts[] = {
     // The town
     {"mcity_price_unknown", "The price is not known yet; try again in a moment."},
+    // The battle's lessons
+    {"fight_auto_in_lesson", "AUTO stays off during a lesson."},
 };
 
 }  // namespace

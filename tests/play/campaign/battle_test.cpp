@@ -568,8 +568,8 @@ TEST_F(BattlePlay, TheUnattendedPlayerAnswersADialogOverALessonsPageFirst) {
   EXPECT_GT(moves, before);
 }
 
-// Under automatic play the lesson, which comes once, holds the turn until its tap as it does by hand, and the automatic
-// play goes on after it without another tap.
+// Under automatic play the lesson, which comes once, holds the turn until its tap as it does by hand, AUTO showing off
+// meanwhile, and the automatic play goes on after it without another tap.
 TEST_F(BattlePlay, TheBubbleLessonUnderAutomaticPlayTakesItsTapAndTheAutomaticPlayGoesOn) {
   const auto set_up = WithBubbles();
   EnterGame();
@@ -582,7 +582,7 @@ TEST_F(BattlePlay, TheBubbleLessonUnderAutomaticPlayTakesItsTapAndTheAutomaticPl
   const int before_tap = moves;
   RunFor(2);
   EXPECT_EQ(moves, before_tap) << "a move under the lesson's page";
-  EXPECT_TRUE(panel->IsAuto());
+  EXPECT_FALSE(panel->IsAuto());
   const Ref<FightGuidePanel> guide = WaitForPanel<FightGuidePanel>();
   Click(CenterOf(BoardView::ObjectOf(panel->Board()->model->Item(2, 3))));
   WaitUntil("the lesson's end", [&] { return !battle->IsFightStudy && !guide->IsShow(); });

@@ -2,15 +2,24 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
 #include "features/arena/arena_control.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "platform/canvas/canvas_renderer.h"
+#include "platform/scene/scene.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
+#include "ui/common/notice/notice_panel.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -29,10 +38,37 @@ class FirstStages : public PlayTest {
   sandbox::Player player;
 };
 
+/// The tips that the window shows.
+Array<std::string> TipsShown() {
+  Array<std::string> texts;
+  const Ref<NoticePanel> notices = UIManager::FindPanel<NoticePanel>();
+  if (!notices || !notices->Visible()) return texts;
+  const Weak<List> list = notices->FindChild<List>("text_list");
+  for (int i = 0; i < list->ItemCount(); ++i) texts.push_back(mygui_ext::GetText(list->GetItem(i)));
+  return texts;
+}
+
+/// AUTO as it is drawn: its green mark shows only while it is on.
+bool AutoLooksOn(const FightPanel& panel) {
+  return panel.FindChild<Graphic>("toggle_auto/mark")->canvasRenderer().alpha() > 0;
+}
+
+/// The ring that marks what to tap.
+constexpr int32_t kTapRing = 404124;
+
+/// The looping effect played under that node, or under any when there is none.
+bool PlaysUnder(int32_t effect_id, const Weak<SceneObject>& node = nullptr) {
+  for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+    if (effect->res_id != effect_id || effect->IsExpire()) continue;
+    if (!node || effect->sceneObject()->Parent() == node) return true;
+  }
+  return false;
+}
+
 // The third stage teaches the colours and then the bonus pieces, lessons that rely on the board that the ones before
 // them left. Automatic play switched on after a lesson plays on until the next lesson stops it, and a tap on it while a
-// lesson waits for its move is refused; each lesson still points at moves that the board can make, and the battle is
-// won.
+// lesson waits for its move is refused, which the window says; each lesson still points at moves that the board can
+// make, and the battle is won.
 TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPlayable) {
   ASSERT_TRUE(player.PlayBattle().is_win);
   ASSERT_TRUE(player.PlayBattle().is_win);
@@ -47,9 +83,12 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
   int lesson_moves = 0;
   int refused = 0;
   bool in_lesson = false;
+  // The lessons of the bonus pieces ask for a tap on one.
+  int rung_frames = 0;
   panel->EventSupplyItems.AddLisenter(Unowned([&] { lesson_moves += in_lesson ? 1 : 0; }));
   for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) {
     if (std::exchange(in_lesson, battle->IsFightStudy) != in_lesson && in_lesson) ++lessons;
+    rung_frames += in_lesson && PlaysUnder(kTapRing) ? 1 : 0;
     const Weak<SceneObject> toggle = ClientDriver::FindNode("toggle_auto");
     const bool reachable = toggle && UIManager::IsCanInput(toggle) && panel->IsWaitAction() && !panel->IsAuto();
     const bool between = !in_lesson && lessons > taps_between;
@@ -59,7 +98,11 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
       ++(between ? taps_between : taps_during);
       // A lesson may have ended while the tap was made.
       if (between) EXPECT_TRUE(panel->IsAuto()) << "lesson " << lessons;
-      if (during && battle->IsFightStudy) EXPECT_FALSE(panel->IsAuto()) << "lesson " << lessons;
+      if (during && battle->IsFightStudy) {
+        EXPECT_FALSE(panel->IsAuto()) << "lesson " << lessons;
+        EXPECT_FALSE(AutoLooksOn(*panel)) << "lesson " << lessons;
+        EXPECT_THAT(TipsShown(), testing::Contains(Lang::GetString("fight_auto_in_lesson"))) << "lesson " << lessons;
+      }
       refused += panel->IsAuto() ? 0 : 1;
     } else {
       player.Act();
@@ -74,6 +117,46 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
   EXPECT_GE(refused, 1);
   EXPECT_EQ(refusals.Count(), refused);
   EXPECT_GE(lesson_moves, 4);
+  EXPECT_GT(rung_frames, 0);
+}
+
+// The fourth stage's bubble lesson holds the battle for a tap on a bubble: AUTO, switched on before it, goes off until
+// the tap and the window says why, and the bubble wears the ring that marks what to tap.
+TEST_F(FirstStages, TheBubbleLessonPausesAutoSayingWhyAndRingsTheBubble) {
+  for (int stage = 1; stage <= 3; ++stage) ASSERT_TRUE(player.PlayBattle().is_win) << stage;
+  player.ReachBattle();
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
+  const std::string why = Lang::GetString("fight_auto_in_lesson");
+  ASSERT_NE(why, "{fight_auto_in_lesson}");
+  const auto play_until = [&](const std::function<bool()>& goal) {
+    for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd && !goal(); ++frame) player.Act();
+  };
+  play_until([&] { return UIManager::IsCanInput(FindNode("toggle_auto")) && panel->IsWaitAction(); });
+  Tap("toggle_auto");
+  ASSERT_TRUE(panel->IsAuto());
+  RunFor(0.5);
+  EXPECT_TRUE(AutoLooksOn(*panel));
+
+  play_until([&] { return battle->IsFightStudy && panel->WaitingGuideClick; });
+  ASSERT_TRUE(battle && battle->IsFightStudy && panel->WaitingGuideClick) << "no lesson waited for a tap";
+  const Array<GridPosition> bubbles = panel->GetPaoPaoItemList();
+  ASSERT_THAT(bubbles, testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(panel->IsAuto());
+  EXPECT_FALSE(panel->FindChild<Toggle>("toggle_auto")->isOn());
+  EXPECT_FALSE(AutoLooksOn(*panel));
+  EXPECT_THAT(TipsShown(), testing::Contains(why));
+  const Weak<SceneObject> bubble =
+      BoardView::RectOf(panel->Board()->model->Item(bubbles[0].row(), bubbles[0].column()))->sceneObject();
+  EXPECT_TRUE(PlaysUnder(kTapRing, bubble));
+
+  // A tap on the bubble ends the lesson, which takes its ring away and gives the automatic play back.
+  Click(CenterOf(bubble));
+  RunFor(0.5);
+  EXPECT_FALSE(battle->IsFightStudy);
+  EXPECT_FALSE(PlaysUnder(kTapRing, bubble));
+  EXPECT_TRUE(panel->IsAuto());
+  EXPECT_TRUE(AutoLooksOn(*panel));
 }
 
 // The opening battle is the story's: its victory leads on, and offers no second fight of it.

@@ -37,6 +37,10 @@ void ShowUnlockTip(int feature) {
   BaseMM::notice->ShowTip(Lang::GetString("fight_pass_open", stage->title));
 }
 
+/// Said whenever a lesson refuses or stops the automatic play, which the player would otherwise see only as a switch
+/// that does not answer.
+void TellAutoStaysOffInLesson() { BaseMM::notice->ShowTip(Lang::GetString("fight_auto_in_lesson")); }
+
 bool IsTestPlatform() {
   const auto platform = GameLoaderModel::Current()->Platform;
   return platform && platform->IsTest();
@@ -168,7 +172,18 @@ bool FightPanel::AcceptAutoChange() const {
   }
   if (!_battle || !_battle->IsFightStudy) return true;
   Log.LogError("战斗教学中，不可设置自动挂机");
+  TellAutoStaysOffInLesson();
   return false;
+}
+
+void FightPanel::StopAutoPlayForLesson() {
+  if (_is_auto_playing) TellAutoStaysOffInLesson();
+  StopAutoPlay();
+}
+
+void FightPanel::ResumeAutoPlay() {
+  StartAutoFight();
+  if (IsWaitAction()) SetTrimatchPhrase(TrimatchPhrase::waiting_action);
 }
 
 // False when the toggle is to stay as it is.

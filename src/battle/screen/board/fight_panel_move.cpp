@@ -68,7 +68,8 @@ Routine FightPanel::_WaitingAction() {
 
 Routine FightPanel::CastReadySkills() {
   bool has_cast = false;
-  for (int32_t id = 1; id <= _hero_num; ++id) {
+  // A lesson that begins between two casts switches the automatic play off, and the casts left are the player's.
+  for (int32_t id = 1; id <= _hero_num && _is_auto_playing; ++id) {
     const Ref<fight::Fighter> hero = _battle->GetFighter(id);
     if (!hero || hero->IsDead() || !hero->IsFullMP() || !hero->CanUseSkill()) continue;
     if (_battle->IsAllCurrentWaveEnemyDead()) continue;
