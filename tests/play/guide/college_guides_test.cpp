@@ -98,9 +98,11 @@ class CollegeGuides : public PlayTest {
     return far;
   }
 
-  /// The guide's pointer on its control, pictured, and the control tapped once the pointer has faded in.
-  Ref<GuideArrowPanel> Follow(int32_t guide, std::string_view control) {
+  /// The guide's pointer on its control, pictured, and the control tapped once the pointer has faded in; its dialog
+  /// clear of the buttons of the group `levels` up from the control, where that is given.
+  Ref<GuideArrowPanel> Follow(int32_t guide, std::string_view control, int levels = 0) {
     const Ref<GuideArrowPanel> pointer = ExpectPointer(guide, control);
+    if (levels > 0) ExpectDialogClearOfItsNeighbours(pointer, levels);
     if (pointer->register_info()->showtype != task_guide::GuideShowType::SHOWTYPE_D) ExpectArrowOnItsControl(pointer);
     RunFor(0.5);
     if (WantsPictures()) Screenshot(Format("college_guide_{0}_{1}", guide, control));
@@ -171,7 +173,7 @@ TEST_F(CollegeGuides, TheCollegeIsBuiltTrainedInAndTheAcademysCourseMadeGuideByG
     RunFor(3);
     EXPECT_LE(shown.count(), 1) << "started over at each choice";
   }
-  Follow(55, "btn_func");
+  Follow(55, "btn_func", 2);  // The overlay's buttons below Enter too.
   const Ref<HeroSelectPanel> picker = WaitForPanel<HeroSelectPanel>();
   Follow(56, "heroitem3");  // The tutorial hero, the newcomer's third.
   WaitForPanel<HeroInfoPanel>();

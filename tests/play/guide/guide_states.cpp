@@ -22,6 +22,7 @@
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/shapes.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/widgets/controls/button.h"
 
 namespace dravik {
 namespace {
@@ -207,6 +208,26 @@ void ExpectArrowOnItsControl(const Ref<task_guide::GuideArrowPanel>& shown) {
     }
   }
   EXPECT_GT(arrows, 0) << name;
+}
+
+void ExpectDialogClearOfItsNeighbours(const Ref<task_guide::GuideArrowPanel>& pointer, int levels) {
+  sandbox::ClientDriver::RunFor(0.5);  // The dialog has found its place.
+  const Weak<SceneObject> dialog = pointer->FindChild("dialog1");
+  ASSERT_TRUE(dialog->IsActiveInHierarchy());
+  Weak<SceneObject> group = pointer->target();
+  for (int level = 0; level < levels; ++level) group = group->Parent();
+  const Transform& root = *pointer->sceneObject()->transform();
+  const Bounds own = rect_ext::CalculateRelativeRectTransformBounds(root, *dialog->rectTransform());
+  int neighbours = 0;
+  for (const Weak<Button>& button : group->GetComponentsInChildren<Button>()) {
+    if (button->sceneObject() == pointer->target()) continue;
+    ++neighbours;
+    const Bounds box = rect_ext::CalculateRelativeRectTransformBounds(root, *button->sceneObject()->rectTransform());
+    const bool covered = own.min().x < box.max().x && box.min().x < own.max().x && own.min().y < box.max().y &&
+                         box.min().y < own.max().y;
+    EXPECT_FALSE(covered) << button->sceneObject()->name << " beside " << pointer->target()->name;
+  }
+  EXPECT_GT(neighbours, 0) << pointer->target()->name;
 }
 
 void TapBeside() {

@@ -78,6 +78,10 @@ int GuideReports(sandbox::ClientDriver& driver, int32_t guide);
 /// the whole arrow on the screen, as it bobs for a second.
 void ExpectArrowOnItsControl(const Ref<task_guide::GuideArrowPanel>& pointer);
 
+/// The pointer's dialog, where one shows, covers none of the buttons beside its control: those of the group that holds
+/// the control and its neighbours, `levels` up from the control.
+void ExpectDialogClearOfItsNeighbours(const Ref<task_guide::GuideArrowPanel>& pointer, int levels);
+
 /// A tap in the middle of the screen, beside the controls that a pointer names.
 void TapBeside();
 

@@ -18,6 +18,7 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/layout/fitters.h"
 #include "ui/layout/layout_element.h"
+#include "ui/widgets/controls/button.h"
 #include "ui/widgets/graphic/graphic.h"
 
 namespace dravik::task_guide {
@@ -33,6 +34,8 @@ constexpr float kHoleSpace = 4096;
 constexpr float kHoleSeconds = 1;
 /// Between the dialog and the control it was moved off.
 constexpr float kDialogGap = 16;
+/// How often the dialog looks again for the buttons beside the control.
+constexpr float kObstaclesSeconds = 0.5F;
 /// The pointer's turn when it points up at its control, which stands too near the screen's top for it to come down.
 constexpr float kFromBelowDegrees = 180;
 // The two characters with pictures of their own.
@@ -193,7 +196,35 @@ bool GuideArrowPanel::KeepsDialogOffTarget() const {
   return _height != 0 && _register_info->showtype != GuideShowType::SHOWTYPE_D && _dialog1->IsActiveSelf();
 }
 
-void GuideArrowPanel::KeepDialogOffTarget() const {
+namespace {
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+}  // namespace
+
+Array<Bounds> GuideArrowPanel::DialogObstacles(const Bounds& control, float reach) const {
+  Array<Bounds> obstacles{control};
+  const Ref<MyPanel2> panel = As<MyPanel2>(_target_panel);
+  const Weak<SceneObject> tree = panel ? panel->sceneObject() : nullptr;
+  if (!tree) return obstacles;
+  const Transform& root = *_root->transform();
+  // The buttons about the control, whose neighbours they are: those further than the dialog's height are left to it.
+  for (const Weak<Button>& button : tree->GetComponentsInChildren<Button>()) {
+    if (!button || !button->IsActive() || !button->IsInteractable() || button->sceneObject() == _target ||
+        _target->IsChildOf(button->sceneObject())) {
+      continue;
+    }
+    const Weak<RectTransform> rect = button->sceneObject()->rectTransform();
+    if (!rect) continue;
+    const Bounds box = rect_ext::CalculateRelativeRectTransformBounds(root, *rect);
+    if (box.min().y - control.max().y < reach && control.min().y - box.max().y < reach) obstacles.push_back(box);
+  }
+  return obstacles;
+}
+
+void GuideArrowPanel::KeepDialogOffTarget() {
   const Weak<RectTransform> target = _target ? _target->rectTransform() : nullptr;
   const Weak<RectTransform> dialog = _dialog1->rectTransform();
   const Weak<RectTransform> screen = _root->rectTransform();
@@ -203,21 +234,37 @@ void GuideArrowPanel::KeepDialogOffTarget() const {
   const Bounds box = rect_ext::CalculateRelativeRectTransformBounds(*_root->transform(), *target);
   Bounds own = rect_ext::CalculateRelativeRectTransformBounds(*_root->transform(), *dialog);
   own.center.y += _dialog_home.y - now.y;
-  float shift = 0;
-  const bool covers =
-      own.min().x < box.max().x && box.min().x < own.max().x && own.min().y < box.max().y && box.min().y < own.max().y;
-  if (covers) {
-    // The nearer side of the control that the whole dialog fits on, above before below.
-    const Rect area = screen->LocalRect();
-    const float up = box.max().y + kDialogGap - own.min().y;
-    const float down = box.min().y - kDialogGap - own.max().y;
-    const bool fits_up = own.max().y + up <= area.yMax();
-    const bool fits_down = own.min().y + down >= area.yMin();
-    // A control too tall to leave room on either side keeps the dialog where its height puts it.
-    if (fits_up && (!fits_down || up <= -down)) shift = up;
-    else if (fits_down) shift = down;
+  const Rect area = screen->LocalRect();
+  // The nearest place, up or down from home, where the whole dialog is on the screen and covers neither the control
+  // nor the buttons beside it; failing one, the nearest that leaves the control alone.
+  const auto nearest = [&](const Array<Bounds>& obstacles) -> std::optional<float> {
+    Array<float> shifts{0};
+    for (const Bounds& obstacle : obstacles) {
+      shifts.push_back(obstacle.max().y + kDialogGap - own.min().y);
+      shifts.push_back(obstacle.min().y - kDialogGap - own.max().y);
+    }
+    std::optional<float> best;
+    for (const float shift : shifts) {
+      Bounds moved = own;
+      moved.center.y += shift;
+      if (moved.max().y > area.yMax() || moved.min().y < area.yMin()) continue;
+      if (std::ranges::any_of(obstacles, [&](const Bounds& obstacle) { return Overlap(moved, obstacle); })) continue;
+      if (!best || std::abs(shift) < std::abs(*best) || (std::abs(shift) == std::abs(*best) && shift > *best)) {
+        best = shift;
+      }
+    }
+    return best;
+  };
+  // The window's buttons are looked for again when the control moves, and twice a second for those that show or hide.
+  if (box.center != _obstacles_box.center || AppTime::time - _obstacles_time > kObstaclesSeconds) {
+    _obstacles = DialogObstacles(box, own.size.y);
+    _obstacles_box = box;
+    _obstacles_time = AppTime::time;
   }
-  const Vector2 wanted = _dialog_home + Vector2(0, shift);
+  std::optional<float> shift = nearest(_obstacles);
+  // A control too tall to leave room on either side keeps the dialog where its height puts it.
+  if (!shift) shift = nearest(Array<Bounds>{box});
+  const Vector2 wanted = _dialog_home + Vector2(0, shift.value_or(0));
   if (wanted != now) dialog->SetAnchoredPosition(wanted);
 }
 

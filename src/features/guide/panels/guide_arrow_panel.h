@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/scene/spatial.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-struct Bounds;
 class ParticalInstance;
 class SpriteRenderer;
 
@@ -58,10 +58,14 @@ class GuideArrowPanel final : public MyPanel2 {
   void PlayPointerEffect();
   void HandleHide(const Ref<MyPanel2>& panel);
   void PlaceOnTarget(const Weak<SceneObject>& node) const;
-  /// A dialog that its height puts over the control goes beside it, so that the control it asks for stays in view; a
-  /// dialog on the control (no height) and the dialog of a pointer that any press ends stay where they are.
+  /// A dialog that its height puts over the control or the buttons beside it goes beside them, so that the control it
+  /// asks for and its neighbours stay in view; a dialog on the control (no height) and the dialog of a pointer that any
+  /// press ends stay where they are.
   bool KeepsDialogOffTarget() const;
-  void KeepDialogOffTarget() const;
+  void KeepDialogOffTarget();
+  /// What the dialog keeps off: the control (its box in the panel's space) and the buttons of its window within
+  /// `reach` above or below it.
+  Array<Bounds> DialogObstacles(const Bounds& control, float reach) const;
   /// The pointer comes down on the control (box, in the panel's space), or up from below where it would rise off the
   /// screen's top, as at a window's back button.
   void KeepPointerOnScreen(const Bounds& box);
@@ -87,6 +91,10 @@ class GuideArrowPanel final : public MyPanel2 {
   /// How far the pointer's look has reached from the control's middle.
   float _pointer_reach = 0;
   Array<Weak<SpriteRenderer>> _pointer_looks;
+  /// What the dialog keeps off, found for the control at that box at that time.
+  Array<Bounds> _obstacles;
+  Bounds _obstacles_box{};
+  float _obstacles_time = 0;
 };
 
 /// A guide dialog without a target, which the town steps show while they point at a building.
