@@ -103,16 +103,15 @@ void BabelSelectHeroPanel::updateview() {
   m_heroDatalist.clear();
   HeroUtils::GetValidHerolist(PluginMM::hero->model->heroList, m_heroDatalist, m_selecttype,
                               [this](const Ref<HeroInfo>& hero) { return Ignore(hero); });
-  // Empty cells down to the grid's foot and under it, however tall the screen, and five rows at the least.
-  const float height = FindChild("herocontent")->rectTransform()->Size().y;
-  const int rows = std::max(default_row, static_cast<int>(std::ceil(height / kRowPitch)));
-  HeroUtils::InitGridHero(m_heroDatalist, default_col, rows);
+  // Empty cells down to the grid's foot, however tall the screen.
+  m_rows = RowsThatFill();
+  HeroUtils::InitGridHero(m_heroDatalist, default_col, m_rows);
   m_heroDatalist.Sort([](const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
     if (a->get != b->get) return a->get ? -1 : 1;
     if (a->get) return b->ch_info->fight_capacity - a->ch_info->fight_capacity;
     return a->index - b->index;
   });
-  m_herorows = HeroUtils::GetHeroRows(m_heroDatalist, default_col, rows);
+  m_herorows = HeroUtils::GetHeroRows(m_heroDatalist, default_col, m_rows);
   m_herolist->UpdateItems(m_herorows, {this, &BabelSelectHeroPanel::UpdateRow});
 }
 
@@ -200,9 +199,15 @@ void BabelSelectHeroPanel::OnHold(const std::string& id, bool is_start) {
   if (const auto info = SenderData<HeroInfo>()) PluginMM::hero->ShowInfoPanel(info);
 }
 
+int BabelSelectHeroPanel::RowsThatFill() const {
+  const float height = m_grid->rectTransform()->Size().y;
+  return std::max(default_row, static_cast<int>(std::ceil(height / kRowPitch)));
+}
+
 void BabelSelectHeroPanel::OnUpdate() {
   const int col = HeroPanel::GetShowCol(m_herolist.get(), default_col);
-  if (col == default_col) return;
+  // The grid's height settles with the first layouts, and changes with the screen.
+  if (col == default_col && RowsThatFill() == m_rows) return;
   default_col = col;
   updateview();
 }

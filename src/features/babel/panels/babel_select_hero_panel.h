@@ -49,8 +49,12 @@ class BabelSelectHeroPanel : public MyPanel2 {
   float AddedHp(const HeroInfo& info) const;
   int ChosenCount() const;
   int OwnedCount() const;
+  /// The rows whose cards, empty or not, reach the grid's foot: five at the least.
+  int RowsThatFill() const;
 
+  Node<SceneObject> m_grid{this, "herocontent"};
   Node<List> m_herolist{this, "herolist"};
+  int m_rows = default_row;
   Ref<entity::BabelBase> m_curbabelInfo;
   int32_t m_selecttype = 0;  ///< The colour tab; 0 for all.
   Array<Ref<HeroInfo>> m_heroDatalist;
