@@ -47,8 +47,6 @@ constexpr int kEventCampaignMode = 2;
 
 bool IsOpen() { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_EVENT); }
 
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
-
 }  // namespace
 
 void EventModel::OnAppInit() {
@@ -158,11 +156,11 @@ Ref<EventDetail> EventModel::GetEventInfo(int eventid) const {
 
 bool EventModel::CanEnter() const {
   return IsOpen() && event_data && event_data->timeout > 0 && !event_data->events.empty() &&
-         event_data->timeout - Now() > 0;
+         event_data->timeout - TimeUtils::GetServerTimeSec() > 0;
 }
 
 bool EventModel::CanRollEvent() const {
-  return IsOpen() && event_data && (event_data->timeout < 1 || event_data->timeout - Now() < 1);
+  return IsOpen() && event_data && (event_data->timeout < 1 || event_data->timeout - TimeUtils::GetServerTimeSec() < 1);
 }
 
 int EventModel::GetRedflagTollgateNum() const {

@@ -27,7 +27,7 @@ ActivityPanel::ActivityPanel() : MyPanel2(Dialog("activity_panel", {.closes_on =
 void ActivityPanel::OnInitComp(const std::string& id) {
   if (id != "menulist") return;
   SetFuncOpen("menulist/sign", OpenFuncDefs::ID_DAILY_SIGN);
-  FindChild<ToggleGroup>("menulist")->SelectItemById(_page);
+  _menu->SelectItemById(_page);
 }
 
 void ActivityPanel::ModifyFlags(const FlagList& flags) {

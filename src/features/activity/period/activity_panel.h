@@ -6,6 +6,7 @@ namespace dravik {
 
 class DaySignLogic;
 class MoneyBarLogic;
+class ToggleGroup;
 
 /// The activity window: its pages on the left, the daily sign-in and the equipment exchange, and the gold above. Its
 /// red dots light the main screen's activity button.
@@ -28,6 +29,7 @@ class ActivityPanel : public MyPanel2 {
 
   Ref<DaySignLogic> m_sign;
   Ref<MoneyBarLogic> _moneybar;
+  Node<ToggleGroup> _menu{this, "menulist"};
   std::string _page{SIGN};
 };
 

@@ -292,7 +292,7 @@ PeriodActivityYuRePanel::PeriodActivityYuRePanel(int active_id, int style_id, in
       ActiveID(active_id),
       StartTime(start_time) {}
 
-void PeriodActivityYuRePanel::OnShow() { StartTask("text_time", UpdateTime()); }
+void PeriodActivityYuRePanel::OnRefresh() { StartTask("text_time", UpdateTime()); }
 
 Routine PeriodActivityYuRePanel::UpdateTime() {
   co_yield Task::Call(Countdown::Run(_left_time, StartTime, Countdown::InText("period_act_open_time2")));

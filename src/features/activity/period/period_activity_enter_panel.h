@@ -65,7 +65,7 @@ class PeriodActivityYuRePanel : public MyPanel2 {
   const int StartTime;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override { Hide(); }
   Routine UpdateTime();
 
