@@ -50,8 +50,8 @@ void DaxueUpgradePanel::updateview() {
   const Ref<entity::BuildingsUpgrade> next = UpgradeRow(level + 1);
   // At the top there is no next level to show: the current one stands alone, without the upgrade.
   const bool top = !next;
-  SetText("bg/title", top ? Lang::GetString("daxue_upgrade_title_top", level)
-                          : Lang::GetString("daxue_upgrade_title", level, level + 1));
+  mygui_ext::SetText(_title.get(), top ? Lang::GetString("daxue_upgrade_title_top", level)
+                                       : Lang::GetString("daxue_upgrade_title", level, level + 1));
   const Ref<entity::BuildingsUpgrade> shown = top ? current : next;
   const bool figures = shown && shown->res_id_list.size() >= 2;
   SetActive("info/hero_info", figures);
@@ -75,8 +75,8 @@ void DaxueUpgradePanel::updateview() {
     SetText("info/text_course", Lang::GetString("daxue_upgrade_course", next->course_volume - current->course_volume));
   }
   SetActive("time_info", !top);
-  SetActive("btn_upgrade", !top);
-  SetActive("situation", false);
+  _upgrade->SetActive(!top);
+  _situation->SetActive(false);
   if (top) return;
   SetText("times", PluginMM::mainCity->GetUpgradeTimeStr(Buildinfo).value_or(""));
   MainCityModel& town = *PluginMM::mainCity->model;
@@ -87,8 +87,8 @@ void DaxueUpgradePanel::updateview() {
             Format(short_of_iron ? "#570<color=red1>{0}</color>" : "#570<color=white2>{0}</color>", cost->cost_iron));
   }
   const bool capped = level >= town.McityLevel;
-  SetActive("situation", capped);
-  if (capped) SetText("situation", Lang::GetString("mcity_level_limit", level + 1));
+  _situation->SetActive(capped);
+  if (capped) mygui_ext::SetText(_situation.get(), Lang::GetString("mcity_level_limit", level + 1));
 }
 
 void DaxueUpgradePanel::Upgrade() { CityBuildingUpgradePanel::Upgrade(Buildinfo, Ref<MyPanel2>(this)); }

@@ -22,6 +22,10 @@ class DaxueUpgradePanel : public MyPanel2 {
   void Upgrade();
   /// The next level's figures, recipe and courses, the time and the iron; at the top, the level alone.
   void updateview();
+
+  Node<SceneObject> _title{this, "bg/title"};
+  Node<SceneObject> _upgrade{this, "btn_upgrade"};
+  Node<SceneObject> _situation{this, "situation"};
 };
 
 /// A research of a hero recipe claimed.
