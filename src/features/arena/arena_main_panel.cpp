@@ -43,7 +43,6 @@ constexpr int32_t kShownLevelEffect = ParticalDef::ID_ARENA_MAIN_ICON;
 constexpr int32_t kArenaBase = 8;
 constexpr std::string_view kEditFlag = "ArenaMainPanel/team_info/btn_edit";
 constexpr std::string_view kLadder = "scroll_rect_arena";
-constexpr std::string_view kLevels = "arena_info/scroll_rect_arena/content";
 
 ArenaModel& MainArena() { return *PluginMM::arena->model; }
 
@@ -89,14 +88,14 @@ void ArenaMainPanel::UpdateUI() {
   // The shared list is sorted in place, as the other arena windows expect it; the ladder walks it by id.
   DB::ArenaLevelList.Sort([](const auto& a, const auto& b) { return a->id < b->id; });
   _levels = Array<Ref<entity::ArenaLevel>>(DB::ArenaLevelList);
-  FindChild<List>(kLevels)->UpdateItems(_levels, {this, &ArenaMainPanel::UpdateLevel});
+  _ladder->UpdateItems(_levels, {this, &ArenaMainPanel::UpdateLevel});
   const auto& arena = MainArena().arena_info->arena;
   _own = _levels.FindIndex([&](const auto& row) { return row->id == arena->arena_level; });
   if (_own < 0) {
     return Log::LogError(Format("id {0} level {1} not exist", *arena->id, *arena->arena_level));
   }
   _current = _own;
-  FindChild<List>(kLevels)->MoveToItem(Value(_levels[_own]), true, false);
+  _ladder->MoveToItem(Value(_levels[_own]), true, false);
   UpdateProgressBar(_levels[_own]);
   UpdateTaskInfo();
   UpdateHarbor();
@@ -125,24 +124,25 @@ void ArenaMainPanel::ShowLevel(int index) {
   if (index < 0 || index >= _levels.size()) return;
   _current = index;
   UpdateProgressBar(_levels[index]);
-  FindChild<List>(kLevels)->MoveToItem(Value(_levels[index]), true, true);
+  _ladder->MoveToItem(Value(_levels[index]), true, true);
 }
 
 void ArenaMainPanel::OnScrollStart(const std::string& id) {
   if (id != kLadder) return;
-  for (const Ref<SceneObject>& item : FindChild(kLevels)->Children()) BaseMM::partical->ClearEffect(item->transform());
+  for (const Ref<SceneObject>& item : _ladder->sceneObject()->Children())
+    BaseMM::partical->ClearEffect(item->transform());
 }
 
 void ArenaMainPanel::OnScrollStop(const std::string& id) {
   if (id != kLadder || _levels.empty()) return;
-  const Weak<RectTransform> nearest = FindChild<ScrollRect>(Format("arena_info/{0}", kLadder))->GetNearestSnapItem();
+  const Weak<RectTransform> nearest = _ladder_view->GetNearestSnapItem();
   const Ref<entity::ArenaLevel> shown = nearest ? mygui_ext::GetData(nearest).As<entity::ArenaLevel>() : nullptr;
   const int index = shown ? _levels.IndexOf(shown) : -1;
   if (index < 0) return;
   _current = index;
   UpdateProgressBar(shown);
-  FindChild<List>(kLevels)->MoveToItem(Value(shown), true, true);
-  for (const Ref<SceneObject>& item : FindChild(kLevels)->Children()) {
+  _ladder->MoveToItem(Value(shown), true, true);
+  for (const Ref<SceneObject>& item : _ladder->sceneObject()->Children()) {
     const Ref<entity::ArenaLevel> row = mygui_ext::GetData(item).As<entity::ArenaLevel>();
     if (row && row->id == shown->id) BaseMM::partical->PlayLoopEffect(kShownLevelEffect, item->transform());
   }
@@ -166,8 +166,7 @@ void ArenaMainPanel::UpdateArenaZhenrong() {
   const Ref<ZhenRongDetail> defence =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
   if (!defence) return;
-  FindChild<List>("team_info/teamcontent/teamlist")
-      ->UpdateItems(defence->heroList, {this, &ArenaMainPanel::UpdateHeros});
+  _team->UpdateItems(defence->heroList, {this, &ArenaMainPanel::UpdateHeros});
   if (ZhenrongUtils::HaveBetterHero(defence->heroList, 0, nullptr)) {
     UILogic::AddFlag(kEditFlag, -10, -10);
   } else {

@@ -6,6 +6,7 @@ namespace dravik {
 
 class List;
 class MoneyBarLogic;
+class ScrollRect;
 class SceneObject;
 class ZhenRongDetail;
 struct ZhenRongHeroInfo;
@@ -51,6 +52,9 @@ class ArenaMainPanel : public MyPanel2 {
   Array<Ref<entity::ArenaLevel>> _levels;
   int _current = -1;
   int _own = -1;
+  Node<ScrollRect> _ladder_view{this, "arena_info/scroll_rect_arena"};
+  Node<List> _ladder{this, "arena_info/scroll_rect_arena/content"};
+  Node<List> _team{this, "team_info/teamcontent/teamlist"};
 };
 
 }  // namespace dravik

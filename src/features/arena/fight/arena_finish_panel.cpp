@@ -30,8 +30,6 @@ constexpr int32_t kLoseEffect = 404264;
 constexpr int32_t kScoreEffect = 404416;
 constexpr float kEffectSeconds = 3;
 constexpr int kRevealPauseMs = 300;
-constexpr std::string_view kRefight = "bg_bottom/btn_group/btn_fight_again";
-constexpr std::string_view kRewards = "reward/win/rewards/list";
 constexpr int32_t kRewardsInView = 8;
 
 ArenaModel& Arena() { return *PluginMM::arena->model; }
@@ -70,7 +68,7 @@ void ArenaFinishPanel::UpdateUI() {
   const bool won = finish->end_type == kWin;
   SetActive("title_win", won);
   SetActive("title_lose", !won);
-  PluginMM::arena->UpdateArenaIcon(FindChild("season/level"), finish->old_dt->arena_level, true);
+  PluginMM::arena->UpdateArenaIcon(_badge, finish->old_dt->arena_level, true);
   SetActive("season/process_bar", false);
   SetText("season_info/content/season/jifen_info/Text", "");
   SetActive("season_info/content/season/jifen_info", false);
@@ -81,12 +79,12 @@ void ArenaFinishPanel::UpdateUI() {
 
   const Ref<PackArena::Refight>& refight = finish->refight;
   const int32_t total = refight ? refight->fight_total_times.value_or(0) : 0;
-  SetActive(kRefight, !won && total != 0);
+  _refight->SetActive(!won && total != 0);
   if (!won && total != 0) {
     const bool both = refight->refight_times && refight->fight_total_times;
     const std::string left = both ? ToText(*refight->fight_total_times - *refight->refight_times) : "";
-    SetText(Format("{0}/Text", kRefight), Lang::GetString("arena_result_btn_refight", left, total));
-    rect_ext::SetGrayAll(FindChild(kRefight), refight->refight_times == refight->fight_total_times);
+    mygui_ext::SetText(_refight.get(), "Text", Lang::GetString("arena_result_btn_refight", left, total));
+    rect_ext::SetGrayAll(_refight.get(), refight->refight_times == refight->fight_total_times);
   }
   StartTask("_UpdatePanel", _UpdatePanel());
 }
@@ -105,7 +103,7 @@ void ArenaFinishPanel::UpdateReward() {
       items.push_back(item);
     }
   }
-  FindChild<List>(kRewards)->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+  _rewards->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     // Hidden until the reveal shows it.
     const Weak<SceneObject> box = mygui_ext::FindChild(cell, "itembox");
     TollgateUtils::UpdateEquipItemV3(box, item);
@@ -143,7 +141,7 @@ Routine ArenaFinishPanel::_UpdatePanel() {
                                    FindChild(won ? "title_win" : "title_lose")->transform(), {}, kEffectSeconds);
   co_yield kRevealPauseMs;
   // The rewards appear one after another; a loss has none to reveal.
-  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>(kRewards), true, kRewardsInView));
+  co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards, true, kRewardsInView));
   co_yield kRevealPauseMs;
   co_yield Task::Call(_PlayScoreUp());
 }

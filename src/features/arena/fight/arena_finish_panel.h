@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 namespace entity {
 struct EquipItem;
 }
@@ -30,6 +32,10 @@ class ArenaFinishPanel : public MyPanel2 {
   void Exit();
   Routine _UpdatePanel();
   Routine _PlayScoreUp();
+
+  Node<SceneObject> _badge{this, "season/level"};
+  Node<SceneObject> _refight{this, "bg_bottom/btn_group/btn_fight_again"};
+  Node<List> _rewards{this, "reward/win/rewards/list"};
 };
 
 }  // namespace dravik

@@ -136,19 +136,21 @@ Ref<ArenaVsPanel> ArenaVsPanel::ShowVsPanel(const Ref<ArenaEnemy>& enemy, const 
   return ShowNew<ArenaVsPanel>(enemy, fanji, isrefight);
 }
 
-void ArenaVsPanel::OnShow() {
-  _page_status = kShown;
+void ArenaVsPanel::OnShow() { _page_status = kShown; }
+
+void ArenaVsPanel::OnRefresh() {
+  // The versus page comes in with its motion when it is the first page drawn.
   if (_enemy_data) {
-    UpdateArenaVs(true);
+    UpdateArenaVs(_page_status == kShown);
   } else {
     UpdateArenaSelect();
   }
   const Ref<PackCounters::counter> tickets = Tickets();
   if (!tickets) return;
-  SetActive(kTicketTime, false);
+  _ticket_time->SetActive(false);
   if (tickets->update_sec && VsNow() < *tickets->update_sec) {
-    SetActive(kTicketTime, true);
-    StartTask("UpdateArenaUpdate", _UpdateArenaUpdate(FindChild(kTicketTime)));
+    _ticket_time->SetActive(true);
+    StartTask("UpdateArenaUpdate", _UpdateArenaUpdate(_ticket_time));
   }
 }
 
@@ -176,7 +178,7 @@ void ArenaVsPanel::UpdateArenaSelect() {
   SetActive("btnlist/btn_change", true);
   FindChild<ScrollRect>(kSelectView)->set_enabled(true);
   FindChild<HorizontalOrVerticalLayoutGroup>(kRows)->set_enabled(true);
-  const Weak<List> rows = FindChild<List>(kRows);
+  const Weak<List> rows = _rows;
   rows->RemoveAllItems();
   rows->UpdateItems(*info->enemies, {this, &ArenaVsPanel::UpdateEnemyList});
   rows->MoveToFirst(false);
@@ -268,7 +270,7 @@ void ArenaVsPanel::MarkSelectedRows() {
 }
 
 void ArenaVsPanel::SelectRow(int32_t enemy_id, bool scroll) {
-  const Weak<List> rows = FindChild<List>(kRows);
+  const Weak<List> rows = _rows;
   const auto& enemies = *VsArena().arena_info->enemies;
   const auto enemy = enemies.Find([&](const auto& e) { return e->id == enemy_id; });
   if (!enemy) return;
@@ -398,7 +400,7 @@ void ArenaVsPanel::ChooseEnemy() {
     return;
   }
   if (UsesLeft(Tickets()) == 0) return OfferTickets();
-  const Weak<List> rows = FindChild<List>(kRows);
+  const Weak<List> rows = _rows;
   const Ref<ArenaEnemy> chosen = rows->GetFirstSelectedData().As<ArenaEnemy>();
   if (!chosen) return;
   _enemy_data = chosen;

@@ -42,6 +42,8 @@ class ArenaVsPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  /// The page of the opening: the chosen opponent's versus, or the select page, and the tickets' time.
+  void OnRefresh() override;
   void OnHide() override;
   /// An own place shows its hero, or opens the attack's editor where it is empty.
   void TapPlace(const Ref<ZhenRongHeroInfo>& place);
@@ -95,6 +97,8 @@ class ArenaVsPanel : public MyPanel2 {
   Array<Ref<ZhenRongDetail>> _teams;
   Ref<MoneyBarLogic> _money_bar;
   int _page_status = kShown;
+  Node<List> _rows{this, "state_select/content"};
+  Node<SceneObject> _ticket_time{this, "btnlist/ticket/times"};
 };
 
 }  // namespace dravik

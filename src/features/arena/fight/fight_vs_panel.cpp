@@ -36,10 +36,7 @@ namespace {
 constexpr int32_t kFightMoneyMask = 3;  // Gold and silver.
 constexpr int32_t kFightVersusEffect = 404073;
 constexpr int kFightPositions = 5;
-constexpr std::string_view kTop = "state_vs/self/topinfo";
 constexpr std::string_view kStripView = "state_vs/self/teamcontent";
-constexpr std::string_view kStrip = "state_vs/self/teamcontent/teamlist";
-constexpr std::string_view kFightTabs = "state_vs/self/zhenrong_info/zhenrong_selecttab";
 
 }  // namespace
 
@@ -56,7 +53,9 @@ Ref<FightVsPanel> FightVsPanel::ShowVsPanel(const Ref<ZhenRongDetail>& defence_d
   return ShowNew<FightVsPanel>(defence_detail, wanfa_id);
 }
 
-void FightVsPanel::OnShow() {
+// No event redraws it: the versus motion comes with the drawing that follows the showing, and the line-up editor's
+// answers redraw it by UpdateVsZhenrong without the motion.
+void FightVsPanel::OnRefresh() {
   UpdateArenaVs(true);
   if (wanfa_id == WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE) {
     SetText("state_vs/other/Text", Lang::GetString("commonplayer_wanfa_title2"));
@@ -73,9 +72,9 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
   _cur_zhenrong =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
   const int current = _cur_zhenrong ? _teams.FindIndex([&](const auto& t) { return t->id == _cur_zhenrong->id; }) : -1;
-  LineupCarousel::FillTabs(FindChild<List>(kFightTabs), _teams, current);
+  LineupCarousel::FillTabs(_tabs.get(), _teams, current);
 
-  const Weak<SceneObject> top = FindChild(kTop);
+  const Weak<SceneObject> top = _top;
   if (PluginMM::gang->HasGang()) {
     mygui_ext::SetTextAndActive(top, "gang_name", PluginMM::gang->model->gang_info->gang_info->title.value_or(""));
   } else {
@@ -89,7 +88,7 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
   const auto& arena = PluginMM::arena->model->arena_info;
   mygui_ext::SetText(top, "arena_points/text_points", arena && arena->arena ? ToText(*arena->arena->score) : "");
 
-  FindChild<List>(kStrip)->UpdateItems(_teams, {this, &FightVsPanel::UpdateZhenrong});
+  _strip.get()->UpdateItems(_teams, {this, &FightVsPanel::UpdateZhenrong});
   MoveStrip(current, false);
   if (defence_detail) {
     FindChild<List>("state_vs/other/teamcontent/teamlist")
@@ -105,8 +104,8 @@ void FightVsPanel::UpdateArenaVs(bool need_anim) {
 
 void FightVsPanel::UpdatePower() {
   const int32_t power = _cur_zhenrong ? _cur_zhenrong->fight_capacity : 0;
-  SetActive(std::string(kTop) + "/power", power != 0);
-  if (power != 0) SetText(std::string(kTop) + "/power/Text", power);
+  mygui_ext::SetActive(_top.get(), "power", power != 0);
+  if (power != 0) mygui_ext::SetText(_top.get(), "power/Text", power);
 }
 
 void FightVsPanel::UpdateZhenrong(Weak<SceneObject> item, Ref<ZhenRongDetail> data) {
@@ -131,11 +130,11 @@ void FightVsPanel::UpdateHeroList(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> 
 
 void FightVsPanel::MoveStrip(int index, bool animate) {
   if (index < 0 || index >= _teams.size()) return;
-  FindChild<ScrollRect>(kStripView)->MoveToTarget(FindChild<List>(kStrip)->GetItem(index), true, animate);
+  FindChild<ScrollRect>(kStripView)->MoveToTarget(_strip.get()->GetItem(index), true, animate);
 }
 
 void FightVsPanel::UpdateZhenrongChange() {
-  const Ref<ZhenRongDetail> team = FindChild<List>(kFightTabs)->GetFirstSelectedData().As<ZhenRongDetail>();
+  const Ref<ZhenRongDetail> team = _tabs.get()->GetFirstSelectedData().As<ZhenRongDetail>();
   if (!team) return;
   _cur_zhenrong = team;
   MoveStrip(_teams.IndexOf(team), true);
@@ -158,16 +157,18 @@ void FightVsPanel::OnChange(const std::string& id) {
   FindChild<List>("state_select/content")->MoveToFirstSelectedItem(true, true);
 }
 
-void FightVsPanel::OnDrag(const std::string& /*id*/) { LineupCarousel::DragStrip(FindChild(kStrip), _cur_event_data); }
+void FightVsPanel::OnDrag(const std::string& /*id*/) {
+  LineupCarousel::DragStrip(_strip->sceneObject(), _cur_event_data);
+}
 
 void FightVsPanel::OnEndDrag(const std::string& id) {
   if (!id.starts_with("item teamitem")) return;
   const Optional<int> swiped =
-      LineupCarousel::SwipedIndexOf(FindChild<List>(kStrip), _teams, SenderData<ZhenRongDetail>(), _cur_event_data);
+      LineupCarousel::SwipedIndexOf(_strip.get(), _teams, SenderData<ZhenRongDetail>(), _cur_event_data);
   if (!swiped) return;
   const int chosen = *swiped;
   MoveStrip(chosen, true);
-  LineupCarousel::LightTab(FindChild<List>(kFightTabs), chosen);
+  LineupCarousel::LightTab(_tabs.get(), chosen);
   _cur_zhenrong = _teams[chosen];
   UpdatePower();
 }

@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 class MoneyBarLogic;
 class SceneObject;
 class ZhenRongDetail;
@@ -25,7 +26,7 @@ class FightVsPanel : public MyPanel2 {
   void UpdateVsZhenrong() { UpdateArenaVs(false); }
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnChange(const std::string& id) override;
   void OnDrag(const std::string& id) override;
   void OnEndDrag(const std::string& id) override;
@@ -41,6 +42,9 @@ class FightVsPanel : public MyPanel2 {
   Ref<ZhenRongDetail> _cur_zhenrong;
   Array<Ref<ZhenRongDetail>> _teams;
   Ref<MoneyBarLogic> _money_bar;
+  Node<SceneObject> _top{this, "state_vs/self/topinfo"};
+  Node<List> _strip{this, "state_vs/self/teamcontent/teamlist"};
+  Node<List> _tabs{this, "state_vs/self/zhenrong_info/zhenrong_selecttab"};
 };
 
 }  // namespace dravik

@@ -18,7 +18,6 @@ constexpr int32_t kJichengCarryOverNotice = 1;
 constexpr int kOfferDelayMs = 2000;
 constexpr int kLevelPauseMs = 500;
 constexpr float kClimbSeconds = 1.0F;
-constexpr std::string_view kBar = "season/process_bar";
 
 MsgNoticeModel& Notices() { return *PluginMM::msgnotice->model; }
 
@@ -54,24 +53,22 @@ void ArenaJichengPanel::OnShow() {
     endlevel = param(2);
     endscore = param(3);
   }
-  UpdateUI();
 }
 
-void ArenaJichengPanel::UpdateUI() {
+void ArenaJichengPanel::OnRefresh() {
   DrawStanding(startlevel, startscore);
   for (const char* button : {"btn_jicheng", "btn_ok", "btn_continue"}) SetActive(button, false);
   StartTask("DelayShowJichegn", _DelayShowJicheng());
 }
 
 void ArenaJichengPanel::DrawStanding(int32_t level, int32_t score) {
-  PluginMM::arena->UpdateArenaIcon(FindChild("season/level"), level, true);
+  PluginMM::arena->UpdateArenaIcon(_badge, level, true);
   const Ref<entity::ArenaLevel> row = DB::ArenaLevelMap.Find(level);
   if (!row) return;
   const int32_t within = score - row->min;
   const int32_t span = SpanOf(*row);
-  SetText(Format("{0}/percent", kBar), Format("{0}/{1}", within, span));
-  FindChild<ClipSlider>(Format("{0}/slider_bar", kBar))
-      ->SetValue(static_cast<float>(within) / static_cast<float>(span));
+  mygui_ext::SetText(_percent.get(), Format("{0}/{1}", within, span));
+  _slider->SetValue(static_cast<float>(within) / static_cast<float>(span));
 }
 
 Routine ArenaJichengPanel::_DelayShowJicheng() {
@@ -101,7 +98,7 @@ Routine ArenaJichengPanel::_StartJicheng() {
     if (row->id < endlevel) {
       co_yield Task::Call(_ChangeScore(0, span, span));
       PlayAnim("season");
-      PluginMM::arena->UpdateArenaIcon(FindChild("season/level"), row, true);
+      PluginMM::arena->UpdateArenaIcon(_badge, row, true);
       co_yield kLevelPauseMs;
     } else {
       co_yield Task::Call(_ChangeScore(0, endscore - row->min, span));
@@ -114,8 +111,8 @@ Routine ArenaJichengPanel::_StartJicheng() {
 
 Routine ArenaJichengPanel::_ChangeScore(int32_t startnum, int32_t endnum, int32_t bound) {
   const auto draw = [&](float value) {
-    SetText(Format("{0}/percent", kBar), Format("{0}/{1}", static_cast<int32_t>(value), bound));
-    FindChild<ClipSlider>(Format("{0}/slider_bar", kBar))->SetValue(value / static_cast<float>(bound));
+    mygui_ext::SetText(_percent.get(), Format("{0}/{1}", static_cast<int32_t>(value), bound));
+    _slider->SetValue(value / static_cast<float>(bound));
   };
   if (startnum == endnum) {
     draw(static_cast<float>(startnum));

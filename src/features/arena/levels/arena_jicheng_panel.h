@@ -16,8 +16,10 @@ class ArenaJichengPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// Reads the carry-over from its notice and acknowledges it, once a showing.
   void OnShow() override;
-  void UpdateUI();
+  /// The standing the notice starts from, and the offer of the climb after a pause.
+  void OnRefresh() override;
   /// The read notice leaves the queue once the server confirms it.
   void HandleRecvNoticeRead(int32_t id);
   void StartClimb();
@@ -34,6 +36,9 @@ class ArenaJichengPanel : public MyPanel2 {
   int32_t startscore = 0;
   int32_t endlevel = 0;
   int32_t endscore = 0;
+  Node<SceneObject> _badge{this, "season/level"};
+  Node<SceneObject> _percent{this, "season/process_bar/percent"};
+  Node<ClipSlider> _slider{this, "season/process_bar/slider_bar"};
 };
 
 }  // namespace dravik

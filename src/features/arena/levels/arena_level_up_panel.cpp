@@ -29,7 +29,7 @@ void ArenaLevelUpPanel::OnRefresh() {
   if (!level) return;
   const int32_t score = PluginMM::arena->model->arena_info->arena->score;
   const int32_t span = level->max - level->min + 1;
-  const Weak<SceneObject> season = FindChild("season");
+  const Weak<SceneObject> season = _season;
   PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(season, "level"), level, true);
   mygui_ext::FindChild<ClipSlider>(season, "process_bar/slider_bar")
       ->SetValues(0, span > 0 ? static_cast<float>(score - level->min) / static_cast<float>(span) : 0.F);

@@ -21,6 +21,8 @@ class ArenaLevelUpPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void HandleRecvTargetInfo(Ref<PackArena::ArenaEnemy> enemy);
+
+  Node<SceneObject> _season{this, "season"};
 };
 
 }  // namespace dravik

@@ -47,8 +47,6 @@ constexpr std::string_view kCollect = "btn_collect";
 
 ArenaModel& ArenaOfRecords() { return *PluginMM::arena->model; }
 
-int32_t Now() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
-
 int32_t OwnArenaId() {
   const auto& info = ArenaOfRecords().arena_info;
   return info && info->arena ? *info->arena->id : 0;
@@ -74,8 +72,6 @@ Ref<ArenaRecordPanel> ArenaRecordPanel::ShowPanel(Detail building_info) {
   return ShowOne<ArenaRecordPanel>(std::move(building_info));
 }
 
-void ArenaRecordPanel::OnInit() { _res_icon = FindChild("gold_process_bar/icon"); }
-
 void ArenaRecordPanel::OnShow() {
   ArenaOfRecords().SendC2M_ARENA_GET_PK_LOG(0);
   StartTask("RepeatUpdate", _RepeatUpdate());
@@ -94,8 +90,7 @@ void ArenaRecordPanel::OnRefresh() {
   const bool listed = log && log->pk_logs && !log->pk_logs->empty() && ArenaOfRecords().arena_info;
   SetActive("record", listed);
   if (listed) {
-    FindChild<List>("record/scroll/list")
-        ->UpdateItems(*log->pk_logs, Unowned([](Weak<SceneObject> item, Ref<ArenaPkLog> data) {
+    _records->UpdateItems(*log->pk_logs, Unowned([](Weak<SceneObject> item, Ref<ArenaPkLog> data) {
       TollgateUtils::UpdateLogList(item, data);
     }));
   }
@@ -130,7 +125,7 @@ std::string ArenaRecordPanel::LossesText() const {
 void ArenaRecordPanel::UpdateTowerInfo() {
   if (!_building_info || !_building_info->data_watch_tower) return;
   const auto& tower = _building_info->data_watch_tower;
-  const Weak<SceneObject> content = FindChild("content");
+  const Weak<SceneObject> content = _content;
   if (_building_info->buildings_base_id.value_or(0) == kSilverTower) {
     const Weak<SceneObject> rune = mygui_ext::FindChild(content, "rune/fuwen_info");
     mygui_ext::SetText(rune, "Text2",
@@ -162,7 +157,7 @@ void ArenaRecordPanel::UpdateTowerInfo() {
   mygui_ext::SetActive(port, "info/text2", attacked);
   if (attacked)
     mygui_ext::SetText(port, "info/text2", Format(Lang::GetString("arena_record_attacked_tip1"), LossesText()));
-  if (Now() < tower->cd_time) {
+  if (TimeUtils::GetServerTimeSec() < tower->cd_time) {
     StartCoolDown();
   } else {
     _incd = false;
@@ -191,9 +186,14 @@ Routine ArenaRecordPanel::_CdTimeDown() {
   const Weak<SceneObject> button = FindChild(kCollect);
   rect_ext::SetGrayAll(button, true, true, false);
   int32_t shown = -1;
-  while (_building_info && _building_info->data_watch_tower && Now() < _building_info->data_watch_tower->cd_time) {
+  // By hand, not by Countdown::Follow: the button frees itself as its end's second begins, without the zero a countdown
+  // writes first.
+  while (_building_info && _building_info->data_watch_tower &&
+         TimeUtils::GetServerTimeSec() < _building_info->data_watch_tower->cd_time) {
     // Written when its second changes, so that the steps between allocate nothing.
-    if (const int32_t left = _building_info->data_watch_tower->cd_time - Now(); left != shown) {
+    if (const auto left =
+            static_cast<int32_t>(_building_info->data_watch_tower->cd_time - TimeUtils::GetServerTimeSec());
+        left != shown) {
       shown = left;
       SetText("btn_collect/Text", TimeFormatter::Format_Time_By_Seconds(left, left > 3600));
     }
@@ -213,7 +213,8 @@ bool ArenaRecordPanel::Concerns(const Detail& data) const {
 void ArenaRecordPanel::HandleBuildinfoUpdate(Detail data) {
   if (!Concerns(data)) return;
   _building_info = data;
-  if (data && data->data_watch_tower && Now() < data->data_watch_tower->cd_time) StartCoolDown();
+  if (data && data->data_watch_tower && TimeUtils::GetServerTimeSec() < data->data_watch_tower->cd_time)
+    StartCoolDown();
 }
 
 void ArenaRecordPanel::OnBuildInfoUpdate(Detail info) {

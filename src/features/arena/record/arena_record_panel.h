@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 class MoneyBarLogic;
 class SceneObject;
 namespace PackArena {
@@ -32,7 +33,6 @@ class ArenaRecordPanel : public MyPanel2 {
   std::string LossesText() const;
 
  private:
-  void OnInit() override;
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
@@ -55,7 +55,9 @@ class ArenaRecordPanel : public MyPanel2 {
 
   Ref<MoneyBarLogic> _money_bar;
   Ref<PackBuildings::BuildingsPositionDetail> _building_info;
-  Weak<SceneObject> _res_icon;
+  Node<SceneObject> _res_icon{this, "gold_process_bar/icon"};
+  Node<SceneObject> _content{this, "content"};
+  Node<List> _records{this, "record/scroll/list"};
   bool _incd = false;
   int32_t _log_id = 0;
 };
