@@ -74,7 +74,7 @@ BabelPanel::BabelPanel() : MyPanel2(Dialog("douman_panel", {.closes_on = {CompId
   ClickOn("select_effect", &BabelPanel::HideEffects);
   ClickOnData(&BabelPanel::TapFloor);
   ClickOnData(&BabelPanel::TapRestore);
-  RefreshOn(Tower().DataUpdate, &BabelPanel::Ondataupdate);
+  RefreshOn(Tower().DataUpdate);
   RefreshOn(Tower().OnNextUpdate, &BabelPanel::onNextUpdate);
 }
 
@@ -82,15 +82,12 @@ void BabelPanel::OnShow() {
   Tower().checkResetAward();
   m_sendrefresh = false;
   m_selectEffectGo->SetActive(false);
-  updateview();
-  ShowEffectList(showeffect);
-  showeffect = false;
 }
 
-void BabelPanel::Ondataupdate() {
+// A reward floor's offers show only in the drawing that follows an opening that asked for them.
+void BabelPanel::OnRefresh() {
   updateview();
-  ShowEffectList(false);
-  showeffect = false;
+  ShowEffectList(std::exchange(showeffect, false));
 }
 
 void BabelPanel::onNextUpdate() { StartTask("nextstage", nextstage()); }
@@ -155,7 +152,7 @@ void BabelPanel::updateview() {
   SetActive("btn_toplist", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_PAIHANGBANG));
   const Ref<entity::BabelBase> current = DB::BabelBaseMap.Find(babel->level);
   m_maxLevel = !current;
-  const Weak<SceneObject> arrow = FindChild("up_arrow");
+  const Weak<SceneObject> arrow = _arrow;
   arrow->SetActive(false);
   BaseMM::partical->ClearEffect(arrow->transform());
   SetActive("stage_max", false);

@@ -26,11 +26,12 @@ class BabelPanel : public MyPanel2 {
   void Enter();
 
  private:
+  /// Asks for the reward of a reset the tower went through, once a showing.
   void OnShow() override;
+  void OnRefresh() override;
   void OnUpdate() override;
   bool OnPressBack() override;
 
-  void Ondataupdate();
   void onNextUpdate();
   /// The group's climb in, during which every tap is ignored.
   bool Climbing();
@@ -56,6 +57,7 @@ class BabelPanel : public MyPanel2 {
 
   Node<List> m_pagelist{this, "content"};
   Node<SceneObject> m_selectEffectGo{this, "select_effect"};
+  Node<SceneObject> _arrow{this, "up_arrow"};
   Ref<entity::BabelBase> m_curbabelInfo;  ///< Null once every floor is cleared.
   Array<Ref<entity::BabelBase>> m_babellist;
   bool m_maxLevel = false;

@@ -36,7 +36,8 @@ BabelResPanel::BabelResPanel(std::string title, std::string tip, int32_t wanfaid
   ClickOnData(&BabelResPanel::ShowRewardTip);
 }
 
-void BabelResPanel::OnShow() {
+// No event redraws it: the reveal of the rewards follows the drawing of the showing.
+void BabelResPanel::OnRefresh() {
   SetTextAndActive("text_info/Text", tip);
   SetTextAndActive("title/Text", title);
   SetActive("btn_list/btn_next", false);

@@ -25,7 +25,7 @@ class BabelResPanel : public MyPanel2 {
   const int32_t wanfaid;  ///< Of the mode that opened it; only the tower's offers the next floor.
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   /// A reward's tip, of the piece itself where the reward is one.
   void ShowRewardTip(const Ref<entity::EquipItem>& item);
   bool OnPressBack() override;

@@ -23,7 +23,8 @@ BabelResetPanel::BabelResetPanel(BabelResetOptions options)
   ClickOn("btn_get", &BabelResetPanel::Get);
 }
 
-void BabelResetPanel::OnShow() {
+// No event redraws it: the reveal of the rewards follows the drawing of the showing.
+void BabelResetPanel::OnRefresh() {
   go_title->set_text(options.title);
   SetText("info/Text", options.desc);
   SetText("info/number", options.num);

@@ -35,7 +35,7 @@ class BabelResetPanel : public MyPanel2 {
   const BabelResetOptions options;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   /// Closed by the player, answers `Callback_Close` unless the button answered; hidden with its stage, answers nothing.
   void OnPlayHide() override;
   void Get();

@@ -21,7 +21,7 @@ BabelRewardPanel::BabelRewardPanel() : MyPanel2(Dialog("douman_reward_panel", {.
 }
 
 void BabelRewardPanel::OnInitComp(const std::string& id) {
-  if (id == "tags") FindChild<ToggleGroup>("tags")->SelectItemById(selectID);
+  if (id == "tags") _tags->SelectItemById(selectID);
 }
 
 BabelRewardLogic::BabelRewardLogic() { ClickOnData<ItemBoxInfo>(&ItemUtils::ShowTipOfBox); }

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class ToggleGroup;
+
 /// The first rewards of the battle floors of the group on show, the highest first, with those already won marked.
 class BabelRewardLogic : public UILogic {
  public:
@@ -31,6 +33,7 @@ class BabelRewardPanel : public MyPanel2 {
 
   Ref<BabelRewardLogic> m_reward;
   Ref<BabelHelpLogic> m_help;
+  Node<ToggleGroup> _tags{this, "tags"};
 };
 
 }  // namespace dravik

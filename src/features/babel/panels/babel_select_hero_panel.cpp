@@ -59,7 +59,7 @@ BabelSelectHeroPanel::BabelSelectHeroPanel(Ref<PackBabel::Restore> restoreinfo)
     : MyPanel2(Dialog("babel_select_panel")), restoreinfo(std::move(restoreinfo)) {
   ClickOn("btn_sure", &BabelSelectHeroPanel::Confirm);
   ClickOnData(&BabelSelectHeroPanel::ChooseOrGiveUp);
-  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &BabelSelectHeroPanel::updateview);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate);
 }
 
 Ref<BabelSelectHeroPanel> BabelSelectHeroPanel::ShowPanel(const Ref<PackBabel::Restore>& restoreinfo) {
@@ -73,10 +73,8 @@ void BabelSelectHeroPanel::HidePanel() {
   if (g_open && g_open->IsShow()) g_open->Hide();
 }
 
-void BabelSelectHeroPanel::OnShow() {
-  updateview();
-  ScrollToTop();
-}
+// A showing starts at the grid's top, as a tab does.
+void BabelSelectHeroPanel::OnShow() { ScrollToTop(); }
 
 void BabelSelectHeroPanel::ScrollToTop() {
   if (const Weak<ScrollRect> content = FindChild<ScrollRect>("herocontent", false, false)) {

@@ -32,6 +32,7 @@ class BabelSelectHeroPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   void OnUpdate() override;
   void OnHold(const std::string& id, bool is_start) override;
   void OnChange(const std::string& id) override;
