@@ -88,8 +88,9 @@ TEST(SandboxContent, APoolsCardsShowLevelsThatTheirQualityReaches) {
   }
 }
 
-// A face belongs to one name: the roster, the story's speakers and the player's own picture never share one, and each
-// figure is drawn as its row says.
+// A face belongs to one name: the roster, the summon pools' cards, the story's speakers and the player's own picture
+// never share one, and each figure is drawn as its row says. The pools' cards of Kael, Nerine, Thorne and Aurelia wore
+// Brann's, Maris's, Rowan's and Solenne's.
 TEST(SandboxContent, EachNameHasAFaceOfItsOwn) {
   constexpr std::array kPlayersOwnFaces = {11101, 11102};
   std::map<int32_t, std::string> name_of_face;
@@ -102,6 +103,8 @@ TEST(SandboxContent, EachNameHasAFaceOfItsOwn) {
     wears(hero->res_id, hero->title);
     EXPECT_TRUE(figures.Any([&](const auto& row) { return row->id == hero->res_id; })) << hero->title;
   }
+  for (const Ref<entity::HeroPoolHeros>& card : SampleRows<entity::HeroPoolHeros>("HeroPoolHeros"))
+    wears(card->res_id, card->title);
   for (const Ref<entity::NpcBase>& speaker : SampleRows<entity::NpcBase>("NpcBase"))
     wears(speaker->res_id, speaker->nick);
   for (const int32_t face : kPlayersOwnFaces) EXPECT_FALSE(name_of_face.contains(face)) << face;
