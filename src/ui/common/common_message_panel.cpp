@@ -21,6 +21,8 @@ CommonMessagePanel::CommonMessagePanel(std::string stylename)
                                              .effect = ShowEffect::CommonMessagePanel,
                                              .background_color = kDeepDim,
                                              .uncheck_show_hide_time = true})) {
+  // The close button answers `Callback_close` alone, which the box's other ways out do not: each button answers its
+  // own, and the back key as `need_invokecancel` says. So the close stays a method and not a hook of every hiding.
   ClickOn(CompId::BTN_EXIT, &CommonMessagePanel::Close);
   ClickOn("btn1", {this, [this] { Answer(1); }});
   ClickOn("btn2", {this, [this] { Answer(2); }});
@@ -36,11 +38,11 @@ void CommonMessagePanel::StartShowPanel() {
   Show();
 }
 
-void CommonMessagePanel::OnShow() {
+void CommonMessagePanel::OnRefresh() {
   UpdatePanel();
   SetActive("content", !intro.empty());
-  FindChild<Text>("content")->set_alignment(intro_align);
-  SetActive("check_info", !dialog_id.empty());
+  _content->set_alignment(intro_align);
+  _remember->SetActive(!dialog_id.empty());
 
   btn1_timeout_txt = CountDownSuffix();
   SetTextAndActive("btn_group/btn1", btn1_title + btn1_timeout_txt);
@@ -102,7 +104,7 @@ void CommonMessagePanel::Answer(int btn_index) {
 
 void CommonMessagePanel::UpdateRemberBtn(int btn_index) {
   if (dialog_id.empty()) return;
-  const bool is_ticked = FindChild("check_info")->GetComponentInChildren<Toggle>()->isOn();
+  const bool is_ticked = _remember->GetComponentInChildren<Toggle>()->isOn();
   DialogFlagDic.Set(dialog_id, is_ticked ? BitOf(btn_index) : 0);
 }
 

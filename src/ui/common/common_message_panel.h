@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class Text;
+
 /// The modal message box. `Show` makes a new one of a `Form` and returns it at once; the callbacks, which may be null,
 /// run when the player answers. The named forms below are `Show` with the usual texts filled in.
 ///
@@ -122,7 +124,7 @@ class CommonMessagePanel : public MyPanel2 {
   Action<> Callback_close;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnUpdate() override;
   /// By "btn_exit", which answers `Callback_close`, unlike the back key.
   void Close();
@@ -141,6 +143,8 @@ class CommonMessagePanel : public MyPanel2 {
   static inline OrderedMap<std::string, int32_t> DialogFlagDic;
 
   std::string btn1_timeout_txt;
+  Node<Text> _content{this, "content"};
+  Node<SceneObject> _remember{this, "check_info"};
 };
 
 }  // namespace dravik

@@ -36,8 +36,8 @@ void ConsumeDialog::StartShowPanel(std::string desc, Action<> fn_ok, std::string
 }
 
 void ConsumeDialog::OnRefresh() {
-  SetText("intro", _intro);
-  FindChild("toggle_item")->Parent()->SetActive(!_dialog_id.empty());
+  mygui_ext::SetText(_intro_text.get(), _intro);
+  _skip->Parent()->SetActive(!_dialog_id.empty());
 }
 
 void ConsumeDialog::OnChange(const std::string& id) {
@@ -84,8 +84,8 @@ Dialog CommonConsumePanel::ShowPanel2(std::string desc, std::string equip_id_res
 
 void CommonConsumePanel::OnRefresh() {
   ConsumeDialog::OnRefresh();
-  SetEquipInfo(FindChild("gold_info"), _first);
-  SetEquipInfo(FindChild("equip_info"), _second);
+  SetEquipInfo(_first_row, _first);
+  SetEquipInfo(_second_row, _second);
 }
 
 void CommonConsumePanel::SetEquipInfo(const Weak<SceneObject>& item, const Row& row) {
@@ -105,7 +105,7 @@ Ref<CommonConsume2Panel> CommonConsume2Panel::ShowPanel(std::string desc, Array<
 
 void CommonConsume2Panel::OnRefresh() {
   ConsumeDialog::OnRefresh();
-  FindChild<List>("arrtir_list")->UpdateItems(_equips, SetEquipInfo);
+  _rows->UpdateItems(_equips, SetEquipInfo);
 }
 
 void CommonConsume2Panel::SetEquipInfo(Weak<SceneObject> item, Ref<ConsumeEquip> equip) {

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// Asks before something is spent. With a dialog id it offers not to ask again: later dialogs of that class and id
 /// confirm at once, and are not shown.
 class ConsumeDialog : public MyPanel2 {
@@ -24,6 +26,8 @@ class ConsumeDialog : public MyPanel2 {
   std::string _dialog_id;
   std::string _intro;
   Action<> _call_back;
+  Node<SceneObject> _intro_text{this, "intro"};
+  Node<SceneObject> _skip{this, "toggle_item"};
 };
 
 /// For one or two things, each with the amount held (left) and the amount that remains (right).
@@ -67,6 +71,8 @@ class CommonConsumePanel : public ConsumeDialog {
 
   Row _first;
   Row _second;
+  Node<SceneObject> _first_row{this, "gold_info"};
+  Node<SceneObject> _second_row{this, "equip_info"};
 };
 
 /// For any number of things.
@@ -94,6 +100,7 @@ class CommonConsume2Panel : public ConsumeDialog {
   static inline Flags DialogFlagDic;
 
   Array<Ref<ConsumeEquip>> _equips;
+  Node<List> _rows{this, "arrtir_list"};
 };
 
 }  // namespace dravik

@@ -12,9 +12,12 @@ double MillisecondsUntil(float time) { return std::max(std::trunc((time - HostCl
 
 }  // namespace
 
+CountDownPanel::CountDownPanel(float expire)
+    : MyPanel2({.tree = "count_down_pane", .mode = ShowMode::Effect}), Expire(expire) {}
+
 Routine CountDownPanel::_CountDown() {
-  const Weak<Image> bar = FindChild<Image>("progress_Bar");
-  const Weak<ArtText> number = FindChild<ArtText>("Text");
+  const Weak<Image> bar = _bar;
+  const Weak<ArtText> number = _seconds;
   float expire = Expire;
   const double total = MillisecondsUntil(expire);
   for (;;) {

@@ -40,6 +40,7 @@ class IconFlyEffectPanel : public MyPanel2, public FlyingIcons {
 
  private:
   void OnInit() override { FindNodes(*this); }
+  /// Opens the pool of idle icons for the flights of this showing; the effect draws nothing from a model.
   void OnShow() override { OpenPool(); }
   void OnHide() override { ClosePool(); }
 };

@@ -36,7 +36,6 @@ void ScreenCoverPanel::Start(float begin, float end, float duration, Action<> ca
 }
 
 void ScreenCoverPanel::OnShow() {
-  _img = FindChild<Graphic>("img");
   _img->set_color(_color);
   UpdateUI();
 }
@@ -102,7 +101,7 @@ Routine FileScenePanel::_showAndHide() {
     if (_callback_waittime == 0) Guarded(_callback);
     PlayHide();
   }});
-  const Weak<Graphic> image = FindChild<Graphic>("img");
+  const Weak<Graphic> image = _img;
   co_yield Task::Call(FadeImage(image, _hideAlpha, _showAlpha, _showtime));
   co_yield RoundToInt(_waittime * 1000);
   co_yield Task::Call(FadeImage(image, _showAlpha, _hideAlpha, _hidetime));

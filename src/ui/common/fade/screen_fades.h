@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class Graphic;
+
 /// A flat colour over the whole screen, which fades between two opacities in scaled seconds. A fade to 0 takes the
 /// cover away; any other leaves it. A new fade or a hide ends a running one without its callback.
 class ScreenCoverPanel : public MyPanel2 {
@@ -25,13 +27,14 @@ class ScreenCoverPanel : public MyPanel2 {
   }
 
  private:
+  /// Starts the fade, the cover's one drawing: it shows nothing from a model.
   void OnShow() override;
   void Start(float begin, float end, float duration, Action<> call_back);
   Routine _FadeIn();
   void Finish();
 
   Color _color;
-  Weak<Graphic> _img;
+  Node<Graphic> _img{this, "img"};
   float _begin = 0;
   float _end = 0;
   float _duration = 0;
@@ -88,6 +91,7 @@ class FileScenePanel : public MyPanel2 {
                 float callback_waittime);
 
  private:
+  /// Starts the flash, which shows nothing from a model.
   void OnShow() override;
   Routine _showAndHide();
 
@@ -98,6 +102,7 @@ class FileScenePanel : public MyPanel2 {
   float _showAlpha = 1;
   float _callback_waittime = 1;
   Action<> _callback;
+  Node<Graphic> _img{this, "img"};
 };
 
 }  // namespace dravik

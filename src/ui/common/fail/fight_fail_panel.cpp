@@ -27,8 +27,6 @@ Ref<FightFailPanel> FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   return ShowOne<FightFailPanel>(last_scene_sort_id);
 }
 
-void FightFailPanel::OnInit() { m_itemlist = FindChild<List>("list"); }
-
 void FightFailPanel::OnRefresh() {
   const std::string scene = std::to_string(last_scene_sortid);
   Array<Ref<entity::StrongWay>> ways;
@@ -37,7 +35,7 @@ void FightFailPanel::OnRefresh() {
     if (!way->notshow_scene_sortid.empty() && Split(way->notshow_scene_sortid, ',').Contains(scene)) continue;
     ways.push_back(way);
   }
-  m_itemlist->UpdateItems(ways, [](Weak<SceneObject> item, Ref<entity::StrongWay> way) {
+  _ways->UpdateItems(ways, [](Weak<SceneObject> item, Ref<entity::StrongWay> way) {
     mygui_ext::SetData(item, way);
     mygui_ext::SetText(item, "title", way->title);
     mygui_ext::SetText(item, "content", way->desc);

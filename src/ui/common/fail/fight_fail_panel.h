@@ -19,12 +19,11 @@ class FightFailPanel : public MyPanel2 {
  private:
   int32_t last_scene_sortid = 0;
 
-  void OnInit() override;
   void OnRefresh() override;
   /// The way that the tapped row shows.
   void GoTo();
 
-  Weak<List> m_itemlist;
+  Node<List> _ways{this, "list"};
 };
 
 }  // namespace dravik

@@ -27,12 +27,12 @@ CommonInputPanel::Dialog CommonInputPanel::ShowPanel(std::string title, std::str
 void CommonInputPanel::OnRefresh() {
   SetText("title/Text", title);
   SetText("tip", text);
-  FindChild<InputField>("input")->characterLimit = limitnum;
+  _input->characterLimit = limitnum;
   SetText("code", code);
   SetActive("code", iscode);
   SetActive("btn1", iscode);
 }
 
-void CommonInputPanel::Submit() { callbackFun(FindChild<InputField>("input")->text(), this); }
+void CommonInputPanel::Submit() { callbackFun(_input->text(), this); }
 
 }  // namespace dravik

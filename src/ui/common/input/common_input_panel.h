@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class InputField;
+
 /// Asks for a line of text. It stays open until the callback, which may refuse the text, hides it.
 class CommonInputPanel : public MyPanel2 {
  public:
@@ -35,6 +37,7 @@ class CommonInputPanel : public MyPanel2 {
   void Submit();
 
   const Confirm callbackFun;
+  Node<InputField> _input{this, "input"};
 };
 
 }  // namespace dravik

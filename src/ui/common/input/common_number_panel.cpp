@@ -92,20 +92,21 @@ void CommonNumberPanel::updateTitle(std::string intro) {
 }
 
 void CommonNumberPanel::OnShow() {
+  // Both limits at once, since the field refuses limits that cross even for a moment.
+  input_go->MinValue_ = _setup.minNumber;
+  input_go->MaxValue_ = std::max(_setup.minNumber, _setup.maxNumber);
+  input_go->RepeatStep = _setup.repeatStep;
+  input_go->ClickStep = _setup.clickStep;
+  input_go->set_value(_setup.initNumber);
+}
+
+void CommonNumberPanel::OnRefresh() {
   SetText("title/Text", _setup.title);
   SetTextAndActive("content/desc", _setup.desc);
   SetText("btn_yes", _setup.sureText.empty() ? Lang::GetString("btn_ok") : _setup.sureText);
   SetActive("btn_addten", _setup.ShowTenBuy);
   SetActive("btn_delten", _setup.ShowTenBuy);
   SetActive("btn_max", _setup.maxvalue >= 1);
-
-  // Both limits at once, since the field refuses limits that cross even for a moment.
-  input_go = FindChild<NumberInput>("content/input_bar");
-  input_go->MinValue_ = _setup.minNumber;
-  input_go->MaxValue_ = std::max(_setup.minNumber, _setup.maxNumber);
-  input_go->RepeatStep = _setup.repeatStep;
-  input_go->ClickStep = _setup.clickStep;
-  input_go->set_value(_setup.initNumber);
   UpdateTenButtons();
 }
 

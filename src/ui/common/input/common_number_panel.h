@@ -55,7 +55,9 @@ class CommonNumberPanel : public MyPanel2 {
   bool OnPressBack() override;
 
  private:
+  /// Sets the field's range and first number, once a showing, so that no drawing resets what the player typed.
   void OnShow() override;
+  void OnRefresh() override;
   void OnChange(const std::string& id) override;
   void AddTen();
   void TakeTen();
@@ -69,7 +71,7 @@ class CommonNumberPanel : public MyPanel2 {
 
   /// Its texts change by `updateTip` and `updateTitle`.
   CommonNumberSetup _setup;
-  Weak<NumberInput> input_go;
+  Node<NumberInput> input_go{this, "content/input_bar"};
 };
 
 }  // namespace dravik

@@ -74,7 +74,7 @@ void CommonMenuPanel::Show(SimpleMenuItems item_list, SimpleMenuSelectHandler ca
 
 void CommonMenuPanel::ShowTest() { Show(TestItems(), nullptr, Input::MousePosition(), {200, 10}); }
 
-void CommonMenuPanel::OnShow() {
+void CommonMenuPanel::OnRefresh() {
   sceneObject()->GetComponent<List>()->UpdateItems(item_list, UpdateItem);
   SetMenuPos(this, align_go, align_rc, "abcdef");
 }

@@ -62,7 +62,8 @@ class CommonMenuPanel : public ChoicePanel {
   const Rect align_rc;
 
  private:
-  void OnShow() override;
+  /// The choices, and the menu placed beside its anchor by the size that they give it.
+  void OnRefresh() override;
   /// Marks the tapped choice, for a caller that shows the same items again, and reports it.
   void Pick(const Ref<SimpleMenuItem>& item);
 };

@@ -37,15 +37,15 @@ BroadCastPanel::BroadCastPanel()
                 .hide_when_leave_scene = false}) {}
 
 void BroadCastPanel::OnShow() {
-  for (const std::string_view banner : {_normal.node, _active.node}) {
-    SetActive(banner, true);
-    Blank(banner);
+  for (const Banner* banner : {&_normal, &_active}) {
+    banner->back->SetActive(true);
+    Blank(*banner);
   }
 }
 
-void BroadCastPanel::Blank(std::string_view banner) const {
-  if (!sceneObject()) return;
-  const Weak<SceneObject> back = FindChild(banner);
+void BroadCastPanel::Blank(const Banner& banner) const {
+  const Weak<SceneObject> back = banner.back;
+  if (!back) return;
   const Weak<SceneObject> label = mygui_ext::FindChild(back, "info");
   back->GetOrAddComponent<CanvasGroup>()->alpha = 0;
   label->rectTransform()->SetAnchoredPosition(hide_shop);
@@ -64,9 +64,9 @@ Routine BroadCastPanel::showBroadcast() {
 
 Routine BroadCastPanel::PlayBanner(bool has_priority) {
   Banner& banner = has_priority ? _active : _normal;
-  const Weak<SceneObject> back = FindChild(banner.node);
+  const Weak<SceneObject> back = banner.back;
   const Weak<RectTransform> label = mygui_ext::FindChild<RectTransform>(back, "info");
-  Task::SetLeave({this, [this, node = banner.node] { Blank(node); }});
+  Task::SetLeave({this, [this, &banner] { Blank(banner); }});
 
   co_yield Task::Call(TweenUtils::ChangeAlpha(back, 0, 1, kFadeSeconds, kRealTime, nullptr));
   do {

@@ -16,20 +16,21 @@ class BroadCastPanel : public MyPanel2 {
 
  private:
   struct Banner {
-    std::string_view node;
+    Node<SceneObject> back;
     int hold_ms;
     Array<std::string> waiting;
   };
 
+  /// Blanks both banners for the announcements to come; the banner draws nothing from a model.
   void OnShow() override;
 
   Routine showBroadcast();
   /// Fades the banner in, shows its announcements for as long as it is their turn, and fades it out.
   Routine PlayBanner(bool has_priority);
-  void Blank(std::string_view banner) const;
+  void Blank(const Banner& banner) const;
 
-  Banner _normal{"nomralback", 2000};
-  Banner _active{"activeback", 10000};
+  Banner _normal{{this, "nomralback"}, 2000};
+  Banner _active{{this, "activeback"}, 10000};
 };
 
 }  // namespace dravik

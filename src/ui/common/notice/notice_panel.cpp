@@ -35,8 +35,6 @@ NoticePanel::NoticePanel()
                 .mode = ShowMode::Effect,
                 .hide_when_leave_scene = false}) {}
 
-void NoticePanel::OnInit() { TextList = FindChild<List>("text_list"); }
-
 bool NoticePanel::HasTipOnScreen() const { return TextList && TextList->ItemCount() > 0; }
 
 void NoticePanel::AddTip(std::string tips, bool mustshow, int effect_id) {

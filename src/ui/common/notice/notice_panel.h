@@ -22,7 +22,6 @@ class NoticePanel : public MyPanel2 {
     float ShowTime = 0;
   };
 
-  void OnInit() override;
   void OnUpdate() override;
 
   void solveQueue();
@@ -31,7 +30,7 @@ class NoticePanel : public MyPanel2 {
   Routine playGoneEffect();
 
   /// The oldest first.
-  Weak<List> TextList;
+  Node<List> TextList{this, "text_list"};
   Array<Ref<tipMessage>> m_displayQue;
 };
 

@@ -47,14 +47,13 @@ void CommonPlayerInfoPanel::UpdateUI() {
   SetText("roleinfo/name", playerinfo->nick);
 
   const bool ranked = playerinfo->arena_level >= 1;
-  FindChild("roleinfo/level")->SetActive(ranked);
+  _arena_class->SetActive(ranked);
   FindChild("roleinfo/text")->SetActive(false);
   if (ranked) {
-    PluginMM::arena->UpdateArenaIcon(FindChild("roleinfo/level"), DB::ArenaLevelMap[playerinfo->arena_level], false,
-                                     false);
+    PluginMM::arena->UpdateArenaIcon(_arena_class, DB::ArenaLevelMap[playerinfo->arena_level], false, false);
   }
   const bool in_guild = appear && appear->gang_id > 0;
-  FindChild("roleinfo/role_title_info")->SetActive(in_guild);
+  _guild->SetActive(in_guild);
   if (in_guild) {
     SetText("roleinfo/role_title_info/Text", appear->gang_title);
     SetText("roleinfo/role_title_info/Text2", Lang::GetString(Format("gang_job_{0}", appear->gang_job)));

@@ -33,6 +33,8 @@ class CommonPlayerInfoPanel : public MyPanel2 {
   Array<Ref<ZhenRongDetail>> LineupsToShow(Ref<ZhenRongDetail>& selected) const;
 
   const Ref<ArenaModel> _model;
+  Node<SceneObject> _arena_class{this, "roleinfo/level"};
+  Node<SceneObject> _guild{this, "roleinfo/role_title_info"};
 };
 
 }  // namespace dravik

@@ -19,7 +19,7 @@ Ref<CommonRewardPanel> CommonRewardPanel::ShowPanel(CommonRewardSetup setup) {
   return ShowNew<CommonRewardPanel>(std::move(setup));
 }
 
-void CommonRewardPanel::OnShow() {
+void CommonRewardPanel::OnRefresh() {
   mygui_ext::SetText(go_title.get(), setup.title);
   mygui_ext::SetTextAndActive(go_desc.get(), setup.desc);
   SetActive("btn_exit", setup.showclose);
@@ -34,6 +34,7 @@ void CommonRewardPanel::OnShow() {
   _list->RemoveAllItems();
   if (setup.equiplist.empty()) return;
   _list->UpdateItems(setup.equiplist, {this, &CommonRewardPanel::UpdateReward});
+  // The reveal plays over the rows just drawn, which no event draws again: so it starts here, once a showing.
   if (setup.showanim) StartTask("PlayListAnim", TollgateControl::_PlayListAnim(_list.get(), false, 8));
 }
 
@@ -79,7 +80,7 @@ Ref<CommonRewardAndTipsPanel> CommonRewardAndTipsPanel::ShowPanel(std::string ti
 void CommonRewardAndTipsPanel::UpdateUI() {
   SetText("title", title);
   SetText("content", desc);
-  FindChild<List>("reward_info/item_group")->UpdateItems(equipItems, &CommonRewardAndTipsPanel::UpdateEquips);
+  _items->UpdateItems(equipItems, &CommonRewardAndTipsPanel::UpdateEquips);
 }
 
 void CommonRewardAndTipsPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {

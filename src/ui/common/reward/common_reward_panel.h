@@ -37,7 +37,7 @@ class CommonRewardPanel : public MyPanel2 {
   const CommonRewardSetup setup;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Confirm();
   /// Closed by the player, by "btn_exit" or the back key, answers `Callback_Close` unless the button answered; hidden
   /// with its stage, answers nothing.
@@ -68,6 +68,8 @@ class CommonRewardAndTipsPanel : public MyPanel2 {
   void UpdateUI();
   /// One reward's box, which keeps the item for the tap.
   static void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  Node<List> _items{this, "reward_info/item_group"};
 };
 
 }  // namespace dravik

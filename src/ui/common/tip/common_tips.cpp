@@ -101,7 +101,6 @@ void CommonTipPanel2::HideTip() { HideOne<CommonTipPanel2>(); }
 
 void CommonTipPanel2::OnShow() {
   UIUtils::SetPanelOnUIOverLayer(this);
-  updateview();
   // A tree shown for the first time lays its text out only at the frame's end, and the tip grows from its bottom-left
   // corner, over its anchor: so it is placed again once its size is known.
   DelayCall(0, "place", {this, &CommonTipPanel2::Place});

@@ -71,7 +71,9 @@ class CommonTipPanel2 : public MyPanel2 {
   std::string align_order = "abcdefgi";
 
  private:
+  /// Lifts the bubble over the UI and places it again once its size is known.
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
   void ShowRewardTip();
   void Place();
