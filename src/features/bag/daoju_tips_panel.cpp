@@ -55,13 +55,13 @@ void DaojuTipsPanel::callback(int32_t selindex) {
   PluginMM::chat->SendItemShare(selindex, setup.iteminfo->equip_id, 0);
 }
 
-void DaojuTipsPanel::OnShow() {
+void DaojuTipsPanel::OnRefresh() {
   _is_max = false;
   SetActive("input_bar", false);
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = setup.equipbase;
   box->num = setup.iteminfo ? *setup.iteminfo->stack_num : 0;
-  ItemUtils::UpdateItemBoxBase(FindChild("topbox/itembox"), box);
+  ItemUtils::UpdateItemBoxBase(_box, box);
   SetText("topbox/name", setup.equipbase->title);
   if (setup.iteminfo) {
     SetActive("btn_share", true);

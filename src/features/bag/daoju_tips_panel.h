@@ -39,7 +39,8 @@ class DaojuTipsPanel : public MyPanel2 {
   const DaojuTipSetup setup;
 
  private:
-  void OnShow() override;
+  /// No event redraws it: the number starts at one with the drawing of the showing.
+  void OnRefresh() override;
   void PrepareNumber();
   void UpdateNumber(int32_t num_changed);
   void Act();
@@ -51,6 +52,7 @@ class DaojuTipsPanel : public MyPanel2 {
   void Recount() { UpdateNumber(0); }
 
   Node<NumberInput> _input{this, "input_bar"};
+  Node<SceneObject> _box{this, "topbox/itembox"};
   /// The ten-step button sets the maximum.
   bool _is_max = false;
 };

@@ -28,13 +28,13 @@ Ref<GiftEquipListPanel> GiftEquipListPanel::ShowPanel(Array<Ref<entity::EquipIte
   return ShowNew<GiftEquipListPanel>(std::move(equiplist));
 }
 
-void GiftEquipListPanel::OnShow() {
+void GiftEquipListPanel::OnRefresh() {
   equiplist.Sort([](const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) {
     const int32_t rank_a = a->baseinfo() ? a->baseinfo()->rank_weight : 0;
     const int32_t rank_b = b->baseinfo() ? b->baseinfo()->rank_weight : 0;
     return rank_a > rank_b;
   });
-  FindChild<List>("rewards/list")->UpdateItems(equiplist, [](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+  _rewards->UpdateItems(equiplist, [](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   });
 }
@@ -58,10 +58,8 @@ void GiftEquipSelectPanel::OnInit() {
   m_selectGroup->selectDefault = false;
 }
 
-void GiftEquipSelectPanel::OnShow() {
-  m_showFinal = false;
-  updateview();
-}
+// A showing starts on the choice, before its confirmation.
+void GiftEquipSelectPanel::OnShow() { m_showFinal = false; }
 
 void GiftEquipSelectPanel::updateview() {
   SetActive("select_box", !m_showFinal);

@@ -9,6 +9,7 @@ struct ItemPackage;
 
 namespace dravik {
 
+class List;
 class NumberInput;
 class ToggleGroup;
 
@@ -19,9 +20,10 @@ class GiftEquipListPanel : public MyPanel2 {
   static Ref<GiftEquipListPanel> ShowPanel(Array<Ref<entity::EquipItem>> equiplist);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   Array<Ref<entity::EquipItem>> equiplist;  ///< Sorted at each showing.
+  Node<List> _rewards{this, "rewards/list"};
 };
 
 /// A choice gift: the player picks one of the items it offers and, for a stack, how many gifts to open, confirms on a
@@ -36,6 +38,7 @@ class GiftEquipSelectPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   void Select();
   /// From the confirmation back to the choice.
   void Back();

@@ -66,12 +66,16 @@ void PackagePanel::OnInit() {
   _grid->allowSwitchOff = true;
 }
 
+// A showing starts on the first tab, out of sell mode; the exchange's tab stands or goes before the tabs choose.
 void PackagePanel::OnShow() {
   SetActive("tap_group/tap_list/equip_exchange", IsFuncOpen(OpenFuncDefs::ID_EQUIP_BREAK));
   _tabs->SelectItemByIndex(0);
   LeaveSellMode();
+}
+
+void PackagePanel::OnRefresh() {
   UpdateUI();
-  // Counted once: the dots are not redrawn while the window stays open.
+  // Counted once a showing: the bag's news redraws the grid alone, and the dots stand while the window stays open.
   for (const auto& [tab, kind] : {std::pair{"tag_equip", 1}, {"tag_props", 2}, {"tag_fragment", 3}}) {
     const std::string dot = Format("tap_group/tap_list/{0}/red_dot", tab);
     const int32_t count = _model->GetChItemNoticeCount(kind);

@@ -50,6 +50,7 @@ class PackagePanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnTerm() override;
   void OnClick(const std::string& id) override;
   void OnPreChange(const std::string& id) override;

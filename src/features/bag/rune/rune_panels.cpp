@@ -41,8 +41,7 @@ RuneAddPanel::RuneAddPanel() : MyPanel2(Dialog("rune_add", {.closes_on = {CompId
   ClickOnData<entity::RuneBase>(&RuneUtils::ShowTipOf);
 }
 
-void RuneAddPanel::OnShow() {
-  m_list = FindChild<List>("list");
+void RuneAddPanel::OnRefresh() {
   Array<Ref<RuneAddItem>> lines;
   for (int pos = 1; pos <= kLines; ++pos) {
     lines.push_back(New<RuneAddItem>());
@@ -78,11 +77,10 @@ void RuneAddPanel::UpdateItem(Weak<SceneObject> item, Ref<RuneAddItem> line) {
 RuneTipsPanel::RuneTipsPanel() : MyPanel2(Dialog("runetips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RuneTipsPanel::OnRefresh() {
-  SetActive("runeitem", false);
-  SetActive("big_runeitem", false);
-  const std::string_view shown = IsMainRune(*info) ? "big_runeitem" : "runeitem";
-  SetActive(shown, true);
-  const Weak<SceneObject> item = FindChild(shown);
+  const bool main = IsMainRune(*info);
+  _rune->SetActive(!main);
+  _big_rune->SetActive(main);
+  const Weak<SceneObject> item = main ? _big_rune : _rune;
   RuneUtils::UpdateRuneItem(item, info);
   SetText("attrib", info->desc);
   SetText("getway", info->get_way);
@@ -104,7 +102,7 @@ RuneShowTipPanel::RuneShowTipPanel(int32_t ShowRuneId, int32_t orderby, bool pas
       orderby(orderby),
       passFlag(passFlag) {}
 
-void RuneShowTipPanel::OnShow() {
+void RuneShowTipPanel::OnRefresh() {
   const Ref<entity::RuneBase> rune = RuneModel::GetRuneInfo(ShowRuneId);
   SetActive("title", !passFlag);
   SetActive("title2", !passFlag);
@@ -116,9 +114,8 @@ void RuneShowTipPanel::OnShow() {
     SetText("desc/content", rune ? rune->desc : "");
   }
   m_big_runelist = RuneModel::GetRuneList(kPanelMainRunes);
-  const Weak<SceneObject> list = FindChild("runelist");
   for (int i = 0; i < m_big_runelist.size(); ++i) {
-    const Weak<SceneObject> slot = Slot(list, i);
+    const Weak<SceneObject> slot = Slot(_runes, i);
     if (!slot) continue;
     const Ref<entity::RuneBase>& main = m_big_runelist[i];
     if (main == rune && !main->get) {
@@ -136,17 +133,17 @@ RuneGetPanel::RuneGetPanel()
                 .closes_on = {CompId::OUTSIDE},
                 .uncheck_show_hide_time = true}) {}
 
-void RuneGetPanel::OnShow() {
-  SetActive("normal", false);
-  SetActive("big", false);
-  const Weak<SceneObject> item = FindChild("runeitem");
+// No event redraws it: the reveal follows the drawing of the showing.
+void RuneGetPanel::OnRefresh() {
+  _normal->SetActive(false);
+  _big->SetActive(false);
+  const Weak<SceneObject> item = _rune;
   RuneUtils::UpdateRuneItem(item, info);
   mygui_ext::SetText(item, "desc", info->desc);
   m_big_runelist = RuneModel::GetRuneList(kPanelMainRunes);
   runeindex = m_big_runelist.IndexOf(info);
-  const Weak<SceneObject> list = FindChild("big/runelist");
   for (int i = 0; i < m_big_runelist.size(); ++i) {
-    const Weak<SceneObject> slot = Slot(list, i);
+    const Weak<SceneObject> slot = Slot(_big_runes, i);
     // The reveal shows the new rune's own icon.
     if (slot) mygui_ext::SetActive(slot, "icon", i != runeindex && m_big_runelist[i]->get);
   }
@@ -165,12 +162,12 @@ void RuneGetPanel::Play(int32_t effect, const Weak<SceneObject>& on) {
 
 Routine RuneGetPanel::showeffect() {
   // A hidden window stops the reveal; its end hides the window.
-  const Weak<SceneObject> normal = FindChild("normal");
-  const Weak<SceneObject> big = FindChild("big");
+  const Weak<SceneObject> normal = _normal;
+  const Weak<SceneObject> big = _big;
   const Weak<SceneObject> root = sceneObject();
   BaseMM::sound->PlayUISound("getrune");
   if (IsMainRune(*info)) {
-    const Weak<SceneObject> slot = Slot(mygui_ext::FindChild(big, "runelist"), runeindex);
+    const Weak<SceneObject> slot = Slot(_big_runes, runeindex);
     PlayNamed(root, "rune_get_normal");
     co_yield 100;
     Play(kEffectNormal, normal);

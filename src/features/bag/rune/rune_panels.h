@@ -25,10 +25,10 @@ class RuneAddPanel : public MyPanel2 {
   RuneAddPanel();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void UpdateItem(Weak<SceneObject> item, Ref<RuneAddItem> line);
 
-  Weak<List> m_list;
+  Node<List> m_list{this, "list"};
 };
 
 /// A rune's name, effect, way to get it and when it was got; a hidden rune not yet owned keeps them secret.
@@ -42,6 +42,8 @@ class RuneTipsPanel : public MyPanel2 {
   void OnRefresh() override;
 
   Ref<entity::RuneBase> info;
+  Node<SceneObject> _rune{this, "runeitem"};
+  Node<SceneObject> _big_rune{this, "big_runeitem"};
 };
 
 /// The big tip of a rune to win, among the main runes; or, once every such rune is won, a word that says so.
@@ -55,9 +57,10 @@ class RuneShowTipPanel : public MyPanel2 {
   const bool passFlag;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   Array<Ref<entity::RuneBase>> m_big_runelist;
+  Node<SceneObject> _runes{this, "runelist"};
 };
 
 /// The reveal of a rune just obtained; it hides itself at the reveal's end.
@@ -71,7 +74,7 @@ class RuneGetPanel : public MyPanel2 {
   int32_t runeindex = -1;  ///< Among the main runes; -1 for another.
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   /// The reveal's effects go with it, however it ends.
   void OnHide() override;
   bool OnPressBack() override { return false; }
@@ -81,6 +84,10 @@ class RuneGetPanel : public MyPanel2 {
   Ref<entity::RuneBase> info;
   Array<Ref<entity::RuneBase>> m_big_runelist;
   Array<Weak<ParticalInstance>> _effects;
+  Node<SceneObject> _normal{this, "normal"};
+  Node<SceneObject> _big{this, "big"};
+  Node<SceneObject> _rune{this, "runeitem"};
+  Node<SceneObject> _big_runes{this, "big/runelist"};
 };
 
 }  // namespace dravik
