@@ -96,8 +96,8 @@ void MailBoxPanel::OnInitComp(const std::string& id) {
   else SetFuncOpen("tap_list/friend", OpenFuncDefs::ID_FRIEND_INVITE);
 }
 
-void MailBoxPanel::OnShow() {
-  SetText("title/Text", Lang::GetString("mail_title"));
+void MailBoxPanel::OnRefresh() {
+  mygui_ext::SetText(_title.get(), Lang::GetString("mail_title"));
   CheckMailRedDot();
   UpdateFriendReddot();
 }

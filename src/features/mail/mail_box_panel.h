@@ -63,8 +63,10 @@ class MailBoxPanel : public MyPanel2 {
 
  private:
   void OnInitComp(const std::string& id) override;
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
+
+  Node<SceneObject> _title{this, "title/Text"};
 };
 
 }  // namespace dravik
