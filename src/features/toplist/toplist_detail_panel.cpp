@@ -101,15 +101,12 @@ std::string ToplistDetailPanel::RowTitleOf(int32_t sort_id) {
   }
 }
 
-void ToplistDetailPanel::OnInit() {
-  _member_list->KeepFreedItems(_kept_rows);
-  _no_info = FindChild("no_info");
-}
+void ToplistDetailPanel::OnInit() { _member_list->KeepFreedItems(_kept_rows); }
 
-void ToplistDetailPanel::OnShow() {
-  InitToggleSort();
-  UpdateUI();
-}
+// The tabs of the boards open at this showing, each asking the server for its board.
+void ToplistDetailPanel::OnShow() { InitToggleSort(); }
+
+void ToplistDetailPanel::OnRefresh() { UpdateUI(); }
 
 void ToplistDetailPanel::OnHide() { BaseMM::partical->ReleaseAndForget(_effect); }
 
@@ -153,7 +150,7 @@ void ToplistDetailPanel::UpdateUI() {
   const Ref<B2C_TOPLIST_GET> board = Boards().GetToplistDetailInfo(SortID);
   if (!board) {
     _member_list->RemoveAllItems();
-    SetText("my_info/text", "");
+    mygui_ext::SetText(_my_info.get(), "");
     UpdateRedDot();
     _no_info->SetActive(true);
     return;
@@ -170,14 +167,14 @@ void ToplistDetailPanel::UpdateUI() {
     _member_list->UpdateItems(board->toplist, {this, &ToplistDetailPanel::OnInitItem});
   }
   UpdateMyInfo(board->my_desc.value_or(""), board->my_rank);
-  SetActive("btn_reward_detail", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RANK_REWARD));
+  _reward_button->SetActive(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RANK_REWARD));
   UpdateRedDot();
 }
 
 void ToplistDetailPanel::UpdateMyInfo(const std::string& my_desc, int32_t my_rank) {
   const bool colour = IsColour(SortID);
   if (my_rank < 1 || my_desc.empty()) {
-    SetText("my_info/text", Lang::GetString("toplist_wsb"));
+    mygui_ext::SetText(_my_info.get(), Lang::GetString("toplist_wsb"));
     SetActive("my_info/yuansu", false);
     return;
   }
@@ -193,7 +190,7 @@ void ToplistDetailPanel::UpdateMyInfo(const std::string& my_desc, int32_t my_ran
   } catch (const std::exception& error) {
     Log::LogError(error.what());
   }
-  SetText("my_info/text", line);
+  mygui_ext::SetText(_my_info.get(), line);
   SetActive("my_info/yuansu", colour);
   if (colour) {
     SetSprite("my_info/yuansu/icon", ElementIcon(SortID));
@@ -203,8 +200,7 @@ void ToplistDetailPanel::UpdateMyInfo(const std::string& my_desc, int32_t my_ran
 
 void ToplistDetailPanel::UpdateRedDot(int32_t /*no_use*/) {
   if (Toplist().HasUnFecthReward(SortID)) {
-    if (!_effect)
-      _effect = BaseMM::partical->PlayLoopEffect(kRewardEffect, FindChild("btn_reward_detail")->transform());
+    if (!_effect) _effect = BaseMM::partical->PlayLoopEffect(kRewardEffect, _reward_button->transform());
     AddFlag("ToplistDetailPanel/btn_reward_detail", kDotOffset, kDotOffset);
   } else {
     RemoveFlag("ToplistDetailPanel/btn_reward_detail");

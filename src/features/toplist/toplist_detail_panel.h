@@ -32,6 +32,7 @@ class ToplistDetailPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
@@ -51,7 +52,9 @@ class ToplistDetailPanel : public MyPanel2 {
   Node<List> _member_list{this, "content"};
   Node<List> _sort_list{this, "tap_bar"};
   Node<ToggleGroup> _sort_toggle{this, "tap_bar"};
-  Weak<SceneObject> _no_info;
+  Node<SceneObject> _no_info{this, "no_info"};
+  Node<SceneObject> _my_info{this, "my_info/text"};
+  Node<SceneObject> _reward_button{this, "btn_reward_detail"};
   Array<int32_t> _sort_id_list;
   /// On the rewards' button while one of the shown kind waits.
   Weak<ParticalInstance> _effect;

@@ -42,10 +42,12 @@ ToplistRewardPanel::ToplistRewardPanel() : MyPanel2(Dialog("reward_tips")) {
   ClickOnData(&ToplistRewardPanel::Claim);
 }
 
-void ToplistRewardPanel::OnShow() {
-  SetActive("bottom", true);
-  SetText("titlebox/Text", Lang::GetString("toplist_jiangli"));
-  _init_item = false;
+// Each showing builds its rows anew; the board's updates then refill them in place.
+void ToplistRewardPanel::OnShow() { _init_item = false; }
+
+void ToplistRewardPanel::OnRefresh() {
+  _bottom->SetActive(true);
+  mygui_ext::SetText(_title.get(), Lang::GetString("toplist_jiangli"));
   UpdateUI();
 }
 

@@ -35,6 +35,7 @@ class ToplistRewardPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   /// A tapped row claims its reward once it may.
   void Claim(const Ref<RewardItem>& item);
@@ -46,6 +47,8 @@ class ToplistRewardPanel : public MyPanel2 {
   void FetchAll();
   Routine _MoveToSelection(Weak<SceneObject> go);
 
+  Node<SceneObject> _title{this, "titlebox/Text"};
+  Node<SceneObject> _bottom{this, "bottom"};
   Node<List> _list{this, "content"};
   Node<ScrollRect> _scroll{this, "scroll_rect_info"};
   Array<Weak<ParticalInstance>> _effects;
