@@ -72,10 +72,10 @@ void IslandExporeHelpPanel::OnHide() { ReleaseEffects(); }
 void IslandExporeHelpPanel::UpdateUI() {
   if (_show_log) {
     _select_hero_logic->SetLocalVisible(false);
-    SetActive("record_info", true);
+    _record->SetActive(true);
     UpdateSelfHelpLog();
   } else {
-    SetActive("record_info", false);
+    _record->SetActive(false);
     _select_hero_logic->AllHerolist = PluginMM::hero->model->heroList;
     if (_select_hero_logic->LocalVisible()) {
       _select_hero_logic->updateview();

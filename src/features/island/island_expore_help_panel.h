@@ -40,6 +40,7 @@ class IslandExporeHelpPanel : public MyPanel2 {
   bool IsHeroSelectedInLogic(const Ref<HeroInfo>& hero);
   void OnSelectHeroClose();
 
+  Node<SceneObject> _record{this, "record_info"};
   const Ref<ZhenrongSelectHeroLogic> _select_hero_logic;
   bool _show_log = true;
   /// A copy of the model's lent heroes, which the edit view changes.

@@ -34,27 +34,20 @@ IslandExporeResultPanel::IslandExporeResultPanel()
     : MyPanel2({.tree = "gang_expedition_result", .background = BackgroundMode::SolidColor}) {
   ClickOn("btn_zan", &IslandExporeResultPanel::Like);
   ClickOn("btn_ok", &IslandExporeResultPanel::Collect);
-}
-
-void IslandExporeResultPanel::OnShow() {
-  _effect = nullptr;
-  UpdateUI();
+  RefreshOn(ResultIsland()->EventLikeUpdate, &IslandExporeResultPanel::OnLike);
 }
 
 void IslandExporeResultPanel::OnHide() {
   if (_effect) BaseMM::partical->ReleaseAndForget(_effect);
   _effect = nullptr;
-  ResultIsland()->EventLikeUpdate.RemoveLisenter(this, &IslandExporeResultPanel::OnLike);
 }
 
-void IslandExporeResultPanel::UpdateUI() {
-  ResultIsland()->EventLikeUpdate.RemoveLisenter(this, &IslandExporeResultPanel::OnLike);
-  ResultIsland()->EventLikeUpdate.AddLisenter(this, &IslandExporeResultPanel::OnLike);
+void IslandExporeResultPanel::OnRefresh() {
   _liked = false;
   const bool normal = Result->award_type == ISLAND_AWARD_ID_FOR_NORMAL;
-  SetText("title/Text", Lang::GetString(normal ? "explore_normal_result" : "explore_perfect_result"));
+  mygui_ext::SetText(_title.get(), Lang::GetString(normal ? "explore_normal_result" : "explore_perfect_result"));
   SetActive("icon_prefect", !normal);
-  FindChild<List>("equip_list")->UpdateItems(Result->award_equip, {this, &IslandExporeResultPanel::UpdateReward});
+  _rewards->UpdateItems(Result->award_equip, {this, &IslandExporeResultPanel::UpdateReward});
   const auto& heroes = Result->hero_datail;
   for (int i = 0; i < kResultPlaces; ++i) {
     const Weak<SceneObject> place = FindChild(Format("hero_item{0}", i + 1));
@@ -67,10 +60,10 @@ void IslandExporeResultPanel::UpdateUI() {
   if (with_help) {
     const auto& help = heroes[kResultPlaces - 1];
     SetText("help_name", help->is_help == 1 ? *help->name : std::string());
-    SetActive("btn_zan", true);
+    _like->SetActive(true);
     UpdateIsLike(Result->like == 1);
   } else {
-    SetActive("btn_zan", false);
+    _like->SetActive(false);
     SetText("help_name", "");
   }
   SetActive("precent_info", !normal);
@@ -97,7 +90,7 @@ void IslandExporeResultPanel::UpdateIsLike(bool is_like) {
 void IslandExporeResultPanel::OnLike(int32_t team_id) {
   if (!Result || team_id != Result->team_id) return;
   if (!_effect) {
-    _effect = BaseMM::partical->PlayLoopEffect(kLikeGlow, FindChild("btn_zan")->transform());
+    _effect = BaseMM::partical->PlayLoopEffect(kLikeGlow, _like->transform());
     if (_effect) _effect->BindUI();
   }
   UpdateIsLike(true);

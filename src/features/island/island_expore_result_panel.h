@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 class ParticalInstance;
 namespace PackIslandExplore {
 struct M2C_FINISH_ISLAND_EXPLORE;
@@ -20,16 +21,18 @@ class IslandExporeResultPanel : public MyPanel2 {
   Ref<PackIslandExplore::M2C_FINISH_ISLAND_EXPLORE> Result;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
 
-  void UpdateUI();
   void Like();
   void Collect();
   void UpdateIsLike(bool is_like);
   void OnLike(int32_t team_id);
   void UpdateReward(Weak<SceneObject> item, Ref<PackIslandExplore::rewardEquip> equip);
 
+  Node<SceneObject> _title{this, "title/Text"};
+  Node<List> _rewards{this, "equip_list"};
+  Node<SceneObject> _like{this, "btn_zan"};
   bool _liked = false;
   Weak<ParticalInstance> _effect;
 };

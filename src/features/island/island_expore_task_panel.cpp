@@ -75,14 +75,14 @@ IslandExporeTaskPanel::IslandExporeTaskPanel(int32_t island_id, int32_t team_id)
 
 void IslandExporeTaskPanel::OnInit() {}
 
+// Each showing starts from an empty team, the picker closed.
 void IslandExporeTaskPanel::OnShow() {
   _task = nullptr;
   _hero_mode = false;
   _heros = {};
-  UpdateUI();
 }
 
-void IslandExporeTaskPanel::UpdateUI() {
+void IslandExporeTaskPanel::OnRefresh() {
   _init_reward = false;
   const auto info = TaskIsland()->ExploreInfo;
   Ref<TeamList> team;
@@ -97,7 +97,7 @@ void IslandExporeTaskPanel::UpdateUI() {
     if (t->state == 2 || t->state == 3) busy.Append(t->ch_hero_id_list.Copy());
   }
   const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& c) { return c->id == IslandID; });
-  SetText("island_title", chapter ? chapter->title : "");
+  mygui_ext::SetText(_title.get(), chapter ? chapter->title : "");
   _task = DB::IslandExploreTaskMap[island->task_id];
   if (_task) SetText("times/Text", LangUtils::GetTimeStr(_task->time));
   if (_hero_mode) {
@@ -140,7 +140,7 @@ void IslandExporeTaskPanel::UpdateUI() {
         rewards.push_back(box);
       }
     }
-    FindChild<List>("reward_list")->UpdateItems(rewards, {this, &IslandExporeTaskPanel::UpdateReward});
+    _rewards->UpdateItems(rewards, {this, &IslandExporeTaskPanel::UpdateReward});
     _init_reward = true;
   }
   UpdateSelectedHeroList();
@@ -282,7 +282,7 @@ int32_t IslandExporeTaskPanel::IsSelctHeroLimit(const Ref<HeroInfo>& hero) {
 
 void IslandExporeTaskPanel::OnSelectHeroClose() {
   _hero_mode = false;
-  UpdateUI();
+  OnRefresh();
 }
 
 // By the names' marks as well as by data: the slots are told apart by their digits, a reward's box by its mark, and
@@ -294,7 +294,7 @@ void IslandExporeTaskPanel::OnClick(const std::string& id) {
     if (help && TaskIsland()->HelpHeroList.empty()) return TaskShowTip("explore_no_help_hero");
     _hero_mode = true;
     _select_self = !help;
-    UpdateUI();
+    OnRefresh();
     const char digit = id.size() > kPlacePrefix.size() ? id[kPlacePrefix.size()] : '0';
     if (was_open && digit >= '1' && digit <= '4') {
       SelectHeroInfo& place = _heros[digit - '1'];

@@ -6,6 +6,7 @@
 namespace dravik {
 
 class HeroInfo;
+class List;
 struct ItemBoxInfo;
 class ZhenrongSelectHeroLogic;
 namespace entity {
@@ -38,9 +39,9 @@ class IslandExporeTaskPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
-  void UpdateUI();
   void UpdateSelectedHeroList();
   void UpdateReward(Weak<SceneObject> item, Ref<ItemBoxInfo> box);
   void Expedite();
@@ -59,6 +60,8 @@ class IslandExporeTaskPanel : public MyPanel2 {
   void SetToHeroList(SelectHeroInfo& place, const Ref<HeroInfo>& hero);
   static void RemoveFromHeroList(SelectHeroInfo& place);
 
+  Node<SceneObject> _title{this, "island_title"};
+  Node<List> _rewards{this, "reward_list"};
   const Ref<ZhenrongSelectHeroLogic> _select_hero_logic;
   bool _hero_mode = false;
   bool _select_self = true;

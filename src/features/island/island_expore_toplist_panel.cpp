@@ -31,11 +31,10 @@ IslandExporeToplistPanel::IslandExporeToplistPanel()
 }
 
 void IslandExporeToplistPanel::OnRefresh() {
-  const Weak<List> list = FindChild<List>("content");
   const auto& board = ToplistIsland()->Toplist;
-  SetActive("no_info", board.empty());
-  if (board.empty()) return list->RemoveAllItems();
-  list->UpdateItems(board, {this, &IslandExporeToplistPanel::UpdateItem});
+  _no_info->SetActive(board.empty());
+  if (board.empty()) return _list->RemoveAllItems();
+  _list->UpdateItems(board, {this, &IslandExporeToplistPanel::UpdateItem});
 }
 
 void IslandExporeToplistPanel::UpdateItem(Weak<SceneObject> item, Ref<HelpToplist> entry) {

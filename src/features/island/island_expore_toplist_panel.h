@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 namespace PackIslandExplore {
 struct HelpToplist;
 }  // namespace PackIslandExplore
@@ -20,6 +22,9 @@ class IslandExporeToplistPanel : public MyPanel2 {
   void ShowLentHero(const Ref<PackIslandExplore::HelpToplist>& entry);
 
   void UpdateItem(Weak<SceneObject> item, Ref<PackIslandExplore::HelpToplist> entry);
+
+  Node<List> _list{this, "content"};
+  Node<SceneObject> _no_info{this, "no_info"};
 };
 
 }  // namespace dravik

@@ -31,8 +31,8 @@ IslandYuekaTipsPanel::IslandYuekaTipsPanel(int32_t team_id)
 void IslandYuekaTipsPanel::OnRefresh() {
   SetActive("btn_exit", false);
   const bool plus = PluginMM::charge->model->isPlusCardValid();
-  SetActive("not_plus", !plus);
-  SetActive("is_plus", plus);
+  _not_plus->SetActive(!plus);
+  _is_plus->SetActive(plus);
   if (plus) {
     SetText("btn_unlock/Text", Lang::GetString("explore_tips_plus_btn", UnlockPrice()));
   } else {

@@ -16,6 +16,9 @@ class IslandYuekaTipsPanel : public MyPanel2 {
   void BuyPlus();
   void Unlock();
   void ConfirmUnlock();
+
+  Node<SceneObject> _not_plus{this, "not_plus"};
+  Node<SceneObject> _is_plus{this, "is_plus"};
 };
 
 }  // namespace dravik
