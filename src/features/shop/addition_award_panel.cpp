@@ -36,12 +36,11 @@ void AdditionAwardPanel::OnRefresh() {
   const Ref<PackReward::AwardAdditionList> entry =
       entries ? entries->Find([&](const auto& e) { return e->active_id == act_id; }) : nullptr;
   if (!addition_info || !entry) return;
-  SetText("title", addition_info->title);
+  mygui_ext::SetText(_title.get(), addition_info->title);
   SetText("tips", addition_info->intro);
   // The picture lies on its own node inside the dialog's frame, not on the window's root.
   SetRawImage("pic", Format("resource_activity{0}", act_id));
-  if (!IsTaskRuning("_UpdateTime"))
-    StartTask("_UpdateTime", _UpdateTime(FindChild<Text>("times/Text"), entry->end_time));
+  if (!IsTaskRuning("_UpdateTime")) StartTask("_UpdateTime", _UpdateTime(_time.get(), entry->end_time));
   // The buttons follow the pack from the first drawing, not only from the next gift change.
   HandleGiftGet();
 }

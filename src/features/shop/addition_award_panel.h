@@ -5,6 +5,7 @@
 namespace dravik {
 
 class ChargeModel;
+class Text;
 namespace entity {
 struct AwardAddition;
 }
@@ -23,6 +24,9 @@ class AdditionAwardPanel : public MyPanel2 {
   void GoToCampaign();
   void HandleGiftGet();
   Routine _UpdateTime(Weak<Text> label, int32_t end);
+
+  Node<SceneObject> _title{this, "title"};
+  Node<Text> _time{this, "times/Text"};
 };
 
 }  // namespace dravik

@@ -51,7 +51,7 @@ void ShopBuyCoinPanel::OnRefresh() {
   SetText("info1/item2/text2", Format("{0}{1}", resource.icon, LangUtils::GetNumStr(resource.capacity)));
   m_getstr = Format("{0}{1}", resource.icon, LangUtils::GetNumStr(m_getnum));
   const std::string title = Lang::GetString(resource.title);
-  SetText("title", title);
+  mygui_ext::SetText(_title.get(), title);
   SetText("info2/text2", Lang::GetString("shop_item_tip1", title));
   m_usestring = Format("#572{0}", m_usemoeny);
   SetText("info2/item/text1", m_usestring);

@@ -26,6 +26,8 @@ class ShopBuyCoinPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void Buy();
+
+  Node<SceneObject> _title{this, "title"};
 };
 
 }  // namespace dravik

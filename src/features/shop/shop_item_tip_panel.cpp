@@ -21,13 +21,13 @@ ShopItemTipPanel::ShopItemTipPanel(Ref<entity::ShopEquipBasic> info, ShopModel::
   ClickOn("btn_buy", &ShopItemTipPanel::Buy);
 }
 
-void ShopItemTipPanel::OnShow() {
+void ShopItemTipPanel::OnRefresh() {
   const entity::ShopEquipBasic& info = *shopinfo;
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = shopinfo->baseinfo();
   box->num = info.equip_num;
   ItemUtils::UpdateItemBoxBase(FindChild("itembox"), box);
-  SetText("name", box->baseinfo ? box->baseinfo->title : "");
+  mygui_ext::SetText(_name.get(), box->baseinfo ? box->baseinfo->title : "");
   SetText("content", box->baseinfo ? box->baseinfo->intro : "");
   const bool can_buy = ShopUtils::CanBuy(info);
   const bool count = can_buy && info.repeat_num != 1;
@@ -40,7 +40,7 @@ void ShopItemTipPanel::OnShow() {
     input_go->ClickStep = 1;
     input_go->set_value(1);
   }
-  SetActive("btn_buy", can_buy);
+  _buy->SetActive(can_buy);
   SetText("btn_buy/price", ShopUtils::GetPriceStr(info));
   SetText("btn_buy/Text",
           Lang::GetString(info.shop_type == ShopDefs::SHOP_TYPE_EXCHANGE ? "exchangeshop_tip1" : "shop_tip7"));

@@ -17,7 +17,7 @@ class ShopItemTipPanel : public MyPanel2 {
   ShopModel::BuyAction buyClick;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void AddTen();
   void TakeTen();
   void Buy();
@@ -28,6 +28,8 @@ class ShopItemTipPanel : public MyPanel2 {
   Node<NumberInput> input_go{this, "input_bar"};
   Node<SceneObject> m_addtenbtn{this, "btn_addten"};
   Node<SceneObject> m_deltenbtn{this, "btn_delten"};
+  Node<SceneObject> _buy{this, "btn_buy"};
+  Node<SceneObject> _name{this, "name"};
 };
 
 }  // namespace dravik

@@ -75,13 +75,13 @@ void VitTipPanel::updateview() {
   const int64_t count = PluginMM::package->model->GetEquipNumberByID(kBigPotion);
   if (m_big_vit_equip) SetRawImage("btn_use_item/icon", AtlasNameUtils::GetItemIcon(m_big_vit_equip));
   SetText("btn_use_item/tips", Lang::GetString("moneybar_tip15", count > 0 ? "gold8" : "red2", count));
-  rect_ext::SetButtonGray(FindChild("btn_use_item"), count <= 0);
+  rect_ext::SetButtonGray(_use.get(), count <= 0);
   if (!m_big_vit_shopinfo) return;
   const int32_t left = kDailyBuys - m_big_vit_shopinfo->have_buy_num;
   SetActive("btn_buy/tips", left > 0);
   if (left > 0) SetText("btn_buy/tips", Lang::GetString("moneybar_tip16", "gold8", left));
   SetText("btn_buy/Text", Lang::GetString("moneybar_tip17", m_big_vit_equip ? m_big_vit_equip->function_value1 : 0));
-  rect_ext::SetButtonGray(FindChild("btn_buy"), !ShopUtils::CanBuy(*m_big_vit_shopinfo));
+  rect_ext::SetButtonGray(_buy.get(), !ShopUtils::CanBuy(*m_big_vit_shopinfo));
 }
 
 Routine VitTipPanel::CountToNextPoint(int64_t next_sec, int64_t full_sec) {

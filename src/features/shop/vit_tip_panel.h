@@ -39,6 +39,9 @@ class VitTipPanel : public MyPanel2 {
   static Optional<int32_t> NextPoint();
   /// The next point's and full energy's times by the game's clock, and a redraw once the next point is due.
   Routine CountToNextPoint(int64_t next_sec, int64_t full_sec);
+
+  Node<SceneObject> _use{this, "btn_use_item"};
+  Node<SceneObject> _buy{this, "btn_buy"};
 };
 
 }  // namespace dravik

@@ -69,7 +69,7 @@ Ref<ExchangeShopPanel> ExchangeShopPanel::ShowPanel() {
   return ShowNew<ExchangeShopPanel>(group);
 }
 
-void ExchangeShopPanel::OnShow() {
+void ExchangeShopPanel::OnRefresh() {
   // The open group's one tab.
   m_menuList->UpdateItems(Array<Ref<ExchangeShopConfig>>{m_groupconfig},
                           [](Weak<SceneObject> item, Ref<ExchangeShopConfig> group) {

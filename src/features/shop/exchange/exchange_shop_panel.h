@@ -42,7 +42,7 @@ class ExchangeShopPanel : public MyPanel2 {
   Ref<MoneyBarLogic> _moneybar;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 
   Node<List> m_menuList{this, "menulist"};
 };

@@ -44,8 +44,8 @@ MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) {
 
 void MonthTip2Panel::OnRefresh() {
   const auto& card = MonthCharge().month_plusinfo;
-  MonthCardLogic::updateItem(FindChild("box"), card);
-  MonthCardLogic::RunDailyClock(*this, FindChild("box/times"), card);
+  MonthCardLogic::updateItem(_box.get(), card);
+  MonthCardLogic::RunDailyClock(*this, _clock.get(), card);
 }
 
 void MonthTip2Panel::TapGet() { MonthCardLogic::TakeOrBuy(SenderData<PackMonthCard::month_card_info>()); }

@@ -26,6 +26,9 @@ class MonthTip2Panel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void TapGet();
+
+  Node<SceneObject> _box{this, "box"};
+  Node<SceneObject> _clock{this, "box/times"};
 };
 
 }  // namespace dravik
