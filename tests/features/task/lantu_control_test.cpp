@@ -83,7 +83,7 @@ TEST(LantuControl, CardsCountUntilTheChallengesEnd) {
   FourLevels();
   LantuControl& control = Season(0, 0);
   EXPECT_EQ(control.GetTiaozhanCount(), std::pair(1, 1));  // The done card; the daily one in progress.
-  control.checkDailyTask = false;
+  control.DailyTasksSeen();
   EXPECT_EQ(control.GetTiaozhanCount(), std::pair(1, 0));
   control.model->lantu_info->end_time = TimeUtils::GetServerTimeSec() - 1;
   EXPECT_EQ(control.GetTiaozhanCount(), std::pair(0, 0));

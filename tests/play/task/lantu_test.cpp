@@ -75,7 +75,7 @@ TEST_F(SeasonTrack, TheDoneCardTurnsToItsSuccessorAndItsStarsCrossALevel) {
   // Level 10 is claimable at 950 stars, and one round card is done.
   WaitUntil("home's count", [] { return TextOf("lantu/number/Text") == "2"; });
   const auto window = OpenSeason();
-  EXPECT_FALSE(PluginMM::lantu->checkDailyTask);
+  EXPECT_FALSE(PluginMM::lantu->checkDailyTask());
   ASSERT_EQ(window->tiaozhan()->_card_list.size(), 8);
   EXPECT_EQ(TextOf("tap_group/reward/number/Text"), "1");
 

@@ -42,6 +42,11 @@ void ShowSpecialTask(int32_t rare_id) {
 
 void ShowItemTip(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); }
 
+/// The task's reward rows, one to an arena level.
+Array<Ref<entity::DailyTaskReward>> RewardsOf(const DailyTaskInfo& info) {
+  return DB::DailyTaskRewardList.Where([&](const auto& reward) { return reward->task_id == info.id; });
+}
+
 }  // namespace
 
 DailyTaskPanel::DailyTaskPanel(Ref<DailyTaskInfo> taskinfo)
@@ -58,24 +63,24 @@ Ref<DailyTaskPanel> DailyTaskPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo
   return ShowNew<DailyTaskPanel>(taskinfo);
 }
 
-void DailyTaskPanel::OnShow() { updateview(); }
+void DailyTaskPanel::OnShow() {
+  const Array<Ref<entity::DailyTaskReward>> rewards = RewardsOf(*taskinfo);
+  if (rewards.size() <= 1) return;
+  const auto& role = PluginMM::character->model->Character;
+  const int32_t arena_level = role ? role->arena_level : 0;
+  const int level_row = rewards.FindIndex([&](const auto& reward) { return reward->arena_level == arena_level; });
+  if (level_row >= 0) StartTask("center", CenterOn(rewards[level_row]));
+}
 
-void DailyTaskPanel::updateview() {
+void DailyTaskPanel::OnRefresh() {
   const Ref<entity::TaskBase> row = taskinfo->baseinfo();
   if (row) {
     SetText("title/Text", row->title);
     SetText("intro", row->tip);
   }
-  m_rewardlist = DB::DailyTaskRewardList.Where([&](const auto& reward) { return reward->task_id == taskinfo->id; });
+  m_rewardlist = RewardsOf(*taskinfo);
   m_boxListGO->UpdateItems(m_rewardlist, {this, &DailyTaskPanel::updateBoxItem});
   m_scrollview->horizontal = m_rewardlist.size() > 1;
-  if (m_rewardlist.size() > 1) {
-    const auto& role = PluginMM::character->model->Character;
-    const int32_t arena_level = role ? role->arena_level : 0;
-    const int level_row =
-        m_rewardlist.FindIndex([&](const auto& reward) { return reward->arena_level == arena_level; });
-    if (level_row >= 0) StartTask("center", CenterOn(m_rewardlist[level_row]));
-  }
   updateScrollBtn();
   const bool special = taskinfo->rare_id != 0 && taskinfo->rare_id != taskinfo->id;
   SetActive("special_mission", special);
@@ -152,7 +157,7 @@ void DailyTaskCdPanel::close() {
   if (const Ref<MyPanel2> shown = UIManager::FindPanel<DailyTaskCdPanel>(); shown && shown->IsShow()) shown->PlayHide();
 }
 
-void DailyTaskCdPanel::OnShow() {
+void DailyTaskCdPanel::OnRefresh() {
   const Ref<entity::TaskBase> row = taskinfo->baseinfo();
   const std::string title = row ? row->title : "";
   const std::string tips =
@@ -161,7 +166,7 @@ void DailyTaskCdPanel::OnShow() {
   const int64_t left = taskinfo->next_refresh_time - TimeUtils::GetServerTimeSec();
   needmoney = static_cast<int32_t>(std::floor(static_cast<float>(left) / kSkipSecondsPerGold + 1));
   SetText("content", Format(Lang::GetString("daily_task_tip2"), needmoney));
-  SetActive("special_mission", taskinfo->id != taskinfo->rare_id);
+  _special->SetActive(taskinfo->id != taskinfo->rare_id);
   ShowRareProgress(*this, *taskinfo);
   SetText("special_mission/tips", tips);
 }

@@ -26,9 +26,10 @@ class DailyTaskPanel : public MyPanel2 {
   const Ref<DailyTaskInfo> taskinfo;
 
  private:
+  /// Centres the rows on the player's arena level, once a showing, so that no drawing scrolls them back.
   void OnShow() override;
+  void OnRefresh() override;
   void OnScrollStop(const std::string& id) override;
-  void updateview();
   void updateBoxItem(Weak<SceneObject> itemgo, Ref<entity::DailyTaskReward> reward);
   void updateScrollBtn();
   /// The row's node, named by its arena level.
@@ -57,10 +58,11 @@ class DailyTaskCdPanel : public MyPanel2 {
   const Ref<DailyTaskInfo> taskinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Skip();
 
   int32_t needmoney = 0;
+  Node<SceneObject> _special{this, "special_mission"};
 };
 
 /// The special task: its text and rewards.

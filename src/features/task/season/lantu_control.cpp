@@ -69,7 +69,7 @@ std::pair<int, int> LantuControl::GetTiaozhanCount() const {
   int daily = 0;
   for (const Ref<LantuTask>& card : info->tasks) {
     if (card->status == 1) ++done;
-    if (card->order > kDailyOrder && (card->status == 1 || (card->status == 0 && checkDailyTask))) ++daily;
+    if (card->order > kDailyOrder && (card->status == 1 || (card->status == 0 && _check_daily_task))) ++daily;
   }
   return {done, daily};
 }
@@ -141,7 +141,7 @@ void LantuControl::UpdateRedFlag(bool check_panel) {
     return;
   }
   bar->SetActive("lantu/number", false);
-  if (daily >= 1 && checkDailyTask) LeftBottomLogic::AddRedFlags(LeftBottomMenuType::Lantu, true);
+  if (daily >= 1 && _check_daily_task) LeftBottomLogic::AddRedFlags(LeftBottomMenuType::Lantu, true);
 }
 
 void LantuControl::HandleRecvLantuInfo() {

@@ -51,7 +51,7 @@ class LantuModel : public Model {
 class LantuControl : public Control {
  public:
   void OnAppInit() override;
-  void OnRestart() override { checkDailyTask = true; }
+  void OnRestart() override { _check_daily_task = true; }
 
   bool IsVisionBuy() const;
   /// One for each claimable common and bought reward below the first level not reached; one pass over the levels.
@@ -72,7 +72,9 @@ class LantuControl : public Control {
 
   const Ref<LantuModel> model = NewModel<LantuModel>(this);
   /// Daily cards in progress count for the home dot until the season window is first shown.
-  bool checkDailyTask = true;
+  bool checkDailyTask() const { return _check_daily_task; }
+  /// The season window has been drawn: daily cards in progress count no more.
+  void DailyTasksSeen() { _check_daily_task = false; }
 
  private:
   void HandleRecvLantuInfo();
@@ -92,6 +94,7 @@ class LantuControl : public Control {
   /// Kept, not by `ShowOne`: a second fly layer, set just over the season window, beside the town's own one.
   Ref<IconFlyEffectPanel> _icon_fly_panel;
   Ref<Task> _task;
+  bool _check_daily_task = true;
 };
 
 }  // namespace dravik

@@ -58,7 +58,7 @@ void LantuMainPanel::OnInit() {
 // The daily tasks' dot counts until the window has been drawn once.
 void LantuMainPanel::OnRefresh() {
   UpdateUI();
-  PluginMM::lantu->checkDailyTask = false;
+  PluginMM::lantu->DailyTasksSeen();
 }
 
 void LantuMainPanel::UpdateUI() {
@@ -95,7 +95,7 @@ LantuBuyPanel::LantuBuyPanel() : MyPanel2(Dialog("lantu_all_buy", {.closes_on = 
 void LantuBuyPanel::StepLevel(int step) {
   if (cur_level + step > max_level || cur_level + step < min_level) return;
   cur_level += step;
-  UpdateUI();
+  OnRefresh();
 }
 
 Ref<LantuBuyPanel> LantuBuyPanel::ShowPanel() { return ShowNew<LantuBuyPanel>(); }
@@ -114,7 +114,6 @@ void LantuBuyPanel::OnShow() {
     // Every level reached: nothing is left to buy, and the bounds meet at the last.
     min_level = unreached ? unreached->level : max_level;
   }
-  UpdateUI();
 }
 
 Ref<entity::LantuVisionBase> LantuBuyPanel::TargetRow() const {
@@ -126,9 +125,9 @@ int32_t LantuBuyPanel::StarsToAdd() const {
   return target && _model->lantu_info ? target->star_num - _model->lantu_info->vision->star : 0;
 }
 
-void LantuBuyPanel::UpdateUI() {
+void LantuBuyPanel::OnRefresh() {
   const Ref<entity::LantuVisionBase> target = TargetRow();
-  const Weak<SceneObject> bar = FindChild("condition_info/input_bar");
+  const Weak<SceneObject> bar = _bar;
   const bool at_max = cur_level == max_level;
   const bool at_min = cur_level == min_level;
   mygui_ext::SetCommButtonGray(mygui_ext::FindChild(bar, "btn_add"), at_max);
@@ -162,7 +161,7 @@ void LantuWishCardPanel::OnRefresh() {
         item.stack_num = entry[1].To<int32_t>();
       }));
     }
-    FindChild<List>("item_group")->UpdateItems(items, {this, [](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    _rewards->UpdateItems(items, {this, [](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
       TollgateUtils::UpdateEquipItemV2(cell, item);
     }});
   }

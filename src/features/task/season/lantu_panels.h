@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 class LantuModel;
 class LantuRewardLogic;
 class LantuTiaozhanLogic;
@@ -43,10 +44,11 @@ class LantuBuyPanel : public MyPanel2 {
   static Ref<LantuBuyPanel> ShowPanel();
 
  private:
+  /// The suit's levels, and the choice set back to the last of them, once a showing.
   void OnShow() override;
   /// One level more or less, within the levels that the stars can buy.
   void StepLevel(int step);
-  void UpdateUI();
+  void OnRefresh() override;
   Ref<entity::LantuVisionBase> TargetRow() const;
   /// Stars from the player's to the target level's; none without a target.
   int32_t StarsToAdd() const;
@@ -56,6 +58,7 @@ class LantuBuyPanel : public MyPanel2 {
   int32_t cur_level = 0;
   int32_t max_level = 0;
   int32_t min_level = 0;
+  Node<SceneObject> _bar{this, "condition_info/input_bar"};
 };
 
 /// The wish card's offer, product 102, which opens the bought track; the control hides it once the season says bought.
@@ -71,6 +74,7 @@ class LantuWishCardPanel : public MyPanel2 {
   void OnRefresh() override;
 
   Ref<LantuModel> _model;
+  Node<List> _rewards{this, "item_group"};
 };
 
 /// The season's rules.

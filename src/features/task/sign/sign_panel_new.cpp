@@ -49,16 +49,15 @@ SignPanelNew::SignPanelNew(std::function<void(SignPanelInfo&)> fill,
   ClickOnData(&SignPanelNew::TapDay);
 }
 
-void SignPanelNew::OnShow() {
-  m_sendreq = false;
+void SignPanelNew::OnShow() { m_sendreq = false; }
+
+void SignPanelNew::OnRefresh() {
   if (UpdateSignInfo) UpdateSignInfo(*signinfo);
   updateview();
 }
 
 void SignPanelNew::signupdate(int32_t signid) {
-  if (signid != signinfo->unique_id) return;
-  if (UpdateSignInfo) UpdateSignInfo(*signinfo);
-  updateview();
+  if (signid == signinfo->unique_id) OnRefresh();
 }
 
 int SignPanelNew::getCurDay() const {
@@ -112,7 +111,7 @@ void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
   const std::string pic_id = pic.IsNone() ? "" : pic.To<std::string>();
   const int32_t hero_id = ConfInt(*row, "hero_id");
   const int32_t effect_id = ConfInt(*row, "effect_id");
-  SetActive("bg/img", true);
+  _picture->SetActive(true);
   for (const std::string_view hidden : {"speed", "desc_pic", "desc_text", "skill_info"}) SetActive(hidden, false);
   if (!pic_id.empty()) SetRawImage("bg/img", pic_id);
   if (hero_id != 0) {
@@ -120,11 +119,11 @@ void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
     const Ref<HeroInfo> hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(base);
     SetRawImage("bg/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
     SetActive("skill_info", true);
-    const Weak<SceneObject> skillbox = FindChild("skill_info/skillbox");
+    const Weak<SceneObject> skillbox = _skillbox;
     PrefabUtils::UpdateNewSkillbox(skillbox, hero->skilinfo(), 1, hero->total_skill_level());
     SetText("skill_info/level/Text", SkillUtils::GetSkillTotalLevel(hero));
     mygui_ext::SetData(skillbox, Value(hero));
-    const Weak<SceneObject> img = FindChild("bg/img");
+    const Weak<SceneObject> img = _picture;
     BaseMM::partical->ClearEffect(img->transform());
     if (effect_id >= 1) {
       if (const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(effect_id, img->transform())) {

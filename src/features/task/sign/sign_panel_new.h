@@ -22,7 +22,10 @@ class SignPanelNew : public MyPanel2 {
   const std::function<void()> TimeOutCallback;
 
  private:
+  /// The time-out may ask once again in each showing.
   void OnShow() override;
+  /// The days as the opener's fill gives them.
+  void OnRefresh() override;
   /// Claims the day's reward when it waits, or else shows the reward's tip.
   void TapDay(const Ref<entity::SignDetail>& row);
   void ShowSkillTip();
@@ -37,6 +40,8 @@ class SignPanelNew : public MyPanel2 {
   const Ref<SignPanelInfo> signinfo;
   bool have_redflag = false;
   bool m_sendreq = false;
+  Node<SceneObject> _picture{this, "bg/img"};
+  Node<SceneObject> _skillbox{this, "skill_info/skillbox"};
 };
 
 }  // namespace dravik

@@ -64,13 +64,6 @@ TaskPanel::TaskPanel() : MyPanel2(Dialog("task_main_panel")), m_model(PluginMM::
   ClickOn("rewardbox", &TaskPanel::ShowTappedReward);
 }
 
-void TaskPanel::OnInit() {
-  m_itemlist = FindChild<List>("list");
-  m_fullgo = FindChild("fullbox");
-  m_contentGo = FindChild("content");
-  m_scrollview = FindChild<ScrollRect>("content/content");
-}
-
 void TaskPanel::OnShow() { clicktime = 0; }
 
 void TaskPanel::updateview() {
@@ -130,7 +123,7 @@ void TaskPanel::updateview() {
     m_itemlist->UpdateItems(m_model->curtask_list, {this, &TaskPanel::UpdateTaskItem});
     if (const Ref<ChTask> target = first_done ? first_done : first_running) {
       const Weak<SceneObject> item =
-          mygui_ext::FindChild(m_itemlist, Format("taskitem{0}", target->base_info->id), false, false);
+          mygui_ext::FindChild(m_itemlist.get(), Format("taskitem{0}", target->base_info->id), false, false);
       if (item) m_scrollview->MoveToTarget(item, true, true, MoveToType::Default);
     }
   }
@@ -203,7 +196,7 @@ TaskTipPanel::TaskTipPanel(Ref<entity::TollgateBase> tollgate, int32_t task_stat
   RefreshOn(PluginMM::tollgate->model->EventTollgateRewardGet, &TaskTipPanel::CloseOnClaim);
 }
 
-void TaskTipPanel::updateview() {
+void TaskTipPanel::OnRefresh() {
   Ref<ChTask> task = PluginMM::task->model->GetChTask(tollgate->task_id);
   if (!task) {
     // A task no longer current stands in the state that the stage gives it.
@@ -212,7 +205,7 @@ void TaskTipPanel::updateview() {
     task->status = task_status;
   }
   const SharedArray<Ref<ItemBoxInfo>> rewards = ItemUtils::GetItemList(tollgate->reward_equips_list);
-  const Weak<SceneObject> box = FindChild("info/rewardbox");
+  const Weak<SceneObject> box = _reward_box;
   box->SetActive(!rewards.empty());
   if (!rewards.empty()) {
     ItemUtils::UpdateItemBoxBaseNoBorder(box, rewards[0]);

@@ -20,7 +20,7 @@ class TaskPanel : public MyPanel2 {
   TaskPanel();
 
  private:
-  void OnInit() override;
+  /// The console's taps count again from each showing.
   void OnShow() override;
   void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
@@ -33,11 +33,11 @@ class TaskPanel : public MyPanel2 {
   /// Five taps on one task's row open the developer console, for those allowed it.
   void ClickItem(const std::string& id);
 
-  Weak<List> m_itemlist;
+  Node<List> m_itemlist{this, "list"};
   Ref<TaskModel> m_model;
-  Weak<SceneObject> m_fullgo;
-  Weak<SceneObject> m_contentGo;
-  Weak<ScrollRect> m_scrollview;
+  Node<SceneObject> m_fullgo{this, "fullbox"};
+  Node<SceneObject> m_contentGo{this, "content"};
+  Node<ScrollRect> m_scrollview{this, "content/content"};
   Ref<entity::PeerageBase> nextpeerinfo;
   Ref<entity::PeerageBase> curpeerinfo;
   bool m_canupdate = true;  ///< No task is left running or done unclaimed.
@@ -56,19 +56,20 @@ class TaskTipPanel : public MyPanel2 {
   const int32_t task_status;
 
  private:
-  void OnShow() override { updateview(); }
-  void updateview();
+  void OnRefresh() override;
   void FetchReward();
   /// The chest's claim answered: its task is done with, and the tip makes way for the road on.
   void CloseOnClaim(int32_t tollgate_id);
   void GoToTapped();
   void ShowTappedReward();
+
+  Node<SceneObject> _reward_box{this, "info/rewardbox"};
 };
 
 /// The bonuses held at each finished rank group and at the current title.
 class TitleAddListLogic : public UILogic {
  private:
-  void OnShow() override;
+  void OnRefresh() override;
 };
 
 /// What the next title brings: its runes, or the bonus it adds over the current one.
@@ -102,12 +103,15 @@ class TitleGetPanel : public MyPanel2 {
   const int32_t after_peerid;
 
  private:
+  /// Starts the effect, which draws the titles and runes itself, step by step.
   void OnShow() override;
   /// Leaves the effect to its end.
   bool OnPressBack() override { return false; }
   Routine _ShowEffect();
 
   std::function<void()> FinishCallback;
+  Node<SceneObject> _normal{this, "normal"};
+  Node<SceneObject> _rune_get{this, "rune_get"};
 };
 
 }  // namespace dravik

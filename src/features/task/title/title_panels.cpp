@@ -61,7 +61,7 @@ void TitleInfoPanel::OnInitComp(const std::string& id) {
 
 // TitleAddListLogic
 
-void TitleAddListLogic::OnShow() {
+void TitleAddListLogic::OnRefresh() {
   const int32_t cur_peer = PluginMM::task->model->cur_peer;
   const auto& titles = DB::PeerageBaseList;
   // The title ids rise along the chain: the walk ends at the current title. A rank group ends before each title that
@@ -138,8 +138,8 @@ Routine TitleGetPanel::_ShowEffect() {
     if (const std::function<void()> callback = std::exchange(self->FinishCallback, nullptr)) callback();
     if (self->IsShow()) self->PlayHide();
   });
-  const Weak<SceneObject> normal = FindChild("normal");
-  const Weak<SceneObject> rune_get = FindChild("rune_get");
+  const Weak<SceneObject> normal = _normal;
+  const Weak<SceneObject> rune_get = _rune_get;
   normal->SetActive(false);
   rune_get->SetActive(false);
   const Ref<entity::PeerageBase> before = before_peerid != 0 ? TitleOf(before_peerid) : nullptr;
