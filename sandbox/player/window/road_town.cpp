@@ -234,13 +234,11 @@ void Road::SpeedUp() {
   if (Looks("tr", 850, 200, kBlue)) Tap("c", 540, 960);
 }
 
-// Ten draws on the summoning screen, paid with the scrolls and coupons that the question before them names: the cards
-// fly in and turn, a tap speeds them up, and the results list; collect leads back to the screen, through the rating
-// and the seeds' tip.
+// Ten draws on the summoning screen, paid with ten of its pool's tickets at once, which a pool without coupons takes
+// without a question: the cards fly in and turn, a tap speeds them up, and the results list; collect leads back to the
+// screen, through the rating and the seeds' tip.
 void Road::SummonTen() {
   Tap("b", 760, 1800);
-  Await("ten-cost", 10, "c", 600, 1180, kOrange);  // its yes, at the right under the two costs
-  Tap("c", 600, 1180);
   Wait(2);
   Shot("ten-cards");
   Wait(2);
