@@ -57,7 +57,7 @@ void ShopPanel::OnInitComp(const std::string& id) {
   SetFuncOpen("menulist/menu_yueka", ID_MONTHCARD);
   SetActive("menulist/menu_fund1", FundTabShown(1));
   SetActive("menulist/menu_fund2", FundTabShown(2));
-  FindChild<ToggleGroup>("menulist")->SelectItemById(selectID);
+  _tabs->SelectItemById(selectID);
 }
 
 void ShopPanel::ModifyFlags(const FlagList& flags) {

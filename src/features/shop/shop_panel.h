@@ -10,6 +10,7 @@ class GiftLogic;
 class MoneyBarLogic;
 class MonthCardLogic;
 class ShopLogic;
+class ToggleGroup;
 
 /// The shop window: a tab for each page (the shop, the store's products, the gift packs, the month cards and the two
 /// growth funds), each shown while its feature is open, and the money bar. Made once and kept for the whole run.
@@ -41,6 +42,8 @@ class ShopPanel : public MyPanel2 {
   void OnInitComp(const std::string& id) override;
   /// A dot inside the window puts one on the bottom bar's shop.
   void ModifyFlags(const FlagList& flags) override;
+
+  Node<ToggleGroup> _tabs{this, "menulist"};
 };
 
 }  // namespace dravik
