@@ -209,7 +209,7 @@ RoleChangeHeadPanel::RoleChangeHeadPanel() : MyPanel2(Dialog("head_change_panel"
 void RoleChangeHeadPanel::OnInitComp(const std::string& id) {
   if (id != "menulist") return;
   SetFuncOpen("menulist/menu_pin", OpenFuncDefs::ID_HEADDRAWINGPIN);
-  FindChild<ToggleGroup>("menulist")->SelectItemById(selectID);
+  _tabs->SelectItemById(selectID);
 }
 
 }  // namespace dravik

@@ -6,6 +6,7 @@ namespace dravik {
 
 class AnyNode;
 class List;
+class ToggleGroup;
 namespace entity {
 struct HeadDrawingPin;
 }
@@ -75,6 +76,7 @@ class RoleChangeHeadPanel : public MyPanel2 {
   Ref<RoleChangeHeadLogic> m_head;
   Ref<RoleChangeHeadFrameLogic> m_headframe;
   Ref<RoleChangeHeadPinLogic> m_headpin;
+  Node<ToggleGroup> _tabs{this, "menulist"};
 };
 
 }  // namespace dravik

@@ -34,10 +34,7 @@ RoleChangeNamePanel::RoleChangeNamePanel() : MyPanel2(Dialog("change_name_panel"
   ClickOn("btn_sure", &RoleChangeNamePanel::Rename);
 }
 
-void RoleChangeNamePanel::OnInit() {
-  m_textgo = FindChild<InputField>("input");
-  m_textgo->characterLimit = kNameLimit;
-}
+void RoleChangeNamePanel::OnInit() { m_textgo->characterLimit = kNameLimit; }
 
 std::string RoleChangeNamePanel::PriceText() { return HasRenameCard() ? "#6001" : Format("#572{0}", CardPrice()); }
 
@@ -67,23 +64,20 @@ void RoleChangeNamePanel::Rename() {
 
 RoleChangeGenderPanel::RoleChangeGenderPanel()
     : MyPanel2(Dialog("change_gender_panel", {.depth = PanelDepth::Scenario})) {
-  PluginMM::character->model->OnRandNameGet.AddLisenter(this, &RoleChangeGenderPanel::onRandName);
+  RefreshOn(PluginMM::character->model->OnRandNameGet, &RoleChangeGenderPanel::onRandName);
   ClickOn("btn_sure", &RoleChangeGenderPanel::SendNameAndGender);
 }
 
 void RoleChangeGenderPanel::OnInit() {
-  m_selectGroup = FindChild<ToggleGroup>("select_list");
   m_selectGroup->SelectItemById("item_male");
-  m_textgo = FindChild<InputField>("input");
   m_textgo->set_text("");
   m_textgo->characterLimit = RoleChangeNamePanel::kNameLimit;
 }
 
+// A name to offer, which the server's answer writes into the field; the player may type another.
 void RoleChangeGenderPanel::OnShow() { PluginMM::character->model->GetRandName(); }
 
-void RoleChangeGenderPanel::onRandName(std::string nick) {
-  if (Visible() && m_textgo) m_textgo->set_text(nick);
-}
+void RoleChangeGenderPanel::onRandName(std::string nick) { m_textgo->set_text(nick); }
 
 void RoleChangeGenderPanel::SendNameAndGender() {
   // The first name is sent as typed.

@@ -29,7 +29,7 @@ class RoleChangeNamePanel : public MyPanel2 {
   void updateview();
   void Rename();
 
-  Weak<InputField> m_textgo;
+  Node<InputField> m_textgo{this, "input"};
 };
 
 /// The first choice of gender and name, which the story opens while the role has neither. One for the whole run.
@@ -45,8 +45,8 @@ class RoleChangeGenderPanel : public MyPanel2 {
   void OnHold(const std::string& id, bool is_start) override;
   bool OnPressBack() override { return true; }
 
-  Weak<ToggleGroup> m_selectGroup;
-  Weak<InputField> m_textgo;
+  Node<ToggleGroup> m_selectGroup{this, "select_list"};
+  Node<InputField> m_textgo{this, "input"};
 };
 
 }  // namespace dravik

@@ -150,7 +150,7 @@ void RoleInfoPanel::OnInitComp(const std::string& id) {
   if (id != "menulist") return;
   SetFuncOpen("menulist/menu_chengjiu", OpenFuncDefs::ID_NORMAL_ACHIEVE);
   SetFuncOpen("menulist/menu_rune", OpenFuncDefs::ID_RUNE);
-  FindChild<ToggleGroup>("menulist")->SelectItemById(selectID);
+  _tabs->SelectItemById(selectID);
 }
 
 void RoleInfoPanel::ModifyFlags(const FlagList& flags) {

@@ -8,6 +8,7 @@ class ChengjiuLogic;
 class HeroInfo;
 class RuneLogic;
 class SettingLogic;
+class ToggleGroup;
 
 /// The profile tab: the head, name, level and the facts of the player's progress.
 class RoleInfoLogic : public UILogic {
@@ -60,6 +61,7 @@ class RoleInfoPanel : public MyPanel2 {
   Ref<RuneLogic> _rune;
   Ref<ChengjiuLogic> _chengjiu;
   Ref<SettingLogic> _setting;
+  Node<ToggleGroup> _tabs{this, "menulist"};
 };
 
 }  // namespace dravik

@@ -44,20 +44,20 @@ const entity::Character& LevelUpRole() { return *PluginMM::character->model->Cha
 
 RoleLevelUpPanel::RoleLevelUpPanel() : MyPanel2(Dialog("role_levelup", {.depth = 6998, .closes_on = {"btn_ok"}})) {}
 
+// The rise's sounds and burst, once a showing.
 void RoleLevelUpPanel::OnShow() {
   BaseMM::sound->PlayUISound("lvlup_word");
   BaseMM::sound->PlayUISound("music_1004");
-  updateview();
+  BaseMM::partical->PlayOnceEffect(kLevelUpEffect, _burst->transform(), {}, kLevelUpEffectSeconds);
 }
 
-void RoleLevelUpPanel::updateview() {
+void RoleLevelUpPanel::OnRefresh() {
   SetText("title2/Text", Lang::GetString("role_tip1", level_after));
-  BaseMM::partical->PlayOnceEffect(kLevelUpEffect, FindChild("title1")->transform(), {}, kLevelUpEffectSeconds);
   const Ref<entity::LevelUpgrade> row = DB::LevelUpgradeMap.Find(level_after);
   const SharedArray<Ref<ItemBoxInfo>> rewards = row ? ItemUtils::GetItemList(row->reward_equips) : nullptr;
-  FindChild<LightList>("list/itemlist")
-      ->UpdateItems(rewards ? *rewards : Array<Ref<ItemBoxInfo>>(),
-                    [](IUIRoot& ui, const Ref<ItemBoxInfo>& box) { ItemUtils::UpdateItemBoxBaseNoBorder(ui, box); });
+  _rewards->UpdateItems(rewards ? *rewards : Array<Ref<ItemBoxInfo>>(), [](IUIRoot& ui, const Ref<ItemBoxInfo>& box) {
+    ItemUtils::UpdateItemBoxBaseNoBorder(ui, box);
+  });
 
   const int32_t arena_now = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES));
   const int32_t boss_times = PluginMM::gang_boss->GetGangBossTimes();
@@ -85,8 +85,8 @@ void RoleUpgradeTipPanel::updateview() {
   const entity::Character& role = LevelUpRole();
   SetText("top/Text", Lang::GetString("role_tip2", need_level));
   SetText("titlebox/Text", Lang::GetString("role_update_tip1"));
-  PrefabUtils::UpdateRoleHead(FindChild("head"), role);
-  HeadLogic::updateHeadBox(FindChild("head"), role.level, role.exp);
+  PrefabUtils::UpdateRoleHead(_head.get(), role);
+  HeadLogic::updateHeadBox(_head.get(), role.level, role.exp);
   for (const WayToLevel& way : kWaysToLevel) SetActive(way.button, IsFuncOpen(way.feature));
 }
 

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class LightList;
+
 /// Celebrates a new level: its rewards, and what the level adds to arena tickets, guild-boss fights and energy.
 class RoleLevelUpPanel : public MyPanel2 {
  public:
@@ -20,9 +22,12 @@ class RoleLevelUpPanel : public MyPanel2 {
   int32_t level_after = 0;
 
   void OnShow() override;
-  void updateview();
+  void OnRefresh() override;
   void ShowGain(std::string_view row, bool applies, int32_t after, int32_t gain);
   void OnClick(const std::string& id) override;
+
+  Node<SceneObject> _burst{this, "title1"};
+  Node<LightList> _rewards{this, "list/itemlist"};
 };
 
 /// Tells that a chapter needs a higher level, and the ways to gain one.
@@ -39,6 +44,8 @@ class RoleUpgradeTipPanel : public MyPanel2 {
   void OnRefresh() override { updateview(); }
   void updateview();
   void OnClick(const std::string& id) override;
+
+  Node<SceneObject> _head{this, "head"};
 };
 
 }  // namespace dravik

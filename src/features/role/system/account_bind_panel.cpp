@@ -22,11 +22,13 @@ AccountBindPanel::AccountBindPanel()
   ClickOn("btn_bind", [] { App::sdk->Call("bindAccount"); });
 }
 
-AppStoreRatePanel::AppStoreRatePanel() : MyPanel2(Dialog("pingfen_tips", {.closes_on = {CompId::OUTSIDE}})) {}
+AppStoreRatePanel::AppStoreRatePanel() : MyPanel2(Dialog("pingfen_tips", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_grade1", {this, [this] { Rate(1); }});
+  ClickOn("btn_grade2", {this, [this] { Rate(2); }});
+  ClickOn("btn_grade3", {this, [this] { Rate(3); }});
+}
 
-void AppStoreRatePanel::OnClick(const std::string& id) {
-  const int32_t grade = id == "btn_grade1" ? 1 : id == "btn_grade2" ? 2 : id == "btn_grade3" ? 3 : 0;
-  if (grade == 0) return;
+void AppStoreRatePanel::Rate(int32_t grade) {
   PluginMM::system->model->SendRateData(soritd, kGraded, grade);
   // The best two grades lead to the store's page.
   if (grade < 3) PluginMM::sdk->GotoAppStore();

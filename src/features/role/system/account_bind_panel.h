@@ -20,7 +20,8 @@ class AppStoreRatePanel : public MyPanel2 {
   /// The occasion, sent with every answer.
   int32_t soritd = 0;
 
-  void OnClick(const std::string& id) override;
+  /// Sends the grade, 1 to 3, and thanks the player.
+  void Rate(int32_t grade);
   void OnHide() override;
 };
 

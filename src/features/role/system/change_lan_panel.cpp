@@ -28,14 +28,10 @@ ChangeLanPanel::ChangeLanPanel() : MyPanel2(Dialog("language_change_panel", {.cl
   ClickOn("btn_ok", &ChangeLanPanel::Confirm);
 }
 
-void ChangeLanPanel::OnInit() {
-  m_langlist = FindChild("content");
-  m_curlang = LangConfig::GetCurrentLang();
-}
+void ChangeLanPanel::OnInit() { m_curlang = LangConfig::GetCurrentLang(); }
 
 void ChangeLanPanel::OnRefresh() {
-  mygui_ext::FindChild<List>(m_langlist, "list")
-      ->UpdateItems(LangConfig::GetValidLangs(true), {this, &ChangeLanPanel::UpdateItem});
+  m_langlist->UpdateItems(LangConfig::GetValidLangs(true), {this, &ChangeLanPanel::UpdateItem});
 }
 
 void ChangeLanPanel::UpdateItem(Weak<SceneObject> go, Ref<LangInfo> info) {
@@ -66,10 +62,7 @@ RoleChangeAreaPanel::RoleChangeAreaPanel() : MyPanel2(Dialog("area_change_panel"
   ClickOn("btn_ok", &RoleChangeAreaPanel::Confirm);
 }
 
-void RoleChangeAreaPanel::OnInit() {
-  m_arealistgo = FindChild("content");
-  m_curarea = WorldConfig::GetAreaInfo(BuilderConfig::area_id);
-}
+void RoleChangeAreaPanel::OnInit() { m_curarea = WorldConfig::GetAreaInfo(BuilderConfig::area_id); }
 
 Array<Ref<AreaInfo>> RoleChangeAreaPanel::GetShowAreaList() const {
   Array<Ref<AreaInfo>> areas = WorldConfig::GetAreaList();
@@ -87,8 +80,7 @@ Array<Ref<AreaInfo>> RoleChangeAreaPanel::GetShowAreaList() const {
 }
 
 void RoleChangeAreaPanel::updateview() {
-  mygui_ext::FindChild<List>(m_arealistgo, "list")
-      ->UpdateItems(GetShowAreaList(), {this, &RoleChangeAreaPanel::UpdateItem});
+  m_arealistgo->UpdateItems(GetShowAreaList(), {this, &RoleChangeAreaPanel::UpdateItem});
 }
 
 void RoleChangeAreaPanel::UpdateItem(Weak<SceneObject> go, Ref<AreaInfo> info) {
@@ -123,10 +115,11 @@ PushSettingPanel::PushSettingPanel() : MyPanel2(Dialog("system_msg_tips", {.clos
   RefreshOn(PluginMM::sdk->model->OnPushSetUpdate);
 }
 
+// The server's settings, which redraw the switches as they come.
 void PushSettingPanel::OnShow() { PluginMM::sdk->model->sendGetPushInfo(); }
 
 void PushSettingPanel::updateview() {
-  const Weak<SceneObject> setup = FindChild("display_setup");
+  const Weak<SceneObject>& setup = _setup.get();
   mygui_ext::SetChildsActive(setup, false);
   const auto& list = PluginMM::sdk->model->pushsetlist;
   if (!list) return;

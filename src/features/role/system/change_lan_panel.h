@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 struct LangInfo;
 namespace WorldConfig {
 struct AreaInfo;
@@ -24,7 +25,7 @@ class ChangeLanPanel : public MyPanel2 {
   void Confirm();
   void UpdateItem(Weak<SceneObject> go, Ref<LangInfo> info);
 
-  Weak<SceneObject> m_langlist;
+  Node<List> m_langlist{this, "content/list"};
 };
 
 /// Chooses the area that the next start uses. Nothing is sent to the server.
@@ -46,7 +47,7 @@ class RoleChangeAreaPanel : public MyPanel2 {
   void OnPreChange(const std::string& id) override;
   void Confirm();
 
-  Weak<SceneObject> m_arealistgo;
+  Node<List> m_arealistgo{this, "content/list"};
 };
 
 /// Turns each kind of push notification on or off; a change sends the whole list.
@@ -59,6 +60,8 @@ class PushSettingPanel : public MyPanel2 {
   void OnRefresh() override { updateview(); }
   void OnChange(const std::string& id) override;
   void updateview();
+
+  Node<SceneObject> _setup{this, "display_setup"};
 };
 
 }  // namespace dravik
