@@ -83,6 +83,7 @@ void TollgateAutoFightPanel::OnInit() {
   }
 }
 
+// A showing starts on the settings, with a fresh copy of the sweep's team to edit.
 void TollgateAutoFightPanel::OnShow() {
   is_changed = false;
   ShowState(1);
@@ -94,9 +95,13 @@ void TollgateAutoFightPanel::OnShow() {
   // rather than from the normal teams, which leave out a coloured team while several teams are locked.
   const Ref<ZhenRongDetail> own = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(lineup->id);
   _cur_zhenrong = PluginMM::zhenrong->model->GetZherongCopy(own ? own : lineup);
-  const int32_t power = UpdateZhenrongFight(_cur_zhenrong);
   zhenronglistcopy = {_cur_zhenrong};
-  const Weak<List> teams = FindChild<List>("teamcontent/teamlist");
+}
+
+void TollgateAutoFightPanel::OnRefresh() {
+  if (!_cur_zhenrong) return;
+  const int32_t power = UpdateZhenrongFight(_cur_zhenrong);
+  const Weak<List> teams = _team;
   teams->UpdateItems(zhenronglistcopy, {this, &TollgateAutoFightPanel::UpdateTeamItem});
   if (const Weak<ScrollRect> strip = FindChild<ScrollRect>("teamcontent", false, false)) {
     strip->MoveToTarget(teams->GetItem(0), true, true);
@@ -222,7 +227,7 @@ Routine TollgateAutoFightPanel::_HandleGetResult() {
   for (const auto& reward : result->rewards) reward->order_by = ++order;
   FindChild<List>("state3/scroll_rect_items/content")
       ->UpdateItems(*result->rewards, &TollgateAutoFightPanel::UpdateRewardList);
-  const Weak<List> teams = FindChild<List>("teamcontent/teamlist");
+  const Weak<List> teams = _team;
   const Weak<SceneObject> item = teams ? teams->GetItem(0) : nullptr;
   for (int position = 1; position <= _cur_zhenrong->heroList.size(); ++position) {
     const Ref<ZhenRongHeroInfo>& record = _cur_zhenrong->heroList[position - 1];
@@ -278,7 +283,7 @@ void TollgateAutoFightPanel::ClickPosition() {
 void TollgateAutoFightPanel::datachange() {
   is_changed = true;
   if (m_powerChangeEffect) m_powerChangeEffect->CanChange = true;
-  if (const Weak<List> teams = FindChild<List>("teamcontent/teamlist"); teams && teams->GetItem(0)) {
+  if (const Weak<List> teams = _team; teams && teams->GetItem(0)) {
     UpdateTeamItem(teams->GetItem(0), _cur_zhenrong);
   }
   const int32_t power = UpdateZhenrongFight(_cur_zhenrong);

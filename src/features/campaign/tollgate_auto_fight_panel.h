@@ -5,6 +5,7 @@
 namespace dravik {
 
 class HeroInfo;
+class List;
 class NumChangeEffect;
 class TollgateModel;
 class ZhenRongDetail;
@@ -39,6 +40,7 @@ class TollgateAutoFightPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;
 
@@ -68,6 +70,7 @@ class TollgateAutoFightPanel : public MyPanel2 {
 
   const Ref<TollgateModel>& _model;
   Weak<NumChangeEffect> m_powerChangeEffect;
+  Node<List> _team{this, "teamcontent/teamlist"};
 };
 
 }  // namespace dravik

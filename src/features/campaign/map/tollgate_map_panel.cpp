@@ -138,6 +138,8 @@ void TollgateMapPanel::OnInit() {
   }
 }
 
+// Once, as the town builds the window: the map draws at each opening by ShowContent, and what this sets comes from no
+// model.
 void TollgateMapPanel::OnShow() {
   set_ignore_hide_ui(SceneSort() == kMapHomeWithoutTown);
   HideChat();

@@ -168,7 +168,7 @@ void TollgateEnterPanel::UpdateUI() {
   UpdateEnemies(*stage, monsters, bosses);
   UpdateRewards();
   TollgateUtils::UpdateTollgateAchieve(FindChild("enemy/chengjiu_info"), tollgate_id, active_id);
-  UpdateElementsItem(FindChild("elements"), elements);
+  UpdateElementsItem(_elements, elements);
   UpdateSweep();
   if (!_advised) UpdateRestraintAdvice(*stage);
   UpdateAddition();
@@ -280,8 +280,7 @@ void TollgateEnterPanel::UpdateRewards() {
   for (const auto& item : ordinary) rewards.push_back(item);
 
   const std::string first_text = Lang::GetString(passed ? "tollgate_first_hasget" : "tollgate_first_enter");
-  FindChild<List>("content/rewards/list")
-      ->UpdateItems(rewards, Unowned([first_text](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+  _rewards->UpdateItems(rewards, Unowned([first_text](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     mygui_ext::SetData(cell, item);
     mygui_ext::SetActive(mygui_ext::FindChild(cell, "Text"), item->isfirst);
     if (item->isfirst) mygui_ext::SetText(cell, "Text", first_text);
@@ -325,7 +324,7 @@ void TollgateEnterPanel::UpdateRestraintAdvice(const entity::TollgateBase& stage
 }
 
 void TollgateEnterPanel::ShowElementsTip() {
-  CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), FindChild("elements"));
+  CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), _elements);
 }
 
 void TollgateEnterPanel::Enter() {

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GuiRoomImage;
+class List;
 class MoneyBarLogic;
 class ZhenRongDetail;
 namespace entity {
@@ -67,6 +68,8 @@ class TollgateEnterPanel : public MyPanel2 {
   Weak<MoneyBarLogic> _money_bar;
   Weak<GuiRoomImage> _room_img;  ///< Only for a stage whose boss stands in a room.
   bool _advised = false;
+  Node<SceneObject> _elements{this, "elements"};
+  Node<List> _rewards{this, "content/rewards/list"};
 };
 
 }  // namespace dravik

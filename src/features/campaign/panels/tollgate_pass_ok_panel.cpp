@@ -58,15 +58,16 @@ TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok
 
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
 
+// The cards are drawn by the reveal itself, once the result's pause has passed; a hero's change then redraws its card.
 void TollgatePassOKPanel::OnShow() {
   if (!_model->finish_info) return;
-  SetActive("team_info", false);
+  _team_info->SetActive(false);
   StartTask("_PlayListAnim", _PlayListAnim());
 }
 
 Routine TollgatePassOKPanel::_PlayListAnim() {
   co_yield kShowDelayMs;
-  SetActive("team_info", true);
+  _team_info->SetActive(true);
   const auto finish = _model->finish_info;
   const auto lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
@@ -93,7 +94,7 @@ Routine TollgatePassOKPanel::_PlayListAnim() {
     hero->evaluate->zhu_score = score ? *score->zhu_score : 0;
     shown.push_back(slot);
   }
-  const Weak<List> list = FindChild<List>("team_info/teamlist");
+  const Weak<List> list = _team;
   list->UpdateItems(shown, {this, [this](Weak<SceneObject> card, Ref<ZhenRongHeroInfo> slot) {
     mygui_ext::SetData(card, slot);
     TollgateUtils::UpdateTollgateHeroBoxNew(card, slot, {this, &TollgatePassOKPanel::HandleLevelUpNew});

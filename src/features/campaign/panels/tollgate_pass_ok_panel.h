@@ -5,6 +5,7 @@
 namespace dravik {
 
 class HeroInfo;
+class List;
 class TollgateModel;
 
 /// A won stage with its rating: a card for each hero of the line-up, its experience filling level by level, its two
@@ -31,6 +32,8 @@ class TollgatePassOKPanel : public MyPanel2 {
 
   Weak<TollgateModel> _model;
   int64_t music_time = 0;  ///< Server seconds of the last level-up sound.
+  Node<SceneObject> _team_info{this, "team_info"};
+  Node<List> _team{this, "team_info/teamlist"};
 };
 
 }  // namespace dravik

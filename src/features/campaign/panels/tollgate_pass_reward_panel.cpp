@@ -66,11 +66,15 @@ TollgatePassRewardPanel::TollgatePassRewardPanel(bool hide_bg, int32_t active_id
   ClickOn("btn_next", &TollgatePassRewardPanel::FightAgain);
 }
 
+// Over another result the window shows without its own ground.
 void TollgatePassRewardPanel::OnShow() {
-  if (hide_bg) {
-    if (const auto background = sceneObject()->GetComponent<Image>()) background->set_enabled(false);
-    for (const char* part : {"bg", "title_info", "wenli"}) SetActive(part, false);
-  }
+  if (!hide_bg) return;
+  if (const auto background = sceneObject()->GetComponent<Image>()) background->set_enabled(false);
+  for (const char* part : {"bg", "title_info", "wenli"}) SetActive(part, false);
+}
+
+// No event redraws it: the reveal of the rewards follows the drawing of the showing.
+void TollgatePassRewardPanel::OnRefresh() {
   finish_info = PluginMM::tollgate->model->finish_info;
   if (!finish_info) return Log::LogError("finish_info null fail");
   const auto stage = StageOf(finish_info->tollgate_id);
@@ -92,7 +96,7 @@ void TollgatePassRewardPanel::OnShow() {
     item->ch_equip_id = added->ch_equip_id.value_or(0);
   }
   equipItems.Sort(&TollgatePassRewardPanel::compEquip);
-  FindChild<List>("content/list")->UpdateItems(equipItems, &TollgatePassRewardPanel::UpdateReward);
+  _rewards->UpdateItems(equipItems, &TollgatePassRewardPanel::UpdateReward);
   SetActive("chengjiu_info", false);
   StartTask("_UpdatePanel", _UpdatePanel());
 }
@@ -111,11 +115,11 @@ int32_t TollgatePassRewardPanel::compEquip(const Ref<entity::EquipItem>& a, cons
 
 Routine TollgatePassRewardPanel::_UpdatePanel() {
   co_yield kRewardShowDelayMs;
-  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/list"), true, kRevealed));
+  co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards.get(), true, kRevealed));
   co_yield kAchieveDelayMs;
   co_yield Task::Call(_UpdateChengjiu());
   co_yield 0;
-  _UpdateAdditionItem(FindChild<List>("content/list"));
+  _UpdateAdditionItem(_rewards.get());
   const auto stage = StageOf(finish_info->tollgate_id);
   if (finish_info->is_first.value_or(false) && stage && stage->show_rate == 1) {
     PluginMM::system->CheckShowRatePanel(kRewardRateSort);

@@ -39,6 +39,7 @@ class TollgatePassRewardPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   bool OnPressBack() override;
 
   Routine _UpdatePanel();
@@ -46,6 +47,8 @@ class TollgatePassRewardPanel : public MyPanel2 {
   /// The badges of the running reward bonuses on the entries that they raise by at least one item.
   void _UpdateAdditionItem(const Weak<List>& list);
   void FightAgain();
+
+  Node<List> _rewards{this, "content/list"};
 };
 
 }  // namespace dravik

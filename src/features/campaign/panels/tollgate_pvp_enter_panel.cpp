@@ -74,15 +74,10 @@ TollgatePVPEnterPanel::TollgatePVPEnterPanel(int32_t tollgate_id)
   });
 }
 
-void TollgatePVPEnterPanel::OnInit() {
-  _team_list = FindChild<List>("content/self/teamcontent/teamlist");
-  _select_tab = FindChild<List>("content/self/zhenrong_info/zhenrong_selecttab");
-}
+void TollgatePVPEnterPanel::OnShow() { PluginMM::mainCity->StopMainCitySound(); }
 
-void TollgatePVPEnterPanel::OnShow() {
-  PluginMM::mainCity->StopMainCitySound();
-  UpdateUI(true);
-}
+// The drawing of the showing comes with the entrance effect; the line-ups' and the player's news redraw it without.
+void TollgatePVPEnterPanel::OnRefresh() { UpdateUI(true); }
 
 void TollgatePVPEnterPanel::OnHide() {
   const auto& map = PluginMM::mainCity->tollgate_map_panel();

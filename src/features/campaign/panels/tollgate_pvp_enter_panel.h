@@ -30,8 +30,9 @@ class TollgatePVPEnterPanel : public MyPanel2 {
   Ref<ZhenRongDetail> _cur_zhenrong;
 
  private:
-  void OnInit() override;
+  /// The town's music stops while the duel is prepared.
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnChange(const std::string& id) override;
   void OnDrag(const std::string& id) override;
@@ -47,8 +48,8 @@ class TollgatePVPEnterPanel : public MyPanel2 {
   void Enter();
   void ReplaceTeam();
 
-  Weak<List> _team_list;
-  Weak<List> _select_tab;
+  Node<List> _team_list{this, "content/self/teamcontent/teamlist"};
+  Node<List> _select_tab{this, "content/self/zhenrong_info/zhenrong_selecttab"};
   Array<Ref<ZhenRongDetail>> _teams;
 };
 

@@ -57,17 +57,17 @@ std::pair<int32_t, int32_t> RiskwayPanel::ParseHashTableAsEquipInfo(const ValueT
   return {TryParse<int32_t>(key).value_or(0), TryParse<int32_t>(value.ToString()).value_or(0)};
 }
 
-void RiskwayPanel::OnInit() {
-  _time_reward_item = FindChild("btn_time_reward");
-  _time_text = FindChild("times");
-}
-
+// A showing builds the rows anew, against the campaign's progress as it stands; without it the window closes.
 void RiskwayPanel::OnShow() {
   _hero_id = 0;
   _inited_item = false;
   const auto& progress = PluginMM::tollgate->model->tollgote_info;
   if (!progress) return Hide();
   _passed_tollgate_id = progress->pass_tollgate_id;
+}
+
+void RiskwayPanel::OnRefresh() {
+  if (!PluginMM::tollgate->model->tollgote_info) return;
   UpdateRiskway();
   UpdateTimeReward();
 }
@@ -175,14 +175,14 @@ void RiskwayPanel::UpdateTimeReward() {
   if (!next || next->id < 1) return;
   StartTask("time_reward", _CountTimeReward(info->cd_expire));
   const auto [item, count] = ParseHashTableAsEquipInfo(next->rewards);
-  mygui_ext::SetRawImage(_time_reward_item, "icon", AtlasNameUtils::GetEquipIcon(item));
-  mygui_ext::SetText(_time_reward_item, "number", count);
+  mygui_ext::SetRawImage(_time_reward_item.get(), "icon", AtlasNameUtils::GetEquipIcon(item));
+  mygui_ext::SetText(_time_reward_item.get(), "number", count);
   _time_equip_id = item;
 }
 
 Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
   // The reward is ready at the moment itself, not a second after it.
-  Countdown countdown(mygui_ext::FindChild(_time_reward_item, "Text"), cd_expire, &Countdown::WriteClock);
+  Countdown countdown(mygui_ext::FindChild(_time_reward_item.get(), "Text"), cd_expire, &Countdown::WriteClock);
   while (countdown.Update() > 0) {
     _time_text->SetActive(true);
     co_yield Countdown::kStepMs;

@@ -29,8 +29,8 @@ class RiskwayPanel : public MyPanel2 {
   bool can_fetch_time_reward() const { return _can_fetch_time_reward; }
 
  private:
-  void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnScrollStop(const std::string& id) override;
 
@@ -48,7 +48,7 @@ class RiskwayPanel : public MyPanel2 {
   void ShowTips(int32_t heroid);
   bool IsReached(const entity::RiskWay& row) const;
 
-  Weak<SceneObject> _time_reward_item;
+  Node<SceneObject> _time_reward_item{this, "btn_time_reward"};
   bool _can_fetch_time_reward = false;
   Weak<ParticalInstance> _time_reward_effect;
   Weak<ParticalInstance> _risk_reward_effect;
@@ -64,7 +64,7 @@ class RiskwayPanel : public MyPanel2 {
   int32_t _passed_tollgate_id = 0;
   bool _inited_item = false;
   Node<ClipPlayer> _img_anim{this, "npc/img"};
-  Weak<SceneObject> _time_text;
+  Node<SceneObject> _time_text{this, "times"};
   int32_t _time_equip_id = 0;
 };
 
