@@ -16,12 +16,10 @@ CameraGuidePanel::CameraGuidePanel()
     : MyPanel2(Dialog("new_player_tec", {.depth = PanelDepth::Vertical_Layer, .hide_flag = HideFlag::HideUI})) {}
 
 void CameraGuidePanel::OnInit() {
-  _tect1 = FindChild("tec1");
-  _tect2 = FindChild("tec2");
-  _tect3 = FindChild("tec3");
-  for (const Weak<SceneObject>& page : {_tect1, _tect2, _tect3}) page->SetActive(false);
+  for (const Node<SceneObject>* page : {&_tect1, &_tect2, &_tect3}) (*page)->SetActive(false);
 }
 
+// The pages draw nothing from a model: a showing starts their walk from the first, a tap a page.
 void CameraGuidePanel::OnShow() {
   _tect1->SetActive(true);
   PlayAnim("tec1");

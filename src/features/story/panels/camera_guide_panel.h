@@ -20,7 +20,9 @@ class CameraGuidePanel : public MyPanel2 {
   Routine StartTaskInfo();
   Routine WaitForClick();
 
-  Weak<SceneObject> _tect1, _tect2, _tect3;
+  Node<SceneObject> _tect1{this, "tec1"};
+  Node<SceneObject> _tect2{this, "tec2"};
+  Node<SceneObject> _tect3{this, "tec3"};
   Optional<std::string> _click_id;
 };
 

@@ -19,10 +19,8 @@ void OpenFuncPanel::OnInitComp(const std::string& id) {
   if (id == "function_icon") SetActive("function_icon", false);
 }
 
-void OpenFuncPanel::OnShow() {
-  _go_function_icon = FindChild("function_icon");
-  UpdateUI();
-}
+// The prompt draws nothing from a model: a showing starts its rise.
+void OpenFuncPanel::OnShow() { UpdateUI(); }
 
 void OpenFuncPanel::UpdateUI() { StartTask("open_func_panel_scale_show", ScaleShow()); }
 

@@ -20,7 +20,7 @@ class OpenFuncPanel : public MyPanel2 {
   Routine ScaleHide();
 
   int _id = 0;
-  Weak<SceneObject> _go_function_icon;
+  Node<SceneObject> _go_function_icon{this, "function_icon"};
 };
 
 }  // namespace dravik

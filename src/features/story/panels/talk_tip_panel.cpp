@@ -16,6 +16,6 @@ void TalkTipPanel::OnInit() {
 
 void TalkTipPanel::OnTerm() { PluginMM::camera->CameraMoveEvent.Remove(this, &TalkTipPanel::UpdatePos); }
 
-void TalkTipPanel::UpdateText() { SetText("text", _text); }
+void TalkTipPanel::UpdateText() { mygui_ext::SetText(_label.get(), _text); }
 
 }  // namespace dravik

@@ -16,6 +16,7 @@ class TalkTipPanel : public MyPanel2 {
   void UpdatePos() {}
 
   std::string _text;
+  Node<SceneObject> _label{this, "text"};
 };
 
 }  // namespace dravik
