@@ -20,7 +20,7 @@ Ref<ZhenrongPowerPanel> ZhenrongPowerPanel::ShowZhanliPanel(const Ref<ZhenRongDe
 }
 
 void ZhenrongPowerPanel::OnRefresh() {
-  SetText("total_power/value1", zhenronginfo->fight_capacity);
+  mygui_ext::SetText(_total.get(), zhenronginfo->fight_capacity);
   SetText("tips", Lang::GetString("zhenrong_tip27"));
   for (int c = 1; c <= kPowerColours; ++c) {
     SetText(Format("content_list/zhanliitem{0}/value1", c),

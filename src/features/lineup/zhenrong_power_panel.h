@@ -17,6 +17,8 @@ class ZhenrongPowerPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
+
+  Node<SceneObject> _total{this, "total_power/value1"};
 };
 
 }  // namespace dravik

@@ -30,13 +30,12 @@ ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel(Array<Ref<PackChItemPackage::
 }
 
 void ZhenrongSelectEquipPanel::OnRefresh() {
-  const Weak<List> list = FindChild<List>("content/list");
-  if (equiplist.empty()) return list->RemoveAllItems();
+  if (equiplist.empty()) return _list->RemoveAllItems();
   for (const auto& stack : equiplist) {
     stack->Data = ZhenrongUtils::GetEquipHero(stack->ch_equip_id, teaminfo);
   }
   equiplist.Sort([this](const Ref<ItemPackage>& a, const Ref<ItemPackage>& b) { return sortitem(a, b); });
-  list->UpdateItems(equiplist, {this, &ZhenrongSelectEquipPanel::updateitem});
+  _list->UpdateItems(equiplist, {this, &ZhenrongSelectEquipPanel::updateitem});
 }
 
 bool ZhenrongSelectEquipPanel::sortitem(const Ref<ItemPackage>& a, const Ref<ItemPackage>& b) const {

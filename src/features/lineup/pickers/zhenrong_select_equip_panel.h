@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 namespace PackChItemPackage {
 struct ItemPackage;
 }
@@ -38,6 +40,7 @@ class ZhenrongSelectEquipPanel : public MyPanel2 {
 
   /// This showing's choice was given.
   bool _answered = false;
+  Node<List> _list{this, "content/list"};
 };
 
 }  // namespace dravik

@@ -40,6 +40,7 @@ ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel(SharedArray<Ref<Zhenron
   ClickOnData(&ZhenrongSelectJuanzhouPanel::TakeOff);
 }
 
+// A showing keeps the slots as they stand, to put back unless it is confirmed, and sorts the scrolls once.
 void ZhenrongSelectJuanzhouPanel::OnShow() {
   m_changeflag = false;
   _shown_slots.clear();
@@ -50,14 +51,12 @@ void ZhenrongSelectJuanzhouPanel::OnShow() {
     copy->max_num = slot->max_num;
   }
   canaddlist.Sort([](const auto& a, const auto& b) { return QualityOf(a) > QualityOf(b); });
-  updateview();
 }
 
 void ZhenrongSelectJuanzhouPanel::updateview() {
   if (!Visible() && !IsShow()) return;
-  const Weak<List> list = FindChild<List>("scroll/list");
-  list->RemoveAllItems();
-  list->UpdateItems(canaddlist, {this, &ZhenrongSelectJuanzhouPanel::updateitem});
+  _list->RemoveAllItems();
+  _list->UpdateItems(canaddlist, {this, &ZhenrongSelectJuanzhouPanel::updateitem});
   updateSelectList();
 }
 

@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// Picks the line-up's scrolls: the bag's scrolls as toggles above, the four slots below. It edits the slots in
 /// place; confirming reports a change, and leaving any other way puts the slots back as they were.
 class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
@@ -22,6 +24,7 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   /// Closed without confirming, it puts the slots back.
   void OnHide() override;
   /// A tapped slot gives its scroll back to the list.
@@ -45,6 +48,7 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
   /// The slots as they were at showing, put back unless this showing was confirmed.
   Array<Ref<ZhenrongJuanzhouInfo>> _shown_slots;
   bool _confirmed = false;
+  Node<List> _list{this, "scroll/list"};
 };
 
 }  // namespace dravik
