@@ -67,11 +67,11 @@ void ArrowTipPanel::SetMsgContent(const std::string& msg) {
   if (Visible() && FindChild("box/hbox/content/text", true, false)) SetText("box/hbox/content/text", msg);
 }
 
-void ArrowTipPanel::OnInit() { _bg = FindChild("bg"); }
-
+// The tip draws nothing from a model: a showing lays out the box that its caller gave and glides it to the target,
+// which each update then follows.
 void ArrowTipPanel::OnShow() {
   _root = sceneObject();
-  const Weak<SceneObject> box = FindChild("box");
+  const Weak<SceneObject>& box = _box.get();
   const ArrowLook& look = kLooks[ToInt(_type)];
   if (_show_text) {
     box->SetActive(true);
@@ -89,8 +89,6 @@ void ArrowTipPanel::OnShow() {
   } else {
     box->SetActive(false);
   }
-  if (_show_eft) _eft_t = FindChild("effect");
-  _move_rt = FindChild("thumb");
   UpdatePos(true);
 }
 
@@ -176,9 +174,9 @@ void GirlTipPanel::SetAsEffect() {
   set_mouseEnabled(false);
 }
 
+// The message draws nothing from a model: a showing switches the arrow tips off and starts its lines from the first.
 void GirlTipPanel::OnShow() {
   ArrowTipPanel::SetShowArrow(false);
-  _text = FindChild<Text>("content/text");
   _infos.clear();
   for (std::string& line : Split(_msg, '|')) _infos.push_back(std::move(line));
   ShowFirstLine();

@@ -46,7 +46,6 @@ class ArrowTipPanel final : public MyPanel2 {
   static constexpr int32_t kFollowMs = 100;
 
  protected:
-  void OnInit() override;
   void OnShow() override;
   void OnHide() override;
   void OnUpdate() override;
@@ -64,12 +63,13 @@ class ArrowTipPanel final : public MyPanel2 {
   bool _show_eft = false;
   bool _show_arrow = false;
   Weak<SceneObject> _root;
+  Node<SceneObject> _box{this, "box"};
   Weak<RectTransform> _box_rt;
-  Weak<SceneObject> _bg;
+  Node<SceneObject> _bg{this, "bg"};
   Weak<PosShakeAnim> _anim;
-  Weak<SceneObject> _eft_t;
+  Node<SceneObject> _eft_t{this, "effect"};
   Weak<ParticalInstance> _eft;
-  Weak<SceneObject> _move_rt;
+  Node<SceneObject> _move_rt{this, "thumb"};
   Vector3 _last_pos;
   bool _arrow_visible = false;
   ShowMode _mode = ShowMode::Effect;
@@ -103,7 +103,7 @@ class GirlTipPanel final : public MyPanel2 {
   void ShowFirstLine();
 
   std::string _msg;
-  Weak<Text> _text;
+  Node<Text> _text{this, "content/text"};
   Array<std::string> _infos;
   ShowMode _mode = ShowMode::Modal;
 };

@@ -74,15 +74,10 @@ void GuideArrowPanel::SetInfo(Weak<SceneObject> target, Ref<RegisterClickInfo> i
   eft_id = lineup_effect ? ParticalDef::ID_TASK_GUIDE_ZHENRONG : ParticalDef::ID_TASK_GUIDE_ARROW;
 }
 
-void GuideArrowPanel::OnInit() {
-  _bg = FindChild("bg");
-  _effect = FindChild("effect");
-  _select_area = FindChild("select_area");
-  _dialog1 = FindChild("dialog1");
-  _dialog2 = FindChild("dialog2");
-  _root = sceneObject();
-}
+void GuideArrowPanel::OnInit() { _root = sceneObject(); }
 
+// The pointer draws nothing from a model: a showing points once at the target that its guide gave, copying the control
+// over the dark screen where it must, and starts the pointer's effect.
 void GuideArrowPanel::OnShow() {
   UpdateUI();
   switch (_register_info->showtype) {
@@ -174,15 +169,15 @@ void GuideArrowPanel::UpdateUI() {
       _dialog_home = dialog->AnchoredPosition();
       if (KeepsDialogOffTarget()) KeepDialogOffTarget();
     }
-    mygui_ext::SetText(_dialog1, "item/text", Lang::GetString(info.dialog_id));
+    mygui_ext::SetText(_dialog1.get(), "item/text", Lang::GetString(info.dialog_id));
     if (info.res_id == kNpcDrawn) {
-      mygui_ext::SetActive(_dialog1, "item/img_npc", true);
-      mygui_ext::SetRawImage(_dialog1, "item/img_npc", "draw_" + info.res_id);
-      mygui_ext::SetActive(_dialog1, "item/img_npc2", false);
+      mygui_ext::SetActive(_dialog1.get(), "item/img_npc", true);
+      mygui_ext::SetRawImage(_dialog1.get(), "item/img_npc", "draw_" + info.res_id);
+      mygui_ext::SetActive(_dialog1.get(), "item/img_npc2", false);
     } else if (info.res_id == kNpcPlain) {
-      mygui_ext::SetActive(_dialog1, "item/img_npc2", true);
-      mygui_ext::SetRawImage(_dialog1, "item/img_npc2", info.res_id);
-      mygui_ext::SetActive(_dialog1, "item/img_npc", false);
+      mygui_ext::SetActive(_dialog1.get(), "item/img_npc2", true);
+      mygui_ext::SetRawImage(_dialog1.get(), "item/img_npc2", info.res_id);
+      mygui_ext::SetActive(_dialog1.get(), "item/img_npc", false);
     }
     PlayDialogAnim(_dialog1, kDialogShow);
   }
@@ -390,11 +385,7 @@ Ref<GuideTipPanel> GuideTipPanel::ShowPanel(std::string langid, std::string res_
   return ShowNew<GuideTipPanel>(std::move(langid), std::move(res_id), height, dialog_type);
 }
 
-void GuideTipPanel::OnInit() {
-  _dialog1 = FindChild("dialog1");
-  _dialog2 = FindChild("dialog2");
-}
-
+// The dialog draws nothing from a model: a showing lays out the text that its step gave and plays the dialog's rise.
 void GuideTipPanel::OnShow() {
   // The girl tip's nodes of the shared tree.
   SetActive("content", false);
@@ -408,13 +399,13 @@ void GuideTipPanel::OnShow() {
     _dialog1->SetActive(true);
     _dialog2->SetActive(false);
     _dialog1->rectTransform()->SetAnchoredPosition({0, _height});
-    mygui_ext::SetText(_dialog1, "item/text", Lang::GetString(langid));
-    if (!res_id.empty()) mygui_ext::SetRawImage(_dialog1, "item/img_npc", "draw_" + res_id);
+    mygui_ext::SetText(_dialog1.get(), "item/text", Lang::GetString(langid));
+    if (!res_id.empty()) mygui_ext::SetRawImage(_dialog1.get(), "item/img_npc", "draw_" + res_id);
     PlayDialogAnim(_dialog1, kDialogShow);
   } else {
     _dialog1->SetActive(false);
     _dialog2->SetActive(true);
-    mygui_ext::SetText(_dialog2, "text", Lang::GetString(langid));
+    mygui_ext::SetText(_dialog2.get(), "text", Lang::GetString(langid));
   }
 }
 

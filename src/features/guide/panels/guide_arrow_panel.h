@@ -77,11 +77,11 @@ class GuideArrowPanel final : public MyPanel2 {
 
   Weak<SceneObject> _target;
   Ref<RegisterClickInfo> _register_info;
-  Weak<SceneObject> _bg;
-  Weak<SceneObject> _effect;
-  Weak<SceneObject> _select_area;
-  Weak<SceneObject> _dialog1;
-  Weak<SceneObject> _dialog2;
+  Node<SceneObject> _bg{this, "bg"};
+  Node<SceneObject> _effect{this, "effect"};
+  Node<SceneObject> _select_area{this, "select_area"};
+  Node<SceneObject> _dialog1{this, "dialog1"};
+  Node<SceneObject> _dialog2{this, "dialog2"};
   Weak<ParticalInstance> _eft;
   Weak<SceneObject> _root;
   Ref<IPanel> _target_panel;
@@ -112,13 +112,12 @@ class GuideTipPanel final : public MyPanel2 {
   const int32_t dialog_type;
 
  protected:
-  void OnInit() override;
   void OnShow() override;
 
  private:
   const float _height;
-  Weak<SceneObject> _dialog1;
-  Weak<SceneObject> _dialog2;
+  Node<SceneObject> _dialog1{this, "dialog1"};
+  Node<SceneObject> _dialog2{this, "dialog2"};
 };
 
 }  // namespace task_guide

@@ -18,14 +18,6 @@ TaskJobGuidePanel::TaskJobGuidePanel()
                 .effect = ShowEffect::Alpha | ShowEffect::Slide,
                 .hide_flag = HideFlag::HideUI}) {}
 
-void TaskJobGuidePanel::OnInit() {
-  _tgp = FindChild<ToggleGroup>("info_panel/weapon_select_panel/scroll_rect/rect_list");
-  _career_lt = FindChild<List>("info_panel/weapon_select_panel/scroll_rect/rect_list");
-  _carerr_tgp = FindChild<ToggleGroup>("info_panel/info_panel/skill_group");
-  _img1 = FindChild<Image>("info_panel/equips/item1");
-  _img2 = FindChild<Image>("info_panel/equips/item2");
-}
-
 void TaskJobGuidePanel::UpdateWeapondIcons() {
   const Value selected = _career_lt ? _career_lt->GetFirstSelectedData() : Value();
   const int32_t key = selected.IsNumber() ? selected.To<int32_t>() : 0;
@@ -33,8 +25,8 @@ void TaskJobGuidePanel::UpdateWeapondIcons() {
   SetActive("info_panel/equips", true);
   const auto chosen = _select_weapond_type.find(key);
   const bool first = chosen == _select_weapond_type.end() || chosen->second == 0;
-  mygui_ext::SetSprite(_img1, Format("{0}{1}{2}", kWeaponSprite, key, first ? "a_on" : "a"));
-  mygui_ext::SetSprite(_img2, Format("{0}{1}{2}", kWeaponSprite, key, first ? "b" : "b_on"));
+  mygui_ext::SetSprite(_img1.get(), Format("{0}{1}{2}", kWeaponSprite, key, first ? "a_on" : "a"));
+  mygui_ext::SetSprite(_img2.get(), Format("{0}{1}{2}", kWeaponSprite, key, first ? "b" : "b_on"));
 }
 
 void TaskJobGuidePanel::UpdateBottom(bool is_init) {

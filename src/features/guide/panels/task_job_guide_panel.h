@@ -25,17 +25,14 @@ class TaskJobGuidePanel final : public MyPanel2 {
 
   static constexpr int32_t kLastCareerWithWeapons = 4;
 
- protected:
-  void OnInit() override;
-
  private:
   void DelayUpdateBottom(bool is_init) {}
 
-  Weak<ToggleGroup> _tgp;
-  Weak<List> _career_lt;
-  Weak<ToggleGroup> _carerr_tgp;
-  Weak<Image> _img1;
-  Weak<Image> _img2;
+  Node<ToggleGroup> _tgp{this, "info_panel/weapon_select_panel/scroll_rect/rect_list"};
+  Node<List> _career_lt{this, "info_panel/weapon_select_panel/scroll_rect/rect_list"};
+  Node<ToggleGroup> _carerr_tgp{this, "info_panel/info_panel/skill_group"};
+  Node<Image> _img1{this, "info_panel/equips/item1"};
+  Node<Image> _img2{this, "info_panel/equips/item2"};
 };
 
 /// The careers' modal tip, which any press closes.
