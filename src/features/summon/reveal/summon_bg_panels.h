@@ -19,6 +19,7 @@ class HeroSummonBgPanel : public MyPanel2 {
   int32_t PlayingEffect() const;
 
  protected:
+  /// Forgets the effect kept while hidden: the draw's next choice plays. The background draws nothing from a model.
   void OnShow() override;
   void OnHide() override;
   void UpdateUI();
@@ -34,6 +35,7 @@ class EquipSummonBgPanel : public HeroSummonBgPanel {
   EquipSummonBgPanel();
 
  private:
+  /// Starts the effect chosen last, also one chosen while hidden.
   void OnShow() override;
   void OnHide() override;
 };
@@ -58,6 +60,7 @@ class HeroSummonSkipPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// Brings the skip button back and clears the black, once a showing: the panel draws nothing from a model.
   void OnShow() override;
   void OnClick(const std::string& id) override;
   /// The back key skips, as "btn_skip" does.

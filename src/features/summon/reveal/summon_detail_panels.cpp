@@ -41,6 +41,14 @@ void HeroSummonDetailInfoPanel::OnInit() { UIUtils::SetPanelOnUIOverLayer(this);
 
 void HeroSummonDetailInfoPanel::OnShow() { StartTask("show_effect", _ShowEffect()); }
 
+void HeroSummonDetailInfoPanel::OnRefresh() {
+  const Ref<entity::HeroBase> row = _hero_data ? DB::HeroBaseMap.Find(_hero_data->hero_id) : nullptr;
+  if (!row) return;
+  SetText("role_name/def", row->title);
+  SetText("special_info/def", row->title_prefix);
+  SetSprite("namebox/quality", AtlasNameUtils::GetHeroQualityPic_BIG(row->quality, false));
+}
+
 Routine HeroSummonDetailInfoPanel::PlayHideEffect(float duration) {
   if (_root) co_yield Task::Call(TweenUtils::ChangeAlpha(_root.get(), 1, 0, duration, false, nullptr));
   PlayHide();
@@ -50,14 +58,9 @@ Routine HeroSummonDetailInfoPanel::_ShowEffect() {
   _effect_finish = false;
   const Ref<entity::HeroBase> row = _hero_data ? DB::HeroBaseMap.Find(_hero_data->hero_id) : nullptr;
   const int32_t quality = row ? row->quality : 0;
-  if (row) {
-    SetText("role_name/def", row->title);
-    SetText("special_info/def", row->title_prefix);
-    SetSprite("namebox/quality", AtlasNameUtils::GetHeroQualityPic_BIG(row->quality, false));
-  }
-  SetActive("starbox", false);
+  _stars->SetActive(false);
   co_yield Task::Call(TweenUtils::ChangeAlpha(_root.get(), 0, 1, 0.2F, false, nullptr));
-  const Weak<SceneObject> box = FindChild("starbox");
+  const Weak<SceneObject> box = _stars;
   Array<Weak<SceneObject>> stars;
   for (int i = 1; i <= kMaxStars; ++i) {
     const Weak<SceneObject> star = mygui_ext::FindChild(box, Format("star{0}", i));
@@ -65,7 +68,7 @@ Routine HeroSummonDetailInfoPanel::_ShowEffect() {
     if (quality >= i) stars.push_back(star);
     star->SetActive(false);
   }
-  SetActive("starbox", true);
+  box->SetActive(true);
   co_yield 200;
   for (int i = 0; i < stars.size(); ++i) {
     if (!stars[i]) continue;
@@ -87,7 +90,7 @@ HeroSummonSeedTipsPanel::HeroSummonSeedTipsPanel(SharedArray<Ref<GetOneHero>> se
   ClickOn("btn_exchange", &HeroSummonSeedTipsPanel::Exchange);
 }
 
-void HeroSummonSeedTipsPanel::OnShow() {
+void HeroSummonSeedTipsPanel::OnRefresh() {
   if (!SeedHeros || SeedHeros->empty()) return Hide();
   int64_t total = 0;
   for (const auto& hero : SeedHeros) total += hero->add_hero_seed.value_or(0);
@@ -102,7 +105,7 @@ void HeroSummonSeedTipsPanel::OnShow() {
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = DB::EquipBaseDic[EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED];
   box->num = total;
-  ItemUtils::UpdateItemBoxBaseNoBorder(FindChild("itembox"), box);
+  ItemUtils::UpdateItemBoxBaseNoBorder(_seeds, box);
 }
 
 void HeroSummonSeedTipsPanel::OnHide() {

@@ -29,10 +29,13 @@ class HeroSummonDetailInfoPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// Fades the details in and lights the stars one by one, once a showing.
   void OnShow() override;
+  void OnRefresh() override;
   Routine _ShowEffect();
 
   Node<SceneObject> _root{this, "detail_info"};
+  Node<SceneObject> _stars{this, "starbox"};
   Ref<GetOneHero> _hero_data;
   bool _effect_finish = false;
 };
@@ -49,9 +52,12 @@ class HeroSummonSeedTipsPanel : public MyPanel2 {
   const SharedArray<Ref<GetOneHero>> SeedHeros;
 
  private:
-  void OnShow() override;
+  /// Without seeds it hides.
+  void OnRefresh() override;
   void OnHide() override;
   void Exchange();
+
+  Node<SceneObject> _seeds{this, "itembox"};
 };
 
 }  // namespace dravik

@@ -105,7 +105,7 @@ void SummonFanpaiBase::OnShow() {
   BaseMM::sound->PlayBackground("music_2004");
   ShowSkip();
   _particals.clear();
-  SetActive("effect_txt", false);
+  _effect_txt->SetActive(false);
   ShowEffect();
 }
 
@@ -148,7 +148,7 @@ void SummonFanpaiBase::FlyCard(const CardClips& clips) {
   if (const auto content = Clip("content")) content->Play(clips.shock);
   const bool late = clips.anim.ends_with("one_in2") || clips.anim.ends_with("one_in");
   DelayCall(late ? 1066 : 700, "delay_shock_effect",
-            {this, [this] { SummonEffects::Play(kShakeBurst, FindChild("one_hero"), kOnceSeconds); }});
+            {this, [this] { SummonEffects::Play(kShakeBurst, _one.get(), kOnceSeconds); }});
 }
 
 void SummonFanpaiBase::DelayTurnSound(float delay) {
@@ -158,7 +158,7 @@ void SummonFanpaiBase::DelayTurnSound(float delay) {
 }
 
 void SummonFanpaiBase::SpreadCards(const Array<int32_t>& qualities, bool equip) {
-  const Weak<SceneObject> ten = FindChild("ten_hero");
+  const Weak<SceneObject> ten = _ten.get();
   for (int i = 1; i < qualities.size() && i < kCards; ++i) {
     const auto back = mygui_ext::FindChild(ten, Format("card_item_{0}/card_back", i));
     if (!back) continue;
@@ -248,7 +248,7 @@ void HeroSummmonFanpaiPanel::SetCardHeroImg(int32_t hero_id) {
 
 Routine HeroSummmonFanpaiPanel::_ShowHeroEffect(Ref<GetOneHero> hero_data, CardClips clips) {
   _can_speed_up = true;
-  const Weak<SceneObject> one = FindChild("one_hero");
+  const Weak<SceneObject> one = _one.get();
   const Weak<SceneObject> big_root = FindChild("hero_big_root");
   SetGroupAlpha(one, 1);
   mygui_ext::SetAlpha(FindChild("hero_big"), 1, true);
@@ -322,7 +322,7 @@ Routine HeroSummmonFanpaiPanel::_ShowHeroEffect(Ref<GetOneHero> hero_data, CardC
 Routine HeroSummmonFanpaiPanel::_ShowHeroBig() {
   SetActive("hero_big", true);
   SetActive("icon_new", false);
-  const Weak<SceneObject> one = FindChild("one_hero");
+  const Weak<SceneObject> one = _one.get();
   const Weak<SceneObject> root = FindChild("hero_big_root");
   const Weak<SceneObject> bg = FindChild("hero_bg");
   const Weak<SceneObject> border = FindChild("card_border");
@@ -342,10 +342,10 @@ Routine HeroSummmonFanpaiPanel::_ShowHeroBig() {
 
 Routine HeroSummmonFanpaiPanel::_MonthAnnouncement() {
   SetActive("one_hero", false);
-  SetActive("effect_txt", true);
+  _effect_txt->SetActive(true);
   co_yield Task::Call(PlayAndWait(Clip("effect_txt"), "effect_txt"));
   co_yield 500;
-  SetActive("effect_txt", false);
+  _effect_txt->SetActive(false);
   SetActive("one_hero", true);
 }
 
@@ -516,7 +516,7 @@ void EquipSummmonFanpaiPanel::SetEquipCardInfo(int32_t equip_id) {
 
 Routine EquipSummmonFanpaiPanel::_ShowEquipEffect(Ref<GetOneEquip> equip, CardClips clips) {
   _can_speed_up = true;
-  const Weak<SceneObject> one = FindChild("one_hero");
+  const Weak<SceneObject> one = _one.get();
   SetGroupAlpha(one, 1);
   SetActive("card_item/icon", true);
   SetActive("icon_new", false);

@@ -40,7 +40,8 @@ class SummonFanpaiBase : public MyPanel2 {
   explicit SummonFanpaiBase(std::string tree);
 
   void OnInit() override;
-  /// Plays the reveal's music, opens its skip panel and starts the cards.
+  /// Plays the reveal's music, opens its skip panel and starts the cards, once a showing: the cards' routines draw the
+  /// draw step by step, and nothing redraws them.
   void OnShow() override;
   void OnHide() override;
   /// Opens the skip panel of the draw's kind: its skip opens the result list, and a tap speeds up.
@@ -61,6 +62,9 @@ class SummonFanpaiBase : public MyPanel2 {
 
   bool _can_speed_up = false;
   Array<Weak<ParticalInstance>> _particals;
+  Node<SceneObject> _one{this, "one_hero"};
+  Node<SceneObject> _ten{this, "ten_hero"};
+  Node<SceneObject> _effect_txt{this, "effect_txt"};
 };
 
 /// Reveals the heroes of a draw as cards that fly in and turn, then opens the result list.

@@ -120,14 +120,17 @@ void HeroSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneHero>>& her
 }
 
 void HeroSummonResultListPanel::OnShow() {
-  SetActive("btn_get", false);
-  SetActive("btn_share", false);
-  _seed_heros.clear();
-  _flashes_pending = 0;
   if (BuilderConfig::isShenhe() && _pool_id > 0) {
     CommonMessagePanel::ShowOk("", _show_one_hero ? "获得金币2000!" : "获得金币20000!", {}, {}, 0,
                                TextAnchor::UpperCenter);
   }
+}
+
+void HeroSummonResultListPanel::OnRefresh() {
+  SetActive("btn_get", false);
+  SetActive("btn_share", false);
+  _seed_heros.clear();
+  _flashes_pending = 0;
   _has_grow = false;
   _max_quality = 0;
   _more_than_s_count = 0;
@@ -155,15 +158,15 @@ void HeroSummonResultListPanel::OnShow() {
     if (hero->add_hero_seed.value_or(0) > 0) _seed_heros.push_back(hero);
   }
 
-  const Weak<SceneObject> ten = FindChild("ten_heros");
+  const Weak<SceneObject> ten = _ten;
   const auto fill = [this](std::string_view list_name, const Array<Ref<GetOneHero>>& heros) {
     if (const auto list = FindChild<List>(list_name)) {
       list->UpdateItems(heros, {this, &HeroSummonResultListPanel::OnInitHeroItem});
     }
   };
   if (_show_one_hero && _one_month_hero) {
-    SetActive("ten_heros", true);
-    SetActive("one_hero", false);
+    _ten->SetActive(true);
+    _one->SetActive(false);
     mygui_ext::SetActive(ten, "title", true);
     mygui_ext::SetActive(ten, "herolist2", true);
     fill("herolist", _one_hero ? Array{_one_hero} : Array<Ref<GetOneHero>>{});
@@ -171,9 +174,9 @@ void HeroSummonResultListPanel::OnShow() {
     StartTask("delay_anims", _DelayAnims("herolist"));
     StartTask("delay_anims2", _DelayAnims("herolist2"));
   } else if (_show_one_hero) {
-    SetActive("ten_heros", false);
-    SetActive("one_hero", true);
-    const Weak<SceneObject> one = FindChild("one_hero");
+    _ten->SetActive(false);
+    _one->SetActive(true);
+    const Weak<SceneObject> one = _one;
     SetFruitAlpha(one, 1);
     const Weak<SceneObject> card = mygui_ext::FindChild(one, "heroitem");
     mygui_ext::SetData(card, _one_hero);
@@ -185,8 +188,8 @@ void HeroSummonResultListPanel::OnShow() {
       StartTask("delay_anim", _DelayAnim(one, _one_hero));
     }
   } else {
-    SetActive("ten_heros", true);
-    SetActive("one_hero", false);
+    _ten->SetActive(true);
+    _one->SetActive(false);
     fill("herolist", _heros.Copy());
     const bool months = _mheros && !_mheros->empty();
     mygui_ext::SetActive(ten, "title", months);
@@ -407,24 +410,24 @@ void EquipSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneEquip>>& h
   _equips = heros ? heros : SharedArray<Ref<GetOneEquip>>::Make();
 }
 
-void EquipSummonResultListPanel::OnShow() {
+void EquipSummonResultListPanel::OnRefresh() {
   _result_equip_num.clear();
   SetActive("btn_share", PluginMM::funopen->IsFuncOpen(kChatShare));
   SetText("title/Text", Lang::GetString("summon_result"));
   if (_show_one_hero) {
-    SetActive("ten_heros", false);
-    SetActive("one_hero", true);
+    _ten->SetActive(false);
+    _one->SetActive(true);
     if (!_one_equip) return;
     _result_equip_num[_one_equip->equip_id] = 1;
     _share_equip_id = _one_equip->equip_id;
     _share_ch_equip_id = _one_equip->ch_equip_id;
-    const Weak<SceneObject> one = FindChild("one_hero");
+    const Weak<SceneObject> one = _one;
     mygui_ext::SetData(mygui_ext::FindChild(one, "heroitem"), _one_equip);
     SetEquipItemUI(mygui_ext::FindChild(one, "equip_box"), _one_equip);
     return;
   }
-  SetActive("ten_heros", true);
-  SetActive("one_hero", false);
+  _ten->SetActive(true);
+  _one->SetActive(false);
   _share_equip_id = 0;
   int32_t best = -1;
   for (const auto& piece : _equips) {

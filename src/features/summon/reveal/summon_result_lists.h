@@ -36,7 +36,10 @@ class HeroSummonResultListPanel : public MyPanel2 {
                 int32_t stamp_id, int32_t stamp_index, int32_t pool_id);
 
  private:
+  /// The review build's note of the gold given, once a showing.
   void OnShow() override;
+  /// The results, and the reveal that plays over the rows just drawn: nothing draws the list again.
+  void OnRefresh() override;
   void OnHide() override;
   bool OnPressBack() override { return true; }
 
@@ -72,6 +75,8 @@ class HeroSummonResultListPanel : public MyPanel2 {
   Array<Ref<GetOneHero>> _seed_heros;
   /// Seed flashes that have not done a whole cycle yet.
   int _flashes_pending = 0;
+  Node<SceneObject> _ten{this, "ten_heros"};
+  Node<SceneObject> _one{this, "one_hero"};
 };
 
 /// Everything an equipment draw gave, new pieces marked.
@@ -92,7 +97,7 @@ class EquipSummonResultListPanel : public MyPanel2 {
   void OpenWith(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id, int32_t stamp_index);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   bool OnPressBack() override { return true; }
 
@@ -112,6 +117,8 @@ class EquipSummonResultListPanel : public MyPanel2 {
   int32_t _share_equip_id = 0;
   int32_t _share_ch_equip_id = 0;
   std::map<int32_t, int32_t> _result_equip_num;
+  Node<SceneObject> _ten{this, "ten_heros"};
+  Node<SceneObject> _one{this, "one_hero"};
 };
 
 }  // namespace dravik

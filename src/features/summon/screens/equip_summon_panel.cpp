@@ -102,16 +102,20 @@ void EquipSummonPanel::OnShow() {
   for (const auto& row : DB::EquipPoolEquipsList) {
     if (row->equip_pool_id == PoolID && row->is_preview == 1) _equip_data_list.push_back(row);
   }
+  _current_select_index = 0;
+  StartTask("AutoSelectNext", _AutoSelectNext());
+  PluginMM::mainCity->StopMainCitySound();
+}
+
+void EquipSummonPanel::OnRefresh() {
+  if (PoolID < 1 || !_equip_pool || !DB::EquipPoolMap.HasKey(PoolID)) return;
   SetText("title/Text", DB::EquipPoolMap[PoolID]->title_text);
   if (_equip_items_list) _equip_items_list->UpdateItems(_equip_data_list, {this, &EquipSummonPanel::OnInitEquip});
   CentreTheEnds();
-  _current_select_index = 0;
   UpdateSelection();
   mygui_ext::SetText(_btn_one.get(), "Text", Lang::GetString("summon_btn_zh"));
   mygui_ext::SetText(_btn_ten.get(), "Text", Lang::GetString("summon_btn_zh_ten"));
   UpdateUseEquipItem();
-  StartTask("AutoSelectNext", _AutoSelectNext());
-  PluginMM::mainCity->StopMainCitySound();
   UpdateStamp();
 }
 

@@ -44,7 +44,10 @@ class EquipSummonPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// Once a showing: the pool, none without one, its pieces, the carousel turning from its first piece, and the town's
+  /// music stopped.
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OpenRatios();
   void Draw(bool ten);

@@ -74,6 +74,16 @@ void HeroSummon3xPanel::OnShow() {
   _hero_pool = PluginMM::hero_summon->model->HeroPool3x;
   if (!_hero_pool || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return PlayHide();
   if (const Weak<Camera>& high = PluginMM::camera->UICameraHigh()) high->set_enabled(true);
+  _carousel->current_select_index = 0;
+  StartTask("AutoSelectNext",
+            _carousel->AutoSelectNext(_hero_items_list.get(), [panel = Weak<HeroSummon3xPanel>(this)] {
+    return panel && panel->_skill_tips_panel && panel->_skill_tips_panel->IsShow();
+  }));
+  PluginMM::mainCity->StopMainCitySound();
+}
+
+void HeroSummon3xPanel::OnRefresh() {
+  if (!_hero_pool || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return;
   _hero_data_list.clear();
   for (const auto& hero : DB::HeroPoolHerosList) {
     if (hero->hero_pool_id == _hero_pool->id && hero->is_preview == 1) _hero_data_list.push_back(hero);
@@ -84,7 +94,6 @@ void HeroSummon3xPanel::OnShow() {
   _can_buy_gift = CanBuyGift();
   _carousel->cards.clear();
   for (const auto& hero : _hero_data_list) _carousel->cards.push_back(hero);
-  _carousel->current_select_index = 0;
   const bool can_buy = _can_buy_gift;
   _hero_items_list->UpdateItems(_hero_data_list,
                                 {this, [can_buy](Weak<SceneObject> item, Ref<entity::HeroPoolHeros> hero) {
@@ -92,11 +101,6 @@ void HeroSummon3xPanel::OnShow() {
         .Fill(item, hero);
     mygui_ext::SetActive(item, "arrtri_info", !can_buy);
   }});
-  StartTask("AutoSelectNext",
-            _carousel->AutoSelectNext(_hero_items_list.get(), [panel = Weak<HeroSummon3xPanel>(this)] {
-    return panel && panel->_skill_tips_panel && panel->_skill_tips_panel->IsShow();
-  }));
-  PluginMM::mainCity->StopMainCitySound();
   Array<Ref<ItemBoxInfo>> boxes;
   const Ref<entity::EquipBase> ticket = DB::EquipBaseDic.Find(_equip_id);
   for (int i = 0; i < 3; ++i) {
@@ -105,9 +109,8 @@ void HeroSummon3xPanel::OnShow() {
       box.num = row.equip_num_for_1;
     }));
   }
-  mygui_ext::FindChild<List>(sceneObject(), "item_group")
-      ->UpdateItems(boxes,
-                    [](Weak<SceneObject> item, Ref<ItemBoxInfo> box) { ItemUtils::UpdateItemBoxBase(item, box); });
+  _tickets->UpdateItems(boxes,
+                        [](Weak<SceneObject> item, Ref<ItemBoxInfo> box) { ItemUtils::UpdateItemBoxBase(item, box); });
   UpdateGiftCanBuy();
 }
 

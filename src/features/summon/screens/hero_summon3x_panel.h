@@ -28,7 +28,10 @@ class HeroSummon3xPanel : public MyPanel2 {
   void SummonOne();
 
  private:
+  /// Once a showing: the pool that it offers, none without one, the high camera, the carousel turning from its first
+  /// card, and the town's music stopped.
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void ShowHeroInfo();
@@ -55,6 +58,7 @@ class HeroSummon3xPanel : public MyPanel2 {
   Node<SceneObject> _btn_buy{this, "btn_buy"};
   Node<SceneObject> _btn_summon{this, "btn_summon"};
   Node<SceneObject> _equip_price_info{this, "price_info"};
+  Node<List> _tickets{this, "item_group"};
   /// The skill tip opened from the screen: the carousel does not turn while it is shown.
   Weak<SkillTipPanel> _skill_tips_panel;
   Weak<ParticalInstance> _btn_effect;

@@ -151,13 +151,22 @@ void HeroSummonPanel::OnShow() {
     if (hero->is_month_hero == 1 && hero->hero_id != month_hero) continue;
     _hero_data_list.push_back(hero);
   }
-  mygui_ext::SetText(sceneObject(), "title/Text", row->title_text);
   if (row->sort_id != HeroPoolDefs::POOL_SORT_ID_FOR_YUNYING && row->sort_id != HeroPoolDefs::POOL_SORT_ID_FOR_ACTIVE) {
     _hero_data_list = RandomSortList(_hero_data_list);
   }
   _carousel->cards.clear();
   for (const auto& hero : _hero_data_list) _carousel->cards.push_back(hero);
   _carousel->current_select_index = 0;
+  StartTask("AutoSelectNext", _carousel->AutoSelectNext(_hero_items_list.get(), [panel = Weak<HeroSummonPanel>(this)] {
+    return panel && panel->_skill_tips_panel && panel->_skill_tips_panel->IsShow();
+  }));
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
+  PluginMM::mainCity->StopMainCitySound();
+}
+
+void HeroSummonPanel::OnRefresh() {
+  if (PoolID == 0 || !_hero_pool || !DB::HeroPoolMap.HasKey(PoolID)) return;
+  mygui_ext::SetText(sceneObject(), "title/Text", DB::HeroPoolMap[PoolID]->title_text);
   _hero_items_list->UpdateItems(_hero_data_list, [](Weak<SceneObject> item, Ref<entity::HeroPoolHeros> hero) {
     SummonHeroCard().Fill(item, hero);
   });
@@ -165,11 +174,6 @@ void HeroSummonPanel::OnShow() {
   mygui_ext::SetText(_btn_ten.get(), "Text", Lang::GetString("summon_btn_zh_ten"));
   UpdateFreeInfo();
   UpdateButton();
-  StartTask("AutoSelectNext", _carousel->AutoSelectNext(_hero_items_list.get(), [panel = Weak<HeroSummonPanel>(this)] {
-    return panel && panel->_skill_tips_panel && panel->_skill_tips_panel->IsShow();
-  }));
-  PluginMM::task_guide->RecvLateUpdate.Invoke();
-  PluginMM::mainCity->StopMainCitySound();
   UpdateStamp();
   UpdateFirstTen();
 }

@@ -37,7 +37,10 @@ class HeroSummonPanel : public MyPanel2 {
   static std::pair<int32_t, int32_t> StampProgress(int32_t pool_id, int32_t pool_type);
 
  private:
+  /// Once a showing: the pool, none without one, the heroes in this showing's order (a shuffle that no drawing
+  /// repeats), the carousel turning from its first card, the guides' look, and the town's music stopped.
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void OpenStamps();

@@ -202,8 +202,7 @@ Ref<HeroSummonStampResultPanel> HeroSummonStampResultPanel::ShowPanel(bool equip
   return ShowNew<HeroSummonStampResultPanel>(equip, stamp_id, stamp_index, ping_fen);
 }
 
-void HeroSummonStampResultPanel::OnShow() {
-  _can_close = false;
+void HeroSummonStampResultPanel::OnRefresh() {
   const auto card = DB::HeroPoolStampList.Find([&](const auto& row) { return row->id == StampId; });
   if (!card) return Hide();
   const auto entries = HeroSummonStampPanel::Rewards<EquipItem2>(*card, StampIndex - 1);
@@ -214,6 +213,7 @@ void HeroSummonStampResultPanel::OnShow() {
   const Weak<SceneObject> item = inside && list ? list->GetItem(StampIndex - 1) : nullptr;
   const int32_t won_id = inside ? entries[StampIndex - 1]->equip_id : 0;
   const int32_t won_num = inside ? entries[StampIndex - 1]->num : 0;
+  // The stamp plays over the slots just drawn, which no event draws again: so it starts here, once a showing.
   StartTask("effect", _Effect(item, won_id, won_num));
 }
 

@@ -88,7 +88,10 @@ class HeroSummonStampResultPanel : public MyPanel2 {
   bool CanClose() const { return _can_close; }
 
  private:
-  void OnShow() override;
+  /// No tap closes it until this showing's stamp has landed.
+  void OnShow() override { _can_close = false; }
+  /// The card's slots, and the stamp that lands on the one just won: without the card it hides.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   Routine _Effect(Weak<SceneObject> item, int32_t equip_id, int32_t num);
 

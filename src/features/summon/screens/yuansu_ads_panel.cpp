@@ -42,7 +42,7 @@ int32_t YuansuAdsPanel::FeaturedHero(int32_t color) {
   return color >= 1 && color <= 5 ? kHeroes[color - 1] : 0;
 }
 
-void YuansuAdsPanel::OnShow() {
+void YuansuAdsPanel::OnRefresh() {
   _yuansu = PluginMM::hero_summon->model->HeroPoolYuansu;
   if (!_yuansu) return Hide();
   StartTask("tt", _CountTime(_yuansu->end_time.value_or(0)));
@@ -62,7 +62,7 @@ void YuansuAdsPanel::UpdateUI() {
     mygui_ext::SetText(sceneObject(), id + "/Text1", row.title_text);
     mygui_ext::SetText(sceneObject(), id + "/Text2", Lang::GetString(Format("summon_usbd_{0}", c)));
   }
-  const Weak<SceneObject> bg = mygui_ext::FindChild(sceneObject(), "bg");
+  const Weak<SceneObject> bg = _bg;
   if (_effect) _effect->Release();
   _effect = BaseMM::partical->PlayLoopEffect(kBackdrop, bg->transform());
   mygui_ext::SetSprite(bg, Format("element_pool/bg1_ys{0}", c));
@@ -83,7 +83,7 @@ void YuansuAdsPanel::UpdateUI() {
 }
 
 Routine YuansuAdsPanel::_CountTime(int32_t time) {
-  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(sceneObject(), "times/Text"), time));
+  co_yield Task::Call(Countdown::Run(_time_left.get(), time));
   Hide();
 }
 

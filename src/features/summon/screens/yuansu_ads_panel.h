@@ -17,7 +17,8 @@ class YuansuAdsPanel : public MyPanel2 {
   static int32_t FeaturedHero(int32_t color);
 
  private:
-  void OnShow() override;
+  /// The pool with its countdown; without the pool, its row or its hero it hides.
+  void OnRefresh() override;
   void OnHide() override;
   void GoSummon();
   void ShowSkill();
@@ -27,6 +28,8 @@ class YuansuAdsPanel : public MyPanel2 {
   Ref<PackGetHero::HeroPool> _yuansu;
   int32_t _hero_id = 0;
   Weak<ParticalInstance> _effect;
+  Node<SceneObject> _bg{this, "bg"};
+  Node<SceneObject> _time_left{this, "times/Text"};
 };
 
 }  // namespace dravik
