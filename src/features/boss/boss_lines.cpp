@@ -20,6 +20,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::BossLines {
 namespace {
@@ -89,6 +90,14 @@ void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::point
   mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
     UpdateHeros(cell, hero);
   }});
+}
+
+Routine PollHistory(Callback<int64_t()> end, Action<> ask) {
+  // A poll, which shows no time: it asks while the boss stands.
+  while (end() >= TimeUtils::GetServerTimeSec()) {
+    ask();
+    co_yield kHistoryStepMs;
+  }
 }
 
 }  // namespace dravik::BossLines

@@ -40,6 +40,11 @@ void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
 void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::pointRankData>& entry);
 /// The tap on such a cell: the owner's hero at the cell's level, in its card.
 void ShowHero(const HeroIdLevel& hero);
+/// Asks for a boss's history by `ask` every `kHistoryStepMs` until the boss's end, which `end` reads in server seconds
+/// (0 without a boss), has passed: the others' hits come only so.
+Routine PollHistory(Callback<int64_t()> end, Action<> ask);
+/// The poll's step, which shows no time: a hit of the others' reads within three seconds.
+inline constexpr int32_t kHistoryStepMs = 3000;
 
 }  // namespace BossLines
 

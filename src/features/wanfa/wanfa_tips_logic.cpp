@@ -14,13 +14,12 @@
 namespace dravik {
 namespace {
 
-constexpr int kSlideCheckMs = 100;
+// The strip looks at its tip's span this often, which shows no time.
+constexpr int kSlideStepMs = 100;
 /// Seconds into a tip's span before a long one starts to slide.
 constexpr int32_t kSlideDelay = 2;
 /// Units a second.
 constexpr float kSlideSpeed = 100;
-
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void WanfaTipsLogic::OnShow() {
 
 void WanfaTipsLogic::UpdateUI() {
   if (tips.empty()) return;
-  next_time = Now() + time_span;
+  next_time = TimeUtils::GetServerTimeSec() + time_span;
   go_list->UpdateItems(tips, {this, [](Weak<SceneObject> item, std::string tip) {
     mygui_ext::SetText(item, "text_scroll/Text", tip);
     mygui_ext::SetData(item, tip);
@@ -56,11 +55,12 @@ void WanfaTipsLogic::UpdateUI() {
 
 Routine WanfaTipsLogic::_StartLunbo() {
   co_yield 0;
+  // A carousel, not a countdown: it turns to the next tip once the shown one's span has passed.
   while (true) {
-    co_yield kSlideCheckMs;
+    co_yield kSlideStepMs;
     // An empty strip has nothing to move to.
     const int items = go_list ? go_list->ItemCount() : 0;
-    if (next_time >= Now() || items == 0) continue;
+    if (next_time >= TimeUtils::GetServerTimeSec() || items == 0) continue;
     next_time += time_span;
     index = (index + 1) % items;
     go_list->MoveToItem(mygui_ext::GetData(go_list->GetItem(index)), true, true);
@@ -73,7 +73,7 @@ Weak<RectTransform> WanfaTipsLogic::TextOf(int32_t item) const {
 }
 
 void WanfaTipsLogic::OnUpdate() {
-  if (Now() < next_time - time_span + kSlideDelay) return;
+  if (TimeUtils::GetServerTimeSec() < next_time - time_span + kSlideDelay) return;
   if (!go_list || index >= go_list->ItemCount()) return;
   const Weak<RectTransform> text = TextOf(index);
   const Weak<RectTransform> window = text->Parent()->sceneObject()->rectTransform();
@@ -98,7 +98,7 @@ void WanfaTipsLogic::OnScrollStart(const std::string& id) {
 
 void WanfaTipsLogic::OnScrollStop(const std::string& id) {
   index = NearestIndex();
-  next_time = Now() + time_span;
+  next_time = TimeUtils::GetServerTimeSec() + time_span;
 }
 
 }  // namespace dravik

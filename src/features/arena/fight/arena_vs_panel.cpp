@@ -72,6 +72,8 @@ constexpr int32_t kDefenceMode = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE;
 constexpr int kPositions = 5;
 /// A line-up this much stronger than its power is still warned of a stronger opponent.
 constexpr float kPowerMargin = 1.1F;
+// The tickets' line redraws the tickets at each step, which a fight or a purchase changes between the seconds.
+constexpr int32_t kTicketsStepMs = 200;
 constexpr Color kStrongerColor{0.97265625F, 0.33984375F, 0.33984375F};
 constexpr Color kWeakerColor{1, 0.9803F, 0.9019F};
 constexpr std::string_view kSelect = "state_select";
@@ -92,8 +94,6 @@ Ref<ZhenRongDetail> AttackLineup() {
 }
 
 Ref<PackCounters::counter> Tickets() { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_ARENA_TIMES); }
-
-int32_t VsNow() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
 
 bool Stronger(const Ref<ZhenRongDetail>& lineup, const Ref<ArenaEnemy>& enemy) {
   return lineup &&
@@ -148,7 +148,7 @@ void ArenaVsPanel::OnRefresh() {
   const Ref<PackCounters::counter> tickets = Tickets();
   if (!tickets) return;
   _ticket_time->SetActive(false);
-  if (tickets->update_sec && VsNow() < *tickets->update_sec) {
+  if (tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec) {
     _ticket_time->SetActive(true);
     StartTask("UpdateArenaUpdate", _UpdateArenaUpdate(_ticket_time));
   }
@@ -459,7 +459,7 @@ void ArenaVsPanel::UpdateCounter() {
   SetText("btnlist/ticket/money", Format("#579{0}/{1}", left, tickets ? *tickets->now_storeup_count : 0));
   SetText("btnlist/btn_fight/Text", Lang::GetString(left > 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
   SetActive(kTicketTime, false);
-  if (tickets && tickets->update_sec && VsNow() < *tickets->update_sec) {
+  if (tickets && tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec) {
     SetActive(kTicketTime, true);
     StartTask("_UpdateCounterTime", _UpdateCounterTime(FindChild(kTicketTime)));
   }
@@ -478,16 +478,15 @@ Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
       SetText("btnlist/ticket/money", Format("#579{0}/{1}", shown_tickets, *tickets->now_storeup_count));
     }
     const int32_t due = tickets->update_sec.value_or(0);
-    if (VsNow() >= due) {
-      go_time->SetActive(false);
-      co_return;
-    }
     if (!countdown || due != counting_to) {
       countdown.emplace(go_time, due, &Countdown::WriteBracketedClock);
       counting_to = due;
     }
-    countdown->Update();
-    co_yield 200;
+    if (countdown->Update() <= 0) {
+      go_time->SetActive(false);
+      co_return;
+    }
+    co_yield kTicketsStepMs;
   }
 }
 
@@ -511,7 +510,8 @@ void ArenaVsPanel::ShowTicketTip() {
   const Ref<PackCounters::counter> tickets = Tickets();
   const int32_t due = tickets ? tickets->update_sec.value_or(0) : 0;
   const auto tip = CommonTipPanel2::ShowTip(
-      Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - VsNow())), FindChild(kTicket));
+      Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - TimeUtils::GetServerTimeSec())),
+      FindChild(kTicket));
   PlayClick();
   StartTask("ticket_timedown", _Ticket_TimeDown(tip));
 }

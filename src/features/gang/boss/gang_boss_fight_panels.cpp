@@ -34,10 +34,6 @@ using namespace PackGangBoss;
 
 namespace {
 
-constexpr int kStep = 500;
-
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
-
 /// The slider, its colour, the colour's icon and the hit points under a "progress_bar".
 void DrawBar(const Weak<SceneObject>& bar, int32_t color, int64_t hp, int64_t max_hp) {
   const Weak<SceneObject> slider = mygui_ext::FindChild(bar, "slider");
@@ -77,7 +73,7 @@ void GangFinishPanel::OnShow() { UpdateUI(); }
 void GangFinishPanel::UpdateUI() {
   const B2C_GANG_BOSS_INFO& state = *finish_data->gang_boss_info;
   const GangBossBase& boss = *state.boss_base;
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   std::string_view title = "gangboss_finish_kill";
   bool is_next = true;
   if (boss.hp != 0 && boss.end_time < now) {
@@ -87,12 +83,8 @@ void GangFinishPanel::UpdateUI() {
     is_next = false;
   }
   const int32_t target = is_next ? boss.next_time : boss.end_time;
-  const std::string_view key = is_next ? "gangboss_first_time" : "gangboss_remain_time";
   SetText("title", Lang::GetString(title));
-  const Weak<SceneObject> times = FindChild("times");
-  mygui_ext::SetText(times, GangBossViews::CountdownText(key, target));
-  if (IsTaskRuning("_UpdateRemainTime")) StopTask("_UpdateRemainTime");
-  StartTask("_UpdateRemainTime", _UpdateRemainTime(times, target, is_next));
+  StartTask("_UpdateRemainTime", GangBossViews::RunCountdown(FindChild("times"), target, is_next));
 
   SetText("point_info1",
           Lang::GetString("gangboss_finish_totalscore", finish_data->harm_score + finish_data->kill_score));
@@ -118,15 +110,6 @@ void GangFinishPanel::UpdateUI() {
       open && (state.times != 0 || PluginMM::package->model->GetEquipNumberByID(GangBossViews::kTicket) > 0);
   SetActive("btn_play", can_play);
   if (can_play) SetText("btn_play/Text", Lang::GetString("gangboss_finish_times", state.times));
-}
-
-Routine GangFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next) {
-  while (Now() <= end_time) {
-    mygui_ext::SetText(
-        text, GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
-    co_yield kStep;
-  }
-  co_yield 0;
 }
 
 void GangFinishPanel::PlayAgain() {

@@ -42,8 +42,6 @@ constexpr int kMaxTimes = 3;
 constexpr int kRowsShown = 5;
 constexpr int kLogicStep = 500;
 
-int64_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
-
 const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->boss_info; }
 
 }  // namespace
@@ -60,7 +58,7 @@ void GangBossLogic::UpdateGangBoss() {
   const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
-  const int64_t now = LogicNow();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const Weak<SceneObject> monster = FindChild("monster_info");
 
   SetActive("toplist_info/info_list", true);
@@ -135,19 +133,12 @@ void GangBossLogic::UpdateMonsters() {
 }
 
 void GangBossLogic::StartCountdown(const Weak<SceneObject>& go_monster, int32_t end_time, bool is_next) {
-  mygui_ext::SetText(go_monster, "times_info/Text",
-                     GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
-  if (IsTaskRuning("_UpdateRemainTime")) StopTask("_UpdateRemainTime");
   StartTask("_UpdateRemainTime", _UpdateRemainTime(go_monster, end_time, is_next));
 }
 
 Routine GangBossLogic::_UpdateRemainTime(Weak<SceneObject> go_monster, int32_t end_time, bool is_next) {
-  while (LogicNow() <= end_time) {
-    mygui_ext::SetText(
-        go_monster, "times_info/Text",
-        GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
-    co_yield kLogicStep;
-  }
+  co_yield Task::Call(
+      GangBossViews::RunCountdown(mygui_ext::FindChild(go_monster, "times_info/Text"), end_time, is_next));
   co_yield kLogicStep;
   // The next boss's state comes from the server; the end of the current one is drawn here.
   if (!is_next) OnRefresh();

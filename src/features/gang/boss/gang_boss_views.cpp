@@ -19,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
@@ -59,6 +60,11 @@ void UpdateReward(const Weak<SceneObject>& item, const Ref<PackChEquip::gift_equ
 std::string TimeTo(int32_t moment) { return LangUtils::GetTimeStr(int64_t{moment} - TimeUtils::GetServerTimeSec()); }
 
 std::string CountdownText(std::string_view key, int32_t moment) { return Lang::GetString(key, TimeTo(moment)); }
+
+Routine RunCountdown(Weak<SceneObject> label, int32_t moment, bool to_next) {
+  return Countdown::Run(std::move(label), moment,
+                        Countdown::InText(to_next ? "gangboss_first_time" : "gangboss_remain_time"));
+}
 
 void OpenFightLineup(Action<int32_t> enter, Ref<Object> param) {
   const Ref<ZhenRongDetail> lineup =

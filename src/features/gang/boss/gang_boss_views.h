@@ -41,6 +41,9 @@ void UpdateReward(const Weak<SceneObject>& item, const Ref<PackChEquip::gift_equ
 std::string TimeTo(int32_t moment);
 /// The text of a language key around the duration to a moment.
 std::string CountdownText(std::string_view key, int32_t moment);
+/// Counts a label down to a moment: to the next boss's start ("gangboss_first_time") or to the current one's end
+/// ("gangboss_remain_time").
+Routine RunCountdown(Weak<SceneObject> label, int32_t moment, bool to_next);
 /// Opens the line-up editor on the guild boss's team for a fight. Its fight button starts the battle's music and
 /// gives `enter` the id of the line-up to send; `param`, where set, goes to the editor as the fight's rules.
 void OpenFightLineup(Action<int32_t> enter, Ref<Object> param = nullptr);

@@ -33,7 +33,6 @@ class GangFinishPanel : public MyPanel2 {
 
   void UpdateUI();
   void Enter();
-  Routine _UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next);
 
   Ref<GangModel> _model;
 };

@@ -32,10 +32,7 @@ using namespace PackGangBossNew;
 
 namespace {
 
-constexpr int kStep = 500;
 constexpr int kStars = 10;
-
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 
 /// Challenges left, 0 without the counter.
 int32_t ChallengesLeft() { return UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS)); }
@@ -57,7 +54,7 @@ bool GangBossNewFinishPanel::OnPressBack() {
 
 void GangBossNewFinishPanel::OnRefresh() {
   const GangBossBase& boss = *finish_data->gang_boss_info->boss_base;
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   std::string_view title = "gangboss_finish_end";
   bool is_next = true;
   if (boss.hp == 0) {
@@ -69,11 +66,7 @@ void GangBossNewFinishPanel::OnRefresh() {
   }
   const int32_t target = is_next ? boss.next_time : boss.end_time;
   SetText("bg/title", Lang::GetString(title));
-  const Weak<SceneObject> times = FindChild("info/item1/times");
-  mygui_ext::SetText(times,
-                     GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", target));
-  if (IsTaskRuning("_UpdateRemainTime")) StopTask("_UpdateRemainTime");
-  StartTask("_UpdateRemainTime", _UpdateRemainTime(times, target, is_next));
+  StartTask("_UpdateRemainTime", GangBossViews::RunCountdown(FindChild("info/item1/times"), target, is_next));
 
   // The old boss's total shares the tree; this result shows the battle's damage instead.
   SetActive("info/item1/point_info1", false);
@@ -116,18 +109,6 @@ void GangBossNewFinishPanel::UpdateCounter() {
   if (!_open) return;
   SetActive("btn_play", true);
   SetText("btn_play/Text", Lang::GetString("gangboss_finish_times", ChallengesLeft()));
-}
-
-Routine GangBossNewFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next) {
-  while (true) {
-    if (Now() > end_time) {
-      co_yield 0;
-      co_return;
-    }
-    mygui_ext::SetText(
-        text, GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
-    co_yield kStep;
-  }
 }
 
 void GangBossNewFinishPanel::PlayAgain() {

@@ -28,7 +28,6 @@ class GangBossNewFinishPanel : public MyPanel2 {
   bool OnPressBack() override;
 
   void UpdateCounter();
-  Routine _UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next);
 
   Ref<GangModel> _model;
   /// Whether the period was still open when the result came: only then is there a play again.

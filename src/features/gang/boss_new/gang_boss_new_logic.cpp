@@ -60,8 +60,6 @@ constexpr int32_t kHour = 3600;
 // The steps of the period's and of the attempts' countdowns.
 constexpr int32_t kTimeStepMs = 100;
 
-int64_t LogicNow() { return TimeUtils::GetServerTimeSec(); }
-
 }  // namespace
 
 GangBossNewLogic::GangBossNewLogic() {
@@ -175,7 +173,7 @@ void GangBossNewLogic::UpdateRoom(const Ref<entity::MonsterBase>& bossbase) {
 void GangBossNewLogic::UpdateTime(const GangBossBase& boss) {
   const Weak<SceneObject> monster = FindChild("monster_info");
   const Weak<SceneObject> text = mygui_ext::FindChild(monster, "jisha_player/Text");
-  const int64_t now = LogicNow();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   mygui_ext::SetActive(monster, "state_kill", false);
   mygui_ext::SetActive(monster, "state_time_up", false);
   mygui_ext::SetActive(monster, "state_isfirst", boss.is_first.value_or(0) == 1);
@@ -245,7 +243,7 @@ void GangBossNewLogic::UpdateBottom() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
-  const int64_t now = LogicNow();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), boss.is_first.value_or(0) == 1 || boss.end_time < now, true,
                        false);
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
@@ -270,12 +268,12 @@ Routine GangBossNewLogic::_UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_
 }
 
 Routine GangBossNewLogic::_UpdateHistory() {
-  while (true) {
+  return BossLines::PollHistory({this,
+                                 [this]() -> int64_t {
     const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
-    if (!info || info->boss_base->end_time < LogicNow()) co_return;
-    _bossmodel->SendC2B_GANG_BOSS_NEW_PK_HISTORY();
-    co_yield 3000;
-  }
+    return info ? int64_t{info->boss_base->end_time} : 0;
+  }},
+                                {this, [this] { _bossmodel->SendC2B_GANG_BOSS_NEW_PK_HISTORY(); }});
 }
 
 void GangBossNewLogic::UpdateHistory() {
@@ -303,7 +301,8 @@ void GangBossNewLogic::ShowRareItem() {
 
 void GangBossNewLogic::Challenge() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
-  if (!info || info->boss_base->is_first.value_or(0) == 1 || LogicNow() > info->boss_base->end_time) return;
+  if (!info || info->boss_base->is_first.value_or(0) == 1 || TimeUtils::GetServerTimeSec() > info->boss_base->end_time)
+    return;
   HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossNewLogic::HandleTiaozhan});
 }
 

@@ -70,7 +70,6 @@ constexpr float kDotOffset = -10;
 
 const Ref<B2C_GANG_WAR_ENTER_INFO>& Info() { return PluginMM::gangwar->model->enter_info; }
 int32_t Job() { return PluginMM::gang->SelfGangJob(); }
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
 void Tip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key), false, false, 0); }
 
 /// The own side's share of the bar: even while neither has scored.
@@ -269,7 +268,7 @@ void GangWarLogic::UpdateBattleLine() {
   } else {
     AddFlag(kApplyDot, kDotOffset, kDotOffset);
   }
-  SetText("pvp_info/times", LangUtils::GetTimeStr(info.time - Now()));
+  SetText("pvp_info/times", LangUtils::GetTimeStr(info.time - TimeUtils::GetServerTimeSec()));
 }
 
 void GangWarLogic::CheckShowScoreAdd() {

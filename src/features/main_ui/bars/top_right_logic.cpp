@@ -64,14 +64,12 @@ constexpr int32_t kSignBubbleMs = 500;
 constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
 
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
-
 /// The first bonus of the first kind that has not ended, or null.
 Ref<PackReward::AwardAdditionList> CurrentBonus() {
   const auto& awards = PluginMM::mailbox->model->addition_award_list;
   if (!awards || !awards->award_addition_list) return nullptr;
   for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
-    if (award && award->type == kFirstBonus && *award->end_time >= Now()) return award;
+    if (award && award->type == kFirstBonus && *award->end_time >= TimeUtils::GetServerTimeSec()) return award;
   }
   return nullptr;
 }
@@ -278,8 +276,8 @@ void TopRightLogic::HandleRiskWay() {
   riskway.SetMainUIRiskIcon(FindChild("riskway"));
   const int32_t end = riskway.GetTimeRewardExpire();
   StopTask("_UpdateRiskTime");
-  SetActive("riskway/timer", Now() < end);
-  if (Now() < end) StartTask("_UpdateRiskTime", _UpdateRiskTime(end));
+  SetActive("riskway/timer", TimeUtils::GetServerTimeSec() < end);
+  if (TimeUtils::GetServerTimeSec() < end) StartTask("_UpdateRiskTime", _UpdateRiskTime(end));
 }
 
 Routine TopRightLogic::_UpdateRiskTime(int32_t end) {
@@ -394,7 +392,8 @@ void TopRightLogic::UpdateSignBubble() {
   const bool waits = next && next->status == entity::SignDetail::CANNOT_GET_REWARD;
   if (waits) {
     SetActive("sign/timer", true);
-    TimeUtils::Write_Time_By_Seconds(_sign_text, std::max<int64_t>(next->can_sign_time - Now(), 0), true);
+    TimeUtils::Write_Time_By_Seconds(_sign_text,
+                                     std::max<int64_t>(next->can_sign_time - TimeUtils::GetServerTimeSec(), 0), true);
     SetText("sign/timer", _sign_text);
     SetText("sign/desc/text", next->icon_desc);
   }
@@ -420,7 +419,7 @@ void TopRightLogic::OnUpdateUI() {
   if (GetIconVisible(Question) && TimeUtils::CheckFreq("updateQuestion", 800)) {
     if (const auto& question = PluginMM::mailbox->model->questionData) {
       SetActive("question/timer", true);
-      LangUtils::WriteTimeStr(_time_text, question->over_time - Now());
+      LangUtils::WriteTimeStr(_time_text, question->over_time - TimeUtils::GetServerTimeSec());
       SetText("question/timer", _time_text);
     }
   }

@@ -75,8 +75,6 @@ constexpr int32_t kRedrawAfterEndMs = 1000;
 // The tickets' line redraws the tickets at each step, which a fight or a purchase changes between the seconds.
 constexpr int32_t kCounterStepMs = 200;
 
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
-
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
 /// The activity's entry of the period activities' list, or null.
@@ -137,7 +135,7 @@ void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
     return;
   }
   const int64_t stamp = MyPlayerPrefs::GetLong(kOpenStamp);
-  if (stamp != 0 && SameDay(stamp, Now())) return;
+  if (stamp != 0 && SameDay(stamp, TimeUtils::GetServerTimeSec())) return;
   const auto* boards = _model->toplist_info.Find(active_id);
   if (!boards) return;
   int32_t best = 0;
@@ -164,7 +162,7 @@ void ActiveBossMainPanel::OnShow() {
   _model->SendC2B_WORLD_BOSS_ACTIVE_INFO(active_id);
   _model->SendC2B_GET_SCORE_RANK_INFO_NEW(active_id, difficulty);
   if (PluginMM::active_boss->CheckOldActiveReward(active_id)) {
-    MyPlayerPrefs::SetLong(kOpenStamp, Now());
+    MyPlayerPrefs::SetLong(kOpenStamp, TimeUtils::GetServerTimeSec());
     return;
   }
   ShowDailyTip();
@@ -174,7 +172,7 @@ void ActiveBossMainPanel::ShowDailyTip() {
   if (!Activities().model->ActiveList) return;
   const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
   if (!activity) return Log::LogError("actinfo null acti_id {0}", active_id);
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (*activity->end_time < now) return;
   const int64_t stamp = MyPlayerPrefs::GetLong(kOpenStamp);
   if (stamp != 0 && SameDay(stamp, now)) return;
@@ -256,7 +254,7 @@ void ActiveBossMainPanel::UpdateUI() {
     if (activity) StartTask("_UpdateTime", _UpdateTime(*activity->end_time, true));
     return;
   }
-  StartTask("_UpdateTime", _UpdateTime(Now() + left, false));
+  StartTask("_UpdateTime", _UpdateTime(TimeUtils::GetServerTimeSec() + left, false));
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), true, true, false);
   SetActive("monster_info/time_info/tips", true);
   SetActive("jisha_info/scroll_rect_info", false);
@@ -325,7 +323,7 @@ void ActiveBossMainPanel::UpdateCounter() {
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   const int32_t next = tickets->update_sec.value_or(0);
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (next <= now) return;
   SetActive("bottom/number/times", true);
   SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
@@ -383,7 +381,7 @@ void ActiveBossMainPanel::HandleTiaozhan() {
     const Ref<ActiveBossInfo> boss = Boss();
     if (!boss) return;
     const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
-    if (!activity || *activity->end_time < Now()) return;
+    if (!activity || *activity->end_time < TimeUtils::GetServerTimeSec()) return;
     if (!Activities().IsActiveFuncStart(active_id, kMainBossFunction)) {
       return BaseMM::notice->ShowTip(Lang::GetString("period_act_boss_notopen"));
     }
@@ -434,7 +432,9 @@ Routine ActiveBossMainPanel::_UpdateTime(int32_t end_time, bool running) {
   Countdown countdown(
       FindChild("monster_info/jisha_player/Text"), end_time,
       Countdown::InText(running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left"));
-  while (Now() < end_time) {
+  // Not Countdown::Run: the line is shown again at each step, which a redraw of the window hides, and it ends as the
+  // activity's last second begins, where a Countdown shows that second's 0.
+  while (TimeUtils::GetServerTimeSec() < end_time) {
     SetActive("monster_info/jisha_player", true);
     countdown.Update();
     co_yield kTimeStepMs;
@@ -455,22 +455,22 @@ Routine ActiveBossMainPanel::_UpdateCounterTime() {
       countdown.emplace(FindChild("bottom/number/times"), next, &Countdown::WriteBracketedClock);
       counting_to = next;
     }
-    if (next <= Now()) {
+    if (countdown->Update() <= 0) {
       SetActive("bottom/number/times", false);
       co_return;
     }
-    countdown->Update();
     co_yield kCounterStepMs;
   }
 }
 
 Routine ActiveBossMainPanel::_UpdateHistory() {
-  while (true) {
+  return BossLines::PollHistory(
+      {this,
+       [this]() -> int64_t {
     const Ref<ActiveBossInfo> boss = Boss();
-    if (!boss || *boss->end_time < Now()) co_return;
-    _model->SendC2B_WORLD_BOSS_ACTIVE_PK_HISTORY(active_id, difficulty);
-    co_yield 3000;
-  }
+    return boss ? *boss->end_time : 0;
+  }},
+      {this, [this] { _model->SendC2B_WORLD_BOSS_ACTIVE_PK_HISTORY(active_id, difficulty); }});
 }
 
 }  // namespace dravik

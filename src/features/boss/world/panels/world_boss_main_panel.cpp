@@ -66,8 +66,6 @@ constexpr int32_t kTicketsStepMs = 200;
 constexpr int32_t kOpenStepMs = 500;
 constexpr int32_t kRedrawAfterCloseMs = 1000;
 
-int64_t Now() { return TimeUtils::GetServerTimeSec(); }
-
 }  // namespace
 
 WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {
@@ -118,7 +116,7 @@ void WorldBossMainPanel::OnTerm() {
 void WorldBossMainPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss) return;
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (*boss->end_time < now) {
     SetText("monster_info/jisha_player/Text",
             Lang::GetString("world_boss_notopen", LangUtils::GetTimeStr(*boss->next_time - now)));
@@ -259,7 +257,7 @@ void WorldBossMainPanel::UpdateCounter() {
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(none_left ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
   const int32_t next = counter->update_sec.value_or(0);
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (now >= next) return;
   SetActive("bottom/number/times", true);
   SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
@@ -307,7 +305,7 @@ void WorldBossMainPanel::HandleTiaozhan() {
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
   // The boss's state comes with the window's first answer: a tap before it does nothing.
   if (!boss) return;
-  const int64_t now = Now();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   if (*boss->end_time < now && now < *boss->next_time) {
     return BaseMM::notice->ShowTip(
         Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
@@ -337,14 +335,14 @@ void WorldBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
 
 Routine WorldBossMainPanel::_UpdateTime() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
-  if (Now() < *boss->end_time) {
-    while (Now() < *boss->end_time) co_yield kOpenStepMs;
-    // The window has closed under the shown screen: its closed state a second after noticing.
+  if (TimeUtils::GetServerTimeSec() < *boss->end_time) {
+    // A wait, which shows no time: a clock that jumps past the end is noticed, and the closed state drawn a second on.
+    while (TimeUtils::GetServerTimeSec() < *boss->end_time) co_yield kOpenStepMs;
     co_yield kRedrawAfterCloseMs;
     UpdateUI();
     co_return;
   }
-  if (Now() < *boss->next_time) {
+  if (TimeUtils::GetServerTimeSec() < *boss->next_time) {
     SetActive("monster_info/jisha_player", true);
     co_yield Task::Call(Countdown::Run(FindChild("monster_info/jisha_player/Text"), *boss->next_time,
                                        Countdown::InText("world_boss_notopen")));
@@ -379,12 +377,12 @@ Routine WorldBossMainPanel::_UpdateCounterTime() {
 }
 
 Routine WorldBossMainPanel::_UpdateHistory() {
-  while (true) {
+  return BossLines::PollHistory({this,
+                                 [this]() -> int64_t {
     const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
-    if (!boss || *boss->end_time < Now()) co_return;
-    _model->SendC2B_WORLD_BOSS_PK_HISTORY();
-    co_yield 3000;
-  }
+    return boss ? *boss->end_time : 0;
+  }},
+                                {this, [this] { _model->SendC2B_WORLD_BOSS_PK_HISTORY(); }});
 }
 
 WorldBossTipPanel::WorldBossTipPanel(int32_t monster_id)

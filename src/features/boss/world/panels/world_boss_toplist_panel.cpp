@@ -38,8 +38,6 @@ constexpr int32_t kGradeType = 3;
 constexpr int32_t kGradeS = 4;
 constexpr int32_t kGradeSS = 5;
 
-int64_t ToplistNow() { return TimeUtils::GetServerTimeSec(); }
-
 /// The highest star of the rows of that colour, or of every row.
 int32_t TopStar(Optional<int32_t> color) {
   int32_t top = 0;
@@ -136,7 +134,7 @@ void WorldBossToplistPanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->toplist_info;
   if (!boss || !toplist) return;
-  const int64_t now = ToplistNow();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const Weak<SceneObject> time = FindChild("time_info");
   StopTask("_UpdateTimeNext");
   StopTask("_UpdateTimeEnd");
@@ -269,7 +267,7 @@ WorldBossRewardPanel::WorldBossRewardPanel()
 void WorldBossRewardPanel::OnRefresh() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!boss || !_model->toplist_info) return;
-  const int64_t now = ToplistNow();
+  const int64_t now = TimeUtils::GetServerTimeSec();
   const Weak<SceneObject> time = FindChild("time_info");
   StopTask("_UpdateTimeNext");
   StopTask("_UpdateTimeEnd");
