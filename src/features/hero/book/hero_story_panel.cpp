@@ -27,18 +27,21 @@ HeroStoryPanel::HeroStoryPanel()
   ClickOn("btn_right", &HeroStoryPanel::PageRight);
 }
 
-void HeroStoryPanel::OnInit() {
-  m_scrollview = FindChild<ScrollRect>("herocontent");
-  m_herolistGo = FindChild<List>("herolist");
+HeroStoryPanel::HeroStoryPanel(Array<Ref<HeroInfo>> heroes, int32_t index) : HeroStoryPanel() {
+  Herolist = std::move(heroes);
+  select_index = index;
 }
 
+// A showing opens on its hero's page, once the pages are laid out.
 void HeroStoryPanel::OnShow() {
   // A hero that is not in the list opens on the first page.
   if (select_index < 0 || select_index >= Herolist.size()) select_index = 0;
+  DelayCall(0, "move", {this, [this] { MoveTo(select_index, false); }});
+}
+
+void HeroStoryPanel::OnRefresh() {
   updateScrollBtn();
   m_herolistGo->UpdateItems(Herolist, {this, &HeroStoryPanel::updateHeroitem});
-  // Once the pages are laid out.
-  DelayCall(0, "move", {this, [this] { MoveTo(select_index, false); }});
   m_scrollview->horizontal = Herolist.size() > 1;
   SetActive("btn_left", false);
 }

@@ -13,10 +13,7 @@ class ScrollRect;
 class HeroStoryPanel : public MyPanel2 {
  public:
   /// On the page of the hero at `index` in `heroes`; another index is the first page.
-  explicit HeroStoryPanel(Array<Ref<HeroInfo>> heroes, int32_t index = 0) : HeroStoryPanel() {
-    Herolist = std::move(heroes);
-    select_index = index;
-  }
+  explicit HeroStoryPanel(Array<Ref<HeroInfo>> heroes, int32_t index = 0);
   /// The index of the page shown, in the list it was opened with.
   int32_t selected() const { return select_index; }
 
@@ -26,8 +23,8 @@ class HeroStoryPanel : public MyPanel2 {
   Array<Ref<HeroInfo>> Herolist;
   int32_t select_index = 0;
 
-  void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void ShareHero();
@@ -43,8 +40,8 @@ class HeroStoryPanel : public MyPanel2 {
   void DestroyRoom();
   void MoveTo(int32_t index, bool play_anim);
 
-  Weak<ScrollRect> m_scrollview;
-  Weak<List> m_herolistGo;
+  Node<ScrollRect> m_scrollview{this, "herocontent"};
+  Node<List> m_herolistGo{this, "herolist"};
   Weak<SceneObject> _hero_room_item;
 };
 

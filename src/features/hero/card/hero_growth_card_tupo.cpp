@@ -52,6 +52,7 @@ void HeroGrowthCard::ShowAttributeGain(const Weak<SceneObject>& box, const Ref<H
 }
 
 void HeroGrowthCard::updateTupoInfo(const Weak<SceneObject>& tupogo, const Ref<HeroInfo>& hero) {
+  // Drawn too as a level-up effect ends, which may outlive the showing, and only while the box shows the area.
   if (!Visible() || !tupogo || !tupogo->IsActiveInHierarchy()) return;
   const Ref<entity::HeroTuPoBase> row = HeroUtils::GetCurTupoInfo(hero);
   if (!row) return;
@@ -100,6 +101,8 @@ void HeroGrowthCard::updateTupoInfo(const Weak<SceneObject>& tupogo, const Ref<H
 }
 
 void HeroGrowthCard::updateTupoItem(const Weak<SceneObject>& tupogo, const Ref<entity::HeroTuPoBase>& row) {
+  // Drawn too at the bag's updates and as a level-up effect ends, which may outlive the showing, and only while the
+  // box shows the area.
   if (!Visible() || !row || !tupogo || !tupogo->IsActiveInHierarchy()) return;
   const auto items = ItemUtils::GetItemList(row->need_equips);
   if (items.empty()) {

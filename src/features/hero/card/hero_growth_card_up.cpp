@@ -78,6 +78,7 @@ void HeroGrowthCard::updateSelctItem() {
 }
 
 void HeroGrowthCard::updateLevelupItemInfo(const Ref<HeroInfo>& hero) {
+  // Drawn too when the experience bar's animation ends, which may outlive the showing.
   if (!Visible() || !m_upboxGo) return;
   const auto course = m_collegeinfo;
   int shown = 0;
@@ -145,6 +146,7 @@ void HeroGrowthCard::OnClickUp() {
 }
 
 void HeroGrowthCard::onUpbtnHoldChange() {
+  // The hold's button is of this showing's tree, heard from its OnShow to its OnHide: a hold may end as the card hides.
   if (!Visible() || !m_holdableComp) return;
   if (!m_holdableComp->is_hold) return StopQuickUpTask();
   const auto button = mygui_ext::FindChild<Button>(m_upboxGo, "btn_up", false, false);

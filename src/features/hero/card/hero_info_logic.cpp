@@ -159,6 +159,7 @@ void HeroInfoLogic::updateHeroInfo() {
 
 void HeroInfoLogic::updateLevelInfo(const Weak<SceneObject>& upbox, const Ref<HeroInfo>& hero,
                                     const Ref<entity::HeroTuPoBase>& tupoinfo, bool ani) {
+  // Drawn too by the level-up effect, which may outlive the showing, and only while the box shows the level area.
   if (!Visible() || !upbox || !upbox->IsActiveInHierarchy() || !tupoinfo) return;
   const Ref<entity::SkillDetail> skill = hero->skilinfo();
   const Array<int32_t> levels = hero->ch_info->skill_levels.Copy();

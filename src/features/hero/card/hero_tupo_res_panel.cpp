@@ -57,6 +57,8 @@ void HeroTupoResPanel::Preview(int32_t level, int32_t before_tupo, int32_t after
 void HeroTupoResPanel::TestShow() { Preview(20, 10, 20); }
 void HeroTupoResPanel::Test2Show() { Preview(60, 40, 50); }
 
+// The result draws nothing from a model: a showing draws the hero before from what its opening gave, and starts the
+// effect that turns it into the hero after.
 void HeroTupoResPanel::OnShow() {
   // Without the hero before, neither the spent materials nor the caps before are known, and are left out.
   if (!old_info) Log::LogError("The breakthrough of hero {0} came without the hero before it", now_info->ch_heroid());
@@ -92,7 +94,7 @@ void HeroTupoResPanel::OnShow() {
   udpateAttrib();
   // The talk tip draws in front of the card by its depth, in the sorting order of every window, so that a window shown
   // over this one, a tip or the tutorial's, is drawn above it.
-  FindChild("talktip")->GetOrAddComponent<Canvas>();
+  _talk_tip->GetOrAddComponent<Canvas>();
   MoveCanvasFront("talktip", 0);
 }
 

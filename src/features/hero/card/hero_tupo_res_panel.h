@@ -47,6 +47,7 @@ class HeroTupoResPanel : public MyPanel2 {
   int64_t m_addskillnum = 0;
   Weak<SceneObject> m_tupolevelgo;
   Weak<ParticalInstance> _effect;
+  Node<SceneObject> _talk_tip{this, "talktip"};
 };
 
 }  // namespace dravik

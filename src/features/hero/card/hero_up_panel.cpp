@@ -29,11 +29,6 @@ Ref<HeroUpPanel> HeroUpPanel::ShowPanel(Options options) {
   return panel;
 }
 
-void HeroUpPanel::OnInit() {
-  m_scrollview = FindChild<ScrollRect>("herocontent");
-  m_herolistGo = FindChild<List>("herolist");
-}
-
 void HeroUpPanel::updateview() {
   if (!m_herolistGo) return;
   if (select_chheroid > 0) {

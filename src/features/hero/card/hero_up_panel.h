@@ -41,8 +41,7 @@ class HeroUpPanel : public MyPanel2 {
   bool show_tupo = false;
 
  private:
-  void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnScrollStop(const std::string& id) override;
   void StepLeft();
   void StepRight();
@@ -51,8 +50,8 @@ class HeroUpPanel : public MyPanel2 {
   void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
 
   std::unordered_map<const SceneObject*, Ref<HeroUpLogic>> _views;
-  Weak<ScrollRect> m_scrollview;
-  Weak<List> m_herolistGo;
+  Node<ScrollRect> m_scrollview{this, "herocontent"};
+  Node<List> m_herolistGo{this, "herolist"};
   Ref<MoneyBarLogic> _moneybar;
 };
 

@@ -52,6 +52,7 @@ void HeroUpStarPanel::OnCollectDepends(UIResPack& pack) {
   if (base->bg_pic_id > 0) pack.AddItem(AtlasNameUtils::GetHeroCardBg(base));
 }
 
+// The result draws nothing from a model: a showing starts the effect, which draws the stars before and after.
 void HeroUpStarPanel::OnShow() {
   m_oldtalent = TalentOf(old_info);
   m_nowtalent = TalentOf(now_info);

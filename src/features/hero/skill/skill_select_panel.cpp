@@ -24,10 +24,10 @@ Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& h
   return ShowNew<SkillSelectPanel>(herolist, select_chheroid, std::move(callback));
 }
 
-void SkillSelectPanel::OnShow() {
+void SkillSelectPanel::OnRefresh() {
   SetText("titlebox/Text", Lang::GetString("zhenying_tip5"));
   const auto leaders = herolist.Where([](const auto& hero) { return hero->base_info()->zhenyingSkillIndex() > 0; });
-  FindChild<List>("list")->UpdateItems(leaders, {this, [this](Weak<SceneObject> item, Ref<HeroInfo> hero) {
+  _list->UpdateItems(leaders, {this, [this](Weak<SceneObject> item, Ref<HeroInfo> hero) {
     const Ref<entity::HeroBase> base = hero->base_info();
     const int32_t index = base->zhenyingSkillIndex();
     const auto upgrade = SkillLines::Draw(item, base->skillinfo(), index, SkillLines::LevelOf(hero, index));

@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// The choice of a line-up's leader among the heroes with a camp skill.
 class SkillSelectPanel : public MyPanel2 {
  public:
@@ -19,10 +21,11 @@ class SkillSelectPanel : public MyPanel2 {
   const int32_t select_chheroid;  ///< The current leader, 0 for none.
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void Confirm();
 
   const Action<Ref<HeroInfo>> callback;
+  Node<List> _list{this, "list"};
 };
 
 }  // namespace dravik

@@ -33,13 +33,13 @@ Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>&
   return ShowNew<HeroStarSignTipPanel>(starid, quality, starlist);
 }
 
-void HeroStarSignTipPanel::OnShow() {
+void HeroStarSignTipPanel::OnRefresh() {
   SetText("title", LangUtils::GetHeroStarSign(starid));
   const auto* rows = PluginMM::hero->model->GetHeroStarSignList(starid, quality);
   if (!rows || rows->empty()) return;
   const Ref<entity::HeroStarSignBase>& first = (*rows)[0];
-  const Weak<SceneObject> icon = FindChild("icon_camp");
-  SetSprite("icon_camp", Format("hero_star_icon/img_star{0}", starid));
+  const Weak<SceneObject>& icon = _icon.get();
+  mygui_ext::SetSprite(icon, Format("hero_star_icon/img_star{0}", starid));
   Ref<entity::HeroStarSignEffect> effect;
   int32_t level = 0;
   int32_t levels = 0;
@@ -60,7 +60,7 @@ void HeroStarSignTipPanel::OnShow() {
     SetText("effectname", Format(Lang::GetString("hero_star_tip1"), first->effect_title));
     SetText("content", "<color=gray1>" + first->effect_des + "</color>");
   }
-  HeroesOf::Draw(FindChild("herolist"), [this](const entity::HeroBase& hero) { return hero.star_sign_sort == starid; });
+  HeroesOf::Draw(_heroes.get(), [this](const entity::HeroBase& hero) { return hero.star_sign_sort == starid; });
 }
 
 }  // namespace dravik

@@ -21,7 +21,10 @@ class HeroStarSignTipPanel : public MyPanel2 {
   const SharedArray<Ref<entity::HeroStarSignBase>> starlist;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
+
+  Node<SceneObject> _icon{this, "icon_camp"};
+  Node<SceneObject> _heroes{this, "herolist"};
 };
 
 }  // namespace dravik
