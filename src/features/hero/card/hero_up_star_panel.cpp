@@ -78,7 +78,7 @@ void HeroUpStarPanel::updateview(const Ref<HeroInfo>& info, const Ref<entity::He
   SetText("attribox/hp_info/value", attrs->max_hp);
   SetText("power_info/value", info->ch_info->fight_capacity);
   HeroUtils::updateAttribQuality(FindChild("attribox"), info->base_info());
-  const Weak<SceneObject> talents = FindChild("attribox/talent_list");
+  const Weak<SceneObject>& talents = _talents.get();
   mygui_ext::SetChildsActive(talents, false);
   if (!talentinfo) return;
   int index = 0;
@@ -121,7 +121,7 @@ void HeroUpStarPanel::ChainStars(const Weak<SceneObject>& stars, int32_t count) 
 Routine HeroUpStarPanel::_ShowEffect() {
   Task::SetLeave({this, [this] { updateview(now_info, m_nowtalent, false); }});
   updateview(old_info, m_oldtalent, false);
-  const Weak<SceneObject> stars = FindChild("effect/starbox");
+  const Weak<SceneObject>& stars = _stars.get();
   mygui_ext::SetChildsActive(stars, false);
   ChainStars(stars, now_info->ch_info->star_level);
   if (_ui_anim) UIAnim::PlayShow(_ui_anim);

@@ -33,6 +33,8 @@ class HeroUpStarPanel : public MyPanel2 {
   Ref<entity::HeroTalentBase> m_oldtalent;
   Ref<entity::HeroTalentBase> m_nowtalent;
   Weak<ParticalInstance> _effect;
+  Node<SceneObject> _talents{this, "attribox/talent_list"};
+  Node<SceneObject> _stars{this, "effect/starbox"};
 };
 
 }  // namespace dravik

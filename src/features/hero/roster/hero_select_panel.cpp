@@ -54,8 +54,6 @@ bool HeroSelectPanel::ISHeroCanSelect(const Ref<HeroInfo>& info) const {
   return !GetWarnFunc || GetWarnFunc(info).empty();
 }
 
-void HeroSelectPanel::OnInit() { _rowlist = FindChild<List>("herolist"); }
-
 void HeroSelectPanel::OnShow() {
   SetActive("btn_filtrate", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
   if (_rowlist && !_rowlist->isDynamic()) _rowlist->set_isDynamic(true);

@@ -36,7 +36,6 @@ class HeroSelectPanel : public MyPanel2 {
   const Array<Ref<HeroInfo>>& HeroDataList() const { return m_heroDatalist; }
 
  private:
-  void OnInit() override;
   void OnShow() override;
   void OnRefresh() override { updateview(); }
   void OnUpdate() override;
@@ -57,7 +56,7 @@ class HeroSelectPanel : public MyPanel2 {
   Array<Ref<HeroInfo>> m_heroDatalist;
   Array<Ref<HeroInfoRow>> m_herorows;
   int32_t m_selecttype = 0;
-  Weak<List> _rowlist;
+  Node<List> _rowlist{this, "herolist"};
 };
 
 }  // namespace dravik

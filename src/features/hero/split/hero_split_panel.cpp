@@ -44,12 +44,12 @@ void HeroSplitPanel::OnShow() { PluginMM::hero->model->GetHeroSplitReturn(heroin
 
 void HeroSplitPanel::OnRefresh() {
   if (!heroinfo) return;
-  HeroUtils::updateHeroItem(FindChild("hero_card"), heroinfo);
+  HeroUtils::updateHeroItem(_card.get(), heroinfo);
   Array<Ref<ItemBoxInfo>> items = heroinfo->GetSplitItemList().Copy();
   items.Sort([](const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b) {
     return (a->baseinfo ? a->baseinfo->rank_weight : 0) > (b->baseinfo ? b->baseinfo->rank_weight : 0);
   });
-  FindChild<List>("item_info/list")->UpdateItems(items, [](Weak<SceneObject> cell, Ref<ItemBoxInfo> item) {
+  _items->UpdateItems(items, [](Weak<SceneObject> cell, Ref<ItemBoxInfo> item) {
     ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(cell, "item"), item);
   });
   SetText("bottom/situation", Lang::GetString("hero_split_tip6"));

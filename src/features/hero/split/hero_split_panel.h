@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// What splitting a hero returns, and the confirmation.
 class HeroSplitPanel : public MyPanel2 {
  public:
@@ -24,6 +26,9 @@ class HeroSplitPanel : public MyPanel2 {
   void OpenSettings();
   /// Asks first from the third quality on.
   void Split();
+
+  Node<SceneObject> _card{this, "hero_card"};
+  Node<List> _items{this, "item_info/list"};
 };
 
 }  // namespace dravik

@@ -27,7 +27,7 @@ Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
 }
 
 void HeroSplitSettingPanel::updateview() {
-  const Weak<SceneObject> setup = FindChild("disband_setup");
+  const Weak<SceneObject>& setup = _setup.get();
   const auto& settings = PluginMM::hero->model->heroSplitSetlist;
   for (int32_t quality = 1; quality <= kQualities; ++quality) {
     const Weak<SceneObject> item = mygui_ext::FindChild(setup, Format("{0}{1}", kItem, quality), false, false);
@@ -39,7 +39,7 @@ void HeroSplitSettingPanel::updateview() {
 
 void HeroSplitSettingPanel::Save() {
   Array<Ref<PackHero::HeroDecomposeSet>> list;
-  const Weak<SceneObject> setup = FindChild("disband_setup");
+  const Weak<SceneObject>& setup = _setup.get();
   for (int i = 0; i < setup->ChildCount(); ++i) {
     const Weak<SceneObject> item = setup->Child(i);
     const std::string_view name = item->name;

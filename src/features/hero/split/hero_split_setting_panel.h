@@ -16,6 +16,8 @@ class HeroSplitSettingPanel : public MyPanel2 {
  private:
   void OnRefresh() override { updateview(); }
   void Save();
+
+  Node<SceneObject> _setup{this, "disband_setup"};
 };
 
 }  // namespace dravik

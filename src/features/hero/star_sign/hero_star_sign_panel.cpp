@@ -67,12 +67,7 @@ void HeroStarSignPanel::netresp(int32_t type, Ref<HeroInfo> /*oldinfo*/, Ref<Her
   }
 }
 
-void HeroStarSignPanel::OnInit() {
-  m_bartipgo = FindChild("star_activity_tips");
-  m_bartipgo->SetActive(false);
-  m_treelistgo = FindChild("scroll_rect/item_list");
-  m_scroll = FindChild<ScrollRect>("scroll_rect");
-}
+void HeroStarSignPanel::OnInit() { m_bartipgo->SetActive(false); }
 
 void HeroStarSignPanel::OnRefresh() { Refresh(); }
 
@@ -132,11 +127,11 @@ void HeroStarSignPanel::Refresh() {
 }
 
 Weak<SceneObject> HeroStarSignPanel::PointNode(int32_t point_id) const {
-  return mygui_ext::FindChild(m_treelistgo, Format("item{0}", point_id));
+  return mygui_ext::FindChild(m_treelistgo.get(), Format("item{0}", point_id));
 }
 
 void HeroStarSignPanel::updateTree() {
-  const Weak<List> lines = mygui_ext::FindChild<List>(m_treelistgo, "linelist");
+  const Weak<List> lines = mygui_ext::FindChild<List>(m_treelistgo.get(), "linelist");
   for (int i = 0; i < lines->ItemCount(); ++i) BaseMM::partical->ClearEffect(lines->GetItem(i)->transform());
   lines->RemoveAllItems();
   Weak<SceneObject> target;
@@ -199,7 +194,7 @@ void HeroStarSignPanel::lineChange(Weak<DrawLineHelper> linego) {
 void HeroStarSignPanel::ShowItemOverview() {
   Array<int32_t> signs;
   for (int32_t sign = 1; sign <= kSigns; ++sign) signs.push_back(sign);
-  mygui_ext::FindChild<List>(m_bartipgo, "list")->UpdateItems(signs, [](Weak<SceneObject> cell, int32_t sign) {
+  mygui_ext::FindChild<List>(m_bartipgo.get(), "list")->UpdateItems(signs, [](Weak<SceneObject> cell, int32_t sign) {
     const auto* rows = PluginMM::hero->model->GetHeroStarSignList(sign, 1);
     const Ref<ItemBoxInfo> item = rows && !rows->empty() ? ActivationItem(*(*rows)[0]) : nullptr;
     if (!item) return;

@@ -39,9 +39,9 @@ class HeroStarSignPanel : public MyPanel2 {
 
   Array<Ref<entity::HeroStarSignBase>> m_effectlist;
   Array<Ref<entity::HeroStarSignBase>> m_activeStarList;
-  Weak<SceneObject> m_treelistgo;
-  Weak<ScrollRect> m_scroll;
-  Weak<SceneObject> m_bartipgo;
+  Node<SceneObject> m_treelistgo{this, "scroll_rect/item_list"};
+  Node<ScrollRect> m_scroll{this, "scroll_rect"};
+  Node<SceneObject> m_bartipgo{this, "star_activity_tips"};
 };
 
 }  // namespace dravik

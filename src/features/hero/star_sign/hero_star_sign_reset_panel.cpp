@@ -34,7 +34,7 @@ void HeroStarSignResetPanel::OnRefresh() {
   items.Sort([](const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b) {
     return (a->baseinfo ? a->baseinfo->rank_weight : 0) > (b->baseinfo ? b->baseinfo->rank_weight : 0);
   });
-  FindChild<List>("item_info/item_group")->UpdateItems(items, [](Weak<SceneObject> item, Ref<ItemBoxInfo> entry) {
+  _items->UpdateItems(items, [](Weak<SceneObject> item, Ref<ItemBoxInfo> entry) {
     ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(item, "itembox"), entry);
   });
   SetText("item_info/Text", Lang::GetString(Format("hero_star_resettip{0}", m_resettype)));
@@ -55,7 +55,7 @@ void HeroStarSignResetPanel::OnRefresh() {
     allowed = role && role->gold >= cost;
   }
   SetText("btn_reset/Text", Format(Lang::GetString(Format("hero_star_resetuse{0}", m_resettype)), cost));
-  mygui_ext::SetCommButtonGray(FindChild("btn_reset"), !allowed);
+  mygui_ext::SetCommButtonGray(_reset.get(), !allowed);
 }
 
 void HeroStarSignResetPanel::OnChange(const std::string& /*id*/) {

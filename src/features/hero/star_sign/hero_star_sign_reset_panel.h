@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class List;
+
 /// Resets every activated star-sign point of a hero, paid with the reset item or with gold.
 class HeroStarSignResetPanel : public MyPanel2 {
  public:
@@ -25,6 +27,8 @@ class HeroStarSignResetPanel : public MyPanel2 {
   void OnChange(const std::string& id) override;
 
   int32_t m_resettype = Reset_BY_ITEM;
+  Node<List> _items{this, "item_info/item_group"};
+  Node<SceneObject> _reset{this, "btn_reset"};
 };
 
 }  // namespace dravik
