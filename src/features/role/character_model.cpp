@@ -36,7 +36,7 @@ namespace {
 constexpr int32_t kEnergyIntervalRow = 25;
 
 Ref<entity::Character> ToCharacter(const Ref<CharacteBase>& base) {
-  return ConvertUtils::CopyProbufFields(base, New<entity::Character>());
+  return Make<entity::Character>([&](auto& role) { ConvertUtils::CopyProbufFields(*base, role); });
 }
 
 void ChooseTownKind(Optional<int32_t> is_old_mcity) {

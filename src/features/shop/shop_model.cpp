@@ -140,7 +140,7 @@ void ShopModel::RecvInfo(const Ref<M2C_SHOP_MAIN>& msg) {
     const Ref<ShopInfo> basic = GetShopInfo(SHOP_TYPE_BASIC);
     basic->items->clear();
     for (const auto& row : DB::ShopEquipBasicList) {
-      const auto copy = ConvertUtils::CopyProbufFields(row, New<entity::ShopEquipBasic>());
+      const auto copy = Make<entity::ShopEquipBasic>([&](auto& item) { ConvertUtils::CopyProbufFields(*row, item); });
       copy->shop_type = SHOP_TYPE_BASIC;
       basic->items->push_back(copy);
     }

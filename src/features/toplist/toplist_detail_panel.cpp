@@ -225,7 +225,8 @@ void ToplistDetailPanel::OnInitItem(Weak<SceneObject> row, Ref<ToplistMember> me
   ShowRank(row, member->rank, member->last_rank);
   const Weak<SceneObject> card = mygui_ext::FindChild(row, "member");
   card->SetActive(true);
-  const auto appear = ConvertUtils::CopyProbufFields(member, New<PackCharacter::CharacterAppearBase>());
+  const auto appear =
+      Make<PackCharacter::CharacterAppearBase>([&](auto& look) { ConvertUtils::CopyProbufFields(*member, look); });
   PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(card, "head"), appear);
   mygui_ext::SetText(card, "player_name", member->ch_nick);
   mygui_ext::SetText(card, "gang_name",
