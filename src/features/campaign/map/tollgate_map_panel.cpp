@@ -131,7 +131,6 @@ ShowMode TollgateMapPanel::showMode() const {
 
 void TollgateMapPanel::OnInit() {
   sceneObject()->SetActive(false);
-  _bottommenu = FindChild("bottom");
   for (const TopRightMenuType type :
        {TopRightMenuType::Sign, TopRightMenuType::Activity, TopRightMenuType::Custom_gift}) {
     top_right_info->SetLogicOpen(type, false);

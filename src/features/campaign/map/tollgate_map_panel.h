@@ -75,7 +75,7 @@ class TollgateMapPanel : public MyPanel2 {
   /// money bar, and a closed map hides them all.
   void PlayShown(std::string_view part) const;
 
-  Weak<SceneObject> _bottommenu;
+  Node<SceneObject> _bottommenu{this, "bottom"};
   Weak<MoneyBarLogic> _money_bar;
 };
 
