@@ -8,6 +8,7 @@
 #include "battle/protocol/fight_messages.h"
 #include "battle/protocol/fight_unit.h"
 #include "data/defs/battle_defs.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/codec/pb_decode.h"
@@ -188,6 +189,19 @@ Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const Ref<Pack
     if (const auto hero = FindHero(account, place->ch_hero_id)) heroes.push_back(hero);
   }
   return heroes;
+}
+
+Ref<PackWorldBoss::Heros> BoardHeroesOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
+  return Make<PackWorldBoss::Heros>([&](auto& h) {
+    h.hero_ids = Array<int32_t>();
+    h.hero_lvs = Array<int32_t>();
+    h.ch_hero_ids = Array<int32_t>();
+    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, lineup)) {
+      h.hero_ids->push_back(hero->hero_id);
+      h.hero_lvs->push_back(hero->level.value_or(1));
+      h.ch_hero_ids->push_back(hero->ch_hero_id);
+    }
+  });
 }
 
 Array<Ref<PackFight::equip_info>> ItemsOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {

@@ -25,6 +25,9 @@ struct equip_info;
 namespace dravik::PackHero {
 struct HeroDetail;
 }  // namespace dravik::PackHero
+namespace dravik::PackWorldBoss {
+struct Heros;
+}  // namespace dravik::PackWorldBoss
 namespace dravik::PackZhenRong {
 struct ZhenRongDetail;
 }  // namespace dravik::PackZhenRong
@@ -73,6 +76,8 @@ FightSetUp StartModeFight(Session& session, ModeFight fight);
 /// The heroes of the line-up's places as the account holds them, in order, its empty places left out. None for no
 /// line-up.
 Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup);
+/// `HeroesOf` as a board's row shows them: their ids, their levels (1 for a hero without one) and their instances.
+Ref<PackWorldBoss::Heros> BoardHeroesOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup);
 /// The four scroll slots of the line-up as its battle takes them in: of each scroll, as many as the bag holds, up to
 /// what the line-up takes of it (its item's "take_max_num"); a slot without one, or whose scroll is used up, is empty.
 /// None for no line-up.

@@ -66,6 +66,21 @@ void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero) {
   HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), hero->level, hero->hero_id);
 }
 
+Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros, const std::string& owner,
+                                  bool with_instances) {
+  Array<Ref<HeroIdLevel>> cards;
+  if (!heros) return cards;
+  const auto& levels = heros->hero_lvs;
+  const auto& instances = heros->ch_hero_ids;
+  for (int i = 0; i < heros->hero_ids.size(); ++i) {
+    const int32_t hero_id = heros->hero_ids[i];
+    const auto card = New<HeroIdLevel>(hero_id, i < levels.size() ? levels[i] : 0, owner);
+    if (with_instances) card->ch_hero_id = i < instances.size() ? instances[i] : 0;
+    cards.push_back(card);
+  }
+  return cards;
+}
+
 void ShowHero(const HeroIdLevel& hero) {
   const Ref<HeroInfo> info = PluginMM::other->model->GetHeroinfo(hero.ch_hero_id, hero.hero_id, hero.unique_key);
   if (!info) return;
@@ -80,16 +95,9 @@ void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::point
   mygui_ext::SetText(item, "Text1", *entry->ch_name);
   mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
   mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
-  Array<Ref<HeroIdLevel>> cells;
-  if (const Ref<PackWorldBoss::Heros>& held = entry->heros; held && held->hero_ids && held->hero_lvs) {
-    for (int i = 0; i < held->hero_ids.size(); ++i) {
-      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
-      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
-    }
-  }
-  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
-    UpdateHeros(cell, hero);
-  }});
+  mygui_ext::FindChild<List>(item, "hero_list")
+      ->UpdateItems(HeroCards(entry->heros, *entry->unique_key),
+                    {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { UpdateHeros(cell, hero); }});
 }
 
 Routine PollHistory(Callback<int64_t()> end, Action<> ask) {

@@ -12,8 +12,9 @@ namespace entity {
 struct HeroBase;
 }
 namespace PackWorldBoss {
+struct Heros;
 struct WorldBossHarm;
-}
+}  // namespace PackWorldBoss
 namespace PackWorldBossActive {
 struct WorldBossHarm;
 }
@@ -32,6 +33,11 @@ std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const st
 /// Draws a boss hero's head in its cell: the colour's frame on the cell, the head in its "icon" and, where the cell has
 /// one, the quality in its "icon_pz", shown.
 void DrawHead(const Weak<SceneObject>& item, const entity::HeroBase& hero);
+/// A board row's heroes as its cells take them, in the list's order, a level that the list lacks being 0 (the cell of
+/// a hero without its table row hides itself, see `UpdateHeros`). `with_instances` takes each hero's instance from the
+/// list, 0 where it lacks one, for a board whose tap asks for the owner's own hero; otherwise the instances stay 0.
+Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros, const std::string& owner,
+                                  bool with_instances = false);
 /// Draws a board's hero cell and attaches the hero to it: the head, the displayed level and the breakthrough. The cell
 /// of a hero without its table row is hidden.
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);

@@ -122,17 +122,7 @@ int32_t OtherPlayer::ScoreIn(int32_t mode) const {
 Ref<PackWorldBoss::Heros> OtherPlayer::BoardHerosOf(int32_t mode) const {
   Ref<PackZhenRong::ZhenRongDetail> lineup = LineupOf(mode);
   if (!lineup) lineup = LineupOf(WanFaDefs::WANFA_SORT_ID_TOLLGATE);
-  return Make<PackWorldBoss::Heros>([&](auto& h) {
-    h.hero_ids = Array<int32_t>();
-    h.hero_lvs = Array<int32_t>();
-    h.ch_hero_ids = Array<int32_t>();
-    if (!lineup) return;
-    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, lineup)) {
-      h.hero_ids->push_back(hero->hero_id);
-      h.hero_lvs->push_back(hero->level.value_or(1));
-      h.ch_hero_ids->push_back(hero->ch_hero_id);
-    }
-  });
+  return BoardHeroesOf(account, lineup);
 }
 
 const std::vector<OtherPlayer>& OtherPlayers() {

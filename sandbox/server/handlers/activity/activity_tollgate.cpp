@@ -20,6 +20,7 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
@@ -108,21 +109,6 @@ int32_t SampleScore(const OtherPlayer& player, int difficult, int order) {
   return player.power / kPowerShare / difficult + kPerOrder * order;
 }
 
-Ref<PackWorldBoss::Heros> HerosOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
-  const auto heros = Make<PackWorldBoss::Heros>([](auto& r) {
-    r.hero_ids = Array<int32_t>();
-    r.hero_lvs = Array<int32_t>();
-  });
-  if (!lineup || !lineup->hero_info) return heros;
-  for (const auto& place : *lineup->hero_info) {
-    const auto hero = FindHero(account, place->ch_hero_id);
-    if (!hero) continue;
-    heros->hero_ids->push_back(hero->hero_id);
-    heros->hero_lvs->push_back(hero->level.value_or(1));
-  }
-  return heros;
-}
-
 /// One entry of a board or of a stage's players, before its rank.
 struct Entry {
   const Account* account;
@@ -137,10 +123,11 @@ Array<Entry> Ranked(Session& session, int difficult, const std::function<int32_t
   const auto& roster = OtherPlayers();
   for (size_t i = 0; i < roster.size() && i < kRankedPlayers; ++i) {
     const OtherPlayer& player = roster[i];
-    entries.push_back({&player.account, score_of(player), HerosOf(player.account, player.LineupOf(kCampaignMode))});
+    entries.push_back(
+        {&player.account, score_of(player), BoardHeroesOf(player.account, player.LineupOf(kCampaignMode))});
   }
   const Account& own = AccountOf(session);
-  if (own_score > 0) entries.push_back({&own, own_score, HerosOf(own, own_lineup)});
+  if (own_score > 0) entries.push_back({&own, own_score, BoardHeroesOf(own, own_lineup)});
   entries.Sort([](const Entry& a, const Entry& b) { return a.score > b.score; });
   return entries;
 }

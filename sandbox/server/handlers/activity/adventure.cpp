@@ -21,6 +21,7 @@
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/players.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/tables/sample_tables.h"
 
 namespace dravik::sandbox {
@@ -122,21 +123,6 @@ void SendPoints(Session& session, int32_t map) {
   }));
 }
 
-Ref<PackWorldBoss::Heros> AdventureHerosOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
-  const auto heros = Make<PackWorldBoss::Heros>([](auto& r) {
-    r.hero_ids = Array<int32_t>();
-    r.hero_lvs = Array<int32_t>();
-  });
-  if (!lineup || !lineup->hero_info) return heros;
-  for (const auto& place : *lineup->hero_info) {
-    if (const auto hero = FindHero(account, place->ch_hero_id)) {
-      heros->hero_ids->push_back(hero->hero_id);
-      heros->hero_lvs->push_back(hero->level.value_or(1));
-    }
-  }
-  return heros;
-}
-
 /// The map whose stage it is, of the first listed activity that has an adventure.
 int32_t ActivityOfMap(Session& session, int32_t map) {
   for (const auto& entry : ActivityListOf(session)) {
@@ -174,11 +160,11 @@ HANDLE(C2B_GET_POINT_PASS_RANK) {
   for (size_t i = 0; i < roster.size() && i < kAdventureRankedPlayers; ++i) {
     const int32_t seconds = kSampleClearBase + kSampleClearStep * static_cast<int32_t>(i) + request->point_id;
     entries.push_back(
-        {&roster[i].account, seconds, AdventureHerosOf(roster[i].account, roster[i].LineupOf(kAdventureCampaignMode))});
+        {&roster[i].account, seconds, BoardHeroesOf(roster[i].account, roster[i].LineupOf(kAdventureCampaignMode))});
   }
   const Account& own = AccountOf(session);
   if (const int32_t* best = MapOf(session, map).clear_times->Find(request->point_id)) {
-    entries.push_back({&own, *best, AdventureHerosOf(own, FindLineup(own, ZhenRongDefs::ZHENRONG_ID_ADVENTURE))});
+    entries.push_back({&own, *best, BoardHeroesOf(own, FindLineup(own, ZhenRongDefs::ZHENRONG_ID_ADVENTURE))});
   }
   entries.Sort([](const Entry& a, const Entry& b) { return a.seconds < b.seconds; });
   const auto reply = Echo<B2C_GET_POINT_PASS_RANK>(request);

@@ -258,27 +258,13 @@ Ref<Old::B2C_GANG_BOSS_INFO> OldBossState(Session& session, Guild& guild) {
   });
 }
 
-/// A line-up's heroes as a ranking's row shows them: their ids, levels and instances.
-Ref<PackWorldBoss::Heros> RankedHeroes(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
-  return Make<PackWorldBoss::Heros>([&](auto& h) {
-    h.hero_ids = Array<int32_t>();
-    h.hero_lvs = Array<int32_t>();
-    h.ch_hero_ids = Array<int32_t>();
-    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, lineup)) {
-      h.hero_ids->push_back(hero->hero_id);
-      h.hero_lvs->push_back(hero->level.value_or(1));
-      h.ch_hero_ids->push_back(hero->ch_hero_id);
-    }
-  });
-}
-
 /// The line-up's heroes against one wave of the boss's monster row, in the scene of its sort.
 void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t boss_id, int32_t zhenrong_id) {
   const Account& account = AccountOf(session);
   const auto lineup = FindLineup(account, zhenrong_id);
   GuildStanding& standing = GuildStandingOf(session);
   standing.fighting = sort;
-  if (sort == kNewSort) standing.new_boss_heroes = RankedHeroes(account, lineup);
+  if (sort == kNewSort) standing.new_boss_heroes = BoardHeroesOf(account, lineup);
   StartModeFight(session, {.scene = scene,
                            .mode = "GuildBoss",
                            .line_up = HeroesOf(account, lineup),

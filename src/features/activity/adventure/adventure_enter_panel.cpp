@@ -236,17 +236,9 @@ void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActi
     mygui_ext::SetText(item, "player_name", *person->nick);
     PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(item, "player_head"), person->appear);
     mygui_ext::SetText(item, "times", Lang::GetString("adventure_time", LangUtils::GetTimeStr(person->score)));
-    const auto& heros = person->heros;
-    Array<Ref<HeroIdLevel>> shown;
-    if (heros && heros->hero_ids && heros->hero_lvs) {
-      const auto& ids = *heros->hero_ids;
-      const auto& levels = *heros->hero_lvs;
-      // A level that the list lacks is 0.
-      for (int i = 0; i < ids.size(); ++i) {
-        shown.push_back(New<HeroIdLevel>(ids[i], i < levels.size() ? levels[i] : 0, *person->unique_key));
-      }
-    }
-    mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(shown, Unowned(&AdventureEnterPanel::UpdateHeros));
+    mygui_ext::FindChild<List>(item, "hero_list")
+        ->UpdateItems(BossLines::HeroCards(person->heros, *person->unique_key),
+                      Unowned(&AdventureEnterPanel::UpdateHeros));
   } catch (const std::exception& error) {
     Log::LogError(error.what());
   }

@@ -364,15 +364,8 @@ void ActiveTollgateMainPanel::UpdatePlayerItem(const Weak<SceneObject>& item, co
   mygui_ext::SetText(item, "Text1", *person->nick);
   mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_tollgate_rankvalue", *person->score));
   const Weak<List> heroes = mygui_ext::FindChild<List>(item, "hero_list");
-  Array<Ref<HeroIdLevel>> shown;
-  if (person->heros && person->heros->hero_ids && person->heros->hero_lvs) {
-    const auto& ids = *person->heros->hero_ids;
-    const auto& levels = *person->heros->hero_lvs;
-    for (int i = 0; i < ids.size() && i < levels.size(); ++i) {
-      shown.push_back(New<HeroIdLevel>(ids[i], levels[i], *person->unique_key));
-    }
-  }
-  heroes->UpdateItems(shown, [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { BossLines::UpdateHeros(cell, hero); });
+  heroes->UpdateItems(BossLines::HeroCards(person->heros, *person->unique_key),
+                      [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { BossLines::UpdateHeros(cell, hero); });
 }
 
 void ActiveTollgateMainPanel::Fold(const Ref<TollgateItem>& stage) {

@@ -57,15 +57,9 @@ int RankWeight(const Ref<entity::EquipItem>& item) {
 }
 
 void DrawHeroes(const Weak<SceneObject>& item, const Ref<PackWorldBoss::Heros>& heros, const std::string& owner) {
-  Array<Ref<HeroIdLevel>> shown;
-  if (heros && heros->hero_ids && heros->hero_lvs) {
-    for (int i = 0; i < heros->hero_ids->size() && i < heros->hero_lvs->size(); ++i) {
-      shown.push_back(New<HeroIdLevel>((*heros->hero_ids)[i], (*heros->hero_lvs)[i], owner));
-    }
-  }
-  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(shown, [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
-    BossLines::UpdateHeros(cell, hero);
-  });
+  mygui_ext::FindChild<List>(item, "hero_list")
+      ->UpdateItems(BossLines::HeroCards(heros, owner),
+                    [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { BossLines::UpdateHeros(cell, hero); });
 }
 
 /// A claim button's glow: gone from a row redrawn, and back on one that can be claimed.

@@ -220,17 +220,9 @@ void GangBossNewLogic::UpdatePlayer(Weak<SceneObject> item, Ref<gangBossToplistI
   mygui_ext::SetText(item, "ranking_info/Text", data->rank);
   mygui_ext::SetText(item, "player_name", data->nick);
   if (data->appear) PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(item, "player_head"), data->appear);
-  Array<Ref<HeroIdLevel>> cells;
-  if (const Ref<PackWorldBoss::Heros>& heros = data->heros) {
-    for (int i = 0; i < heros->hero_ids.size(); ++i) {
-      const int32_t hero_id = heros->hero_ids[i];
-      // A hero without its row is left out, and a level or an instance that the lists lack reads 0.
-      if (!DB::HeroBaseMap[hero_id]) continue;
-      const auto cell = New<HeroIdLevel>(hero_id, i < heros->hero_lvs.size() ? heros->hero_lvs[i] : 0, *data->uk);
-      cell->ch_hero_id = i < heros->ch_hero_ids.size() ? heros->ch_hero_ids[i] : 0;
-      cells.push_back(cell);
-    }
-  }
+  Array<Ref<HeroIdLevel>> cells = BossLines::HeroCards(data->heros, *data->uk, true);
+  // A hero without its row is left out (the look-up logs it).
+  cells.RemoveIf([](const Ref<HeroIdLevel>& cell) { return !DB::HeroBaseMap[cell->hero_id]; });
   // On the cells that the row has: a row kept across a redraw builds none.
   DrawRowsInPlace(*mygui_ext::FindChild<List>(item, "hero_list"), cells, {this, &GangBossNewLogic::UpdateHeros});
 }

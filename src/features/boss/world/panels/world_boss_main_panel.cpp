@@ -271,15 +271,8 @@ void WorldBossMainPanel::UpdateTopPlayers(Weak<SceneObject> item, Ref<HarmToplli
   mygui_ext::SetText(item, "Text2", Lang::GetString("world_boss_rank_harm", *entry->harm));
   mygui_ext::SetText(item, "ranking_info/Text", *entry->rank);
   const Weak<List> heroes = mygui_ext::FindChild<List>(item, "hero_list");
-  Array<Ref<HeroIdLevel>> cells;
-  if (const Ref<Heros>& held = entry->heros) {
-    for (int i = 0; i < held->hero_ids.size(); ++i) {
-      // A level that the list lacks is 0.
-      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
-      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
-    }
-  }
-  DrawRowsInPlace(*heroes.get(), cells, {this, &WorldBossMainPanel::UpdateHeros});
+  DrawRowsInPlace(*heroes.get(), BossLines::HeroCards(entry->heros, *entry->unique_key),
+                  {this, &WorldBossMainPanel::UpdateHeros});
 }
 
 void WorldBossMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> hero) {
