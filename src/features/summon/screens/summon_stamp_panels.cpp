@@ -207,10 +207,9 @@ void HeroSummonStampResultPanel::OnRefresh() {
   if (!card) return Hide();
   const auto entries = HeroSummonStampPanel::Rewards<EquipItem2>(*card, StampIndex - 1);
   HeroSummonStampPanel::FillSignList(sceneObject(), entries);
-  const auto list = FindChild<List>("signlist");
   // A place outside the card finds no slot: the routine ends at once, and the panel can close.
   const bool inside = StampIndex >= 1 && StampIndex <= entries.size();
-  const Weak<SceneObject> item = inside && list ? list->GetItem(StampIndex - 1) : nullptr;
+  const Weak<SceneObject> item = inside && _slots ? _slots->GetItem(StampIndex - 1) : nullptr;
   const int32_t won_id = inside ? entries[StampIndex - 1]->equip_id : 0;
   const int32_t won_num = inside ? entries[StampIndex - 1]->num : 0;
   // The stamp plays over the slots just drawn, which no event draws again: so it starts here, once a showing.

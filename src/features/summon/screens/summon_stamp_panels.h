@@ -96,6 +96,7 @@ class HeroSummonStampResultPanel : public MyPanel2 {
   Routine _Effect(Weak<SceneObject> item, int32_t equip_id, int32_t num);
 
   bool _can_close = false;
+  Node<List> _slots{this, "signlist"};
 };
 
 }  // namespace dravik

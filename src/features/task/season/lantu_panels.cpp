@@ -50,10 +50,7 @@ LantuMainPanel::LantuMainPanel() : MyPanel2(Dialog("lantu_panel")) {
 
 Ref<LantuMainPanel> LantuMainPanel::ShowPanel() { return ShowOne<LantuMainPanel>(); }
 
-void LantuMainPanel::OnInit() {
-  _tags = FindChild<ToggleGroup>("tap_group");
-  if (_tags) _tags->SelectItemById("tiaozhan");
-}
+void LantuMainPanel::OnInit() { _tags->SelectItemById("tiaozhan"); }
 
 // The daily tasks' dot counts until the window has been drawn once.
 void LantuMainPanel::OnRefresh() {

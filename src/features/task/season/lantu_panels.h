@@ -32,7 +32,7 @@ class LantuMainPanel : public MyPanel2 {
   Routine _UpdateEndTime();
 
   Ref<LantuModel> _model;
-  Weak<ToggleGroup> _tags;
+  Node<ToggleGroup> _tags{this, "tap_group"};
   Ref<LantuTiaozhanLogic> _tiaozhan;
   Ref<LantuRewardLogic> _reward;
 };

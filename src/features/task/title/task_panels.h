@@ -7,6 +7,7 @@ namespace dravik {
 class List;
 class ScrollRect;
 class TaskModel;
+class ToggleGroup;
 struct ChTask;
 namespace entity {
 struct PeerageBase;
@@ -92,6 +93,7 @@ class TitleInfoPanel : public MyPanel2 {
 
   Ref<TitleAddListLogic> addlogic;
   Ref<TitleUpgradeLogic> uplogic;
+  Node<ToggleGroup> _tabs{this, "menu_list"};
 };
 
 /// The effect of a title gained, with the runes it grants one by one. It ends by itself, and then calls back.

@@ -43,7 +43,7 @@ TitleInfoPanel::TitleInfoPanel() : MyPanel2(Dialog("title_detail_panel", {.close
 
 void TitleInfoPanel::OnInitComp(const std::string& id) {
   if (id != "menu_list") return;
-  const Weak<ToggleGroup> group = FindChild<ToggleGroup>("menu_list");
+  const Weak<ToggleGroup> group = _tabs;
   const int32_t cur_peer = PluginMM::task->model->cur_peer;
   if (cur_peer == 0) {
     SetActive("menu_list/tag_list", false);
