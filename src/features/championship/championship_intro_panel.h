@@ -12,6 +12,8 @@ class ChampionshipIntroPanel : public MyPanel2 {
 
  private:
   void Go();
+
+  Node<SceneObject> _go{this, "btn_go"};
 };
 
 }  // namespace dravik

@@ -118,15 +118,18 @@ void ChampionshipVsPanel::UpdateSelfZhenrong() {
   mygui_ext::SetText(top, "Text", StandingText(info.evaluate, info.rank.value_or(0), info.player_num.value_or(0)));
   if (const auto& character = PluginMM::character->model->Character) {
     mygui_ext::SetText(top, "topinfo/player_name", character->nick);
-    PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(top, "topinfo/player_head"),
-                                  ConvertUtils::CopyProbufFields(character, New<PackCharacter::CharacterAppearBase>()));
+    PrefabUtils::UpdatePlayerHead(
+        mygui_ext::FindChild(top, "topinfo/player_head"),
+        Make<PackCharacter::CharacterAppearBase>([&](auto& r) { ConvertUtils::CopyProbufFields(*character, r); }));
   }
   const Ref<ZhenRongDetail> attack = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK);
   const std::string key = std::to_string(_model->global_info->active->start_time);
   if (!attack || attack->other_param != key) {
     Array<Ref<ZhenRongHeroInfo>> empty;
-    for (int32_t index = 0; index < kPlaces; ++index) empty.emplace_back(New<ZhenRongHeroInfo>())->hero_index = index;
+    for (int32_t index = 0; index < kPlaces; ++index) {
+      empty.push_back(Make<ZhenRongHeroInfo>([&](auto& r) { r.hero_index = index; }));
+    }
     _self_team->UpdateItems(empty, &ChampionshipDefenceTipPanel::UpdateHeroItems);
     mygui_ext::SetText(top, "topinfo/power/Text", "0");
     return;

@@ -24,10 +24,11 @@ void ChampionshipRecordPanel::OnShow() { _model->SendC2M_CHAMPION_SHIP_GET_HISTO
 void ChampionshipRecordPanel::OnRefresh() {
   if (!_model->global_info || !_model->info_data || !_model->info_data->ch_info) return;
   const ChampionChInfo& info = *_model->info_data->ch_info;
-  SetText("score/score", info.score);
-  SetText("Text", PluginMM::championship->GetEvaluateRichText(info.evaluate) +
-                      ChampionshipControl::GetRankStr(info.rank.value_or(0), info.player_num.value_or(0)));
-  FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(0);
+  mygui_ext::SetText(_score.get(), info.score);
+  mygui_ext::SetText(_standing.get(),
+                     PluginMM::championship->GetEvaluateRichText(info.evaluate) +
+                         ChampionshipControl::GetRankStr(info.rank.value_or(0), info.player_num.value_or(0)));
+  _tabs->SelectItemByIndex(0);
   const int32_t grade = info.today ? info.today->defence_evaluate.value_or(0) : 0;
   SetText("tap_group/guard/Text", grade > 0 ? ChampionshipControl::GetQualityName(grade) : std::string());
   const int32_t attack = info.all ? int32_t{info.all->attack_score} : 0;

@@ -7,6 +7,7 @@ namespace dravik {
 class ChampionshipAttackLogic;
 class ChampionshipDefenceLogic;
 class ChampionshipModel;
+class ToggleGroup;
 
 /// The player's season: the score with grade and rank, the season's attack and defence scores, today's defence grade,
 /// and the log of attacks and defences as two tabs. The log is asked for at every showing and merged with what is held.
@@ -24,6 +25,9 @@ class ChampionshipRecordPanel : public MyPanel2 {
   const Ref<ChampionshipModel> _model;
   Ref<ChampionshipAttackLogic> _attack;
   Ref<ChampionshipDefenceLogic> _defence;
+  Node<SceneObject> _score{this, "score/score"};
+  Node<SceneObject> _standing{this, "Text"};
+  Node<ToggleGroup> _tabs{this, "tap_group"};
 };
 
 }  // namespace dravik

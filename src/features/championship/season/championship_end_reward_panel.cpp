@@ -76,9 +76,9 @@ void ChampionshipEndRewardPanel::OnRefresh() {
       break;
     }
   }
-  SetText("player_info/info1/Text1", score);
-  SetText("player_info/info2/Text2", ChampionshipControl::GetRankStr(rank, totalnum));
-  SetSprite("result_info/title_info/icon", AtlasNameUtils::GetEquipQualityIcon(ranking));
+  mygui_ext::SetText(_score.get(), score);
+  mygui_ext::SetText(_rank.get(), ChampionshipControl::GetRankStr(rank, totalnum));
+  mygui_ext::SetSprite(_grade.get(), AtlasNameUtils::GetEquipQualityIcon(ranking));
   StartTask("_UpdatePanel", _UpdatePanel());
 }
 
@@ -86,7 +86,7 @@ void ChampionshipEndRewardPanel::OnRefresh() {
 /// ahead down, and settles on the rank. The top tier climbs the whole bar. Without players to count against, the share
 /// is 0 % and the marker stands at the top at once.
 Routine ChampionshipEndRewardPanel::_UpdatePanel() {
-  const Weak<SceneObject> bar = FindChild("result_info/img_toplist_info/progress_bar");
+  const Weak<SceneObject> bar = _bar;
   const Weak<SceneObject> marker = mygui_ext::FindChild(bar, "item");
   const float height = bar->rectTransform()->Size().y;
   const Vector2 start = marker->rectTransform()->AnchoredPosition();

@@ -42,6 +42,10 @@ class ChampionshipEndRewardPanel : public MyPanel2 {
   int32_t quality = 0;
   /// Of the grade, 1 to 5; 0 without its row.
   int32_t ranking = 0;
+  Node<SceneObject> _score{this, "player_info/info1/Text1"};
+  Node<SceneObject> _rank{this, "player_info/info2/Text2"};
+  Node<SceneObject> _grade{this, "result_info/title_info/icon"};
+  Node<SceneObject> _bar{this, "result_info/img_toplist_info/progress_bar"};
 };
 
 }  // namespace dravik

@@ -54,20 +54,21 @@ void ChampionshipToplistPanel::OnShow() { _model->SendC2M_CHAMPION_SHIP_GET_TOPL
 void ChampionshipToplistPanel::OnRefresh() {
   if (!_model->global_info || !_model->global_info->active || !_model->info_data) return;
   const int32_t end_time = _model->global_info->active->end_time;
-  const Weak<SceneObject> times = FindChild("times");
+  const Weak<SceneObject> times = _times;
   times->SetActive(end_time >= TimeUtils::GetServerTimeSec());
   if (times->IsActiveSelf()) StartTask("_UpdateTime", _UpdateTime(times, end_time));
   // The tab asked for opens whether or not the player has signed up for the season.
-  FindChild<ToggleGroup>("tap_group")->SelectItemById(tag);
+  _tabs->SelectItemById(tag);
   const auto& info = _model->info_data->ch_info;
   if (!info) {
-    SetText("score/score", "-");
-    SetText("Text", "");
+    mygui_ext::SetText(_score.get(), "-");
+    mygui_ext::SetText(_standing.get(), "");
     return;
   }
-  SetText("score/score", info->score);
-  SetText("Text", PluginMM::championship->GetEvaluateRichText(info->evaluate) +
-                      ChampionshipControl::GetRankStr(info->rank.value_or(0), info->player_num.value_or(0)));
+  mygui_ext::SetText(_score.get(), info->score);
+  mygui_ext::SetText(_standing.get(),
+                     PluginMM::championship->GetEvaluateRichText(info->evaluate) +
+                         ChampionshipControl::GetRankStr(info->rank.value_or(0), info->player_num.value_or(0)));
 }
 
 Routine ChampionshipToplistPanel::_UpdateTime(Weak<SceneObject> go_times, int32_t end_time) {

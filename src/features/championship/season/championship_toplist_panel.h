@@ -6,6 +6,7 @@ namespace dravik {
 
 class ChampionshipModel;
 class HeroIdLevel;
+class ToggleGroup;
 namespace PackChampionships {
 struct toplist;
 }
@@ -59,6 +60,10 @@ class ChampionshipToplistPanel : public MyPanel2 {
   const Ref<ChampionshipModel> _model;
   Ref<ChampionshipToplistPlayerLogic> _player;
   Ref<ChampionshipToplistRewardLogic> _reward;
+  Node<SceneObject> _times{this, "times"};
+  Node<ToggleGroup> _tabs{this, "tap_group"};
+  Node<SceneObject> _score{this, "score/score"};
+  Node<SceneObject> _standing{this, "Text"};
 };
 
 }  // namespace dravik
