@@ -54,14 +54,13 @@ Ref<ActivityGiftInfo> ActiveGiftPanelBase::CurrentOffer(const SharedArray<Ref<Ac
 }
 
 void ActiveGiftPanelBase::DrawGift(const Ref<entity::GiftBase>& gift, bool calendar) {
-  FindChild<List>("reward_info/scroll_rect_item/item_group")
-      ->UpdateItems(GiftOffer::Rewards(gift), [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+  _rewards->UpdateItems(GiftOffer::Rewards(gift), [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
     TollgateUtils::UpdateEquipItemV2(cell, reward);
   });
   SetText("buy_limite", Lang::GetString("gift_buy_limit", gift->buy_times - gift->have_buy_num, gift->buy_times));
   if (calendar) SetActive("awardbox", !gift->add_reward_tip.empty());
   SetText("awardbox/Text", gift->add_reward_tip);
-  const Weak<SceneObject> button = FindChild("btn_get");
+  const Weak<SceneObject> button = _buy;
   mygui_ext::SetData(button, gift);
   const bool sold_out = gift->buy_outtime();
   if (sold_out || !calendar) rect_ext::SetGrayAll(button, sold_out, true, false);
@@ -70,8 +69,8 @@ void ActiveGiftPanelBase::DrawGift(const Ref<entity::GiftBase>& gift, bool calen
 
 void ActiveGiftPanelBase::StartTime(int end_time) {
   StopTask("_UpdateTime");
-  StartTask("_UpdateTime",
-            GiftOffer::UpdateTime(FindChild("times/Text"), end_time, GiftOffer::kCountdownStepMs, FindChild("times")));
+  StartTask("_UpdateTime", GiftOffer::UpdateTime(mygui_ext::FindChild(_times.get(), "Text"), end_time,
+                                                 GiftOffer::kCountdownStepMs, _times.get()));
 }
 
 // The calendar.
@@ -101,7 +100,7 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
     SetText("title", entrance->title);
   }
   const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
-  const Weak<List> calendar = FindChild<List>("calendar_info");
+  const Weak<List> calendar = _calendar;
   calendar->RemoveAllItems();
   calendar->UpdateItems(CalendarDays(today), [today, offers](Weak<SceneObject> cell, DateTime day) {
     cell->name = day.ToString(kDayFormat);
@@ -173,7 +172,7 @@ void ActiveGiftListPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers,
   const SharedArray<Ref<ActivityGiftInfo>> kept =
       offers->Where([entry_start](const Ref<ActivityGiftInfo>& offer) { return offer->start_time >= entry_start; });
   const int64_t now = TimeUtils::GetServerTimeSec();
-  const Weak<List> tabs = FindChild<List>("tap_list");
+  const Weak<List> tabs = _tabs;
   tabs->UpdateItems(kept, Unowned([now](Weak<SceneObject> tab, Ref<ActivityGiftInfo> offer) {
     mygui_ext::SetData(tab, offer);
     const bool waiting = now < offer->start_time;
@@ -205,7 +204,7 @@ void ActiveGiftListPanel::DrawOffer(const Ref<ActivityGiftInfo>& offer) {
 }
 
 Ref<ActivityGiftInfo> ActiveGiftListPanel::SelectedOffer() const {
-  const Weak<List> tabs = FindChild<List>("tap_list");
+  const Weak<List> tabs = _tabs;
   for (int i = 0; i < tabs->ItemCount(); ++i) {
     const Weak<SceneObject> tab = tabs->GetItem(i);
     if (tab->GetComponent<Toggle>()->isOn()) return mygui_ext::FindData<ActivityGiftInfo>(tab);

@@ -5,6 +5,7 @@
 namespace dravik {
 
 struct ActivityGiftInfo;
+class List;
 class Toggle;
 namespace entity {
 struct GiftBase;
@@ -26,6 +27,11 @@ class ActiveGiftPanelBase : public MyPanel2 {
   /// The rewards, limit, bonus and buy button of one pack; `calendar` hides an empty bonus box.
   void DrawGift(const Ref<entity::GiftBase>& gift, bool calendar);
   void StartTime(int end_time);
+
+ private:
+  Node<List> _rewards{this, "reward_info/scroll_rect_item/item_group"};
+  Node<SceneObject> _buy{this, "btn_get"};
+  Node<SceneObject> _times{this, "times"};
 };
 
 /// The offers as a month calendar, "period_act_gift{0}_c".
@@ -46,6 +52,7 @@ class ActiveGiftCalenderPanel : public ActiveGiftPanelBase {
   void HandleGiftUpdate();
 
   SharedArray<Ref<ActivityGiftInfo>> _offers;
+  Node<List> _calendar{this, "calendar_info"};
 };
 
 /// The offers as a row of tabs, "period_act_gift{0}".
@@ -65,6 +72,8 @@ class ActiveGiftListPanel : public ActiveGiftPanelBase {
   void DrawOffer(const Ref<ActivityGiftInfo>& offer);
   void HandleGiftUpdate();
   Ref<ActivityGiftInfo> SelectedOffer() const;
+
+  Node<List> _tabs{this, "tap_list"};
 };
 
 }  // namespace dravik

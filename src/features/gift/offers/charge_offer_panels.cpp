@@ -109,7 +109,7 @@ void ChargeAchievePanel::UpdateData() {
     if (a_done) return false;
     return AchieveRow(*a->id)->sort_id_order_by < AchieveRow(*b->id)->sort_id_order_by;
   });
-  const Weak<List> list = FindChild<List>("hero_info/scroll_rect_info/content");
+  const Weak<List> list = _tasks;
   list->UpdateItems(entries, {this, [this](Weak<SceneObject> row, Ref<VoucherDetail> entry) {
     const Ref<entity::VoucherAchieve> achieve = AchieveRow(*entry->id);
     if (!achieve) {
@@ -152,17 +152,18 @@ void ChargeAchievePanel::UpdateData() {
       entries.FindIndex([](const Ref<VoucherDetail>& entry) { return *entry->status == kStatusClaimable; });
   if (ready >= 0) list->MoveToItem(Value(AchieveRow(*entries[ready]->id)), true, true);
   StopTask("_UpdateChargeAchieveTime");
-  SetActive("hero_info/times", true);
+  _times->SetActive(true);
   if (TimeUtils::GetServerTimeSec() < *info->end_time) {
-    StartTask("_UpdateChargeAchieveTime", _UpdateChargeAchieveTime(FindChild("hero_info/times/Text"), *info->end_time));
+    StartTask("_UpdateChargeAchieveTime",
+              _UpdateChargeAchieveTime(mygui_ext::FindChild(_times.get(), "Text"), *info->end_time));
   } else {
-    SetActive("hero_info/times", false);
+    _times->SetActive(false);
   }
 }
 
 void ChargeAchievePanel::UpdateProgress() {
   const auto& info = *PluginMM::charge->model->voucher_achieve_info;
-  const Weak<SceneObject> bar = FindChild("hero_info/progress_bar");
+  const Weak<SceneObject> bar = _bar;
   BaseMM::partical->ClearEffect(bar->transform());
   const Weak<Image> slider = mygui_ext::FindChild<Image>(bar, "slider");
   switch (*info.get_hero_status) {
@@ -191,8 +192,7 @@ void ChargeAchievePanel::UpdateReward(int /*id*/) { StartTask("_UpdateReward", _
 Routine ChargeAchievePanel::_UpdateReward() {
   isplay = true;
   UpdateData();
-  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_CHARGE_ACHIEVE_GET, FindChild("hero_info/progress_bar")->transform(),
-                                   {}, kRewardEffectSeconds);
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_CHARGE_ACHIEVE_GET, _bar->transform(), {}, kRewardEffectSeconds);
   co_yield kRewardFirstWait;
   PlayAnim("hero_info/progress_bar/item");
   co_yield kRewardSecondWait;
@@ -262,7 +262,7 @@ void ChargeHeroSPanel::OnRefresh() {
   if (!gift_info->is_avalid()) Log::LogError("ChargeHeroSPanel gift invalid");
   if (sel_heroid == 0 && !DB::GiftDiyHeroList.empty()) sel_heroid = DB::GiftDiyHeroList[0]->hero_id;
   UpdateHero(false);
-  const Weak<List> heroes = FindChild<List>("hero_list/scroll_rect_info/content");
+  const Weak<List> heroes = _heroes;
   heroes->RemoveAllItems();
   Array<Ref<entity::HeroBase>> rows;
   // A row whose hero the hero table lacks has nothing to draw, and gets no entry.
@@ -275,16 +275,15 @@ void ChargeHeroSPanel::OnRefresh() {
     mygui_ext::SetActive(item, "icon_get", PluginMM::hero->model->HasHeroByheroid(hero->id));
   });
   if (heroes->ItemCount() > 0) heroes->GetItem(0)->GetComponent<Toggle>()->set_isOn(true);
-  const Weak<SceneObject> recharge = FindChild("btn_recharge");
   if (gift_info->buy_outtime()) {
-    SetActive("btn_recharge", false);
-    SetActive("btn_reward", true);
-    BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_HEROS_BUTTON, FindChild("btn_reward")->transform());
+    _recharge->SetActive(false);
+    _reward->SetActive(true);
+    BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_HEROS_BUTTON, _reward->transform());
   } else {
-    SetActive("btn_recharge", true);
+    _recharge->SetActive(true);
     SetText("btn_recharge/Text1", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift_info->voucher_mall_id]));
     SetText("btn_recharge/discount/Text", gift_info->discount_perc_tip);
-    SetActive("btn_reward", false);
+    _reward->SetActive(false);
   }
   GiftOffer::RunTimes(*this,
                       PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, kHeroOfferGift));
@@ -296,7 +295,7 @@ void ChargeHeroSPanel::UpdateHero(bool from_change) {
   const Ref<entity::HeroBase> base = hero->base_info();
   const Ref<entity::GiftDiyHero> offer =
       DB::GiftDiyHeroList.Find([this](const Ref<entity::GiftDiyHero>& row) { return row->hero_id == sel_heroid; });
-  const Weak<SceneObject> info = FindChild("hero_info");
+  const Weak<SceneObject> info = _hero_info;
   const Weak<SceneObject> img = mygui_ext::FindChild(info, "img");
   mygui_ext::SetRawImage(img, AtlasNameUtils::GetHeadCardImage(base->res_id));
   mygui_ext::SetText(info, "name_info/namebox/name", base->title);
@@ -310,8 +309,8 @@ void ChargeHeroSPanel::UpdateHero(bool from_change) {
   const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
   stars->RemoveAllItems();
   stars->UpdateItems(Array<int>(hero->ch_info ? hero->ch_info->star_level : 0, 0), [](Weak<SceneObject>, int) {});
-  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
-  const Weak<SceneObject> recharge = FindChild("btn_recharge");
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, _tips->transform());
+  const Weak<SceneObject> recharge = _recharge;
   const bool owned = SelectedOwned();
   rect_ext::SetGrayAll(recharge, owned, true, false);
   BaseMM::partical->ClearEffect(recharge->transform());
@@ -320,7 +319,7 @@ void ChargeHeroSPanel::UpdateHero(bool from_change) {
 }
 
 void ChargeHeroSPanel::OnChange(const std::string& /*id*/) {
-  const Weak<List> heroes = FindChild<List>("hero_list/scroll_rect_info/content");
+  const Weak<List> heroes = _heroes;
   if (!_cur_sender || !_cur_sender->sceneObject()->IsChildOf(heroes->sceneObject())) return;
   for (int i = 0; i < heroes->ItemCount(); ++i) {
     const Weak<SceneObject> item = heroes->GetItem(i);
@@ -337,8 +336,8 @@ void ChargeHeroSPanel::OnChange(const std::string& /*id*/) {
 void ChargeHeroSPanel::HandlePanelUpdate() {
   gift_info = GiftOffer::FirstRow(kHeroOfferGift);
   if (!gift_info) return;
-  const Weak<SceneObject> recharge = FindChild("btn_recharge");
-  const Weak<SceneObject> reward = FindChild("btn_reward");
+  const Weak<SceneObject> recharge = _recharge;
+  const Weak<SceneObject> reward = _reward;
   BaseMM::partical->ClearEffect(recharge->transform());
   BaseMM::partical->ClearEffect(reward->transform());
   const bool sold_out = gift_info->buy_outtime();

@@ -57,9 +57,8 @@ std::string_view FirstChargeButtonKey(int status) {
 }
 
 /// Name, quality and main skill of a preview hero under "hero_info".
-void DrawHero(const MyPanel2& panel, const Ref<HeroInfo>& hero) {
+void DrawHero(const Weak<SceneObject>& info, const Ref<HeroInfo>& hero) {
   const Ref<entity::HeroBase> base = hero->base_info();
-  const Weak<SceneObject> info = panel.FindChild("hero_info");
   mygui_ext::SetText(info, "name_info/namebox/name", base->title);
   mygui_ext::SetSprite(info, "name_info/namebox/quality", AtlasNameUtils::GetHeroQuality(base->quality));
   const Weak<SceneObject> skill = mygui_ext::FindChild(info, "skill_icon/skillbox_new");
@@ -80,7 +79,7 @@ FirstChargePanel2::FirstChargePanel2() : MyPanel2({.tree = "first_charge_panel2"
 
 void FirstChargePanel2::HandleFirstCharge() {
   const auto& info = PluginMM::charge->model->first_reward_info;
-  if (info) SetText("btn_reward", Lang::GetString(FirstChargeButtonKey(*info->first_voucher_status)));
+  if (info) mygui_ext::SetText(_reward.get(), Lang::GetString(FirstChargeButtonKey(*info->first_voucher_status)));
 }
 
 void FirstChargePanel2::OnRefresh() {
@@ -90,15 +89,15 @@ void FirstChargePanel2::OnRefresh() {
   _hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[hero_id]);
   const Ref<entity::HeroBase> base = _hero->base_info();
   SetRawImage("npc/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
-  DrawHero(*this, _hero);
-  const Weak<SceneObject> info = FindChild("hero_info");
+  const Weak<SceneObject> info = _hero_info;
+  DrawHero(info, _hero);
   const Weak<SceneObject> leader = mygui_ext::FindChild(info, "skill_icon/leader_skill_icon");
   mygui_ext::SetActive(leader, base->isLeader());
   if (base->isLeader()) mygui_ext::SetData(mygui_ext::FindChild(leader, "skill_icon"), _hero);
   GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "npc/img"), effect_id, _info ? _info->canvas : nullptr);
-  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, _tips->transform());
   SetActive("btn_recharge", false);
-  SetActive("btn_reward", true);
+  _reward->SetActive(true);
   const auto& first = PluginMM::charge->model->first_reward_info;
   if (!first) return;
   HandleFirstCharge();
@@ -144,13 +143,13 @@ void MultiLevelFirstChargePanel::OnRefresh() {
   for (size_t i = 0; i < kLevels.size(); ++i) UpdateLevel(FindChild(kLevels[i]), ids[static_cast<int>(i)].To<int>());
   const int end = PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_ROOKIE_GIFT5, 0);
   const bool running = TimeUtils::GetServerTimeSec() < end;
-  SetActive("times", running);
+  _times->SetActive(running);
   if (running) {
     const Weak<SceneObject> text = FindChild("times/Text");
     StartTask("_UpdateTime", GiftOffer::UpdateTime(text, end, kStep200, text, true));
   }
-  BaseMM::partical->ClearEffect(FindChild("gift_info")->transform());
-  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_MULTILEVEL, FindChild("gift_info")->transform());
+  BaseMM::partical->ClearEffect(_gift_info->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_MULTILEVEL, _gift_info->transform());
 }
 
 void MultiLevelFirstChargePanel::Buy() {
@@ -169,8 +168,8 @@ SummonSSPanel::SummonSSPanel()
 void SummonSSPanel::HandleSummonSS() {
   const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift);
   if (!gift) return;
-  SetActive("btn_recharge", !gift->buy_outtime());
-  SetActive("btn_reward", gift->buy_outtime());
+  _recharge->SetActive(!gift->buy_outtime());
+  _reward->SetActive(gift->buy_outtime());
 }
 
 void SummonSSPanel::OnRefresh() {
@@ -182,8 +181,8 @@ void SummonSSPanel::OnRefresh() {
   if (!gift->is_avalid()) Log::LogError("GIFT_ID_SUMMONSS gift invalid");
   const Ref<HeroInfo> hero =
       PluginMM::hero->model->CreateHeroInfoByHeroBase(HashtableUtils::GetInt(gift->gift_type_info, "hero_id"));
-  DrawHero(*this, hero);
-  const Weak<SceneObject> info = FindChild("hero_info");
+  const Weak<SceneObject> info = _hero_info;
+  DrawHero(info, hero);
   mygui_ext::SetActive(info, "skill_icon", true);
   GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "img"), HashtableUtils::GetInt(gift->gift_type_info, "effect_id"),
                           _info ? _info->canvas : nullptr);
@@ -191,10 +190,10 @@ void SummonSSPanel::OnRefresh() {
   const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
   stars->RemoveAllItems();
   stars->UpdateItems(Array<int>(hero->ch_info ? hero->ch_info->star_level : 0, 0), [](Weak<SceneObject>, int) {});
-  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, _tips->transform());
   const bool sold_out = gift->buy_outtime();
-  SetActive("btn_recharge", !sold_out);
-  SetActive("btn_reward", sold_out);
+  _recharge->SetActive(!sold_out);
+  _reward->SetActive(sold_out);
   if (!sold_out) {
     SetText("btn_recharge/Text1", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift->voucher_mall_id]));
     SetText("btn_recharge/discount/Text", gift->discount_perc_tip);
@@ -231,7 +230,7 @@ void MultiGiftPanel::updateview() {
   showgiftlist->Sort(
       [](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by > b->order_by; });
   const int count = showgiftlist.size();
-  const Weak<SceneObject> levels = FindChild("gift_info");
+  const Weak<SceneObject> levels = _levels;
   for (int i = 0; i < levels->ChildCount(); ++i) {
     const Weak<SceneObject> level = levels->Child(i);
     const std::string_view name = level->name;

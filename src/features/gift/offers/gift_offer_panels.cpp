@@ -99,15 +99,15 @@ void EquipChargePanel::OnRefresh() {
       BaseMM::partical->ClearEffect(box->transform());
       BaseMM::partical->PlayLoopEffect(ParticalDef::ID_EQUIP_SS_ITEM, box->transform());
     }
-    const Weak<List> items = FindChild<List>("item_info/scroll_rect_item/item_group");
+    const Weak<List> items = _items;
     items->RemoveAllItems();
     items->UpdateItems(rewards, [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
       TollgateUtils::UpdateEquipItemV2(cell, reward);
     });
   }
   const bool sold_out = gift->buy_outtime();
-  SetActive("btn_recharge", !sold_out);
-  SetActive("btn_reward", sold_out);
+  _recharge->SetActive(!sold_out);
+  _reward->SetActive(sold_out);
   if (!sold_out) SetText("btn_recharge/Text", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift->voucher_mall_id]));
   GiftOffer::RunTimes(*this,
                       PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, _kind.gift_id));
@@ -116,8 +116,8 @@ void EquipChargePanel::OnRefresh() {
 void EquipChargePanel::HandleGiftUpdate() {
   const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id);
   if (!gift) return;
-  SetActive("btn_recharge", !gift->buy_outtime());
-  SetActive("btn_reward", gift->buy_outtime());
+  _recharge->SetActive(!gift->buy_outtime());
+  _reward->SetActive(gift->buy_outtime());
 }
 
 void EquipChargePanel::Buy() {
@@ -183,21 +183,22 @@ void CommonGiftChargePanel::OnRefresh() {
   }
   if (const auto title = FindChild("title", false, false)) mygui_ext::SetText(title, gift->title);
   if (const auto tips = FindChild("tips", false, false)) mygui_ext::SetText(tips, gift->intro);
-  const Weak<SceneObject> icon = FindChild("icon");
+  const Weak<SceneObject> icon = _icon;
   BaseMM::partical->ClearEffect(icon->transform());
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_SUMMON_CHARGE, icon->transform());
   SetActive("awardbox", !gift->add_reward_tip.empty());
   if (!gift->add_reward_tip.empty()) SetText("awardbox/Text", gift->add_reward_tip);
   const bool border = m_panelname == "tupo_gift_panel";
-  const Weak<List> items = FindChild<List>("item_info/scroll_rect_item/item_group");
+  const Weak<List> items = _items;
   items->UpdateItems(GiftOffer::Rewards(gift), Unowned([border](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
     if (border) TollgateUtils::UpdateEquipItemV2WithBorder(cell, reward);
     else TollgateUtils::UpdateEquipItemV2(cell, reward);
   }));
-  const Weak<SceneObject> button = FindChild("btn_get");
+  const Weak<SceneObject> button = _buy;
   rect_ext::SetGrayAll(button, gift->buy_outtime(), true, false);
   if (!gift->buy_outtime()) mygui_ext::SetText(button, "Text", gift->GetBuyText());
-  StartTask("countdown", Countdown::RunWithClock(FindChild("times/Text"), expire, FindChild("times/icon_clock")));
+  StartTask("countdown", Countdown::RunWithClock(mygui_ext::FindChild(_times.get(), "Text"), expire,
+                                                 mygui_ext::FindChild(_times.get(), "icon_clock")));
   if (const auto limit = FindChild("buy_limite", false, false)) {
     mygui_ext::SetText(limit, Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
   }
@@ -232,7 +233,7 @@ void AdsGiftChargePanel::OnRefresh() {
   if (!adsinfo) return;
   const Ref<entity::GiftBase> gift = ShownGift();
   if (!gift) return;
-  const Weak<SceneObject> icon = FindChild("icon");
+  const Weak<SceneObject> icon = _icon;
   mygui_ext::SetRawImage(icon, gift->res_id);
   BaseMM::partical->ClearEffect(icon->transform());
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_SUMMON_CHARGE, icon->transform());
@@ -240,13 +241,12 @@ void AdsGiftChargePanel::OnRefresh() {
   SetText("tips", gift->intro);
   SetActive("awardbox", !gift->add_reward_tip.empty());
   if (!gift->add_reward_tip.empty()) SetText("awardbox/Text", gift->add_reward_tip);
-  FindChild<List>("item_info/scroll_rect_item/item_group")
-      ->UpdateItems(ItemUtils::GetItemList(gift->get_equips), [](Weak<SceneObject> cell, Ref<ItemBoxInfo> info) {
+  _items->UpdateItems(ItemUtils::GetItemList(gift->get_equips), [](Weak<SceneObject> cell, Ref<ItemBoxInfo> info) {
     ItemUtils::UpdateItemBoxBaseNoBorder(cell, info);
     mygui_ext::SetData(cell, info);
   });
-  const Weak<SceneObject> buy = FindChild("btn_buy");
-  const Weak<SceneObject> ads = FindChild("btn_ads");
+  const Weak<SceneObject> buy = _buy;
+  const Weak<SceneObject> ads = _ads;
   buy->SetActive(true);
   ads->SetActive(false);
   mygui_ext::SetText(ads, "Text", adsinfo->off_btn_text);

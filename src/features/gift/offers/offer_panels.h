@@ -9,6 +9,7 @@
 namespace dravik {
 
 class HeroInfo;
+class List;
 class Text;
 namespace entity {
 struct AdsConfig;
@@ -31,6 +32,9 @@ class FirstChargePanel2 : public MyPanel2 {
   void HandleFirstCharge();
 
   Ref<HeroInfo> _hero;
+  Node<SceneObject> _hero_info{this, "hero_info"};
+  Node<SceneObject> _tips{this, "tips"};
+  Node<SceneObject> _reward{this, "btn_reward"};
 };
 
 /// Five packs of the new-player gift side by side, "level5" to "level1".
@@ -42,6 +46,9 @@ class MultiLevelFirstChargePanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void Buy();
+
+  Node<SceneObject> _times{this, "times"};
+  Node<SceneObject> _gift_info{this, "gift_info"};
 };
 
 /// The summon offer, gift 60, around its featured hero.
@@ -54,6 +61,11 @@ class SummonSSPanel : public MyPanel2 {
   void ShowSkill(const Ref<HeroInfo>& hero);
   void Buy();
   void HandleSummonSS();
+
+  Node<SceneObject> _hero_info{this, "hero_info"};
+  Node<SceneObject> _tips{this, "tips"};
+  Node<SceneObject> _recharge{this, "btn_recharge"};
+  Node<SceneObject> _reward{this, "btn_reward"};
 };
 
 /// A group of packs as levels, its tree chosen by the first pack.
@@ -72,6 +84,8 @@ class MultiGiftPanel : public MyPanel2 {
   void OnRefresh() override { updateview(); }
   void Buy();
   void updateview();
+
+  Node<SceneObject> _levels{this, "gift_info"};
 };
 
 /// The charge achievements: tasks worth points towards an award hero.
@@ -95,6 +109,10 @@ class ChargeAchievePanel : public MyPanel2 {
   void HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero);
   Routine _UpdateReward();
   Routine _UpdateChargeAchieveTime(Weak<SceneObject> label, int end);
+
+  Node<SceneObject> _bar{this, "hero_info/progress_bar"};
+  Node<List> _tasks{this, "hero_info/scroll_rect_info/content"};
+  Node<SceneObject> _times{this, "hero_info/times"};
 };
 
 /// The hero offer, gift 50: one hero of the offer's list, chosen by the player.
@@ -116,6 +134,11 @@ class ChargeHeroSPanel : public MyPanel2 {
   Ref<entity::GiftBase> gift_info;
   /// The hero chosen of the offer's list, the first until the player chooses.
   int sel_heroid = 0;
+  Node<SceneObject> _hero_info{this, "hero_info"};
+  Node<List> _heroes{this, "hero_list/scroll_rect_info/content"};
+  Node<SceneObject> _tips{this, "tips"};
+  Node<SceneObject> _recharge{this, "btn_recharge"};
+  Node<SceneObject> _reward{this, "btn_reward"};
 };
 
 /// The equipment offers: four pieces and the pack's items, the S pack (130) or the SS pack (68). The game keeps one
@@ -139,6 +162,9 @@ class EquipChargePanel : public MyPanel2 {
   void HandleGiftUpdate();
 
   const Kind& _kind;
+  Node<List> _items{this, "item_info/scroll_rect_item/item_group"};
+  Node<SceneObject> _recharge{this, "btn_recharge"};
+  Node<SceneObject> _reward{this, "btn_reward"};
 };
 
 class EquipSChargePanel : public EquipChargePanel {
@@ -166,6 +192,11 @@ class CommonGiftChargePanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void Buy();
+
+  Node<SceneObject> _icon{this, "icon"};
+  Node<List> _items{this, "item_info/scroll_rect_item/item_group"};
+  Node<SceneObject> _buy{this, "btn_get"};
+  Node<SceneObject> _times{this, "times"};
 };
 
 /// A pack, and after a watched advert a second one at a discount.
@@ -185,6 +216,11 @@ class AdsGiftChargePanel : public MyPanel2 {
   /// Asks first when the advert's discount would be lost.
   void exitFun();
   Ref<entity::GiftBase> ShownGift();
+
+  Node<SceneObject> _icon{this, "icon"};
+  Node<List> _items{this, "item_info/scroll_rect_item/item_group"};
+  Node<SceneObject> _buy{this, "btn_buy"};
+  Node<SceneObject> _ads{this, "btn_ads"};
 };
 
 }  // namespace dravik
