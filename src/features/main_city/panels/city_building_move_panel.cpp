@@ -5,6 +5,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "resource/lang/lang.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/empty_image.h"
 
 namespace dravik {
@@ -20,8 +21,8 @@ void CityBuildingMovePanel::OnInit() {
 }
 
 void CityBuildingMovePanel::OnRefresh() {
-  SetActive("btn_exit", false);
-  SetText("title", Lang::GetString("mcity_djkydjz"));
+  _exit->SetActive(false);
+  mygui_ext::SetText(_title.get(), Lang::GetString("mcity_djkydjz"));
 }
 
 // However the panel closes, by its cancel button, the back key or a move sent, the town leaves its move mode, where

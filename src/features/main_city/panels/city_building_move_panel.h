@@ -23,6 +23,9 @@ class CityBuildingMovePanel : public MyPanel2 {
   void OnRefresh() override;
   /// Ends the move, so that the town's taps select again.
   void OnHide() override;
+
+  Node<SceneObject> _title{this, "title"};
+  Node<SceneObject> _exit{this, "btn_exit"};
 };
 
 }  // namespace dravik

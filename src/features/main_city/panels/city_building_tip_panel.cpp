@@ -20,6 +20,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/time/countdown.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
 
@@ -234,13 +235,13 @@ void YuekaTipsPanel::OnRefresh() {
   if (const auto& card = PluginMM::charge->model->month_plusinfo) {
     const DateTime now = TimeUtils::GetServerTimeAsDateTime();
     const int days = DateTime::DaysInMonth(now.Year(), now.Month());
-    SetText("buy_tips", Lang::GetString("mcity_yuekatipss", days * card->get_moshi_num(false)));
+    mygui_ext::SetText(_tips.get(), Lang::GetString("mcity_yuekatipss", days * card->get_moshi_num(false)));
   } else {
-    SetText("buy_tips", Lang::GetString("mcity_yuekatipss2"));
+    mygui_ext::SetText(_tips.get(), Lang::GetString("mcity_yuekatipss2"));
   }
   // The layout's label stays until the shop knows the card's price.
   if (const std::string price = ChargeUtils::GetPriceStr(kMonthCardVoucher); !price.empty()) {
-    SetText("btn_buy/Text", price);
+    mygui_ext::SetText(_price.get(), price);
   }
 }
 

@@ -12,6 +12,9 @@ class YuekaTipsPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void Buy();
+
+  Node<SceneObject> _tips{this, "buy_tips"};
+  Node<SceneObject> _price{this, "btn_buy/Text"};
 };
 
 }  // namespace dravik
