@@ -8,6 +8,9 @@ namespace dravik {
 class ExitButtonPanel : public MyPanel2 {
  public:
   ExitButtonPanel();
+
+ private:
+  Node<SceneObject> _leave{this, "btn_leave"};
 };
 
 }  // namespace dravik

@@ -142,6 +142,9 @@ class MenuBar_Base : public UILogic {
   }
   /// Only while the bar is on screen.
   void UpdateUI() {
+    // The setters above call it at any time: the icons' state is kept whether or not the bar shows, and drawn only
+    // while the bar stands on screen, not while a part above it is switched off, where an icon's effect would start
+    // unseen. Its next show draws it.
     if (!Visible() || !sceneObject() || !sceneObject()->IsActiveInHierarchy()) return;
     for (const Ref<MenuInfo>& info : _menu_infos) {
       if (!info->go) continue;
