@@ -84,6 +84,8 @@ ChampionshipEnterPanel::ChampionshipEnterPanel()
   ClickOnData(&ChampionshipEnterPanel::OpenChest);
 }
 
+// A showing asks for the season anew, and its chests that can be opened glow again, as the defence's box dims them
+// while it is open.
 void ChampionshipEnterPanel::OnShow() {
   show_reward_effect = true;
   model->SendC2M_CHAMPION_SHIP_GET_INFO();

@@ -25,6 +25,8 @@ constexpr float kSlideSpeed = 100;
 
 void WanfaTipsLogic::OnInit() { go_list = FindChild<List>("content"); }
 
+// Once a showing: the tips that the campaign's progress reaches are shuffled and the strip starts turning, and a
+// redraw would shuffle them again under the player's eyes.
 void WanfaTipsLogic::OnShow() {
   tips.clear();
   const TollgateModel& campaign = *PluginMM::tollgate->model;
