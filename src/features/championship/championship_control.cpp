@@ -162,7 +162,7 @@ Optional<int32_t> ChampionshipControl::ShowTickets(const Weak<SceneObject>& stri
     Log::LogError("counter COUNTER_BASE_ID_CHAMPION_SHIP get empty");
     return std::nullopt;
   }
-  mygui_ext::SetText(strip, "money", Format("{0}/{1}", UsesLeft(tickets), tickets->now_storeup_count));
+  mygui_ext::SetText(strip, "money", UsesText(tickets));
   const bool refilling = tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec;
   mygui_ext::SetActive(strip, "times", refilling);
   return refilling ? tickets->update_sec : std::nullopt;

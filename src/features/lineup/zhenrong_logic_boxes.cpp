@@ -101,12 +101,10 @@ void ZhenrongLogic::updateBottom() {
       const auto tickets =
           boss ? PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, boss->Active_id)
                : nullptr;
-      const int32_t stored = tickets ? *tickets->now_storeup_count : 0;
-      SetText("ticket/money", boss ? Format("#{0}{1}/{2}", boss->icon_id, UsesLeft(tickets), stored) : "");
+      SetText("ticket/money", boss ? UsesText(tickets, Format("#{0}", boss->icon_id)) : "");
     } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_WORLD_BOSS) {
       const auto counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
-      const int32_t stored = counter ? *counter->now_storeup_count : 0;
-      SetText("ticket/money", Format("#615{0}/{1}", UsesLeft(counter), stored));
+      SetText("ticket/money", UsesText(counter, "#615"));
     } else if (const auto& character = PluginMM::character->model->Character) {
       SetText("ticket/money", Format("#577{0}/{1}", character->vit, character->max_vit));
     }

@@ -28,6 +28,14 @@ int32_t UsesLeft(const Ref<SubCounter>& counter) {
   return counter ? std::max(*counter->now_storeup_count - *counter->count, 0) : 0;
 }
 
+std::string UsesText(const Ref<counter>& counter, std::string_view icon) {
+  return Format("{0}{1}/{2}", icon, UsesLeft(counter), counter ? int32_t{*counter->now_storeup_count} : 0);
+}
+
+std::string UsesText(const Ref<SubCounter>& counter, std::string_view icon) {
+  return Format("{0}{1}/{2}", icon, UsesLeft(counter), counter ? int32_t{*counter->now_storeup_count} : 0);
+}
+
 void CounterModel::OnAppInit() {
   using OpcodeMap::AddCallback;
   AddCallback<M2C_COUNTER_GET_COUNTER>({this, [this](auto reply) {

@@ -11,6 +11,10 @@ class CounterControl;
 /// The uses of a counter that are left: `now_storeup_count` less `count`, never below 0; 0 without a counter.
 int32_t UsesLeft(const Ref<PackCounters::counter>& counter);
 int32_t UsesLeft(const Ref<PackCounters::SubCounter>& counter);
+/// The label of a counter's uses: `icon` (a rich-text face such as "#615", or none), the uses left, "/" and the uses
+/// stored, as "#6153/5"; "0/0" after the icon without a counter.
+std::string UsesText(const Ref<PackCounters::counter>& counter, std::string_view icon = {});
+std::string UsesText(const Ref<PackCounters::SubCounter>& counter, std::string_view icon = {});
 
 /// The server's usage counters, as it last sent them.
 class CounterModel : public Model {

@@ -32,5 +32,24 @@ TEST(UsesLeft, IsWhatIsStoredUpLessWhatIsSpentAndNeverBelowNone) {
   EXPECT_EQ(UsesLeft(Ref<PackCounters::SubCounter>()), 0);
 }
 
+// The label reads the uses left over those stored, after the icon: a sub-counter's alike, and none without a counter.
+TEST(UsesText, TheUsesLeftOverThoseStoredAfterTheIcon) {
+  const auto counter = Make<PackCounters::counter>([](auto& r) {
+    r.count = 2;
+    r.now_storeup_count = 5;
+  });
+  EXPECT_EQ(UsesText(counter, "#615"), "#6153/5");
+  EXPECT_EQ(UsesText(counter), "3/5");
+  const auto overspent = Make<PackCounters::SubCounter>([](auto& r) {
+    r.base_id = 3;
+    r.subcounter_id = 7;
+    r.count = 6;
+    r.now_storeup_count = 4;
+  });
+  EXPECT_EQ(UsesText(overspent, "#21"), "#210/4");
+  EXPECT_EQ(UsesText(Ref<PackCounters::counter>(), "#579"), "#5790/0");
+  EXPECT_EQ(UsesText(Ref<PackCounters::SubCounter>()), "0/0");
+}
+
 }  // namespace
 }  // namespace dravik

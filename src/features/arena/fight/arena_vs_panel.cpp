@@ -63,6 +63,8 @@ using namespace PackArena;
 
 constexpr int32_t kVsMoneyMask = 71;  // Gold, silver, iron and course.
 constexpr int32_t kTicketItem = 21010005;
+/// The tickets' face before their count.
+constexpr std::string_view kTicketIcon = "#579";
 constexpr int32_t kRefreshItem = 21010545;
 constexpr int32_t kTicketShop = 1;
 constexpr int32_t kSelectEffect = 404347;
@@ -322,8 +324,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   DrawRewards(mygui_ext::FindChild(other, "bottom"), _enemy_data);
 
   const Ref<PackCounters::counter> tickets = Tickets();
-  SetText("btnlist/ticket/money",
-          Format("#579{0} / {1}", UsesLeft(tickets), tickets ? *tickets->now_storeup_count : 0));
+  SetText("btnlist/ticket/money", UsesText(tickets, kTicketIcon));
   if (need_anim) {
     PlayAnim("state_vs");
     BaseMM::partical->ClearEffect(FindChild("state_vs/effect")->transform());
@@ -456,7 +457,7 @@ void ArenaVsPanel::UpdateCounter() {
   if (!LocalVisible()) return;
   const Ref<PackCounters::counter> tickets = Tickets();
   const int32_t left = UsesLeft(tickets);
-  SetText("btnlist/ticket/money", Format("#579{0}/{1}", left, tickets ? *tickets->now_storeup_count : 0));
+  SetText("btnlist/ticket/money", UsesText(tickets, kTicketIcon));
   SetText("btnlist/btn_fight/Text", Lang::GetString(left > 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
   SetActive(kTicketTime, false);
   if (tickets && tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec) {
@@ -475,7 +476,7 @@ Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
     if (!tickets) co_return;
     if (UsesLeft(tickets) != shown_tickets) {
       shown_tickets = UsesLeft(tickets);
-      SetText("btnlist/ticket/money", Format("#579{0}/{1}", shown_tickets, *tickets->now_storeup_count));
+      SetText("btnlist/ticket/money", UsesText(tickets, kTicketIcon));
     }
     const int32_t due = tickets->update_sec.value_or(0);
     if (!countdown || due != counting_to) {

@@ -241,7 +241,7 @@ void GangBossNewLogic::UpdateBottom() {
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   if (!counter) return Log::LogError("COUNTER_BASE_ID_GANG_BOSS not exist");
   const int32_t left = UsesLeft(counter);
-  SetText("bottom/ticket/money", Format("{0}/{1}", left, *counter->now_storeup_count));
+  SetText("bottom/ticket/money", UsesText(counter));
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(left == 0 ? "gangboss_tiaozhan_cnt_short" : "gangboss_tiaozhan_cnt"));
   const int32_t update_sec = counter->update_sec.value_or(0);

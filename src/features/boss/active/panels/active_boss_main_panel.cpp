@@ -308,7 +308,7 @@ bool ActiveBossMainPanel::WriteTickets() {
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   if (!row || !tickets) return false;
   const int32_t left = UsesLeft(tickets);
-  SetText("bottom/number/money", Format("#{0}{1}/{2}", row->icon_id, left, *tickets->now_storeup_count));
+  SetText("bottom/number/money", UsesText(tickets, Format("#{0}", row->icon_id)));
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(left != 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
   return true;

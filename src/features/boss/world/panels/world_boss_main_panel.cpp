@@ -245,7 +245,7 @@ void WorldBossMainPanel::UpdateHistory() {
 bool WorldBossMainPanel::WriteTickets() {
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   if (!counter) return false;
-  SetText("bottom/number/money", Format("#615{0}/{1}", UsesLeft(counter), *counter->now_storeup_count));
+  SetText("bottom/number/money", UsesText(counter, "#615"));
   return true;
 }
 
