@@ -21,10 +21,10 @@ void ZhenyingSkillPanel::OnRefresh() {
   const Ref<entity::HeroBase> base = _heroinfo->base_info();
   const int32_t index = base->zhenyingSkillIndex();
   // A hero without a camp skill leads nothing: only the title shows.
-  SetActive("info", index > 0);
+  _info->SetActive(index > 0);
   if (index <= 0) return;
   const int32_t level = SkillLines::LevelOf(_heroinfo, index);
-  PrefabUtils::UpdateNewSkillbox(FindChild("info/skillbox"), base->skillinfo(), index, level);
+  PrefabUtils::UpdateNewSkillbox(_skill.get(), base->skillinfo(), index, level);
   const auto upgrade = PluginMM::hero->model->GetSkillUpgradeInfo(base->skillinfo()->id, level, index);
   SetText("info/Text", upgrade ? SkillUtils::GetSkillDesc(upgrade) : std::string());
   SetText("info/title", upgrade ? upgrade->title : std::string());

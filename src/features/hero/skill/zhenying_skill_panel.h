@@ -23,6 +23,8 @@ class ZhenyingSkillPanel : public MyPanel2 {
 
   std::string _title;
   Ref<HeroInfo> _heroinfo;
+  Node<SceneObject> _info{this, "info"};
+  Node<SceneObject> _skill{this, "info/skillbox"};
 };
 
 }  // namespace dravik

@@ -26,8 +26,7 @@ void ZhenyingTipPanel::OnRefresh() {
   SetSprite("icon_camp", AtlasNameUtils::GetHeroZhenying(_baseinfo->id));
   SetText("title", _baseinfo->title);
   SetText("Text", _baseinfo->desc);
-  HeroesOf::Draw(FindChild("herolist"),
-                 [id = _baseinfo->id](const entity::HeroBase& hero) { return hero.isZhenying(id); });
+  HeroesOf::Draw(_heroes.get(), [id = _baseinfo->id](const entity::HeroBase& hero) { return hero.isZhenying(id); });
 }
 
 }  // namespace dravik

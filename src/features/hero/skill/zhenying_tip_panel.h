@@ -26,6 +26,7 @@ class ZhenyingTipPanel : public MyPanel2 {
 
   Ref<entity::ZhenyingBase> _baseinfo;
   Weak<SceneObject> _align_go;
+  Node<SceneObject> _heroes{this, "herolist"};
 };
 
 }  // namespace dravik
