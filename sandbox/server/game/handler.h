@@ -43,7 +43,7 @@ Handler JsonHandler(Function handle) {
 /// A reply with the request's fields of the same names, those that are present: the ids of what was asked about, say.
 template <ServerMessage Reply, class Message>
 Ref<Reply> Echo(const Ref<Message>& request) {
-  return ConvertUtils::CopyProbufFields(request, New<Reply>());
+  return ConvertUtils::CopyProbufFieldsAs<Reply>(request);
 }
 
 /// Now, in Unix milliseconds. The server's clock runs at the pace of the host's, which a driver may simulate: a client

@@ -123,7 +123,7 @@ Ref<GangMemberData> NewMember(const Account& player, int32_t job) {
     m.arena_level = 1;
     m.level = static_cast<uint16_t>(character.level.value_or(1));
     m.arena_score = 0;
-    m.appear = ConvertUtils::CopyProbufFields(player.character, New<PackCharacter::CharacterAppearBase>());
+    m.appear = ConvertUtils::CopyProbufFieldsAs<PackCharacter::CharacterAppearBase>(player.character);
   });
 }
 

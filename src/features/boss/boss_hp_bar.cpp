@@ -3,8 +3,10 @@
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/text/rich/rich_text_parser.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 
 namespace dravik::BossHpBar {
@@ -33,6 +35,11 @@ void SetHarm(const UILogic& bar, int32_t harm) {
 void ShowKill(const UILogic& bar, const std::string& killer) {
   bar.SetActive("taofa_sucess", true);
   bar.SetText("taofa_sucess/item/Text", Lang::GetString("world_boss_finish_end", RichTextParser::Escape(killer)));
+}
+
+void DrawBlock(const Weak<SceneObject>& block, int64_t hp, int64_t max_hp) {
+  mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) slider->SetValues(0, Share(hp, max_hp));
 }
 
 }  // namespace dravik::BossHpBar

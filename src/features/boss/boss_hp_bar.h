@@ -6,6 +6,7 @@
 
 namespace dravik {
 
+class SceneObject;
 class UILogic;
 
 /// The bar over a boss's battle ("boss_fight_hp"), which the world boss's and the activity boss's windows share: the
@@ -22,6 +23,9 @@ void SetHp(const UILogic& bar, int64_t hp, int64_t max_hp);
 void SetHarm(const UILogic& bar, int32_t harm);
 /// The kill's banner with its killer.
 void ShowKill(const UILogic& bar, const std::string& killer);
+/// The health block of a boss's window ("boss_hp_progress"): its "Text" of the shortened numbers, "hp/max", and its
+/// "bar" filled to the share left.
+void DrawBlock(const Weak<SceneObject>& block, int64_t hp, int64_t max_hp);
 
 }  // namespace BossHpBar
 }  // namespace dravik

@@ -121,5 +121,12 @@ Ref<To> CopyProbufFields(const Ref<From>& from, const Ref<To>& to) {
   CopyProbufFields(*from, *to);
   return to;
 }
+/// `CopyProbufFields` into a new record of class `To`.
+template <class To, class From>
+Ref<To> CopyProbufFieldsAs(const Ref<From>& from) {
+  const Ref<To> to = New<To>();
+  CopyProbufFields(*from, *to);
+  return to;
+}
 
 }  // namespace dravik::ConvertUtils

@@ -109,6 +109,17 @@ void TakeUse(Session& session, int32_t counter_id) {
   session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
 }
 
+void TakeUse(Session& session, const Ref<PackCounters::SubCounter>& counter) {
+  counter->count = *counter->count + 1;
+  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.sub_counters = Array{counter}; }));
+}
+
+void GiveBackUses(Session& session, const Array<Ref<PackCounters::SubCounter>>& counters, int32_t count) {
+  if (counters.empty() || count < 1) return;
+  for (const Ref<PackCounters::SubCounter>& counter : counters) counter->count = std::max(0, *counter->count - count);
+  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.sub_counters = counters; }));
+}
+
 Ref<PackCounters::counter> UseLeftOrRefuse(Session& session, int32_t counter_id, std::string_view what,
                                            Optional<ErrorRow> row) {
   const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(counter_id);

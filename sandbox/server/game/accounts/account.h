@@ -102,6 +102,10 @@ void GiveBackUses(Session& session, int32_t counter_id, int32_t count);
 /// Spends one use of the counter, as an attack or a finish does, and tells the client; nothing for a counter that the
 /// account lacks.
 void TakeUse(Session& session, int32_t counter_id);
+/// `TakeUse` of a sub-counter that the account holds.
+void TakeUse(Session& session, const Ref<PackCounters::SubCounter>& counter);
+/// `GiveBackUses` of the sub-counters that the account holds, each by `count`, told in one update; nothing for none.
+void GiveBackUses(Session& session, const Array<Ref<PackCounters::SubCounter>>& counters, int32_t count);
 /// Whether a counter, or a sub-counter, has a use left: fewer used than it stores. One that the account lacks has none.
 template <class Counter>
 bool HasUseLeft(const Ref<Counter>& counter) {

@@ -299,31 +299,42 @@ int64_t HitAndReward(Session& session, Boss& boss, bool is_win) {
   return harm;
 }
 
+/// The player's row of a boss's ranking, found by the character's id, or added at its foot unscored: the id, rank 0,
+/// no challenges and the nick, with what `start` fills of the ranking's own fields.
+template <class Row, class Ranking, class Start>
+Ref<Row> OwnRow(Session& session, Ranking& ranking, Start start) {
+  const Account& account = AccountOf(session);
+  const int32_t id = static_cast<int32_t>(account.character->gcid);
+  if (Ref<Row> row = ranking->Find([&](const Ref<Row>& each) { return each->id == id; })) return row;
+  const Ref<Row> row = Make<Row>([&](auto& r) {
+    r.id = id;
+    r.rank = 0;
+    r.times = 0;
+    r.nick = account.character->nick.value_or("");
+    start(r);
+  });
+  ranking->push_back(row);
+  return row;
+}
+
+/// A ranking sorted by `score`, highest first, and its places numbered from 1.
+template <class Ranking, class Score>
+void Reorder(Ranking& ranking, Score score) {
+  ranking->Sort([&](const auto& a, const auto& b) { return score(*a) > score(*b); });
+  for (int i = 0; i < ranking.size(); ++i) ranking[i]->rank = i + 1;
+}
+
 void FinishOld(Session& session, Guild& guild, bool is_win) {
   Old::GangBossBase& boss = OldBossOf(session, guild);
   const int64_t harm = HitAndReward<Old::M2C_GANG_BOSS_HP_UPDATE>(session, boss, is_win);
   // The battle's score, which the result shows and the ranking adds up.
   const int64_t harm_score = harm / kHarmPerPoint;
   const int64_t kill_score = boss.hp == 0 ? kKillScore : 0;
-  Account& account = AccountOf(session);
-  const std::string key = OwnKey(session);
-  const int32_t id = static_cast<int32_t>(account.character->gcid);
-  Ref<Old::gangBossToplistItem> row =
-      guild.old_ranking->Find([&](const Ref<Old::gangBossToplistItem>& each) { return each->id == id; });
-  if (!row) {
-    row = Make<Old::gangBossToplistItem>([&](auto& r) {
-      r.id = id;
-      r.score = 0;
-      r.rank = 0;
-      r.times = 0;
-      r.nick = account.character->nick.value_or("");
-    });
-    guild.old_ranking->push_back(row);
-  }
+  const Ref<Old::gangBossToplistItem> row =
+      OwnRow<Old::gangBossToplistItem>(session, guild.old_ranking, [](auto& r) { r.score = 0; });
   row->score = row->score + harm_score + kill_score;
   row->times = row->times + 1;
-  guild.old_ranking->Sort([](const auto& a, const auto& b) { return a->score > b->score; });
-  for (int i = 0; i < guild.old_ranking.size(); ++i) guild.old_ranking[i]->rank = i + 1;
+  Reorder(guild.old_ranking, [](const auto& r) { return r.score; });
   if (kill_score > 0) PostOldRanking(session, guild, kRankingKilled);
   session.Send(Make<Old::M2C_GANG_BOSS_FINISH>([&](auto& r) {
     r.harm_score = harm_score;
@@ -358,27 +369,17 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
   Account& account = AccountOf(session);
   const std::string key = OwnKey(session);
   if (!guild.new_fighters->Contains(key)) guild.new_fighters->push_back(key);
-  const int32_t id = static_cast<int32_t>(account.character->gcid);
-  Ref<New_::gangBossToplistItem> row =
-      guild.new_ranking->Find([&](const Ref<New_::gangBossToplistItem>& each) { return each->id == id; });
-  if (!row) {
-    row = Make<New_::gangBossToplistItem>([&](auto& r) {
-      r.id = id;
-      r.harm = 0;
-      r.rank = 0;
-      r.times = 0;
-      r.nick = account.character->nick.value_or("");
-      r.uk = key;
-    });
-    guild.new_ranking->push_back(row);
-  }
+  const Ref<New_::gangBossToplistItem> row =
+      OwnRow<New_::gangBossToplistItem>(session, guild.new_ranking, [&](auto& r) {
+    r.harm = 0;
+    r.uk = key;
+  });
   row->harm = row->harm + harm;
   row->times = row->times + 1;
   // The row shows the player's look and the heroes of the player's last battle.
-  row->appear = ConvertUtils::CopyProbufFields(AppearOf(account), New<PackCharacter::CharacterAppearBreif>());
+  row->appear = ConvertUtils::CopyProbufFieldsAs<PackCharacter::CharacterAppearBreif>(AppearOf(account));
   row->heros = GuildStandingOf(session).new_boss_heroes;
-  guild.new_ranking->Sort([](const auto& a, const auto& b) { return a->harm > b->harm; });
-  for (int i = 0; i < guild.new_ranking.size(); ++i) guild.new_ranking[i]->rank = i + 1;
+  Reorder(guild.new_ranking, [](const auto& r) { return r.harm; });
   GuildStanding& standing = GuildStandingOf(session);
   const int32_t old_evaluate = standing.evaluate;
   standing.evaluate = std::min(5, old_evaluate + (is_win ? 2 : 1));

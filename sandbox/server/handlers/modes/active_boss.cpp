@@ -299,11 +299,9 @@ void UseActiveBossTickets(Session& session, int32_t equip_id, int32_t count) {
     if (*tickets->base_id != CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE) continue;
     const Ref<entity::ActiveEntraceFunction> function = BossFunctionOf(*tickets->subcounter_id);
     if (!function || !function->tickets || function->tickets->empty()) continue;
-    if (TryParse<int32_t>((*function->tickets)[0].ToString()).value_or(0) != equip_id) continue;
-    tickets->count = std::max(0, *tickets->count - count);
-    given.push_back(tickets);
+    if (TryParse<int32_t>((*function->tickets)[0].ToString()).value_or(0) == equip_id) given.push_back(tickets);
   }
-  if (!given.empty()) session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.sub_counters = given; }));
+  GiveBackUses(session, given, count);
 }
 
 void SetActiveBossHp(int32_t active_id, int32_t difficulty, int64_t hp) {
@@ -363,8 +361,7 @@ HANDLE(C2M_WORLD_BOSS_ACTIVE_ENTRY) {
   }
   Boss& boss = BossOf(active_id, difficulty);
   Revive(boss, difficulty);
-  tickets->count = *tickets->count + 1;
-  session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.sub_counters = Array{tickets}; }));
+  TakeUse(session, tickets);
   const auto lineup = FindLineup(account, request->zhenrong_id.value_or(0));
   const Array<Ref<PackHero::HeroDetail>> heroes = HeroesOf(account, lineup);
   StartModeFight(session, {.scene = kScene,

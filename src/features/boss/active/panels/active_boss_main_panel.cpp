@@ -275,10 +275,7 @@ void ActiveBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
   const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
   mygui_ext::SetSprite(block, "bar", AtlasNameUtils::GetMonsterBar(color));
   mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
-  mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
-  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, BossHpBar::Share(hp, max_hp));
-  }
+  BossHpBar::DrawBlock(block, hp, max_hp);
 }
 
 std::string ActiveBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
@@ -293,12 +290,7 @@ void ActiveBossMainPanel::UpdateHistory() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY> history =
       histories->Find([&](const auto& each) { return *each->difficulty == difficulty; });
   if (!history) return;
-  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
-  mygui_ext::SetText(block, "Text",
-                     Format("{0}/{1}", LangUtils::GetNumStr(*history->hp), LangUtils::GetNumStr(*history->max_hp)));
-  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, BossHpBar::Share(*history->hp, *history->max_hp));
-  }
+  BossHpBar::DrawBlock(FindChild("monster_info/boss_hp_progress"), *history->hp, *history->max_hp);
   for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
 }
 

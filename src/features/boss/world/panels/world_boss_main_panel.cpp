@@ -214,10 +214,7 @@ void WorldBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
   const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
   mygui_ext::SetSprite(block, "bar", AtlasNameUtils::GetMonsterBar(color));
   mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
-  mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
-  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, BossHpBar::Share(hp, max_hp));
-  }
+  BossHpBar::DrawBlock(block, hp, max_hp);
 }
 
 void WorldBossMainPanel::UpdateStars(int32_t star) {
@@ -233,12 +230,7 @@ std::string WorldBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
 void WorldBossMainPanel::UpdateHistory() {
   const Ref<B2C_WORLD_BOSS_PK_HISTORY>& history = _model->history_info;
   if (!history) return;
-  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
-  mygui_ext::SetText(block, "Text",
-                     Format("{0}/{1}", LangUtils::GetNumStr(*history->hp), LangUtils::GetNumStr(*history->max_hp)));
-  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
-    slider->SetValues(0, BossHpBar::Share(*history->hp, *history->max_hp));
-  }
+  BossHpBar::DrawBlock(FindChild("monster_info/boss_hp_progress"), *history->hp, *history->max_hp);
   for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
 }
 
