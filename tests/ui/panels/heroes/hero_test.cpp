@@ -506,7 +506,9 @@ TEST_F(HeroLooks, EachHeroWearsAFaceOfItsOwn) {
     const Ref<ImageTexture> texture = item->main_obj<ImageTexture>({}, true);
     ASSERT_TRUE(texture) << title;
     std::vector<bool>& drawn = outlines[res_id];
-    for (const Color32 pixel : texture->CopyOfPicture().pixels()) drawn.push_back(pixel.a > 127);
+    // The copy is held: a range over the pixels of a temporary would outlive them.
+    const auto picture = texture->CopyOfPicture();
+    for (const Color32 pixel : picture.pixels()) drawn.push_back(pixel.a > 127);
     item->Release("test");
   }
   for (auto one = outlines.begin(); one != outlines.end(); ++one) {
