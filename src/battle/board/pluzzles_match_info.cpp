@@ -160,7 +160,7 @@ Array<Ref<PackFight::CleanCombo>> ResolveMatches(Array<Ref<PluzzlesMatchInfo>>& 
   for (const Ref<PluzzlesMatchInfo>& match : matches.span()) {
     match->CheckNewBonusInfo(open);
     match->AddBonusEffectItem(board);
-    combos.emplace_back(New<PackFight::CleanCombo>())->match_infos = match->CreateServerInfo();
+    combos.push_back(Make<PackFight::CleanCombo>([&](auto& r) { r.match_infos = match->CreateServerInfo(); }));
   }
   return combos;
 }

@@ -114,7 +114,11 @@ void Battle::CreateFighters(const PackFight::M2C_FIGHT_INFO& fight_info) {
   }
   if (_is_fight_test) MainHeroColor = DominantColor(_self_fighter_color_dict);
 
-  for (const auto& record : fight_info.waves) _enemy_waves.emplace_back(New<EnemyWave>())->InitWave(record, records);
+  for (const auto& record : fight_info.waves) {
+    const Ref<EnemyWave> wave = New<EnemyWave>();
+    _enemy_waves.push_back(wave);
+    wave->InitWave(record, records);
+  }
   _total_wave = _enemy_waves.size();
 }
 

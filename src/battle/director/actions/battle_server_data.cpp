@@ -23,7 +23,7 @@ void CheckDaitiHarm(const Repeated<SkillEffect>& effects, int32_t ori_id, int32_
   const auto block = hit->play_effects.Ensure().emplace_back(New<PackFight::PlayEffect>());
   block->target_id = real_id;
   block->sort_id = SkillDefs::SKILL_EFFECT_TYPE_DIDANG;
-  effects->emplace_back(New<SkillEffect>())->target_id = ori_id;
+  effects->push_back(Make<SkillEffect>([&](auto& r) { r.target_id = ori_id; }));
 }
 
 void SysSkillEffectOriginTargetData(Array<int32_t>& targets, const Repeated<SkillEffect>& effects) {

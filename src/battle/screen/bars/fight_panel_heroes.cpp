@@ -24,6 +24,7 @@ void FightPanel::InitHeroSceneObject() {
 void FightPanel::InitHerosData(const Array<Ref<fight::Fighter>>& data_heros) {
   Array<Ref<fight::Fighter>> heroes = data_heros;
   if (heroes.size() == kShortTeam) {
+    // A team of three stands in the middle: an empty fighter, no record to fill, on either side.
     heroes.Insert(0, New<fight::Fighter>());
     heroes.push_back(New<fight::Fighter>());
   }
