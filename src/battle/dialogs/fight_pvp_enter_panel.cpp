@@ -52,6 +52,14 @@ Ref<FightPVPEnterPanel> FightPVPEnterPanel::Instance() {
   return KeptOne<FightPVPEnterPanel>();
 }
 
+Ref<FightPVPEnterPanel> FightPVPEnterPanel::Between(VSInfo self, VSInfo target, bool arena) {
+  const Ref<FightPVPEnterPanel> panel = Instance();
+  panel->IsArena = arena;
+  panel->SelfInfo = std::move(self);
+  panel->TargetInfo = std::move(target);
+  return panel;
+}
+
 void FightPVPEnterPanel::OnInit() { UIUtils::SetPanelOnUIOverLayer(this); }
 
 void FightPVPEnterPanel::OnShow() {

@@ -7,8 +7,8 @@ namespace dravik {
 
 class ParticalInstance;
 
-/// The loading screen before a duel: both sides slide in, and stay for at least two seconds. Fill both before showing
-/// it.
+/// The loading screen before a duel: both sides slide in, and stay for at least two seconds. A scene's behaviour
+/// takes it with both sides by `Between`.
 class FightPVPEnterPanel : public MyPanel2, public ISceneLoadingPanel {
  public:
   struct VSInfo {
@@ -21,6 +21,8 @@ class FightPVPEnterPanel : public MyPanel2, public ISceneLoadingPanel {
 
   FightPVPEnterPanel();
   static Ref<FightPVPEnterPanel> Instance();
+  /// The loading screen of a duel of `self` against `target`, in the arena's look when `arena`.
+  static Ref<FightPVPEnterPanel> Between(VSInfo self, VSInfo target, bool arena);
 
   Routine StartShow() override;
   void StartHide() override { StartTask("_LateHide", _LateHide()); }

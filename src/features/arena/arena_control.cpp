@@ -53,8 +53,6 @@ void ArenaControl::OnAppInit() {
 }
 
 Ref<ISceneLoadingPanel> ArenaControl::GetLoadingPanel() {
-  const Ref<FightPVPEnterPanel> panel = FightPVPEnterPanel::Instance();
-  panel->IsArena = true;
   FightPVPEnterPanel::VSInfo self{.nick = PluginMM::character->model->Character->nick};
   if (model->arena_info && model->arena_info->arena) self.arena_level = model->arena_info->arena->arena_level;
   if (const Ref<ZhenRongDetail>& lineup = model->attack_lineup()) {
@@ -68,9 +66,7 @@ Ref<ISceneLoadingPanel> ArenaControl::GetLoadingPanel() {
     target.arena_level = enemy->arena_level;
     for (const auto& hero : *enemy->hero_bases) target.base_ids.push_back(hero->hero_id);
   }
-  panel->SelfInfo = std::move(self);
-  panel->TargetInfo = std::move(target);
-  return panel;
+  return FightPVPEnterPanel::Between(std::move(self), std::move(target), true);
 }
 
 bool ArenaControl::CanPlayOffline() const {

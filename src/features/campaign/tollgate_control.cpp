@@ -140,7 +140,7 @@ void TollgateControl::OnAppInit() {
 void TollgateControl::EnterScene() { model->revice_cnt = 0; }
 
 void TollgateControl::LeaveScene() {
-  enter_tollgate_id = 0;
+  model->LeaveStage();
   model->CurrentTollgateID = 0;
 }
 
@@ -155,27 +155,24 @@ void TollgateControl::ShowLeave() {
 }
 
 Ref<ISceneLoadingPanel> TollgateControl::GetLoadingPanel() {
-  if (enter_tollgate_id == 0 || !DB::TollgateBaseMap.HasKey(enter_tollgate_id)) return DefaultLoadingPanel::Instance();
-  const auto& stage = Stage(enter_tollgate_id);
+  const int32_t entered = model->enter_tollgate_id();
+  if (entered == 0 || !DB::TollgateBaseMap.HasKey(entered)) return DefaultLoadingPanel::Instance();
+  const auto& stage = Stage(entered);
   if (stage.sort_id != SORT_ID_PVP || stage.parent_sort_id == PARENT_SORT_ID_ADVENTURE) {
     return DefaultLoadingPanel::Instance();
   }
-  const auto panel = FightPVPEnterPanel::Instance();
-  panel->IsArena = false;
   const auto& character = PluginMM::character->model->Character;
   FightPVPEnterPanel::VSInfo self;
   const auto& arena = PluginMM::arena->model->arena_info;
   self.arena_level = arena && arena->arena ? int32_t{arena->arena->arena_level} : 0;
   self.nick = character->nick;
   self.head_res = character->gender == kFemale ? kFemaleHead : kMaleHead;
-  if (zhenrong) {
-    for (const auto& position : zhenrong->heroList) {
+  if (const Ref<ZhenRongDetail>& lineup = model->zhenrong()) {
+    for (const auto& position : lineup->heroList) {
       if (position->ch_hero) self.base_ids.push_back(position->ch_hero->heroid());
     }
   }
-  panel->SelfInfo = self;
-  panel->TargetInfo = Opponent(stage, monsterlist);
-  return panel;
+  return FightPVPEnterPanel::Between(std::move(self), Opponent(stage, model->monsterlist()), false);
 }
 
 bool TollgateControl::NeedTriggerScenario() const {
@@ -211,8 +208,8 @@ void TollgateControl::CheckPackageCallBack(Ref<ZhenRongDetail> data, int32_t tol
 
 void TollgateControl::CheckFullCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id) {
   const Ref<HeroInfo> weak_star = SuggestedHero(*data, tollgate_id);
-  if (!weak_star || hasshow) return HandleEnterTollgate(std::move(data), tollgate_id, active_id);
-  hasshow = true;
+  if (!weak_star || _training_offered) return HandleEnterTollgate(std::move(data), tollgate_id, active_id);
+  _training_offered = true;
   const Action<> enter{this,
                        [this, data, tollgate_id, active_id] { HandleEnterTollgate(data, tollgate_id, active_id); }};
   CommonMessagePanel::ShowYesNo("", Lang::GetString("tollgate_suggest_hero", weak_star->base_info()->title),
@@ -235,8 +232,7 @@ Ref<HeroInfo> TollgateControl::SuggestedHero(const ZhenRongDetail& data, int32_t
 void TollgateControl::HandleEnterTollgate(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id) {
   BaseMM::sound->PlayBackground("music_1001");
   const auto wire = PluginMM::zhenrong->model->GetZhenrongSendData(data);
-  enter_tollgate_id = tollgate_id;
-  model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, wire->id, active_id, false);
+  model->EnterStage(tollgate_id, wire->id, active_id);
 }
 
 bool TollgateControl::CheckCanRevive() const {

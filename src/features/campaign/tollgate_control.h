@@ -9,7 +9,6 @@ class HeroInfo;
 class List;
 class ZhenRongDetail;
 namespace entity {
-struct MonsterBase;
 struct TollgateBase;
 }  // namespace entity
 
@@ -35,6 +34,9 @@ class TollgateControl : public SceneBehavior {
   void CheckPackageCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
   void CheckFullCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
   void HandleEnterTollgate(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
+  /// The next fight action may suggest training again: the hint is offered once until then, and the entry window
+  /// offers it again at each redraw.
+  void OfferTrainingAgain() { _training_offered = false; }
 
   /// The player holds the revive item, or the gold for its price.
   bool CheckCanRevive() const;
@@ -60,12 +62,6 @@ class TollgateControl : public SceneBehavior {
 
   const Ref<TollgateModel> model = NewModel<TollgateModel>(this);
   MyEvent<> MapExpandEnd;  ///< An island of the map has finished opening.
-  int32_t enter_tollgate_id = 0;
-  /// The opponents and line-up of a duel stage, which its entry panel sets.
-  SharedArray<Ref<entity::MonsterBase>> monsterlist;
-  Ref<ZhenRongDetail> zhenrong;
-  /// The training hint was shown; the entry panel clears it at each redraw.
-  bool hasshow = false;
 
  private:
   void HandleTollgateFinish();
@@ -73,6 +69,8 @@ class TollgateControl : public SceneBehavior {
   void ShowDefeat();
   /// The hero to train before a main-line stage that the line-up is too weak for, or null.
   Ref<HeroInfo> SuggestedHero(const ZhenRongDetail& data, int32_t tollgate_id) const;
+
+  bool _training_offered = false;
 };
 
 }  // namespace dravik

@@ -10,6 +10,9 @@
 #include "data/defs/mode_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/item_utils.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/task/task_guide_control.h"
@@ -71,6 +74,18 @@ void TollgateModel::SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhen
     r.active_id = active_id;
     r.is_use_color_restrain = is_use_color_restrain;
   }));
+}
+
+void TollgateModel::EnterStage(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id) {
+  _enter_tollgate_id = tollgate_id;
+  SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, zhenrong_id, active_id, false);
+}
+
+void TollgateModel::EnterDuel(int32_t tollgate_id, const Ref<ZhenRongDetail>& lineup,
+                              SharedArray<Ref<entity::MonsterBase>> monsters) {
+  _zhenrong = lineup;
+  _monsterlist = std::move(monsters);
+  EnterStage(tollgate_id, PluginMM::zhenrong->model->GetZhenrongSendData(lineup)->id, 0);
 }
 
 void TollgateModel::SendC2M_TOLLGATE_QUICK_FIN(int32_t tollgate_id, int32_t times) {

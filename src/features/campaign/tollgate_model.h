@@ -7,6 +7,10 @@
 namespace dravik {
 
 class TollgateControl;
+class ZhenRongDetail;
+namespace entity {
+struct MonsterBase;
+}  // namespace entity
 
 /// The next stage of the main line, which every open and passed rule of the campaign starts from.
 struct TollgateCurInfo {
@@ -26,6 +30,15 @@ class TollgateModel : public Model {
   /// Remembers the stage in `tollgate_id`. The optional fields are always set.
   void SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id,
                                   bool is_use_color_restrain);
+  /// An entry into a stage with the team of `zhenrong_id`: the stage is kept as the request goes out, for its loading
+  /// screen and the battle's exit window, until its scene is left.
+  void EnterStage(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id);
+  /// The entry of a duel stage from its window, which keeps `lineup` and the stage's `monsters` beside the stage for
+  /// the versus loading screen, until the next duel.
+  void EnterDuel(int32_t tollgate_id, const Ref<ZhenRongDetail>& lineup,
+                 SharedArray<Ref<entity::MonsterBase>> monsters);
+  /// The stage's scene was left: no stage is being entered.
+  void LeaveStage() { _enter_tollgate_id = 0; }
   void SendC2M_TOLLGATE_QUICK_FIN(int32_t tollgate_id, int32_t times);
   void SendC2M_TOLLGATE_FETCH_REWARD(int32_t tollgate_id);
   /// `is_ads` is 1 when an advert pays.
@@ -36,6 +49,11 @@ class TollgateModel : public Model {
 
   /// The stage has the greatest `order_by` of its chapter's normal main-line stages, the first of equals.
   bool CheckEndTollgate(int32_t tollgate_id) const;
+  /// The stage being entered, 0 before the first entry and once its scene is left; a restart keeps it.
+  int32_t enter_tollgate_id() const { return _enter_tollgate_id; }
+  /// The line-up and the opponents of the last duel entered, empty before the first; a restart keeps them.
+  const Ref<ZhenRongDetail>& zhenrong() const { return _zhenrong; }
+  const SharedArray<Ref<entity::MonsterBase>>& monsterlist() const { return _monsterlist; }
   /// The furthest stage passed; 0 until the server has sent the progress.
   int32_t PassedStage() const { return tollgote_info ? int32_t{tollgote_info->pass_tollgate_id} : 0; }
 
@@ -50,6 +68,8 @@ class TollgateModel : public Model {
 
   Weak<TollgateControl> control;
   Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish_info;  ///< Null until a result arrives.
+  /// The last result has been presented: the town's return finds none to present again.
+  void ForgetFinish() { finish_info = nullptr; }
   Ref<PackTollgate::M2C_TOLLGATE_INFO> tollgote_info;  ///< Null until the server has sent it.
   int32_t tollgate_id = 0;                             ///< The stage of the last entry request.
   int32_t revice_cnt = 0;                              ///< Lost results since the stage scene was entered.
@@ -72,6 +92,10 @@ class TollgateModel : public Model {
   void RecvM2C_TOLLGATE_REVIVE(const Ref<PackTollgate::M2C_TOLLGATE_REVIVE>& revive);
   /// Saves the stage of a result or sweep with the character, so that the map seeks it after a restart.
   void SavePrefight(int32_t tollgate_id);
+
+  int32_t _enter_tollgate_id = 0;
+  Ref<ZhenRongDetail> _zhenrong;
+  SharedArray<Ref<entity::MonsterBase>> _monsterlist;
 };
 
 }  // namespace dravik

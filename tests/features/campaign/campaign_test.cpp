@@ -163,9 +163,10 @@ TEST_F(Campaign, AChapterCountsItsAchievementsAndCoins) {
 
 TEST_F(Campaign, ADuelLoadsBehindTheVersusScreenNamedByItsThirdMonster) {
   EnterGame();
-  Control().enter_tollgate_id = 111010;
+  sandbox.game.On<C2M_TOLLGATE_ENTRY_NEW>([](sandbox::Session&, Ref<C2M_TOLLGATE_ENTRY_NEW>) {});
+  Model().EnterStage(111010, 1, 0);
   EXPECT_FALSE(As<FightPVPEnterPanel>(Control().GetLoadingPanel()));
-  Control().enter_tollgate_id = 111020;
+  Model().EnterStage(111020, 1, 0);
   const Ref<FightPVPEnterPanel> versus = As<FightPVPEnterPanel>(Control().GetLoadingPanel());
   ASSERT_TRUE(versus);
   EXPECT_FALSE(versus->IsArena);
@@ -737,7 +738,7 @@ TEST_F(Campaign, AWeakTeamIsAdvisedToTrainItsBestHeroOncePerOpeningOfTheEntry) {
   stage->suggest_aplus_level = best->ch_info->level + 1;
   Progress(111040);
 
-  Control().hasshow = false;
+  Control().OfferTrainingAgain();
   Control().CheckFullCallBack(team, stage->id, 0);
   EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro,
             Lang::GetString("tollgate_suggest_hero", best->base_info()->title));
@@ -748,7 +749,7 @@ TEST_F(Campaign, AWeakTeamIsAdvisedToTrainItsBestHeroOncePerOpeningOfTheEntry) {
   Control().CheckFullCallBack(team, stage->id, 0);  // the same opening
   WaitUntil("the second entry", [&] { return entries() == 2; });
 
-  Control().hasshow = false;
+  Control().OfferTrainingAgain();
   stage->suggest_aplus_level = 0;
   Control().CheckFullCallBack(team, stage->id, 0);
   WaitUntil("an entry without advice", [&] { return entries() == 3; });

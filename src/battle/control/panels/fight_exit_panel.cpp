@@ -20,7 +20,7 @@ constexpr int32_t kEventStage = 2;
 
 /// Empty outside the campaign.
 std::string StageTitle() {
-  const int32_t id = PluginMM::tollgate->enter_tollgate_id;
+  const int32_t id = PluginMM::tollgate->model->enter_tollgate_id();
   if (id == 0 || fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE) return {};
   const auto stage = DB::TollgateBaseMap[id];
   if (stage->parent_sort_id != kEventStage) return stage->title;

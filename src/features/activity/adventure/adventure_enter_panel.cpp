@@ -413,9 +413,7 @@ void AdventureEnterPanel::SendEnter() {
   const int tollgate_id = _tollgate_id;
   const int activity_id = ActivityID;
   HeroUtils::CheckShowResTipByWanfa(WANFA_SORT_ID_ADVENTURE, Unowned([tollgate_id, activity_id] {
-    PluginMM::tollgate->enter_tollgate_id = tollgate_id;
-    PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, ZhenRongDefs::ZHENRONG_ID_ADVENTURE, activity_id,
-                                                          false);
+    PluginMM::tollgate->model->EnterStage(tollgate_id, ZhenRongDefs::ZHENRONG_ID_ADVENTURE, activity_id);
   }));
 }
 

@@ -135,7 +135,7 @@ void TollgateEnterPanel::OnHide() {
 }
 
 void TollgateEnterPanel::UpdateUI() {
-  PluginMM::tollgate->hasshow = false;
+  PluginMM::tollgate->OfferTrainingAgain();
   RemoveRoom();
   elements.clear();
   const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);

@@ -137,7 +137,6 @@ void TollgatePVPEnterPanel::UpdateEnemy(bool effect) {
     UpdateMonsterItem(go, monster);
     if (tollgate_id == kNoQualityStage) mygui_ext::SetActive(go, "quality", false);
   }});
-  PluginMM::tollgate->monsterlist = monsters;
   const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == stage->chapter_id; });
   SetText("bg/Text", TollgateUtils::StageTitle(chapter ? chapter->title : "", stage->title));
   const auto& character = PluginMM::character->model->Character;
@@ -240,10 +239,7 @@ void TollgatePVPEnterPanel::Enter() {
   const auto& stage = DB::TollgateBaseMap[tollgate_id];
   if (!_cur_zhenrong) return;
   if (character && character->vit < stage->vit) return ShopUtils::ShowBuyVitEnterPanel();
-  const auto wire = PluginMM::zhenrong->model->GetZhenrongSendData(_cur_zhenrong);
-  PluginMM::tollgate->enter_tollgate_id = tollgate_id;
-  PluginMM::tollgate->zhenrong = _cur_zhenrong;
-  PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, wire->id, 0, false);
+  PluginMM::tollgate->model->EnterDuel(tollgate_id, _cur_zhenrong, Monsters(tollgate_id));
 }
 
 void TollgatePVPEnterPanel::HandleEnter(const Ref<ZhenRongDetail>& data) {

@@ -31,6 +31,7 @@
 #include "platform/render/textures/render_texture.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
+#include "sandbox/server/game/game_server.h"
 #include "tests/support/pixels.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/camera/camera_control.h"
@@ -164,6 +165,9 @@ TEST_F(BattleDialogs, TheExitDialogNamesOnlyACampaignStageAndAnEventsStageUnderI
   DB::EventTollgateList.push_back(entry);
   entry->event_id = 77;
   entry->tollgate_id = kEventStage;
+  // Entered, as the campaign enters a stage, but with no battle behind it.
+  sandbox.game.On<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>(
+      [](sandbox::Session&, const Ref<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>&) {});
   const struct {
     int32_t stage, sort;
     const char* title;
@@ -174,7 +178,11 @@ TEST_F(BattleDialogs, TheExitDialogNamesOnlyACampaignStageAndAnEventsStageUnderI
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.title);
     EnterSceneOf(row.sort);
-    PluginMM::tollgate->enter_tollgate_id = row.stage;
+    if (row.stage != 0) {
+      PluginMM::tollgate->model->EnterStage(row.stage, 1, 0);
+    } else {
+      PluginMM::tollgate->model->LeaveStage();
+    }
     const auto dialog = ShowOne<FightExitPanel>();
     WaitUntilShown(dialog);
     EXPECT_EQ(dialog->GetText("title"), row.title);
