@@ -272,6 +272,7 @@ bool CheckTaskGuide_Zhenrong_41_5() {
   if (!(LineupPanel() && CurrentStage() == 101030 && HeroCount() == 5 && !Shown("HeroInfoPanel") && FullLineup())) {
     return false;
   }
+  // The guides' own flag, kept in the tutorial's model beside their progress: their conditions and presses set it.
   PluginMM::task_guide->model->guide41_edit = false;
   return true;
 }
@@ -296,6 +297,7 @@ bool CheckTaskGuide_Zhenrong_41_3() {
   if (!(LineupPanel() && CurrentStage() == 101030 && HeroCount() != 5 && !Shown("HeroInfoPanel") && FullLineup())) {
     return false;
   }
+  // The guides' own flag, kept in the tutorial's model beside their progress: their conditions and presses set it.
   PluginMM::task_guide->model->guide41_edit = false;
   return true;
 }
@@ -421,6 +423,7 @@ bool CheckTaskGuide_ZhenrongChange_130_1() {
         !view->isOtherPanel() && BetterHeroOnView() && HeroesOnView() == 5)) {
     return false;
   }
+  // The guides' own flag, kept in the tutorial's model beside their progress: their conditions set it.
   PluginMM::task_guide->model->guide_130_checked = false;
   return true;
 }
@@ -430,6 +433,7 @@ bool CheckTaskGuide_ZhenrongChange_130_2() {
         view->SelectHeroLogic->selecttype() == 0 && !view->isOtherPanel() && HeroesOnView() <= 4)) {
     return false;
   }
+  // The guides' own flag, kept in the tutorial's model beside their progress: their conditions set it.
   PluginMM::task_guide->model->guide_130_checked = true;
   return true;
 }
@@ -687,6 +691,7 @@ Value GetChangeHeroItem() {
 }
 
 void Callback_5_1(const std::string& id) {
+  // The guides' own flag, kept in the tutorial's model beside their progress: their conditions and presses set it.
   PluginMM::task_guide->model->guide41_edit = true;
   if (const Ref<ZhenrongLogic> view = LineupView()) view->OutClick(id);
   PluginMM::task_guide->RecvLateUpdate.Invoke();

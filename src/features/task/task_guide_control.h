@@ -76,6 +76,11 @@ class TaskGuideControl : public Control {
   /// The prompt of a feature that the server has just opened, unless the feature has an announcement of its own; it
   /// waits for the guide that plays.
   void AnnounceFuncOpen(int32_t id);
+  /// The breakthrough result has played its effect: guide 93 may now hold, and a new choice is asked for.
+  void BreakthroughShown() {
+    model->guide_91_3_checked = true;
+    RecvGuideUpdate.Invoke();
+  }
 
   /// Features fire it when a guide may have become valid.
   MyEvent<> RecvGuideUpdate;

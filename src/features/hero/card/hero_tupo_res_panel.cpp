@@ -131,8 +131,7 @@ Routine HeroTupoResPanel::_ShowEffect() {
   Task::SetLeave({this, [this] {
     SetActive("tupo_result", true);
     updateview(now_info);
-    PluginMM::task_guide->model->guide_91_3_checked = true;
-    PluginMM::task_guide->RecvGuideUpdate.Invoke();
+    PluginMM::task_guide->BreakthroughShown();
     SetText("money_bar/Text", m_totalSkillnum);
   }});
   SetActive("talktip", false);
