@@ -241,8 +241,7 @@ TEST_F(StoryScripts, ASkipSettlesTheFilmCameraThatALaterRowWouldEnd) {
   WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
   const Weak<SceneObject> shock = PluginMM::camera->ShockNode;
   ASSERT_TRUE(shock);
-  shock->SetActive(false);
-  PluginMM::camera->EnableCapture = false;
+  PluginMM::camera->GiveViewToFilm(true);
   Tap("btn_skip");
   WaitUntil("the skip", [] { return !Running("film"); });
   RunFor(1.2);

@@ -172,8 +172,7 @@ Routine TriggerRunner::CameraAnim(Ref<TriggerBase> act) {
 Routine TriggerRunner::FilmCamera(Ref<TriggerBase> act) {
   const bool fade = act->GetInt("fade", 0) == 1;
   if (fade) co_yield Task::Call(FadeTopBlack(0, 1));
-  PluginMM::camera->EnableCapture = false;
-  if (const Weak<SceneObject>& shock = PluginMM::camera->ShockNode) shock->SetActive(false);
+  PluginMM::camera->GiveViewToFilm(true);
   PluginMM::fight->SetEnemyHeadVisable(false);
   Weak<ClipPlayer> anim;
   if (const Weak<FilmCameraNode> node = FilmCameraNode::instance) {
@@ -194,8 +193,7 @@ Routine TriggerRunner::FilmCameraEnd(Ref<TriggerBase> act) {
 
 void TriggerRunner::StopFilmCamera() {
   if (const Weak<FilmCameraNode> node = FilmCameraNode::instance) node->StopAnim();
-  PluginMM::camera->EnableCapture = true;
-  if (const Weak<SceneObject>& shock = PluginMM::camera->ShockNode) shock->SetActive(true);
+  PluginMM::camera->GiveViewToFilm(false);
   PluginMM::fight->SetEnemyHeadVisable(true);
 }
 

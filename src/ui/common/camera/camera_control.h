@@ -50,6 +50,9 @@ class CameraControl : public Control {
   /// Does nothing during a balance test.
   void CaptureScreen(bool capture);
   void DoCapture(bool capture);
+  /// A story's film camera takes the view, or gives it back: while it has it, the scene is not captured and the shake
+  /// node is off.
+  void GiveViewToFilm(bool film);
 
   void DEBUG_HIDE_CAMERA(std::string_view str, int index);
 

@@ -16,6 +16,11 @@
 
 namespace dravik {
 
+void CameraControl::GiveViewToFilm(bool film) {
+  EnableCapture = !film;
+  if (ShockNode) ShockNode->SetActive(!film);
+}
+
 Routine CameraControl::CheckCameraCapture() {
   Task::SetLeave({this, [this] { CaptureScreen(false); }});
   _is_capture = false;
