@@ -22,7 +22,9 @@ bool BabelControl::CanPlayOffline() const {
   return App::config->use_local_lua && !fight::Battle::FightReconnectFail && !fight::Battle::IsFightEnd;
 }
 
-void BabelControl::ShowLeave() {
+void BabelControl::ShowLeave() { LeaveForTown(); }
+
+void BabelControl::LeaveForTown() {
   model->Showpanel = true;
   PluginMM::scene->LeaveCurrentScene();
 }

@@ -17,6 +17,8 @@ class BabelControl : public SceneBehavior {
   MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
   /// The battle's exit button leaves at once; the town opens the tower again.
   void ShowLeave() override;
+  /// Leaves the tower's scene for the town, which opens the tower's window again once it is back.
+  void LeaveForTown();
 
   /// With `showeffect`, a window that opens on a reward floor presents its offers at once.
   void ShowMain(bool showeffect);

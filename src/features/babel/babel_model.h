@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/event/my_event.h"
 #include "core/module/module.h"
 
@@ -58,8 +60,10 @@ class BabelModel : public Model {
   Weak<BabelControl> control;
   /// The record last received, kept as it came; null until the first and after a restart.
   Ref<PackBabel::M2C_BABEL_INFO> babel_data;
-  /// The tower's window is opened again once the town is back; the town clears it.
+  /// The tower's window is opened again once the town is back; the town takes it.
   bool Showpanel = false;
+  /// Whether the town is to open the tower's window again, which it does once.
+  bool TakeShowpanel() { return std::exchange(Showpanel, false); }
   /// The last finish's `is_reset`, which `FightGoNext` clears.
   bool isreset = false;
   MyEvent<> DataUpdate;    ///< After a state, an entry reward or a finish replaced `babel_data`.

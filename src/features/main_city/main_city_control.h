@@ -257,13 +257,18 @@ class MainCityControl : public SceneBehavior {
   MyEvent<AdsViewType> EventAdsWatched;
   /// The first-entry sequence is still due.
   bool FirstEnterMcity = true;
+  /// The first-entry sequence is not run: the home without the town has been entered, which has none.
+  void SkipFirstEntry() { FirstEnterMcity = false; }
   MyEvent<> EventTeamStatusUpdate;
   Array<Ref<AdsInfo>> AdsInfoList;
   /// The overlays are re-ordered in the next late frame.
   bool NeedSortHeadPanel = false;
+  void SortHeadPanelsLater() { NeedSortHeadPanel = true; }
   /// The stage to click once the map has expanded.
   int nextopen_tollgate_id = 0;
+  /// A won stage's rune waits for the return to the town, which shows it after the stage's result.
   bool needshowrune = false;
+  void ShowRuneOnReturn() { needshowrune = true; }
 
  private:
   /// In the order of `DB::BuildingsPositionList`.

@@ -146,7 +146,7 @@ void MainCityControl::CheckShowRune() {
     return row->task_type == kRuneTaskStageClear && row->show_type == 1 && row->param1 == stage;
   });
   if (rune && rune->get) PluginMM::rune->ShowRuneGet(rune);
-  PluginMM::tollgate->model->finish_info = nullptr;
+  PluginMM::tollgate->model->ForgetFinish();
   needshowrune = false;
 }
 

@@ -191,9 +191,7 @@ void MainCityControl::ShowLastBehaviorPanel_Arena() {
 void MainCityControl::ShowLastBehaviorPanel_GangBoss() { PluginMM::gang->ShowGangMainPanel("gang_boss"); }
 
 void MainCityControl::ShowLastBehaviorPanel_Babel() {
-  if (!PluginMM::babel->model->Showpanel) return;
-  PluginMM::babel->model->Showpanel = false;
-  PluginMM::babel->ShowMain(false);
+  if (PluginMM::babel->model->TakeShowpanel()) PluginMM::babel->ShowMain(false);
 }
 
 void MainCityControl::ShowLastBehaviorPanel_WorldBoss() {

@@ -25,7 +25,7 @@ Routine MainCityEmptyControl::Prepare() {
 }
 
 void MainCityEmptyControl::EnterScene() {
-  PluginMM::mainCity->FirstEnterMcity = false;
+  PluginMM::mainCity->SkipFirstEntry();
   SceneTask::Run(CheckScenario());
 }
 

@@ -81,8 +81,7 @@ void BabelResPanel::Leave() {
 }
 
 bool BabelResPanel::OnPressBack() {
-  PluginMM::babel->model->Showpanel = true;
-  PluginMM::scene->LeaveCurrentScene();
+  PluginMM::babel->LeaveForTown();
   return true;
 }
 

@@ -66,9 +66,8 @@ void RuneModel::RecvUpdate(Ref<PackRune::M2C_RUNE_UPDATE> record) {
   }
   OnDataUpdate.Invoke();
   if (!row || row->show_type != 1 || row->task_type == kTaskStory) return;
-  // A stage's rune waits for the return to the town, which shows it after the won stage.
   if (row->task_type == kTaskStageClear) {
-    PluginMM::mainCity->needshowrune = true;
+    PluginMM::mainCity->ShowRuneOnReturn();
   } else {
     PluginMM::rune->ShowRuneGet(row);
   }

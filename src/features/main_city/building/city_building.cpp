@@ -369,7 +369,7 @@ void CityBuilding::OnLateUpdate() {
   if (!_head_info->IsVisable()) {
     _head_info->Show();
     if (_has_guide_effect) _head_info->PlayGuideEffect(true);
-    PluginMM::mainCity->NeedSortHeadPanel = true;
+    PluginMM::mainCity->SortHeadPanelsLater();
   }
   const Weak<Camera> camera = Camera::Main();
   if (!camera || !camera->IsActiveAndEnabled()) return;
