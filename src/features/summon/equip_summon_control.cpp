@@ -38,7 +38,7 @@ void EquipSummonControl::ShowSummonPanel(int32_t pool_id) {
 void EquipSummonControl::ShowSummonRatioPanel(int32_t pool_id) { ShowOne<EquipSummonRatioPanel>(pool_id); }
 
 void EquipSummonControl::SetWaitingResult(bool waiting) {
-  if (_summon_panel) _summon_panel->NextSummonExpire = waiting ? TimeUtils::GetServerTimeSec() + 5 : 0;
+  if (_summon_panel) _next_summon_expire = waiting ? TimeUtils::GetServerTimeSec() + 5 : 0;
 }
 
 Ref<EquipSummmonFanpaiPanel> EquipSummonControl::FanpaiPanel() {

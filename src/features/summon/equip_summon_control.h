@@ -20,8 +20,11 @@ class EquipSummonControl : public Control {
   void RequestSummonPoolList();
   void ShowSummonPanel(int32_t pool_id);
   void ShowSummonRatioPanel(int32_t pool_id);
-  /// Opens (true) or closes the five seconds in which the screen refuses another draw.
+  /// Opens (true) or closes the five seconds in which the screen refuses another draw; nothing opens before the
+  /// screen has first been shown.
   void SetWaitingResult(bool waiting);
+  /// Server seconds until which the screen refuses another draw; 0 lets one through.
+  int64_t NextSummonExpire() const { return _next_summon_expire; }
   void OnSummonOneHero(const Ref<PackGetEquip::M2C_GET_EQUIP_ONE_EQUIP>& result);
   void OnSummonTenHero(const Ref<PackGetEquip::M2C_GET_EQUIP_TEN_EQUIP>& result);
   void ShowBgPanel(bool show);
@@ -44,6 +47,8 @@ class EquipSummonControl : public Control {
 
  private:
   Ref<EquipSummmonFanpaiPanel> FanpaiPanel();
+
+  int64_t _next_summon_expire = 0;
 
   /// Made at the first result and kept, not by `ShowOne`: it exists before it shows, since `ShowResult` fills it
   /// and then shows it, as the heroes' control keeps its own.

@@ -85,9 +85,7 @@ void EquipSummonModel::ON_M2C_GET_HERO_TEN_HERO(const Ref<M2C_GET_EQUIP_TEN_EQUI
 
 void EquipSummonModel::ON_M2C_GET_HERO_HAS_ERROR(const Ref<M2C_GET_EQUIP_HAS_ERROR>& reply) {
   if (reply->error_id > 0) BaseMM::notice->ShowError(reply->error_id);
-  if (const Ref<EquipSummonControl> owner = control.Lock(); owner && owner->_summon_panel) {
-    owner->_summon_panel->NextSummonExpire = 0;
-  }
+  if (const Ref<EquipSummonControl> owner = control.Lock()) owner->SetWaitingResult(false);
 }
 
 void EquipSummonModel::ON_M2C_GET_EQUIP_GET_BASE_INFO(const Ref<M2C_GET_EQUIP_GET_BASE_INFO>& reply) {

@@ -96,12 +96,12 @@ bool HeroSummonControl::IsSummmonPanelVisable() const {
 
 bool HeroSummonControl::IsRevealing() const {
   const auto results = FindOne<HeroSummonResultListPanel>();
-  const bool awaited = _summon_panel && _summon_panel->NextSummonExpire > TimeUtils::GetServerTimeSec();
+  const bool awaited = _summon_panel && _next_summon_expire > TimeUtils::GetServerTimeSec();
   return awaited || (IsShowFanpaiEffect() && !(results && results->IsShow() && results->Visible()));
 }
 
 void HeroSummonControl::SetWaitingResult(bool waiting) {
-  if (_summon_panel) _summon_panel->NextSummonExpire = waiting ? TimeUtils::GetServerTimeSec() + kWaitSeconds : 0;
+  if (_summon_panel) _next_summon_expire = waiting ? TimeUtils::GetServerTimeSec() + kWaitSeconds : 0;
 }
 
 Ref<HeroSummmonFanpaiPanel> HeroSummonControl::FanpaiPanel() {

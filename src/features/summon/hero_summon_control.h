@@ -51,8 +51,11 @@ class HeroSummonControl : public Control {
   /// A draw asked for and not answered yet, or its reveal under way before its results show: what the draw brings
   /// waits for the results, over which it then shows.
   bool IsRevealing() const;
-  /// Opens (true) or closes the five seconds in which the screen refuses another draw.
+  /// Opens (true) or closes the five seconds in which the screen refuses another draw; nothing opens before the
+  /// screen has first been shown.
   void SetWaitingResult(bool waiting);
+  /// Server seconds until which the screen refuses another draw; 0 lets one through.
+  int64_t NextSummonExpire() const { return _next_summon_expire; }
 
   /// One hero obtained outside the summon screens.
   void PlayGetHeroEffect(const Ref<GetOneHero>& hero);
@@ -90,6 +93,7 @@ class HeroSummonControl : public Control {
   Ref<HeroSummonBgPanel> _summon_bg_panel;
 
  private:
+  int64_t _next_summon_expire = 0;
   void OnPoolListUpdate();
   void OnSummon3xUpdate();
   /// The card flip, made at first use.

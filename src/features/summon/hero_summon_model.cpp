@@ -174,9 +174,7 @@ void HeroSummonModel::ON_M2C_GET_HERO_TEN_HERO(const Ref<M2C_GET_HERO_TEN_HERO>&
 void HeroSummonModel::ON_M2C_GET_HERO_HAS_ERROR(const Ref<M2C_GET_HERO_HAS_ERROR>& reply) {
   // A device shows nothing: the draw's window only opens again.
   if (Host::IsEditor() && reply->error_id > 0) BaseMM::notice->ShowError(reply->error_id);
-  if (const Ref<HeroSummonControl> owner = control.Lock(); owner && owner->_summon_panel) {
-    owner->_summon_panel->NextSummonExpire = 0;
-  }
+  if (const Ref<HeroSummonControl> owner = control.Lock()) owner->SetWaitingResult(false);
 }
 
 void HeroSummonModel::ON_M2C_HERO_POOL_STAMP(const Ref<StampReply>& reply) {

@@ -350,10 +350,10 @@ TEST_F(SummonModel, TheEquipmentPoolsAndTheirDayKeepOnlyTheLastReply) {
   WaitUntil("the forge",
             [] { return PluginMM::equip_summon->_summon_panel && PluginMM::equip_summon->_summon_panel->Visible(); });
   PluginMM::equip_summon->SetWaitingResult(true);
-  ASSERT_GT(PluginMM::equip_summon->_summon_panel->NextSummonExpire, 0);
+  ASSERT_GT(PluginMM::equip_summon->NextSummonExpire(), 0);
   const std::string tip = BaseMM::notice->LastTip();
   Deliver(Make<PackGetEquip::M2C_GET_EQUIP_HAS_ERROR>([](auto& r) { r.error_id = 0; }));
-  EXPECT_EQ(PluginMM::equip_summon->_summon_panel->NextSummonExpire, 0);
+  EXPECT_EQ(PluginMM::equip_summon->NextSummonExpire(), 0);
   EXPECT_EQ(BaseMM::notice->LastTip(), tip);
 }
 

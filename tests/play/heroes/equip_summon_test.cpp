@@ -167,7 +167,7 @@ TEST_F(EquipSummonPlay, AOneDrawWithoutTicketsAsksForDiamondsWhereThePoolTakesTh
   EXPECT_EQ(request->is_use_gold, 1);
   EXPECT_EQ(request->is_use_honor, 0);
   WaitUntil("the diamonds spent", [] { return Diamonds() == 300; });
-  EXPECT_EQ(screen->NextSummonExpire, 0);
+  EXPECT_EQ(PluginMM::equip_summon->NextSummonExpire(), 0);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(SummonRevealPlay, AForgeDrawPaysATicketAndPutsANewPieceInTheBagThatItsLis
   EXPECT_EQ(request->is_use_equip, 1);
   EXPECT_EQ(request->is_use_gold, 0);
   EXPECT_EQ(Held(kForgeTicket), tickets - 1);
-  EXPECT_EQ(screen->NextSummonExpire, 0) << "the reply opens the screen again";
+  EXPECT_EQ(PluginMM::equip_summon->NextSummonExpire(), 0) << "the reply opens the screen again";
   // The piece is in the bag before its card turns.
   EXPECT_GE(Held(got->result->equip_id), 1);
   const auto list = SkipToList<EquipSummonResultListPanel>();
@@ -158,10 +158,10 @@ TEST_F(SummonRevealPlay, AnEquipmentTenDrawIntoAFullBagIsRefusedAndChangesNothin
   Tap("button_ten");
   WaitUntil("the request", [&] { return !sandbox.game.Requests<C2M_GET_EQUIP_TEN_EQUIP>().empty(); });
   // The refusal lifts the screen's wait.
-  WaitUntil("the refusal", [&] { return equip()->_summon_panel->NextSummonExpire == 0; });
+  WaitUntil("the refusal", [&] { return equip()->NextSummonExpire() == 0; });
   RunFor(0.5);
   EXPECT_EQ(Held(kForgeTicket), tickets);
-  EXPECT_EQ(equip()->_summon_panel->NextSummonExpire, 0) << "the next draw goes through";
+  EXPECT_EQ(equip()->NextSummonExpire(), 0) << "the next draw goes through";
   EXPECT_FALSE(equip()->IsInSummon());
 }
 

@@ -355,8 +355,8 @@ TEST_F(SummonPlay, ADrawTheServerRefusesChangesNothingAndLetsTheNextOneThrough) 
   const int64_t diamonds = Diamonds();
   const int64_t tickets = Held(21010026);
   model()->SummonTen(kGrove, 0, 0, 0, 0, 0, 0);
-  EXPECT_GT(PluginMM::hero_summon->_summon_panel->NextSummonExpire, 0);
-  WaitUntil("the refusal", [] { return PluginMM::hero_summon->_summon_panel->NextSummonExpire == 0; });
+  EXPECT_GT(PluginMM::hero_summon->NextSummonExpire(), 0);
+  WaitUntil("the refusal", [] { return PluginMM::hero_summon->NextSummonExpire() == 0; });
   RunFor(0.2);
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(Held(21010026), tickets);
@@ -440,8 +440,8 @@ TEST_F(SummonPlay, ARefusalsTextShowsOnlyInTheEditor) {
   sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = 0; });
   const auto refuse = [&] {
     model()->SummonOne(kGrove, false, false, true, 0, false);
-    ASSERT_GT(PluginMM::hero_summon->_summon_panel->NextSummonExpire, 0);
-    WaitUntil("the refusal", [] { return PluginMM::hero_summon->_summon_panel->NextSummonExpire == 0; });
+    ASSERT_GT(PluginMM::hero_summon->NextSummonExpire(), 0);
+    WaitUntil("the refusal", [] { return PluginMM::hero_summon->NextSummonExpire() == 0; });
     RunFor(0.3);
   };
   const std::string before = BaseMM::notice->LastTip();

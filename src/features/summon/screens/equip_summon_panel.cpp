@@ -88,7 +88,7 @@ void EquipSummonPanel::OnInit() {
 }
 
 void EquipSummonPanel::OnShow() {
-  NextSummonExpire = 0;
+  PluginMM::equip_summon->SetWaitingResult(false);
   _equip_num = -1;
   if (const auto& camera = PluginMM::camera->UICameraHigh()) camera->set_enabled(true);
   if (PoolID == 0) return Hide();
@@ -342,7 +342,8 @@ void EquipSummonPanel::Draw(bool ten) {
   // One draw a second, whichever button, shared with the hero screens. The throttle is the draws' alone: the close,
   // the rates and the stamps answer at once, so that a close tapped just after a draw still closes the screen.
   if (!_equip_pool || !TimeUtils::CheckFreq("btn_summon", 1000)) return;
-  if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return Tip(Lang::GetString("summon_wait"));
+  if (TimeUtils::GetServerTimeSec() < PluginMM::equip_summon->NextSummonExpire())
+    return Tip(Lang::GetString("summon_wait"));
   BaseMM::sound->PlayUISound("click");
   ten ? SummonTen() : SummonOne();
 }

@@ -37,8 +37,6 @@ class EquipSummonPanel : public MyPanel2 {
   void OpenWith(int32_t pool_id) { PoolID = pool_id; }
   /// Of the pool that it was opened with.
   int32_t PoolID = 0;
-  /// Server seconds until which another draw is refused; 0 lets one through.
-  int64_t NextSummonExpire = 0;
   /// The row the carousel shows.
   int CurrentSelectIndex() const { return _current_select_index; }
 

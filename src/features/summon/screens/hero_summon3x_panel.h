@@ -21,9 +21,6 @@ class HeroSummon3xPanel : public MyPanel2 {
 
   HeroSummon3xPanel();
 
-  /// Server seconds until which another draw is refused; 0 lets one through.
-  int64_t NextSummonExpire = 0;
-
   /// One draw paid with the ticket, or the tip that too few are held.
   void SummonOne();
 

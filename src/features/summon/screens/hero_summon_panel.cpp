@@ -138,7 +138,7 @@ std::pair<int32_t, int32_t> HeroSummonPanel::StampProgress(int32_t pool_id, int3
 void HeroSummonPanel::OnShow() {
   _view_ads = false;
   SummonCarousel::Unmask(_scroll_rect.get());
-  NextSummonExpire = 0;
+  PluginMM::hero_summon->SetWaitingResult(false);
   _equip1_num = _equip2_num = 0;
   if (const Weak<Camera>& high = PluginMM::camera->UICameraHigh()) high->set_enabled(true);
   _hero_pool = PluginMM::hero_summon->model->GetSummonPool(PoolID);
@@ -334,7 +334,8 @@ void HeroSummonPanel::OnClick(const std::string& id) {
 void HeroSummonPanel::Draw(bool ten) {
   // One draw a second, whichever button: the throttle is the draws' alone.
   if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
-  if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));
+  if (TimeUtils::GetServerTimeSec() < PluginMM::hero_summon->NextSummonExpire())
+    return BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));
   BaseMM::sound->PlayUISound("click");
   if (ten) SummonTen();
   else if (_view_ads) AskAdvert();

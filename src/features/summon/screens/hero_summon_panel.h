@@ -23,8 +23,6 @@ class HeroSummonPanel : public MyPanel2 {
   void OpenWith(int32_t pool_id) { PoolID = pool_id; }
   /// Of the pool that it was opened with.
   int32_t PoolID = 0;
-  /// Server seconds until which another draw is refused; 0 lets one through.
-  int64_t NextSummonExpire = 0;
   /// False, for the rest of the run, once the player declined an advert.
   static inline bool WantViewAds = true;
 
