@@ -171,6 +171,12 @@ void ChatContentLogic::OnTerm() {
   m_textlist->RemoveAllItems();
 }
 
+void ChatContentLogic::OnRefresh() {
+  // The tab may have been chosen by the opener, before the window showed.
+  chat_type = ChatPanel::getChatType();
+  ResetPage();
+}
+
 void ChatContentLogic::changePage() {
   if (Visible()) ResetPage();
 }
@@ -405,26 +411,16 @@ ChatPanel::ChatPanel() : MyPanel2(Dialog("chat_panel")) {
   ClickOnData(&ChatPanel::PickLanguage);
 }
 
-void ChatPanel::OnInit() {
-  m_selctGroup = FindChild<ToggleGroup>("selecttab");
-  m_filter_menuGo = FindChild("filter_menu");
-  m_filter_menuGo->SetActive(false);
-}
+void ChatPanel::OnInit() { m_filter_menuGo->SetActive(false); }
 
 void ChatPanel::OnInitComp(const std::string& id) {
-  if (id == "selecttab") FindChild<ToggleGroup>("selecttab")->SelectItemById(SelectId);
-}
-
-void ChatPanel::OnShow() {
-  m_contentLogic->chat_type = getChatType();
-  m_contentLogic->changePage();
-  UpdateLanguageButton();
+  if (id == "selecttab") m_selctGroup->SelectItemById(SelectId);
 }
 
 void ChatPanel::UpdateLanguageButton() {
   const bool world = getChatType() == CHAT_TYPE_WORLD;
-  SetActive("btn_language", world);
-  if (world) SetText("btn_language/Text", ToUpper(Chat().curlang()));
+  _language->SetActive(world);
+  if (world) mygui_ext::SetText(_language.get(), "Text", ToUpper(Chat().curlang()));
 }
 
 void ChatPanel::ShowLanguageMenu(bool show) {

@@ -61,7 +61,8 @@ class ChatContentLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnRefresh() override { ResetPage(); }
+  /// The open tab's messages, drawn anew.
+  void OnRefresh() override;
   void OnUpdate() override;
   void OnTerm() override;
   /// Normal mode, the list loaded again and drawn, the face and more boxes closed.
@@ -129,7 +130,7 @@ class ChatPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnInitComp(const std::string& id) override;
-  void OnShow() override;
+  void OnRefresh() override { UpdateLanguageButton(); }
   void OnClick(const std::string& id) override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
@@ -138,8 +139,9 @@ class ChatPanel : public MyPanel2 {
   /// A language's row: the world's messages in that language, and the menu closed.
   void PickLanguage(const Ref<LangInfo>& lang);
 
-  Weak<ToggleGroup> m_selctGroup;
-  Weak<SceneObject> m_filter_menuGo;
+  Node<ToggleGroup> m_selctGroup{this, "selecttab"};
+  Node<SceneObject> m_filter_menuGo{this, "filter_menu"};
+  Node<SceneObject> _language{this, "btn_language"};
 };
 
 }  // namespace dravik

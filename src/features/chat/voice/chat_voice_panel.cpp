@@ -36,11 +36,6 @@ void ChatVoicePanel::HidePanel() {
   if (const Ref<ChatVoicePanel> panel = FindOne<ChatVoicePanel>()) panel->Hide();
 }
 
-void ChatVoicePanel::OnInit() {
-  m_voicestateGo = FindChild("voicebox");
-  m_cancelStateGo = FindChild("voice_cancel");
-}
-
 void ChatVoicePanel::OnShow() {
   BaseMM::sound->SetMusicSound(0);
   PluginMM::chatvoice->StartRecord();

@@ -21,7 +21,6 @@ class ChatVoicePanel : public MyPanel2 {
   static constexpr int32_t kReadInterval = 500;
 
  private:
-  void OnInit() override;
   void OnShow() override;
   /// The recording's look or the cancel's.
   void OnRefresh() override;
@@ -30,8 +29,8 @@ class ChatVoicePanel : public MyPanel2 {
 
   void setVol(int32_t level);
 
-  Weak<SceneObject> m_voicestateGo;
-  Weak<SceneObject> m_cancelStateGo;
+  Node<SceneObject> m_voicestateGo{this, "voicebox"};
+  Node<SceneObject> m_cancelStateGo{this, "voice_cancel"};
   int32_t chat_type = 0;
   int32_t voice_type = 0;
   bool cancelflag = false;
