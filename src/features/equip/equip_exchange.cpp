@@ -139,7 +139,6 @@ void EquipExchangePanel::OnShow() {
   group->allowMultiSelect = true;
   group->allowSwitchOff = true;
   group->selectDefault = false;
-  UpdateUI();
 }
 
 void EquipExchangePanel::UpdateUI() {
@@ -261,17 +260,16 @@ Ref<EquipExchangeResultPanel> EquipExchangeResultPanel::ShowPanel(int32_t ch_equ
 }
 
 void EquipExchangeResultPanel::OnShow() {
-  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, FindChild("item")->transform(), {},
-                                   kEffectSeconds);
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, _item->transform(), {}, kEffectSeconds);
 }
 
 void EquipExchangeResultPanel::OnRefresh() {
   const Ref<ItemPackage> entry = PluginMM::package->model->GetItemByChEquipid(ch_equip_id);
   SetActive("item/icon", entry != nullptr);
-  SetActive("text_info/info", entry != nullptr);
+  _info->SetActive(entry != nullptr);
   if (!entry) return;
   SetRawImage("item/icon", AtlasNameUtils::GetItemIcon(entry->equipbase()->pic_id));
-  ShowInfo(FindChild("text_info/info"), entry);
+  ShowInfo(_info.get(), entry);
 }
 
 }  // namespace dravik

@@ -52,7 +52,9 @@ class EquipExchangePanel : public MyPanel2 {
   void HandleOnEquipExchange(int32_t ch_equip_id);
 
  private:
+  /// The list allows three picks, none at first: its tree is built anew each showing.
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
   void SendExchange();
   Routine _HandleOnEquipExchange(int32_t ch_equip_id);
@@ -77,6 +79,9 @@ class EquipExchangeResultPanel : public MyPanel2 {
   /// Empty until the bag holds the piece.
   void OnRefresh() override;
   void OnClick(const std::string& id) override { PlayHide(); }
+
+  Node<SceneObject> _item{this, "item"};
+  Node<SceneObject> _info{this, "text_info/info"};
 };
 
 }  // namespace dravik

@@ -41,7 +41,6 @@ void EquipSelectPanel::OnShow() {
   group->allowMultiSelect = true;
   group->allowSwitchOff = true;
   group->selectDefault = false;
-  updateview();
 }
 
 void EquipSelectPanel::updateview() {

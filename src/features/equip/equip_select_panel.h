@@ -26,7 +26,9 @@ class EquipSelectPanel : public MyPanel2 {
   const SharedArray<Ref<entity::ChEquip>> canSelectlist;
 
  private:
+  /// The list allows several picks, none of its own: its tree is built anew each showing.
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
   void Confirm();

@@ -71,7 +71,7 @@ EquipUpgradePanel::EquipUpgradePanel(Ref<entity::ChEquip> info)
   ClickOn("btn_upgrade", &EquipUpgradePanel::Upgrade);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Silver);
-  RefreshOn(PluginMM::equip->model->OnEquipUpdate, &EquipUpgradePanel::onUpdateEquip);
+  RefreshOn(PluginMM::equip->model->OnEquipUpdate);
 }
 
 Ref<EquipUpgradePanel> EquipUpgradePanel::ShowPanel(const Ref<entity::ChEquip>& info) {
@@ -79,12 +79,7 @@ Ref<EquipUpgradePanel> EquipUpgradePanel::ShowPanel(const Ref<entity::ChEquip>& 
   return ShowNew<EquipUpgradePanel>(info);
 }
 
-void EquipUpgradePanel::OnShow() {
-  m_useEquipList.clear();
-  updateview(false);
-}
-
-void EquipUpgradePanel::onUpdateEquip() {
+void EquipUpgradePanel::OnRefresh() {
   m_useEquipList.clear();
   updateview(false);
 }
@@ -104,7 +99,7 @@ void EquipUpgradePanel::updateview(bool playeffect) {
   m_buildupinfo =
       m_buildinfo ? town->GetBuildingUpgradeInfo(m_buildinfo->buildings_base_id.value_or(0), building_level) : nullptr;
   const int32_t maxlevel = MaxLevel();
-  ShowPiece(FindChild("topbox/equip_item"), selecEquip);
+  ShowPiece(_piece.get(), selecEquip);
   SetText("topbox/text", Lang::GetString("equip_tip13", building_level, maxlevel));
   updateAddItems();
 
@@ -117,11 +112,10 @@ void EquipUpgradePanel::updateview(bool playeffect) {
   SetActive("topbox/text_exp", m_addexp > 0);
   if (m_addexp > 0) SetText("topbox/text_exp", Format("+{0}", m_addexp));
 
-  const Weak<SceneObject> number = FindChild("topbox/level/number");
-  if (const Weak<ClipPlayer> player = number->GetComponent<ClipPlayer>()) player->Stop();
-  ShowLevel(number, m_targetlevel, gained >= 1);
+  if (const Weak<ClipPlayer> player = _level->GetComponent<ClipPlayer>()) player->Stop();
+  ShowLevel(_level.get(), m_targetlevel, gained >= 1);
 
-  const Weak<ExpChangeEffect> bar = FindChild("topbox/progress_bar")->GetOrAddComponent<ExpChangeEffect>();
+  const Weak<ExpChangeEffect> bar = _bar->GetOrAddComponent<ExpChangeEffect>();
   bar->init();
   const auto before = New<LevelExpInfo>(selecEquip->exp, current ? current->exp : 0, selecEquip->level, maxlevel);
   const auto after = New<LevelExpInfo>(static_cast<int32_t>(m_remainexp), m_targetupinfo ? m_targetupinfo->exp : 0,
@@ -211,15 +205,15 @@ Ref<EquipUpgradeResPanel> EquipUpgradeResPanel::ShowPanel(const Ref<entity::ChEq
   return ShowNew<EquipUpgradeResPanel>(info, addexp, oldup, nowup);
 }
 
-void EquipUpgradeResPanel::OnShow() {
+void EquipUpgradeResPanel::OnRefresh() {
   if (!equipinfo) return;
   SetRawImage("icon_equip/icon", AtlasNameUtils::GetItemIcon(equipinfo->baseinfo()));
   const int32_t now = now_upinfo ? now_upinfo->level : equipinfo->level;
   const int32_t old = old_upinfo ? old_upinfo->level : now;
-  ShowLevel(FindChild("level_info/level/number"), now, now > old);
+  ShowLevel(_level.get(), now, now > old);
   SetText("level_info/text_lv", Format("+{0}", now - old));
   SetText("level_info/text_exp", Format("+{0}", addexp));
-  PrefabUtils::UpdateExp(FindChild("level_info/progress_bar"), equipinfo->exp, now_upinfo ? now_upinfo->exp : 0);
+  PrefabUtils::UpdateExp(_bar.get(), equipinfo->exp, now_upinfo ? now_upinfo->exp : 0);
   SetText("attribbox/buffertext", Buffs(now_upinfo));
   SetText("attribbox/effecttext", Attributes(now_upinfo, old_upinfo, ": "));
 }

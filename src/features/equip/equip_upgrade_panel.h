@@ -27,10 +27,9 @@ class EquipUpgradePanel : public MyPanel2 {
   const Ref<entity::ChEquip> selecEquip;
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
   /// Empties the slots and redraws.
-  void onUpdateEquip();
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
   void updateview(bool playeffect);
   void updateAddItems();
   /// The highest level that the piece may reach now.
@@ -50,6 +49,9 @@ class EquipUpgradePanel : public MyPanel2 {
   int32_t m_targetlevel = 0;
   int64_t m_remainexp = 0;
   Ref<entity::EquipUpgrade> m_targetupinfo;
+  Node<SceneObject> _piece{this, "topbox/equip_item"};
+  Node<SceneObject> _level{this, "topbox/level/number"};
+  Node<SceneObject> _bar{this, "topbox/progress_bar"};
 };
 
 /// What an upgrade gave: the level, the experience and the attributes of the new level beside the old.
@@ -68,7 +70,10 @@ class EquipUpgradeResPanel : public MyPanel2 {
   const Ref<entity::ChEquip> equipinfo;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
+
+  Node<SceneObject> _level{this, "level_info/level/number"};
+  Node<SceneObject> _bar{this, "level_info/progress_bar"};
 };
 
 }  // namespace dravik
