@@ -10,6 +10,8 @@ class InvitePanel : public MyPanel2 {
   InvitePanel();
 
  private:
+  /// Draws nothing from a model: its texts are the layout's. A showing tells the server the prompt was seen, which
+  /// starts the wait before it is offered again.
   void OnShow() override;
   void GoToFriends();
 };
