@@ -92,7 +92,7 @@ Array<Ref<HeroIdLevel>> GangWarDetailPanel::HeroCards(const Ref<PackWorldBoss::H
 
 void GangWarDetailPanel::OnRefresh() {
   const gangOccupyData& o = *data->occupy_data;
-  const Weak<SceneObject> player = FindChild("player_info");
+  const Weak<SceneObject>& player = _player.get();
   mygui_ext::SetText(player, "player_name", o.appear->nick.value_or(""));
   mygui_ext::SetText(player, "zhanli_info/power", o.fight_capacity);
   PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(player, "head"), o.appear);
@@ -111,9 +111,8 @@ void GangWarDetailPanel::OnRefresh() {
   SetText("text1", Lang::GetString("gangwar_player_remainscore", optional_text(o.left_attack_score)));
   SetText("text", Lang::GetString("gangwar_player_killscore", optional_text(o.kill_score)));
 
-  FindChild<List>("team_info")
-      ->UpdateItems(HeroCards(o.heros, o.hero_hp_list, o.appear->uk.value_or("")),
-                    Unowned(&GangWarDetailPanel::UpdateHeros));
+  _team->UpdateItems(HeroCards(o.heros, o.hero_hp_list, o.appear->uk.value_or("")),
+                     Unowned(&GangWarDetailPanel::UpdateHeros));
 }
 
 void GangWarDetailPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data) {

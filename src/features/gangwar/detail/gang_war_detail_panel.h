@@ -5,6 +5,7 @@
 namespace dravik {
 
 class HeroIdLevel;
+class List;
 class ZhenRongDetail;
 namespace PackGangWar {
 struct B2C_GANG_WAR_VIEW_OCCUPY;
@@ -46,6 +47,9 @@ class GangWarDetailPanel : public MyPanel2 {
   void HandleCloseZhenrong();
   void click_fn(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& event);
   int32_t OccupyId() const;
+
+  Node<SceneObject> _player{this, "player_info"};
+  Node<List> _team{this, "team_info"};
 };
 
 }  // namespace dravik

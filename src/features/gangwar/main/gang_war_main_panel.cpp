@@ -111,7 +111,6 @@ void GangWarMainPanel::OnShow() {
   if (info->stage == kStageFight && info->is_apply == 0) {
     BaseMM::notice->ShowTip(Lang::GetString("gangwar_main_tip_guest"));
   }
-  UpdateUI();
   CheckShowKillAllTips();
 }
 
@@ -151,7 +150,7 @@ void GangWarMainPanel::UpdateGangWarInfo() {
   const B2C_GANG_WAR_ENTER_INFO& info = *_model->enter_info;
   SetText("attack_times/number", info.attack_num);
 
-  const Weak<SceneObject> header = FindChild("battle_info");
+  const Weak<SceneObject>& header = _header.get();
   const Ref<GangWarScoreInfo>& own = info.own_gang;
   const Ref<GangWarScoreInfo>& enemy = info.enemy_gang;
   if (own) {
@@ -218,8 +217,7 @@ void GangWarMainPanel::UpdateFightRecord() {
   const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->occupy_info;
   if (!occupy) return;
   const int32_t own = PluginMM::gang->SelfGangId();
-  FindChild<List>("record_info")
-      ->UpdateItems(occupy->fight_info, {this, [own](Weak<SceneObject> item, Ref<GangWarFightInfo> fight) {
+  _records->UpdateItems(occupy->fight_info, {this, [own](Weak<SceneObject> item, Ref<GangWarFightInfo> fight) {
     const bool attacker_own = fight->attack_gang_id == own;
     mygui_ext::SetSprite(item, "point", attacker_own ? "gang_pvp/record_player" : "gang_pvp/record_enemy");
     mygui_ext::SetTextAndStyle(item, "text1", fight->attack_name, attacker_own ? kOwnStyle : kOtherStyle);

@@ -34,7 +34,9 @@ class GangWarMainPanel : public MyPanel2 {
   static constexpr std::string_view kApplyDot = "GangWarLogic/pvp_info/bottom/btn_apply";
 
  private:
+  /// The map's camera layer, and the tips that a showing gives once.
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
 
   bool Masked() const;
@@ -59,6 +61,8 @@ class GangWarMainPanel : public MyPanel2 {
   const Ref<GangWarModel> _model;
   Ref<ChatLogic> chat;
   Ref<GangWarMapLogic> _map;
+  Node<SceneObject> _header{this, "battle_info"};
+  Node<List> _records{this, "record_info"};
 };
 
 }  // namespace dravik

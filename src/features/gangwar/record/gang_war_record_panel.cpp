@@ -40,7 +40,7 @@ GangWarRecordPanel::GangWarRecordPanel(std::string tag)
 }
 
 void GangWarRecordPanel::OnInit() {
-  for (const Weak<Toggle>& toggle : FindChild<ToggleGroup>("tap_group")->GetAllToggles()) {
+  for (const Weak<Toggle>& toggle : _tabs->GetAllToggles()) {
     toggle->set_isOn(toggle->sceneObject()->name == init_tag);
   }
 }
@@ -55,7 +55,7 @@ void GangWarRecordPanel::OnChange(const std::string& id) {
 }
 
 void GangWarRecordPanel::UpdateUI() {
-  const Weak<ToggleGroup> group = FindChild<ToggleGroup>("tap_group");
+  const Weak<ToggleGroup>& group = _tabs.get();
   const Weak<Toggle> selected = group->GetFirstSelected();
   if (!selected) {
     if (const Weak<Toggle> first = group->GetAllToggles().empty() ? nullptr : group->GetAllToggles()[0]) {
@@ -67,8 +67,8 @@ void GangWarRecordPanel::UpdateUI() {
 }
 
 void GangWarRecordPanel::UpdateRecord() {
-  SetActive("viewstack/record", true);
-  SetActive("viewstack/toplist", false);
+  _record->SetActive(true);
+  _toplist->SetActive(false);
   const Ref<B2C_FIGHT_RECORD_INFOS>& records = _model->gang_record_info;
   if (!records) return;
   Array<Ref<GangWarFightInfo>> rows;
@@ -84,9 +84,8 @@ void GangWarRecordPanel::UpdateRecord() {
     }));
   }
   for (int i = 0; i < rows.size(); ++i) rows[i]->show_bg = i % 2 == 0;
-  const Weak<List> list = FindChild<List>("viewstack/record/content");
-  list->UpdateItems(rows, {this, &GangWarRecordPanel::UpdateRecordItem});
-  list->MoveToLast(false);
+  _record_list->UpdateItems(rows, {this, &GangWarRecordPanel::UpdateRecordItem});
+  _record_list->MoveToLast(false);
 }
 
 void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFightInfo> row) {
@@ -123,15 +122,14 @@ void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFig
 }
 
 void GangWarRecordPanel::UpdateToplist() {
-  SetActive("viewstack/record", false);
-  SetActive("viewstack/toplist", true);
+  _record->SetActive(false);
+  _toplist->SetActive(true);
   const Ref<B2C_GANG_SCORE_INFO_LIST>& scores = _model->gang_score_list;
   if (!scores || !scores->score_list) return;
   Array<Ref<memberScore>>& members = *scores->score_list;
   members.Sort([](const Ref<memberScore>& a, const Ref<memberScore>& b) { return a->score > b->score; });
   for (int i = 0; i < members.size(); ++i) members[i]->rank_id = i + 1;
-  FindChild<List>("viewstack/toplist/content")
-      ->UpdateItems(scores->score_list, {this, &GangWarRecordPanel::UpdateMember});
+  _toplist_list->UpdateItems(scores->score_list, {this, &GangWarRecordPanel::UpdateMember});
 }
 
 void GangWarRecordPanel::UpdateMember(Weak<SceneObject> item, Ref<memberScore> member) {

@@ -5,6 +5,8 @@
 namespace dravik {
 
 class GangWarModel;
+class List;
+class ToggleGroup;
 namespace PackGangWar {
 struct GangWarFightInfo;
 struct memberScore;
@@ -36,6 +38,11 @@ class GangWarRecordPanel : public MyPanel2 {
   void UpdateMember(Weak<SceneObject> item, Ref<PackGangWar::memberScore> member);
 
   const Ref<GangWarModel> _model;
+  Node<ToggleGroup> _tabs{this, "tap_group"};
+  Node<SceneObject> _record{this, "viewstack/record"};
+  Node<SceneObject> _toplist{this, "viewstack/toplist"};
+  Node<List> _record_list{this, "viewstack/record/content"};
+  Node<List> _toplist_list{this, "viewstack/toplist/content"};
 };
 
 }  // namespace dravik

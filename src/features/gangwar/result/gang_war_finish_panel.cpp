@@ -29,15 +29,18 @@ GangWarFinishPanel::GangWarFinishPanel()
   });
 }
 
-void GangWarFinishPanel::UpdateUI() {
+void GangWarFinishPanel::OnShow() {
+  if (!_model->finish_info) return;
+  BaseMM::partical->ClearEffect(_effect->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_ARENA_VS, _effect->transform());
+}
+
+void GangWarFinishPanel::OnRefresh() {
   const Ref<B2C_GANG_WAR_FIGHT_RESULT>& finish = _model->finish_info;
   if (!finish) return;
   SetText("score_info/content/Text", finish->get_score);
   SetText("title_win/title",
           Lang::GetString(finish->is_win ? "gangwar_finish_title_win" : "gangwar_finish_title_lose"));
-  const Weak<SceneObject> effect = FindChild("result_info/effect");
-  BaseMM::partical->ClearEffect(effect->transform());
-  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_ARENA_VS, effect->transform());
   const auto draw_side = [](const Weak<SceneObject>& side, const Ref<fightResultMemberInfo>& member) {
     const auto& appear = member->appear;
     PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(side, "rolehead"), appear);
@@ -48,8 +51,8 @@ void GangWarFinishPanel::UpdateUI() {
         ->UpdateItems(GangWarDetailPanel::HeroCards(member->heros, member->hero_hp_list, appear->uk.value_or("")),
                       Unowned(&GangWarDetailPanel::UpdateHeros));
   };
-  draw_side(FindChild("result_info/other"), finish->enemy_result);
-  draw_side(FindChild("result_info/self"), finish->own_result);
+  draw_side(_other.get(), finish->enemy_result);
+  draw_side(_self.get(), finish->own_result);
 }
 
 void GangWarFinishPanel::Leave() {

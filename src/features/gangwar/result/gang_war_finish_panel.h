@@ -14,13 +14,16 @@ class GangWarFinishPanel : public MyPanel2 {
   static Ref<GangWarFinishPanel> ShowPanel() { return ShowNew<GangWarFinishPanel>(); }
 
  private:
-  void OnShow() override { UpdateUI(); }
+  /// The fight's effect behind the two sides, started once a showing.
+  void OnShow() override;
+  void OnRefresh() override;
   bool OnPressBack() override;
   void Leave();
 
-  void UpdateUI();
-
   const Ref<GangWarModel> _model;
+  Node<SceneObject> _effect{this, "result_info/effect"};
+  Node<SceneObject> _other{this, "result_info/other"};
+  Node<SceneObject> _self{this, "result_info/self"};
 };
 
 }  // namespace dravik

@@ -55,7 +55,7 @@ void DrawBadge(const Weak<SceneObject>& icon, const Ref<GangTopRankInfo>& gang) 
 }  // namespace
 
 GangWarResultPanel::GangWarResultPanel() : MyPanel2({.tree = "gang_pvp_result"}), _model(PluginMM::gangwar->model) {
-  RefreshOn(_model->RecvRankInfo, &GangWarResultPanel::HandleGetRankInfo);
+  RefreshOn(_model->RecvRankInfo);
   ClickOn("btn_refresh", &GangWarResultPanel::FlipSides);
   ClickOn("btn_leave", &GangWarResultPanel::Collect);
   ClickOnData<GangTopRankInfo>(
@@ -93,21 +93,18 @@ void GangWarResultPanel::OnShow() {
     gang_id = *gang;
     _model->SendC2B_GANG_WAR_RANK(*cycle, gang_id);
   }
-  UpdateUI(true);
+  UpdateRewards();
 }
 
-void GangWarResultPanel::HandleGetRankInfo() { UpdateUI(false); }
-
-void GangWarResultPanel::UpdateUI(bool is_show) {
+void GangWarResultPanel::OnRefresh() {
   UpdateGangWarInfo();
   UpdateTeamList();
-  if (is_show) UpdateRewards();
 }
 
 void GangWarResultPanel::UpdateGangWarInfo() {
   const Ref<B2C_GANG_WAR_RANK>& rank = _model->rank_info;
   if (!rank) return;
-  const Weak<SceneObject> line = FindChild("item_result/result_info/battle_info");
+  const Weak<SceneObject>& line = _line.get();
   const Ref<GangTopRankInfo>& m = rank->my_top_list;
   const Ref<GangTopRankInfo>& e = rank->enemy_top_list;
   DrawBadge(mygui_ext::FindChild(line, "icon_gang_player"), m);
@@ -147,9 +144,8 @@ void GangWarResultPanel::UpdateTeamList() {
     member->gang_id = side->gang_id;
     rows.push_back(member);
   }
-  const Weak<List> list = FindChild<List>("item_result/result_info/team_info");
-  list->RemoveAllItems();
-  list->UpdateItems(rows, {this, &GangWarResultPanel::UpdatePlayer});
+  _team->RemoveAllItems();
+  _team->UpdateItems(rows, {this, &GangWarResultPanel::UpdatePlayer});
 }
 
 void GangWarResultPanel::UpdatePlayer(Weak<SceneObject> item, Ref<ChTopRankInfo> row) {
@@ -172,7 +168,7 @@ void GangWarResultPanel::UpdateRewards() {
       item->stack_num = computed ? PackageUtils::GetFinalNum2Show(item->equip_id) : static_cast<int64_t>(entry->num);
     }
   }
-  FindChild<List>("content/rewards/list")->UpdateItems(items, Unowned(&GangWarResultPanel::UpdateReward));
+  _rewards->UpdateItems(items, Unowned(&GangWarResultPanel::UpdateReward));
   StartTask("_UpdatePanel", _UpdatePanel());
 }
 
@@ -184,12 +180,12 @@ void GangWarResultPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipI
 }
 
 Routine GangWarResultPanel::_UpdatePanel() {
-  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/rewards/list"), true, kRevealed));
+  co_yield Task::Call(TollgateControl::_PlayListAnim(_rewards.get(), true, kRevealed));
 }
 
 void GangWarResultPanel::FlipSides() {
   showEnemy = !showEnemy;
-  UpdateUI(false);
+  OnRefresh();
 }
 
 void GangWarResultPanel::Collect() {

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangWarModel;
+class List;
 namespace PackGangWar {
 struct ChTopRankInfo;
 }
@@ -35,12 +36,13 @@ class GangWarResultPanel : public MyPanel2 {
   int32_t gang_id = 0;
 
  private:
+  /// Asks for the war's ranking, and draws the rewards once a showing, as their reveal plays.
   void OnShow() override;
+  /// The guilds' scores and the ranking of the side chosen.
+  void OnRefresh() override;
   void FlipSides();
   void Collect();
 
-  void HandleGetRankInfo();
-  void UpdateUI(bool is_show);
   void UpdateGangWarInfo();
   void UpdateTeamList();
   void UpdateRewards();
@@ -48,6 +50,9 @@ class GangWarResultPanel : public MyPanel2 {
   Routine _UpdatePanel();
 
   const Ref<GangWarModel> _model;
+  Node<SceneObject> _line{this, "item_result/result_info/battle_info"};
+  Node<List> _team{this, "item_result/result_info/team_info"};
+  Node<List> _rewards{this, "content/rewards/list"};
 };
 
 }  // namespace dravik
