@@ -66,12 +66,6 @@ GangApplyInfoPanel::GangApplyInfoPanel()
   ClickOn("head", &GangApplyInfoPanel::ShowMember);
 }
 
-void GangApplyInfoPanel::OnInit() {
-  go_ganginfo = FindChild("viewstack/gang_info");
-  go_gangmember = FindChild("viewstack/gang_member");
-  toggle_tag = FindChild<ToggleGroup>("tags");
-}
-
 void GangApplyInfoPanel::ShowInfo() {
   if (!toggle_tag) return;
   if (gang_list && gang_list->arr_gang && !gang_list->arr_gang->empty()) {
@@ -119,21 +113,21 @@ void GangApplyInfoPanel::UpdateGangInfo() {
   go_gangmember->SetActive(false);
   const GangSimpleData& gang = *_gang_simple_info;
   SetText("name", gang.title.value_or(""));
-  mygui_ext::SetSprite(go_ganginfo, "flag", "common/" + AtlasNameUtils::GetGangIcon(gang.badge_id.value_or(0)));
+  mygui_ext::SetSprite(go_ganginfo.get(), "flag", "common/" + AtlasNameUtils::GetGangIcon(gang.badge_id.value_or(0)));
   const std::string notice = gang.notice.value_or("");
-  mygui_ext::SetText(go_ganginfo, "gang_notice/Text",
+  mygui_ext::SetText(go_ganginfo.get(), "gang_notice/Text",
                      notice.empty() ? Lang::GetString("gang_main_default_notice") : notice);
-  if (const Weak<InputField> field = mygui_ext::FindChild<InputField>(go_ganginfo, "gang_notice"))
+  if (const Weak<InputField> field = mygui_ext::FindChild<InputField>(go_ganginfo.get(), "gang_notice"))
     field->set_enabled(false);
-  mygui_ext::SetText(go_ganginfo, "noticetitle", gang.title.value_or(""));
-  mygui_ext::SetText(go_ganginfo, "info1/Text",
+  mygui_ext::SetText(go_ganginfo.get(), "noticetitle", gang.title.value_or(""));
+  mygui_ext::SetText(go_ganginfo.get(), "info1/Text",
                      Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
-  mygui_ext::SetText(go_ganginfo, "info2/Text", GangListRow::Prestige(gang.prestige.get()));
-  mygui_ext::SetText(go_ganginfo, "info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
+  mygui_ext::SetText(go_ganginfo.get(), "info2/Text", GangListRow::Prestige(gang.prestige.get()));
+  mygui_ext::SetText(go_ganginfo.get(), "info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
   const int32_t grade = gang.arena_big_level.value_or(0);
-  mygui_ext::SetText(go_ganginfo, "info4/Text",
+  mygui_ext::SetText(go_ganginfo.get(), "info4/Text",
                      Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
-  mygui_ext::SetText(go_ganginfo, "info5/Text",
+  mygui_ext::SetText(go_ganginfo.get(), "info5/Text",
                      Lang::GetString(Format("gang_main_join{0}", gang.is_direct_join.value_or(0))));
   if (PluginMM::gang->HasGang()) return ShowAction("");
   ShowAction(gang.is_join == 1 ? "btn_delete" : gang.is_direct_join == 1 ? "btn_add" : "btn_apply");
@@ -141,7 +135,7 @@ void GangApplyInfoPanel::UpdateGangInfo() {
 
 void GangApplyInfoPanel::ShowAction(std::string_view button) {
   for (const std::string_view each : {"btn_add", "btn_delete", "btn_apply"}) {
-    mygui_ext::SetActive(go_ganginfo, each, each == button);
+    mygui_ext::SetActive(go_ganginfo.get(), each, each == button);
   }
 }
 
@@ -153,7 +147,7 @@ void GangApplyInfoPanel::UpdateGangMember() {
   const Repeated<GangMemberData>& members = _gang_data->arr_member;
   if (!members) return;
   members->Sort(&GangMemberRow::Compare);
-  mygui_ext::FindChild<List>(go_gangmember, "scroll/content")
+  mygui_ext::FindChild<List>(go_gangmember.get(), "scroll/content")
       ->UpdateItems(members, {this, &GangApplyInfoPanel::UpdateMemberData});
 }
 

@@ -46,7 +46,6 @@ class GangApplyInfoPanel : public MyPanel2 {
   Ref<PackGang::GangData> _gang_data;
 
  private:
-  void OnInit() override;
   void OnRefresh() override { ShowInfo(); }
   void ShowMember();
   void OnChange(const std::string& id) override;
@@ -70,9 +69,9 @@ class GangApplyInfoPanel : public MyPanel2 {
   void HandleRecvDeleteJoinApply();
   void HandleRecvRefuseApply(const Ref<PackGang::B2C_GANG_REFUSE_APPLY>& data);
 
-  Weak<SceneObject> go_ganginfo;
-  Weak<SceneObject> go_gangmember;
-  Weak<ToggleGroup> toggle_tag;
+  Node<SceneObject> go_ganginfo{this, "viewstack/gang_info"};
+  Node<SceneObject> go_gangmember{this, "viewstack/gang_member"};
+  Node<ToggleGroup> toggle_tag{this, "tags"};
 };
 
 }  // namespace dravik

@@ -52,7 +52,7 @@ void GangApplyMasterPanel::OnRefresh() {
   if (!_model->gang_info) return;
   const GangData& gang = *_model->gang_info->gang_info;
   const int32_t grade = Grade();
-  const Weak<SceneObject> info = FindChild("rank_select/rank_info");
+  const Weak<SceneObject>& info = _rank.get();
   const Weak<SceneObject> level = mygui_ext::FindChild(info, "level");
   level->SetActive(grade != kNoGrade);
   if (grade != kNoGrade) {
@@ -68,8 +68,7 @@ void GangApplyMasterPanel::OnRefresh() {
   }
   mygui_ext::SetText(info, shown, Lang::GetString("arena_big_level") + ToText(grade));
 
-  const Weak<ToggleGroup> rule = FindChild<ToggleGroup>("join_select");
-  const Array<Weak<Toggle>>& toggles = rule->GetAllToggles();
+  const Array<Weak<Toggle>>& toggles = _rule->GetAllToggles();
   const int32_t chosen = gang.is_direct_join == 1 ? 0 : 1;
   if (toggles.HasIndex(chosen)) toggles[chosen]->set_isOn(true);
 
@@ -77,8 +76,7 @@ void GangApplyMasterPanel::OnRefresh() {
   SetActive("no_info", !any);
   SetActive("scroll_gang_list", any);
   if (any) {
-    FindChild<List>("scroll_gang_list/content")
-        ->UpdateItems(gang.arr_join_apply, {this, &GangApplyMasterPanel::UpdateApplyList});
+    _applies->UpdateItems(gang.arr_join_apply, {this, &GangApplyMasterPanel::UpdateApplyList});
   }
 }
 
@@ -136,7 +134,7 @@ void GangApplyMasterPanel::OnClick(const std::string& id) {
 
 void GangApplyMasterPanel::OnChange(const std::string& id) {
   if (id != "join_select" || !CanSet()) return;
-  const Weak<Toggle> selected = FindChild<ToggleGroup>("join_select")->GetFirstSelected();
+  const Weak<Toggle> selected = _rule->GetFirstSelected();
   const bool direct = selected && selected->sceneObject()->name == "item1";
   _model->SendC2B_GANG_MODIFY_DATA(GangDefs::GANG_ATTR_CHANGE_TYPE_IS_DIRECT_JOIN, direct ? "1" : "0");
 }

@@ -5,6 +5,8 @@
 namespace dravik {
 
 class GangModel;
+class List;
+class ToggleGroup;
 namespace PackGang {
 struct JoinApply;
 }
@@ -30,6 +32,10 @@ class GangApplyMasterPanel : public MyPanel2 {
   bool CanSet() const;
   void StepGrade(int32_t step);
   int32_t Grade() const;
+
+  Node<SceneObject> _rank{this, "rank_select/rank_info"};
+  Node<ToggleGroup> _rule{this, "join_select"};
+  Node<List> _applies{this, "scroll_gang_list/content"};
 };
 
 }  // namespace dravik

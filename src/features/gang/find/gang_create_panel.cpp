@@ -43,14 +43,13 @@ void GangCreatePanel::OnShow() {
   lang_index = std::max(
       0, lang_list.FindIndex([](const Ref<LangInfo>& lang) { return lang->lang_id == BuilderConfig::lang_id; }));
   badge_id = Random::Range(kFirstBadge, kBadgesProposed);
-  UpdateUI();
 }
 
 void GangCreatePanel::UpdateUI() {
   SetText("btn_create/price", Format("#572{0}", Price()));
   lang_list = LangConfig::GetValidLangs(true);
-  SetUsable(FindChild("language_select/btn_left"), lang_index != 0);
-  SetUsable(FindChild("language_select/btn_right"), lang_index + 1 != lang_list.size());
+  SetUsable(_left.get(), lang_index != 0);
+  SetUsable(_right.get(), lang_index + 1 != lang_list.size());
   SetText("language_select/Text", lang_list.HasIndex(lang_index) ? lang_list[lang_index]->title : "");
   SetSprite("gang_flag/flag", "common/" + AtlasNameUtils::GetGangIcon(badge_id));
 }

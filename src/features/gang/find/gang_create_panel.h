@@ -23,7 +23,9 @@ class GangCreatePanel : public MyPanel2 {
   int32_t lang_index = 0;
 
  private:
+  /// The language of the game and a badge drawn by lot, chosen once a showing.
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void UpdateUI();
   /// Stops at either end of the languages.
   void StepLanguage(int step);
@@ -32,6 +34,8 @@ class GangCreatePanel : public MyPanel2 {
   void HandleGangCreate() { PlayHide(); }
 
   const Ref<GangModel> _model;
+  Node<SceneObject> _left{this, "language_select/btn_left"};
+  Node<SceneObject> _right{this, "language_select/btn_right"};
 };
 
 }  // namespace dravik

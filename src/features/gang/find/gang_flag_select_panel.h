@@ -25,7 +25,7 @@ class GangFlagSelectPanel : public MyPanel2 {
   const int32_t badge_id;
 
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void UpdateUI();
   void UpdateBadge(Weak<SceneObject> item, Ref<entity::GangBadge> badge);
   /// The badge of the selected toggle, null for none.

@@ -20,6 +20,8 @@ class GangListPanel : public GangListWindow {
   static Ref<GangListPanel> ShowPanel() { return ShowNew<GangListPanel>(); }
 
  private:
+  /// Draws nothing from a model: the list is drawn page by page as the server's answers come. A showing starts on the
+  /// pages, its list widget new, and asks for the page.
   void OnShow() override;
 
   void HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& data);

@@ -13,6 +13,7 @@ class GangViewListPanel : public GangListWindow {
 
  private:
   void OnInit() override;
+  /// Draws nothing from a model: the list is drawn page by page as the server's answers come.
   void OnShow() override { AskForPage(); }
   void OnClick(const std::string& id) override;
 

@@ -5,6 +5,7 @@
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
@@ -37,15 +38,12 @@ int32_t GangJoinShowPanel::GangId() {
   return show ? show->gang_id.value_or(0) : 0;
 }
 
-void GangJoinShowPanel::OnShow() {
-  MyPlayerPrefs::SetInt(kShownAtKey, TimeUtils::GetServerTimeSec());
-  UpdateUI();
-}
+void GangJoinShowPanel::OnShow() { MyPlayerPrefs::SetInt(kShownAtKey, TimeUtils::GetServerTimeSec()); }
 
-void GangJoinShowPanel::UpdateUI() {
+void GangJoinShowPanel::OnRefresh() {
   const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = Guilds().join_show_info;
   if (!show || show->gang_id.value_or(0) <= 0) return;
-  SetText("gang_name/Text", show->title.value_or(""));
+  mygui_ext::SetText(_name.get(), show->title.value_or(""));
   SetSprite("icon_gang", "common/" + AtlasNameUtils::GetGangIcon(show->badge_id.value_or(0)));
 }
 

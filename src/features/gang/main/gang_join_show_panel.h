@@ -12,11 +12,14 @@ class GangJoinShowPanel : public MyPanel2 {
   static Ref<GangJoinShowPanel> ShowPanel() { return ShowNew<GangJoinShowPanel>(); }
 
  private:
+  /// Notes when the popup was last offered, which spaces its offers.
   void OnShow() override;
-  void UpdateUI();
+  void OnRefresh() override;
   void Join();
   /// The recommended guild's id, 0 without one.
   static int32_t GangId();
+
+  Node<SceneObject> _name{this, "gang_name/Text"};
 };
 
 }  // namespace dravik

@@ -71,15 +71,13 @@ GangMainPanel::GangMainPanel(std::string tag)
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangMainPanel::UpdateGangBossCounter);
 }
 
-void GangMainPanel::OnInit() { toggle_tag = FindChild<ToggleGroup>("tags"); }
-
 void GangMainPanel::OnShow() {
   for (const Weak<Toggle>& toggle : toggle_tag->GetAllToggles()) {
     if (toggle->sceneObject()->name != tag) continue;
     toggle->set_isOn(true);
     break;
   }
-  SetActive("chat_info", ShowsChat(tag));
+  _chat->SetActive(ShowsChat(tag));
 
   _model->SendC2B_GANG_GET_SELF_GANG_INFO();
   PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(true);
@@ -109,7 +107,7 @@ void GangMainPanel::OnPreChange(const std::string& id) {
 
 void GangMainPanel::OnChange(const std::string& id) {
   if (id != "tags") return;
-  SetActive("chat_info", ShowsChat(SelectedTab()));
+  _chat->SetActive(ShowsChat(SelectedTab()));
   _bossnew->ShowTab(SelectedTab() == "gang_boss2");
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
 }

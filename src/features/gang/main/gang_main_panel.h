@@ -34,7 +34,6 @@ class GangMainPanel : public MyPanel2 {
   const std::string tag;
 
  private:
-  void OnInit() override;
   void OnShow() override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
@@ -52,7 +51,8 @@ class GangMainPanel : public MyPanel2 {
   Ref<GangBossNewLogic> _bossnew;
   Ref<IslandExporeListLogic> _island_logic;
   Ref<GangWarLogic> _gangwar;
-  Weak<ToggleGroup> toggle_tag;
+  Node<ToggleGroup> toggle_tag{this, "tags"};
+  Node<SceneObject> _chat{this, "chat_info"};
   Ref<ChatLogic> chat;
 };
 

@@ -17,8 +17,8 @@ GangSendMsgPanel::GangSendMsgPanel(int32_t show_type)
   ClickOn("btn_send", &GangSendMsgPanel::Send);
 }
 
-void GangSendMsgPanel::UpdateUI() {
-  FindChild<InputField>("gang_notice")->characterLimit = GangDefs::GANG_CMD_MAX_LENGTH;
+void GangSendMsgPanel::OnRefresh() {
+  _notice->characterLimit = GangDefs::GANG_CMD_MAX_LENGTH;
   const bool command = show_type == GangDefs::GANG_MSG_TYPE_CMD;
   SetText("titlebox/Text", Lang::GetString(command ? "gang_send_msg_title1" : "gang_send_msg_title2"));
   SetText("gang_notice/Placeholder", Lang::GetString(command ? "gang_send_msg_tip1" : "gang_send_msg_tip2"));

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangModel;
+class InputField;
 
 /// A guild command (type 1) or a mass message (type 2), with its free count; the master and deputy send it.
 class GangSendMsgPanel : public MyPanel2 {
@@ -17,9 +18,10 @@ class GangSendMsgPanel : public MyPanel2 {
   const int32_t show_type;
 
  private:
-  void OnShow() override { UpdateUI(); }
-  void UpdateUI();
+  void OnRefresh() override;
   void Send();
+
+  Node<InputField> _notice{this, "gang_notice"};
 };
 
 }  // namespace dravik

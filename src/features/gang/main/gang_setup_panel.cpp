@@ -72,18 +72,19 @@ std::string GangSetupPanel::LangId() const {
   return lang_list.HasIndex(lang_index) ? lang_list[lang_index]->lang_id : BuilderConfig::lang_id;
 }
 
-void GangSetupPanel::UpdateUI(bool is_show) {
-  if (is_show) {
-    _badges->UpdateItems(DB::GangBadgeList, {this, &GangSetupPanel::UpdateBadge});
-    const Weak<ToggleGroup> group = _badges->sceneObject()->GetComponent<ToggleGroup>();
-    group->SetAllTogglesOff();
-    const Ref<GangBadge> badge = DB::GangBadgeList.Find([&](const Ref<GangBadge>& row) { return row->id == badge_id; });
-    if (badge) {
-      _badges->MoveToItem(Value(badge), true, true);
-      if (const Weak<SceneObject> item = _badges->FindItemByData(Value(badge))) group->SelectItemById(item->name);
-    }
-    FindChild<InputField>("info2/name_input")->set_text(gang_title);
+void GangSetupPanel::OnShow() {
+  _badges->UpdateItems(DB::GangBadgeList, {this, &GangSetupPanel::UpdateBadge});
+  const Weak<ToggleGroup> group = _badges->sceneObject()->GetComponent<ToggleGroup>();
+  group->SetAllTogglesOff();
+  const Ref<GangBadge> badge = DB::GangBadgeList.Find([&](const Ref<GangBadge>& row) { return row->id == badge_id; });
+  if (badge) {
+    _badges->MoveToItem(Value(badge), true, true);
+    if (const Weak<SceneObject> item = _badges->FindItemByData(Value(badge))) group->SelectItemById(item->name);
   }
+  _name->set_text(gang_title);
+}
+
+void GangSetupPanel::UpdateUI() {
   SetText("info3/input_bar/num_input/text", lang_list.HasIndex(lang_index) ? lang_list[lang_index]->title : "");
   SetUsable(FindChild("info3/input_bar/btn_dellang"), lang_index != 0);
   SetUsable(FindChild("info3/input_bar/btn_addlang"), lang_index != lang_list.size() - 1);
@@ -106,24 +107,24 @@ void GangSetupPanel::StepLanguage(int step) {
   const int chosen = lang_index + step;
   if (!lang_list.HasIndex(chosen)) return;
   lang_index = chosen;
-  UpdateUI(false);
+  UpdateUI();
 }
 
 void GangSetupPanel::RaiseGrade() {
   if (arena_big_level >= TopGrade()) return;
   arena_big_level = arena_big_level == kNoGrade ? kLowestGrade : arena_big_level + 1;
-  UpdateUI(false);
+  UpdateUI();
 }
 
 void GangSetupPanel::LowerGrade() {
   if (arena_big_level <= 0) return;
   arena_big_level = arena_big_level == kLowestGrade ? kNoGrade : arena_big_level - 1;
-  UpdateUI(false);
+  UpdateUI();
 }
 
 void GangSetupPanel::SetJoinRule(int32_t direct) {
   is_direct_join = direct;
-  UpdateUI(false);
+  UpdateUI();
 }
 
 void GangSetupPanel::Save() {

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangModel;
+class InputField;
 class List;
 struct LangInfo;
 namespace entity {
@@ -32,9 +33,11 @@ class GangSetupPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override { UpdateUI(true); }
+  /// The badges and the name are put in once a showing, so that a redraw keeps the player's pick and typing.
+  void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
 
-  void UpdateUI(bool is_show);
+  void UpdateUI();
   /// Each stops at its end of the list or the grades.
   void StepLanguage(int step);
   void RaiseGrade();
@@ -46,6 +49,7 @@ class GangSetupPanel : public MyPanel2 {
   std::string LangId() const;
 
   Node<List> _badges{this, "info1/scroll_rect/rect_list"};
+  Node<InputField> _name{this, "info2/name_input"};
 };
 
 }  // namespace dravik

@@ -22,6 +22,10 @@ class GangWeiwangTipsPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
+
+  Node<SceneObject> _arena{this, "content/info1/info/title"};
+  Node<SceneObject> _boss{this, "content/info2/info/title"};
+  Node<SceneObject> _war{this, "content/info3/info/title"};
 };
 
 }  // namespace dravik
