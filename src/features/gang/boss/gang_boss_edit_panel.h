@@ -16,16 +16,19 @@ class GangBossEditPanel : public MyPanel2 {
   int32_t cur_star = 0;
 
  private:
+  /// A showing starts at the next star.
   void OnShow() override;
+  void OnRefresh() override;
   void RaiseStar();
   void LowerStar();
   /// Sends a changed star, for the deputy and the master only.
   void Confirm();
 
-  void UpdateUI();
   void DrawStar();
 
   Ref<GangModel> _model;
+  Node<SceneObject> _add{this, "btn_add"};
+  Node<SceneObject> _del{this, "btn_del"};
 };
 
 }  // namespace dravik

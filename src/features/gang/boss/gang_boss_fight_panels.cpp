@@ -68,9 +68,7 @@ GangFinishPanel::GangFinishPanel(Ref<M2C_GANG_BOSS_FINISH> finish_data)
   ClickOn("btn_play", &GangFinishPanel::PlayAgain);
 }
 
-void GangFinishPanel::OnShow() { UpdateUI(); }
-
-void GangFinishPanel::UpdateUI() {
+void GangFinishPanel::OnRefresh() {
   const B2C_GANG_BOSS_INFO& state = *finish_data->gang_boss_info;
   const GangBossBase& boss = *state.boss_base;
   const int64_t now = TimeUtils::GetServerTimeSec();
@@ -84,12 +82,12 @@ void GangFinishPanel::UpdateUI() {
   }
   const int32_t target = is_next ? boss.next_time : boss.end_time;
   SetText("title", Lang::GetString(title));
-  StartTask("_UpdateRemainTime", GangBossViews::RunCountdown(FindChild("times"), target, is_next));
+  StartTask("_UpdateRemainTime", GangBossViews::RunCountdown(_times.get(), target, is_next));
 
   SetText("point_info1",
           Lang::GetString("gangboss_finish_totalscore", finish_data->harm_score + finish_data->kill_score));
 
-  const Weak<SceneObject> boss_info = FindChild("boss_info");
+  const Weak<SceneObject>& boss_info = _boss.get();
   rect_ext::SetGrayAll(boss_info, boss.hp == 0);
   DrawBar(mygui_ext::FindChild(boss_info, "progress_bar"), GangBossViews::MonsterColor(boss.boss_id.value_or(0)),
           boss.hp, boss.max_hp);
@@ -100,8 +98,7 @@ void GangFinishPanel::UpdateUI() {
   for (int i = 1; i <= GangBossViews::kStarIcons; ++i)
     mygui_ext::SetActive(stars, Format("icon{0}", i), i <= boss.star);
 
-  FindChild<List>("item3/bg/item_group")
-      ->UpdateItems(finish_data->rewards, {this, [](Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data) {
+  _rewards->UpdateItems(finish_data->rewards, {this, [](Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data) {
     GangBossViews::UpdateReward(item, data);
   }});
 

@@ -20,7 +20,9 @@ class GangBossInfoPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// A showing opens on its second tab.
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
 
   void UpdateUI();
@@ -30,9 +32,9 @@ class GangBossInfoPanel : public MyPanel2 {
   void UpdateReward(Weak<SceneObject> item, Ref<entity::GangBossReward> row);
 
   Ref<GangModel> _model;
-  Weak<ToggleGroup> _tags;
-  Weak<SceneObject> _bossinfo;
-  Weak<SceneObject> _rewardinfo;
+  Node<ToggleGroup> _tags{this, "tags"};
+  Node<SceneObject> _bossinfo{this, "viewstack/boss_info"};
+  Node<SceneObject> _rewardinfo{this, "viewstack/reward_info"};
 };
 
 }  // namespace dravik

@@ -51,17 +51,9 @@ GangBossInfoPanel::GangBossInfoPanel() : MyPanel2(Dialog("gang_boss_info")) {
   ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
 }
 
-void GangBossInfoPanel::OnInit() {
-  _model = PluginMM::gang->model;
-  _tags = FindChild<ToggleGroup>("tags");
-  _bossinfo = FindChild("viewstack/boss_info");
-  _rewardinfo = FindChild("viewstack/reward_info");
-}
+void GangBossInfoPanel::OnInit() { _model = PluginMM::gang->model; }
 
-void GangBossInfoPanel::OnShow() {
-  _tags->SelectItemByIndex(1);
-  UpdateUI();
-}
+void GangBossInfoPanel::OnShow() { _tags->SelectItemByIndex(1); }
 
 void GangBossInfoPanel::OnChange(const std::string& /*id*/) { UpdateUI(); }
 
@@ -73,9 +65,9 @@ void GangBossInfoPanel::UpdateUI() {
 }
 
 void GangBossInfoPanel::UpdateBossInfo() {
-  mygui_ext::SetActive(_bossinfo, true);
-  mygui_ext::SetActive(_rewardinfo, false);
-  mygui_ext::FindChild<List>(_bossinfo, "scroll/content1")
+  mygui_ext::SetActive(_bossinfo.get(), true);
+  mygui_ext::SetActive(_rewardinfo.get(), false);
+  mygui_ext::FindChild<List>(_bossinfo.get(), "scroll/content1")
       ->UpdateItems(PanelBossInfo()->monsters, {this, &GangBossInfoPanel::UpdateGangBoss});
 }
 
@@ -133,8 +125,8 @@ void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo>
 }
 
 void GangBossInfoPanel::UpdateRewardInfo() {
-  mygui_ext::SetActive(_bossinfo, false);
-  mygui_ext::SetActive(_rewardinfo, true);
+  mygui_ext::SetActive(_bossinfo.get(), false);
+  mygui_ext::SetActive(_rewardinfo.get(), true);
   const int32_t star = PanelBossInfo()->boss_base->star;
   Array<Ref<entity::GangBossReward>> rows;
   for (const Ref<entity::GangBossReward>& row : DB::GangBossRewardList) {
@@ -143,7 +135,7 @@ void GangBossInfoPanel::UpdateRewardInfo() {
     row->show_bg = rows.size() % 2 == 1;
     rows.push_back(row);
   }
-  mygui_ext::FindChild<List>(mygui_ext::FindChild(_rewardinfo, "content2"), "info")
+  mygui_ext::FindChild<List>(mygui_ext::FindChild(_rewardinfo.get(), "content2"), "info")
       ->UpdateItems(rows, {this, &GangBossInfoPanel::UpdateReward});
 }
 
@@ -171,21 +163,22 @@ GangBossEditPanel::GangBossEditPanel() : MyPanel2(Dialog("gang_boss_level_edit")
   ClickOn("btn_yes", &GangBossEditPanel::Confirm);
 }
 
-void GangBossEditPanel::OnShow() { UpdateUI(); }
+void GangBossEditPanel::OnShow() {
+  if (const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo()) cur_star = info->boss_base->next_star;
+}
 
-void GangBossEditPanel::UpdateUI() {
+void GangBossEditPanel::OnRefresh() {
   const Ref<B2C_GANG_BOSS_INFO>& info = PanelBossInfo();
   if (!info) return;
   SetText("content/Text1", Lang::GetString("gangboss_edit_star", info->boss_base->max_star));
-  cur_star = info->boss_base->next_star;
   DrawStar();
 }
 
 void GangBossEditPanel::DrawStar() {
   const int32_t max_star = PanelBossInfo()->boss_base->max_star;
   SetText("input_bar/num_input/text", Format("{0}#595", cur_star));
-  rect_ext::SetGrayAll(FindChild("btn_add"), cur_star == max_star);
-  rect_ext::SetGrayAll(FindChild("btn_del"), cur_star == 1);
+  rect_ext::SetGrayAll(_add.get(), cur_star == max_star);
+  rect_ext::SetGrayAll(_del.get(), cur_star == 1);
 }
 
 void GangBossEditPanel::RaiseStar() {

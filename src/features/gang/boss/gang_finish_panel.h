@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangModel;
+class List;
 namespace PackGangBoss {
 struct M2C_GANG_BOSS_FINISH;
 }
@@ -26,15 +27,18 @@ class GangFinishPanel : public MyPanel2 {
   int32_t use_equip = 0;
 
  private:
-  void OnShow() override;
+  /// The result and the countdown to the next battle or to the boss's end.
+  void OnRefresh() override;
   /// Another battle, paid with the ticket once no challenge is left.
   void PlayAgain();
   bool OnPressBack() override { return true; }
 
-  void UpdateUI();
   void Enter();
 
   Ref<GangModel> _model;
+  Node<SceneObject> _times{this, "times"};
+  Node<SceneObject> _boss{this, "boss_info"};
+  Node<List> _rewards{this, "item3/bg/item_group"};
 };
 
 }  // namespace dravik

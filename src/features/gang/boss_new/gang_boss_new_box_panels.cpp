@@ -69,7 +69,6 @@ void GangBossNewBoxRewardPanel::OnShow() {
   SetActive("reward_info/content2", false);
   SetActive("boss_level", true);
   SetActive("reward_info/ends", true);
-  UpdateUI();
 }
 
 void GangBossNewBoxRewardPanel::UpdateUI() {
@@ -94,7 +93,7 @@ void GangBossNewBoxRewardPanel::UpdateUI() {
   }
   SetActive("boss_level/btn_switch_right", any && sel_star < max);
   SetActive("boss_level/btn_switch_left", any && min < sel_star);
-  const Weak<SceneObject> content = FindChild("reward_info/scroll/content");
+  const Weak<SceneObject>& content = _content.get();
   show_bg = true;
   mygui_ext::FindChild<List>(content, "info1/list")
       ->UpdateItems(winners, {this, &GangBossNewBoxRewardPanel::UpdateRewards});

@@ -23,7 +23,9 @@ class GangBossNewBoxRewardPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// The old boss's details share the tree: a showing keeps their toggles and pages out of this window.
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   /// A box's pack opens what it may hold; any other reward its tip.
   static void ShowRewardTip(const Ref<entity::EquipBase>& base);
   void StepStar(int32_t step);
@@ -37,6 +39,7 @@ class GangBossNewBoxRewardPanel : public MyPanel2 {
   int32_t evaluate = 0;
   /// The next row's background.
   bool show_bg = true;
+  Node<SceneObject> _content{this, "reward_info/scroll/content"};
 };
 
 }  // namespace dravik

@@ -88,11 +88,6 @@ void GangBossNewEndRewardPanel::OnInit() {
   if (incomes->vars.size() > 9) next_star = TryParse<int32_t>(incomes->vars[9]).value_or(0);
 }
 
-void GangBossNewEndRewardPanel::OnShow() {
-  PlayAnim();
-  UpdateUI();
-}
-
 void GangBossNewEndRewardPanel::PlayAnim() {
   Array<std::string> parts = {"part1/boss_info", "part2/part2", "part4/title", "part3/boss_level"};
   if (next_star > star) parts.push_back("content/part8/Text1");

@@ -38,7 +38,9 @@ class GangBossNewEndRewardPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
+  /// The parts' reveal, played once a showing.
+  void OnShow() override { PlayAnim(); }
+  void OnRefresh() override { UpdateUI(); }
   void ShowTips();
   /// Fetches the reward, or once fetched closes.
   void Fetch();
