@@ -217,8 +217,7 @@ void GangBossToplistPanel::OnRefresh() {
   // The new boss's ranking shares the tree: its empty mark stays out of this one.
   if (const Weak<SceneObject> none = FindChild("no_info", false, false)) mygui_ext::SetActive(none, false);
   SetActive("scroll_gang_list", true);
-  FindChild<List>("scroll_gang_list/content")
-      ->UpdateItems(rows ? *rows : Array<Ref<gangBossToplistItem>>{}, {this, &GangBossToplistPanel::UpdateTopList});
+  _rows->UpdateItems(rows ? *rows : Array<Ref<gangBossToplistItem>>{}, {this, &GangBossToplistPanel::UpdateTopList});
 }
 
 void GangBossToplistPanel::UpdateTopList(Weak<SceneObject> item, Ref<gangBossToplistItem> data) {

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangModel;
+class List;
 namespace PackGangBoss {
 struct B2C_GANG_BOSS_TOPLIST;
 struct gangBossToplistItem;
@@ -25,6 +26,7 @@ class GangBossToplistPanel : public MyPanel2 {
   void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBoss::gangBossToplistItem> data);
 
   Ref<GangModel> _model;
+  Node<List> _rows{this, "scroll_gang_list/content"};
 };
 
 }  // namespace dravik

@@ -73,7 +73,7 @@ void GangBossNewFinishPanel::OnRefresh() {
   SetActive("info/item1/point_info", true);
   SetText("info/item1/point_info/Text", finish_data->harm);
 
-  const Weak<SceneObject> info = FindChild("info/boss_info");
+  const Weak<SceneObject>& info = _info.get();
   rect_ext::SetGrayAll(info, boss.hp == 0, true, false);
   const int32_t color = GangBossViews::MonsterColor(boss.boss_id.value_or(0));
   const Weak<SceneObject> bar = mygui_ext::FindChild(info, "progress_bar");
@@ -87,8 +87,7 @@ void GangBossNewFinishPanel::OnRefresh() {
   const int32_t shown = star >= kStars ? star - kStars : star;
   for (int i = 1; i <= GangBossViews::kStarIcons; ++i) mygui_ext::SetActive(stars, Format("icon{0}", i), i <= shown);
 
-  FindChild<List>("info/item3/bg/item_group")
-      ->UpdateItems(finish_data->rewards, {this, [](Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data) {
+  _rewards->UpdateItems(finish_data->rewards, {this, [](Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data) {
     GangBossViews::UpdateReward(item, data);
   }});
 

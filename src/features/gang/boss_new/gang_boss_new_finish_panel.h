@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangModel;
+class List;
 namespace PackGangBossNew {
 struct M2C_GANG_BOSS_NEW_FINISH;
 }
@@ -32,6 +33,8 @@ class GangBossNewFinishPanel : public MyPanel2 {
   Ref<GangModel> _model;
   /// Whether the period was still open when the result came: only then is there a play again.
   bool _open = false;
+  Node<SceneObject> _info{this, "info/boss_info"};
+  Node<List> _rewards{this, "info/item3/bg/item_group"};
 };
 
 }  // namespace dravik

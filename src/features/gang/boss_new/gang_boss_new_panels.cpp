@@ -151,8 +151,7 @@ void GangBossNewToplistPanel::OnRefresh() {
   SetActive("scroll_gang_list", has_rows);
   SetActive("no_info", !has_rows);
   if (has_rows) {
-    FindChild<List>("scroll_gang_list/content")
-        ->UpdateItems(topinfo->toplist, {this, &GangBossNewToplistPanel::UpdateTopList});
+    _rows->UpdateItems(topinfo->toplist, {this, &GangBossNewToplistPanel::UpdateTopList});
   }
 }
 

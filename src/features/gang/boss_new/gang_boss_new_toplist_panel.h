@@ -5,6 +5,7 @@
 namespace dravik {
 
 class GangModel;
+class List;
 namespace PackGangBossNew {
 struct B2C_GANG_BOSS_NEW_TOPLIST;
 struct gangBossToplistItem;
@@ -22,6 +23,7 @@ class GangBossNewToplistPanel : public MyPanel2 {
 
   Ref<GangModel> _model;
   Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> topinfo;
+  Node<List> _rows{this, "scroll_gang_list/content"};
 };
 
 }  // namespace dravik
