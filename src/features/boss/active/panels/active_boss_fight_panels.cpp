@@ -145,7 +145,7 @@ ActiveBossHpPanel::ActiveBossHpPanel(int32_t active_id)
 
 void ActiveBossHpPanel::OnInit() { UIUtils::SetPanelOnUIFightLayer(this); }
 
-void ActiveBossHpPanel::OnShow() {
+void ActiveBossHpPanel::OnRefresh() {
   Ref<ActiveBossInfo> boss;
   if (active_id < 1) {
     // The first boss of the first activity that came.
@@ -158,7 +158,7 @@ void ActiveBossHpPanel::OnShow() {
   }
   if (!boss) return;
   BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
-  SetActive("taofa_sucess", false);
+  _banner->SetActive(false);
 }
 
 void ActiveBossHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, harm); }

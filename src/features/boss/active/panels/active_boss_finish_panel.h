@@ -35,6 +35,7 @@ class ActiveBossFinishPanel : public MyPanel2 {
   const int32_t difficulty;
 
  private:
+  /// A reveal played once a showing: its lines are filled as the routine that shows them one by one starts.
   void OnShow() override;
   bool OnPressBack() override { return true; }
 

@@ -27,12 +27,14 @@ class ActiveBossHpPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
+  /// The bar as the boss stands, no banner.
+  void OnRefresh() override;
   Routine _AnimHide();
   /// The banner's tap: the finish at once, and none a second later.
   void OpenFinish();
 
   const Ref<ActiveBossModel> _model;
+  Node<SceneObject> _banner{this, "taofa_sucess"};
 };
 
 }  // namespace dravik

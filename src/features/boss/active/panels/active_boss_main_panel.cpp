@@ -158,7 +158,6 @@ void ActiveBossMainPanel::OnInit() {
 void ActiveBossMainPanel::OnShow() {
   danmufirstshow = false;
   _room.ClearRoomImg();
-  UpdateUI();
   _model->SendC2B_WORLD_BOSS_ACTIVE_INFO(active_id);
   _model->SendC2B_GET_SCORE_RANK_INFO_NEW(active_id, difficulty);
   if (PluginMM::active_boss->CheckOldActiveReward(active_id)) {

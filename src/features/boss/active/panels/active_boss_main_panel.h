@@ -52,7 +52,9 @@ class ActiveBossMainPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
+  /// A new room and its first lines, the asks for the boss and its board, and the day's first tip, once a showing.
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
   void OnChange(const std::string& id) override;
   void ShowRanked(const Ref<PackPointRank::pointRankData>& entry);

@@ -105,7 +105,7 @@ void ActiveBossTopListTipPanel::OnShow() {
   if (!_model->toplist_info.Contains(active_id)) return;
   const Ref<pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(active_id, difficult);
   if (!own) return;
-  const Weak<SceneObject> block = FindChild("player_info");
+  const Weak<SceneObject>& block = _block.get();
   mygui_ext::SetText(block, "Text1", Lang::GetString("period_act_boss_result_text1", *own->value));
   const int32_t rank = *own->rank_id;
   mygui_ext::SetText(block, "Text2", ActiveBossControl::GetPlaceStr(rank, *own->total_player_num));
@@ -118,7 +118,7 @@ void ActiveBossTopListTipPanel::OnShow() {
                        Lang::GetString("period_act_boss_result_text3", ActiveBossControl::GetEvaluate(*own->next_mark),
                                        *own->next_point));
   }
-  const Weak<SceneObject> scale = FindChild("ranking_info/img_toplist_info");
+  const Weak<SceneObject>& scale = _scale.get();
   ActiveBossScale::Draw(scale, active_id, difficult);
   mygui_ext::SetActive(scale, "progress_bar/item/content", true);
   StartTask("_UpdateHeight", ActiveBossScale::Climb(scale, rank, *own->total_player_num, *own->rank_mark, {}));
@@ -164,7 +164,7 @@ void ActiveBossResultPanel::OnShow() {
                                                  Format("{0:F1}%", ActiveBossControl::TopPercentage(rank, total_num))));
   SetActive("result_info/title_info/icon", false);
   SetSprite("result_info/title_info/icon", AtlasNameUtils::GetWorldBossEvaluate(evaluate));
-  const Weak<SceneObject> scale = FindChild("result_info/img_toplist_info");
+  const Weak<SceneObject>& scale = _scale.get();
   ActiveBossScale::Draw(scale, active_id, difficult);
   StartTask("_UpdateHeight", ActiveBossScale::Climb(scale, rank, total_num, evaluate, {this, [this] {
     SetActive("result_info/title_info/icon", true);
@@ -228,7 +228,7 @@ void ActiveBossStarChangePanel::OnRefresh() {
   const Array<ActiveBossStarPair> pairs = ActiveBossStarPair::Of(active_id);
   Array<int> order;  // The highest threshold first.
   for (int i = pairs.size() - 1; i >= 0; --i) order.push_back(i);
-  FindChild<List>("item_list")->UpdateItems(order, [pairs, value](Weak<SceneObject> row, int i) {
+  _rows->UpdateItems(order, [pairs, value](Weak<SceneObject> row, int i) {
     const ActiveBossStarPair& pair = pairs[i];
     mygui_ext::FindChild<List>(row, "starbox")->UpdateCount(pair.starnum);
     mygui_ext::SetActive(row, "state_select", false);

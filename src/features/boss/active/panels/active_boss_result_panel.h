@@ -27,6 +27,7 @@ class ActiveBossResultPanel : public MyPanel2 {
   Ref<PackReward::Reward> data;
 
  private:
+  /// A reveal played once a showing from the reward it opened with: the scale climbs to the place it draws.
   void OnShow() override;
   void Leave() { Claim(true); }
   void Exit() { Claim(false); }
@@ -43,6 +44,7 @@ class ActiveBossResultPanel : public MyPanel2 {
   Ref<PackReward::Reward> _claim;
   /// The claim's answer shows the items: "btn_leave" asked for them.
   bool show_reward = false;
+  Node<SceneObject> _scale{this, "result_info/img_toplist_info"};
 };
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class ActiveBossModel;
+class List;
 
 /// The points that each star of the boss needs, the player's head on the highest star reached.
 class ActiveBossStarChangePanel : public MyPanel2 {
@@ -25,6 +26,7 @@ class ActiveBossStarChangePanel : public MyPanel2 {
   void DrawHead(const Weak<SceneObject>& head) const;
 
   const Ref<ActiveBossModel> _model;
+  Node<List> _rows{this, "item_list"};
 };
 
 }  // namespace dravik

@@ -67,7 +67,7 @@ Ref<ActiveBossTopListPanel> ActiveBossTopListPanel::ShowPanel(int32_t active_id,
   return ShowNew<ActiveBossTopListPanel>(active_id, difficult);
 }
 
-void ActiveBossTopListPanel::OnShow() { FindChild<ToggleGroup>("tap_bar")->SelectItemByIndex(0); }
+void ActiveBossTopListPanel::OnShow() { _tabs->SelectItemByIndex(0); }
 
 void ActiveBossTopListPanel::OnHide() {
   for (const int32_t difficulty : kDifficulties) _model->SaveOldTopList(active_id, difficulty);

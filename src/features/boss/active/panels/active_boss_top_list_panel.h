@@ -7,6 +7,7 @@ namespace dravik {
 class ActiveBossModel;
 class ActiveBossTopListPanel;
 class HeroIdLevel;
+class ToggleGroup;
 namespace entity {
 struct EquipItem;
 }
@@ -70,6 +71,7 @@ class ActiveBossTopListPanel : public MyPanel2 {
   int32_t difficult;
 
  private:
+  /// Draws nothing from a model, its views do: a showing opens on the point board.
   void OnShow() override;
   /// The boards as they stand become the ones that the next opening compares with.
   void OnHide() override;
@@ -77,6 +79,7 @@ class ActiveBossTopListPanel : public MyPanel2 {
   const Ref<ActiveBossModel> _model;
   Ref<ActiveBossRankLogic> _ranklogic;
   Ref<ActiveBossToplistLogic> _toplistlogic;
+  Node<ToggleGroup> _tabs{this, "tap_bar"};
 };
 
 }  // namespace dravik

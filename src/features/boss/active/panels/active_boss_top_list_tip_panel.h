@@ -25,9 +25,12 @@ class ActiveBossTopListTipPanel : public MyPanel2 {
   const int32_t difficult;
 
  private:
+  /// A reveal played once a showing: the scale climbs to the place it draws.
   void OnShow() override;
 
   const Ref<ActiveBossModel> _model;
+  Node<SceneObject> _block{this, "player_info"};
+  Node<SceneObject> _scale{this, "ranking_info/img_toplist_info"};
 };
 
 }  // namespace dravik

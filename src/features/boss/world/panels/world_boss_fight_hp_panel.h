@@ -25,13 +25,15 @@ class WorldBossFightHpPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
+  /// The bar as the boss stands, no banner.
+  void OnRefresh() override;
   Routine _AnimHide();
   /// The banner's tap: the finish at once.
   void OpenFinish();
 
   const Ref<WorldBossModel> _model;
-  Weak<SceneObject> go_harmtext;
+  Node<SceneObject> go_harmtext{this, "progress_bar/turn_info/player_info"};
+  Node<SceneObject> _banner{this, "taofa_sucess"};
 };
 
 /// The players who killed the boss before.

@@ -57,13 +57,10 @@ WorldBossFightHpPanel::WorldBossFightHpPanel()
   ClickOn("taofa_sucess", &WorldBossFightHpPanel::OpenFinish);
 }
 
-void WorldBossFightHpPanel::OnInit() {
-  UIUtils::SetPanelOnUIFightLayer(this);
-  go_harmtext = FindChild("progress_bar/turn_info/player_info");
-}
+void WorldBossFightHpPanel::OnInit() { UIUtils::SetPanelOnUIFightLayer(this); }
 
-void WorldBossFightHpPanel::OnShow() {
-  SetActive("taofa_sucess", false);
+void WorldBossFightHpPanel::OnRefresh() {
+  _banner->SetActive(false);
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
   if (!boss) return;
   BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
@@ -108,8 +105,6 @@ WorldBossFinishPanel::WorldBossFinishPanel() : MyPanel2(Dialog("boss_result")), 
 
 std::string WorldBossFinishPanel::GetEvaluate(int32_t evaluate) { return LangUtils::GetQualityIcon(evaluate); }
 
-void WorldBossFinishPanel::OnShow() { UpdateUI(); }
-
 void WorldBossFinishPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->finish_info;
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
@@ -123,7 +118,7 @@ void WorldBossFinishPanel::UpdateUI() {
                         : by_player ? Lang::GetString("world_boss_finish_status1", title)
                                     : Lang::GetString("world_boss_finish_status2", title));
 
-  const Weak<SceneObject> block = FindChild("boss_info");
+  const Weak<SceneObject>& block = _block.get();
   if (monster)
     mygui_ext::SetRawImage(mygui_ext::FindChild(block, "boss/raw_head"),
                            AtlasNameUtils::GetBossHeadIcon(monster->pic_id));

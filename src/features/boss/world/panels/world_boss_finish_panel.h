@@ -17,7 +17,7 @@ class WorldBossFinishPanel : public MyPanel2 {
   void UpdateCounter();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   bool OnPressBack() override { return true; }
   void UpdateUI();
   /// Back to the town, which opens the world boss's screen again.
@@ -26,6 +26,7 @@ class WorldBossFinishPanel : public MyPanel2 {
   void PlayAgain();
 
   const Ref<WorldBossModel> _model;
+  Node<SceneObject> _block{this, "boss_info"};
 };
 
 }  // namespace dravik

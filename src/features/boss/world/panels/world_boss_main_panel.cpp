@@ -377,7 +377,7 @@ WorldBossTipPanel::WorldBossTipPanel(int32_t monster_id)
   });
 }
 
-void WorldBossTipPanel::OnShow() {
+void WorldBossTipPanel::OnRefresh() {
   const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap[monster_id];
   if (!monster) return;
   SetText("Text", monster->boss_tip);
@@ -386,11 +386,11 @@ void WorldBossTipPanel::OnShow() {
   for (const int32_t hero_id : monster->relate_heros) {
     if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_id)) heroes.push_back(base);
   }
-  SetActive("hero_info", !heroes.empty());
+  _heroes->SetActive(!heroes.empty());
   if (heroes.empty()) {
     // The description takes the heroes' room.
-    const Weak<RectTransform> info = FindChild("scroll_rect_info")->rectTransform();
-    info->SetSize(1, info->Size().y + FindChild("hero_info")->rectTransform()->Size().y);
+    const Weak<RectTransform> info = _info->rectTransform();
+    info->SetSize(1, info->Size().y + _heroes->rectTransform()->Size().y);
     return;
   }
   FindChild<List>("hero_info/hero_list")

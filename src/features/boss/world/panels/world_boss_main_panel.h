@@ -89,7 +89,10 @@ class WorldBossTipPanel : public MyPanel2 {
   const int32_t monster_id;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
+
+  Node<SceneObject> _info{this, "scroll_rect_info"};
+  Node<SceneObject> _heroes{this, "hero_info"};
 };
 
 /// The boss's new star, before the day's reward, which any tap opens.

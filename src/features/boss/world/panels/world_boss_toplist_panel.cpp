@@ -165,9 +165,8 @@ void WorldBossToplistPanel::OnRefresh() {
   }
   const WorldBossGrades::Variant variant{
       .own_evaluate = *toplist->evaluate, .own_harm = *toplist->harm, .ten_score = ten_score};
-  FindChild<List>("toplist_info/content")
-      ->UpdateItems(WorldBossGrades::RowsOf(*boss->star, *boss->color),
-                    {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+  _rows->UpdateItems(WorldBossGrades::RowsOf(*boss->star, *boss->color),
+                     {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
     WorldBossGrades::UpdateItem(item, *row, variant);
   }});
 }
@@ -208,9 +207,8 @@ void WorldBossRankRisePanel::OnRefresh() {
   SetText("title/Text", Lang::GetString("world_boss_rise_star", stars));
   const Optional<int32_t> color = boss->next_boss ? Optional<int32_t>(*boss->next_boss->color) : std::nullopt;
   const WorldBossGrades::Variant variant{.ten_score = ten_score};
-  FindChild<List>("toplist_info/content")
-      ->UpdateItems(color ? WorldBossGrades::RowsOf(*boss->star + 1, color) : Array<Ref<entity::WorldBossReward>>{},
-                    {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+  _rows->UpdateItems(color ? WorldBossGrades::RowsOf(*boss->star + 1, color) : Array<Ref<entity::WorldBossReward>>{},
+                     {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
     WorldBossGrades::UpdateItem(item, *row, variant);
   }});
 }
@@ -230,13 +228,11 @@ void WorldBossDailyReward::OnRefresh() {
   harm = ConvertUtils::ToInt(incomes->var6.value_or(""));
   SetSprite("title/icon/img", AtlasNameUtils::GetWorldBossEvaluate(evaluate));
   const WorldBossGrades::Variant variant{.own_evaluate = evaluate, .own_harm = harm};
-  FindChild<List>("result_info/toplist_info/content")
-      ->UpdateItems(WorldBossGrades::RowsOf(star, color),
-                    {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+  _rows->UpdateItems(WorldBossGrades::RowsOf(star, color),
+                     {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
     WorldBossGrades::UpdateItem(item, *row, variant);
   }});
-  FindChild<List>("result_info/reward_info/content/info/item_list")
-      ->UpdateItems(incomes->equips, {this, [](Weak<SceneObject> item, Ref<PackReward::RewardEquipItem> equip) {
+  _items->UpdateItems(incomes->equips, {this, [](Weak<SceneObject> item, Ref<PackReward::RewardEquipItem> equip) {
     TollgateUtils::UpdateEquipItemV2(mygui_ext::FindChild(item, "itembox"), ItemOf(*equip->equip_id, *equip->num));
   }});
 }
@@ -284,9 +280,8 @@ void WorldBossRewardPanel::OnRefresh() {
                        Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
     StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossRewardPanel::OnRefresh}));
   }
-  FindChild<List>("toplist_info/scroll_rect_info/content")
-      ->UpdateItems(WorldBossGrades::RowsOf(*boss->star, std::nullopt),
-                    {this, [](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+  _rows->UpdateItems(WorldBossGrades::RowsOf(*boss->star, std::nullopt),
+                     {this, [](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
     mygui_ext::SetSprite(item, "evaluate", Format("common/icon_quaility2_{0}", row->evaluate));
     mygui_ext::FindChild<List>(item, "list")
         ->UpdateItems(ItemUtils::GetItemList2(row->rewards),

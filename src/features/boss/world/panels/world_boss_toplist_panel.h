@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class List;
 class WorldBossModel;
 namespace PackReward {
 struct Reward;
@@ -48,6 +49,7 @@ class WorldBossToplistPanel : public MyPanel2 {
 
   const Ref<WorldBossModel> _model;
   int32_t ten_score = 0;
+  Node<List> _rows{this, "toplist_info/content"};
 };
 
 /// The grades of the next star.
@@ -64,6 +66,7 @@ class WorldBossRankRisePanel : public MyPanel2 {
 
   const Ref<WorldBossModel> _model;
   int32_t ten_score = 0;
+  Node<List> _rows{this, "toplist_info/content"};
 };
 
 /// The grade earned in the last window, the table it was earned against, its reward, and the claim.
@@ -84,6 +87,8 @@ class WorldBossDailyReward : public MyPanel2 {
   int32_t harm = 0;
   int32_t evaluate = 0;
   int32_t color = 0;
+  Node<List> _rows{this, "result_info/toplist_info/content"};
+  Node<List> _items{this, "result_info/reward_info/content/info/item_list"};
 };
 
 /// The grades' rewards of the boss's star, every colour. No window opens it.
@@ -97,6 +102,7 @@ class WorldBossRewardPanel : public MyPanel2 {
   void OnRefresh() override;
 
   const Ref<WorldBossModel> _model;
+  Node<List> _rows{this, "toplist_info/scroll_rect_info/content"};
 };
 
 }  // namespace dravik
