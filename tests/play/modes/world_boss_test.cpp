@@ -3,6 +3,8 @@
 
 #include "sandbox/server/modes/world_boss.h"
 
+#include <gmock/gmock.h>
+
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/engine/lua_manager.h"
@@ -383,8 +385,12 @@ TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallen
   WaitUntil("the closed state", closed_shown, 1.5);
 
   Tap("btn_tiaozhan");
+  // The tip is written at the tap, and the frames of the tap may take the server's clock over a second's turn before
+  // the time left is read here: the tip names the time left now or a second more.
   const int32_t left = *model().boss_info->next_time - TimeUtils::GetServerTimeSec();
-  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(left)));
+  EXPECT_THAT(BaseMM::notice->LastTip(),
+              testing::AnyOf(Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(left)),
+                             Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(left + 1))));
   RunFor(0.3);
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
   EXPECT_TRUE(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().empty());
