@@ -113,11 +113,11 @@ Optional<ReplayUnit> FightReplayControl::GetNextUnit() {
   return unit;
 }
 
-Ref<FightOpSupply> FightReplayControl::GetNextSupplyUnit() {
+Ref<FightUnit> FightReplayControl::GetNextSupplyUnit() {
   const auto step = _units.empty() ? nullptr : As<M2C_FIGHT_CHECK>(_units.front().pack);
   if (!step || step->op_unit->op != FightDefs::OP_MY_BUZI) return nullptr;
   _units.pop_front();
-  return step->op_unit->op_supply;
+  return step->op_unit;
 }
 
 }  // namespace dravik

@@ -12,7 +12,7 @@ namespace entity {
 struct SceneBase;
 }
 namespace PackFight {
-struct FightOpSupply;
+struct FightUnit;
 struct M2C_FIGHT_INFO;
 }  // namespace PackFight
 
@@ -42,8 +42,8 @@ class FightReplayControl : public StandaloneFightScene {
   Routine Prepare() override;
 
   Optional<ReplayUnit> GetNextUnit();
-  /// Takes the next unit only if it is a refill.
-  Ref<PackFight::FightOpSupply> GetNextSupplyUnit();
+  /// Takes the next recorded step only if it is a refill, with what its matches did.
+  Ref<PackFight::FightUnit> GetNextSupplyUnit();
 
   const Ref<FightReplayModel> model = NewModel<FightReplayModel>(this);
   Ref<entity::SceneBase> ReplayScene;  ///< Where the battle was fought.

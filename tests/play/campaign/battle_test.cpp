@@ -473,6 +473,90 @@ TEST_F(BattlePlay, ARecordedBattleIsReplayedToTheSameEnd) {
   EXPECT_TRUE(replay->IsAllEnemyDead());
 }
 
+// Each enemy turn brings every fighter's hit points again, which hides what a cascade did until then: a battle won in
+// a cascade has none after it. Here the move kills one enemy and leaves the other at 72, and its cascade kills that.
+TEST_F(BattlePlay, ABattleWonInACascadeIsReplayedToTheSameEnd) {
+  EnterGame();
+  const auto set_up = FirstMatchBoard();
+  set_up->drop_configs = nullptr;
+  for (const auto& piece : set_up->items) piece->ice_layer.reset();
+  ASSERT_EQ(set_up->waves[0]->enemies.size(), 2);
+  const int32_t first = set_up->waves[0]->enemies[0];
+  const int32_t last = set_up->waves[0]->enemies[1];
+
+  const auto hit_points = [](int32_t id, int64_t hp) {
+    const auto update = New<FightObjectUpdate>();
+    update->id = id;
+    update->hp = hp;
+    return update;
+  };
+  // The move's run down column 3, rows 1 to 3, and the cascade's run where the refill put two more of the piece that
+  // fell into row 1.
+  const auto column_run = [] {
+    const auto run = New<MatchUnit>();
+    run->match_type = 1;
+    for (const int32_t cell : {24, 34, 44}) {
+      const auto item = New<MatchUnitItem>();
+      item->position = cell;
+      run->item_info.Ensure().push_back(item);
+    }
+    const auto combo = New<CleanCombo>();
+    combo->match_infos.Ensure().push_back(run);
+    return Repeated<CleanCombo>(Array{combo});
+  };
+  const auto column_refill = [](std::initializer_list<int32_t> colors) {
+    const auto refill = New<FightSuppply>();
+    refill->line = 4;
+    for (const int32_t color : colors) {
+      const auto piece = New<PluzzlesItemSupply>();
+      piece->color = color;
+      refill->supply_colors.Ensure().push_back(piece);
+    }
+    return Repeated<FightSuppply>(Array{refill});
+  };
+  const auto step = [](int32_t op, Repeated<FightObjectUpdate> updates) {
+    const auto reply = New<M2C_FIGHT_CHECK>();
+    reply->packet_seq_id = 0;
+    reply->op_unit = New<FightUnit>();
+    reply->op_unit->fight_sequence_id = 0;
+    reply->op_unit->op = op;
+    reply->op_unit->objs_update = std::move(updates);
+    return reply;
+  };
+
+  const auto move = step(FightDefs::OP_MY_MOVE, Array{hit_points(first, 0), hit_points(last, 72)});
+  move->op_unit->op_swap = New<FightOpSwap>();
+  move->op_unit->op_swap->first = 23;
+  move->op_unit->op_swap->second = 24;
+  move->op_unit->op_swap->clean_combos = column_run();
+  const auto cascade = step(FightDefs::OP_MY_BUZI, Array{hit_points(last, 0)});
+  cascade->op_unit->op_supply = New<FightOpSupply>();
+  cascade->op_unit->op_supply->supplys = column_refill({2, 2, 3});
+  cascade->op_unit->op_supply->clean_combos = column_run();
+  const auto closing = step(FightDefs::OP_MY_BUZI, nullptr);
+  closing->op_unit->op_supply = New<FightOpSupply>();
+  closing->op_unit->op_supply->supplys = column_refill({1, 3, 4});
+  const auto finish = New<M2C_FIGHT_FINISH>();
+  finish->packet_seq_id = 4;
+  finish->is_win = true;
+
+  std::string text = Format("{0}", sandbox::kVerifiedScene);
+  const auto add = [&](const IPBData& reply, int32_t opcode) {
+    text += Format("|{0}*{1}", opcode, ToHexText(CPBEncode::ToPayload(reply)));
+  };
+  add(*set_up, ToInt(M2C_FIGHT_INFO::kOpcode));
+  for (const auto& reply : {move, cascade, closing}) add(*reply, ToInt(M2C_FIGHT_CHECK::kOpcode));
+  add(*finish, ToInt(M2C_FIGHT_FINISH::kOpcode));
+  Files::Write(Files::Path(PathUtils::GetLocalSavePath("replay", false)) / "cascade", text);
+
+  PluginMM::fight_replay->model->GetReplayData("cascade", false);
+  WaitUntil("the replay", [&] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; });
+  const Weak<fight::Battle> replay = PluginMM::fight->Battle();
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(HitPoints(*replay)[last], 0);
+  EXPECT_TRUE(replay->IsAllEnemyDead());
+}
+
 TEST_F(BattlePlay, AScriptedServerComputesTheBattleWhenTheLocalEngineIsOff) {
   EnterGame();
   App::config->use_local_lua = false;

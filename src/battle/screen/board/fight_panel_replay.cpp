@@ -55,22 +55,27 @@ Routine FightPanel::_OnPlayTrimatch_Replay(Ref<PackFight::FightUnit> fight_unit)
 
   Step step = NewMoveStep();
   CopyResults(*fight_unit->op_swap, *step);
+  // Each elimination plays what its own recorded step did: the move's, then each refill's cascade, as the fight took
+  // each cascade's answer for its own.
+  Ref<PackFight::FightUnit> recorded = fight_unit;
   int combo = 0;
   do {
     const auto elimination = New<EliminationStep>(this, _battle, step);
     co_yield Task::Call(elimination->RemoveMatchedItems_Replay());
     CreateRoundBonusItem_Replay(*_board, *step, Log);
     CountCombo(step, combo);
-    _battle->OnEnemyNormalAttack_Replay(step, fight_unit);
+    _battle->OnEnemyNormalAttack_Replay(step, recorded);
     Task::RunSubTask(elimination->PlayElimateEffect());
 
-    const Ref<PackFight::FightOpSupply> refill = PluginMM::fight_replay->GetNextSupplyUnit();
-    if (!refill) co_return;
+    recorded = PluginMM::fight_replay->GetNextSupplyUnit();
+    if (!recorded) co_return;
+    if (!recorded->op_supply) co_return Log.LogError("A recorded refill has no pieces");
+    const PackFight::FightOpSupply& refill = *recorded->op_supply;
     step = New<fight::ElimationEntity>();
-    step->Supplys = refill->supplys;
-    CopyResults(*refill, *step);
+    step->Supplys = refill.supplys;
+    CopyResults(refill, *step);
     _board->model->Collapse(_collapse_item_list);
-    _reborn_item_list = GenerateNewItems_Replay(*_board, *refill, Log);
+    _reborn_item_list = GenerateNewItems_Replay(*_board, refill, Log);
     co_yield Task::Call(SettleBoard());
     while (Task::IsSubTaskRuning()) co_yield 0;
   } while (!step->clean_combos.empty());
