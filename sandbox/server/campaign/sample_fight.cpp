@@ -35,10 +35,6 @@ const Refill kRefills[] = {
 /// The first board shows a few pieces under one layer of ice.
 constexpr int kIcedAtStart = 3;
 
-constexpr int32_t kHealingSpring = 601;
-constexpr int32_t kSpringRound = 2;
-constexpr int32_t kSpringHits = 2;
-
 /// Drops and buffers are numbered from here, clear of the fighters.
 constexpr int32_t kFirstFreeObjectId = 100;
 /// Ids 1 to 5 are the player's heroes.
@@ -210,13 +206,8 @@ void AddRules(M2C_FIGHT_INFO& info) {
     });
     info.rules.Ensure().push_back(rule);
   }
-
-  const auto spring = Make<PackFight::DropConfig>([&](auto& r) {
-    r.drop_id = kHealingSpring;
-    r.drop_type = BattleDropDefs::SORT_ID_ADD_HPMP;
-    r.drop_params = Array{kSpringRound, kSpringHits};
-  });
-  info.drop_configs = Array{spring};
+  // No drop on the field: nothing teaches one, and the healing spring that every battle had stood in a column that the
+  // pieces seldom took, through the battle and the stories between its rounds, for a mark without a meaning.
 }
 
 /// The client tells battles apart by it, so two within one second must still differ.

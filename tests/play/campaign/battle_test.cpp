@@ -205,7 +205,11 @@ TEST_F(BattlePlay, ASensiblePlayerWinsOverTwoWavesWithASkillAndABonusPiece) {
 // A drop that the pieces never set off goes with the battle that it stood in, before the story of the win.
 TEST_F(BattlePlay, ADropLeftStandingGoesWhenTheBattleIsWon) {
   const auto set_up = WithWaves(1);
-  for (const auto& drop : set_up->drop_configs) drop->drop_params = Array<int32_t>{1, 999};
+  set_up->drop_configs = Array{Make<DropConfig>([](auto& r) {
+    r.drop_id = 601;  // the healing spring of the sample tables
+    r.drop_type = BattleDropDefs::SORT_ID_ADD_HPMP;
+    r.drop_params = Array<int32_t>{1, 999};  // in the first round, and never set off
+  })};
   Start(set_up);
   Player player;
   PlayUntil("the drop", [&] { return Scene::FindObject("dropbaseid_601") != nullptr; });

@@ -159,6 +159,22 @@ TEST_F(FirstStages, TheBubbleLessonPausesAutoSayingWhyAndRingsTheBubble) {
   EXPECT_TRUE(AutoLooksOn(*panel));
 }
 
+// The first battles, their lessons and their stories show nothing on the field that they do not explain: a healing
+// spring stood there from the second round on, which no lesson names and the pieces seldom set off.
+TEST_F(FirstStages, TheFirstBattlesShowNoDropThatNothingExplains) {
+  for (int stage = 1; stage <= 2; ++stage) {
+    player.ReachBattle();
+    const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+    bool drop_shown = false;
+    for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) {
+      drop_shown |= Scene::FindObject("dropbaseid_601") != nullptr;
+      player.Act();
+    }
+    ASSERT_TRUE(battle && battle->IsWin) << stage;
+    EXPECT_FALSE(drop_shown) << stage;
+  }
+}
+
 // The opening battle is the story's: its victory leads on, and offers no second fight of it.
 TEST_F(FirstStages, TheOpeningBattlesVictoryOffersNoSecondFight) {
   Ref<TollgatePassRewardPanel> rewards;
