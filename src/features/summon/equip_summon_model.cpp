@@ -64,10 +64,9 @@ void EquipSummonModel::ON_M2C_GET_HERO_POOL_LIST(const Ref<M2C_GET_EQUIP_POOL_LI
   SummonPoolList = SharedArray<Ref<EquipPool>>::Make();
   const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<EquipPool>& pool : reply->equip_pool_list) {
-    // A pool that the tables do not know has no order: it is left out.
-    if (IsPoolOpenNow(pool->start_time, pool->end_time, now) && DB::EquipPoolMap.HasKey(pool->id)) {
-      SummonPoolList->push_back(pool);
-    }
+    if (!IsPoolOpenNow(pool->start_time, pool->end_time, now)) continue;
+    // A pool that the tables do not know has no order: the look-up logs it, and it is left out.
+    if (DB::EquipPoolMap[pool->id]) SummonPoolList->push_back(pool);
   }
   SummonPoolList->Sort([](const Ref<EquipPool>& a, const Ref<EquipPool>& b) {
     return DB::EquipPoolMap[a->id]->order_id < DB::EquipPoolMap[b->id]->order_id;

@@ -132,9 +132,10 @@ void HeroSummonModel::ON_M2C_GET_HERO_POOL_LIST(const Ref<M2C_GET_HERO_POOL_LIST
   const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<HeroPool>& pool : reply->hero_pool_list) {
     if (!IsPoolOpenNow(pool->start_time, pool->end_time, now)) continue;
-    // A pool that the tables do not know has no kind and no order: it is left out.
-    if (!DB::HeroPoolMap.HasKey(pool->id)) continue;
-    const int32_t sort_id = DB::HeroPoolMap[pool->id]->sort_id;
+    // A pool that the tables do not know has no kind and no order: the look-up logs it, and it is left out.
+    const Ref<entity::HeroPool> row = DB::HeroPoolMap[pool->id];
+    if (!row) continue;
+    const int32_t sort_id = row->sort_id;
     if (sort_id == HeroPoolDefs::POOL_SORT_ID_FOR_BAODI) {
       HeroPool3x = pool;
       continue;

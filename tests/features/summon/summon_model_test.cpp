@@ -41,6 +41,7 @@ class SummonModel : public PlayTest {
 
 TEST_F(SummonModel, APoolListKeepsTheOpenPoolsByTheirOrderAndTheOffersApart) {
   const int32_t now = TimeUtils::GetServerTimeSec();
+  ExpectedErrors errors;
   Deliver(Make<M2C_GET_HERO_POOL_LIST>([&](auto& r) {
     auto& pools = r.hero_pool_list.Ensure();
     pools.push_back(Pool(7, now + 60));  // order 40, the element pool
@@ -56,6 +57,9 @@ TEST_F(SummonModel, APoolListKeepsTheOpenPoolsByTheirOrderAndTheOffersApart) {
     later->start_time = now + 3600;
     pools.push_back(later);
   }));
+  // The pool without a row is left out, and said so.
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99")) << Join(errors.Lines(), "; ");
   Array<int32_t> ids;
   for (const auto& pool : model()->SummonPoolList) ids.push_back(pool->id);
   EXPECT_EQ(ids, (Array<int32_t>{2, 7}));
@@ -323,6 +327,24 @@ TEST_F(SummonModel, TheEquipmentPoolsAndTheirDayKeepOnlyTheLastReply) {
   ASSERT_TRUE(equip->SummonPoolList);
   EXPECT_TRUE(equip->SummonPoolList->empty());
   EXPECT_FALSE(equip->GetSummonPool(1));
+  // A pool that the tables lack is left out with a line, and the known ones stay listed.
+  {
+    ExpectedErrors errors;
+    Deliver(Make<PackGetEquip::M2C_GET_EQUIP_POOL_LIST>([&](auto& r) {
+      for (const int32_t id : {99, 2, 1}) {
+        r.equip_pool_list.Ensure().push_back(Make<PackGetEquip::EquipPool>([&](auto& p) {
+          p.id = id;
+          p.equip_id = p.equip_num_for_1 = p.equip_num_for_10 = p.is_use_gold = p.gold_num_for_1 = p.gold_num_for_10 =
+              0;
+        }));
+      }
+    }));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors.Has("Key not exist, key:99")) << Join(errors.Lines(), "; ");
+    Array<int32_t> ids;
+    for (const auto& pool : equip->SummonPoolList) ids.push_back(pool->id);
+    EXPECT_EQ(ids, (Array<int32_t>{1, 2}));
+  }
 
   const auto day = [](int32_t pool, int32_t times) {
     return Make<PackGetEquip::BaseInfo>([&](auto& b) {
