@@ -115,12 +115,15 @@ FightPVPEnterPanel::VSInfo Opponent(const entity::TollgateBase& stage,
       if (monster->wave_id == wave->id) monsters.push_back(monster);
     }
   }
-  // Named by the third monster; a stage with fewer takes its last, and one without any its own title.
-  if (monsters.empty()) {
+  // Named by the third monster; a stage with fewer takes its last, and one without any its own title, as does one
+  // whose naming monster the tables lack (the look-up logs it).
+  const Ref<entity::MonsterBase> named =
+      monsters.empty() ? nullptr
+                       : DB::MonsterBaseMap[monsters[std::min(kNamedMonster, monsters.size() - 1)]->monster_id];
+  if (!named) {
     other.nick = stage.title;
     return other;
   }
-  const auto& named = DB::MonsterBaseMap[monsters[std::min(kNamedMonster, monsters.size() - 1)]->monster_id];
   other.nick = named->title;
   other.head_res = named->res_id;
   return other;

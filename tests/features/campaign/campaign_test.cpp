@@ -173,6 +173,19 @@ TEST_F(Campaign, ADuelLoadsBehindTheVersusScreenNamedByItsThirdMonster) {
   EXPECT_EQ(versus->TargetInfo->nick, "Cinder Imp");  // Glimmer Wisp, Dusk Bat, then it.
   EXPECT_EQ(versus->TargetInfo->sort_id, 1);
   EXPECT_EQ(versus->SelfInfo->nick, PluginMM::character->model->Character->nick);
+
+  // A naming monster that the tables lack leaves the opponent to the stage's title, without a head, and says so.
+  int in_first_wave = 0;
+  for (const auto& monster : DB::TollgateWaveMonsterList) {
+    if (monster->wave_id == 1110201 && ++in_first_wave == 3) monster->monster_id = 999999;
+  }
+  ExpectedErrors errors;
+  const Ref<FightPVPEnterPanel> untitled = As<FightPVPEnterPanel>(Control().GetLoadingPanel());
+  ASSERT_TRUE(untitled);
+  EXPECT_EQ(untitled->TargetInfo->nick, "The Tide Duel");
+  EXPECT_EQ(untitled->TargetInfo->head_res, 0);
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("Key not exist, key:999999")) << Join(errors.Lines(), "; ");
 }
 
 // The stage's stories play in its first fights and on the first lesson's scene only for a newcomer; a boss stage warns.
