@@ -54,7 +54,7 @@ void ZhenrongPanel::updateHero(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<
   DelayCall(kLineupDelayMs, "updateview", {this, [this] { ZhenrongView->updateview(); }});
 }
 
-void ZhenrongPanel::OnUpdate() { SetActive("btn_exit", !ZhenrongView->changeHeroShow()); }
+void ZhenrongPanel::OnUpdate() { _exit->SetActive(!ZhenrongView->changeHeroShow()); }
 
 void ZhenrongPanel::Exit() {
   const Ref<ZhenRongDetail> current = ZhenrongView->CurZhenRong;

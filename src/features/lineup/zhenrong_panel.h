@@ -27,6 +27,8 @@ class ZhenrongPanel : public MyPanel2 {
   void updateHero(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
   /// Asks whether to keep a changed line-up before it closes.
   void Exit();
+
+  Node<SceneObject> _exit{this, "btn_exit"};
 };
 
 }  // namespace dravik

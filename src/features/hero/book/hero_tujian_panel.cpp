@@ -42,16 +42,16 @@ Ref<entity::Effects> HeroTujianPanel::GetTotalEffect() {
 
 void HeroTujianPanel::OnInitComp(const std::string& id) {
   if (id != "tap_list") return;
-  FindChild<Toggle>("tap_list/item_pic")->set_isOn(true);
+  _pictures_tab->set_isOn(true);
   if (!IsFuncOpen(OpenFuncDefs::ID_REWARD_JIXING)) SetActive("menulist/item_star", false);
   const bool pictures = IsFuncOpen(OpenFuncDefs::ID_HERO_TUJIAN);
   SetActive("menulist/item_pic", pictures);
-  FindChild<Toggle>(pictures ? "tap_list/item_pic" : "tap_list/item_star")->set_isOn(true);
+  (pictures ? _pictures_tab : _stars_tab)->set_isOn(true);
 }
 
 void HeroTujianPanel::OnRefresh() {
-  SetActive("tap_list/item_pic/red_dot", PluginMM::tujian->HasTujianReddot());
-  SetActive("tap_list/item_star/red_dot", HeroStarRewardLogic::HaveGetRewardRedFlag());
+  _pictures_dot->SetActive(PluginMM::tujian->HasTujianReddot());
+  _stars_dot->SetActive(HeroStarRewardLogic::HaveGetRewardRedFlag());
 }
 
 void HeroTujianPanel::ShowTotalEffect() {

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class HeroStarRewardLogic;
+class Toggle;
 class TuJianLogic;
 namespace entity {
 struct Effects;
@@ -22,11 +23,17 @@ class HeroTujianPanel : public MyPanel2 {
   Ref<TuJianLogic> m_herologic;
 
  private:
-  void OnShow() override { SetActive("btn_total_attrib", true); }
+  void OnShow() override { _total->SetActive(true); }
   /// The two pages' dots.
   void OnRefresh() override;
   void OnInitComp(const std::string& id) override;
   void ShowTotalEffect();
+
+  Node<Toggle> _pictures_tab{this, "tap_list/item_pic"};
+  Node<Toggle> _stars_tab{this, "tap_list/item_star"};
+  Node<SceneObject> _pictures_dot{this, "tap_list/item_pic/red_dot"};
+  Node<SceneObject> _stars_dot{this, "tap_list/item_star/red_dot"};
+  Node<SceneObject> _total{this, "btn_total_attrib"};
 };
 
 }  // namespace dravik
