@@ -47,11 +47,6 @@ HeroInfoPanel::HeroInfoPanel()
   ClickOn(std::string(CompId::BACKGROUND), &HeroInfoPanel::CloseBesideTheCard);
 }
 
-void HeroInfoPanel::OnInit() {
-  m_scrollview = FindChild<ScrollRect>("herocontent");
-  m_herolistGo = FindChild<List>("herolist");
-}
-
 void HeroInfoPanel::updateview() {
   if (!m_herolistGo) return;
   // A hero missing from the list would index nothing: the first is shown.
@@ -130,10 +125,10 @@ Ref<HeroInfo> HeroInfoPanel::CurrentHero() const {
 void HeroInfoPanel::updateBottomBtn() {
   const Ref<HeroInfo> hero = Herolist.HasIndex(select_index) ? Herolist[select_index] : nullptr;
   const bool info = panel_type == Panel_type_Info && hero;
-  SetActive("btn_story", info && hero->isMyhero());
-  SetActive("btn_skill", info && hero->isMyhero());
-  SetActive("btn_talent", info && hero->heroStarOpen() && hero->isMyhero());
-  SetActive("btn_split", info && hero->heroSplitOpen());
+  _story->SetActive(info && hero->isMyhero());
+  _skill->SetActive(info && hero->isMyhero());
+  _talent->SetActive(info && hero->heroStarOpen() && hero->isMyhero());
+  _split->SetActive(info && hero->heroSplitOpen());
 }
 
 void HeroInfoPanel::ShowMoneyBar(bool show) { SetActive("money_bar", show); }

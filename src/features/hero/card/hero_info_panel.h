@@ -55,7 +55,6 @@ class HeroInfoPanel : public MyPanel2 {
   int32_t panel_type = Panel_type_Info;
 
  private:
-  void OnInit() override;
   void OnRefresh() override { updateview(); }
   void OnUpdate() override;
   void OnScrollStop(const std::string& id) override;
@@ -74,9 +73,13 @@ class HeroInfoPanel : public MyPanel2 {
 
   /// The card view of each card node that the list has built.
   std::unordered_map<const SceneObject*, Ref<HeroInfoLogic>> _views;
-  Weak<ScrollRect> m_scrollview;
-  Weak<List> m_herolistGo;
   Ref<MoneyBarLogic> moneybar;
+  Node<ScrollRect> m_scrollview{this, "herocontent"};
+  Node<List> m_herolistGo{this, "herolist"};
+  Node<SceneObject> _story{this, "btn_story"};
+  Node<SceneObject> _skill{this, "btn_skill"};
+  Node<SceneObject> _talent{this, "btn_talent"};
+  Node<SceneObject> _split{this, "btn_split"};
 };
 
 }  // namespace dravik

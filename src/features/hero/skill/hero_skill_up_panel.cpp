@@ -29,8 +29,6 @@ HeroSkillUpPanel::HeroSkillUpPanel() : MyPanel2(Dialog("hero_skill_up", {.closes
   ClickOn("btn_reset", &HeroSkillUpPanel::ResetLevels);
 }
 
-void HeroSkillUpPanel::OnInit() { itemlist = FindChild<List>("list"); }
-
 void HeroSkillUpPanel::OnRefresh() {
   if (!heroinfo) return;
   const Ref<entity::HeroBase> base = heroinfo->base_info();
@@ -41,17 +39,17 @@ void HeroSkillUpPanel::OnRefresh() {
     entry->level = level;
   }
   skillinfo = base->skillinfo();
-  SetText("titlebox/Text", Lang::GetString("skillup_tip1"));
-  SetRawImage("skill_point/title", AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
+  mygui_ext::SetText(_title.get(), Lang::GetString("skillup_tip1"));
+  mygui_ext::SetRawImage(_point_icon.get(), AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
   bool above_one = false;
   for (int i = 0; i < skillinfo->sub_skill_num && i < levellist.size(); ++i) above_one |= levellist[i]->level > 1;
-  SetActive("btn_reset", above_one && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SKILL_RESET));
+  _reset->SetActive(above_one && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SKILL_RESET));
   repainView();
 }
 
 void HeroSkillUpPanel::repainView() {
   if (!skillinfo) return;
-  SetText("skill_point/Text", m_skillnum);
+  mygui_ext::SetText(_points.get(), m_skillnum);
   Array<int32_t> indexes;
   for (int32_t i = 1; i <= skillinfo->sub_skill_num; ++i) indexes.push_back(i);
   itemlist->UpdateItems(indexes, {this, &HeroSkillUpPanel::updateSkillitem});

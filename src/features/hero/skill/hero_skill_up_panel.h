@@ -26,7 +26,6 @@ class HeroSkillUpPanel : public MyPanel2 {
  private:
   Ref<HeroInfo> heroinfo;
 
-  void OnInit() override;
   /// Redraws all, dropping the placed points.
   void OnRefresh() override;
   /// A sub-skill's plus or minus, in the item of the button tapped.
@@ -38,9 +37,14 @@ class HeroSkillUpPanel : public MyPanel2 {
   void updateSkillitem(Weak<SceneObject> item, int32_t index);
 
   int64_t m_skillnum = 0;
-  Weak<List> itemlist;
   Array<Ref<addlevelinfo>> levellist;
   Ref<entity::SkillDetail> skillinfo;
+
+  Node<List> itemlist{this, "list"};
+  Node<SceneObject> _title{this, "titlebox/Text"};
+  Node<SceneObject> _point_icon{this, "skill_point/title"};
+  Node<SceneObject> _points{this, "skill_point/Text"};
+  Node<SceneObject> _reset{this, "btn_reset"};
 };
 
 }  // namespace dravik
