@@ -44,7 +44,6 @@ namespace {
 
 constexpr std::string_view kTabPrefix = "tap_";
 constexpr std::string_view kCardPrefix = "heroitem";
-constexpr std::string_view kOperBox = "content/herobox/hero_oper_root/hero_oper";
 
 int32_t PowerOf(const Ref<HeroInfo>& hero) { return hero->ch_info ? hero->ch_info->fight_capacity : 0; }
 
@@ -144,7 +143,6 @@ void HeroPanel::packageupdate() {
 }
 
 void HeroPanel::OnInit() {
-  _rowlist = FindChild<List>("content/herobox/herocontent/herolist");
   if (_rowlist) _rowlist->KeepFreedItems(_kept_rows);
   _filter_menu->item_list = HeroUtils::CampFilterItems();
 }
@@ -157,7 +155,7 @@ void HeroPanel::OnShow() {
   HideOperBox();
   m_selecttype = 0;
   SetActive("filter_menu", false);
-  SetActive("content/herobox/listimage", true);
+  _list_image->SetActive(true);
 }
 
 void HeroPanel::OnTerm() {
@@ -168,16 +166,16 @@ void HeroPanel::OnTerm() {
 void HeroPanel::updateview() {
   if (!IsShow()) return;
   const auto& open = *PluginMM::funopen;
-  SetActive("btn_filter", open.IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
+  _filter->SetActive(open.IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
   const bool book = BookCached() && open.IsFuncOpen(OpenFuncDefs::ID_HERO_JIXING) &&
                     (open.IsFuncOpen(OpenFuncDefs::ID_HERO_TUJIAN) || open.IsFuncOpen(OpenFuncDefs::ID_REWARD_JIXING));
-  SetActive("btn_reward", book);
+  _book->SetActive(book);
   if (book && HeroStarRewardLogic::HaveRedFlag()) {
     AddFlag("HeroPanel/btn_reward", -14, -14);
   } else {
     RemoveFlag("HeroPanel/btn_reward");
   }
-  mygui_ext::SetCommButtonGray(FindChild("btn_edit"), !open.IsFuncOpen(OpenFuncDefs::ID_ZHENRONG));
+  mygui_ext::SetCommButtonGray(_lineup.get(), !open.IsFuncOpen(OpenFuncDefs::ID_ZHENRONG));
   updateHeroList();
   updateGuoShi();
 }
@@ -237,7 +235,7 @@ void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
 
 void HeroPanel::updateGuoShi() {
   if (!IsShow()) return;
-  UpdateFruitBar(FindChild("guoshi_info/btn_guoshi_exp"));
+  UpdateFruitBar(_fruit_bar);
   if (HeroUtils::CanFruitExtend()) {
     AddFlag("HeroPanel/btn_guoshi_addmax", -33, -33);
   } else {
@@ -252,7 +250,7 @@ void HeroPanel::OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<He
 
 void HeroPanel::updateSelectInfo(const Weak<SceneObject>& parentgo, const std::string& /*targetname*/,
                                  const Ref<HeroInfo>& info) {
-  const Weak<SceneObject> box = FindChild(kOperBox);
+  const Weak<SceneObject>& box = _oper_box.get();
   if (!box || !parentgo || !info->ch_info) return;
   const Ref<entity::HeroBase> base = info->base_info();
   if (!base) return;
@@ -304,13 +302,13 @@ void HeroPanel::OnUpdate() {
     updateHeroList();
   }
   // The box stands over a card: when the card goes, so does the box.
-  const Weak<SceneObject> box = FindChild(kOperBox);
+  const Weak<SceneObject>& box = _oper_box.get();
   if (!box || !box->IsActiveSelf()) return;
   const Weak<AlignBase> align = box->GetComponent<AlignBase>();
   if (!align || !align->target || !align->target->OwningObject().IsActiveInHierarchy()) HideOperBox();
 }
 
-void HeroPanel::HideOperBox() { SetActive(kOperBox, false); }
+void HeroPanel::HideOperBox() { _oper_box->SetActive(false); }
 
 void HeroPanel::BeginTap(const std::string& id) {
   HideOperBox();

@@ -63,7 +63,14 @@ class HeroPanel : public MyPanel2 {
   Array<Ref<HeroInfoRow>> m_herorows;
   int32_t m_selecttype = 0;       ///< The colour tab, 0 for all.
   int32_t m_select_zhenying = 0;  ///< The camp filter, 0 for all.
-  Weak<List> _rowlist;
+  Node<List> _rowlist{this, "content/herobox/herocontent/herolist"};
+  /// The operation box over a tapped card.
+  Node<SceneObject> _oper_box{this, "content/herobox/hero_oper_root/hero_oper"};
+  Node<SceneObject> _list_image{this, "content/herobox/listimage"};
+  Node<SceneObject> _filter{this, "btn_filter"};
+  Node<SceneObject> _book{this, "btn_reward"};
+  Node<SceneObject> _lineup{this, "btn_edit"};
+  Node<SceneObject> _fruit_bar{this, "guoshi_info/btn_guoshi_exp"};
   /// The rows with their cards, built once and kept between showings, so that an opening only draws them.
   const Ref<KeptItems> _kept_rows;
   Ref<CommonMenuLogic> _filter_menu;
