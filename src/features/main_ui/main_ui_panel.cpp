@@ -29,20 +29,20 @@ MainUIPanel::MainUIPanel()
 }
 
 void MainUIPanel::InitLogics() {
-  money_bar = AddChild<MoneyBarLogic>("money_bar");
-  top_right_info = AddChild<TopRightLogic>("scroll_rect_topright/topright/topright");
-  down_right_info = AddChild<DownRightLogic>("downright");
-  bottom_info = AddChild<BottomLogic>("bottom");
-  task = AddChild<TaskListLogic>("bottom_info/tasklist");
-  navigation = AddChild<NavigationLogic>("second_building_team");
-  headbar = AddChild<HeadLogic>("head");
-  chat = AddChild<ChatLogic>("bottom_info/chat_info");
-  dailytask = AddChild<DailyTaskLogic>("topleft/dailytask");
-  left_bottom_info = AddChild<LeftBottomLogic>("leftbottom");
-  left_info = AddChild<LeftLogic>("building_team");
-  op_activity = AddChild<OpActiveLogic>("topright");
-  arrow = AddChild<DownArrowLogic>("downarrow");
-  addition_item = AddChild<AdditionItemLogic>("topleft/addition_item");
+  money_bar = AddChild<MoneyBarLogic>(_money_bar_root.path());
+  top_right_info = AddChild<TopRightLogic>(_top_right_root.path());
+  down_right_info = AddChild<DownRightLogic>(_down_right_root.path());
+  bottom_info = AddChild<BottomLogic>(_bottom_root.path());
+  task = AddChild<TaskListLogic>(_task_root.path());
+  navigation = AddChild<NavigationLogic>(_navigation_root.path());
+  headbar = AddChild<HeadLogic>(_head_root.path());
+  chat = AddChild<ChatLogic>(_chat_root.path());
+  dailytask = AddChild<DailyTaskLogic>(_daily_task_root.path());
+  left_bottom_info = AddChild<LeftBottomLogic>(_left_bottom_root.path());
+  left_info = AddChild<LeftLogic>(_left_root.path());
+  op_activity = AddChild<OpActiveLogic>(_activity_root.path());
+  arrow = AddChild<DownArrowLogic>(_arrow_root.path());
+  addition_item = AddChild<AdditionItemLogic>(_addition_item_root.path());
   chat->ShowChatBtn = true;
 }
 

@@ -54,6 +54,22 @@ class MainUIPanel : public MyPanel2 {
   void InitLogics();
 
   MainUIMode _cur_mode = MainUIMode::None;
+  // The parts' roots, which the parts bind to: a tree without one fails at its first showing, where the part alone
+  // would stay unbound without a word.
+  Node<SceneObject> _money_bar_root{this, "money_bar"};
+  Node<SceneObject> _top_right_root{this, "scroll_rect_topright/topright/topright"};
+  Node<SceneObject> _down_right_root{this, "downright"};
+  Node<SceneObject> _bottom_root{this, "bottom"};
+  Node<SceneObject> _task_root{this, "bottom_info/tasklist"};
+  Node<SceneObject> _navigation_root{this, "second_building_team"};
+  Node<SceneObject> _head_root{this, "head"};
+  Node<SceneObject> _chat_root{this, "bottom_info/chat_info"};
+  Node<SceneObject> _daily_task_root{this, "topleft/dailytask"};
+  Node<SceneObject> _left_bottom_root{this, "leftbottom"};
+  Node<SceneObject> _left_root{this, "building_team"};
+  Node<SceneObject> _activity_root{this, "topright"};
+  Node<SceneObject> _arrow_root{this, "downarrow"};
+  Node<SceneObject> _addition_item_root{this, "topleft/addition_item"};
 };
 
 }  // namespace dravik
