@@ -64,7 +64,8 @@ Ref<ISceneLoadingPanel> ArenaControl::GetLoadingPanel() {
   if (const Ref<PackArena::ArenaEnemy>& enemy = model->attack_enemy()) {
     target.nick = enemy->nick;
     target.arena_level = enemy->arena_level;
-    for (const auto& hero : *enemy->hero_bases) target.base_ids.push_back(hero->hero_id);
+    // An opponent without heroes may come without the list: it loads with no cards on its side.
+    for (const auto& hero : enemy->hero_bases) target.base_ids.push_back(hero->hero_id);
   }
   return FightPVPEnterPanel::Between(std::move(self), std::move(target), true);
 }

@@ -1,11 +1,15 @@
 #include "features/arena/arena_model.h"
 
+#include "battle/dialogs/fight_pvp_enter_panel.h"
 #include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -96,6 +100,25 @@ TEST_F(ArenaReplies, ARestartKeepsTheAttackUnderWay) {
     EXPECT_EQ(model().attack_lineup(), lineup);
   }
   BaseApp::restart_type = RestartType::None;
+}
+
+/// An opponent whose heroes the reply left out loads with its name and class and no cards.
+TEST_F(ArenaReplies, AnOpponentWithoutHeroesLoadsWithNoCards) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.nick = "Mara"; });
+  const Ref<ArenaEnemy> rival = Rival(1, "ada");
+  rival->arena_level = 2;
+  PushStanding({rival});
+  const auto lineup = New<ZhenRongDetail>();
+  lineup->id = 1;
+  lineup->heroList = SharedArray<Ref<ZhenRongHeroInfo>>::Make();
+  model().SendC2M_ARENA_START_PK(rival, lineup, nullptr, false);
+  const Ref<FightPVPEnterPanel> versus = As<FightPVPEnterPanel>(PluginMM::arena->GetLoadingPanel());
+  ASSERT_TRUE(versus);
+  EXPECT_TRUE(versus->IsArena);
+  EXPECT_EQ(versus->SelfInfo->nick, "Mara");
+  EXPECT_EQ(versus->TargetInfo->nick, "ada");
+  EXPECT_EQ(versus->TargetInfo->arena_level, 2);
+  EXPECT_TRUE(versus->TargetInfo->base_ids.empty());
 }
 
 /// A class's bar is full at the next class's lowest score, the top class's at its own highest; the sub-ranks read
