@@ -92,7 +92,8 @@ void ArenaFinishPanel::UpdateUI() {
 // Honour leads, the others follow in the message's order.
 void ArenaFinishPanel::UpdateReward() {
   Array<Ref<entity::EquipItem>> items;
-  for (const auto& equip : *Arena().arena_finish_info->equips) {
+  // A win that brought nothing may come without the list.
+  for (const auto& equip : Arena().arena_finish_info->equips) {
     const auto item = Make<entity::EquipItem>([&](auto& i) {
       i.equip_id = static_cast<int32_t>(equip->equip_id);
       i.stack_num = static_cast<int32_t>(equip->num);

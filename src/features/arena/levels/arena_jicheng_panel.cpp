@@ -46,7 +46,8 @@ void ArenaJichengPanel::HandleRecvNoticeRead(int32_t id) {
 void ArenaJichengPanel::OnShow() {
   if (const auto notice = Notices().GetNoticeBySortId(kJichengCarryOverNotice)) {
     Notices().SendC2M_NOTICE_QUEUE_READ(notice->id);
-    const auto& params = *notice->msg_params;
+    // Values the notice lacks, the whole list among them, read as 0.
+    const auto& params = notice->msg_params;
     const auto param = [&](int i) { return i < params.size() ? ConvertUtils::ToInt(params[i]) : 0; };
     startlevel = param(0);
     startscore = param(1);

@@ -468,6 +468,47 @@ TEST_F(Panels, ArenaFinishPanel_TheScoresChangeAndHonourFirst) {
   }
 }
 
+// A list that the server leaves out reads as empty: a win without rewards plays on to the score's rise under the win's
+// effect, and a carry-over notice without its values offers the climb.
+TEST_F(Panels, ArenaFinishPanel_AnAbsentListReadsAsEmpty) {
+  const struct {
+    std::string_view what;
+    std::function<Ref<MyPanel2>()> open;
+    std::function<bool(const Ref<MyPanel2>&)> done;
+  } cases[] = {
+      {"a win without rewards",
+       [] {
+    const auto finish = Finish(true);
+    finish->equips = nullptr;
+    Push(finish);
+    return Ref<MyPanel2>(ArenaFinishPanel::ShowPanel());
+  },
+       [](const Ref<MyPanel2>& panel) {
+    const auto won = panel->FindChild("title_win")->GetComponentsInChildren<ParticalInstance>();
+    return panel->FindChild<List>("reward/win/rewards/list")->ItemCount() == 0 && won.size() == 1 &&
+           won[0]->res_id == 404076 &&
+           mygui_ext::GetText(panel->FindChild("season_info/content/season/jifen_info/Text")) == "+300";
+  }},
+      {"a carry-over without its values",
+       [] {
+    Push(Make<PackNotice::M2C_NOTICE_QUEUE>([](auto& r) {
+      r.msgs = Array{Make<PackNotice::QueueNoticeMsg>([](auto& n) {
+        n.id = 1;
+        n.queue_sort_id = 1;
+      })};
+    }));
+    return Ref<MyPanel2>(ArenaJichengPanel::ShowPanel());
+  }, [](const Ref<MyPanel2>& panel) { return panel->FindChild("btn_jicheng")->IsActiveSelf(); }},
+  };
+  for (const auto& test : cases) {
+    const Ref<MyPanel2> panel = test.open();
+    WaitUntilShown(panel);
+    WaitUntil(test.what, [&] { return test.done(panel); }, 5);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 PANEL_ROW(ArenaNoticePanel) { return ArenaNoticePanel::ShowPanel(); }
 
 /// Silver reached for the first time.
