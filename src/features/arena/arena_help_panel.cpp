@@ -25,6 +25,12 @@ constexpr std::array<std::string_view, 3> kRankLabels = {"name_1st", "name_2nd",
 
 const Ref<PackArena::ChArenaInfo>& Standing() { return PluginMM::arena->model->arena_info->arena; }
 
+/// The player's own standing has arrived; the arena's reply may hold the opponents without it.
+bool HasStanding() {
+  const auto& info = PluginMM::arena->model->arena_info;
+  return info && info->arena;
+}
+
 bool SeasonOpen() { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AREA_SEASON); }
 
 /// 1 for the highest class.
@@ -43,12 +49,12 @@ ArenaHelpPanel::ArenaHelpPanel(int32_t index)
 Ref<ArenaHelpPanel> ArenaHelpPanel::ShowPanel(int32_t sel_index) { return ShowNew<ArenaHelpPanel>(sel_index); }
 
 void ArenaHelpPanel::OnInitComp(const std::string& id) {
-  if (id == "tags" && PluginMM::arena->model->arena_info) _tags->SelectItemByIndex(index);
+  if (id == "tags" && HasStanding()) _tags->SelectItemByIndex(index);
 }
 
 void ArenaHelpPanel::OnRefresh() {
   // Without the standing the window stays as it is built.
-  if (!PluginMM::arena->model->arena_info) return;
+  if (!HasStanding()) return;
   UpdateUI();
   SetActive("tags/btn_season_reward", SeasonOpen());
   // Every first-reach reward is taken once the highest class has been reached.
@@ -66,7 +72,7 @@ void ArenaHelpPanel::OnChange(const std::string& id) {
 }
 
 void ArenaHelpPanel::UpdateUI() {
-  if (!PluginMM::arena->model->arena_info) return;
+  if (!HasStanding()) return;
   const std::string tab = _tags->GetSelectedItemId();
   if (tab == "btn_intro") return UpdateIntro();
   if (tab == "btn_daily_reward") return UpdateDailyReward();

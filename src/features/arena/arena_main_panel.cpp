@@ -46,6 +46,12 @@ constexpr std::string_view kLadder = "scroll_rect_arena";
 
 ArenaModel& MainArena() { return *PluginMM::arena->model; }
 
+/// The player's own standing, which the reply may leave out.
+Ref<PackArena::ChArenaInfo> OwnStanding() {
+  const auto& info = MainArena().arena_info;
+  return info ? info->arena : nullptr;
+}
+
 }  // namespace
 
 ArenaMainPanel::ArenaMainPanel() : MyPanel2({.tree = "arena_enter_panel", .mode = ShowMode::Modal}) {
@@ -89,8 +95,11 @@ void ArenaMainPanel::UpdateUI() {
   DB::ArenaLevelList.Sort([](const auto& a, const auto& b) { return a->id < b->id; });
   _levels = Array<Ref<entity::ArenaLevel>>(DB::ArenaLevelList);
   _ladder->UpdateItems(_levels, {this, &ArenaMainPanel::UpdateLevel});
-  const auto& arena = MainArena().arena_info->arena;
-  _own = _levels.FindIndex([&](const auto& row) { return row->id == arena->arena_level; });
+  const Ref<PackArena::ChArenaInfo> arena = OwnStanding();
+  // Without the player's standing the ladder stands unplaced, as for a class missing from the table.
+  _own = arena ? _levels.FindIndex([&](const auto& row) { return row->id == arena->arena_level; }) : -1;
+  _current = -1;
+  if (!arena) return Log::LogError("the arena's reply holds no standing of the player's");
   if (_own < 0) {
     return Log::LogError(Format("id {0} level {1} not exist", *arena->id, *arena->arena_level));
   }
@@ -106,8 +115,8 @@ void ArenaMainPanel::UpdateUI() {
 void ArenaMainPanel::UpdateLevel(Weak<SceneObject> item, Ref<entity::ArenaLevel> data) {
   mygui_ext::SetData(item, data);
   PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(item, "level"), data, true, false);
-  const auto& arena = MainArena().arena_info->arena;
-  const bool own = data->id == arena->arena_level;
+  const Ref<PackArena::ChArenaInfo> arena = OwnStanding();
+  const bool own = arena && data->id == arena->arena_level;
   mygui_ext::SetActive(item, "process_bar", own);
   if (!own) return;
   const int32_t bound = ArenaControl::GetLevelMaxScore(data->id);
@@ -116,8 +125,9 @@ void ArenaMainPanel::UpdateLevel(Weak<SceneObject> item, Ref<entity::ArenaLevel>
 }
 
 void ArenaMainPanel::UpdateProgressBar(const Ref<entity::ArenaLevel>& data) {
-  SetText("arena_info/cup_progress/text",
-          Format("{0}/{1}", *MainArena().arena_info->arena->score, ArenaControl::GetLevelMaxScore(data->id)));
+  const Ref<PackArena::ChArenaInfo> arena = OwnStanding();
+  if (!arena) return;
+  SetText("arena_info/cup_progress/text", Format("{0}/{1}", *arena->score, ArenaControl::GetLevelMaxScore(data->id)));
 }
 
 void ArenaMainPanel::ShowLevel(int index) {

@@ -583,6 +583,38 @@ TEST_F(Panels, ArenaMainPanel_TheClassADragLeavesInTheMiddleIsShown) {
   EXPECT_EQ(lit(), Array<int>{2});
 }
 
+// A reply with the opponents but without the player's own standing: the home lists every class with no bar and stands
+// unplaced, its score and line-up undrawn, with a line in the log, and browsing draws no score; the help window stays
+// as it is built.
+TEST_F(Panels, ArenaMainPanel_AReplyWithoutTheStandingListsTheClassesOnly) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  Push(Make<M2C_ARENA_GET_ARENA_INFO>([](auto& r) { r.enemies = SampleEnemies(); }));
+  {
+    const ExpectedErrors errors;
+    const Ref<ArenaMainPanel> home = ArenaMainPanel::ShowPanel();
+    WaitUntilShown(home);
+    const Weak<List> ladder = home->FindChild<List>("arena_info/scroll_rect_arena/content");
+    ASSERT_EQ(ladder->ItemCount(), 8);
+    for (int index = 0; index < ladder->ItemCount(); ++index) {
+      EXPECT_FALSE(mygui_ext::FindChild(ladder->GetItem(index), "process_bar")->IsActiveSelf()) << index;
+    }
+    EXPECT_EQ(home->FindChild<List>("team_info/teamcontent/teamlist")->ItemCount(), 0);
+    const std::string score = mygui_ext::GetText(home->FindChild("arena_info/cup_progress/text"));
+    Tap(home->FindChild("right"));
+    RunFor(1);
+    EXPECT_EQ(mygui_ext::GetText(home->FindChild("arena_info/cup_progress/text")), score);
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors.Has("the arena's reply holds no standing of the player's"));
+    home->Hide();
+    RunFor(0.5);
+  }
+  const Ref<ArenaHelpPanel> help = ArenaHelpPanel::ShowPanel(3);
+  WaitUntilShown(help);
+  EXPECT_TRUE(help->FindChild("tags/btn_daily_reward")->IsActiveSelf());
+  EXPECT_EQ(help->FindChild<List>("viewstack/first_reward/scroll/content")->ItemCount(), 0);
+}
+
 /// A carry-over from Gold down to Silver, before the climb is offered.
 PANEL_ROW(ArenaJichengPanel) {
   Push(Make<PackNotice::M2C_NOTICE_QUEUE>([](auto& r) {
