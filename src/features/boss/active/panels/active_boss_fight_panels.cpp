@@ -40,6 +40,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/common/ui_utils.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -233,8 +234,8 @@ void ActiveBossFinishPanel::OnShow() {
     return;
   }
   FillLines();
-  SetText("item2/result_info/Text2", ActiveBossControl::GetDifficultIcon(difficulty) + "0");
-  SetActive("item2/result_info", false);
+  mygui_ext::SetText(_total.get(), "Text2", ActiveBossControl::GetDifficultIcon(difficulty) + "0");
+  _total->SetActive(false);
   FillBonus();
   FillRank();
   FillProgress();
@@ -250,7 +251,7 @@ int32_t ActiveBossFinishPanel::PointsBefore() const {
 void ActiveBossFinishPanel::FillLines() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
   const Ref<WorldBossActiveFinish>& result = finish->active_result;
-  const Weak<List> lines = FindChild<List>("item1/info_list");
+  const Weak<List>& lines = _lines.get();
   lines->RemoveAllItems();
   const auto add = [&](const std::string& label, int32_t points) {
     const Weak<SceneObject> line = lines->AddItem();
@@ -272,7 +273,7 @@ void ActiveBossFinishPanel::FillLines() {
 
 void ActiveBossFinishPanel::FillBonus() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
-  const Weak<SceneObject> block = FindChild("item7/buff_info");
+  const Weak<SceneObject>& block = _bonus.get();
   for (const Ref<SceneObject>& child : block->Children()) child->SetActive(false);
   if (const auto image = block->GetComponent<Image>()) image->set_enabled(false);
   const Ref<WorldBossActiveHeroAddi>& addi = finish->hero_addi;
@@ -304,7 +305,7 @@ void ActiveBossFinishPanel::FillRank() {
     gain = (own ? *own->rank_id : *result->total_player_num) - *result->new_rank;
   }
   const int32_t key = ActiveBossControl::GetRecordKey(active_id, difficulty);
-  const Weak<SceneObject> block = FindChild("item3/rank_info");
+  const Weak<SceneObject>& block = _rank.get();
   if (gain < 1) {
     for (const Ref<SceneObject>& child : block->Children()) child->SetActive(false);
     if (const auto image = block->GetComponent<Image>()) image->set_enabled(false);
@@ -327,7 +328,7 @@ void ActiveBossFinishPanel::FillProgress() {
   const Ref<entity::ScoreAward> start = Reached(rows, before);
   const Ref<entity::ScoreAward> end = Reached(rows, after);
   const Ref<entity::ScoreAward> next = NextOf(rows, start);
-  const Weak<SceneObject> block = FindChild("item4/jifen_info");
+  const Weak<SceneObject>& block = _progress.get();
   ShowRewardIcon(mygui_ext::FindChild(block, "icon"), next);
   const int32_t last = rows.empty() ? 0 : rows.back()->award_score;
   if (after < last) {
@@ -345,8 +346,8 @@ void ActiveBossFinishPanel::FillProgress() {
 
 void ActiveBossFinishPanel::UpdateCounter() {
   if (!PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id)) return;
-  SetText("btn_group/btn_play/Text",
-          Lang::GetString("period_act_boss_refight", ActiveBossControl::TicketsLeft(active_id)));
+  mygui_ext::SetText(_again.get(),
+                     Lang::GetString("period_act_boss_refight", ActiveBossControl::TicketsLeft(active_id)));
 }
 
 int32_t ActiveBossFinishPanel::BaseTotal() const {
@@ -360,21 +361,21 @@ int32_t ActiveBossFinishPanel::BaseTotal() const {
 
 Routine ActiveBossFinishPanel::_UpdatePanel() {
   co_yield 500;
-  for (const Ref<SceneObject>& line : FindChild("item1/info_list")->Children()) {
+  for (const Ref<SceneObject>& line : _lines->sceneObject()->Children()) {
     if (!line->IsActiveSelf()) continue;
     const Weak<SceneObject> info = mygui_ext::FindChild(line, "info");
     mygui_ext::SetActive(info, true);
     if (const auto player = info->GetComponent<ClipPlayer>()) player->Play();
     co_yield 350;
   }
-  SetActive("item2/result_info", true);
+  _total->SetActive(true);
   PlayAnim("item2/result_info");
   co_yield 500;
   const int32_t base = BaseTotal();
   co_yield Task::Call(_ChangeNum(0, base));
   co_yield 200;
   if (show_addi) {
-    const Weak<SceneObject> block = FindChild("item7/buff_info");
+    const Weak<SceneObject>& block = _bonus.get();
     for (const Ref<SceneObject>& child : block->Children()) child->SetActive(true);
     if (const auto image = block->GetComponent<Image>()) image->set_enabled(true);
     PlayAnim("item7/buff_info");
@@ -389,11 +390,11 @@ Routine ActiveBossFinishPanel::_UpdatePanel() {
     co_yield Task::Call(_ChangeNum(base, *_model->FindFinish(active_id)->active_result->total_point));
   }
   if (show_change) {
-    SetActive("item3/rank_info", true);
+    _rank->SetActive(true);
     PlayAnim("item3/rank_info");
     co_yield 500;
   }
-  SetActive("item4/jifen_info", true);
+  _progress->SetActive(true);
   PlayAnim("item4/jifen_info");
   co_yield 300;
   if (show_score) {
@@ -407,8 +408,9 @@ Routine ActiveBossFinishPanel::_ChangeNum(int32_t from, int32_t to) {
   const float start = AppTime::realtimeSinceStartup;
   while (true) {
     const float rate = std::min(1.0F, (AppTime::realtimeSinceStartup - start) / kRollSeconds);
-    SetText("item2/result_info/Text2",
-            icon + ToText(static_cast<int32_t>(rate * static_cast<float>(to - from) + static_cast<float>(from))));
+    mygui_ext::SetText(
+        _total.get(), "Text2",
+        icon + ToText(static_cast<int32_t>(rate * static_cast<float>(to - from) + static_cast<float>(from))));
     if (rate >= 1) co_return;
     co_yield 0;
   }
@@ -417,7 +419,7 @@ Routine ActiveBossFinishPanel::_ChangeNum(int32_t from, int32_t to) {
 Routine ActiveBossFinishPanel::_UpdateRate(Ref<entity::ScoreAward> start, Ref<entity::ScoreAward> end, int32_t from,
                                            int32_t to) {
   const Array<Ref<entity::ScoreAward>> rows = RewardsOf(active_id);
-  const Weak<SceneObject> block = FindChild("item4/jifen_info");
+  const Weak<SceneObject>& block = _progress.get();
   if (start->award_level > end->award_level) {
     const Ref<entity::ScoreAward> above =
         rows.Find([&](const auto& each) { return each->award_level == end->award_level + 1; });
@@ -484,12 +486,12 @@ void ActiveBossFinishTipPanel::OnRefresh() {
   if (!_model->boss_info.Contains(active_id)) return;
   SetText("tips", Lang::GetString("period_act_boss_finish_tip", sel_star));
   if (const auto& character = PluginMM::character->model->Character) {
-    PrefabUtils::UpdateRoleHead(FindChild("player_info/head_hero"), *character);
+    PrefabUtils::UpdateRoleHead(_head.get(), *character);
   }
   SetText("player_info/Text1", Format("#612{0}", endScore));
   const Array<ActiveBossStarPair> chosen =
       ActiveBossStarPair::Of(active_id).Where([&](const ActiveBossStarPair& pair) { return pair.starnum == sel_star; });
-  FindChild<List>("item_list")->UpdateItems(chosen, [](Weak<SceneObject> item, const ActiveBossStarPair& pair) {
+  _stars->UpdateItems(chosen, [](Weak<SceneObject> item, const ActiveBossStarPair& pair) {
     mygui_ext::FindChild<List>(item, "starbox")->UpdateCount(pair.starnum);
     mygui_ext::SetText(item, "Text", Format("#612{0}", pair.score));
   });

@@ -5,6 +5,8 @@
 namespace dravik {
 
 class ActiveBossModel;
+class List;
+class Text;
 namespace entity {
 struct ScoreAward;
 }
@@ -62,6 +64,14 @@ class ActiveBossFinishPanel : public MyPanel2 {
   Ref<entity::ScoreAward> m_scoreend;
   int32_t m_initScore = 0;
   int32_t m_endScore = 0;
+  Node<List> _lines{this, "item1/info_list"};
+  /// The total, which the reveal rolls up.
+  Node<SceneObject> _total{this, "item2/result_info"};
+  Node<SceneObject> _bonus{this, "item7/buff_info"};
+  Node<SceneObject> _rank{this, "item3/rank_info"};
+  /// The progress to the next points reward.
+  Node<SceneObject> _progress{this, "item4/jifen_info"};
+  Node<Text> _again{this, "btn_group/btn_play/Text"};
 };
 
 /// Before fighting again: the stars that the last fight reached, and the points.
@@ -85,6 +95,8 @@ class ActiveBossFinishTipPanel : public MyPanel2 {
 
   const Ref<ActiveBossModel> _model;
   const Action<> callback;
+  Node<SceneObject> _head{this, "player_info/head_hero"};
+  Node<List> _stars{this, "item_list"};
 };
 
 }  // namespace dravik
