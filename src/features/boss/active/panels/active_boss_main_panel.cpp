@@ -152,7 +152,7 @@ void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
 
 void ActiveBossMainPanel::OnInit() {
   _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box");
-  FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficulty - 1);
+  _tabs->SelectItemByIndex(difficulty - 1);
 }
 
 void ActiveBossMainPanel::OnShow() {
@@ -206,7 +206,7 @@ void ActiveBossMainPanel::UpdateUI() {
   if (monster) {
     SetText("monster_info/boss_name", monster->title);
     SetRawImage("monster_info/bg", "bg_" + monster->pic_bg);
-    _room.UpdateRoom(FindChild<RawImage>("monster_info/raw_img"), monster);
+    _room.UpdateRoom(_boss_image.get(), monster);
     mygui_ext::SetData(FindChild("monster_info/btn_tips"), monster);
   }
   if (!danmufirstshow && !boss->harms.empty()) {
@@ -218,10 +218,10 @@ void ActiveBossMainPanel::UpdateUI() {
   SetActive("bottom/btn_toplist/icon_quality", false);
 
   const bool open = Activities().IsActiveFuncOpen(active_id, kMainBossFunction);
-  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), !open, true, false);
+  rect_ext::SetGrayAll(_fight.get(), !open, true, false);
   if (open) {
     SetActive("jisha_info/scroll_rect_info", true);
-    const Weak<List> list = FindChild<List>("jisha_info/scroll_rect_info/content");
+    const Weak<List>& list = _board.get();
     const Ref<B2C_GET_SCORE_RANK_INFO_NEW> board = _model->FindTopList(active_id, difficulty);
     if (board && board->rank_list && board->rank_list->rank_list_info) {
       list->UpdateItems(board->rank_list->rank_list_info->rank_list, {this, &ActiveBossMainPanel::UpdateTopPlayers});
@@ -238,9 +238,9 @@ void ActiveBossMainPanel::UpdateUI() {
   }
 
   const std::string killer = boss->last_killer.value_or("");
-  SetActive("monster_info/jisha_player", !killer.empty());
+  _killer->SetActive(!killer.empty());
   if (!killer.empty())
-    SetText("monster_info/jisha_player", Lang::GetString("world_boss_killer", RichTextParser::Escape(killer)));
+    mygui_ext::SetText(_killer.get(), Lang::GetString("world_boss_killer", RichTextParser::Escape(killer)));
   UpdateCounter();
 
   StopTask("_UpdateTime");
@@ -254,7 +254,7 @@ void ActiveBossMainPanel::UpdateUI() {
     return;
   }
   StartTask("_UpdateTime", _UpdateTime(TimeUtils::GetServerTimeSec() + left, false));
-  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), true, true, false);
+  rect_ext::SetGrayAll(_fight.get(), true, true, false);
   SetActive("monster_info/time_info/tips", true);
   SetActive("jisha_info/scroll_rect_info", false);
   SetActive("jisha_info/tips_info", true);
@@ -271,7 +271,7 @@ void ActiveBossMainPanel::UpdateUI() {
 }
 
 void ActiveBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
-  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
+  const Weak<SceneObject>& block = _hp.get();
   mygui_ext::SetSprite(block, "bar", AtlasNameUtils::GetMonsterBar(color));
   mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
   BossHpBar::DrawBlock(block, hp, max_hp);
@@ -289,7 +289,7 @@ void ActiveBossMainPanel::UpdateHistory() {
   const Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY> history =
       histories->Find([&](const auto& each) { return *each->difficulty == difficulty; });
   if (!history) return;
-  BossHpBar::DrawBlock(FindChild("monster_info/boss_hp_progress"), *history->hp, *history->max_hp);
+  BossHpBar::DrawBlock(_hp.get(), *history->hp, *history->max_hp);
   for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
 }
 
@@ -308,16 +308,16 @@ bool ActiveBossMainPanel::WriteTickets() {
 void ActiveBossMainPanel::UpdateCounter() {
   if (!HasShow() || !WriteTickets()) return;
   const bool open = Activities().IsActiveFuncOpen(active_id, kMainBossFunction);
-  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), !open, true, false);
-  SetActive("bottom/number/times", false);
+  rect_ext::SetGrayAll(_fight.get(), !open, true, false);
+  _next_ticket->SetActive(false);
   if (!open) return;
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   const int32_t next = tickets->update_sec.value_or(0);
   const int64_t now = TimeUtils::GetServerTimeSec();
   if (next <= now) return;
-  SetActive("bottom/number/times", true);
-  SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
+  _next_ticket->SetActive(true);
+  mygui_ext::SetText(_next_ticket.get(), TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
   StartTask("_UpdateCounterTime", _UpdateCounterTime());
 }
 
@@ -349,7 +349,7 @@ void ActiveBossMainPanel::AskKillers() { _model->SendC2B_WORLD_BOSS_ACTIVE_GET_K
 
 void ActiveBossMainPanel::OnChange(const std::string& id) {
   if (id != "tap_group") return;
-  const Weak<Toggle> tab = FindChild<ToggleGroup>("tap_group")->GetFirstSelected();
+  const Weak<Toggle> tab = _tabs->GetFirstSelected();
   if (!tab) return;
   const int32_t chosen = DifficultyOfTab(tab->sceneObject()->name, difficulty);
   // The window's own selection of its tab as it is built is no change.
@@ -421,16 +421,16 @@ void ActiveBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
 
 Routine ActiveBossMainPanel::_UpdateTime(int32_t end_time, bool running) {
   Countdown countdown(
-      FindChild("monster_info/jisha_player/Text"), end_time,
+      mygui_ext::FindChild(_killer.get(), "Text"), end_time,
       Countdown::InText(running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left"));
   // Not Countdown::Run: the line is shown again at each step, which a redraw of the window hides, and it ends as the
   // activity's last second begins, where a Countdown shows that second's 0.
   while (TimeUtils::GetServerTimeSec() < end_time) {
-    SetActive("monster_info/jisha_player", true);
+    _killer->SetActive(true);
     countdown.Update();
     co_yield kTimeStepMs;
   }
-  SetActive("monster_info/jisha_player", false);
+  _killer->SetActive(false);
   co_yield kRedrawAfterEndMs;
   UpdateUI();
 }
@@ -443,11 +443,11 @@ Routine ActiveBossMainPanel::_UpdateCounterTime() {
     const int32_t next = PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id)
                              ->update_sec.value_or(0);
     if (!countdown || next != counting_to) {
-      countdown.emplace(FindChild("bottom/number/times"), next, &Countdown::WriteBracketedClock);
+      countdown.emplace(_next_ticket.get(), next, &Countdown::WriteBracketedClock);
       counting_to = next;
     }
     if (countdown->Update() <= 0) {
-      SetActive("bottom/number/times", false);
+      _next_ticket->SetActive(false);
       co_return;
     }
     co_yield kCounterStepMs;

@@ -8,6 +8,9 @@ namespace dravik {
 class ActiveBossModel;
 class CommonDanmuLogic;
 class HeroIdLevel;
+class List;
+class RawImage;
+class ToggleGroup;
 class ZhenRongDetail;
 namespace entity {
 struct HeroBase;
@@ -85,6 +88,17 @@ class ActiveBossMainPanel : public MyPanel2 {
   Weak<CommonDanmuLogic> _danmu;
   /// Whether the boss's own damage lines went to the strip since the window showed.
   bool danmufirstshow = false;
+  /// The difficulties.
+  Node<ToggleGroup> _tabs{this, "tap_group"};
+  Node<RawImage> _boss_image{this, "monster_info/raw_img"};
+  Node<SceneObject> _hp{this, "monster_info/boss_hp_progress"};
+  /// The last killer's line, or the time left.
+  Node<SceneObject> _killer{this, "monster_info/jisha_player"};
+  /// The top of the board.
+  Node<List> _board{this, "jisha_info/scroll_rect_info/content"};
+  Node<SceneObject> _fight{this, "bottom/btn_tiaozhan"};
+  /// The time to the next ticket.
+  Node<SceneObject> _next_ticket{this, "bottom/number/times"};
 };
 
 }  // namespace dravik
