@@ -23,6 +23,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/anim/ui_anim.h"
+#include "ui/text/text.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
@@ -146,10 +147,10 @@ void GangBossNewEndRewardPanel::UpdateUI() {
       AddTempItem(win ? "mask_gang_boss_result1" : "mask_gang_boss_result2", LoadingSpeed::Fast);
   if (mask->HasError()) return;
   if (mask->IsDone()) {
-    FindChild<RawImage>("part1/boss_info/boss")->SetMaskTexture(mask->main_obj<Texture>({}, true));
+    _boss->SetMaskTexture(mask->main_obj<Texture>({}, true));
   }
   const Ref<entity::MonsterBase> monster = boss_id == 0 ? nullptr : DB::MonsterBaseMap.Find(boss_id);
-  if (monster) SetRawImage("part1/boss_info/boss", AtlasNameUtils::GetMonsterRawPic(monster->res_id));
+  if (monster) mygui_ext::SetRawImage(_boss.get(), AtlasNameUtils::GetMonsterRawPic(monster->res_id));
 
   SetText("part3/boss_level/number", star);
   SetActive("part8", next_star > star);
@@ -163,9 +164,9 @@ void GangBossNewEndRewardPanel::UpdateUI() {
   int32_t box_num = 0;
   int32_t box_equip = 0;
   if (!FindRows(box_num, box_equip)) return;
-  SetText("part6/title_rewrad1/Text", Lang::GetString("gangboss_result_boxstar", box_star));
+  mygui_ext::SetText(_boxes_title.get(), Lang::GetString("gangboss_result_boxstar", box_star));
   const Ref<entity::EquipBase>& base = DB::EquipBaseDic[box_equip];
-  FindChild<List>("part6/reward1")->UpdateCount(box_num, [base](Weak<SceneObject> item) {
+  _boxes->UpdateCount(box_num, [base](Weak<SceneObject> item) {
     mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetItemIcon(base));
     mygui_ext::SetData(item, base);
   });
@@ -181,7 +182,7 @@ void GangBossNewEndRewardPanel::UpdateUI() {
     FindChild<List>("part7/reward2/scroll_rect_item/content")
         ->UpdateItems(others, {this, &GangBossNewEndRewardPanel::UpdateEquips});
   }
-  SetText("btn_ok/Text", Lang::GetString("gangboss_result_open"));
+  mygui_ext::SetText(_fetch.get(), Lang::GetString("gangboss_result_open"));
 }
 
 void GangBossNewEndRewardPanel::UpdateEquips(Weak<SceneObject> item, Ref<RewardEquipItem> data) {
@@ -205,14 +206,13 @@ void GangBossNewEndRewardPanel::HandleGetReward(const Ref<M2C_REWARD_FETCH_OTHER
   // Another reward's answer leaves this one unfetched.
   if (data->sort_id != reward_info->sort_id || data->id != reward_info->id) return;
   has_get = true;
-  SetText("btn_ok/Text", Lang::GetString("gangboss_result_hasget"));
+  mygui_ext::SetText(_fetch.get(), Lang::GetString("gangboss_result_hasget"));
   int32_t box_num = 0;
   int32_t box_equip = 0;
   if (!FindRows(box_num, box_equip)) return;
-  SetText("part6/title_rewrad1/Text", Lang::GetString("gangboss_result_boxstar", box_star));
-  FindChild<List>("part6/reward1")->UpdateCount(box_num, [](Weak<SceneObject> item) {
-    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), "21010458");
-  });
+  mygui_ext::SetText(_boxes_title.get(), Lang::GetString("gangboss_result_boxstar", box_star));
+  _boxes->UpdateCount(
+      box_num, [](Weak<SceneObject> item) { mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), "21010458"); });
 }
 
 }  // namespace dravik

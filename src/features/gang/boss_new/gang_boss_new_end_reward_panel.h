@@ -6,6 +6,9 @@ namespace dravik {
 
 class GangBossNewModel;
 class GangModel;
+class List;
+class RawImage;
+class Text;
 namespace PackReward {
 struct M2C_REWARD_FETCH_OTHER;
 struct Reward;
@@ -55,6 +58,12 @@ class GangBossNewEndRewardPanel : public MyPanel2 {
 
   Ref<GangModel> _model;
   Ref<GangBossNewModel> _bossmodel;
+  Node<RawImage> _boss{this, "part1/boss_info/boss"};
+  Node<List> _boxes{this, "part6/reward1"};
+  /// Its caption.
+  Node<Text> _boxes_title{this, "part6/title_rewrad1/Text"};
+  /// The fetch's caption.
+  Node<Text> _fetch{this, "btn_ok/Text"};
 };
 
 }  // namespace dravik

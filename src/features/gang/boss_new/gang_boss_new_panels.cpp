@@ -19,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -90,9 +91,10 @@ GangBossNewTipPanel::GangBossNewTipPanel()
 void GangBossNewTipPanel::OnRefresh() {
   const Ref<GangBossBase> boss = StoredBoss();
   if (!boss) return;
-  SetSprite("item1/icon", Format("hero_buff_tag/herotag_color_{0}", FightControl::GetKezhiColor(boss->color)));
-  SetSprite("item2/icon", TagSprite(TagOf(kFirstTag)));
-  SetSprite("item3/icon", TagSprite(TagOf(kSecondTag)));
+  mygui_ext::SetSprite(_colour.get(),
+                       Format("hero_buff_tag/herotag_color_{0}", FightControl::GetKezhiColor(boss->color)));
+  mygui_ext::SetSprite(_first_tag.get(), TagSprite(TagOf(kFirstTag)));
+  mygui_ext::SetSprite(_second_tag.get(), TagSprite(TagOf(kSecondTag)));
 }
 
 void GangBossNewTipPanel::ShowColour() {

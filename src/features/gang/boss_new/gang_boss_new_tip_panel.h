@@ -6,6 +6,7 @@ namespace dravik {
 
 class GangBossNewModel;
 class GangModel;
+class Image;
 
 /// The advice against the new boss: the colour that counters its colour, and the two hero tags that suit it.
 class GangBossNewTipPanel : public MyPanel2 {
@@ -22,6 +23,10 @@ class GangBossNewTipPanel : public MyPanel2 {
 
   Ref<GangModel> _model;
   Ref<GangBossNewModel> _bossmodel;
+  /// The counter colour's icon, and the two tags'.
+  Node<Image> _colour{this, "item1/icon"};
+  Node<Image> _first_tag{this, "item2/icon"};
+  Node<Image> _second_tag{this, "item3/icon"};
 };
 
 }  // namespace dravik
