@@ -44,6 +44,7 @@
 #include "ui/framework/panel/back_key.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/rich/rich_text_parser.h"
+#include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
@@ -412,8 +413,8 @@ void WorldBossLevelUpPanel::OnRefresh() {
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward) return;
   const int32_t stars = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var5.value_or("")) : 0;
-  FindChild<List>("star_group")->UpdateCount(std::min(stars, WorldBossControl::kMostStars));
-  SetText("desc_info/desc_text/Text", Lang::GetString("world_boss_star_upgrade", stars));
+  _stars->UpdateCount(std::min(stars, WorldBossControl::kMostStars));
+  mygui_ext::SetText(_desc.get(), Lang::GetString("world_boss_star_upgrade", stars));
 }
 
 void WorldBossLevelUpPanel::OnClick(const std::string& /*id*/) {

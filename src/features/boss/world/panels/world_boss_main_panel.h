@@ -8,6 +8,7 @@ namespace dravik {
 class CommonDanmuLogic;
 class HeroIdLevel;
 class List;
+class Text;
 class WorldBossModel;
 class ZhenRongDetail;
 namespace entity {
@@ -109,6 +110,9 @@ class WorldBossLevelUpPanel : public MyPanel2 {
   void OnShow() override;
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
+
+  Node<List> _stars{this, "star_group"};
+  Node<Text> _desc{this, "desc_info/desc_text/Text"};
 };
 
 }  // namespace dravik
