@@ -205,11 +205,12 @@ Routine MainCityControl::CheckScenario() {
   }
   const int32_t last_scene = PluginMM::scene->model->LastSceneID;
   if (last_scene > 0) {
-    const Ref<entity::SceneBase> scene = DB::SceneBaseMap.Find(last_scene);
-    const int32_t sort_id = scene ? scene->scene_sort_id : 0;
+    // A scene without its row has no kind to warn for: the look-up logs it and the warnings are skipped.
+    const Ref<entity::SceneBase> scene = DB::SceneBaseMap[last_scene];
     co_yield 500;
     try {
-      if (sort_id != SceneDefs::SCENE_SORT_ID_TOLLGATE || CheckShowTollgateResTip()) {
+      const int32_t sort_id = scene ? scene->scene_sort_id : 0;
+      if (scene && (sort_id != SceneDefs::SCENE_SORT_ID_TOLLGATE || CheckShowTollgateResTip())) {
         HeroUtils::CheckShowResTipBySceneSortId(sort_id);
       }
     } catch (const std::exception& error) {

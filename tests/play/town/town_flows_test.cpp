@@ -580,6 +580,20 @@ TEST_F(TownFlows, TheReturnWarnsOfAFullStoreByTheModeLeft) {
   PluginMM::scene->model->LastSceneID = sandbox::kHomeScene;
   SceneTask::Run(town.CheckScenario());
   WaitUntil("the warning", warned);
+  UIManager::FindPanel<CommonMessagePanel>()->Hide();
+  RunFor(0.5);
+  // A scene without its row has no kind: it is logged, and the warnings of no kind are not asked for.
+  const auto no_kind = New<entity::WanfaShowResTips>();
+  no_kind->id = 100;
+  no_kind->wanfa_sort_id = 0;
+  no_kind->tips_silver = 1;
+  DB::WanfaShowResTipsList.push_back(no_kind);
+  PluginMM::scene->model->LastSceneID = 987654;
+  const ExpectedErrors errors;
+  SceneTask::Run(town.CheckScenario());
+  RunFor(1);
+  EXPECT_FALSE(warned()) << "a scene without its row";
+  EXPECT_TRUE(errors.Has("Key not exist, key:987654")) << Join(errors.Lines(), "\n");
 }
 
 }  // namespace
