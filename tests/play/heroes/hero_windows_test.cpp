@@ -9,6 +9,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
 #include "features/bag/daoju_tips_panel.h"
@@ -248,6 +249,36 @@ TEST_F(HeroWindowsTest, AGoldResetAtExactlyItsCostClearsTheTreeAndARootActivated
   Tap(tree->FindChild("btn_star_reset"));
   reset = WaitForShown<HeroStarSignResetPanel>();
   EXPECT_TRUE(Interactable(reset->FindChild("btn_reset")));
+}
+
+// A reset with diamonds gives back what its window lists: each point's share rounded on its own, half to even. The
+// root's ten seeds give 10 (9.5) and the next point's two give 2 (1.9), twelve; the sum's 11.4 gave eleven.
+TEST_F(HeroWindowsTest, AGoldResetGivesBackWhatItsWindowListsEachPointRoundedOnItsOwn) {
+  OpenCard(kWindowOren);
+  SetHeld(kWindowSeed, 30);
+  SetMoney("silver", 1000);
+  Tap("btn_talent");
+  const Ref<HeroStarSignPanel> tree = WaitForShown<HeroStarSignPanel>();
+  Tap(tree->FindChild("item2"));
+  const Ref<HeroStarSignPointTip> tip = WaitForShown<HeroStarSignPointTip>();
+  Tap(tip->FindChild("btn_activate"));
+  const Ref<HeroInfo> oren = heroes()->GetHeroinfo(kWindowOren);
+  WaitUntil("the second point", [&] { return oren->GetStarSignEffect().size() == 2; });
+
+  SetGold(40);
+  Tap(tree->FindChild("btn_star_reset"));
+  const Ref<HeroStarSignResetPanel> reset = WaitForShown<HeroStarSignResetPanel>();
+  Tap(reset->FindChild("condition2"));
+  WaitUntil("the price in diamonds", [&] { return reset->GetText("btn_reset/Text").find("40") != std::string::npos; });
+  int64_t listed = 0;
+  for (const auto& item : oren->GetRestXingzuoItemList(HeroDefs::STAR_SIGN_RESET_TYPE_USE_GLOD)) {
+    if (item->baseinfo->id == kWindowSeed) listed += item->num;
+  }
+  EXPECT_EQ(listed, 12);
+  const int64_t seeds = Held(kWindowSeed);
+  Tap(reset->FindChild("btn_reset"));
+  WaitUntil("the reset", [&] { return oren->GetStarSignEffect().empty(); });
+  EXPECT_EQ(Held(kWindowSeed), seeds + listed);
 }
 
 TEST_F(HeroWindowsTest, ASplitShowsItsReturnAndTheHeroLeavesTheRosterForIt) {

@@ -402,15 +402,19 @@ HANDLE(C2M_RESET_HERO_STAR_SIGN) {
   for (const auto& point : active) price.diamonds += by_item ? 0 : point->reset_gold;
   AccountChange change(session, account);
   if (!Pay(change, price)) return Refuse(session, "a star-sign reset, which the account cannot pay for");
-  std::map<int32_t, double> returned;
+  // Each point's share is rounded on its own, half to even, before the shares add up: the reset window sums them so.
+  const auto share = [](double amount) { return static_cast<int64_t>(std::nearbyint(amount)); };
+  std::map<int32_t, int64_t> returned;
   for (const auto& point : active) {
-    for (const auto& [item, count] : PairsOf(point->active_item)) returned[item] += by_item ? count : count * 0.95;
+    for (const auto& [item, count] : PairsOf(point->active_item)) {
+      returned[item] += by_item ? int64_t{count} : share(count * 0.95);
+    }
     if (by_item) {
-      returned[kSilverItem] += point->active_silver * 0.2;
-      returned[kIronItem] += point->active_iron * 0.2;
+      returned[kSilverItem] += share(point->active_silver * 0.2);
+      returned[kIronItem] += share(point->active_iron * 0.2);
     }
   }
-  for (const auto& [item, amount] : returned) change.AddItem(item, static_cast<int64_t>(std::nearbyint(amount)));
+  for (const auto& [item, amount] : returned) change.AddItem(item, amount);
   hero->star_sign_list = IntHash<int32_t>();
   Grown(session, change, hero, 10);
 }
