@@ -523,6 +523,40 @@ TEST_F(HeroWindowsTest, OnlyTheAutoFightWarnsOfFullStoresTheFruitsFirstAndItsCan
   EXPECT_EQ(went_on, 3);
 }
 
+// Before the auto-fight, only the course's box has a close button, which goes on into the mode as its back key does;
+// the fruit's, silver's and iron's go on by their cancel alone.
+TEST_F(HeroWindowsTest, BeforeTheAutoFightOnlyTheCoursesBoxHasACloseButtonAndItGoesOn) {
+  ReachHome();
+  const Ref<entity::Character>& role = Role();
+  const struct {
+    std::string_view store, text;
+    bool close;
+  } cases[] = {{"fruit", "fruit_extent_tip8", false},
+               {"course", "fruit_extent_tip7", true},
+               {"silver", "package_silveriron_full1", false},
+               {"iron", "package_silveriron_full2", false}};
+  for (const auto& c : cases) {
+    role->fruit_capacity = c.store == "fruit" ? 0 : 1'000'000;
+    role->course_capacity = c.store == "course" ? 0 : 1'000'000;
+    role->max_silver = c.store == "silver" ? 1 : 1'000'000'000;
+    role->silver = 1;
+    role->max_iron = c.store == "iron" ? 1 : 1'000'000'000;
+    role->iron = 1;
+    int went_on = 0;
+    const Action<> go_on = Unowned([&] { ++went_on; });
+    const Ref<CommonMessagePanel> box =
+        HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_TOLLGATE_RAID, go_on);
+    ASSERT_NE(box, nullptr) << c.store;
+    EXPECT_EQ(box->intro, Lang::GetString(c.text)) << c.store;
+    WaitForShown<CommonMessagePanel>();
+    const Weak<SceneObject> close = box->FindChild("btn_exit");
+    EXPECT_EQ(close->IsActiveSelf(), c.close) << c.store;
+    Tap(c.close ? close : box->FindChild("btn_no"));
+    WaitUntil(std::string(c.store), [&] { return went_on == 1; });
+    WaitUntil("the box closed", [&] { return !box->IsShow(); });
+  }
+}
+
 TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
   const Ref<HeroTujianPanel> book = OpenBook();
   // The roster's ten stars reach the milestone of eight.

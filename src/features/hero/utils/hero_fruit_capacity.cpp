@@ -54,7 +54,8 @@ void ToIronHouse() {
   PluginMM::mainCity->SelectMinLevelIronHouse();
 }
 
-/// The four checks in their order; with a continuation, the box's cancel button or close button continues.
+/// The four checks in their order. With a continuation the course's box continues by its close button, the others by
+/// their cancel button alone: they show no close button, and the back key only closes them.
 Ref<CommonMessagePanel> ShowResTip(const Ref<entity::WanfaShowResTips>& row, const Action<>& callback) {
   const auto& character = PluginMM::character->model->Character;
   if (!row || !character) return nullptr;
@@ -68,6 +69,7 @@ Ref<CommonMessagePanel> ShowResTip(const Ref<entity::WanfaShowResTips>& row, con
         form.close = callback;
       } else {
         form.cancel = {Lang::GetString(cancel), callback};
+        form.show_close = false;
         form.invoke_cancel = false;
       }
     } else {
