@@ -236,6 +236,23 @@ TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(3005); });
   EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
 
+  // The reason is a text's number as a whole: one with more than digits counts as 0, not as its leading digits.
+  ASSERT_NE(NoticeControl::GetServerString(0), NoticeControl::GetServerString(3005));
+  const struct {
+    std::string lang_id;
+    int32_t shown;
+  } reasons[] = {{"3005x", 0}, {"3005", 3005}, {"x3005", 0}, {" 3005 ", 3005}, {"30.05", 0}};
+  for (const auto& c : reasons) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_CHECK_HERO_CAN_DECOMPOSE::kOpcode),
+                              Make<M2C_CHECK_HERO_CAN_DECOMPOSE>([&](auto& r) {
+      r.hero_id = 10101;
+      r.ch_hero_id = kHeroBrann;
+      r.lang_id = c.lang_id;
+    }));
+    EXPECT_EQ(BaseMM::notice->LastTip(), NoticeControl::GetServerString(c.shown)) << c.lang_id;
+  }
+  EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
+
   // A check for a hero that is no longer in the roster opens nothing.
   OpcodeMap::DispatchProbuf(ToInt(M2C_CHECK_HERO_CAN_DECOMPOSE::kOpcode),
                             Make<M2C_CHECK_HERO_CAN_DECOMPOSE>([](auto& r) {

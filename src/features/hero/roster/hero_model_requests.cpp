@@ -1,7 +1,5 @@
 // The requests that change heroes, and the replies that bring the changed heroes back.
 
-#include <charconv>
-
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -291,9 +289,8 @@ void HeroModel::ChekHeroCanSplitResp(Ref<M2C_CHECK_HERO_CAN_DECOMPOSE> data) {
     if (const Ref<HeroInfo> hero = GetHeroinfo(data->ch_hero_id)) HeroSplitPanel::showPanel(hero);
     return;
   }
-  int32_t number = 0;
-  std::from_chars(lang_id.data(), lang_id.data() + lang_id.size(), number);
-  BaseMM::notice->ShowTip(NoticeControl::GetServerString(number));
+  // The reason is the number of a server text; a text that is no number counts as 0.
+  BaseMM::notice->ShowTip(NoticeControl::GetServerString(TryParse<int32_t>(lang_id).value_or(0)));
 }
 
 void HeroModel::RecvGetHeroSplitReturn(Ref<M2C_HERO_DECOMPOSE_GET_RETURN> data) {
