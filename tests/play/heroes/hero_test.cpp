@@ -14,6 +14,7 @@
 #include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/split/hero_split_panel.h"
@@ -28,6 +29,7 @@
 #include "tests/play/play.h"
 #include "tests/support/test.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -152,6 +154,21 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
 // What a hero's card offers: its star signs from level 40, a split while own and not yet grown past level 1 for
 // quality 4 and up, the multi-level button past level 60 from quality 2, the skill book only for an owned hero with
 // stars and a book item; each behind its feature.
+// At most one information panel: a second opening before the first has loaded, which the panel stack does not hold
+// yet, hides it too.
+TEST_F(HeroTest, TwoOpeningsOfTheInformationPanelInOneFrameLeaveOne) {
+  EnterWithHeroes();
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kHeroTamsin);
+  PluginMM::hero->ShowInfoPanel(heroes()->GetHeroinfo(kHeroBrann));
+  PluginMM::hero->ShowInfoPanel(tamsin);
+  WaitForPanel<HeroInfoPanel>();
+  RunFor(1);
+  const auto shown = UIManager::PanelList().Where(
+      [](const auto& info) { return info->panel.object()->TypeName() == TypeNameOf<HeroInfoPanel>(); });
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(UIManager::FindPanel<HeroInfoPanel>()->Herolist, Array<Ref<HeroInfo>>{tamsin});
+}
+
 TEST_F(HeroTest, TheCardsOffersFollowLevelQualityOwnerAndFeature) {
   EnterWithHeroes();
   const struct {

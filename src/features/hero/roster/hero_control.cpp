@@ -57,7 +57,9 @@ Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<entity::HeroBase>& basein
 
 Ref<HeroInfoPanel> HeroControl::ShowInfoPanel() {
   HideInfoPanel();
-  return ShowNew<HeroInfoPanel>();
+  const Ref<HeroInfoPanel> panel = ShowNew<HeroInfoPanel>();
+  m_infopanel = panel;
+  return panel;
 }
 
 void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info) {
@@ -104,7 +106,12 @@ void HeroControl::ShowBoardHero(const HeroIdLevel& hero) {
   ShowInfoPanel(info);
 }
 
-void HeroControl::HideInfoPanel() { UIManager::HidePanel<HeroInfoPanel>(); }
+// The panel stack finds a panel once it stands; the one this control opened last may still be loading.
+void HeroControl::HideInfoPanel() {
+  UIManager::HidePanel<HeroInfoPanel>();
+  if (const Ref<HeroInfoPanel> opened = m_infopanel.Lock()) opened->Hide();
+  m_infopanel = nullptr;
+}
 
 void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info) { ShowStoryInfoPanel(info, {info}); }
 

@@ -46,6 +46,10 @@ class HeroControl : public Control {
   void ShowTujianPanel();
 
   const Ref<HeroModel> model = NewModel<HeroModel>(this);
+
+ private:
+  /// The information panel opened last, which stands in the panel stack only once it has loaded.
+  Weak<HeroInfoPanel> m_infopanel;
 };
 
 }  // namespace dravik
