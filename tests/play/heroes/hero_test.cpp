@@ -154,6 +154,35 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
 // What a hero's card offers: its star signs from level 40, a split while own and not yet grown past level 1 for
 // quality 4 and up, the multi-level button past level 60 from quality 2, the skill book only for an owned hero with
 // stars and a book item; each behind its feature.
+// A hero whose configuration the tables lack still reaches the screens: a line-up hero's red dot asked of it read its
+// skill book from the missing row, and the list and the reply stopped there, their event never fired.
+TEST_F(HeroTest, AHeroWithoutItsTableRowStillReachesTheScreens) {
+  EnterWithHeroes();
+  WaitUntil("the line-ups", [] { return !PluginMM::zhenrong->model->zhenrongData->isEmpty(); });
+  ASSERT_GE(PluginMM::zhenrong->model->GetHeroInZhenRongPos(kHeroBrann), 1);
+  constexpr int32_t kUnknown = 99999;
+  ASSERT_FALSE(DB::HeroBaseMap.HasKey(kUnknown));
+  Array<int32_t> told;
+  const Ref<Object> listener = New<Object>();
+  heroes()->OnHeroUpdate.AddLisenter(
+      {listener, [&](int32_t type, Ref<HeroInfo>, Ref<HeroInfo>) { told.push_back(type); }});
+  const ExpectedErrors errors;
+  OpcodeMap::DispatchProbuf(ToInt(M2C_HERO_LIST::kOpcode), Make<M2C_HERO_LIST>([&](auto& r) {
+    r.data = Array<Ref<HeroDetail>>{Detail(kHeroBrann, kUnknown, 2), Detail(kHeroTamsin, 10201, 10)};
+  }));
+  EXPECT_EQ(told, Array<int32_t>{0});
+  EXPECT_EQ(heroes()->heroList.size(), 2);
+  ASSERT_GE(PluginMM::zhenrong->model->GetHeroInZhenRongPos(kHeroBrann), 1);
+  EXPECT_FALSE(heroes()->HaveUpSkillRedFlag(heroes()->GetHeroinfo(kHeroBrann)));
+
+  Update(HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC, {Detail(kHeroBrann, kUnknown, 3)});
+  EXPECT_EQ(told, (Array<int32_t>{0, HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC}));
+  EXPECT_EQ(heroes()->GetHeroinfo(kHeroBrann)->hero_level(), 3);
+  // The missing row is logged, and nothing else goes wrong.
+  EXPECT_TRUE(errors.Has(Format("key:{0}", kUnknown)));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
 // At most one information panel: a second opening before the first has loaded, which the panel stack does not hold
 // yet, hides it too.
 TEST_F(HeroTest, TwoOpeningsOfTheInformationPanelInOneFrameLeaveOne) {

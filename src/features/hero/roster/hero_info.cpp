@@ -30,7 +30,8 @@ Ref<entity::SkillDetail> HeroInfo::skilinfo() const {
 }
 
 Ref<entity::HeroUpLevelBase> HeroInfo::level_upinfo() const {
-  return HeroUtils::GetUpLevelInfo(ch_info->level, base_info()->quality);
+  const Ref<entity::HeroBase> base = base_info();
+  return base ? HeroUtils::GetUpLevelInfo(ch_info->level, base->quality) : nullptr;
 }
 
 int32_t HeroInfo::hero_client_level() const {
@@ -38,16 +39,22 @@ int32_t HeroInfo::hero_client_level() const {
   return row ? row->level_display : ch_info->level;
 }
 
+// A hero whose row the table lacks (its look-up logs it) has no skill book to read.
 bool HeroInfo::canUpSkillLevel() const {
-  return !is_other && get && ch_info->star_level > 0 && base_info()->skill_up_eid > 0;
+  if (is_other || !get || ch_info->star_level <= 0) return false;
+  const Ref<entity::HeroBase> base = base_info();
+  return base && base->skill_up_eid > 0;
 }
 
 bool HeroInfo::haveSkillUpRedFlag() const {
   if (!canUpSkillLevel()) return false;
   if (PluginMM::package->model->GetEquipNumberByID(base_info()->skill_up_eid) < 1) return false;
-  const int32_t cap = qualityinfo()->max_skill_level;
+  const Ref<entity::HeroQualityBase> quality = qualityinfo();
+  const Ref<entity::SkillDetail> skill = skilinfo();
+  if (!quality || !skill) return false;
+  const int32_t cap = quality->max_skill_level;
   const auto& levels = ch_info->skill_levels;
-  for (int i = 1; i <= skilinfo()->sub_skill_num; ++i) {
+  for (int i = 1; i <= skill->sub_skill_num; ++i) {
     const int32_t level = levels && i <= static_cast<int>(levels->size()) ? (*levels)[i - 1] : 0;
     if (level < cap) return true;
   }
