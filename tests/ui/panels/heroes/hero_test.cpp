@@ -19,6 +19,7 @@
 #include "features/hero/roster/hero_select_panel.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_lists.h"
+#include "features/hero/utils/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -28,15 +29,21 @@
 #include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/textures/texture.h"
+#include "resource/lang/lang.h"
 #include "resource/loading/download_item.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/ui_res_loader.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/controls/button.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/light/light_list.h"
 
 namespace dravik {
@@ -113,6 +120,90 @@ PANEL_ROW(HeroCards_Light) {
   });
   FrameTest::RunFor(0.3);
   return panel;
+}
+
+std::string SpriteOf(const Weak<SceneObject>& card, std::string_view name) {
+  return mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(card, name));
+}
+bool Shown(const Weak<SceneObject>& card, std::string_view name) {
+  return mygui_ext::FindChild(card, name)->IsActiveSelf();
+}
+std::string CardText(const Weak<SceneObject>& card, std::string_view name) {
+  return mygui_ext::GetText(mygui_ext::FindChild(card, name));
+}
+
+// What a small card draws over its template's look: the hero's head, colour, frame and quality, its star-sign and
+// line-up marks, a mark for each breakthrough step reached, its level and power; for fragments only the bar filled to
+// what merging needs; for an empty place its cell alone. A tap on a part opens that part's tip.
+TEST_F(Panels, ASmallHeroCardDrawsItsHerosPicturesMarksAndFigures) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  const auto panel = ShownCards();
+  const Weak<SceneObject> owned = Part(panel, "owned");
+  const Ref<HeroInfo> oren = CardHero(10202, 42, 3);  // Colour 3, quality 4, star sign 1.
+  oren->in_zhenrong_pos = 2;
+  HeroUtils::updateHeroItem(owned, oren);
+  // A sprite's name, without its atlas.
+  EXPECT_EQ(SpriteOf(owned, "bg"), "head_color3");
+  EXPECT_EQ(SpriteOf(owned, "border"), "bg_head_box3");
+  EXPECT_EQ(SpriteOf(owned, "quality"), "icon_quaility2_4");
+  EXPECT_TRUE(Shown(owned, "xingzuo_info"));
+  EXPECT_EQ(SpriteOf(owned, "xingzuo_info"), "img_star1");
+  EXPECT_TRUE(Shown(owned, "icon_zhenrong"));
+  EXPECT_EQ(SpriteOf(owned, "icon_zhenrong"), "icon_zhenrong");
+  const Weak<RawImage> head = mygui_ext::FindChild<RawImage>(owned, "icon");
+  WaitUntil("the head", [&] { return head->texture() && head->texture()->name == "head_10202"; });
+  // Level 42 is the second of its breakthrough's step.
+  EXPECT_EQ(CardText(owned, "level"), Lang::GetString("common_lv", 2));
+  EXPECT_TRUE(Shown(owned, "arrtri_info"));
+  EXPECT_EQ(CardText(owned, "arrtri_info/power"), "2860");
+  EXPECT_FALSE(Shown(owned, "suipian_info"));
+  EXPECT_FALSE(Shown(owned, "empty"));
+  const int32_t steps = oren->level_upinfo()->tupo_id;
+  ASSERT_GT(steps, 0);
+  const Weak<SceneObject> box = mygui_ext::FindChild(owned, "tupolevelbox/icon_tupo4");
+  EXPECT_TRUE(box->IsActiveSelf());
+  for (int step = 1; step <= 7; ++step) EXPECT_EQ(Shown(box, Format("item{0}", step)), step <= steps) << step;
+  EXPECT_FALSE(Shown(owned, "tupolevelbox/icon_tupo1"));
+
+  const Weak<SceneObject> pieces = Part(panel, "fragments");
+  const Ref<HeroInfo> isolde = CardHero(10203, 1, 0);
+  HeroUtils::updateHeroItem(pieces, isolde);
+  const int32_t need = HeroUtils::GetHechengNeed(isolde);
+  ASSERT_GT(need, 12);
+  EXPECT_EQ(SpriteOf(pieces, "bg"), "head_color5");
+  EXPECT_TRUE(Shown(pieces, "suipian_info"));
+  EXPECT_EQ(CardText(pieces, "suipian_info/bar/percent"), Format("12/{0}", need));
+  EXPECT_FLOAT_EQ(mygui_ext::FindChild<ClipSlider>(pieces, "suipian_info/bar/slider")->GetValue(), 12.0F / need);
+  EXPECT_FALSE(Shown(pieces, "level"));
+  EXPECT_FALSE(Shown(pieces, "arrtri_info"));
+
+  const auto empty = New<HeroInfo>();
+  empty->get = false;
+  HeroUtils::updateHeroItem(owned, empty);
+  for (const auto& child : owned->Children()) EXPECT_EQ(child->IsActiveSelf(), child->name == "empty") << child->name;
+
+  // The tips: the tapped part's title and text.
+  const struct {
+    std::string_view id;
+    std::string title, text;
+  } tips[] = {
+      {"power_info", Lang::GetString("hero_power_tip_title"), Lang::GetString("hero_power_tip_text")},
+      {"quality", Lang::GetString("hero_quality_tip_title"), Lang::GetString("hero_quality_tip_text")},
+      {"hp_info", "", Lang::GetString("hero_hp_tip_title")},
+      {"element", "", Lang::GetString("hero_info_tip2", LangUtils::GetElementName(3))},
+      {"starbox", Lang::GetString("hero_star_tip_title", 3),
+       Lang::GetString("hero_star_tip_text", HeroUtils::GetTalentStr(3, 3))},
+  };
+  for (const auto& tip : tips) {
+    HeroUtils::ShowCommonTip(Part(panel, "fragments"), tip.id, oren);
+    const Ref<CommonTipPanel2> bubble = FindOne<CommonTipPanel2>();
+    ASSERT_TRUE(bubble) << tip.id;
+    WaitUntil(std::string(tip.id), [&] { return bubble->Visible() && bubble->content() == tip.text; });
+    EXPECT_EQ(bubble->GetText("content"), tip.text) << tip.id;
+    EXPECT_EQ(bubble->FindChild("title")->IsActiveSelf(), !tip.title.empty()) << tip.id;
+    if (!tip.title.empty()) EXPECT_EQ(bubble->GetText("title/Text"), tip.title) << tip.id;
+  }
 }
 
 /// A roster of owned heroes of every quality, one waiting at a breakthrough, and one of fragments only.
