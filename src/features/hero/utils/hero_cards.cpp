@@ -37,29 +37,34 @@ std::string StarSignMark(const Ref<entity::HeroBase>& base) {
   return Format("hero_star_icon/img_star{0}", base->star_sign_sort);
 }
 
+// The fragments that merging needs, none known for a hero without its quality's row.
+int32_t MergeNeed(const Ref<HeroInfo>& info) { return info->qualityinfo() ? GetHechengNeed(info) : 0; }
+
 }  // namespace
 
 void updateHeroItem(const Node& heroitemgo, const Ref<HeroInfo>& info) {
   SetChildsActive(heroitemgo, false);
   if (!info->get || !info->ch_info) return SetActive(heroitemgo, "empty", true);
-  const Ref<entity::HeroBase> base = info->base_info();
-  SetActive(heroitemgo, "bg", true);
-  SetSprite(heroitemgo, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
-  SetActive(heroitemgo, "icon", true);
-  SetRawImage(heroitemgo, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
-  SetActive(heroitemgo, "quality", true);
-  SetSprite(heroitemgo, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
-  SetActive(heroitemgo, "border", true);
-  SetSprite(heroitemgo, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
-  if (info->heroStarOpen()) {
-    SetActive(heroitemgo, "xingzuo_info", true);
-    SetSprite(heroitemgo, "xingzuo_info", StarSignMark(base));
+  // A hero whose row the table lacks (its look-up logs it) keeps its level, power and marks without its pictures.
+  if (const Ref<entity::HeroBase> base = info->base_info()) {
+    SetActive(heroitemgo, "bg", true);
+    SetSprite(heroitemgo, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+    SetActive(heroitemgo, "icon", true);
+    SetRawImage(heroitemgo, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+    SetActive(heroitemgo, "quality", true);
+    SetSprite(heroitemgo, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+    SetActive(heroitemgo, "border", true);
+    SetSprite(heroitemgo, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+    if (info->heroStarOpen()) {
+      SetActive(heroitemgo, "xingzuo_info", true);
+      SetSprite(heroitemgo, "xingzuo_info", StarSignMark(base));
+    }
   }
   updateTupoLevelBox(FindChild(heroitemgo, "tupolevelbox"), info);
   updateHeroItemRightIcon(heroitemgo, info);
   if (info->ch_info->star_level == 0) {
     SetActive(heroitemgo, "suipian_info", true);
-    PrefabUtils::UpdateExp(FindChild(heroitemgo, "suipian_info/bar"), info->ch_info->piece_own, GetHechengNeed(info));
+    PrefabUtils::UpdateExp(FindChild(heroitemgo, "suipian_info/bar"), info->ch_info->piece_own, MergeNeed(info));
     return;
   }
   const int32_t level = info->hero_client_level();
@@ -84,18 +89,19 @@ void updateHeroItem(IUIRoot& heroitemgo, const Ref<HeroInfo>& info) {
   SetGray(heroitemgo, false);
   heroitemgo.HideChildren();
   if (!info->get || !info->ch_info) return heroitemgo.SetActive("empty", true);
-  const Ref<entity::HeroBase> base = info->base_info();
-  SetImage(heroitemgo, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
-  SetRawImage(heroitemgo, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
-  SetImage(heroitemgo, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
-  SetImage(heroitemgo, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
-  if (info->heroStarOpen()) SetImage(heroitemgo, "xingzuo_info", StarSignMark(base));
+  if (const Ref<entity::HeroBase> base = info->base_info()) {
+    SetImage(heroitemgo, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+    SetRawImage(heroitemgo, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+    SetImage(heroitemgo, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+    SetImage(heroitemgo, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+    if (info->heroStarOpen()) SetImage(heroitemgo, "xingzuo_info", StarSignMark(base));
+  }
   if (const Weak<IUIRoot> box = heroitemgo.Find("tupolevelbox")) updateTupoLevelBox(*box, info);
   if (info->in_zhenrong_pos > 0) SetImage(heroitemgo, "icon_zhenrong", "hero_card/icon_zhenrong");
   if (info->ch_info->star_level == 0) {
     heroitemgo.SetActive("suipian_info", true);
     SetImage(heroitemgo, "suipian_info/icon", "common/icon_fragment");
-    PrefabUtils::UpdateExp(heroitemgo.Find("suipian_info/bar"), info->ch_info->piece_own, GetHechengNeed(info));
+    PrefabUtils::UpdateExp(heroitemgo.Find("suipian_info/bar"), info->ch_info->piece_own, MergeNeed(info));
     return;
   }
   const int32_t level = info->hero_client_level();
@@ -158,6 +164,11 @@ void updateTupoLevelBox(IUIRoot& go, const Ref<entity::HeroUpLevelBase>& levelin
 Weak<ParticalInstance> updateHeroCardBase(const Node& itemgo, const Ref<HeroInfo>& info, bool effect) {
   const Ref<entity::HeroBase> base = info->base_info();
   Weak<ParticalInstance> started;
+  SetText(itemgo, "power_info/value", info->ch_info->fight_capacity);
+  SetActive(itemgo, "title", false, false);
+  SetActive(itemgo, "starbox", false, false);
+  // A hero whose row the table lacks (its look-up logs it) shows its power alone.
+  if (!base) return started;
   SetRawImage(itemgo, "raw_img", AtlasNameUtils::GetHeadCardImage(base->res_id));
   if (effect && base->card_partical > 0) {
     started = BaseMM::partical->PlayLoopEffect(base->card_partical, FindChild(itemgo, "raw_img")->transform());
@@ -165,7 +176,6 @@ Weak<ParticalInstance> updateHeroCardBase(const Node& itemgo, const Ref<HeroInfo
   if (base->bg_pic_id > 0) SetRawImage(itemgo, "hero_card", Format("hero_bg_{0}", base->bg_pic_id));
   SetSprite(itemgo, "attribox/bg", AtlasNameUtils::GetHeroCardAttrBg(base->color_sort_id));
   SetSprite(itemgo, "power_info", AtlasNameUtils::GetHeroCardPowerBg(base->color_sort_id));
-  SetText(itemgo, "power_info/value", info->ch_info->fight_capacity);
   SetRawImage(FindChild(itemgo, "border"), AtlasNameUtils::GetHeroCardBorder(base->color_sort_id), true);
   const Node namebox = FindChild(itemgo, "titlebox/namebox");
   SetSprite(namebox, "element", AtlasNameUtils::GetMonsterIcon(base->color_sort_id));
@@ -187,8 +197,6 @@ Weak<ParticalInstance> updateHeroCardBase(const Node& itemgo, const Ref<HeroInfo
     if (info->heroStarOpen()) SetSprite(itemgo, "hero_starsign_icon", StarSignMark(base));
   }
   updateAttribQuality(FindChild(itemgo, "attribox"), base);
-  SetActive(itemgo, "title", false, false);
-  SetActive(itemgo, "starbox", false, false);
   return started;
 }
 
@@ -255,6 +263,8 @@ void ShowCommonTip(const Node& targetgo, std::string_view id, const Ref<HeroInfo
   for (const auto& [node, title, text] : kFixedTips) {
     if (id == node) return plain(title.empty() ? std::string() : Lang::GetString(title), Lang::GetString(text));
   }
+  // The tips below read the hero's row; without one (its look-up logged it) they show nothing.
+  if (!base) return;
   if (id == "element") {
     return plain("", Lang::GetString("hero_info_tip2", LangUtils::GetElementName(base->color_sort_id)));
   }

@@ -19,7 +19,11 @@ void GetValidHerolist(const Array<Ref<HeroInfo>>& allherolist, Array<Ref<HeroInf
   outherolist.clear();
   for (const auto& hero : allherolist) {
     if (ignore && ignore(hero)) continue;
-    if (selecttype >= 1 && hero->base_info()->color_sort_id != selecttype) continue;
+    // A hero whose row the table lacks (its look-up logs it) has no colour to be chosen by.
+    if (selecttype >= 1) {
+      const Ref<entity::HeroBase> base = hero->base_info();
+      if (!base || base->color_sort_id != selecttype) continue;
+    }
     outherolist.push_back(hero);
   }
 }
@@ -35,23 +39,26 @@ int sortHero(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b, int rankset) {
   const bool owned_a = a->ch_info->star_level > 0;
   const bool owned_b = b->ch_info->star_level > 0;
   if (owned_a != owned_b) return owned_a ? -1 : 1;
-  const auto& base_a = a->base_info();
-  const auto& base_b = b->base_info();
+  // A hero whose row the table lacks (its look-up logs it) sorts as of quality and colour 0.
+  const Ref<entity::HeroBase> base_a = a->base_info();
+  const Ref<entity::HeroBase> base_b = b->base_info();
+  const int32_t quality_a = base_a ? base_a->quality : 0;
+  const int32_t quality_b = base_b ? base_b->quality : 0;
   // Higher first: the second against the first.
   const int power = Compare(b->ch_info->fight_capacity, a->ch_info->fight_capacity);
-  const int quality = Compare(base_b->quality, base_a->quality);
+  const int quality = Compare(quality_b, quality_a);
   int order = 0;
   switch (rankset) {
     case 1: order = power != 0 ? power : quality; break;
     case 2: order = quality != 0 ? quality : power; break;
     case 3: {
-      const int colour = Compare(base_a->color_sort_id, base_b->color_sort_id);
+      const int colour = Compare(base_a ? base_a->color_sort_id : 0, base_b ? base_b->color_sort_id : 0);
       order = colour != 0 ? colour : (power != 0 ? power : quality);
       break;
     }
     default: break;
   }
-  return order != 0 ? order : Compare(base_a->id, base_b->id);
+  return order != 0 ? order : Compare(a->heroid(), b->heroid());
 }
 
 void ShowRankSelectMenu(const Weak<SceneObject>& go, Action<int> callback) {

@@ -206,6 +206,41 @@ TEST_F(Panels, ASmallHeroCardDrawsItsHerosPicturesMarksAndFigures) {
   }
 }
 
+// A hero whose configuration the tables lack draws what its own record holds, and the cards, sorts and filters go on
+// past it: the first card that read the missing row stopped the roster's drawing there.
+TEST_F(Panels, AHeroThatTheTablesLackDrawsItsRecordAndTheRestGoOn) {
+  const auto panel = ShownCards();
+  const ExpectedErrors errors;
+  const Ref<HeroInfo> ghost = CardHero(99999, 42, 3);
+  const Ref<HeroInfo> oren = CardHero(10202, 42, 3);
+  const Weak<SceneObject> owned = Part(panel, "owned");
+  HeroUtils::updateHeroItem(owned, ghost);
+  EXPECT_EQ(CardText(owned, "level"), Lang::GetString("common_lv", 42));
+  EXPECT_EQ(CardText(owned, "arrtri_info/power"), "2860");
+  EXPECT_FALSE(Shown(owned, "bg"));
+  HeroUtils::updateHeroItem(Part(panel, "fragments"), CardHero(99999, 1, 0));
+  EXPECT_TRUE(Shown(Part(panel, "fragments"), "suipian_info"));
+  const Array<Ref<HeroInfo>> heroes = {ghost, oren};
+  panel->FindChild<LightList>("light/cards")->UpdateItems(heroes, [](IUIRoot& ui, const Ref<HeroInfo>& hero) {
+    HeroUtils::updateHeroItem(ui, hero);
+  });
+  FrameTest::RunFor(0.3);
+  EXPECT_EQ(HeroUtils::updateHeroCardBase(Part(panel, "large"), ghost, true), nullptr);
+  EXPECT_EQ(CardText(Part(panel, "large"), "power_info/value"), "2860");
+  HeroUtils::ShowCommonTip(owned, "element", ghost);
+  HeroUtils::ShowCommonTip(owned, "starbox", ghost);
+  HeroUtils::ShowCommonTip(owned, "tupolevelbox", ghost);
+
+  EXPECT_LT(HeroUtils::sortHero(oren, ghost, 2), 0);
+  EXPECT_NE(HeroUtils::sortHero(ghost, oren, 3), 0);
+  Array<Ref<HeroInfo>> chosen;
+  HeroUtils::GetValidHerolist(heroes, chosen, 3, nullptr);
+  EXPECT_EQ(chosen, Array<Ref<HeroInfo>>{oren});
+
+  EXPECT_TRUE(errors.Has("key:99999"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
 /// A roster of owned heroes of every quality, one waiting at a breakthrough, and one of fragments only.
 void SampleRoster() {
   if (!PluginMM::hero->model->heroList.empty()) return;
