@@ -1,6 +1,11 @@
 // The texts of attribute effects, with the sample language tables.
 
+#include "battle/fighter/fight_utils.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/skill.h"
+#include "data/entity/hero.h"
 #include "features/hero/utils/attrib_utils.h"
+#include "features/hero/utils/hero_cards.h"
 #include "net/opcodes/character.h"
 #include "tests/play/play.h"
 
@@ -35,6 +40,25 @@ TEST_F(AttribTextsTest, TypesSplitIntoNameColourAndPercentage) {
   EXPECT_TRUE(SortByAttrib("max_hp", "attack"));
   EXPECT_TRUE(SortByAttrib("attack", "critical_hit"));
   EXPECT_TRUE(SortByAttrib("critical_hit", "defence"));
+}
+
+// A buff that the tables lack gives no text, and the others of its list theirs: it threw, and the equipment's windows
+// and the star tip stopped half drawn.
+TEST_F(AttribTextsTest, ABuffWithoutItsRowGivesNoTextAndTheOthersTheirs) {
+  const ExpectedErrors errors;
+  const ValueList buffs(Array<Value>{501, 99999, 502});
+  const std::string rallied = fight::FightUtils::GetBufferTips(DB::BufferBaseMap[501], 1);
+  const std::string burning = fight::FightUtils::GetBufferTips(DB::BufferBaseMap[502], 1);
+  EXPECT_EQ(GetBufferStr(buffs, " / "), rallied + " / " + burning);
+  EXPECT_EQ(GetBufferStr(ValueList(Array<Value>{99999}), " / "), "");
+  const auto talent = New<entity::HeroTalentBase>();
+  talent->star_level = 9;
+  talent->color = 9;
+  talent->buffer_ids = buffs;
+  DB::HeroTalentBaseList.push_back(talent);
+  EXPECT_EQ(HeroUtils::GetTalentStr(9, 9), rallied + "\n" + burning);
+  EXPECT_TRUE(errors.Has("key:99999"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
 TEST_F(AttribTextsTest, BlocksShowRangesAndMarkWhatChanged) {

@@ -89,10 +89,13 @@ bool SortByAttrib(std::string_view a, std::string_view b) {
 }
 
 std::string GetBufferStr(const ValueList& bufferlist, std::string_view separator) {
+  // A buff whose row the table lacks (its look-up logs it) gives no text.
   std::string text;
   for (const Value& buffer : bufferlist) {
+    const Ref<entity::BufferBase> buff = DB::BufferBaseMap[buffer.To<int32_t>()];
+    if (!buff) continue;
     if (!text.empty()) text += separator;
-    text += fight::FightUtils::GetBufferTips(DB::BufferBaseMap[buffer.To<int32_t>()], 1);
+    text += fight::FightUtils::GetBufferTips(buff, 1);
   }
   return text;
 }

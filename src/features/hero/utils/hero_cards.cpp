@@ -237,10 +237,13 @@ std::string GetTalentStr(int32_t star_level, int32_t color) {
     Log2::Empty().LogDevice("HeroTalentBase天赋表不存在：星级:{0} color:{1}", star_level, color);
     return {};
   }
+  // A buff whose row the table lacks (its look-up logs it) gives no line.
   std::string text;
   for (const Value& buffer : row->buffer_ids) {
+    const Ref<entity::BufferBase> buff = DB::BufferBaseMap[buffer.To<int32_t>()];
+    if (!buff) continue;
     if (!text.empty()) text += '\n';
-    text += fight::FightUtils::GetBufferTips(DB::BufferBaseMap[buffer.To<int32_t>()], 1);
+    text += fight::FightUtils::GetBufferTips(buff, 1);
   }
   return text;
 }
