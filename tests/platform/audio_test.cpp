@@ -48,5 +48,25 @@ TEST_F(Sound, EventsEndAndStopWithoutADevice) {
   EXPECT_EQ(ends, 3);
 }
 
+TEST_F(Sound, AnEventStopsTheEventsItNamesOnTheObjectItIsPostedOn) {
+  SoundEngine::Initialize();
+  const auto dim = SoundClip::FromSamples({}, 1000);
+  dim->name = "dim";
+  dim->stops = {"Wind", "rain"};
+  SoundEngine::LoadBank({Clip("wind", SoundBus::Effects, true), Clip("rain", SoundBus::Effects, true),
+                         Clip("tune", SoundBus::Music, true), dim});
+  const auto here = SceneObject::Create();
+  const auto there = SceneObject::Create();
+  for (const char* name : {"wind", "rain", "tune"}) SoundEngine::PostEvent(name, here);
+  SoundEngine::PostEvent("wind", there);
+  int ends = 0;
+  EXPECT_TRUE(SoundEngine::PostEvent("DIM", here, Unowned([&] { ++ends; })));
+  EXPECT_THAT(SoundEngine::PlayingEvents(), ElementsAre("tune", "wind")) << "what it names, where it is posted";
+  Step();
+  EXPECT_EQ(ends, 1) << "an event without samples ends at once";
+  SoundEngine::PostEvent("dim", there);
+  EXPECT_THAT(SoundEngine::PlayingEvents(), ElementsAre("tune"));
+}
+
 }  // namespace
 }  // namespace dravik

@@ -40,7 +40,8 @@ local function render(notes, seconds)
   return table.concat(samples)
 end
 
--- The bundle entry of a sound. Options: bus = "Music"; loop = the seconds after which it repeats.
+-- The bundle entry of a sound. Options: bus = "Music"; loop = the seconds after which it repeats; stops = the events
+-- that it stops on the object it is posted on.
 function synth.clip(name, notes, options)
   options = options or {}
   local seconds, key = 0, { packer.read("lib/synth.lua"), options.loop or 0 }
@@ -50,7 +51,7 @@ function synth.clip(name, notes, options)
   end
   key = table.concat(key, " ")
   local pcm = packer.recall(key) or packer.remember(key, render(notes, options.loop or seconds))
-  return { "SoundClip", name, { sample_rate = RATE, pcm = pcm, bus = options.bus, loop = options.loop ~= nil } }
+  return { "SoundClip", name, { sample_rate = RATE, pcm = pcm, bus = options.bus, loop = options.loop ~= nil, stops = options.stops } }
 end
 
 -- Notes one after another, `beat` seconds apart, in the given voice. A pitch of false is a rest.

@@ -96,6 +96,22 @@ for combo, pitch in ipairs { 3, 5, 7, 10, 12, 15, 17, 19, 22, 24, 27, 29, 31 } d
 end
 packer.bundle("shared", "audio/Skills.bnk", skills)
 
+-- Running water: a loop of soft rushes of noise, deeper for the bigger streams.
+local function water(name, pitch, rushes, gain)
+  local notes = {}
+  for i, at in ipairs(rushes) do
+    notes[#notes + 1] = { at = at, pitch = pitch + i % 3 * 2, glide = -3, length = 0.9, wave = "noise", gain = gain }
+  end
+  return clip(name, notes, { loop = 1.8 })
+end
+
+local town_ambience = { "amb_city", "water_big", "water_big2", "water_little_01" }
+
 packer.bundle("shared", "audio/Amb.bnk", {
   clip("amb_city", melody({ 31, rest, 34, 31 }, 0.1, { gain = 0.05 }), { loop = 5 }),
+  water("water_big", -8, { 0, 0.45, 0.9, 1.35 }, 0.05),
+  water("water_big2", -5, { 0.2, 0.7, 1.2 }, 0.045),
+  water("water_little_01", 6, { 0, 0.3, 0.6, 0.9, 1.2, 1.5 }, 0.03),
+  -- The town's dimmer: silent, it ends the ambience where it is posted.
+  clip("amb_dim", {}, { stops = town_ambience }),
 })

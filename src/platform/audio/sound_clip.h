@@ -15,6 +15,9 @@ class SoundClip : public Asset {
   MEMBER(SoundBus, bus);
   MEMBER(bool, loop);
   MEMBER(float, volume, 1);
+  /// The events that posting this one stops on the object it is posted on, as a dimmer ends the loops it follows. A
+  /// clip without samples only stops.
+  MEMBER(Array<std::string>, stops);
 
   /// Samples run from -1 to 1. The clip plays past both volume settings.
   static Ref<SoundClip> FromSamples(std::span<const float> samples, int sample_rate);

@@ -73,6 +73,11 @@ bool PostEvent(std::string_view name, const Weak<SceneObject>& object, Action<> 
 
   const Ref<SoundClip> clip = g_events.Get(ToLower(name));
   if (!clip) return false;
+  for (const PostedEvent& posted : g_posted) {
+    const bool named =
+        clip->stops.Any([&](const std::string& stopped) { return EqualsIgnoreCase(stopped, posted.clip->name); });
+    if (named && posted.object == object) mixer.Stop(posted.voice);
+  }
   g_posted.push_back({clip, mixer.Play(clip, clip->loop), object, std::move(on_end)});
   FollowObject(g_posted.back());
   return true;

@@ -22,8 +22,9 @@ void Terminate();
 
 /// Each clip becomes the event of its name. A bank file is a bundle of `SoundClip` assets.
 void LoadBank(const Array<Ref<SoundClip>>& clips);
-/// False, and silent, for an event that no bank defines. A looping event ends with its object. `on_end` runs at the
-/// end of the frame in which the event ends or is stopped.
+/// False, and silent, for an event that no bank defines. A looping event ends with its object. An event first stops
+/// the events that it names to stop and that play on the same object. `on_end` runs at the end of the frame in which
+/// the event ends or is stopped.
 bool PostEvent(std::string_view name, const Weak<SceneObject>& object, Action<> on_end = nullptr);
 void SetParameter(std::string_view name, float value);
 /// The names of the events that are playing, oldest first.

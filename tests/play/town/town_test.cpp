@@ -41,6 +41,7 @@
 #include "features/story/scenario_control.h"
 #include "features/story/scenario_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/audio/sound_engine.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
@@ -345,6 +346,27 @@ TEST_F(Town, TheAmbienceStartsAgainAfterItsSpotsWentMissing) {
   PluginMM::mainCity->StopMainCitySound();
   PluginMM::mainCity->PlayMainCitySound();
   EXPECT_TRUE(Scene::FindObject("sound1")) << "played again, making its spot anew";
+}
+
+TEST_F(Town, TheAmbienceEndsWhenDimmedAndPlaysOnceWhateverTheMapsComingsAndGoings) {
+  EnterTown();
+  const auto playing = [](std::string_view name) { return std::ranges::count(SoundEngine::PlayingEvents(), name); };
+  const char* ambience[] = {"amb_city", "water_big", "water_big2", "water_little_01"};
+  for (const char* name : ambience) EXPECT_EQ(playing(name), 1) << name;
+  MainCityControl& town = *PluginMM::mainCity;
+  town.StopMainCitySound();
+  Step();
+  for (const char* name : ambience) EXPECT_EQ(playing(name), 0) << name << " after the dimmer";
+  EXPECT_EQ(playing("music_2001"), 1) << "the music goes on";
+  for (int i = 0; i < 4; ++i) {
+    town.HideTollgatePanel(false);
+    Step();
+    town.ShowTollgatePanelForScene();
+    Step();
+  }
+  town.HideTollgatePanel(false);
+  Step();
+  for (const char* name : ambience) EXPECT_EQ(playing(name), 1) << name << " after the map came and went";
 }
 
 TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
