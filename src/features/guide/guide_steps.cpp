@@ -318,6 +318,8 @@ Routine MainCityClickGuide::OnRun() {
   }
 }
 
+// The building the step leads to, lit directly: the town's own highlight look-ups choose by kind or take the first
+// empty plot, which need not be this one.
 void MainCityClickGuide::Highlight(bool on) const {
   if (building) building->PlayGuideEffect(on);
 }

@@ -277,6 +277,9 @@ void MainCityControl::OnPackageUpdate() {
   if (found != model->BuildingDict.end()) model->EventBuildingInfoUpdate.Invoke(found->second);
 }
 
+// The town's highlights for the tutorial. The guide's own town step does not go through them: it lights the building
+// at the position it leads to (CityBuilding::PlayGuideEffect), which may be another plot than the first empty one or
+// a building that is not idle, and it takes the light off again when it ends. Its road is the one followed there.
 Weak<CityBuilding> MainCityControl::PlayGuideEffect(int building_base_id) {
   for (const auto& [position, building] : _builing_dict) {
     if (!building || !building->GetBuildingInfo()) continue;
