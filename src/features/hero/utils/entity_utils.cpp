@@ -1,7 +1,5 @@
 #include "features/hero/utils/entity_utils.h"
 
-#include <charconv>
-
 #include "data/eval/eval.h"
 
 namespace dravik::EntityUtils {
@@ -24,11 +22,18 @@ void Combine(Record& total, const Record& other, Combination combine) {
   }
 }
 
+/// A new record of the class of `entity1` whose number fields are those of `entity1`: a field's initial value takes no
+/// part in what is then added or taken; the other fields keep their initial values.
+Ref<Record> NumbersOf(const Record& entity1) {
+  const Ref<Record> copy = entity1.Type().Create();
+  Combine(*copy, entity1, [](double /*initial*/, double value) { return value; });
+  return copy;
+}
+
 }  // namespace
 
 Ref<Record> EntityObjSum(const Record& entity1, const Record& entity2) {
-  const Ref<Record> sum = entity1.Type().Create();
-  EntityObjSum(*sum, entity1);
+  const Ref<Record> sum = NumbersOf(entity1);
   EntityObjSum(*sum, entity2);
   return sum;
 }
@@ -38,8 +43,7 @@ void EntityObjSum(Record& entity_total, const Record& entity_tmp) {
 }
 
 Ref<Record> EntityObjDec(const Record& entity1, const Record& entity2) {
-  const Ref<Record> difference = entity1.Type().Create();
-  EntityObjSum(*difference, entity1);
+  const Ref<Record> difference = NumbersOf(entity1);
   EntityObjDec(*difference, entity2);
   return difference;
 }
@@ -99,9 +103,8 @@ std::string GetFiledStr(const Record& info, std::string_view filedname) {
     }
     result.append(text, at, open - at);
     const float value = evaluator.GetNumber(std::string_view(text).substr(open + 1, close - open - 1));
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    result.append(digits, written.ptr);
+    // The general form of a float's seven digits: 100000 and 0.0001 as they are, not in powers of ten.
+    result += ToText(value);
     at = from = close + 1;
   }
   result.append(text, at);

@@ -32,7 +32,8 @@ void EntityObjValuesMulti(Record& entity, double multi);
 /// Adds `value` to the field named `effect_type`, if the record has one.
 void EntityObjSum(Record& entity_total, std::string_view effect_type, double value);
 
-/// The text field with each "{expression}" replaced by its value over the record's numbers, shortest form.
+/// The text field with each "{expression}" replaced by its value over the record's numbers, in a float's general
+/// form: 2.5, 120, 100000, 0.0001.
 std::string GetFiledStr(const Record& info, std::string_view filedname);
 
 }  // namespace dravik::EntityUtils
