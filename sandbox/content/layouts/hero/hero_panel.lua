@@ -64,7 +64,9 @@ return page { title = "$hero_panel_title", close = "btn_exit",
   -- set 33 units in from its top right, stands on the plus's corner rather than over its middle.
   row("guoshi_info", { gap = 16, h = 64,
     image("icon", "common/icon_money_guoshi", { size = 56 }),
-    bar("btn_guoshi_exp", "", { w = 420, h = 44, tap = true }),
+    -- The shared fruit bar: its fill takes the store's sprite, a full store's own.
+    bar("btn_guoshi_exp", { w = 420, h = 44, tap = true, fill_name = "slider", style = "gold",
+      text("percent", "", { fill = true, font = "small", color = "white", outline = true }) }),
     button("btn_guoshi_addmax", "", { sprite = "", color = "#ffffff00", w = 130, h = 130,
       image("icon", "common/btn_plus", { size = 64 }),
     }),

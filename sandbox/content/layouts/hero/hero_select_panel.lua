@@ -25,7 +25,9 @@ return page { title = "$hero_select_title", close = "btn_exit",
   }) }),
   row("guoshi_info", { gap = 16,
     image("icon", "common/icon_money_guoshi", { size = 56 }),
-    bar("btn_guoshi_exp", "", { w = 420, h = 44, tap = true }),
+    -- The shared fruit bar: its fill takes the store's sprite, a full store's own.
+    bar("btn_guoshi_exp", { w = 420, h = 44, tap = true, fill_name = "slider", style = "gold",
+      text("percent", "", { fill = true, font = "small", color = "white", outline = true }) }),
     button("btn_guoshi_addmax", "", { sprite = "common/btn_plus", w = 64, h = 64 }),
   }),
 }

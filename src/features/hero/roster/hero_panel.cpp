@@ -130,12 +130,8 @@ int32_t HeroPanel::GetShowCol(const Weak<List>& rowlist, int32_t defaultcol) {
 }
 
 void HeroPanel::UpdateFruitBar(const Weak<SceneObject>& bar) {
-  const int64_t held = PluginMM::package->model->fruit_num;
-  const int64_t capacity = PluginMM::character->model->Character->fruit_capacity;
-  mygui_ext::SetText(bar, "Text", Format("{0}/{1}", held, capacity));
-  if (const auto slider = mygui_ext::FindChild<ClipSlider>(bar, "img", false, false)) {
-    slider->SetValue(capacity > 0 ? std::min(1.0F, static_cast<float>(held) / static_cast<float>(capacity)) : 1.0F);
-  }
+  PrefabUtils::UpdateGuoshiExp(bar, PluginMM::package->model->fruit_num,
+                               PluginMM::character->model->Character->fruit_capacity);
 }
 
 void HeroPanel::packageupdate() {

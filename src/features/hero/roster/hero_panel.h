@@ -19,7 +19,7 @@ class HeroPanel : public MyPanel2 {
 
   /// The cards that fit across the row list, or `defaultcol` where none can be measured.
   static int32_t GetShowCol(const Weak<List>& rowlist, int32_t defaultcol);
-  /// The fruit store's bar: the fruit held against the capacity.
+  /// The fruit store's bar, the shared fruit bar: the fruit held against the capacity, its own look once full.
   static void UpdateFruitBar(const Weak<SceneObject>& bar);
   /// Redraws the whole view while it is shown.
   void packageupdate();

@@ -1,11 +1,16 @@
 #include "data/db/tables/heroes/hero.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/hero.h"
+#include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_model.h"
+#include "features/equip/equip_tip_panel.h"
 #include "features/hero/card/hero_growth_card.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_info_panel_old.h"
@@ -17,10 +22,12 @@
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
+#include "features/hero/skill/zhenying_tip_panel.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_lists.h"
 #include "features/hero/utils/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/system_model.h"
@@ -33,9 +40,11 @@
 #include "resource/loading/download_item.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
+#include "tests/support/widget_stage.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/ui_res_loader.h"
@@ -520,6 +529,35 @@ PANEL_ROW(HeroSelectPanel) {
                                     [](const Ref<HeroInfo>& hero) {
     return hero->hero_level() >= hero->qualityinfo()->max_level;
   }, [](const Array<Ref<HeroInfo>>&, const Ref<HeroInfo>&) { return true; });
+}
+
+// The roster's and the picker's fruit stores are the shared fruit bar: its count, its fill, and the store's own sprite,
+// red once the store is full. Both drew a bar of their own, whose fill kept the green of any bar.
+TEST_F(Panels, TheFruitStoreIsTheSharedFruitBarWithItsLookOnceFull) {
+  for (const auto& [open, name] : {std::pair(&OpenHeroPanel, "roster"), {&OpenHeroSelectPanel, "picker"}}) {
+    SCOPED_TRACE(name);
+    const auto panel = Cast<MyPanel2>(open());
+    Panels::WaitUntilShown(panel);
+    const int64_t held = PluginMM::package->model->fruit_num;
+    ASSERT_GT(held, 0);
+    const Weak<SceneObject> bar = panel->FindChild("guoshi_info/btn_guoshi_exp");
+    const Weak<ClipSlider> slider = mygui_ext::FindChild<ClipSlider>(bar, "slider");
+    ASSERT_TRUE(slider);
+    entity::Character& role = *PluginMM::character->model->Character;
+    const int64_t capacity = role.fruit_capacity;
+    for (const auto& [room, fill, sprite] : {std::tuple(4 * held, 0.25F, "progress_bar_gs2"),
+                                             {held, 1.0F, "progress_bar_gs2max"},
+                                             {held - 1, 1.0F, "progress_bar_gs2max"}}) {
+      role.fruit_capacity = room;
+      PluginMM::character->model->EventCharacterUpdate.Invoke();
+      EXPECT_EQ(mygui_ext::GetText(bar->Find("percent")), Format("{0}/{1}", held, room));
+      EXPECT_FLOAT_EQ(slider->GetValue(), fill) << room;
+      EXPECT_EQ(mygui_ext::GetSpriteName(slider->GetComponent<Image>()), sprite) << room;
+    }
+    role.fruit_capacity = capacity;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 /// Green and purple chosen.
