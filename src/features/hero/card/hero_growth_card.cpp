@@ -11,7 +11,9 @@
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/utils/eat_item_utils.h"
+#include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_utils.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/main_city/main_city_messages.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
@@ -129,12 +131,22 @@ bool HeroGrowthCard::OnSharedClick(const std::string& id) {
   if (const auto box = SenderData<ItemBoxInfo>(); box && box->baseinfo) {
     PluginMM::package->ShowTip(box->baseinfo->id);
   } else if (id.starts_with("zhenrong_equip")) {
-    // The card shows no line-up slots here; a slot without a piece would say so.
-    BaseMM::notice->ShowTip(Lang::GetString("heroup_tip5"));
+    const Ref<ZhenrongEquipInfo> slot = SenderData<ZhenrongEquipInfo>();
+    if (slot && slot->ch_equip) {
+      PluginMM::equip->ShowEquipTip(slot->ch_equip, false);
+    } else {
+      BaseMM::notice->ShowTip(Lang::GetString("heroup_tip5"));
+    }
   } else {
     return false;
   }
   return true;
+}
+
+void HeroGrowthCard::ShowCommonTip(const std::string& id) {
+  // Beside the node tapped, not the first of its name: "act_info" stands in both boxes, the hidden one among them, and
+  // each of a hero's camps is a "zhenyingitem" of its own.
+  HeroUtils::ShowCommonTip(_cur_sender ? _cur_sender->sceneObject() : FindNode(id), id, m_heroinfo);
 }
 
 void HeroGrowthCard::ShowSkillTip() { PluginMM::hero->ShowSkillTip(m_heroinfo); }

@@ -80,6 +80,8 @@ class HeroGrowthCard : public ChilditemLogic {
   }
   /// The taps by an item's data or a prefix that both cards take; false for an id that is the card's own.
   bool OnSharedClick(const std::string& id);
+  /// Any other tap: the common tip of what the tapped node stands for, beside that node.
+  void ShowCommonTip(const std::string& id);
   void ShowSkillTip();
   void ShowStory();
   void OpenAutoEatSet();

@@ -231,7 +231,7 @@ void HeroInfoLogic::OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, 
 void HeroInfoLogic::OnClick(const std::string& id) {
   stoptask();
   // The card's other taps are the tips named for what they explain.
-  if (!OnSharedClick(id)) HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
+  if (!OnSharedClick(id)) ShowCommonTip(id);
 }
 
 void HeroInfoLogic::OpenSkillUp() {

@@ -106,7 +106,7 @@ void HeroUpLogic::OnClick(const std::string& id) {
       PluginMM::package->ShowTip(item->baseinfo->id);
     return;
   }
-  if (!OnSharedClick(id)) HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
+  if (!OnSharedClick(id)) ShowCommonTip(id);
 }
 
 void HeroUpLogic::PickAnotherHero(Ref<PackBuildings::BuildingsPositionDetail> building, int32_t panel_type) {

@@ -857,6 +857,53 @@ TEST_F(HeroLooks, OnlyTheInformationCardHoldsAShareButton) {
   EXPECT_TRUE(share->IsActiveInHierarchy()) << "the information card of an owned hero";
 }
 
+// A tip of the card is of the node tapped, not of the first of its name, which in a growth mode may be the hidden
+// attribute box's: the second of a hero's camps told of the first.
+TEST_F(HeroLooks, ACardsTipIsOfTheNodeTapped) {
+  SampleRoster();
+  OpenEveryFeature();
+  const Ref<entity::HeroBase> base = PluginMM::hero->model->GetHeroinfo(1)->base_info();
+  const Array<int32_t> camps = base->zhenyings;
+  base->zhenyings = Array<int32_t>{3, 1};
+  const auto panel = Cast<HeroInfoPanel>(InfoPanel(1, HeroInfoPanel::Panel_type_up));
+  WaitUntilShown(panel);
+  const Weak<SceneObject> card = panel->GetCurItem();
+
+  const Weak<List> marks = mygui_ext::FindChild<List>(card, "zhenyinglist");
+  ASSERT_TRUE(marks);
+  ASSERT_EQ(marks->ItemCount(), 2);
+  Tap(marks->GetItem(1));
+  Ref<ZhenyingTipPanel> camp;
+  WaitUntil("the camp's tip", [&] { return (camp = UIManager::FindPanel<ZhenyingTipPanel>()) && camp->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(camp->FindChild("title")), DB::ZhenyingBaseMap[1]->title);
+  base->zhenyings = camps;
+}
+
+// A tap on a line-up's equipment slot of the card shows the piece that it holds, and for an empty slot says so.
+TEST_F(HeroLooks, ACardsEquipmentSlotShowsItsPiece) {
+  SampleRoster();
+  const auto panel = Cast<HeroInfoPanel>(InfoPanel(1, HeroInfoPanel::Panel_type_up));
+  WaitUntilShown(panel);
+  const Weak<SceneObject> card = panel->GetCurItem();
+  const Weak<SceneObject> slot =
+      widget_stage::AddWidget<Button>(mygui_ext::FindChild(card, "kuang"), "zhenrong_equip1", {400, 200, 120, 120})
+          ->sceneObject();
+  mygui_ext::SetData(slot, New<ZhenrongEquipInfo>());
+  Tap(slot);
+  WaitUntil("a word for the empty slot", [] { return !BaseMM::notice->LastTip().empty(); });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("heroup_tip5"));
+
+  const auto worn = New<ZhenrongEquipInfo>();
+  worn->ch_equip = PluginMM::equip->model->GetEquip(0, 22010104);
+  ASSERT_TRUE(worn->ch_equip);
+  mygui_ext::SetData(slot, worn);
+  Step(30);
+  Tap(slot);
+  Ref<EquipTipPanel> tip;
+  WaitUntil("the piece's tip", [&] { return (tip = UIManager::FindPanel<EquipTipPanel>()) && tip->Visible(); });
+  EXPECT_EQ(tip->chinfo, worn->ch_equip);
+}
+
 // The talk tip is lifted in front of the card within the window's own sorting order, so that a window shown over the
 // result, the tutorial's or a tip, covers it.
 TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
