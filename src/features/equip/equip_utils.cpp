@@ -38,8 +38,10 @@ int updateEquipExtAttrib(const Weak<SceneObject>& listgo, const Ref<entity::ChEq
   const Ref<entity::EquipUpgrade> row = GetEquipUpgradeInfo(chinfo->level, chinfo->equip_id);
   if (!row) return rows + 1;
   for (const std::string& line : AttribUtils::FormatEffectStr(row->effect_values, " ", true)) add(line);
+  // A buff whose row the table lacks (its look-up logs it) has no row here; the others keep theirs.
   for (const Value& buffer : row->buffer_ids) {
-    add(fight::FightUtils::GetBufferTips(DB::BufferBaseMap[buffer.To<int32_t>()], 1));
+    if (const Ref<entity::BufferBase> buff = DB::BufferBaseMap[buffer.To<int32_t>()])
+      add(fight::FightUtils::GetBufferTips(buff, 1));
   }
   return rows + 1;
 }

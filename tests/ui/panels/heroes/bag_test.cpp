@@ -213,6 +213,19 @@ TEST_F(EquipAttributes, TheTipListsEachAttributeAndBuffOfAPieceInARowOfItsOwn) {
   EXPECT_EQ(EquipUtils::updateEquipExtAttrib(rows, Piece(105, 22010104, 2)), 2);
   EXPECT_EQ(rows->GetComponent<List>()->ItemCount(), 1);
   EXPECT_EQ(text(1), "Attack +216");
+
+  // A buff that the table lacks has no row, logged, and the rest are drawn: the list stopped at it.
+  const Ref<entity::EquipUpgrade> level3 = EquipUtils::GetEquipUpgradeInfo(3, 22010104);
+  const ValueList buffs = level3->buffer_ids;
+  level3->buffer_ids = ValueList(Array<Value>{999999, 501});
+  {
+    const ExpectedErrors errors;
+    EXPECT_EQ(EquipUtils::updateEquipExtAttrib(rows, Piece(106, 22010104, 3)), 3);
+    EXPECT_TRUE(errors.Has("999999"));
+  }
+  level3->buffer_ids = buffs;
+  EXPECT_EQ(text(1), "Attack +252");
+  EXPECT_EQ(text(2), "Attack is raised by 40.00%.");
 }
 
 PANEL_ROW(ItemGetPanel) {
