@@ -61,9 +61,11 @@ void HeroSelectPanel::OnShow() {
 
 void HeroSelectPanel::updateview() {
   m_heroDatalist.clear();
-  HeroUtils::GetValidHerolist(
-      PluginMM::hero->model->heroList, m_heroDatalist, m_selecttype,
-      [this](const Ref<HeroInfo>& hero) { return hero->ch_info->star_level == 0 || (IgnoreHero && IgnoreHero(hero)); });
+  HeroUtils::GetValidHerolist(PluginMM::hero->model->heroList, m_heroDatalist, m_selecttype,
+                              [this](const Ref<HeroInfo>& hero) {
+    // As on the roster, a hero whose row the table lacks (its look-up logs it) is not offered.
+    return hero->ch_info->star_level == 0 || !hero->base_info() || (IgnoreHero && IgnoreHero(hero));
+  });
   HeroUtils::InitGridHero(m_heroDatalist, default_col, default_row);
   if (sortHeroFun) {
     m_heroDatalist.Sort([this](const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {

@@ -560,6 +560,40 @@ TEST_F(Panels, TheFruitStoreIsTheSharedFruitBarWithItsLookOnceFull) {
   }
 }
 
+// The picker leaves out a hero whose configuration the tables lack, on every colour tab, as the roster does, and draws
+// the others: on a colour tab it stopped at that hero with its list cleared.
+TEST_F(Panels, ThePickerLeavesOutAHeroThatTheTablesLack) {
+  SampleRoster();
+  const auto hero = [](int32_t ch_hero_id, int32_t hero_id) {
+    return Make<PackHero::HeroDetail>([&](auto& d) {
+      d.ch_hero_id = ch_hero_id;
+      d.hero_id = hero_id;
+      d.level = 5;
+      d.star_level = 2;
+      d.skill_levels = Array<int32_t>{1};
+    });
+  };
+  const ExpectedErrors errors;
+  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
+    r.data = Array<Ref<PackHero::HeroDetail>>{hero(1, 10101), hero(2, 99999)};
+  }));
+  const Ref<HeroSelectPanel> panel = HeroSelectPanel::ShowPanel(nullptr, nullptr, nullptr, nullptr);
+  WaitUntilShown(panel);
+  const auto shown = [&] {
+    Array<int32_t> ids;
+    for (const Ref<HeroInfo>& h : panel->HeroDataList()) {
+      if (h->ch_info) ids.push_back(h->ch_heroid());
+    }
+    return ids;
+  };
+  EXPECT_EQ(shown(), Array<int32_t>{1});
+  Tap(panel->FindChild("selecttab/tap_1"));
+  Step(2);
+  EXPECT_EQ(shown(), Array<int32_t>{1}) << "the first colour's tab";
+  EXPECT_TRUE(panel->FindChild("herolist/heroitem1")) << "drawn";
+  EXPECT_TRUE(errors.Has("99999"));
+}
+
 /// Green and purple chosen.
 PANEL_ROW(AutoEatSetPanel) {
   PluginMM::system->model->sys_config->hero_up_set = Array<int32_t>{0, 1, 0, 1, 0, 0};
