@@ -236,6 +236,8 @@ void BabelModel::RecvGetResetAward(const Ref<M2C_BABAL_AWARD_RESET>& reply) {
 }
 
 void BabelModel::showResetTip(const Ref<entity::BabelBase>& info) {
+  // A level that the table lacks (its look-up logs) leaves no floor to climb again from, and no prompt.
+  if (!info) return;
   BabelResetPanel::ShowPanel({.title = Lang::GetString("babel_tip24"),
                               .desc = Lang::GetString("babel_tip25"),
                               .num = ToText(info->layer),

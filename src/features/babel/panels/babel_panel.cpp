@@ -30,6 +30,7 @@
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/layout/align.h"
+#include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -170,7 +171,9 @@ void BabelPanel::updateview() {
       // The group just finished stays on show under the arrow that opens the next.
       arrow->SetActive(true);
       BaseMM::partical->PlayLoopEffect(ParticalDef::ID_BABEL_NEXT_GROUP, arrow->transform());
-      group = DB::BabelBaseMap[current->base_level - 1]->base_level;
+      // Without a group before it (the look-up logs), the closed group itself is shown.
+      const Ref<entity::BabelBase>& previous = DB::BabelBaseMap[current->base_level - 1];
+      group = previous ? previous->base_level : current->base_level;
     }
   }
   m_babellist = DB::BabelBaseList.Where([&](const auto& floor) { return floor->base_level == group; });
@@ -225,7 +228,8 @@ void BabelPanel::FillFloor(const Weak<SceneObject>& entry, const Ref<entity::Bab
   if (floor->sort_id == BabelModel::BABEL_BOSS_TYPE) {
     mygui_ext::SetSprite(mygui_ext::FindChild(entry, "bg"), "douman/img_stage");
     const auto rewards = ItemUtils::GetItemList(floor->first_rewards);
-    const bool ahead = floor->id > babel->max_level && !rewards.empty();
+    // An item that the tables lack (its look-up logs) shows no icon.
+    const bool ahead = floor->id > babel->max_level && !rewards.empty() && rewards[0]->baseinfo;
     icon->SetActive(ahead);
     if (ahead) mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(rewards[0]->baseinfo));
     name_color = kBattleName;
@@ -233,9 +237,9 @@ void BabelPanel::FillFloor(const Weak<SceneObject>& entry, const Ref<entity::Bab
     icon->SetActive(false);
     mygui_ext::SetSprite(mygui_ext::FindChild(entry, "bg"), "douman/img_stage_gray");
   }
-  const Weak<SceneObject> name = mygui_ext::FindChild(entry, "stage_info/Text");
+  const Weak<Text> name = mygui_ext::FindChild<Text>(entry, "stage_info/Text");
   mygui_ext::SetText(name, floor->name);
-  mygui_ext::SetChildsTextColor(name, name_color);
+  name->set_color(name_color);
   mygui_ext::SetActive(entry, "location", false);
   const bool is_current = floor->id == babel->level;
   mygui_ext::SetActive(entry, "select", is_current);

@@ -44,9 +44,13 @@ void BabelRewardLogic::OnRefresh() {
     mygui_ext::SetText(item, "name", floor->name);
     mygui_ext::SetActive(item, "bg", floor->index % 2 == 1);
     const bool ahead = floor->id > max_level;
+    // An item that the tables lack (its look-up logs) is left out.
+    SharedArray<Ref<ItemBoxInfo>> rewards = Array<Ref<ItemBoxInfo>>{};
+    for (const auto& reward : ItemUtils::GetItemList(floor->first_rewards)) {
+      if (reward->baseinfo) rewards->push_back(reward);
+    }
     mygui_ext::FindChild<List>(item, "item_list")
-        ->UpdateItems(ItemUtils::GetItemList(floor->first_rewards),
-                      Unowned([ahead](Weak<SceneObject> entry, Ref<ItemBoxInfo> reward) {
+        ->UpdateItems(rewards, Unowned([ahead](Weak<SceneObject> entry, Ref<ItemBoxInfo> reward) {
       entry->name = Format("itembox{0}", reward->baseinfo->id);
       ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(entry, "itembox"), reward);
       mygui_ext::SetActive(entry, "tip", ahead);

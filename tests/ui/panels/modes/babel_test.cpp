@@ -1,6 +1,7 @@
 #include "net/opcodes/modes/babel.h"
 
 #include "core/module/base_mm.h"
+#include "data/db/tables/mode.h"
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "features/babel/babel_utils.h"
@@ -11,6 +12,7 @@
 #include "features/babel/panels/babel_select_hero_panel.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/hero/roster/hero_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "tests/support/allocations.h"
@@ -19,6 +21,8 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/list/list.h"
 
@@ -218,6 +222,87 @@ TEST_F(TowerLooks, TheRewardListNumbersTheGroupsBattleFloorsAndMarksThoseAhead) 
                                                                {"rewarditem3", true, true},
                                                                {"rewarditem2", false, false},
                                                                {"rewarditem1", true, false}}));
+}
+
+/// The floor that a map's entry draws, 0 for none.
+int32_t FloorOf(const Weak<SceneObject>& entry) {
+  const Ref<entity::BabelBase> floor = mygui_ext::FindData<entity::BabelBase>(entry);
+  return floor ? floor->id : 0;
+}
+
+// A battle floor's name is drawn in its warm white, a reward floor's in green.
+TEST_F(TowerLooks, AFloorsNameTakesTheColourOfItsKind) {
+  SampleTower(2, 2);
+  const Ref<BabelPanel> panel = ShowOne<BabelPanel>(false);
+  WaitUntilShown(panel);
+  const auto colour = [&](int slot) {
+    const Color c = panel->FindChild<Text>(Format("pageitem0/stage{0}/stage_info/Text", slot))->color();
+    return std::array{c.r, c.g, c.b};
+  };
+  EXPECT_EQ(colour(1), (std::array{1.0F, 250 / 255.0F, 230 / 255.0F}));
+  EXPECT_EQ(colour(3), (std::array{192 / 255.0F, 253 / 255.0F, 150 / 255.0F}));
+}
+
+// A first reward whose item the tables lack shows no icon on the map and no box in the reward list, and the rest of
+// both is drawn.
+TEST_F(TowerLooks, AFirstRewardTheTablesLackIsLeftOutAndTheRestDrawn) {
+  const ExpectedErrors errors;
+  DB::BabelBaseMap[4]->first_rewards =
+      ValueList(Array<Value>{Value::ListOf({99999991, 10}), Value::ListOf({21010119, 40})});
+  SampleTower(2, 2);
+  const Ref<BabelPanel> panel = ShowOne<BabelPanel>(false);
+  WaitUntilShown(panel);
+  const auto entry = [&](int slot) { return panel->FindChild(Format("pageitem0/stage{0}", slot)); };
+  EXPECT_FALSE(mygui_ext::FindChild(entry(4), "icon")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(entry(4), "stage_info/Text")), DB::BabelBaseMap[4]->name);
+  EXPECT_TRUE(mygui_ext::FindChild(entry(5), "icon")->IsActiveSelf());
+  EXPECT_EQ(FloorOf(entry(6)), 6);
+  EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 2);
+  EXPECT_TRUE(errors.Has("99999991"));
+
+  const Ref<BabelRewardPanel> rewards = ShowOne<BabelRewardPanel>();
+  WaitUntilShown(rewards);
+  const Weak<List> rows = rewards->FindChild<List>("viewstack/reward/content");
+  EXPECT_EQ(rows->ItemCount(), 6);
+  // Floor 4 is the group's third battle floor.
+  const Weak<List> boxes = mygui_ext::FindChild<List>(rewards->FindChild("rewarditem3"), "item_list");
+  ASSERT_EQ(boxes->ItemCount(), 1);
+  EXPECT_EQ(boxes->GetItem(0)->name, "itembox21010119");
+}
+
+// A state that reports the first group closed has no group before it: the map shows the first group under the
+// arrow that opens it, and counts down to the reset.
+TEST_F(TowerLooks, TheFirstGroupReportedClosedIsShownUnderItsArrow) {
+  const ExpectedErrors errors;
+  SampleTower(1, 1, {}, 0);
+  const Ref<BabelPanel> panel = ShowOne<BabelPanel>(false);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("up_arrow")->IsActiveSelf());
+  EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 2);
+  EXPECT_EQ(FloorOf(panel->FindChild("pageitem0/stage1")), 1);
+  WaitUntil("the countdown", [&] { return !mygui_ext::GetText(panel->FindChild("time_info/Text")).empty(); });
+}
+
+// A reset's reward that lands while the state is past the top closes on its button, with no floor to climb again
+// from and so no prompt.
+TEST_F(TowerLooks, AResetsRewardPastTheTopClosesWithoutAPrompt) {
+  const ExpectedErrors errors;
+  SampleTower(14, 14);
+  OpcodeMap::DispatchProbuf(ToInt(PackBabel::M2C_BABAL_AWARD_RESET::kOpcode),
+                            Make<PackBabel::M2C_BABAL_AWARD_RESET>([](auto& r) {
+    r.reset_level = 5;
+    r.rewards = Array<Ref<PackChEquip::gift_equip>>{Make<PackChEquip::gift_equip>([](auto& g) {
+      g.equip_id = 21010119;
+      g.equip_num = 5;
+    })};
+  }));
+  const Ref<BabelResetPanel> reward = WaitForPanel<BabelResetPanel>();
+  WaitUntilShown(reward);
+  Tap(reward->FindChild("btn_get"));
+  WaitUntil("the reward's window closed", [&] { return !reward->IsShow(); });
+  RunFor(0.5);
+  const Ref<BabelResetPanel> open = UIManager::FindPanel<BabelResetPanel>();
+  EXPECT_FALSE(open && open->IsShow());
 }
 
 /// With that many hurt heroes listed, the seconds that the hero-choice window takes to draw its grid again, at best of
