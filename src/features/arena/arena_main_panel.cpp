@@ -46,11 +46,7 @@ constexpr std::string_view kLadder = "scroll_rect_arena";
 
 ArenaModel& MainArena() { return *PluginMM::arena->model; }
 
-/// The player's own standing, which the reply may leave out.
-Ref<PackArena::ChArenaInfo> OwnStanding() {
-  const auto& info = MainArena().arena_info;
-  return info ? info->arena : nullptr;
-}
+Ref<PackArena::ChArenaInfo> OwnStanding() { return MainArena().OwnStanding(); }
 
 }  // namespace
 

@@ -116,6 +116,8 @@ void ArenaModel::RecvM2C_ARENA_FETCH_OVER_DAY_REWARD(const Ref<M2C_ARENA_FETCH_O
   OnRecvOverDayReward.Invoke();
 }
 
+Ref<ChArenaInfo> ArenaModel::OwnStanding() const { return arena_info ? arena_info->arena : nullptr; }
+
 Ref<PackZhenRong::ZhenRongContainHeros> ArenaModel::GetOtherZhenrongInfo(std::string_view unique_key) const {
   const auto found = other_info_dic.find(std::string(unique_key));
   return found == other_info_dic.end() ? nullptr : found->second->other;

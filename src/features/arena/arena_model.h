@@ -8,6 +8,7 @@ namespace dravik {
 class ZhenRongDetail;
 namespace PackArena {
 struct ArenaEnemy;
+struct ChArenaInfo;
 struct FanjiInfo;
 struct M2C_ARENA_BATTLE_FIN;
 struct M2C_ARENA_CH_LOG_INFO;
@@ -43,6 +44,8 @@ class ArenaModel : public Model {
 
   /// The player's standing, the opponents on offer and the over-day reward; null until 4955.
   Ref<PackArena::M2C_ARENA_GET_ARENA_INFO> arena_info;
+  /// The player's own standing in `arena_info`, which the reply may leave out: null then, as before the first.
+  Ref<PackArena::ChArenaInfo> OwnStanding() const;
   /// The log's state: unread attacks and the entries revenged.
   Ref<PackArena::M2C_ARENA_CH_LOG_INFO> arena_log_base;
   /// The log, newest first.

@@ -104,6 +104,16 @@ bool Stronger(const Ref<ZhenRongDetail>& lineup, const Ref<ArenaEnemy>& enemy) {
 
 void PlayClick() { BaseMM::sound->PlayUISound("click"); }
 
+/// The player's own score, empty when the reply left the standing out.
+std::string OwnScoreText() {
+  const Ref<ChArenaInfo> standing = VsArena().OwnStanding();
+  if (!standing) {
+    Log::LogError("the arena's reply holds no standing of the player's");
+    return {};
+  }
+  return ToText(*standing->score);
+}
+
 }  // namespace
 
 ArenaVsPanel::ArenaVsPanel(Ref<ArenaEnemy> enemy, Ref<FanjiInfo> fanji, bool isrefight)
@@ -196,7 +206,7 @@ void ArenaVsPanel::UpdateArenaSelect() {
 void ArenaVsPanel::UpdateTopInfo() {
   const Ref<ZhenRongDetail> attack = AttackLineup();
   SetText("player_pow_info/power/Text", attack ? attack->fight_capacity : 0);
-  SetText("player_pow_info/arena_points/text_points", VsArena().arena_info->arena->score);
+  SetText("player_pow_info/arena_points/text_points", OwnScoreText());
 }
 
 void ArenaVsPanel::DrawEnemyTop(const Weak<SceneObject>& node, const Ref<ArenaEnemy>& enemy) {
@@ -209,10 +219,12 @@ void ArenaVsPanel::DrawEnemyTop(const Weak<SceneObject>& node, const Ref<ArenaEn
   } else {
     mygui_ext::SetActive(top, "gang_name", false);
   }
-  const auto heroes = *enemy->hero_bases;
-  for (const auto& hero : heroes) {
+  // A reply may leave an opponent's heroes out: its team is then empty.
+  Array<Ref<EnemyHeroBase>> heroes;
+  for (const auto& hero : enemy->hero_bases) {
     hero->is_robot = enemy->is_robot.value_or(0);
     hero->unique_key = enemy->unique_key;
+    heroes.push_back(hero);
   }
   mygui_ext::FindChild<List>(node, "teamcontent/teamlist")->UpdateItems(heroes, {this, &ArenaVsPanel::UpdateHeroList});
 }
@@ -251,7 +263,8 @@ void ArenaVsPanel::UpdateEnemyList(Weak<SceneObject> item, Ref<ArenaEnemy> data)
 
 void ArenaVsPanel::UpdateHeroList(Weak<SceneObject> item, Ref<EnemyHeroBase> data) {
   mygui_ext::SetData(item, data);
-  const auto base = DB::HeroBaseMap.Find(data->hero_id);
+  // The look-up logs a hero that the table lacks; its slot keeps its template.
+  const auto base = DB::HeroBaseMap[data->hero_id];
   if (!base) return;
   const auto position = New<ZhenRongHeroInfo>();
   position->ch_hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(base, data->level, 1, 1);
@@ -273,8 +286,12 @@ void ArenaVsPanel::MarkSelectedRows() {
 
 void ArenaVsPanel::SelectRow(int32_t enemy_id, bool scroll) {
   const Weak<List> rows = _rows;
-  const auto& enemies = *VsArena().arena_info->enemies;
-  const auto enemy = enemies.Find([&](const auto& e) { return e->id == enemy_id; });
+  // Among the rows drawn, which a later reply without opponents leaves as they were.
+  Ref<ArenaEnemy> enemy;
+  for (int index = 0; index < rows->ItemCount() && !enemy; ++index) {
+    const Ref<ArenaEnemy> shown = mygui_ext::FindData<ArenaEnemy>(rows->GetItem(index));
+    if (shown && shown->id == enemy_id) enemy = shown;
+  }
   if (!enemy) return;
   rows->SelectItemByData(Value(enemy), true, true);
   MarkSelectedRows();
@@ -311,7 +328,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   } else {
     UILogic::RemoveFlag(kReplaceFlag);
   }
-  mygui_ext::SetText(top, "arena_points/text_points", VsArena().arena_info->arena->score);
+  mygui_ext::SetText(top, "arena_points/text_points", OwnScoreText());
 
   FindChild<List>(kCarousel)->UpdateItems(_teams, {this, &ArenaVsPanel::UpdateZhenrong});
   MoveCarousel(current, false);
@@ -323,8 +340,10 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   PluginMM::arena->UpdateArenaSmallIcon(mygui_ext::FindChild(other, "topinfo/level"), _enemy_data->arena_level, false);
   DrawRewards(mygui_ext::FindChild(other, "bottom"), _enemy_data);
 
+  // The versus page spaces the slash; the tickets' later refreshes write the counters' own form.
   const Ref<PackCounters::counter> tickets = Tickets();
-  SetText("btnlist/ticket/money", UsesText(tickets, kTicketIcon));
+  SetText("btnlist/ticket/money",
+          Format("{0}{1} / {2}", kTicketIcon, UsesLeft(tickets), tickets ? int32_t{*tickets->now_storeup_count} : 0));
   if (need_anim) {
     PlayAnim("state_vs");
     BaseMM::partical->ClearEffect(FindChild("state_vs/effect")->transform());
@@ -445,8 +464,11 @@ Routine ArenaVsPanel::_UpdateArenaVsEnemy(Ref<ArenaEnemy> new_enemy) {
 }
 
 void ArenaVsPanel::CheckFullCallback() {
-  const int heroes = static_cast<int>(
-      std::ranges::count_if(*_cur_zhenrong->heroList, [](const auto& place) { return place->ch_hero != nullptr; }));
+  // Without an attack line-up no hero stands in it.
+  const int heroes = _cur_zhenrong
+                         ? static_cast<int>(std::ranges::count_if(
+                               *_cur_zhenrong->heroList, [](const auto& place) { return place->ch_hero != nullptr; }))
+                         : 0;
   if (heroes != kPositions) return BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_less5"));
   const Ref<PackCounters::counter> tickets = Tickets();
   if (UsesLeft(tickets) == 0) return OfferTickets();

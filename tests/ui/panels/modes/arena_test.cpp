@@ -1,7 +1,9 @@
+#include <functional>
 #include <iostream>
 #include <utility>
 
 #include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
 #include "data/entity/item.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
@@ -18,7 +20,9 @@
 #include "features/arena/record/arena_record_panel.h"
 #include "features/arena/record/arena_record_tips_panel.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
@@ -715,6 +719,141 @@ TEST_F(Panels, ArenaVsPanel_TheTicketsTipCountsToTheNextTicketAndFollowsTheServe
 
   const int32_t later = PushTickets(4000);
   WaitUntil("the time to the later ticket", [&] { return reads(later); });
+}
+
+namespace {
+
+/// The looping effects that the node's subtree plays.
+Array<int32_t> EffectsUnder(const Weak<SceneObject>& node) {
+  Array<int32_t> ids;
+  for (const Weak<ParticalInstance> effect : node->GetComponentsInChildren<ParticalInstance>()) {
+    ids.push_back(effect->res_id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+// A reply that leaves the player's standing or an opponent's heroes out, and a hero that the tables lack, leave both
+// pages whole: every row with its rewards, the tickets, the own line-ups, the other side and its effect. Without the
+// standing the points stay empty, an opponent without heroes has an empty team, and what is missing is logged. The
+// standing and the heroes stopped the drawing at the first page's points, and at the row and the versus page of that
+// opponent.
+TEST_F(Panels, ArenaVsPanel_WhatTheReplyOrTheTablesLeaveOutLeavesBothPagesWhole) {
+  struct Case {
+    std::string_view name;
+    bool standing;
+    std::function<void(const Array<Ref<ArenaEnemy>>&)> change;  // To the second opponent, the one faced.
+    std::string_view logged;                                    // Empty: nothing.
+    int heroes;
+  };
+  const Case cases[] = {
+      {"no standing", false, [](const auto&) {}, "no standing of the player's", 5},
+      {"no heroes", true, [](const auto& enemies) { enemies[1]->hero_bases = nullptr; }, "", 0},
+      {"a hero the tables lack", true, [](const auto& enemies) { (*enemies[1]->hero_bases)[0]->hero_id = 99999; },
+       "key:99999", 5},
+  };
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PushTickets();
+    const Array<Ref<ArenaEnemy>> enemies = SampleEnemies();
+    c.change(enemies);
+    if (c.standing) {
+      PushStanding(1, 700, enemies);
+    } else {
+      Push(Make<M2C_ARENA_GET_ARENA_INFO>([&](auto& r) { r.enemies = enemies; }));
+    }
+    const std::string points = c.standing ? "700" : "";
+    const ExpectedErrors errors;
+
+    const Ref<ArenaVsPanel> select = ArenaVsPanel::ShowPanel();
+    WaitUntilShown(select);
+    EXPECT_EQ(select->page_status(), ArenaVsPanel::kSelectPage);
+    EXPECT_EQ(mygui_ext::GetText(select->FindChild("player_pow_info/arena_points/text_points")), points);
+    EXPECT_EQ(mygui_ext::GetText(select->FindChild("btnlist/ticket/money")), "#5793/5");
+    const Weak<List> rows = select->FindChild<List>("state_select/content");
+    ASSERT_EQ(rows->ItemCount(), 4);
+    for (int index = 0; index < rows->ItemCount(); ++index) {
+      EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(index), "bottom/gold")), "#5712000") << index;
+    }
+    EXPECT_EQ(mygui_ext::FindChild<List>(rows->GetItem(1), "teamcontent/teamlist")->ItemCount(), c.heroes);
+    select->Hide();
+    RunFor(0.5);
+
+    const Ref<ArenaVsPanel> versus = ArenaVsPanel::ShowVsPanel(enemies[1], nullptr, false);
+    WaitUntilShown(versus);
+    EXPECT_EQ(versus->page_status(), ArenaVsPanel::kVersusPage);
+    EXPECT_GE(versus->FindChild<List>("state_vs/self/teamcontent/teamlist")->ItemCount(), 1);
+    EXPECT_EQ(mygui_ext::GetText(versus->FindChild("state_vs/self/topinfo/arena_points/text_points")), points);
+    EXPECT_EQ(mygui_ext::GetText(versus->FindChild("state_vs/other/topinfo/player_name")), "Ilsabet");
+    EXPECT_EQ(mygui_ext::GetText(versus->FindChild("state_vs/other/bottom/gold")), "#5712000");
+    EXPECT_EQ(versus->FindChild<List>("state_vs/other/teamcontent/teamlist")->ItemCount(), c.heroes);
+    EXPECT_EQ(mygui_ext::GetText(versus->FindChild("btnlist/ticket/money")), "#5793 / 5");
+    EXPECT_EQ(EffectsUnder(versus->FindChild("state_vs/effect")), Array<int32_t>{404073});
+    versus->Hide();
+    RunFor(0.5);
+
+    if (c.logged.empty()) {
+      EXPECT_EQ(errors.Count(), 0) << testing::PrintToString(errors.Lines());
+    } else {
+      EXPECT_TRUE(errors.Has(c.logged)) << testing::PrintToString(errors.Lines());
+      for (const std::string& line : errors.Lines()) EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+    }
+  }
+}
+
+// The versus page writes its tickets with a spaced slash, and the counters' next refresh in their own form.
+TEST_F(Panels, ArenaVsPanel_TheVersusPageSpacesTheTicketsUntilTheirNextRefresh) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushTickets();
+  const auto enemies = SampleEnemies();
+  PushStanding(1, 700, enemies);
+  const Ref<ArenaVsPanel> versus = ArenaVsPanel::ShowVsPanel(enemies[0], nullptr, false);
+  WaitUntilShown(versus);
+  EXPECT_EQ(mygui_ext::GetText(versus->FindChild("btnlist/ticket/money")), "#5793 / 5");
+  PushTickets();
+  RunFor(0.5);
+  EXPECT_EQ(mygui_ext::GetText(versus->FindChild("btnlist/ticket/money")), "#5793/5");
+}
+
+// After a reply without opponents, whose page keeps the rows drawn, a row's power still selects its row.
+TEST_F(Panels, ArenaVsPanel_ARowsPowerSelectsItAfterAReplyWithoutOpponents) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushTickets();
+  PushStanding(1, 700, SampleEnemies());
+  const Ref<ArenaVsPanel> select = ArenaVsPanel::ShowPanel();
+  WaitUntilShown(select);
+  const Weak<List> rows = select->FindChild<List>("state_select/content");
+  {
+    const ExpectedErrors errors;
+    PushStanding(1, 700);
+    RunFor(0.2);
+    EXPECT_TRUE(errors.Has("_arena_info enemy count 0"));
+  }
+  ASSERT_EQ(rows->ItemCount(), 4);
+  Tap(mygui_ext::FindChild(rows->GetItem(2), "topinfo/power"));
+  RunFor(0.5);
+  const auto chosen = rows->GetFirstSelectedData().As<ArenaEnemy>();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(*chosen->id, 3);
+}
+
+// Without an attack line-up the fight counts no heroes, and asks for five.
+TEST_F(Panels, ArenaVsPanel_WithoutAnAttackLineUpTheFightAsksForFiveHeroes) {
+  SampleBag({{21010005, 1}});
+  PushTickets();
+  const auto enemies = SampleEnemies();
+  PushStanding(1, 700, enemies);
+  const Ref<ArenaVsPanel> versus = ArenaVsPanel::ShowVsPanel(enemies[0], nullptr, false);
+  WaitUntilShown(versus);
+  ASSERT_FALSE(versus->cur_zhenrong());
+  Tap(versus->FindChild("btnlist/btn_fight"));
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_zhenrong_less5"); });
+  EXPECT_TRUE(versus->IsShow());
 }
 
 }  // namespace dravik
