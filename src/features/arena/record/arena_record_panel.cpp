@@ -132,10 +132,13 @@ void ArenaRecordPanel::UpdateTowerInfo() {
                        Format(Lang::GetString("arena_watchtower_add"), tower->passed_num * kBonusPercentPerRune));
     mygui_ext::SetText(rune, "Text1", Format("x{0}", *tower->passed_num));
     mygui_ext::SetRawImage(content, "icon_rune", Format("icon_fuwen_{0}", *tower->passed_num));
-    mygui_ext::SetText(rune, "gold",
-                       Format("#571{0}", static_cast<int32_t>(MainCityControl::GetTowerChanliang(tower))));
-    mygui_ext::SetText(rune, "iron",
-                       Format("#570{0}", static_cast<int32_t>(MainCityControl::GetTowerIronChanliang(tower))));
+    // In whole numbers: the town's rate in single precision falls a hair short of whole figures (100 with one rune
+    // reads 104.99...), which dropping the fraction would show one less.
+    const auto hourly = [&](int32_t base) {
+      return static_cast<int64_t>(base) * (100 + kBonusPercentPerRune * int64_t{*tower->passed_num}) / 100;
+    };
+    mygui_ext::SetText(rune, "gold", Format("#571{0}", hourly(tower->reward_hour_nums)));
+    mygui_ext::SetText(rune, "iron", Format("#570{0}", hourly(tower->reward2_hour_nums)));
   }
   const Weak<SceneObject> earnings = mygui_ext::FindChild(content, "earnings_info");
   const int silver = MainCityControl::GetCurrentNumInTower(tower);

@@ -27,7 +27,8 @@ constexpr int32_t kRecordTipsMoneyMask = 2;  // Silver.
 constexpr int32_t kVersusEffect = 404073;
 
 void UpdateHero(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
-  const auto base = DB::HeroBaseMap.Find(data->hero_id);
+  // The look-up logs a hero that the table lacks; its slot keeps its template.
+  const auto base = DB::HeroBaseMap[data->hero_id];
   if (!base) return;
   const auto position = New<ZhenRongHeroInfo>();
   position->ch_hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(base, data->level, 1, 1);

@@ -856,4 +856,46 @@ TEST_F(Panels, ArenaVsPanel_WithoutAnAttackLineUpTheFightAsksForFiveHeroes) {
   EXPECT_TRUE(versus->IsShow());
 }
 
+// The tower's hourly yields with its runes' bonus, in whole numbers with any fraction dropped: the rate was read in
+// single precision, short of whole figures by a hair, and showed one less.
+TEST_F(Panels, ArenaRecordPanel_TheTowersHourlyYieldsAddTheRunesBonusInWholeNumbers) {
+  struct Case {
+    int32_t silver, iron, runes;
+    std::string_view gold_text, iron_text;
+  };
+  const Case cases[] = {
+      {100, 60, 1, "#571105", "#57063"},       {1400, 3000, 1, "#5711470", "#5703150"},
+      {1400, 3000, 6, "#5711820", "#5703900"}, {1000, 200, 4, "#5711200", "#570240"},
+      {63, 0, 1, "#57166", "#5700"},
+  };
+  PushStanding(1, 700);
+  PushLog();
+  const Ref<ArenaRecordPanel> record = ArenaRecordPanel::ShowPanel(SilverTower());
+  WaitUntilShown(record);
+  const Weak<SceneObject> rune = record->FindChild("content/rune/fuwen_info");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.silver << " and " << c.iron << " with " << c.runes);
+    const auto tower = SilverTower();
+    tower->data_watch_tower->reward_hour_nums = c.silver;
+    tower->data_watch_tower->reward2_hour_nums = c.iron;
+    tower->data_watch_tower->passed_num = c.runes;
+    PluginMM::mainCity->model->EventBuildingInfoUpdate.Invoke(tower);
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rune, "gold")), c.gold_text);
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rune, "iron")), c.iron_text);
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rune, "Text1")), Format("x{0}", c.runes));
+  }
+}
+
+// A hero of a record that the tables lack is logged, and the others of its side are drawn.
+TEST_F(Panels, ArenaRecordTipsPanel_AHeroTheTablesLackIsLogged) {
+  PushStanding(1, 700);
+  const Ref<ArenaPkLog> log = SampleLog()[1];
+  (*log->attacker_result->hero_ids)[2] = 99999;
+  const ExpectedErrors errors;
+  const Ref<ArenaRecordTipsPanel> tips = ArenaRecordTipsPanel::ShowPanel(log);
+  WaitUntilShown(tips);
+  EXPECT_EQ(tips->FindChild<List>("state_vs/other/teamcontent/teamlist")->ItemCount(), 5);
+  EXPECT_TRUE(errors.Has("key:99999"));
+}
+
 }  // namespace dravik
