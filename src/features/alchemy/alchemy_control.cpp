@@ -101,16 +101,20 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
   }
   const auto scroll = model->FindScroll(data->equip_id);
   if (!scroll) return ALCHEMY_STATUS_LOCK;
-  // A building without a work record is idle, with no product.
-  const auto& work = alchemy_info->data_lianjin;
-  const int32_t status = work ? *work->status : LIAN_JIN_HOUSE_STATUS_FREE;
-  const bool own = work && work->equip_id == data->equip_id;
   const auto inconsistent = [&](std::string_view format) {
     Log::LogError(format, data->id, data->equip_id);
     return ALCHEMY_STATUS_LOCK;
   };
   constexpr std::string_view kUnset = "data id {0} equip_id {1} upgrade status 0";
   constexpr std::string_view kStale = "data id {0} equip_id {1} upgrade status 2 not equal out info status 0";
+  // A status the server left out is data that cannot be read: the recipe is locked, as for any inconsistency.
+  constexpr std::string_view kNoWorkStatus = "data id {0} equip_id {1} building work without a status";
+  constexpr std::string_view kNoScrollStatus = "data id {0} equip_id {1} scroll without a status";
+  // A building without a work record is idle, with no product.
+  const auto& work = alchemy_info->data_lianjin;
+  if (work && !work->status.has_value()) return inconsistent(kNoWorkStatus);
+  const int32_t status = work ? *work->status : LIAN_JIN_HOUSE_STATUS_FREE;
+  const bool own = work && work->equip_id == data->equip_id;
   if (own) {
     switch (status) {
       case LIAN_JIN_HOUSE_STATUS_YANJIU: return ALCHEMY_STATUS_RESEARCHING;
@@ -120,6 +124,7 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
       case LIAN_JIN_HOUSE_STATUS_FREE: break;
       default: return ALCHEMY_STATUS_LOCK;
     }
+    if (!scroll->status.has_value()) return inconsistent(kNoScrollStatus);
     switch (*scroll->status) {
       case JUANZHOU_STATUS_HAS_LOCK: return ALCHEMY_STATUS_UNLOCK;
       case JUANZHOU_STATUS_CAN_BUILD: return ALCHEMY_STATUS_BEFORE_CREATE;
@@ -129,6 +134,7 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
     }
   }
   if (status > 0) return ALCHEMY_STATUS_OTHER_RESEARCH_OR_CREATE;
+  if (!scroll->status.has_value()) return inconsistent(kNoScrollStatus);
   switch (*scroll->status) {
     case JUANZHOU_STATUS_YANJIU_ING:
     case JUANZHOU_STATUS_CAN_BUILD: return ALCHEMY_STATUS_BEFORE_CREATE;
@@ -140,9 +146,16 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
 
 Array<std::pair<int32_t, int32_t>> AlchemyControl::Materials(const entity::BuildingsLianJinHouse& data) {
   Array<std::pair<int32_t, int32_t>> materials;
+  // An entry that is no pair of numbers, item and count, is left out: the rest of the price still counts.
   for (const Value& pair : data.zhizao_cost_equips) {
-    const ValueList& entry = pair.AsList();
-    materials.push_back({Parse<int32_t>(entry[0].ToString()), Parse<int32_t>(entry[1].ToString())});
+    const ValueList entry = pair.AsList();
+    const Optional<int32_t> id = entry.size() >= 2 ? TryParse<int32_t>(entry[0].ToString()) : std::nullopt;
+    const Optional<int32_t> count = entry.size() >= 2 ? TryParse<int32_t>(entry[1].ToString()) : std::nullopt;
+    if (!id || !count) {
+      Log::LogError("recipe {0} material \"{1}\" is no pair of item and count", data.id, pair.ToString());
+      continue;
+    }
+    materials.push_back({*id, *count});
   }
   return materials;
 }

@@ -52,7 +52,14 @@ Ref<BuildingsJuanZhou> AlchemyModel::FindScroll(int32_t equip_id) const {
   const auto& list = main_info->data_juanzhou;
   if (_indexed != main_info || _indexed_count != list.size()) {
     _scrolls.clear();
-    for (const auto& scroll : list) _scrolls.emplace(*scroll->equip_id, scroll);
+    for (const auto& scroll : list) {
+      // A scroll without its product names no recipe: the others are still found.
+      if (!scroll->equip_id.has_value()) {
+        Log::LogError("a scroll without its product is left out");
+        continue;
+      }
+      _scrolls.emplace(*scroll->equip_id, scroll);
+    }
     _indexed = main_info;
     _indexed_count = list.size();
   }
@@ -80,6 +87,10 @@ void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_UPDATE(Ref<M2C_LIAN_JIN_HOUSE_UPDATE> 
     return;
   }
   for (const auto& pushed : msg->data_juanzhou) {
+    if (!pushed->equip_id.has_value() || !pushed->status.has_value()) {
+      Log::LogError("a pushed scroll without its product or status is left out");
+      continue;
+    }
     if (const auto known = FindScroll(pushed->equip_id)) {
       known->status = *pushed->status;
     } else {

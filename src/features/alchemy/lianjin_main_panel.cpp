@@ -137,10 +137,11 @@ void LianjinMainPanel::UpdateUI() {
 
 void LianjinMainPanel::UpdateItem(Weak<SceneObject> item, Ref<Row> data) { DrawItem(item, data); }
 
-void LianjinMainPanel::DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product) {
-  mygui_ext::SetRawImage(item, "builiding_info/icon", AtlasNameUtils::GetEquipIcon(product.id));
-  mygui_ext::SetText(item, "builiding_info/title", product.title);
-  mygui_ext::SetTextAndActive(item, "builiding_info/number", ToText(PluginMM::package->model->GetItemNum(product.id)));
+void LianjinMainPanel::DrawHead(const Weak<SceneObject>& item, int32_t equip_id,
+                                const Ref<entity::EquipBase>& product) {
+  mygui_ext::SetRawImage(item, "builiding_info/icon", AtlasNameUtils::GetEquipIcon(equip_id));
+  mygui_ext::SetText(item, "builiding_info/title", product ? product->title : std::string());
+  mygui_ext::SetTextAndActive(item, "builiding_info/number", ToText(PluginMM::package->model->GetItemNum(equip_id)));
   mygui_ext::SetActive(item, "builiding_info/number", true);
 }
 
@@ -149,15 +150,17 @@ AlchemyScrollStatus LianjinMainPanel::DrawItem(const Weak<SceneObject>& item, co
   item->name = Format("item_{0}", data->equip_id);
   const AlchemyScrollStatus state = PluginMM::alchemy->CheckStatus(alchemy_info, data);
   mygui_ext::SetData(item, data);
+  // A product that the tables lack (its look-up logs it) leaves its picture, name and description empty, and the row
+  // its state and actions.
   const Ref<entity::EquipBase>& product = DB::EquipBaseDic[data->equip_id];
 
   mygui_ext::SetText(item, "sn/number", data->order_by);
-  DrawHead(item, *product);
+  DrawHead(item, data->equip_id, product);
   mygui_ext::SetActive(item, "black_color", false);
   HideButtons(item);
   const auto recipe_view = [&] {
     ShowState(item, 1);
-    mygui_ext::SetText(item, _lianjin.intro, product->intro);
+    mygui_ext::SetText(item, _lianjin.intro, product ? product->intro : std::string());
   };
   const auto state3 = [&](bool job) {
     ShowState(item, 3);

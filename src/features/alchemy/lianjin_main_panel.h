@@ -67,8 +67,8 @@ class LianjinMainPanel : public MyPanel2 {
 
   /// The rows that this building lists, in table order.
   virtual Array<Ref<Row>> Rows() const = 0;
-  /// The product's picture, name and count in the row's "builiding_info".
-  virtual void DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product);
+  /// The product's picture, name and count in the row's "builiding_info"; `product` is null when the tables lack it.
+  virtual void DrawHead(const Weak<SceneObject>& item, int32_t equip_id, const Ref<entity::EquipBase>& product);
   /// `count` units cannot be paid for and silver and iron are not short: shows what is missing. `short_id` is the
   /// first material short, 0 for none.
   virtual void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) = 0;

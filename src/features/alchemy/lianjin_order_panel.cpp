@@ -76,16 +76,17 @@ AlchemyGoldOffer LianjinOrderPanel::OfferFor(int64_t silver_need, int64_t iron_n
 int32_t LianjinOrderPanel::PositionId() const { return alchemy_info->position_id; }
 int32_t LianjinOrderPanel::BaseId() const { return alchemy_info->buildings_base_id.value_or(0); }
 
-void LianjinOrderPanel::DrawHead(const entity::EquipBase& product) {
-  SetRawImage("item_info/builiding_info/icon", AtlasNameUtils::GetEquipIcon(product.id));
-  SetText("item_info/builiding_info/number", PluginMM::package->model->GetItemNum(product.id));
+void LianjinOrderPanel::DrawHead(int32_t equip_id) {
+  SetRawImage("item_info/builiding_info/icon", AtlasNameUtils::GetEquipIcon(equip_id));
+  SetText("item_info/builiding_info/number", PluginMM::package->model->GetItemNum(equip_id));
 }
 
+// A product that the tables lack (its look-up logs it) has no name or description; its price and time still show.
 void LianjinOrderPanel::DrawProduct() {
   const Ref<entity::EquipBase>& product = DB::EquipBaseDic[data->equip_id];
-  SetText("title/Text", product->title);
-  DrawHead(*product);
-  SetText("state1", product->intro);
+  SetText("title/Text", product ? product->title : std::string());
+  DrawHead(data->equip_id);
+  SetText("state1", product ? product->intro : std::string());
 }
 
 void LianjinOrderPanel::DrawResearch() {

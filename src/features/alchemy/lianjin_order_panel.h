@@ -44,7 +44,7 @@ class LianjinOrderPanel : public MyPanel2 {
   int32_t BaseId() const;
 
   /// The product's picture, and the count held where the window shows one.
-  virtual void DrawHead(const entity::EquipBase& product);
+  virtual void DrawHead(int32_t equip_id);
   /// The product's name, picture and description.
   void DrawProduct();
 

@@ -10,6 +10,7 @@
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
 #include "features/alchemy/alchemy_messages.h"
+#include "features/bag/package_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -123,6 +124,58 @@ TEST_F(AlchemyRules, APushMergesIntoTheListAndIsDroppedBeforeOne) {
   ASSERT_EQ(list.size(), 2);
   EXPECT_EQ(*list[0]->status, 3);
   EXPECT_EQ(*list[1]->equip_id, kB);
+}
+
+// What the server or the tables leave out is left out with a log line and the rest still counts: each of these threw,
+// and every window that asked stopped half drawn.
+TEST_F(AlchemyRules, WhatCannotBeReadIsLeftOutWithALogLineAndTheRestStillCounts) {
+  const ExpectedErrors errors;
+  const auto no_product = [] { return Make<BuildingsJuanZhou>([](auto& s) { s.status = 3; }); };
+  const auto no_status = [](int32_t equip_id) {
+    return Make<BuildingsJuanZhou>([&](auto& s) { s.equip_id = equip_id; });
+  };
+  Scrolls({no_product(), Scroll(kA, 1), no_status(kB)});
+  EXPECT_TRUE(control().model->FindScroll(kA));
+  EXPECT_TRUE(errors.Has("a scroll without its product is left out"));
+  const auto a = Recipe(kA);
+  const auto b = Recipe(kB);
+  const auto statusless = House(2, 0);
+  statusless->data_lianjin->status.reset();
+  const struct {
+    Ref<BuildingsPositionDetail> house;
+    Ref<entity::BuildingsLianJinHouse> row;
+    AlchemyScrollStatus state;
+    std::string_view logged;
+  } cases[] = {
+      {House(2, 0), a, ALCHEMY_STATUS_UNLOCK, ""},
+      {House(2, 0), b, ALCHEMY_STATUS_LOCK, "data id 101 equip_id 501 scroll without a status"},
+      {House(2, 0, kB), b, ALCHEMY_STATUS_LOCK, "data id 101 equip_id 501 scroll without a status"},
+      {House(2, 1, kB), b, ALCHEMY_STATUS_RESEARCHING, ""},
+      {statusless, a, ALCHEMY_STATUS_LOCK, "data id 100 equip_id 500 building work without a status"},
+  };
+  for (const auto& c : cases) {
+    const ExpectedErrors logged;
+    EXPECT_EQ(control().CheckStatus(c.house, c.row), c.state) << c.row->equip_id << " " << c.logged;
+    if (!c.logged.empty()) EXPECT_TRUE(logged.Has(c.logged)) << c.logged;
+    else EXPECT_EQ(logged.Count(), 0) << c.row->equip_id;
+  }
+
+  // A push without a product or a status changes nothing; the rest of it merges.
+  Deliver(Make<M2C_LIAN_JIN_HOUSE_UPDATE>(
+      [&](auto& r) { r.data_juanzhou = Array{no_product(), no_status(kA), Scroll(kA, 3), Scroll(kB, 3)}; }));
+  EXPECT_TRUE(errors.Has("a pushed scroll without its product or status is left out"));
+  const auto& list = control().model->main_info->data_juanzhou;
+  EXPECT_EQ(list.size(), 3);
+  EXPECT_EQ(control().CheckStatus(House(2, 0), a), ALCHEMY_STATUS_BEFORE_CREATE);
+  EXPECT_EQ(control().CheckStatus(House(2, 0), b), ALCHEMY_STATUS_BEFORE_CREATE);
+
+  // A material entry that is no pair of numbers costs nothing; the pair after it still does.
+  a->zhizao_cost_equips = Value::ListOf({Value::ListOf({"21012001"}), "21012001", Value::ListOf({"quicksilver", "1"}),
+                                         Value::ListOf({"21012001", "2"})})
+                              .AsList();
+  EXPECT_EQ(AlchemyControl::Materials(*a), (Array<std::pair<int32_t, int32_t>>{{21012001, 2}}));
+  EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(a), PluginMM::package->model->GetItemNum(21012001) / 2);
+  EXPECT_TRUE(errors.Has("recipe 100 material"));
 }
 
 TEST_F(AlchemyRules, TheAffordableCountIsTheLeastOfWhatEachPricePays) {

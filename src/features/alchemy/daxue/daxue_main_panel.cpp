@@ -137,13 +137,13 @@ void DaxueMainPanel::UpdateItem(Weak<SceneObject> item, Ref<Row> data) {
   }
 }
 
-void DaxueMainPanel::DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product) {
-  mygui_ext::SetRawImage(item, "builiding_info/head/icon", AtlasNameUtils::GetEquipIcon(product.id));
-  mygui_ext::SetText(item, "builiding_info/img/hero_name", product.title);
-  const bool quality = product.quality >= 1;
+void DaxueMainPanel::DrawHead(const Weak<SceneObject>& item, int32_t equip_id, const Ref<entity::EquipBase>& product) {
+  mygui_ext::SetRawImage(item, "builiding_info/head/icon", AtlasNameUtils::GetEquipIcon(equip_id));
+  mygui_ext::SetText(item, "builiding_info/img/hero_name", product ? product->title : std::string());
+  const bool quality = product && product->quality >= 1;
   mygui_ext::SetActive(item, "builiding_info/img/icon_pz", quality);
   if (quality)
-    mygui_ext::SetSprite(item, "builiding_info/img/icon_pz", AtlasNameUtils::GetHeroQuality(product.quality));
+    mygui_ext::SetSprite(item, "builiding_info/img/icon_pz", AtlasNameUtils::GetHeroQuality(product->quality));
 }
 
 void DaxueMainPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {

@@ -33,7 +33,7 @@ class DaxueMainPanel : public LianjinMainPanel {
   void UpdateUI() override;
   void UpdateItem(Weak<SceneObject> item, Ref<Row> data) override;
   /// The hero's head, name and quality; no count.
-  void DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product) override;
+  void DrawHead(const Weak<SceneObject>& item, int32_t equip_id, const Ref<entity::EquipBase>& product) override;
   void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) override;
   /// One unit's price: silver, iron and each material.
   void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);

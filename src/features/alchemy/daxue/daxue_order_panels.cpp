@@ -20,8 +20,8 @@ namespace dravik {
 namespace {
 
 /// The hero's head, without a count: the daxue's windows share one layout.
-void DrawHeroHead(const MyPanel2& panel, const entity::EquipBase& product) {
-  panel.SetRawImage("item_info/builiding_info/head/icon", AtlasNameUtils::GetEquipIcon(product.id));
+void DrawHeroHead(const MyPanel2& panel, int32_t equip_id) {
+  panel.SetRawImage("item_info/builiding_info/head/icon", AtlasNameUtils::GetEquipIcon(equip_id));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ Ref<DaxueResearchPanel> DaxueResearchPanel::ShowPanel(const Ref<PackBuildings::B
   return ShowNew<DaxueResearchPanel>(alchemy_info, data);
 }
 
-void DaxueResearchPanel::DrawHead(const entity::EquipBase& product) { DrawHeroHead(*this, product); }
+void DaxueResearchPanel::DrawHead(int32_t equip_id) { DrawHeroHead(*this, equip_id); }
 
 // Crafting answers are heard only while it is shown; the prices' colours follow the purse.
 DaxueCreatePanel::DaxueCreatePanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
@@ -57,7 +57,7 @@ Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::Build
 
 void DaxueCreatePanel::UpdateUI() { DrawCreate("daxue_create"); }
 
-void DaxueCreatePanel::DrawHead(const entity::EquipBase& product) { DrawHeroHead(*this, product); }
+void DaxueCreatePanel::DrawHead(int32_t equip_id) { DrawHeroHead(*this, equip_id); }
 
 void DaxueCreatePanel::HandleRecvCreate() {
   BaseMM::notice->ShowTip(Lang::GetString("daxue_create_ok"));

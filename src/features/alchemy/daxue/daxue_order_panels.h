@@ -15,7 +15,7 @@ class DaxueResearchPanel : public LianjinOrderPanel {
 
  private:
   void OnRefresh() override { DrawResearch(); }
-  void DrawHead(const entity::EquipBase& product) override;
+  void DrawHead(int32_t equip_id) override;
   void ShowMaterialSource(int32_t material_id) override {}
 };
 
@@ -31,7 +31,7 @@ class DaxueCreatePanel : public LianjinOrderPanel {
  private:
   void OnRefresh() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
-  void DrawHead(const entity::EquipBase& product) override;
+  void DrawHead(int32_t equip_id) override;
   void UpdateUI() override;
   /// The order is answered: says so, and closes.
   void HandleRecvCreate();

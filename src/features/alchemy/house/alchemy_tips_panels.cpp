@@ -37,14 +37,15 @@ Ref<AlchemyTipsPanel> AlchemyTipsPanel::ShowPanel(const Ref<PackBuildings::Build
   return ShowNew<AlchemyTipsPanel>(alchemy_info, data);
 }
 
-// The product, and the price of one unit.
+// The product, and the price of one unit. A product that the tables lack (its look-up logs it) shows an empty box,
+// no name and no description, and its price.
 void AlchemyTipsPanel::UpdateUI() {
   const Ref<entity::EquipBase>& product = DB::EquipBaseDic[data->equip_id];
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = product;
   ItemUtils::UpdateItemBoxBase(_box, box);
-  SetText("topbox/name", product->title);
-  SetText("content", product->intro);
+  SetText("topbox/name", product ? product->title : std::string());
+  SetText("content", product ? product->intro : std::string());
   DrawRowsInPlace(*_price.get(), LianjinOrderPanel::CraftLines(*data, 1), {this, &AlchemyTipsPanel::UpdateEquips});
   if (const auto layout = sceneObject()->GetComponentInChildren<VerticalLayoutGroup>()) layout->SetDirty();
 }
@@ -68,12 +69,14 @@ void AlchemyMessagePanel::OnShow() {
   BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, _item->transform(), {}, kEffectSeconds);
 }
 
+// The product comes from the server: one that the tables lack (its look-up logs it) shows no picture and no name, and
+// the result's count and text.
 void AlchemyMessagePanel::OnRefresh() {
   const Ref<entity::EquipBase>& product = DB::EquipBaseDic[equip_id];
   SetRawImage("item/icon", AtlasNameUtils::GetEquipIcon(equip_id));
   SetActive("item/number", type == kCrafted);
   if (type == kCrafted) SetText("item/number", Format("x{0}", num));
-  SetText("name", product->title);
+  SetText("name", product ? product->title : std::string());
   SetText("Text", Lang::GetString(type != kResearch ? "alchemy_create_message" : "alchemy_research_message"));
 }
 

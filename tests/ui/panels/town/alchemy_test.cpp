@@ -1,7 +1,11 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/city.h"
 #include "data/entity/character.h"
+#include "data/entity/city.h"
 #include "data/entity/item.h"
+#include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
+#include "features/alchemy/alchemy_model.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -10,6 +14,7 @@
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 
@@ -96,6 +101,58 @@ TEST_F(Panels, AlchemyMessagePanel_TheResultsShowTheirCountAndTheShortLinesTheir
   const Weak<List> list = shortage->FindChild<List>("rewards/list");
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(0), "number")), "<color=red>6000</color>/5000");
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(1), "number")), "<color=green1>5000</color>/5000");
+}
+
+// A recipe whose product the tables lack, a scroll without its product and a material entry that is no pair: each
+// window draws the rest, where each threw at its first row and stopped half drawn.
+TEST_F(Panels, AlchemyPanels_DrawEveryRowPastWhatTheTablesAndTheServerLeaveOut) {
+  constexpr int32_t kUnknown = 99999901;
+  Purse({kFireSalt, kTincture});
+  PluginMM::alchemy->model->main_info->data_juanzhou.Ensure().push_back(
+      Make<PackLianJinHouse::BuildingsJuanZhou>([](auto& scroll) { scroll.status = 3; }));
+  const auto unknown = New<entity::BuildingsLianJinHouse>(*Recipe(kTincture));
+  unknown->id = 999;
+  unknown->equip_id = kUnknown;
+  DB::BuildingsLianJinHouseList.Insert(0, unknown);
+  Recipe(kFireSalt)->zhizao_cost_equips = Value::ListOf({Value::ListOf({"21012001"})}).AsList();
+  const ExpectedErrors errors;
+
+  const auto house = AlchemyMainPanel::ShowPanel(House(3, kFireSalt));
+  WaitUntilShown(house);
+  EXPECT_EQ(house->FindChild<List>("content/building_list")->ItemCount(), 8);
+  const auto row = [&](int32_t id, std::string_view node) {
+    return mygui_ext::GetText(house->FindChild(Format("item_{0}/{1}", id, node)));
+  };
+  EXPECT_EQ(row(kUnknown, "builiding_info/title"), "");
+  EXPECT_EQ(row(kUnknown, "state1"), "");
+  EXPECT_EQ(row(kUnknown, "btnlist/text"), Lang::GetString("alchemy_lock_level", 1));
+  EXPECT_EQ(row(kFireSalt, "state3/tip/value"), "50") << "5000 silver at 100 a unit, the bad material left out";
+  EXPECT_EQ(row(21012106, "btnlist/text"), Lang::GetString("alchemy_lock_level", 5)) << "the last row is drawn";
+  house->Hide();
+
+  const auto tips = AlchemyTipsPanel::ShowPanel(House(), unknown);
+  WaitUntilShown(tips);
+  EXPECT_EQ(tips->GetText("topbox/name"), "");
+  EXPECT_EQ(tips->FindChild<List>("item_info/scroll_rect_item/item_group")->ItemCount(), 2) << "silver, tincture's";
+  tips->Hide();
+
+  const auto create = AlchemyCreatePanel::ShowPanel(House(), unknown);
+  WaitUntilShown(create);
+  EXPECT_EQ(create->GetText("title/Text"), "");
+  EXPECT_EQ(create->GetText("times"), LangUtils::GetTimeStr(unknown->zhizao_need_cd));
+  create->Hide();
+
+  const auto result = AlchemyMessagePanel::ShowPanel(kUnknown, AlchemyMessagePanel::kCrafted, 3);
+  WaitUntilShown(result);
+  EXPECT_EQ(result->GetText("item/number"), "x3");
+  EXPECT_EQ(result->GetText("name"), "");
+  EXPECT_EQ(result->GetText("Text"), Lang::GetString("alchemy_create_message"));
+
+  EXPECT_TRUE(errors.Has("a scroll without its product is left out"));
+  EXPECT_TRUE(errors.Has("key:99999901"));
+  for (const std::string& line : errors.Lines()) {
+    EXPECT_EQ(line.find("Error:"), std::string::npos) << line;
+  }
 }
 
 PANEL_ROW(AlchemyMainPanel) {
