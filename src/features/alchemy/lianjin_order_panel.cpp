@@ -48,13 +48,15 @@ int64_t LianjinOrderPanel::Held(int32_t equip_id) {
   return PluginMM::package->model->GetItemNum(equip_id);
 }
 
+// A line shows while its resource costs something, whatever the count of units: a count of none shows it at 0.
 Array<Ref<entity::EquipItem>> LianjinOrderPanel::PriceLines(int64_t silver, int64_t iron,
-                                                            const Array<std::pair<int32_t, int32_t>>& materials) {
+                                                            const Array<std::pair<int32_t, int32_t>>& materials,
+                                                            int32_t units) {
   Array<Ref<entity::EquipItem>> lines;
-  const auto add = [&](int32_t id, int64_t amount) {
+  const auto add = [&](int32_t id, int64_t each) {
     lines.push_back(Make<entity::EquipItem>([&](auto& line) {
       line.equip_id = id;
-      line.stack_num = OrderClampToInt(amount);
+      line.stack_num = OrderClampToInt(each * units);
     }));
   };
   if (silver > 0) add(kSilverItem, silver);
@@ -64,9 +66,7 @@ Array<Ref<entity::EquipItem>> LianjinOrderPanel::PriceLines(int64_t silver, int6
 }
 
 Array<Ref<entity::EquipItem>> LianjinOrderPanel::CraftLines(const entity::BuildingsLianJinHouse& data, int32_t num) {
-  auto materials = AlchemyControl::Materials(data);
-  for (auto& [id, count] : materials) count = OrderClampToInt(int64_t{count} * num);
-  return PriceLines(int64_t{data.zhizao_cost_silver} * num, int64_t{data.zhizao_cost_iron} * num, materials);
+  return PriceLines(data.zhizao_cost_silver, data.zhizao_cost_iron, AlchemyControl::Materials(data), num);
 }
 
 AlchemyGoldOffer LianjinOrderPanel::OfferFor(int64_t silver_need, int64_t iron_need) {

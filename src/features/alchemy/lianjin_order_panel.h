@@ -37,9 +37,11 @@ class LianjinOrderPanel : public MyPanel2 {
   int32_t num = 1;
 
  protected:
-  /// The price lines of silver, iron and materials, those of zero left out.
+  /// The price lines of `units` at these costs of one: silver, iron and materials, a resource that costs nothing left
+  /// out.
   static Array<Ref<entity::EquipItem>> PriceLines(int64_t silver, int64_t iron,
-                                                  const Array<std::pair<int32_t, int32_t>>& materials);
+                                                  const Array<std::pair<int32_t, int32_t>>& materials,
+                                                  int32_t units = 1);
   int32_t PositionId() const;
   int32_t BaseId() const;
 

@@ -16,6 +16,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/input/input_field.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -152,6 +153,26 @@ TEST_F(Panels, AlchemyPanels_DrawEveryRowPastWhatTheTablesAndTheServerLeaveOut) 
   EXPECT_TRUE(errors.Has("key:99999901"));
   for (const std::string& line : errors.Lines()) {
     EXPECT_EQ(line.find("Error:"), std::string::npos) << line;
+  }
+}
+
+// A count typed down to none keeps every line of what the recipe costs, at none, beside those of more units.
+TEST_F(Panels, AlchemyCreatePanel_ATypedCountOfNoneKeepsEveryPriceLine) {
+  Purse();
+  const auto create = AlchemyCreatePanel::ShowPanel(House(), Recipe(kFireSalt));
+  WaitUntilShown(create);
+  for (const int units : {2, 0}) {
+    create->FindChild<InputField>("input_bar/num_input")->set_text(ToText(units));
+    RunFor(0.2);
+    ASSERT_EQ(create->num, units);
+    const Weak<List> lines = create->FindChild<List>("condition_info/scroll/list");
+    Array<std::pair<int32_t, int32_t>> shown;
+    for (int i = 0; i < lines->ItemCount(); ++i) {
+      if (const auto line = mygui_ext::FindData<entity::EquipItem>(lines->GetItem(i))) {
+        shown.push_back({line->equip_id, line->stack_num});
+      }
+    }
+    EXPECT_EQ(shown, (Array<std::pair<int32_t, int32_t>>{{21011501, 100 * units}, {21012001, units}})) << units;
   }
 }
 
