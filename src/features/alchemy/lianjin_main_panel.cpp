@@ -442,6 +442,8 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
   } else if (material_short) {
     if (change > 1) UpdateDataToServer(equip_id, change - 1);
     else UpdateUI();
+    // Priced by what the held units lack, not by one unit's cost less what is held: that is nothing whenever the silver
+    // pays for one unit, an offer of no gold for a unit that cannot be paid.
     if (!OfferGoldFor(data, change)) ShowMaterialShort(data, change, ShortMaterial(*data, change));
   } else if (change != 0) {
     UpdateDataToServer(equip_id, change);

@@ -166,7 +166,8 @@ void DaxueMainPanel::Create() {
   if (const auto data = SenderData<Row>()) DaxueCreatePanel::ShowPanel(alchemy_info, data);
 }
 
-// The short material's sources, with the way back to this daxue.
+// The short material's sources, with the way back to this daxue: the daxue's own rule, where the alchemy house lists
+// what the order needs in its material-short window.
 void DaxueMainPanel::ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) {
   if (short_id == 0) return;
   const auto info = New<DaxuePanelInfo>();
