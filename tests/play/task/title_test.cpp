@@ -130,6 +130,31 @@ TEST_F(Titles, TheStripShowsTheFirstTaskLeftByOrderAndATapGoesWhereItsStateSays)
   EXPECT_EQ(sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().size(), claims);
 }
 
+// A task of the title that the tables lack is left out with one line in the log; the strip shows the others.
+TEST_F(Titles, ATaskTheTablesLackIsLeftOutAndTheStripShowsTheOthers) {
+  WaitUntil("the strip", [] { return PluginMM::mainUI->task->Visible(); });
+  const ExpectedErrors errors;
+  const auto info = Make<M2C_PEERAGE_INFO>([](auto& r) {
+    r.peerage_id = Model().cur_peer;
+    for (const int32_t id : {987654, 20001}) {
+      r.tasks.Ensure().push_back(Make<PackTask::Task>([&](auto& t) {
+        t.id = id;
+        t.value = 0;
+        t.target = 1;
+        t.status = TaskModel::TASK_NOT_DO_STATUS;
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(M2C_PEERAGE_INFO::kOpcode), info);
+  RunFor(0.3);
+  EXPECT_EQ(Model().curtask_list.size(), 1);
+  EXPECT_EQ(StripTask(), 20001);
+  EXPECT_TRUE(PluginMM::mainUI->task->FindChild("list/taskitem")->IsActiveSelf());
+  EXPECT_EQ(TextOf("taskitem/title"), "Visit your guild");
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("key:987654"));
+}
+
 TEST_F(Titles, AVisitsRewardFliesAndIsCreditedOnceOverAChangeOnTheWay) {
   EXPECT_EQ(StripTask(), 20001);
   WaitUntil("the strip", [] { return TextOf("taskitem/title") == "Visit your guild"; });

@@ -44,8 +44,11 @@ void TaskModel::PeerUpdate(const PackTask::M2C_PEERAGE_INFO& data) {
   curtask_list.clear();
   cur_peer = data.peerage_id;
   for (const Ref<PackTask::Task>& task : data.tasks) {
+    // A task that the tables lack has nothing to show or sort by: the look-up logs it, and the others stand.
+    const Ref<entity::TaskBase> row = DB::TaskBaseMap[task->id];
+    if (!row) continue;
     const auto entry = New<ChTask>();
-    entry->base_info = DB::TaskBaseMap[task->id];
+    entry->base_info = row;
     entry->value = task->value;
     entry->target = task->target;
     entry->status = task->status;
