@@ -25,7 +25,7 @@ MainUIPanel::MainUIPanel()
     : MyPanel2({.tree = "mainui_panel", .depth = PanelDepth::MainUIDefault, .hide_when_leave_scene = false}) {
   InitLogics();
   // The guide taps the first task by this name.
-  ClickOn("taskitem", {this, [this] { task->ClickFirstTask(); }});
+  ClickOn("taskitem", {this, [this] { task->OutClick("taskitem"); }});
 }
 
 void MainUIPanel::InitLogics() {

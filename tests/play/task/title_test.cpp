@@ -155,6 +155,22 @@ TEST_F(Titles, ATaskTheTablesLackIsLeftOutAndTheStripShowsTheOthers) {
   EXPECT_TRUE(errors.Has("key:987654"));
 }
 
+// A click handed in from the main panel acts on the item's name alone, and claims the waiting reward once.
+TEST_F(Titles, AClickHandedInActsOnTheItemAloneAndClaimsOnce) {
+  WaitUntil("the strip", [] { return PluginMM::mainUI->task->Visible(); });
+  Model().GetChTask(20001)->status = TaskModel::TASK_DONE_STATUS;
+  Model().OnTaskUpdate.Invoke();
+  PluginMM::mainUI->task->OutClick("title");
+  RunFor(0.3);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().empty());
+  PluginMM::mainUI->task->OutClick("taskitem");
+  WaitUntil("the claim", [&] { return !sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().empty(); });
+  RunFor(0.3);
+  const auto claims = sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>();
+  ASSERT_EQ(claims.size(), 1);
+  EXPECT_EQ(claims[0]->task_id, 20001);
+}
+
 TEST_F(Titles, AVisitsRewardFliesAndIsCreditedOnceOverAChangeOnTheWay) {
   EXPECT_EQ(StripTask(), 20001);
   WaitUntil("the strip", [] { return TextOf("taskitem/title") == "Visit your guild"; });

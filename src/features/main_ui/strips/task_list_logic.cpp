@@ -44,8 +44,8 @@ void TaskListLogic::OnClick(const std::string& id) {
   if (id.starts_with("taskitem")) Clicked(_cur_sender->sceneObject());
 }
 
-void TaskListLogic::ClickFirstTask() {
-  if (m_listgo) Clicked(mygui_ext::FindChild(m_listgo, "taskitem"));
+void TaskListLogic::OutClick(const std::string& id) {
+  if (id == "taskitem" && m_listgo) Clicked(mygui_ext::FindChild(m_listgo, "taskitem"));
 }
 
 void TaskListLogic::Clicked(const Weak<SceneObject>& item) {

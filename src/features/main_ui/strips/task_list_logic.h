@@ -11,8 +11,8 @@ class TaskListLogic : public UILogic {
  public:
   TaskListLogic();
 
-  /// The main panel's click on "taskitem".
-  void ClickFirstTask();
+  /// The main panel's clicks that belong to the strip: only "taskitem" does anything.
+  void OutClick(const std::string& id);
   void ClickTask(const Ref<ChTask>& taskinfo);
 
   Weak<SceneObject> m_listgo;
