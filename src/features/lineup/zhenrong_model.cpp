@@ -210,8 +210,8 @@ Ref<Wire> ZhenrongModel::GetZhenrongSendData(const Ref<ZhenRongDetail>& info) co
   for (const auto& position : info->heroList) {
     const auto& entry = positions.emplace_back(New<PackZhenRong::ZhenRongHeroInfo>());
     const Ref<HeroInfo>& hero = position->ch_hero;
-    const Ref<entity::HeroBase> base = hero ? hero->base_info() : nullptr;
-    entry->hero_id = base ? base->id : 0;
+    // The hero's own record holds its configuration id, also when the tables lack the hero's row.
+    entry->hero_id = hero && hero->ch_info ? hero->ch_info->hero_id : 0;
     entry->ch_hero_id = hero ? hero->ch_heroid() : 0;
     auto& equips = entry->equips.Ensure();
     for (const auto& slot : position->equips) {

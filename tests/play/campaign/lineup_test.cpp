@@ -362,6 +362,23 @@ TEST_F(LineupTest, AnUpdatedTeamHasFivePlacesAndKeepsOnlyCountedScrollsWithARow)
 
 // A scroll slot sends what the bag holds of the item, at most what the team takes into a fight, and the id even when
 // the bag holds none.
+// A position goes out with its hero's configuration id from the hero's own record, also for a hero that the tables
+// lack, and an empty one with nothing.
+TEST_F(LineupTest, ASentPositionNamesItsHeroByTheHerosOwnRecord) {
+  EnterWithLineups();
+  const Ref<ZhenRongDetail> copy = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  copy->heroList[0]->ch_hero = Hero(7, 98765);
+  copy->heroList[1]->ch_hero = Hero(8, 10101);
+  copy->heroList[2]->ch_hero = nullptr;
+  const auto wire = model()->GetZhenrongSendData(copy);
+  ASSERT_EQ(wire->hero_info.size(), 5);
+  const std::pair<int32_t, int32_t> kSent[] = {{98765, 7}, {10101, 8}, {0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(wire->hero_info[i]->hero_id, kSent[i].first) << i;
+    EXPECT_EQ(wire->hero_info[i]->ch_hero_id, kSent[i].second) << i;
+  }
+}
+
 TEST_F(LineupTest, ASentScrollCountsTheBagUpToWhatTheTeamTakes) {
   EnterWithLineups();
   const Ref<ZhenRongDetail> copy = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
