@@ -19,6 +19,7 @@
 #include "features/role/other/other_player_control.h"
 #include "features/role/system_model.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "ui/common/common_message_panel.h"
 
 namespace dravik {
@@ -42,6 +43,7 @@ void PackageControl::OnAppInit() {
   model->OnRecvPackageGet.AddLisenter(this, &PackageControl::HandlePackageChange);
   model->OnRecvPackageUpdate.AddLisenter(this, &PackageControl::HandlePackageChange);
   PluginMM::system->model->SysConfigUpdateEvent.AddLisenter(this, &PackageControl::HandleSysDt);
+  PerformanceManager::AddFullScreenPanel({this, &PackageControl::IsPackagePanelVisable});
 }
 
 void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entity::EquipBase>& baseinfo) {

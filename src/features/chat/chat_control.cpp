@@ -19,6 +19,7 @@
 #include "features/role/other/other_player_control.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "ui/common/menu/common_menus.h"
 #include "util/convert/convert_utils.h"
 
@@ -62,6 +63,7 @@ bool ChatIsOpen() { return PluginMM::funopen->IsFuncOpenAndTip(OpenFuncDefs::ID_
 
 void ChatControl::OnAppInit() {
   PluginMM::scene->FirstEnterScene.AddLisenter(this, [this] { model->GetLastMsg(); });
+  PerformanceManager::AddFullScreenPanel({this, &ChatControl::IsChatPanelVisable});
 }
 
 void ChatControl::ShowChatPanel(std::string_view chattype) {

@@ -15,6 +15,7 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
@@ -23,6 +24,7 @@ void ZhenrongControl::OnAppInit() {
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_ZHENRONG, {this, [this](int32_t /*param1*/) {
     ShowMain({.Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA, .Btn1_text = Lang::GetString("btn_ok")});
   }});
+  PerformanceManager::AddFullScreenPanel({this, &ZhenrongControl::IsZhenrongPanelVisable});
 }
 
 Ref<ZhenRongDetail> ZhenrongControl::GetZhenrongByWanfa(int32_t zhenrongtype, int32_t wanfaid) {

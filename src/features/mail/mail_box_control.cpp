@@ -16,6 +16,7 @@
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "startup/survey/question_panel.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/notice_control.h"
@@ -240,6 +241,7 @@ void MailBoxControl::OnAppInit() {
   LoadReadFlag();
   model->EventUpdate.AddLisenter(this, &MailBoxControl::OnMailUpdate);
   PluginMM::friend_->model->OnInviteFriendDataUpdate.AddLisenter(this, &MailBoxControl::UpdateRedDot);
+  PerformanceManager::AddFullScreenPanel({this, &MailBoxControl::IsMailPanelVisable});
 }
 
 void MailBoxControl::OnRestart() {

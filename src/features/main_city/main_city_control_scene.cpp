@@ -31,6 +31,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "resource/managers/performance_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "startup/ads/ads_control.h"
 #include "ui/common/effects/icon_fly_effect.h"
@@ -109,6 +110,8 @@ void MainCityControl::OnAppInit() {
   InitBuildingTeamStatus();
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &MainCityControl::OnPackageUpdate);
   AddTownDestinations(this);
+  PerformanceManager::AddFullScreenPanel({this, &MainCityControl::IsTollgatePanelVisable});
+  PerformanceManager::AddFullScreenPanel({this, &MainCityControl::IsTotalPanelVisable});
 }
 
 void MainCityControl::OnRestart() {

@@ -19,6 +19,7 @@
 #include "platform/gui/gui.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "resource/screens/error_msg_panel.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
@@ -97,6 +98,7 @@ void CharacterControl::OnAppInit() {
   model->EventOnlined.AddLisenter(this, &CharacterControl::HandleEventOnline);
   model->EventGetCreateCharacter.AddLisenter(this, &CharacterControl::StartGame);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_RUNE, {this, [this] { ShowRoleInfo(RoleInfoPanel::Role); }});
+  PerformanceManager::AddFullScreenPanel({this, &CharacterControl::IsRoleInfoPanelVisable});
 }
 
 void CharacterControl::OnGetCharacter() {

@@ -7,6 +7,7 @@
 #include "features/shop/month/month_tip_panels.h"
 #include "features/shop/shop_item_tip_panel.h"
 #include "features/shop/shop_panel.h"
+#include "resource/managers/performance_manager.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -23,6 +24,7 @@ void ShopControl::OnAppInit() {
   unlock.AddDestination(ID_SHOP_GIFT, page(ShopPanel::GIFT));
   unlock.AddDestination(ID_MONTHCARD, page(ShopPanel::MONTH));
   unlock.AddDestination(ID_SEED_SHOP, Action<int32_t>(Unowned([](int32_t) { SeedShopPanel::ShowPanel(); })));
+  PerformanceManager::AddFullScreenPanel({this, &ShopControl::IsShopPanelVisabel});
 }
 
 void ShopControl::showShop(std::string_view selectpage) {
