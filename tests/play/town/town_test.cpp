@@ -60,6 +60,7 @@
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
 #include "tests/support/test.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
@@ -86,8 +87,9 @@ class Town : public PlayTest {
     return building && building->transform()->ChildCount() > 0 ? building->transform()->Child(0)->sceneObject()
                                                                : nullptr;
   }
+  /// By the camera's object, which stays while a window over the town (the storehouse's bag) rests the camera.
   static LockViewCameraController& Rig() {
-    return *Camera::Main()->transform()->Parent()->sceneObject()->GetComponent<LockViewCameraController>();
+    return *CameraControl::Main->transform()->Parent()->sceneObject()->GetComponent<LockViewCameraController>();
   }
   static Vector3 Focus() { return Rig().target->Position(); }
   static entity::Character& Role() { return *PluginMM::character->model->Character; }
