@@ -237,12 +237,24 @@ void PackagePanel::EnterSellMode() {
   UpdateBuyStatus();
 }
 
+// The exchange's tab has no grid, sale or fill state to redraw, and every exchange changes the bag: there the news
+// only leaves sell mode, and the exchange keeps the window.
+bool PackagePanel::KeepsTheExchange() {
+  if (sel_tag != EquipBaseTag::TAG_EXCHANGE) return false;
+  is_buy = false;
+  return true;
+}
+
 void PackagePanel::OnPackageChange() {
+  if (KeepsTheExchange()) return;
   LeaveSellMode();
   UpdateEquipItems();
 }
 
-void PackagePanel::OnPackageExtend(bool) { UpdateBuyStatus(); }
+void PackagePanel::OnPackageExtend(bool) {
+  if (KeepsTheExchange()) return;
+  UpdateBuyStatus();
+}
 
 void PackagePanel::OnEquipUnbind(Array<int32_t> chequips) {
   for (const int32_t id : chequips) {
@@ -251,6 +263,7 @@ void PackagePanel::OnEquipUnbind(Array<int32_t> chequips) {
     const Ref<entity::ChEquip> piece = entry->ch_equipinfo();
     entry->isZhenrongUsed = piece && ZhenrongUtils::isEquipUsed(piece);
   }
+  if (KeepsTheExchange()) return;
   UpdateEquipItems();
   UpdateBuyStatus();
 }

@@ -59,6 +59,8 @@ class PackagePanel : public MyPanel2 {
   void OnPackageChange();
   void OnPackageExtend(bool is_zb);
   void OnEquipUnbind(Array<int32_t> chequips);
+  /// On the exchange's tab: leaves sell mode, and tells that the news draws nothing more.
+  bool KeepsTheExchange();
   void LeaveSellMode();
   void SwitchSellMode();
   void QuitSellMode();

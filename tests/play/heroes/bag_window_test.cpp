@@ -504,6 +504,18 @@ TEST_F(ExchangeTest, AGradeWithTooFewUnwornPiecesIsGreyAndSaysSo) {
   EXPECT_FALSE(UIManager::FindPanel<EquipExchangePanel>());
 }
 
+/// Every exchange changes the bag; on the exchange's tab the change leaves the exchange as it stands, with none of the
+/// grid's sale, fill state or empty note over it.
+TEST_F(ExchangeTest, ABagChangeOnTheExchangesTabKeepsTheExchange) {
+  const Ref<PackagePanel> panel = OpenBag();
+  Tap("tap_list/equip_exchange");
+  Change({{900, kAlembicSand, 1}});
+  Step();
+  EXPECT_TRUE(panel->FindChild("equip_exchange")->IsActiveSelf());
+  for (const auto* id : {"btn_sell", "number", "no_info", "scroll_rect_items"})
+    EXPECT_FALSE(panel->FindChild(id)->IsActiveSelf()) << id;
+}
+
 TEST_F(ExchangeTest, AReplyBeforeTheBagsChangeFillsTheResultOnTheChange) {
   sandbox.game.On<C2M_CH_EQUIP_EXCHANGE>([](sandbox::Session& session, Ref<C2M_CH_EQUIP_EXCHANGE>) {
     session.Send(Make<M2C_CH_EQUIP_EXCHANGE>([](auto& r) { r.ch_equip_id = 900; }));
