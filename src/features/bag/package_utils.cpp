@@ -52,8 +52,10 @@ bool compareDJItem(const Ref<ItemPackage>& item1, const Ref<ItemPackage>& item2)
   return compareDJItem(item1->equipbase(), item2->equipbase());
 }
 
+// An item without a row weighs nothing; the list that names it says so.
 bool compareDJItem(const Ref<entity::EquipBase>& equipbase1, const Ref<entity::EquipBase>& equipbase2) {
-  return equipbase1->rank_weight > equipbase2->rank_weight;
+  const auto weight = [](const Ref<entity::EquipBase>& row) { return row ? row->rank_weight : 0; };
+  return weight(equipbase1) > weight(equipbase2);
 }
 
 void UpdatePackageItem(IUIRoot& ui, const Ref<ItemPackage>& data) {

@@ -88,6 +88,7 @@ void ActiveTollgateFinishPanel::OnRefresh() {
   Array<Ref<entity::EquipItem>> rewards;
   if (finish->reward_equips_ex) {
     for (const auto& added : *finish->reward_equips_ex) {
+      if (!DB::EquipBaseDic.Find(added->equip_id)) Log::LogError(Format("stage reward: no item {0}", *added->equip_id));
       rewards.push_back(Make<entity::EquipItem>([&](auto& item) {
         item.equip_id = added->equip_id;
         item.stack_num = added->equip_num;

@@ -1,4 +1,5 @@
 #include "core/module/plugin_mm.h"
+#include "data/entity/item.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/period/period_activity_control.h"
 #include "features/activity/stages/active_tollgate_control.h"
@@ -16,6 +17,7 @@
 #include "platform/host/folders.h"
 #include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
+#include "tests/support/test.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -170,6 +172,29 @@ TEST_F(Panels, ActiveTollgateFinishPanel_TheRevealedRewardsStandApart) {
   EXPECT_FALSE(first.Overlaps(second));
   for (const Rect& box : {first, second})
     EXPECT_PRED2(LiesWithin, box, ScreenRect(*panel->FindChild("content/rewards")));
+}
+
+// A reward that names an item of no row is listed last, without its box, and the others are drawn in their order.
+TEST_F(Panels, ActiveTollgateFinishPanel_ARewardOfNoItemGoesLastAndTheRestAreDrawn) {
+  static constexpr int32_t kNoItem = 21999999;
+  FinishALadderFight(true, 899);
+  auto& rewards_sent = PluginMM::tollgate->model->finish_info->reward_equips_ex;
+  rewards_sent = Array{Make<PackChItemPackage::ItemPackageAdd>([](auto& r) {
+    r.equip_id = kNoItem;
+    r.equip_num = 1;
+  }),
+                       (*rewards_sent)[0], (*rewards_sent)[1]};
+  const ExpectedErrors errors;
+  const Ref<ActiveTollgateFinishPanel> panel = ActiveTollgateFinishPanel::ShowPanel(kLadderFestival);
+  WaitUntilShown(panel);
+  RunFor(4);
+  const Weak<List> rewards = panel->FindChild<List>("content/rewards/list");
+  Array<int32_t> listed;
+  for (int i = 0; i < rewards->ItemCount(); ++i) {
+    listed.push_back(mygui_ext::FindData<entity::EquipItem>(rewards->GetItem(i))->equip_id);
+  }
+  EXPECT_EQ(listed, (Array<int32_t>{21010119, 21010115, kNoItem}));
+  EXPECT_TRUE(errors.Has(Format("no item {0}", kNoItem)));
 }
 
 PANEL_ROW(ActiveTollgateFinishPanel_Lost) {
