@@ -49,7 +49,14 @@ DaojuTipsPanel::DaojuTipsPanel(DaojuTipSetup setup)
   ClickOn("btn_del", &DaojuTipsPanel::Recount);
 }
 
-Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(DaojuTipSetup setup) { return ShowNew<DaojuTipsPanel>(std::move(setup)); }
+// An item of no row has nothing to show, and opens nothing.
+Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(DaojuTipSetup setup) {
+  if (!setup.equipbase) {
+    Log::LogError(Format("item tip: no row of item {0}", setup.iteminfo ? *setup.iteminfo->equip_id : 0));
+    return nullptr;
+  }
+  return ShowNew<DaojuTipsPanel>(std::move(setup));
+}
 
 void DaojuTipsPanel::callback(int32_t selindex) {
   PluginMM::chat->SendItemShare(selindex, setup.iteminfo->equip_id, 0);

@@ -112,7 +112,8 @@ void GiftEquipSelectPanel::OnPreChange(const std::string& id) {
   const Ref<ItemBoxInfo> tapped =
       _cur_event_data->item ? mygui_ext::FindData<ItemBoxInfo>(_cur_event_data->item) : nullptr;
   if (!tapped || tapped != Chosen()) return;
-  PluginMM::package->ShowTip(tapped->baseinfo->id);
+  // A choice of no row, which its drawing logged, has no tip.
+  if (tapped->baseinfo) PluginMM::package->ShowTip(tapped->baseinfo->id);
   _cur_event_data->canceled = true;
 }
 
@@ -144,7 +145,12 @@ void GiftEquipSelectPanel::TakeTen() {
 void GiftEquipSelectPanel::Use() {
   m_showFinal = false;
   const int32_t count = baginfo->stack_num >= 2 ? m_input_go->value() : 1;
-  PluginMM::equip->model->SendUse(baginfo, count, m_selectItem->baseinfo->id);
+  // A choice of no row cannot be named to the server: the gift stays closed.
+  if (!m_selectItem || !m_selectItem->baseinfo) {
+    Log::LogError(Format("gift {0}: the choice has no row", *baginfo->equip_id));
+  } else {
+    PluginMM::equip->model->SendUse(baginfo, count, m_selectItem->baseinfo->id);
+  }
   Hide();
 }
 

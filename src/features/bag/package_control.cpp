@@ -56,8 +56,9 @@ void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entit
   } else if (piece) {
     PluginMM::equip->ShowEquipTip(chiteminfo, baseinfo);
   } else if (ItemUtils::isHeroCardOrChip(baseinfo)) {
-    PluginMM::hero->ShowInfoPanel(
-        PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[baseinfo->function_value1]));
+    // The table logs a card of no hero, which has no tip.
+    const Ref<entity::HeroBase> hero = DB::HeroBaseMap[baseinfo->function_value1];
+    if (hero) PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(hero));
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_ZHAOHUAN) {
     LeadTo({.iteminfo = chiteminfo, .equipbase = baseinfo}, "fight_fail_tips_summon", OpenFuncDefs::ID_ZHAOHUAN_NORMAL);
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_TUZHI && chiteminfo) {

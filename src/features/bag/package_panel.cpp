@@ -367,7 +367,9 @@ void PackagePanel::Extend() {
   const Optional<int32_t> capacity = Capacity();
   if (capacity && *capacity >= kMostCapacity) return BaseMM::notice->ShowTip(Lang::GetString("package_item_full"));
   const int32_t item_id = EquipDefs::FUNCTION_EQUIP_ID_PACKAGE_EXTEND;
-  const std::string title = DB::EquipBaseDic[item_id]->title;
+  // The table logs an extension of no row; the question goes without its name.
+  const Ref<entity::EquipBase> extension = DB::EquipBaseDic[item_id];
+  const std::string title = extension ? extension->title : std::string();
   const std::string text =
       _model->GetItemNum(item_id) < 1
           ? Lang::GetString("package_expand_by_gold", title, PluginMM::equip->model->GetEquipPrice(item_id))

@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/entity/character.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
@@ -269,6 +270,18 @@ TEST_F(BagWindowTest, TheExtensionAddsFiveAndStopsAt400WithoutAsking) {
   Tap(panel->FindChild("btn_add"));
   WaitForTip("package_item_full");
   EXPECT_EQ(sandbox.game.Requests<C2M_CHITEM_PACKAGE_EXTEND>().size(), 1);
+}
+
+/// Without the extension's row the question comes all the same, without the item's name, and its yes extends.
+TEST_F(BagWindowTest, TheExtensionAsksWithoutItsItemsRow) {
+  const Ref<PackagePanel> panel = OpenBag();
+  DB::EquipBaseDic.Set(EquipDefs::FUNCTION_EQUIP_ID_PACKAGE_EXTEND, nullptr);
+  Tap(panel->FindChild("btn_add"));
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"),
+            Lang::GetString("package_expand_by_gold", "",
+                            PluginMM::equip->model->GetEquipPrice(EquipDefs::FUNCTION_EQUIP_ID_PACKAGE_EXTEND)));
+  Tap("btn1");
+  WaitUntil("the capacity", [] { return bag()->size_show_zb() == 205; });
 }
 
 TEST_F(BagWindowTest, ABagPiecesTipOffersItsUpgrade) {

@@ -6,6 +6,8 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/entity/equip.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"
 #include "features/bag/package_control.h"
@@ -18,6 +20,7 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/shop/shop_utils.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
+#include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/heroes/bag_changes.h"
@@ -318,6 +321,59 @@ TEST_F(ItemTipsTest, AChoiceGiftRefusesNoughtGiftsKeepsATappedChoiceAndGoesBackA
   EXPECT_EQ(input->value(), 1);
   EXPECT_FALSE(choice()->isOn());
   EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>().empty());
+}
+
+/// An item that the tables lack, offered by a gift: drawn as an empty box beside the others, it opens no tip when
+/// tapped again, and confirming it opens nothing, since the server cannot be told which it was.
+TEST_F(ItemTipsTest, AChoiceGiftsItemOfNoRowIsDrawnEmptyAndOpensNothing) {
+  EnterWithBag();
+  constexpr int32_t kGift = 21010501;
+  DB::EquipBaseDic[kGift]->function_value2 =
+      Json::TryRead(R"({"get_equips": [[21999999, 5], [21010346, 5]]})").AsTable();
+  const ExpectedErrors no_row;
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(kGift));
+  const auto gift = WaitForPanel<GiftEquipSelectPanel>();
+  WaitUntil("the choice", [&] { return gift->Visible(); });
+  EXPECT_EQ(gift->FindChild<List>("select_box/itemlist")->ItemCount(), 2);
+  Tap(Cell(gift, "select_box/itemlist", 0));
+  RunFor(0.3);
+  Tap(Cell(gift, "select_box/itemlist", 0));
+  RunFor(0.3);
+  EXPECT_TRUE(Cell(gift, "select_box/itemlist", 0)->GetComponent<Toggle>()->isOn());
+  EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
+  Tap("btn_select");
+  ASSERT_TRUE(gift->FindChild("sure_box")->IsActiveInHierarchy());
+  Tap("btn_ok");
+  WaitUntil("the choice closed", [&] { return !gift->IsShow(); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>().empty());
+  EXPECT_TRUE(no_row.Has("the choice has no row"));
+}
+
+/// A tip whose row, or whose card's hero, the tables lack opens nothing, and the log says so.
+TEST_F(ItemTipsTest, ATipOfNoRowOpensNothing) {
+  EnterWithBag();
+  static constexpr int32_t kNoItem = 21999999;
+  const std::pair<std::string_view, std::function<void()>> cases[] = {
+      {"a hero card of no hero",
+       [] {
+    DB::EquipBaseDic[21010602]->function_value1 = 19999;
+    PluginMM::package->ShowTip(21010602);
+  }},
+      {"a held item of no row",
+       [] {
+    ChangeBag({{900, kNoItem, 3}});
+    ShopUtils::UseItemOrBuy(kNoItem);
+  }},
+  };
+  for (const auto& [name, show] : cases) {
+    SCOPED_TRACE(name);
+    const ExpectedErrors no_row;
+    show();
+    RunFor(0.3);
+    EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>());
+    EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
+    EXPECT_FALSE(no_row.Lines().empty());
+  }
 }
 
 TEST_F(ItemTipsTest, UseOrBuyOpensTheUseTipOfAnOwnedItemThatTheShopSellsAndTheSourcesOfOneItLacks) {
