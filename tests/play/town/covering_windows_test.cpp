@@ -45,7 +45,10 @@ const CoveringWindow kCoveringWindows[] = {
      [] { UIManager::FindPanel<CityBuildingTotalPanel>()->Hide(); }},
 };
 
-class CoveringWindowTest : public PlayTest, public testing::WithParamInterface<CoveringWindow> {};
+class CoveringWindowTest : public PlayTest, public testing::WithParamInterface<CoveringWindow> {
+ public:
+  CoveringWindowTest() : PlayTest(DisplayForPictures()) {}
+};
 
 /// A second after the window shows, the frames run at the windows' rate and the town's camera rests; once the window
 /// is put away they come back at once.
@@ -58,6 +61,7 @@ TEST_P(CoveringWindowTest, RestsTheTownWhileItCoversIt) {
   RunFor(1.2);
   EXPECT_EQ(HostClock::TargetFrameRate(), kWindowsFrameRate);
   EXPECT_FALSE(Camera::Main() && Camera::Main()->IsActiveAndEnabled());
+  if (WantsPictures()) Screenshot(Format("CoveringWindow_{0}", GetParam().name));
   GetParam().close();
   WaitUntil("the window put away", [] { return !GetParam().shown(); });
   Step();
