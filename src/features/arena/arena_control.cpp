@@ -22,6 +22,7 @@
 #include "features/arena/fight/arena_vs_panel.h"
 #include "features/arena/levels/arena_jicheng_panel.h"
 #include "features/arena/levels/arena_level_up_panel.h"
+#include "features/bag/item_utils.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/main_ui/bars/bottom_logic.h"
 #include "features/notice/msg_notice_control.h"
@@ -181,7 +182,7 @@ ZhenrongHooks ArenaControl::LineupEditor(int32_t team_id, int32_t mode, std::str
 Array<Ref<entity::EquipItem>> ArenaControl::RewardsOf(const ValueList& entries) {
   Array<Ref<entity::EquipItem>> items;
   for (const Value& entry : entries) {
-    if (!entry.IsList() || entry.AsList()->size() < 2) continue;
+    if (!ItemUtils::IsItemPair(entry)) continue;
     items.push_back(Make<entity::EquipItem>([&](auto& i) {
       i.equip_id = entry[0].To<int32_t>();
       i.stack_num = entry[1].To<int32_t>();

@@ -107,6 +107,8 @@ Ref<entity::EquipItem> Item(int32_t equip_id, int32_t num) {
 
 }  // namespace
 
+bool IsItemPair(const Value& entry) { return entry.IsList() && entry.AsList()->size() >= 2; }
+
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info) {
   if (!info) return nullptr;
   auto list = SharedArray<Ref<ItemBoxInfo>>::Make();

@@ -66,6 +66,8 @@ void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, in
 /// A hero fragment whose hero, not yet owned, can be assembled now.
 bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo);
 
+/// An [item id, count] entry of a reward list: a list of two values or more. Anything else names no item.
+bool IsItemPair(const Value& entry);
 /// From [item id, count] lists; null for null.
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info);
 /// From a table of item id to count; null for null.

@@ -101,9 +101,15 @@ void ToplistRewardPanel::OnInitItem(Weak<SceneObject> row, Ref<RewardItem> item)
   mygui_ext::SetActive(row, "got", item->Status() == ToplistModel::kFetched);
   const auto box = New<ItemBoxInfo>();
   if (!item->base_reward->equips.empty()) {
+    // A first reward that is no pair of item and count leaves the box empty; the other rows are drawn all the same.
     const Value& first = item->base_reward->equips[0];
-    box->baseinfo = DB::EquipBaseDic[ConvertUtils::ToInt(first[0].ToString())];
-    box->num = ConvertUtils::ToInt(first[1].ToString());
+    if (ItemUtils::IsItemPair(first)) {
+      box->baseinfo = DB::EquipBaseDic[ConvertUtils::ToInt(first[0].ToString())];
+      box->num = ConvertUtils::ToInt(first[1].ToString());
+    } else {
+      Log::LogError(Format("reward {0}: its first reward \"{1}\" is no pair of item and count", item->base_reward->id,
+                           first.ToString()));
+    }
   }
   const Weak<SceneObject> itembox = mygui_ext::FindChild(row, "itembox");
   ItemUtils::UpdateItemBoxBase(itembox, box);

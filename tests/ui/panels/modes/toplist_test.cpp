@@ -1,5 +1,7 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/gift.h"
 #include "data/entity/character.h"
+#include "data/entity/store/gift.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/toplist/toplist_control.h"
@@ -161,6 +163,30 @@ PANEL_ROW(ToplistRewardPanel) {
     r.data = Array{named(2, 2, "Hollen Vire"), named(3, 1, "Corvin Ashe"), named(4, std::nullopt, "")};
   }));
   return FindOne<ToplistRewardPanel>();
+}
+
+// A threshold whose first reward is no pair of item and count shows an empty box with a log line, and the rows after
+// it are drawn, where the list stopped at that row.
+TEST_F(Panels, ToplistRewardPanel_ARewardThatIsNoPairLeavesItsBoxEmpty) {
+  Array<Ref<entity::RewardConf>> arena;
+  for (const auto& row : DB::RewardConfList) {
+    if (row->sort_id == ToplistControl::kArena) arena.push_back(row);
+  }
+  ASSERT_EQ(arena.size(), 3);
+  arena[1]->equips = Value::ListOf({21011702}).AsList();                   // flat
+  arena[2]->equips = Value::ListOf({Value::ListOf({21011702})}).AsList();  // no count
+  const ExpectedErrors errors;
+  const auto panel = Cast<ToplistRewardPanel>(OpenToplistRewardPanel());
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("content");
+  ASSERT_EQ(list->ItemCount(), 3);
+  for (int row = 0; row < 3; ++row) {
+    const Weak<SceneObject> item = list->GetItem(row);
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(item, "Text")), arena[row]->desc) << row;
+    EXPECT_EQ(mygui_ext::FindChild(item, "itembox/icon")->IsActiveSelf(), row == 0) << row;
+  }
+  EXPECT_EQ(errors.Count(), 2);
+  EXPECT_TRUE(errors.Has("is no pair of item and count"));
 }
 
 /// The town's head, with the dot of the tower's reached threshold.
