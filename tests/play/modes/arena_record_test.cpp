@@ -5,6 +5,7 @@
 #include "sandbox/server/game/accounts/store.h"
 #include "tests/play/modes/arena_play.h"
 #include "ui/common/effects/icon_fly_effect.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
 namespace {
@@ -348,6 +349,37 @@ TEST_F(ArenaPlay, TheTestsLineUpsSnapBackOnAShortSwipeAndStepOnALongOne) {
   EXPECT_EQ(test->cur_zhenrong(), teams[next]);
   EXPECT_EQ(lit(), Array<int>{next});
   EXPECT_TRUE(centred(next)) << "the neighbour in the middle";
+}
+
+/// A long swipe past the first line-up or the last keeps the line-up, its tab and its power, and starts no scroll.
+TEST_F(ArenaPlay, TheTestsStripStartsNoScrollOnASwipePastEitherEnd) {
+  const Ref<FightVsPanel> test = OpenTheDefencesTest();
+  RunFor(1);
+  const Array<Ref<ZhenRongDetail>> teams = PluginMM::zhenrong->model->zhenrongData->GetNormalZhenronglist();
+  ASSERT_GE(teams.size(), 2);
+  const Weak<List> strip = test->FindChild<List>("state_vs/self/teamcontent/teamlist");
+  const Weak<List> tabs = test->FindChild<List>("state_vs/self/zhenrong_info/zhenrong_selecttab");
+  const Weak<ScrollRect> view = test->FindChild<ScrollRect>("state_vs/self/teamcontent");
+  const struct {
+    int card;
+    float way;  // Rightwards past the first, leftwards past the last.
+  } cases[] = {{0, 1.0F}, {static_cast<int>(teams.size()) - 1, -1.0F}};
+  for (const auto& c : cases) {
+    Tap(tabs->GetItem(c.card));
+    RunFor(1);
+    ASSERT_EQ(test->cur_zhenrong(), teams[c.card]) << c.card;
+    const Vector2 middle = CenterOf(strip->GetItem(c.card));
+    const Vector2 from{middle.x - c.way * 220, middle.y};
+    Drag(from, {from.x + c.way * 440, from.y}, 8);
+    EXPECT_FALSE(view->IsMoveTo()) << c.card;
+    for (int tab = 0; tab < tabs->ItemCount(); ++tab) {
+      EXPECT_EQ(tabs->GetItem(tab)->GetComponent<Toggle>()->isOn(), tab == c.card) << c.card << " " << tab;
+    }
+    EXPECT_EQ(test->cur_zhenrong(), teams[c.card]) << c.card;
+    const int32_t power = teams[c.card]->fight_capacity;
+    EXPECT_EQ(test->FindChild("state_vs/self/topinfo/power")->IsActiveSelf(), power != 0) << c.card;
+    if (power != 0) EXPECT_EQ(mygui_ext::GetText(test->FindChild("state_vs/self/topinfo/power/Text")), ToText(power));
+  }
 }
 
 /// Both seeded attacks on the base are recordings that play to their ends.

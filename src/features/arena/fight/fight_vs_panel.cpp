@@ -53,8 +53,8 @@ Ref<FightVsPanel> FightVsPanel::ShowVsPanel(const Ref<ZhenRongDetail>& defence_d
   return ShowNew<FightVsPanel>(defence_detail, wanfa_id);
 }
 
-// No event redraws it: the versus motion comes with the drawing that follows the showing, and the line-up editor's
-// answers redraw it by UpdateVsZhenrong without the motion.
+// No event redraws it: the versus motion comes with the drawing that follows the showing. UpdateVsZhenrong redraws it
+// without the motion, though no screen asks for that.
 void FightVsPanel::OnRefresh() {
   UpdateArenaVs(true);
   if (wanfa_id == WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE) {
@@ -163,11 +163,13 @@ void FightVsPanel::OnDrag(const std::string& /*id*/) {
 
 void FightVsPanel::OnEndDrag(const std::string& id) {
   if (!id.starts_with("item teamitem")) return;
-  const Optional<int> swiped =
-      LineupCarousel::SwipedIndexOf(_strip.get(), _teams, SenderData<ZhenRongDetail>(), _cur_event_data);
-  if (!swiped) return;
-  const int chosen = *swiped;
-  MoveStrip(chosen, true);
+  const Optional<LineupCarousel::Swipe> swipe =
+      LineupCarousel::SwipeOf(_strip.get(), _teams, SenderData<ZhenRongDetail>(), _cur_event_data);
+  if (!swipe) return;
+  const int chosen = swipe->to;
+  // Unlike the arena's versus page, which snaps a swipe past the first or last line-up back, this strip starts no
+  // scroll then and stays where the drag left it.
+  if (!swipe->past_end) MoveStrip(chosen, true);
   LineupCarousel::LightTab(_tabs.get(), chosen);
   _cur_zhenrong = _teams[chosen];
   UpdatePower();

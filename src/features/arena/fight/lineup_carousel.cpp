@@ -38,14 +38,23 @@ void DragStrip(const Weak<SceneObject>& strip, const Ref<UIEventData>& event) {
   rect->SetAnchoredPosition(position);
 }
 
-Optional<int> SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
-                            const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event) {
+Optional<Swipe> SwipeOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
+                        const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event) {
   if (!event || !event->drag_data || !team) return {};
   const DragEventData& drag = *event->drag_data;
   const int index = teams.IndexOf(team);
   const Weak<SceneObject> card = strip->GetItem(std::max(index, 0));
   const float width = card ? card->rectTransform()->Size().x : 1;
-  return SwipedIndex(drag.cur_pos.x - drag.start_pos.x, width, index, teams.size());
+  const float dx = drag.cur_pos.x - drag.start_pos.x;
+  const int landed = SwipedIndex(dx, width, index, teams.size());
+  return Swipe{.from = index, .to = landed, .past_end = landed == index && std::abs(dx) >= width / 3};
+}
+
+Optional<int> SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
+                            const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event) {
+  const Optional<Swipe> swipe = SwipeOf(strip, teams, team, event);
+  if (!swipe) return {};
+  return swipe->to;
 }
 
 }  // namespace dravik::LineupCarousel

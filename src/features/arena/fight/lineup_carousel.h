@@ -24,8 +24,18 @@ void LightTab(const Weak<List>& tabs, int index);
 int SwipedIndex(float dx, float width, int index, int count);
 /// Moves the strip of cards sideways by the drag's step; an event that is no drag leaves it.
 void DragStrip(const Weak<SceneObject>& strip, const Ref<UIEventData>& event);
-/// Where a drag that ends on the card of `team` lands, by `SwipedIndex` over that card's width; none for an event that
+/// A drag that ended on a card: the card's place and where the drag lands.
+struct Swipe {
+  int from = 0;
+  int to = 0;
+  /// Long enough to step, but past the first or last card, so that it lands where it started.
+  bool past_end = false;
+};
+/// The swipe of a drag that ends on the card of `team`, by `SwipedIndex` over that card's width; none for an event that
 /// is no drag or a card without a line-up.
+Optional<Swipe> SwipeOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
+                        const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event);
+/// Where the swipe of `SwipeOf` lands.
 Optional<int> SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams,
                             const Ref<ZhenRongDetail>& team, const Ref<UIEventData>& event);
 
