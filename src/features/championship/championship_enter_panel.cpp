@@ -218,6 +218,7 @@ Routine ChampionshipEnterPanel::_UpdateNextJiesuan() {
 
 void ChampionshipEnterPanel::HandleRecvTimesReward(Ref<M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS> data) {
   UpdateRewardList();
+  if (!data) return Log::LogError("the day's win chest came without its reply");
   SharedArray<Ref<entity::EquipItem>> items = Array<Ref<entity::EquipItem>>{};
   for (const auto& equip : data->equips) {
     const auto& item = items->emplace_back(New<entity::EquipItem>());

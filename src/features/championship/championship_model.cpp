@@ -85,7 +85,8 @@ void ChampionshipModel::RecvM2C_CHAMPION_SHIP_GET_HISTORY(const Ref<M2C_CHAMPION
 
 void ChampionshipModel::RecvM2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS(
     const Ref<M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>& reply) {
-  if (info_data && info_data->ch_info && info_data->ch_info->today) {
+  // An empty or undecodable reply names no count to mark; its listeners hear of it all the same.
+  if (reply && info_data && info_data->ch_info && info_data->ch_info->today) {
     info_data->ch_info->today->today_rewarded.Ensure().push_back(reply->win_times);
   }
   RecvTimesReward.Invoke(reply);

@@ -34,6 +34,7 @@
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
+#include "net/records/gift_equip.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -45,6 +46,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/back_key.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -322,6 +324,43 @@ TEST_F(Panels, ChampionshipEnterPanel_TheChestOfOneWinAndItsWindowsReadInTheSing
     EXPECT_TRUE(text.find('1') != std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, plural_of_one)) << text;
   }
+}
+
+// A day's chest reply that came empty or undecodable marks no count and opens no rewards, but is heard all the same;
+// the reply of a claim marks its count and shows its rewards.
+TEST_F(Panels, ChampionshipEnterPanel_ADayChestReplyIsHeardEvenWhenItCameEmpty) {
+  const auto panel = Cast<ChampionshipEnterPanel>(OpenChampionshipEnterPanel());
+  WaitUntilShown(panel);
+  ChampionshipModel& model = *PluginMM::championship->model;
+  Array<Ref<M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>> heard;
+  model.RecvTimesReward.AddLisenter(
+      Unowned([&](const Ref<M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>& reply) { heard.push_back(reply); }));
+  const auto rewards_shown = [] {
+    const Ref<CommonRewardPanel> rewards = UIManager::FindPanel<CommonRewardPanel>();
+    return rewards && rewards->IsShow();
+  };
+  {
+    const ExpectedErrors errors;
+    EXPECT_NO_THROW(OpcodeMap::DispatchProbuf(6765, Ref<IPBData>()));
+    RunFor(0.5);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_FALSE(heard[0]);
+    EXPECT_TRUE(model.info_data->ch_info->today->today_rewarded->empty());
+    EXPECT_FALSE(rewards_shown());
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors.Has("the day's win chest came without its reply"));
+  }
+  OpcodeMap::DispatchProbuf(6765, Make<M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>([](auto& r) {
+    r.win_times = 1;
+    r.equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
+      e.equip_id = 21011702;
+      e.equip_num = 2;
+    })};
+  }));
+  RunFor(0.5);
+  EXPECT_EQ(heard.size(), 2);
+  EXPECT_EQ(*model.info_data->ch_info->today->today_rewarded, Array<int32_t>{1});
+  EXPECT_TRUE(rewards_shown());
 }
 
 // The season's window as its models give it: the day, the standing, a mark for each defeat used; the attack goes to the
