@@ -25,16 +25,18 @@ void ArenaLevelUpPanel::UpdateResult(const Weak<SceneObject>& item, int32_t data
 }
 
 void ArenaLevelUpPanel::OnRefresh() {
+  SetText("result/tips", Format(Lang::GetString("arena_levelup_tips"), 0));
+  // The arena's reply may leave out the player's standing: the class and its bar then stay as built.
+  const Ref<PackArena::ChArenaInfo> standing = PluginMM::arena->model->OwnStanding();
   const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
-  if (!level) return;
-  const int32_t score = PluginMM::arena->model->arena_info->arena->score;
+  if (!standing || !level) return;
+  const int32_t score = standing->score;
   const int32_t span = level->max - level->min + 1;
   const Weak<SceneObject> season = _season;
   PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(season, "level"), level, true);
   mygui_ext::FindChild<ClipSlider>(season, "process_bar/slider_bar")
       ->SetValues(0, span > 0 ? static_cast<float>(score - level->min) / static_cast<float>(span) : 0.F);
   mygui_ext::SetText(season, "process_bar/percent", Format("{0}/{1}", score - level->min, span));
-  SetText("result/tips", Format(Lang::GetString("arena_levelup_tips"), 0));
 }
 
 void ArenaLevelUpPanel::HandleRecvTargetInfo(Ref<PackArena::ArenaEnemy> enemy) {
