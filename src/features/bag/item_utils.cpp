@@ -307,16 +307,21 @@ void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
   }
 }
 
+// A box of no item keeps the empty background that the bordered drawing gave it.
 void UpdateItemBoxBaseNoBorder(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
   UpdateItemBoxBase(ui, info);
-  LightUIUtils::SetImage(ui, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
+  if (info && info->baseinfo) {
+    LightUIUtils::SetImage(ui, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
+  }
 }
 
 void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info) {
   mygui_ext::SetData(go, info);
   UpdateItemBoxBase(go, info);
   mygui_ext::SetActive(go, "bg", true);
-  mygui_ext::SetSprite(go, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
+  if (info && info->baseinfo) {
+    mygui_ext::SetSprite(go, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
+  }
 }
 
 }  // namespace dravik::ItemUtils

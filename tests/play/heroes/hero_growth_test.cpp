@@ -33,8 +33,10 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/button.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/core/ui_state.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/light/seed.h"
 
@@ -200,6 +202,26 @@ TEST_F(HeroGrowthTest, TouchingAFruitThatTheBagLacksSaysSoAndKeepsTheChoice) {
   EXPECT_TRUE(chosen(2));
 }
 
+// A fruit that the item table lacks shows a blank box and the rest of the area draws, its prices and buttons too;
+// touched at a count of 0 it is named by nothing. Its box stopped the drawing at its row.
+TEST_F(HeroGrowthTest, AFruitThatTheTablesLackShowsABlankBoxAndTheRestOfTheAreaDraws) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  TapOnCard(card, "btn_switch_upgrade");
+  WaitUntil("the level-up mode", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
+  DB::EquipBaseDic.Set(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A, nullptr);
+  heroes()->GetHeroinfo(kBrann)->level_upinfo()->need_silver = 77;
+  card->updateview();
+  const auto node = [&](std::string_view path) { return mygui_ext::FindChild(card->GetCurItem(), path); };
+  WaitUntil("the price",
+            [&] { return mygui_ext::GetText(node("up_info/btn_up/price")).find(">77<") != std::string::npos; });
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(node("upitem2/item"), "bg")), "bg_item_bag0");
+  EXPECT_TRUE(node("up_info/btn_up")->GetComponent<Button>()->interactable());
+  SetHeld(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_A, 0);
+  TapOnCard(card, "upitem2");
+  RunFor(0.3);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Format(Lang::GetString("heroup_tip8"), ""));
+}
+
 TEST_F(HeroGrowthTest, ShortSilverAsksToPayWithGoldAndTheAnswerSendsIt) {
   const Ref<HeroInfoPanel> card = OpenCard(kBrann);
   TapOnCard(card, "btn_switch_upgrade");
@@ -265,6 +287,41 @@ TEST_F(HeroGrowthTest, TwoShortMaterialsOpenTheSourcesOfTheLaterOne) {
   const Ref<ItemGetPanel> sources = WaitForPanel<ItemGetPanel>();
   EXPECT_EQ(sources->need_item(), kGrowthFruit);
   EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_TUPO>().empty());
+}
+
+// A breakthrough whose reward or material the item table lacks draws the rest of its area: no reward mark, a blank box
+// for the material, counted short and asked for by its id, and the caps, the price and the button. The first such
+// item stopped the area's drawing there.
+TEST_F(HeroGrowthTest, ABreakthroughOfItemsTheTablesLackDrawsTheRestOfItsArea) {
+  const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  TapOnCard(card, "btn_switch_tupo");
+  const auto node = [&](std::string_view path) { return mygui_ext::FindChild(card->GetCurItem(), path); };
+  WaitUntil("the breakthrough area",
+            [&] { return mygui_ext::GetText(node("tupo_info/lv_info/info1/value")) == "10/10"; });
+  const ExpectedErrors errors;
+  constexpr int32_t kUnknown = 999'999;
+  const Ref<entity::HeroTuPoBase> step = HeroUtils::GetCurTupoInfo(heroes()->GetHeroinfo(kTamsin));
+  step->tupo_rewards = ValueList(Array<Value>{ValueList(Array<Value>{kUnknown, 1})});
+  step->need_equips = ValueList(Array<Value>{ValueList(Array<Value>{kUnknown, 2}), ValueList(Array<Value>{kSeed, 1})});
+  step->need_silver = 77;
+  card->updateview();
+  WaitUntil("the price",
+            [&] { return mygui_ext::GetText(node("tupo_info/btn_tupo/price")).find(">77<") != std::string::npos; });
+  EXPECT_EQ(mygui_ext::GetText(node("tupo_info/lv_info/info1/value")), "10/10");
+  EXPECT_FALSE(node("tupo_info/skill_point")->IsActiveSelf());
+  const Weak<SceneObject> list = node("tupo_info/itemlist");
+  Weak<SceneObject> blank;
+  for (int index = list->ChildCount() - 1; index >= 0; --index) {
+    if (list->Child(index)->IsActiveSelf()) blank = list->Child(index);
+  }
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(blank, "bg")), "bg_item_bag0");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(blank, "bottombox/bottom1/num")), "<color=red1>0</color>/2");
+  EXPECT_TRUE(node("tupo_info/btn_tupo")->GetComponent<Button>()->interactable());
+  TapOnCard(card, "btn_tupo");
+  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->need_item(), kUnknown);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_TUPO>().empty());
+  EXPECT_TRUE(errors.Has(Format("key:{0}", kUnknown)));
 }
 
 TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOfTheNextStep) {

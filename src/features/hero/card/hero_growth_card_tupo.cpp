@@ -58,10 +58,12 @@ void HeroGrowthCard::updateTupoInfo(const Weak<SceneObject>& tupogo, const Ref<H
   if (!row) return;
   const bool can = HeroUtils::NeedTupo(hero);
   const auto rewards = ItemUtils::GetItemList(row->tupo_rewards);
-  mygui_ext::SetActive(tupogo, "skill_point", !rewards.empty());
-  if (!rewards.empty()) {
-    mygui_ext::SetRawImage(tupogo, "skill_point/icon", AtlasNameUtils::GetItemIcon(rewards[0]->baseinfo));
-    mygui_ext::SetText(tupogo, "skill_point/Text", Format("+{0}", rewards[0]->num));
+  // A reward that the item table lacks (its look-up logged it) has no icon to show, and shows no mark.
+  const Ref<ItemBoxInfo> reward = rewards.empty() ? nullptr : rewards[0];
+  mygui_ext::SetActive(tupogo, "skill_point", reward && reward->baseinfo);
+  if (reward && reward->baseinfo) {
+    mygui_ext::SetRawImage(tupogo, "skill_point/icon", AtlasNameUtils::GetItemIcon(reward->baseinfo));
+    mygui_ext::SetText(tupogo, "skill_point/Text", Format("+{0}", reward->num));
   }
   const int32_t quality = hero->base_info()->quality;
   const auto display = [&](int32_t level) { return HeroUtils::GetUpDisplayLevel(level, quality); };
@@ -108,12 +110,17 @@ void HeroGrowthCard::updateTupoItem(const Weak<SceneObject>& tupogo, const Ref<e
   if (items.empty()) {
     return Log::LogDebug("tupoinfo :{0} heroid:{1} have not equip", row->id, row->hero_id);
   }
+  // The entries' ids, which the box of an item that the table lacks does not carry.
+  std::map<const ItemBoxInfo*, int32_t> ids;
+  for (int index = 0; index < items.size(); ++index) {
+    ids.emplace(items[index].get(), row->need_equips[index][0].To<int32_t>());
+  }
   const Weak<List> list = mygui_ext::FindChild<List>(tupogo, "itemlist");
   m_tupoItemShort = false;
-  list->UpdateItems(items, {this, [this](Weak<SceneObject> go, Ref<ItemBoxInfo> item) {
+  list->UpdateItems(items, {this, [this, ids](Weak<SceneObject> go, Ref<ItemBoxInfo> item) {
     if (updateitemGO(go, item)) {
       m_tupoItemShort = true;
-      m_shortitemid = item->baseinfo->id;
+      m_shortitemid = ids.at(item.get());
     }
   }});
   const int64_t silver = PluginMM::character->model->Character->silver;
@@ -127,10 +134,12 @@ void HeroGrowthCard::updateTupoItem(const Weak<SceneObject>& tupogo, const Ref<e
 bool HeroGrowthCard::updateitemGO(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& item) {
   mygui_ext::SetData(go, item);
   ItemUtils::UpdateItemBoxBase(go, item);
-  const int64_t owned = PluginMM::package->model->GetEquipNumberByID(item->baseinfo->id);
+  // An item that the table lacks (its look-up logged it) draws a blank box and counts as short: nothing held can be
+  // told to be it.
+  const int64_t owned = item->baseinfo ? PluginMM::package->model->GetEquipNumberByID(item->baseinfo->id) : 0;
   mygui_ext::SetActive(go, "bottombox", true);
   mygui_ext::SetActive(go, "bottom1", true);
-  const bool is_short = owned < item->num;
+  const bool is_short = !item->baseinfo || owned < item->num;
   mygui_ext::SetText(go, "bottombox/bottom1/num",
                      Format(is_short ? "<color=red1>{0}</color>/{1}" : "{0}/{1}", owned, item->num));
   return is_short;

@@ -187,7 +187,9 @@ void HeroGrowthCard::OnPreChange(const std::string& id) {
     PluginMM::package->ShowTip(item);
     _cur_event_data->canceled = true;
   } else if (CollegeUtils::GetFruitEquipNum(type) == 0) {
-    BaseMM::notice->ShowTip(Format(Lang::GetString("heroup_tip8"), DB::EquipBaseDic[item]->title));
+    // A fruit that the table lacks (its look-up logs it) is named by nothing.
+    const Ref<entity::EquipBase> fruit = DB::EquipBaseDic[item];
+    BaseMM::notice->ShowTip(Format(Lang::GetString("heroup_tip8"), fruit ? fruit->title : std::string()));
     _cur_event_data->canceled = true;
   }
 }
