@@ -57,22 +57,24 @@ void HeroInfoLogic::updateHeroitem() {
   mygui_ext::SetActive(card, "btn_share", m_heroinfo->get && !m_heroinfo->is_other);
   mygui_ext::SetData(mygui_ext::FindChild(card, "btn_share"), m_heroinfo);
   _effect = HeroUtils::updateHeroCardBase(card, m_heroinfo, true);
+  // A hero whose row the tables lack (its look-up logged it) has no story, name or colour: the card draws what its
+  // record holds, and has nothing to grow, so that every mode shows its information box.
   const Weak<SceneObject> story = mygui_ext::FindChild(card, "btn_story_check");
   mygui_ext::SetData(story, m_heroinfo);
-  story->SetActive(!Trim(base->story).empty());
+  story->SetActive(base && !Trim(base->story).empty());
   mygui_ext::SetActive(card, "lv_info", false, false);
   mygui_ext::SetActive(card, "starbox", false, false);
   mygui_ext::SetTextAndActive(card, "title", "");
   for (const Weak<SceneObject>& box : {m_operboxGo, FindNode("attribox")}) {
-    mygui_ext::SetSprite(box, "titlebox/element", Format("common/icon_element{0}", base->color_sort_id));
-    mygui_ext::SetText(box, "titlebox/name", base->title);
+    if (base) mygui_ext::SetSprite(box, "titlebox/element", Format("common/icon_element{0}", base->color_sort_id));
+    mygui_ext::SetText(box, "titlebox/name", base ? base->title : std::string());
   }
-  mygui_ext::SetSprite(m_operboxGo, "bg", Format("hero_card/bg_arrtri{0}", base->color_sort_id));
+  if (base) mygui_ext::SetSprite(m_operboxGo, "bg", Format("hero_card/bg_arrtri{0}", base->color_sort_id));
   const int32_t type = panelType();
   if (const Ref<HeroInfoPanel> panel = parentInstance()) panel->ShowMoneyBar(type != HeroInfoPanel::Panel_type_Info);
   PoseScale(type != HeroInfoPanel::Panel_type_Info);
   UpdateCollegeInfo();
-  if (type == HeroInfoPanel::Panel_type_Info) {
+  if (type == HeroInfoPanel::Panel_type_Info || !base) {
     StopQuickUpTask();
     mygui_ext::SetActive(m_operboxGo, false);
     mygui_ext::SetActive(card, "attribox", true);
@@ -105,23 +107,27 @@ void HeroInfoLogic::updateHeroInfo() {
   mygui_ext::SetText(box, "hp_info/value", attrs->max_hp);
   HeroUtils::updateAttribQuality(box, m_heroinfo->base_info());
 
+  // A hero without its skill's row (the look-up logged it) shows no skill.
   const Ref<entity::SkillDetail> skill = m_heroinfo->skilinfo();
   const Weak<SceneObject> skill_item = mygui_ext::FindChild(box, "skillpanel/skill_item");
   const Weak<SceneObject> skillbox = mygui_ext::FindChild(skill_item, "skillbox");
-  PrefabUtils::UpdateNewSkillbox(skillbox, skill, 1, m_heroinfo->total_skill_level());
-  mygui_ext::SetData(skillbox, m_heroinfo);
-  mygui_ext::SetActive(skill_item, "speed", true);
-  mygui_ext::SetText(skill_item, "speed/Text", LangUtils::GetHeroSpeed(m_heroinfo->base_info()));
-  mygui_ext::SetTextAndActive(skill_item, "content/title", skill->title);
-  const Array<int32_t> levels = m_heroinfo->ch_info->skill_levels.Copy();
-  Array<int32_t> indices;
-  for (int32_t index = 1; index <= skill->sub_skill_num; ++index) indices.push_back(index);
-  mygui_ext::FindChild<List>(skill_item, "content/info_list")
-      ->UpdateItems(indices, {this, [skill, levels](Weak<SceneObject> line, int32_t index) {
-    const int32_t level = levels.HasIndex(index - 1) ? levels[index - 1] : 0;
-    const auto row = PluginMM::hero->model->GetSkillUpgradeInfo(skill->id, level, index);
-    mygui_ext::SetText(line, "Text", Format("{0}(Lv.{1})", row ? SkillUtils::GetSkillDesc(row) : "", level));
-  }});
+  skill_item->SetActive(skill != nullptr);
+  if (skill) {
+    PrefabUtils::UpdateNewSkillbox(skillbox, skill, 1, m_heroinfo->total_skill_level());
+    mygui_ext::SetData(skillbox, m_heroinfo);
+    mygui_ext::SetActive(skill_item, "speed", true);
+    mygui_ext::SetText(skill_item, "speed/Text", LangUtils::GetHeroSpeed(m_heroinfo->base_info()));
+    mygui_ext::SetTextAndActive(skill_item, "content/title", skill->title);
+    const Array<int32_t> levels = m_heroinfo->ch_info->skill_levels.Copy();
+    Array<int32_t> indices;
+    for (int32_t index = 1; index <= skill->sub_skill_num; ++index) indices.push_back(index);
+    mygui_ext::FindChild<List>(skill_item, "content/info_list")
+        ->UpdateItems(indices, {this, [skill, levels](Weak<SceneObject> line, int32_t index) {
+      const int32_t level = levels.HasIndex(index - 1) ? levels[index - 1] : 0;
+      const auto row = PluginMM::hero->model->GetSkillUpgradeInfo(skill->id, level, index);
+      mygui_ext::SetText(line, "Text", Format("{0}(Lv.{1})", row ? SkillUtils::GetSkillDesc(row) : "", level));
+    }});
+  }
   const bool flag = m_heroinfo->haveSkillUpRedFlag();
   mygui_ext::SetActive(skillbox, "pic_up", flag, false);
   if (flag) {
@@ -132,21 +138,25 @@ void HeroInfoLogic::updateHeroInfo() {
   mygui_ext::SetTextAndActive(FindNode("talktip"), "Text", m_heroinfo->hero_talk_tips);
   mygui_ext::SetActive(FindNode("talktip"), !m_heroinfo->hero_talk_tips.empty());
 
-  const Ref<entity::HeroTuPoBase> row = HeroUtils::GetCurTupoInfo(m_heroinfo);
+  // A hero of no row has no level row either: its level shows with an empty bar.
+  const Ref<entity::HeroBase> base = m_heroinfo->base_info();
+  const Ref<entity::HeroQualityBase> quality = m_heroinfo->qualityinfo();
+  const Ref<entity::HeroTuPoBase> row = base ? HeroUtils::GetCurTupoInfo(m_heroinfo) : nullptr;
   const int32_t level = m_heroinfo->hero_level();
-  const float exp = static_cast<float>(m_heroinfo->ch_info->exp_own) /
-                    static_cast<float>(std::max(1, HeroUtils::GetUpNeedExp(level, m_heroinfo)));
+  const float exp = quality ? static_cast<float>(m_heroinfo->ch_info->exp_own) /
+                                  static_cast<float>(std::max(1, HeroUtils::GetUpNeedExp(level, m_heroinfo)))
+                            : 0;
   const LevelExpAddInfo shown{.before_level = level,
                               .before_exp = exp,
                               .new_level = level,
                               .new_exp = exp,
                               .max_level = row ? row->tupo_level : level};
-  PrefabUtils::updateLevelupExp(mygui_ext::FindChild(box, "lv_box"), m_heroinfo->base_info()->quality, shown);
+  PrefabUtils::updateLevelupExp(mygui_ext::FindChild(box, "lv_box"), base ? base->quality : 0, shown);
   HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(box, "tupolevelbox"), m_heroinfo);
   // The panel's own story button serves this mode.
   mygui_ext::SetActive(box, "btn_story_check", false);
 
-  const bool growth = m_heroinfo->isMyhero() && level < m_heroinfo->qualityinfo()->max_level && Buildinfo;
+  const bool growth = m_heroinfo->isMyhero() && quality && level < quality->max_level && Buildinfo;
   const Weak<SceneObject> tupo = mygui_ext::FindChild(box, "btn_group/btn_switch_tupo");
   const Weak<SceneObject> upgrade = mygui_ext::FindChild(box, "btn_group/btn_switch_upgrade");
   tupo->SetActive(growth);

@@ -105,8 +105,11 @@ void HeroInfoPanel_old::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> her
   // The level shows on the card itself.
   mygui_ext::SetActive(box, "lv_box", false);
   mygui_ext::SetActive(box, "tupolevelbox", false);
-  mygui_ext::SetSprite(box, "titlebox/element", Format("common/icon_element{0}", hero->base_info()->color_sort_id));
-  mygui_ext::SetText(box, "titlebox/name", hero->base_info()->title);
+  // A hero whose row the tables lack (its look-up logged it) has no name, colour, skill or story: the card draws what
+  // its record holds.
+  const Ref<entity::HeroBase> base = hero->base_info();
+  if (base) mygui_ext::SetSprite(box, "titlebox/element", Format("common/icon_element{0}", base->color_sort_id));
+  mygui_ext::SetText(box, "titlebox/name", base ? base->title : std::string());
   const Ref<entity::Effects> attrs = HeroGrowthCard::AttrsOf(hero);
   mygui_ext::SetText(box, "act_info/value", attrs->attack);
   mygui_ext::SetText(box, "def_info/value", attrs->defence);
@@ -123,7 +126,7 @@ void HeroInfoPanel_old::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> her
   const Weak<SceneObject> talk = mygui_ext::FindChild(card, "talktip");
   talk->SetActive(!hero->hero_talk_tips.empty());
   mygui_ext::SetText(talk, "Text", hero->hero_talk_tips);
-  mygui_ext::SetActive(card, "btn_story_check", !Trim(hero->base_info()->story).empty());
+  mygui_ext::SetActive(card, "btn_story_check", base && !Trim(base->story).empty());
 }
 
 void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, const Ref<HeroInfo>& hero, int64_t have) {
@@ -131,12 +134,15 @@ void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, con
   mygui_ext::SetActive(skillpanel, "skill_item", false);
   const Weak<SceneObject> content = mygui_ext::FindChild(skillpanel, "content_old");
   content->SetActive(true);
+  // A hero without its skill's row (the look-up logged it) lists no sub-skill.
+  const int32_t sub_skills = skill ? skill->sub_skill_num : 0;
   const Array<int32_t> levels = hero->ch_info->skill_levels.Copy();
-  const int32_t cap = hero->qualityinfo()->max_skill_level;
+  const Ref<entity::HeroQualityBase> quality = hero->qualityinfo();
+  const int32_t cap = quality ? quality->max_skill_level : 0;
   const auto level_of = [levels](int32_t index) { return levels.HasIndex(index - 1) ? levels[index - 1] : 0; };
   const auto upgradable = [=](int32_t index) { return have > 0 && level_of(index) < cap && hero->canUpSkillLevel(); };
   Array<int32_t> indices;  // From 1.
-  for (int32_t index = 1; index <= skill->sub_skill_num; ++index) indices.push_back(index);
+  for (int32_t index = 1; index <= sub_skills; ++index) indices.push_back(index);
   mygui_ext::FindChild<List>(content, "list")->UpdateItems(indices, [=](Weak<SceneObject> item, int32_t index) {
     item->name = Format("skillitem{0}", index);
     mygui_ext::SetData(item, hero);
@@ -155,7 +161,7 @@ void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, con
     mygui_ext::SetActive(skillbox, "pic_up", upgradable(index), false);
   });
   const bool later_upgradable = indices.Any([&](int32_t index) { return index > 1 && upgradable(index); });
-  mygui_ext::SetActive(skillpanel, "pic_extend_tips", skill->sub_skill_num > 1);
+  mygui_ext::SetActive(skillpanel, "pic_extend_tips", sub_skills > 1);
   skillpanel->rectTransform()->SetSize({kSkillPanelWidth, kSkillPanelHeight});
   if (later_upgradable) {
     StopTask("moveskill");

@@ -24,8 +24,11 @@ Ref<entity::HeroQualityBase> HeroInfo::qualityinfo() const {
   return base ? base->qualityinfo() : nullptr;
 }
 
+// A hero whose row the table lacks (its look-up logs it) has no skill.
 Ref<entity::SkillDetail> HeroInfo::skilinfo() const {
-  if (!_skilinfo) _skilinfo = DB::SkillDetailMap[base_info()->high_skill_id];
+  if (const Ref<entity::HeroBase> base = base_info(); !_skilinfo && base) {
+    _skilinfo = DB::SkillDetailMap[base->high_skill_id];
+  }
   return _skilinfo;
 }
 
@@ -66,14 +69,16 @@ bool HeroInfo::heroStarOpen() const {
 }
 
 bool HeroInfo::heroSplitOpen() const {
-  return !is_other && get && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_FENJIE) &&
-         (base_info()->quality < 4 || ch_info->level < 2);
+  const Ref<entity::HeroBase> base = base_info();
+  return !is_other && get && base && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_FENJIE) &&
+         (base->quality < 4 || ch_info->level < 2);
 }
 
 int32_t HeroInfo::total_skill_level() const {
   int32_t total = 0;
   const auto& levels = ch_info->skill_levels;
-  const int count = skilinfo()->sub_skill_num;
+  const Ref<entity::SkillDetail> skill = skilinfo();
+  const int count = skill ? skill->sub_skill_num : 0;
   for (int i = 0; levels && i < count && i < static_cast<int>(levels->size()); ++i) total += (*levels)[i];
   return total;
 }

@@ -250,6 +250,35 @@ TEST_F(Panels, AHeroThatTheTablesLackDrawsItsRecordAndTheRestGoOn) {
   for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
+/// Another player's hero whose configuration the tables lack, as a board shows it.
+Ref<HeroInfo> UnknownOtherHero() {
+  const Ref<HeroInfo> ghost = PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([](auto& d) {
+    d.ch_hero_id = 77;
+    d.hero_id = 99999;
+    d.level = 30;
+    d.star_level = 2;
+    d.fight_capacity = 4321;
+    d.skill_levels = Array<int32_t>{2};
+    d.attrs = Make<PackChEquip::Effects>([](auto& a) {
+      a.max_hp = 1234;
+      a.attack = 321;
+      a.defence = 123;
+    });
+  }));
+  ghost->is_other = true;
+  return ghost;
+}
+
+/// What the card's attribute box reads: attack, defence, health and the name.
+Array<std::string> AttributesOn(const Weak<SceneObject>& card) {
+  Array<std::string> texts;
+  for (const char* path : {"attribox/act_info/value", "attribox/def_info/value", "attribox/hp_info/value",
+                           "attribox/titlebox/name", "power_info/value"}) {
+    texts.push_back(CardText(card, path));
+  }
+  return texts;
+}
+
 /// A roster of owned heroes of every quality, one waiting at a breakthrough, and one of fragments only.
 void SampleRoster() {
   if (!PluginMM::hero->model->heroList.empty()) return;
@@ -504,6 +533,40 @@ PANEL_ROW(HeroInfoPanel_old) {
   panel->ShowShare = true;
   panel->Show();
   return panel;
+}
+
+// Another player's hero whose configuration the tables lack, met on a board, opens on the information card and on the
+// older detail screen with what its record holds: its attributes and power, and no name. Both cards stopped at its
+// story, the attributes left at the template's.
+TEST_F(Panels, AnotherPlayersHeroThatTheTablesLackShowsItsRecordOnTheDetailCards) {
+  SampleRoster();
+  const ExpectedErrors errors;
+  const Ref<HeroInfo> ghost = UnknownOtherHero();
+  const Array<std::string> record = {"321", "123", "1234", "", "4321"};
+  const Ref<HeroInfoPanel> info = PluginMM::hero->ShowInfoPanel();
+  info->Herolist = {ghost};
+  WaitUntilShown(info);
+  EXPECT_EQ(AttributesOn(info->GetCurItem()), record);
+  EXPECT_FALSE(info->FindChild("btn_story")->IsActiveInHierarchy());
+  EXPECT_FALSE(Shown(info->GetCurItem(), "btn_story_check"));
+  // Nothing to grow: the level-up mode shows the same box.
+  info->panel_type = HeroInfoPanel::Panel_type_up;
+  info->updateview();
+  RunFor(0.3);
+  EXPECT_EQ(AttributesOn(info->GetCurItem()), record);
+  EXPECT_TRUE(Shown(info->GetCurItem(), "attribox"));
+  info->Hide();
+  RunFor(0.5);
+
+  const auto old = New<HeroInfoPanel_old>();
+  old->Herolist = {ghost};
+  old->Show();
+  WaitUntilShown(old);
+  const Weak<SceneObject> card = old->FindChild("heroitem77/heroitem");
+  EXPECT_EQ(AttributesOn(card), record);
+  EXPECT_EQ(CardText(card, "lv_info/value"), "30");
+  EXPECT_FALSE(Shown(card, "btn_story_check"));
+  EXPECT_TRUE(errors.Has("key:99999"));
 }
 
 /// Tamsin's first breakthrough, played to its end.
