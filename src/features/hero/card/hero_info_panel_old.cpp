@@ -23,7 +23,10 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/button.h"
+#include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/events/event_data.h"
+#include "ui/widgets/events/ui_event_listener.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -100,6 +103,12 @@ void HeroInfoPanel_old::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> her
   mygui_ext::SetActive(card, "attri_up", false);
   const Weak<SceneObject> box = mygui_ext::FindChild(card, "attribox");
   box->SetActive(true);
+  // The box's drags and taps move its skill panel: it takes them as its own, its background's tap too.
+  box->GetOrAddComponent<DragEventHandler>();
+  box->GetOrAddComponent<Button>()->set_transition(Transition::None);
+  if (const Weak<SceneObject> bg = box->Find("bg")) {
+    if (const Weak<Button> tap = bg->GetComponent<Button>()) tap->set_enabled(false);
+  }
   mygui_ext::SetActive(box, "btn_group", false);
   mygui_ext::SetActive(box, "btn_upgrade", true);
   // The level shows on the card itself.
@@ -164,6 +173,8 @@ void HeroInfoPanel_old::updateSkillInfo(const Weak<SceneObject>& skillpanel, con
   mygui_ext::SetActive(skillpanel, "pic_extend_tips", sub_skills > 1);
   skillpanel->rectTransform()->SetSize({kSkillPanelWidth, kSkillPanelHeight});
   if (later_upgradable) {
+    // The list lays its new rows out only at the frame's end: the content's height is laid out first.
+    StateOf(content.get())->RebuildSelfLayout(true);
     StopTask("moveskill");
     SetHeight(skillpanel, HeightOf(content));
   }

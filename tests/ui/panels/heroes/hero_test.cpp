@@ -5,6 +5,7 @@
 #include "data/defs/city_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/hero.h"
+#include "data/entity/skill.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
@@ -36,6 +37,7 @@
 #include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/textures/texture.h"
+#include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "resource/loading/download_item.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -47,6 +49,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/framework/ui_res_loader.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/controls/button.h"
@@ -533,6 +536,49 @@ PANEL_ROW(HeroInfoPanel_old) {
   panel->ShowShare = true;
   panel->Show();
   return panel;
+}
+
+// The older screen's skill panel opens to its whole list's height and folds to its least by a tap on its box, and a
+// drag on the box that ends past the midpoint between the two opens it fully, one short of it folds it. With a
+// sub-skill to raise it opens on showing, to the list's height once laid out. Only the box's background took a tap,
+// which did nothing, nothing took its drags, and the opening read the list's height before its rows were laid out.
+TEST_F(Panels, TheOlderScreensSkillPanelOpensAndFoldsByATapOrADragOnItsBox) {
+  SampleRoster();
+  const Ref<HeroInfo> brann = PluginMM::hero->model->GetHeroinfo(1);
+  // Two more sub-skills, whose upgrade rows the tables lack.
+  const ExpectedErrors errors;
+  brann->skilinfo()->sub_skill_num = 3;
+  const auto panel = New<HeroInfoPanel_old>();
+  panel->Herolist = {brann};
+  panel->Show();
+  WaitUntilShown(panel);
+  const Weak<SceneObject> box = panel->FindChild("heroitem1/heroitem/attribox");
+  const Weak<SceneObject> skills = mygui_ext::FindChild(box, "skillpanel");
+  const auto height = [](const Weak<SceneObject>& node) { return node->rectTransform()->Size().y; };
+  const float open = height(mygui_ext::FindChild(skills, "content_old"));
+  constexpr float kFolded = HeroInfoPanel_old::minh;
+  ASSERT_GT(open, kFolded + 100);
+  EXPECT_FLOAT_EQ(height(skills), open);
+
+  // A point of the box's own background.
+  const Rect area = ScreenRectOf(box);
+  const Vector2 spot{area.xMin() + 4, area.yMax() - 4};
+  ASSERT_EQ(UIManager::HitTest(spot), box->Find("bg"));
+  for (const float after : {kFolded, open}) {
+    Click(spot);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(height(skills), after);
+  }
+  // Drags of screen pixels, a unit of height each, from the folded panel: up past the midpoint, then down past it.
+  Click(spot);
+  RunFor(0.4);
+  const float past_midpoint = (open - kFolded) / 2 + 40;
+  for (const auto& [rise, after] : {std::pair{past_midpoint, open}, std::pair{-past_midpoint, kFolded}}) {
+    SCOPED_TRACE(rise);
+    Drag(spot, spot + Vector2(0, rise), 8);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(height(skills), after);
+  }
 }
 
 // Another player's hero whose configuration the tables lack, met on a board, opens on the information card and on the
