@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
