@@ -185,9 +185,12 @@ void HeroInfoPanel::OnUpdate() {
 }
 
 void HeroInfoPanel::skillupdateResp(int32_t usenum) {
-  if (!IsShow()) return;
+  if (IsShow()) PlaySkillUpBurst(*this, CurrentHero(), usenum);
+}
+
+void HeroInfoPanel::PlaySkillUpBurst(MyPanel2& panel, const Ref<HeroInfo>& hero, int32_t usenum) {
   const Weak<ParticalInstance> effect =
-      BaseMM::partical->PlayOnceEffect(kSkillUpEffect, sceneObject()->transform(), {}, kSkillUpSeconds);
+      BaseMM::partical->PlayOnceEffect(kSkillUpEffect, panel.sceneObject()->transform(), {}, kSkillUpSeconds);
   const Weak<Transform> icon = effect ? effect->FindChildByName("icon") : nullptr;
   const Weak<ParticleEmitter> emitter = icon ? icon->sceneObject()->GetComponentInChildren<ParticleEmitter>() : nullptr;
   if (!emitter) return;
@@ -197,13 +200,13 @@ void HeroInfoPanel::skillupdateResp(int32_t usenum) {
   if (bursts.empty()) bursts.push_back(burst);
   else bursts[0] = burst;
   emitter->bursts = std::move(bursts);
-  const Ref<HeroInfo> hero = CurrentHero();
-  if (!hero || !hero->base_info()->skill_up_eid) return;
-  // The particles draw the picture of the item spent, their material's texture; it is loaded for this panel, and set at
+  const Ref<entity::HeroBase> base = hero ? hero->base_info() : nullptr;
+  if (!base || !base->skill_up_eid) return;
+  // The particles draw the picture of the item spent, their material's texture; it is loaded for the panel, and set at
   // once when it is in already, else as it comes.
-  const std::string picture = AtlasNameUtils::GetEquipIcon(hero->base_info()->skill_up_eid);
+  const std::string picture = AtlasNameUtils::GetEquipIcon(base->skill_up_eid);
   if (picture.empty()) return;
-  AddTempItem(picture, LoadingSpeed::UI)->SetCallback({this, [emitter](Ref<DownloadItem2> item) {
+  panel.AddTempItem(picture, LoadingSpeed::UI)->SetCallback({&panel, [emitter](Ref<DownloadItem2> item) {
     if (!emitter || item->HasError()) return;
     const Ref<Texture> texture = item->main_obj<Texture>({}, true);
     if (!texture) return;

@@ -44,6 +44,9 @@ class HeroInfoPanel : public MyPanel2 {
   Ref<HeroInfoLogic> GetCurLogic() const;
   /// After a skill upgrade that used that many items.
   void skillupdateResp(int32_t usenum);
+  /// The skill-up effect under the panel's root: a burst of one particle for each of `usenum` items, each drawing the
+  /// picture of the hero's skill-up item, which is loaded for the panel.
+  static void PlaySkillUpBurst(MyPanel2& panel, const Ref<HeroInfo>& hero, int32_t usenum);
   /// The cards show it in the growth modes.
   void ShowMoneyBar(bool show);
   /// The card views alive: the list builds only those in view and a neighbour on each side.

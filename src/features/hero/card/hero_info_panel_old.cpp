@@ -34,8 +34,6 @@ namespace dravik {
 
 namespace {
 
-constexpr int32_t kOldSkillUpEffect = 404426;
-constexpr float kOldSkillUpSeconds = 3;
 constexpr int32_t kOldPreviewParticles = 20;
 constexpr float kSkillPanelWidth = 1000;
 constexpr float kSkillPanelHeight = 284;
@@ -279,9 +277,8 @@ void HeroInfoPanel_old::OnUpdate() {
   if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) skillupdateResp(kOldPreviewParticles);
 }
 
-void HeroInfoPanel_old::skillupdateResp(int32_t /*usenum*/) {
-  if (!IsShow()) return;
-  BaseMM::partical->PlayOnceEffect(kOldSkillUpEffect, sceneObject()->transform(), {}, kOldSkillUpSeconds);
+void HeroInfoPanel_old::skillupdateResp(int32_t usenum) {
+  if (IsShow()) HeroInfoPanel::PlaySkillUpBurst(*this, CurHero(), usenum);
 }
 
 }  // namespace dravik

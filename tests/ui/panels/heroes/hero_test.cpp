@@ -775,28 +775,48 @@ TEST_F(HeroLooks, OneStoryButtonLeadsToAHerosStory) {
   EXPECT_EQ(StoryButtonsOn(college->GetCurItem()), 1);
 }
 
-// The skill-up's burst throws the item spent, one for each, from its first play: the item's picture was asked of the
-// pool of the windows' own textures, which never holds it, and the burst drew its look's gold balls.
+// The skill-up's burst throws the item spent, one for each, from its first play, on the detail screen and on the older
+// one: the item's picture was asked of the pool of the windows' own textures, which never holds it, and the burst drew
+// its look's gold balls; the older screen threw its template's count of them.
 TEST_F(HeroLooks, TheSkillUpsBurstDrawsTheItemSpentFromItsFirstPlay) {
-  const auto info = Cast<HeroInfoPanel>(InfoPanel(1, HeroInfoPanel::Panel_type_Info));
-  WaitUntilShown(info);
-  info->skillupdateResp(5);
-  RunFor(0.3);
-  // The effect's node "icon", under the card's root.
-  Weak<ParticleEmitter> burst;
-  for (const Weak<ParticalInstance> effect : info->sceneObject()->GetComponentsInChildren<ParticalInstance>()) {
-    if (const Weak<Transform> icon = effect->FindChildByName("icon")) {
-      burst = icon->sceneObject()->GetComponentInChildren<ParticleEmitter>();
+  const auto older = [] {
+    SampleRoster();
+    const auto panel = New<HeroInfoPanel_old>();
+    panel->Herolist = {PluginMM::hero->model->GetHeroinfo(2), PluginMM::hero->model->GetHeroinfo(1)};
+    panel->select_index = 1;
+    panel->Show();
+    return panel;
+  };
+  const std::pair<std::string, std::function<Ref<MyPanel2>()>> screens[] = {
+      {"detail", [] { return Cast<MyPanel2>(InfoPanel(1, HeroInfoPanel::Panel_type_Info)); }},
+      {"older", older},
+  };
+  for (const auto& [name, open] : screens) {
+    SCOPED_TRACE(name);
+    const Ref<MyPanel2> info = open();
+    WaitUntilShown(info);
+    // Seven, where the effect's own burst throws five.
+    if (const auto panel = As<HeroInfoPanel>(info)) panel->skillupdateResp(7);
+    if (const auto panel = As<HeroInfoPanel_old>(info)) panel->skillupdateResp(7);
+    RunFor(0.3);
+    // The effect's node "icon", under the card's root.
+    Weak<ParticleEmitter> burst;
+    for (const Weak<ParticalInstance> effect : info->sceneObject()->GetComponentsInChildren<ParticalInstance>()) {
+      if (const Weak<Transform> icon = effect->FindChildByName("icon")) {
+        burst = icon->sceneObject()->GetComponentInChildren<ParticleEmitter>();
+      }
     }
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->ParticleCount(), 7);
+    // What the particles draw: their sprites, else their material's texture.
+    EXPECT_TRUE(burst->sprites.empty());
+    const Ref<Texture> drawn = burst->shared_material()->main_texture;
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->name,
+              AtlasNameUtils::GetEquipIcon(PluginMM::hero->model->GetHeroinfo(1)->base_info()->skill_up_eid));
+    info->Hide();
+    RunFor(0.5);
   }
-  ASSERT_TRUE(burst);
-  EXPECT_EQ(burst->ParticleCount(), 5);
-  // What the particles draw: their sprites, else their material's texture.
-  EXPECT_TRUE(burst->sprites.empty());
-  const Ref<Texture> drawn = burst->shared_material()->main_texture;
-  ASSERT_TRUE(drawn);
-  EXPECT_EQ(drawn->name,
-            AtlasNameUtils::GetEquipIcon(PluginMM::hero->model->GetHeroinfo(1)->base_info()->skill_up_eid));
 }
 
 // Heroes of different names wear faces of their own rather than another's in other colours: where each one's portrait
