@@ -1,6 +1,7 @@
 #include "features/island/island_explore_model.h"
 
 #include "core/app/base_app.h"
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
@@ -193,12 +194,22 @@ void IslandExploreModel::ON_B2C_GET_MY_HELP_HEROS(const Ref<B2C_GET_MY_HELP_HERO
 }
 
 Routine IslandExploreModel::_UpdateTeamState() {
-  // Watches the teams for one whose exploring is done, and shows no time.
+  // Watches the teams for one whose exploring is done, and shows no time. A team that comes without its state, or
+  // exploring without its end, is passed over, and said once for each list, so that it cannot end the watch.
+  Ref<M2C_GET_ISLAND_LIST_INFO> told;
   while (true) {
     bool due = false;
     if (ExploreInfo && ExploreInfo->team_list) {
       const int64_t now = TimeUtils::GetServerTimeSec();
       due = ExploreInfo->team_list->Find([&](const auto& team) {
+        if (!team->state.has_value() || (team->state == kExploring && !team->explore_expire_time.has_value())) {
+          if (told != ExploreInfo) {
+            told = ExploreInfo;
+            Log::LogError("island list: team {0} without its state or its end, passed over",
+                          team->team_id.has_value() ? *team->team_id : 0);
+          }
+          return false;
+        }
         return team->state == kExploring && team->explore_expire_time <= now;
       }) != nullptr;
     }

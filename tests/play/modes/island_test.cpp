@@ -346,6 +346,35 @@ TEST_F(IslandPlay, ARefusedChangeOfTheLentHeroesTakesTheServersListAndAsksForThe
   EXPECT_TRUE(help->FindChild("teamlist/hero_items_2/no_hero")->IsActiveSelf());
 }
 
+// A list whose exploring team comes without its end is passed over with one line, and the watcher goes on: the next
+// list's team past its end is asked about every four seconds.
+TEST_F(IslandPlay, AnExploringTeamWithoutItsEndLeavesTheWatcherAskingForTheNextTeamPastItsEnd) {
+  sandbox.game.On<C2M_GET_ISLAND_LIST_INFO>([](sandbox::Session&, auto) {});  // Only the lists below arrive.
+  ReachHome();
+  const auto send = [](Optional<int64_t> end) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_GET_ISLAND_LIST_INFO::kOpcode), Make<M2C_GET_ISLAND_LIST_INFO>([&](auto& r) {
+      r.explore_point = 0;
+      r.island_list.Ensure();
+      r.team_list.Ensure().push_back(Make<TeamList>([&](auto& t) {
+        t.team_id = 1;
+        t.state = 2;
+        t.hero_id = 0;
+        if (end) t.explore_expire_time = static_cast<int32_t>(*end);
+      }));
+    }));
+  };
+  {
+    const ExpectedErrors errors;
+    send(std::nullopt);
+    RunFor(2.5);
+    EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "; ");
+  }
+  const size_t asked = sandbox.game.Requests<C2M_GET_ISLAND_LIST_INFO>().size();
+  send(TimeUtils::GetServerTimeSec() - 10);
+  RunFor(8.5);
+  EXPECT_GE(sandbox.game.Requests<C2M_GET_ISLAND_LIST_INFO>().size(), asked + 2);
+}
+
 TEST_F(IslandPlay, TheMonthCardsTeamOffersTheCardWithoutItAndTheUnlockWithIt) {
   const Ref<GangMainPanel> guild = OpenTab();
   Tap(TeamItem(guild, 3));
