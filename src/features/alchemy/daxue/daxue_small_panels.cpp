@@ -65,8 +65,10 @@ void DaxueUpgradePanel::updateview() {
   });
   SetActive("info/text_pz", recipe != nullptr);
   if (recipe) {
+    // A product that the tables lack (its look-up logs it) goes unnamed, and the rest of the level is drawn.
+    const Ref<entity::EquipBase> product = DB::EquipBaseDic[recipe->equip_id];
     SetActive("info/text_pz/icon", false);
-    SetText("info/text_pz/Text", DB::EquipBaseDic[recipe->equip_id]->title);
+    SetText("info/text_pz/Text", product ? product->title : std::string());
   }
   SetActive("info/text_tips", top);
   if (top) SetText("info/text_tips", Lang::GetString("daxue_upgrade_top"));
@@ -107,11 +109,14 @@ void DaxueMessagePanel::OnShow() {
   BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, _item->transform(), {}, kCompleteEffectSeconds);
 }
 
+// The product comes from the server: one that the tables lack (its look-up logs it) shows no picture, badge or name,
+// and the message.
 void DaxueMessagePanel::OnRefresh() {
   const Ref<entity::EquipBase> product = DB::EquipBaseDic[equip_id];
-  SetRawImage("item/head/icon", AtlasNameUtils::GetItemIcon(product));
-  SetSprite("item/text_pz/icon", AtlasNameUtils::GetHeroQuality(product->quality));
-  SetText("item/text_pz/Text", product->title);
+  SetRawImage("item/head/icon", product ? AtlasNameUtils::GetItemIcon(product) : std::string());
+  SetActive("item/text_pz/icon", product != nullptr);
+  if (product) SetSprite("item/text_pz/icon", AtlasNameUtils::GetHeroQuality(product->quality));
+  SetText("item/text_pz/Text", product ? product->title : std::string());
   SetActive("name", false);
   SetText("text1/Text", Lang::GetString(type != 0 ? "alchemy_create_message" : "alchemy_research_message"));
 }

@@ -64,6 +64,45 @@ TEST_F(Panels, DaxueUpgradePanel_NamesTheTownLevelThatTheNextLevelNeeds) {
   EXPECT_EQ(panel->GetText("situation"), Lang::GetString("mcity_level_limit", 3));
 }
 
+// The next level's recipe and a research's result naming a product that the tables lack: each window draws the
+// rest, where each stopped at the product, with the look-ups' lines alone.
+TEST_F(Panels, DaxuePanels_DrawTheRestPastAProductTheTablesLack) {
+  const auto daxue = SampleTown(2);
+  const auto recipe = DB::BuildingsLianJinHouseList.Find(
+      [](const auto& row) { return row->buildings_base_id == 27 && row->buildings_level == 3; });
+  ASSERT_TRUE(recipe);
+  recipe->equip_id = 99999992;
+  const ExpectedErrors errors;
+
+  const auto upgrade = DaxueUpgradePanel::ShowPanel(daxue);
+  WaitUntilShown(upgrade);
+  EXPECT_EQ(upgrade->GetText("info/text_pz/Text"), "");
+  EXPECT_FALSE(upgrade->GetText("times").empty());
+  const auto cost = PluginMM::mainCity->model->GetBuildingUpgradeInfo(27, 2);
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(upgrade->GetText("btn_upgrade/price"), Format("#570<color=red1>{0}</color>", cost->cost_iron));
+  const auto courses = [](int level) {
+    return DB::BuildingsUpgradeList
+        .Find([&](const auto& row) {
+      return row->buildings_base_id == 27 && row->level == level;
+    })->course_volume;
+  };
+  EXPECT_EQ(upgrade->GetText("info/text_course"), Lang::GetString("daxue_upgrade_course", courses(3) - courses(2)));
+  EXPECT_FALSE(upgrade->FindChild("situation")->IsActiveSelf());
+  EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "; ");
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999992"));
+  upgrade->Hide();
+
+  const auto message = DaxueMessagePanel::ShowPanel(99999991, 0, 0);
+  WaitUntilShown(message);
+  EXPECT_EQ(message->GetText("text1/Text"), Lang::GetString("alchemy_research_message"));
+  EXPECT_EQ(message->GetText("item/text_pz/Text"), "");
+  EXPECT_FALSE(message->FindChild("item/text_pz/icon")->IsActiveSelf());
+  EXPECT_FALSE(message->FindChild("name")->IsActiveSelf());
+  EXPECT_EQ(errors.Count(), 2) << Join(errors.Lines(), "; ");
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999991"));
+}
+
 /// At the top there is no next level: the current one alone, without the upgrade.
 PANEL_ROW(DaxueUpgradePanel_Top) { return DaxueUpgradePanel::ShowPanel(SampleTown(3)); }
 
