@@ -266,7 +266,8 @@ bool LianjinMainPanel::OfferGoldFor(const Ref<Row>& data, int32_t count) {
   const auto offer = AlchemyGoldOffer::For(data->zhizao_cost_silver != 0 ? silver_need - purse.silver : 0,
                                            data->zhizao_cost_iron != 0 ? iron_need - purse.iron : 0);
   if (offer.kind == 0) return false;
-  // The yes orders one unit more than the clicks not yet sent.
+  // The yes orders one unit more than the clicks not yet sent. A request of the one unit alone would lose those
+  // clicks: the request clears the count, so the collecting routine would have nothing left to send.
   const int32_t equip_id = data->equip_id;
   AlchemyControl::AskGold(offer, "", {this, [this, equip_id] { UpdateDataToServer(equip_id, click_now_num + 1); }});
   return true;
@@ -287,7 +288,8 @@ std::string LianjinMainPanel::ResFullText(bool iron_full) const {
   return Lang::GetString(_lianjin.decrease_resfull, Lang::GetString(iron_full ? "alchemy_iron" : "alchemy_silver"));
 }
 
-// The yes takes one unit more off than the clicks not yet sent.
+// The yes takes one unit more off than the clicks not yet sent. A request of the one unit alone would lose those
+// clicks: the request clears the count, so the collecting routine would have nothing left to send.
 void LianjinMainPanel::AskReduce(const Ref<Row>& data, const std::string& text) {
   const int32_t equip_id = data->equip_id;
   CommonMessagePanel::ShowYesNo("", text,
