@@ -22,6 +22,8 @@
 #include "tests/ui/panels/guild/gang_war_samples.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/text/text_style_utils.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -167,6 +169,27 @@ TEST_F(GangWarWindow, AStrongholdsNewStateRedrawsItsCardInPlace) {
   EXPECT_EQ(mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0), slot);
   EXPECT_TRUE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card, "state_dead/name_info/name")), "Quill");
+}
+
+// A card's power is grey while its stronghold has fallen and in its style otherwise, and turns grey when it falls.
+TEST_F(GangWarWindow, AFallenCardsPowerIsGreyFromTheDrawOnwards) {
+  const Ref<GangWarMainPanel> window = Open();
+  const auto power = [&](int32_t id) { return mygui_ext::FindChild<Text>(Card(window, id), "guide_zhanli/number"); };
+  const Color grey{0.6603F, 0.6510F, 0.6198F, 1};
+  const Color styled = TextStyleUtils::GetColor(302);
+  ASSERT_NE(styled, grey);
+  EXPECT_EQ(power(202)->text(), "82700");
+  EXPECT_EQ(power(202)->color(), grey);
+  EXPECT_EQ(power(201)->text(), "82350");
+  EXPECT_EQ(power(201)->color(), styled);
+
+  const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> next = GangWarSamples::OccupyInfo(7, 10);
+  (*next->enemy_occupy)[0] = Occupy({.id = 201, .type = 3});
+  (*next->enemy_occupy)[1] = Occupy({.id = 202, .type = 1});
+  PluginMM::gangwar->model->occupy_info = next;
+  PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
+  EXPECT_EQ(power(201)->color(), grey);
+  EXPECT_EQ(power(202)->color(), styled);
 }
 
 TEST_F(GangWarWindow, TheMapSpringsBackFromItsEdgeAndFlingsAtMostAtItsTopSpeed) {

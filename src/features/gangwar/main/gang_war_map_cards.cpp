@@ -18,6 +18,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/list/rows_in_place.h"
@@ -162,10 +163,11 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
 
   mygui_ext::SetSprite(card, "dot", data->online != 0 ? "gang_pvp/pic_green_dot" : "gang_pvp/red_dot");
   mygui_ext::SetActive(card, "guide_zhanli", true);
-  const Weak<SceneObject> fc = mygui_ext::FindChild(card, "guide_zhanli/number");
+  // The number is the label itself, so its own colour is set, on each draw.
+  const Weak<Text> fc = mygui_ext::FindChild<Text>(card, "guide_zhanli/number");
   if (data->type == kPkDead) {
     mygui_ext::SetText(fc, data->fc);
-    mygui_ext::SetChildsTextColor(fc, kFallenFc);
+    fc->set_color(kFallenFc);
   } else {
     mygui_ext::SetTextAndStyle(fc, data->fc, kFcStyle);
   }
