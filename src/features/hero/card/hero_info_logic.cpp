@@ -171,10 +171,11 @@ void HeroInfoLogic::updateLevelInfo(const Weak<SceneObject>& upbox, const Ref<He
                                     const Ref<entity::HeroTuPoBase>& tupoinfo, bool ani) {
   // Drawn too by the level-up effect, which may outlive the showing, and only while the box shows the level area.
   if (!Visible() || !upbox || !upbox->IsActiveInHierarchy() || !tupoinfo) return;
+  // A hero without its skill's row (the look-up logged it) lists no skill.
   const Ref<entity::SkillDetail> skill = hero->skilinfo();
   const Array<int32_t> levels = hero->ch_info->skill_levels.Copy();
   Array<int32_t> indices;
-  for (int32_t index = 1; index <= skill->sub_skill_num; ++index) indices.push_back(index);
+  for (int32_t index = 1; skill && index <= skill->sub_skill_num; ++index) indices.push_back(index);
   mygui_ext::SetActive(upbox, "skill_info", true);
   mygui_ext::FindChild<List>(upbox, "skill_info")
       ->UpdateItems(indices, {this, [skill, levels](Weak<SceneObject> item, int32_t index) {

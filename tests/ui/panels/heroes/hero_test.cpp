@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/hero.h"
@@ -579,6 +580,22 @@ TEST_F(Panels, TheOlderScreensSkillPanelOpensAndFoldsByATapOrADragOnItsBox) {
     RunFor(0.4);
     EXPECT_FLOAT_EQ(height(skills), after);
   }
+}
+
+// A hero whose skill the tables lack feeds all the same: the level-up area draws its level, its fruit and its prices
+// without the skill's boxes, where it stopped before the level box.
+TEST_F(Panels, AHeroWhoseSkillTheTablesLackFeedsAllTheSame) {
+  SampleRoster();
+  const Ref<HeroInfo> brann = PluginMM::hero->model->GetHeroinfo(1);
+  DB::SkillDetailMap.Set(brann->base_info()->high_skill_id, nullptr);
+  const auto panel = Cast<HeroInfoPanel>(InfoPanel(1, HeroInfoPanel::Panel_type_up));
+  WaitUntilShown(panel);
+  const Weak<SceneObject> card = panel->GetCurItem();
+  EXPECT_EQ(CardText(card, "up_info/btn_up/price"),
+            Format("#571<color=white2>{0}</color>", brann->level_upinfo()->need_silver));
+  EXPECT_EQ(CardText(card, "up_info/lv_box/lv_info/value"), ToText(brann->hero_client_level()));
+  const Weak<SceneObject> skills = mygui_ext::FindChild(card, "up_info/skill_info");
+  for (int index = 0; index < skills->ChildCount(); ++index) EXPECT_FALSE(skills->Child(index)->IsActiveSelf());
 }
 
 // Another player's hero whose configuration the tables lack, met on a board, opens on the information card and on the
