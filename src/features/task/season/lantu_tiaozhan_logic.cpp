@@ -65,16 +65,13 @@ void FillBar(const Weak<SceneObject>& card, float rate) {
 
 }  // namespace
 
-LantuTiaozhanLogic::LantuTiaozhanLogic() {
-  ClickOn("btn_title", &LantuTiaozhanLogic::ShowDailyHint);
-  ClickOn("wish_icon", &LantuTiaozhanLogic::OpenWishCard);
-}
-
-void LantuTiaozhanLogic::OnInit() {
-  _model = PluginMM::lantu->model;
+// Here, not at each showing: a listener added again at every opening of the window would be heard once more each time.
+LantuTiaozhanLogic::LantuTiaozhanLogic() : _model(PluginMM::lantu->model) {
   RefreshOn(_model->OnRecvReward, &LantuTiaozhanLogic::HandleRecvReward);
   RefreshOn(_model->OnRecvLantuUpdate, &LantuTiaozhanLogic::HandleLantuUpdate);
   RefreshOn(_model->OnRecvLantuInfo, &LantuTiaozhanLogic::UpdateUI);
+  ClickOn("btn_title", &LantuTiaozhanLogic::ShowDailyHint);
+  ClickOn("wish_icon", &LantuTiaozhanLogic::OpenWishCard);
 }
 
 void LantuTiaozhanLogic::OnShow() {
@@ -387,6 +384,8 @@ void LantuTiaozhanLogic::ShowDailyHint() {
   if (!canclick) return;
   const int64_t seen = MyPlayerPrefs::GetInt(kShowTimeKey, 0);
   if (TimeUtils::CheckTwoTimeStampOneDay(seen, TimeUtils::GetServerTimeSec())) return;
+  // Midnight of the server's day, not of the device's: where the device's date differs from the server's, the
+  // device's next midnight read as server time lies in the past or a day too far.
   const DateTime midnight = TimeUtils::GetServerTimeAsDateTime().Date().AddDays(1);
   const int64_t left = TimeUtils::GetServerTimeSecByDateTime(midnight) - TimeUtils::GetServerTimeSec();
   BaseMM::notice->ShowTip(Lang::GetString("lantu_main_showtips", LangUtils::GetTimeStr(left)));

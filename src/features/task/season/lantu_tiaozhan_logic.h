@@ -25,7 +25,6 @@ class LantuTiaozhanLogic : public UILogic {
   Array<Weak<SceneObject>> _card_list;
 
  private:
-  void OnInit() override;
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
@@ -51,7 +50,7 @@ class LantuTiaozhanLogic : public UILogic {
   Routine _UpdateNextTime(Weak<SceneObject> go_text, int32_t nexttime);
   Routine _UpdateDailyEndtime(Weak<SceneObject> go_text, int32_t end_time);
 
-  Ref<LantuModel> _model;
+  const Ref<LantuModel> _model;
 };
 
 }  // namespace dravik

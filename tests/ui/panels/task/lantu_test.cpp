@@ -1,18 +1,27 @@
 // The season track's windows over a season like the sample's: 950 stars, level 9 claimed, one round card done.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/db/tables/shop.h"
+#include "data/db/tables/task.h"
+#include "data/entity/activities/task.h"
+#include "data/entity/mode.h"
+#include "data/entity/store/shop.h"
 #include "features/equip/equip_messages.h"
 #include "features/task/season/lantu_control.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/season/lantu_tiaozhan_logic.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -122,6 +131,24 @@ TEST_F(Panels, LantuMainPanel_ASeasonWithoutItsCardListLogsTheirCount) {
   Step(2);
   EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("daily task count not equal 3")));
   EXPECT_TRUE(window->tiaozhan()->_card_list.empty());
+}
+// The challenge tab hears the season once however often the window was opened before: its listeners were added
+// again at every opening, and a season of four daily cards then logged its count once for each.
+TEST_F(Panels, LantuMainPanel_TheChallengeTabHearsTheSeasonOnceHoweverOftenTheWindowOpened) {
+  HoldSeason(20);
+  for (int opening = 0; opening < 3; ++opening) {
+    const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
+    WaitUntilShown(window);
+    window->Hide();
+    Step(2);
+  }
+  const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
+  WaitUntilShown(window);
+  PluginMM::lantu->model->lantu_info->tasks->push_back(Card(6004, 14, 0, 0, 1));
+  const ExpectedErrors errors;
+  PluginMM::lantu->model->OnRecvLantuInfo.Invoke();
+  Step(2);
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("daily task count not equal 3")));
 }
 /// Four days before the end, the wish card bought: the bottom bar presses on to the next showcased reward.
 PANEL_ROW(LantuMainPanel_Rewards) { return OnRewardTab(4, 1); }
