@@ -140,7 +140,8 @@ void LantuBuyPanel::OnRefresh() {
 LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(Dialog("wish_card")) {
   _model = PluginMM::lantu->model;
   RefreshOn(PluginMM::charge->model->OnGoogleBillUpdate);
-  ClickOn("btn_buy", [] { ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]); });
+  // By its id: without its row the tap is logged and pays nothing.
+  ClickOn("btn_buy", [] { ChargeUtils::DoPay(VOUCHER_LANTU_ID); });
   ClickOnData<entity::EquipItem>(&ItemUtils::ShowTipOf);
 }
 
@@ -153,6 +154,10 @@ void LantuWishCardPanel::OnRefresh() {
   if (rewards) {
     Array<Ref<entity::EquipItem>> items;
     for (const Value& entry : rewards->values) {
+      if (!ItemUtils::IsItemPair(entry)) {
+        Log::LogError("wish card reward \"{0}\" is no pair of item and count", entry.ToString());
+        continue;
+      }
       items.push_back(Make<entity::EquipItem>([&](auto& item) {
         item.equip_id = entry[0].To<int32_t>();
         item.stack_num = entry[1].To<int32_t>();
@@ -162,7 +167,8 @@ void LantuWishCardPanel::OnRefresh() {
       TollgateUtils::UpdateEquipItemV2(cell, item);
     }});
   }
-  SetText("btn_buy/Text", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]));
+  // Empty, and logged, without the product's row.
+  SetText("btn_buy/Text", ChargeUtils::GetPriceStr(VOUCHER_LANTU_ID));
   const Weak<SceneObject> root = sceneObject();
   BaseMM::partical->ClearEffect(root->transform());
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_LANTU_WISHCARD, root->transform());

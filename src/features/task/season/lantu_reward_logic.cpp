@@ -7,6 +7,7 @@
 #include "data/entity/activities/task.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/task/season/lantu_control.h"
@@ -42,6 +43,10 @@ bool HasReward(const ValueList& rewards) { return rewards && !rewards->empty(); 
 Ref<entity::EquipItem> FirstItem(const ValueList& rewards) {
   if (!HasReward(rewards)) return nullptr;
   const Value& entry = (*rewards)[0];
+  if (!ItemUtils::IsItemPair(entry)) {
+    Log::LogError("season reward \"{0}\" is no pair of item and count", entry.ToString());
+    return nullptr;
+  }
   return Make<entity::EquipItem>([&](auto& item) {
     item.equip_id = entry[0].To<int32_t>();
     item.stack_num = entry[1].To<int32_t>();

@@ -175,6 +175,65 @@ PANEL_ROW(LantuWishCardPanel) {
   HoldSeason(20);
   return LantuWishCardPanel::ShowPanel();
 }
+// Without its product's row and with a reward that is no pair of item and count, the offer draws its title, the
+// rewards that are pairs and its effect, with a line for each, and its buy button pays nothing and logs the product:
+// the price stopped the drawing before the effect, and the tap threw.
+TEST_F(Panels, LantuWishCardPanel_DrawsTheRestWithoutItsProductOrPastABadReward) {
+  const Ref<entity::OneInfoBase> rewards = DB::OneInfoBaseList.Find(
+      [](const auto& row) { return row->title == LantuWishCardPanel::KEY_LANTU_CHARGE_REWARD; });
+  ASSERT_TRUE(rewards && rewards->values);
+  const int pairs = rewards->values->size();
+  ASSERT_GT(pairs, 0);
+  const ValueList values = Value::ListOf({21011702}).AsList();  // flat, ahead of the pairs
+  for (const Value& entry : rewards->values) values->push_back(entry);
+  rewards->values = values;
+  DB::VoucherMallBaseMap.Clear();
+  for (const auto& row : DB::VoucherMallBaseList) {
+    if (row->id != LantuWishCardPanel::VOUCHER_LANTU_ID) DB::VoucherMallBaseMap.Set(row->id, row);
+  }
+  HoldSeason(20);
+  const ExpectedErrors errors;
+  const Ref<LantuWishCardPanel> panel = LantuWishCardPanel::ShowPanel();
+  WaitUntilShown(panel);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("Text2")), Lang::GetString("lantu_wishcard_title"));
+  EXPECT_EQ(panel->FindChild<List>("item_group")->ItemCount(), pairs);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn_buy/Text")), "");
+  Array<int32_t> effects;
+  for (const Weak<ParticalInstance> effect : panel->sceneObject()->GetComponentsInChildren<ParticalInstance>()) {
+    effects.push_back(effect->res_id);
+  }
+  EXPECT_THAT(effects, testing::Contains(404240));
+  EXPECT_THAT(errors.Lines(), testing::UnorderedElementsAre(testing::HasSubstr("is no pair of item and count"),
+                                                            testing::HasSubstr("Key not exist, key:102")));
+  Tap(panel->FindChild("btn_buy"));
+  Step(2);
+  EXPECT_EQ(errors.Count(), 3);
+  EXPECT_THAT(errors.Lines().back(), testing::HasSubstr("Key not exist, key:102"));
+  EXPECT_TRUE(panel->Visible());
+}
+// A level whose first common reward is no pair of item and count leaves that cell empty with a line, and the levels
+// after it are drawn: the list stopped at that level.
+TEST_F(Panels, LantuMainPanel_ALevelsRewardThatIsNoPairLeavesItsCellEmpty) {
+  // The first level not yet reached, in view as the tab opens.
+  constexpr int kLevel = 10;
+  const Ref<entity::LantuVisionBase> row =
+      DB::LantuVisionBaseList.Find([](const auto& row) { return row->suit_id == 1 && row->level == kLevel; });
+  ASSERT_TRUE(row);
+  row->common_rewards = Value::ListOf({21010119}).AsList();
+  const ExpectedErrors errors;
+  const Ref<LantuMainPanel> window = OnRewardTab(20, 1);
+  RunFor(1);
+  const auto cell = [&](int level, std::string_view name) {
+    const Weak<SceneObject> item = window->FindChild(Format("target{0}", level), false, false);
+    return item ? mygui_ext::FindChild(item, name) : nullptr;
+  };
+  ASSERT_TRUE(cell(kLevel, "normal_item") && cell(kLevel + 1, "normal_item"));
+  EXPECT_FALSE(cell(kLevel, "normal_item")->IsActiveSelf());
+  EXPECT_TRUE(cell(kLevel, "advance_item")->IsActiveSelf());
+  EXPECT_TRUE(cell(kLevel + 1, "normal_item")->IsActiveSelf());
+  ASSERT_GT(errors.Count(), 0);
+  for (const std::string& line : errors.Lines()) EXPECT_THAT(line, testing::HasSubstr("is no pair of item and count"));
+}
 PANEL_ROW(LantuTipPanel) { return LantuTipPanel::ShowPanel(); }
 
 }  // namespace
