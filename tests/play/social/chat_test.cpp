@@ -13,6 +13,8 @@
 #include "features/chat/chat_panel.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/notice/msg_notice_control.h"
@@ -34,6 +36,7 @@
 #include "ui/common/notice/broad_cast_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/player/common_player_info_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/list/list.h"
@@ -309,6 +312,113 @@ TEST_F(Chat, TheCacheDropsTheOldestFiveAndFillsAHeroInPlace) {
   WaitUntil("the hero's details", [&] { return placeholder->hero_level() == 32; });
   EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().size(), 1);
   EXPECT_FALSE(players.GetHeroinfo(0, kOren, std::string(kIlse)));
+}
+
+// A line-up naming a hero whose kind the tables lack is built whole: that position holds a placeholder with its ids,
+// the heroes and pieces after it are resolved, the missing row is logged once, and the profile draws every hero's card.
+// The placeholder stopped the line-up at that hero, so the profile was never kept. Placeholders wait as empty places,
+// and once the server's answer fills them their cards draw the heroes: they stayed empty places.
+TEST_F(Chat, ALineUpNamingAHeroTheTablesLackIsBuiltWholeWithItsCards) {
+  ReachHome();
+  constexpr int32_t kGhost = 99999;
+  constexpr int32_t kSword = 22010101;
+  constexpr int32_t kKnown = 10101;
+  const std::string rook = "sample-rook";
+  // The hero answers are held back, so that the placeholders stay as the line-up made them.
+  sandbox.game.On(C2S::C2B_CHARACTERS_VIEW_OTHER_HERO, [](auto&...) {});
+  const auto position = [](int32_t hero_id, int32_t ch_hero_id, int32_t piece) {
+    return Make<PackZhenRong::ZhenRongHeroInfo>([&](auto& p) {
+      p.hero_id = hero_id;
+      p.ch_hero_id = ch_hero_id;
+      p.equips.Ensure().push_back(Make<PackChEquip::ChEquip>([&](auto& e) {
+        e.id = piece;
+        e.equip_id = piece == 0 ? 0 : kSword;
+      }));
+    });
+  };
+  OtherPlayerModel& players = *PluginMM::other->model;
+  {
+    const ExpectedErrors errors;
+    OpcodeMap::DispatchProbuf(ToInt(PackArena::M2C_ARENA_VIEW_OTHERS::kOpcode),
+                              Make<PackArena::M2C_ARENA_VIEW_OTHERS>([&](auto& r) {
+      r.unique_key = rook;
+      r.arena_id = r.arena_level = r.rank = r.score = 0;
+      r.wanfa_id = 2;
+      r.show_panel = false;
+      r.other_new = Make<PackZhenRong::ZhenRongContainHerosNew>([&](auto& o) {
+        o.attack_zhenrong = OrderedMap<int32_t, int32_t>{{2, 1}};
+        o.data_heros.Ensure().push_back(Make<PackHero::HeroDetail>([](auto& d) {
+          d.ch_hero_id = 501;
+          d.hero_id = kOren;
+          d.level = 40;
+          d.star_level = 3;
+          d.fight_capacity = 2345;
+        }));
+        o.data.Ensure().push_back(Make<PackZhenRong::ZhenRongDetail>([&](auto& z) {
+          z.id = 1;
+          z.sort_id = 1;
+          z.hero_info.Ensure().push_back(position(kOren, 501, 0));
+          z.hero_info.Ensure().push_back(position(kGhost, 502, 0));
+          z.hero_info.Ensure().push_back(position(kKnown, 503, 991));
+        }));
+      });
+    }));
+    ASSERT_EQ(errors.Count(), 1) << (errors.Count() > 0 ? errors.Lines()[0] : "");
+    EXPECT_TRUE(errors.Has(Format("key:{0}", kGhost)));
+  }
+  const Ref<ZhenRongDetail> lineup = players.GetZhenrong(1, rook);
+  ASSERT_TRUE(lineup);
+  ASSERT_TRUE(players.GetRoleInfoByWanfaId(rook, 2, 0));
+  const Ref<HeroInfo> ghost = lineup->heroList[1]->ch_hero;
+  ASSERT_TRUE(ghost);
+  EXPECT_EQ(ghost->ch_heroid(), 502);
+  EXPECT_EQ(ghost->heroid(), kGhost);
+  EXPECT_EQ(ghost->hero_level(), 1);
+  EXPECT_TRUE(ghost->is_other);
+  EXPECT_EQ(players.GetHeroinfo(502, kGhost, rook), ghost) << "kept, so that the answer fills it";
+  ASSERT_TRUE(lineup->heroList[2]->ch_hero);
+  EXPECT_EQ(lineup->heroList[2]->ch_hero->heroid(), kKnown);
+  ASSERT_TRUE(lineup->heroList[2]->equips[0]->ch_equip);
+  EXPECT_EQ(lineup->heroList[2]->equips[0]->ch_equip->id, 991);
+
+  // The cards look the missing row up again as they draw.
+  const ExpectedErrors drawn;
+  const auto profile = [&] {
+    PluginMM::other->ShowOtherPlayerPanel(rook, 2, 0);
+    const Ref<CommonPlayerInfoPanel> card = WaitForPanel<CommonPlayerInfoPanel>();
+    WaitUntil("the card", [&] { return card->Visible(); });
+    const Weak<SceneObject> team = card->FindChild<List>("team_box_logic/teamlist")->GetItem(0);
+    Array<std::string> faces;
+    for (int index = 0; index < 4; ++index) {
+      const Weak<SceneObject> hero = mygui_ext::FindChild(team, Format("heroitem{0}/hero", index));
+      const Weak<SceneObject> power = mygui_ext::FindChild(hero, "arrtri_info");
+      faces.push_back(!hero->IsActiveSelf()                                 ? "none"
+                      : mygui_ext::FindChild(hero, "empty")->IsActiveSelf() ? "waiting"
+                      : power->IsActiveSelf() ? mygui_ext::GetText(mygui_ext::FindChild(power, "power"))
+                                              : "?");
+    }
+    card->Hide();
+    WaitUntil("the card closed", [&] { return !card->IsShow(); });
+    return faces;
+  };
+  EXPECT_EQ(profile(), (Array<std::string>{"2345", "waiting", "waiting", "none"}));
+
+  // The answer fills the placeholders in place, and the cards then draw the heroes.
+  OpcodeMap::DispatchProbuf(ToInt(PackViewCharacter::B2C_CHARACTERS_VIEW_OTHER_HERO::kOpcode),
+                            Make<PackViewCharacter::B2C_CHARACTERS_VIEW_OTHER_HERO>([&](auto& r) {
+    r.unique_key = rook;
+    for (const auto& [ch_hero_id, hero_id, power] : {std::tuple{502, kGhost, 1111}, std::tuple{503, kKnown, 2222}}) {
+      r.heros.Ensure().push_back(Make<PackHero::HeroDetail>([&](auto& d) {
+        d.ch_hero_id = ch_hero_id;
+        d.hero_id = hero_id;
+        d.level = 20;
+        d.star_level = 2;
+        d.fight_capacity = power;
+      }));
+    }
+  }));
+  EXPECT_EQ(lineup->heroList[1]->ch_hero, ghost);
+  EXPECT_EQ(profile(), (Array<std::string>{"2345", "1111", "2222", "none"}));
 }
 
 // A profile asked without its window only fills the cache, and one cached without the asked line-up is asked for

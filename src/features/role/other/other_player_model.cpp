@@ -2,6 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "features/arena/arena_messages.h"
@@ -102,14 +103,33 @@ void OtherPlayerModel::SendGetEquipInfo(const std::string& unique_key, const Arr
   }));
 }
 
+namespace {
+
+/// A level 1 hero of a kind without its row, with no attributes: its card draws its level and power from it.
+Ref<HeroInfo> BareHero(int32_t hero_baseid) {
+  const auto hero = New<HeroInfo>();
+  hero->get = false;
+  hero->ch_info = New<ChHerodata>();
+  hero->ch_info->hero_id = hero_baseid;
+  hero->ch_info->level = 1;
+  hero->ch_info->attrs = New<entity::Effects>();
+  hero->ch_info->skill_levels = Array<int32_t>();
+  return hero;
+}
+
+}  // namespace
+
 Ref<HeroInfo> OtherPlayerModel::GetHeroinfo(int32_t ch_heroid, int32_t hero_baseid, const std::string& unique_key) {
   if (ch_heroid == 0) return nullptr;
   if (IsOwnKey(unique_key)) return PluginMM::hero->model->GetHeroinfo(ch_heroid);
   const Ref<OtherRoleInfo> info = GetOrAddRoleInfo(unique_key);
   if (const Ref<HeroInfo>* found = info->heroDic.Find(ch_heroid)) return *found;
   SendGetHeros(unique_key, {ch_heroid});
-  // The reply fills this same object, so the screens that hold it show the real hero.
-  const Ref<HeroInfo> placeholder = PluginMM::hero->model->CreateHeroInfoByHeroBase(hero_baseid);
+  // The reply fills this same object, so the screens that hold it show the real hero. A kind that the tables lack
+  // (the look-up logs it) still gets its ids, so that the line-up it stands in is built whole.
+  const Ref<entity::HeroBase>& base = DB::HeroBaseMap[hero_baseid];
+  const Ref<HeroInfo> placeholder =
+      base ? PluginMM::hero->model->CreateHeroInfoByHeroBase(base) : BareHero(hero_baseid);
   placeholder->is_other = true;
   placeholder->ch_info->ch_hero_id = ch_heroid;
   info->heroDic.Set(ch_heroid, placeholder);
@@ -143,6 +163,8 @@ Ref<ZhenRongDetail> OtherPlayerModel::GetZhenrong(int32_t zhenrongid, const std:
 void OtherPlayerModel::AddHero(const Ref<OtherRoleInfo>& roleinfo, const Ref<PackHero::HeroDetail>& detail) {
   if (const Ref<HeroInfo>* found = roleinfo->heroDic.Find(detail->ch_hero_id)) {
     HeroModel::updateHeroInfo(detail, *found, true);
+    // A placeholder is now the server's hero, whose cards draw it rather than an empty place.
+    (*found)->get = true;
     return;
   }
   const auto hero = New<HeroInfo>();
