@@ -33,6 +33,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
+#include "features/task/task_guide_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
@@ -665,6 +666,27 @@ TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCam
   WaitUntil("the camp's tip", [] { return FindOne<ZhenyingSkillPanel>() && FindOne<ZhenyingSkillPanel>()->IsShow(); });
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
   EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 0);
+}
+
+// The picker lets a waiting guide look for its cards once they are drawn: as it shows and at each rebuild it asks for
+// the later of the guides' two choices, the one that leaves the cards time to settle.
+TEST_F(EditorTest, ThePickerAsksTheGuidesLateChoiceAsItShowsAndRebuilds) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  int late = 0;
+  int soon = 0;
+  const Ref<Object> owner = New<Object>();
+  PluginMM::task_guide->RecvLateUpdate.AddLisenter(owner, [&] { ++late; });
+  PluginMM::task_guide->RecvGuideUpdate.AddLisenter(owner, [&] { ++soon; });
+  Tap("titlebox/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
+  // The show and each of its rebuilds (the show's own, the editor's, a tab put back); only the editor, for its own
+  // part, asks the sooner choice.
+  EXPECT_GE(late, 2);
+  EXPECT_EQ(soon, 1);
+  late = soon = 0;
+  view->SelectHeroLogic->updateview();
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(soon, 0);
 }
 
 // Rowan of team 1 and Oren both lead the valley clans: with both placed, closing the picker asks which one leads.

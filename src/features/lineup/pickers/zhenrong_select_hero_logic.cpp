@@ -61,7 +61,7 @@ void ZhenrongSelectHeroLogic::OnShow() {
   if (const Weak<Toggle> all = FindChild<Toggle>(Format("{0}0", kTabPrefix), false, false)) all->set_isOn(true);
   updateview();
   if (m_menugo) m_menugo->SetActive(false);
-  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
   SetActive("btn_filter", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
 }
 
@@ -69,7 +69,7 @@ void ZhenrongSelectHeroLogic::updateview() {
   if (!HasShow()) return;
   BuildList();
   updateHeros();
-  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
 }
 
 void ZhenrongSelectHeroLogic::BuildList() {
