@@ -134,8 +134,9 @@ void ShopLogic::OnRefresh() {
   RemoveFlagsAll("ShopLogic/");
   updateContent(m_limitList, *m_randshopinfo->items, kRandomShop);
   SetActive("timeout", true);
-  StartTask("restock", ShopUtils::CountToRestock(FindChild("timeout"), m_randshopinfo->updatetime,
-                                                 Countdown::InText("shop_tip1", true), {kFixedShop, kRandomShop}));
+  StartTask("restock",
+            ShopUtils::CountToRestock(FindChild("timeout"), m_randshopinfo->updatetime,
+                                      Countdown::InText("shop_tip1", true), {kFixedShop, kRandomShop}, "updateshop"));
   if (SetFuncOpen("btn_refresh", ID_SHOP_SHUAXIN)) {
     SetText("btn_refresh/num", Format("{0}/{1}", m_randshopinfo->left_refresh_num, m_randshopinfo->total_refresh_num));
   }

@@ -28,8 +28,10 @@ namespace {
 
 constexpr int32_t kFixedShop = 1;
 constexpr int32_t kMonthCardEffect = 404252;
-/// How often a shop whose stock is out of date asks for the new one.
+/// How often a shop whose stock is out of date asks for the new one, however often its window starts the countdown.
 constexpr int32_t kAskAgainMs = 2000;
+/// How often the out-of-date countdown looks whether it may ask again.
+constexpr int32_t kLookAgainMs = 500;
 
 /// 00:00 of a day written "yyyyMMdd"; none for any other text.
 Optional<DateTime> ParseDay(const std::string& text) {
@@ -196,12 +198,15 @@ void BuyItemByshopitemid(int32_t shopitemid, const BuyClick& callback) {
   }
 }
 
-Routine CountToRestock(Weak<SceneObject> label, int64_t restock_sec, Countdown::Writer write, Array<int32_t> shops) {
+Routine CountToRestock(Weak<SceneObject> label, int64_t restock_sec, Countdown::Writer write, Array<int32_t> shops,
+                       std::string ask_key) {
   co_yield Task::Call(Countdown::Run(label, restock_sec, std::move(write)));
   if (!label) co_return;
+  // The window starts this anew at each redraw, and an answer whose stock is still out of date draws it again: the
+  // shared check keeps the requests to one per interval all the same.
   for (;;) {
-    PluginMM::shop->model->SendReq(shops);
-    co_yield kAskAgainMs;
+    if (TimeUtils::CheckFreq(ask_key, kAskAgainMs)) PluginMM::shop->model->SendReq(shops);
+    co_yield kLookAgainMs;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "base/base.h"
 #include "ui/common/time/countdown.h"
@@ -50,9 +51,11 @@ void BuyItemByshopitemid(int32_t shopitemid, const BuyClick& callback = {});
 /// The energy tip, which uses or buys the large potion.
 void ShowBuyVitEnterPanel();
 
-/// Counts the stock's time down on `label`, then asks for the shops' stock again every two seconds until the answer
-/// draws the shop anew, which starts the task of this routine again.
-Routine CountToRestock(Weak<SceneObject> label, int64_t restock_sec, Countdown::Writer write, Array<int32_t> shops);
+/// Counts the stock's time down on `label`, then asks for the shops' stock again until the answer draws the shop anew,
+/// which starts the task of this routine again; the requests of one `ask_key` go at most once every two seconds,
+/// however often the routine starts again.
+Routine CountToRestock(Weak<SceneObject> label, int64_t restock_sec, Countdown::Writer write, Array<int32_t> shops,
+                       std::string ask_key);
 
 /// The groups of the one-value row `configid` (11 the exchange shop, 12 the seed shop) open now.
 Array<Ref<ExchangeShopConfig>> GetExchangeOpenGroup(int32_t configid);

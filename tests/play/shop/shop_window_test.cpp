@@ -33,6 +33,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/accounts/store.h"
+#include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
@@ -100,6 +101,31 @@ TEST_F(ShopWindowTest, TheMerchantsCountdownAsksForNewStockOnceItRunsOutAndStops
   WaitUntil("the answer's stock", [&] { return merchant->updatetime == expire; });
   RunFor(5);
   EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), asked + 1);
+}
+
+// A server whose every answer still holds an out-of-date stock is asked again once every two seconds, though each
+// answer draws the window anew and starts its countdown again.
+TEST_F(ShopWindowTest, AnAnswerWithStockStillOutOfDateIsAskedAgainOnlyOnceEveryTwoSeconds) {
+  const auto shop = OpenShop("menu_shop");
+  WaitForNode("shopitem_1_4");
+  sandbox.game.On<C2M_SHOP_MAIN>([](sandbox::Session& session, const Ref<C2M_SHOP_MAIN>&) {
+    sandbox::Store& store = sandbox::StoreOf(session);
+    session.Send(Make<M2C_SHOP_MAIN>([&](auto& r) {
+      r.shop_type = Array<int32_t>{1, 2};
+      r.data_basic = store.shops[1]->entries;
+      r.data_rand = store.shops[2]->entries;
+      r.expire = static_cast<uint32_t>(sandbox::ServerTimeSec() - 5);
+      r.cnt_left = store.shops[2]->cnt_left;
+      r.cnt_total = store.shops[2]->cnt_total;
+    }));
+  });
+  const size_t asked = sandbox.game.Requests<C2M_SHOP_MAIN>().size();
+  PluginMM::shop->model->GetShopInfo(2)->updatetime = TimeUtils::GetServerTimeSec() - 5;
+  PluginMM::shop->model->OnDataUpdate.Invoke();
+  RunFor(4);
+  const size_t sent = sandbox.game.Requests<C2M_SHOP_MAIN>().size() - asked;
+  EXPECT_GE(sent, 2U);
+  EXPECT_LE(sent, 3U);
 }
 
 // A jump of the server's clock reaches the merchant's countdown at once, by the server's time answer, and one past its

@@ -83,9 +83,10 @@ void SeedShopPanel::OnRefresh() {
   SetActive("limit_title", true);
   mygui_ext::SetActive(timeout, true);
   if (const Ref<ExchangeShopConfig> period = Shops().SeedShopConfig()) {
-    StartTask("restock", ShopUtils::CountToRestock(mygui_ext::FindChild(timeout, "Text"),
-                                                   TimeUtils::GetServerTimeSecByDateTime(period->endtime),
-                                                   Countdown::InText("shop_tip13"), {SHOP_TYPE_RAND_SEED}));
+    StartTask("restock",
+              ShopUtils::CountToRestock(mygui_ext::FindChild(timeout, "Text"),
+                                        TimeUtils::GetServerTimeSecByDateTime(period->endtime),
+                                        Countdown::InText("shop_tip13"), {SHOP_TYPE_RAND_SEED}, "updateseedshop"));
   }
 }
 
