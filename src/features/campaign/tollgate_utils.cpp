@@ -228,7 +228,12 @@ void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHer
   // Both score bars take the hero's colour.
   const std::string bar = Format("tollgate/img_pingfen_progress{0}", base->color_sort_id);
   for (const char* score_bar : {"damage_progress/img", "pinfen_progress/img"}) mygui_ext::SetSprite(go, score_bar, bar);
-  if (HeroUtils::IsMaxLevel(hero)) return mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), true);
+  // The card stands at "max" only for a hero that began the fight at its cap: one that reaches it in this fight is
+  // already capped by the upgrade that came before the result, and its bar still rolls up to the cap.
+  const Ref<entity::HeroQualityBase> quality = hero->qualityinfo();
+  if (quality && hero->levelinfo->old_level >= quality->max_level) {
+    return mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), true);
+  }
   const int32_t need = HeroUtils::GetUpNeedExp(hero->ch_info ? hero->ch_info->level : 0, hero);
   if (const auto bar = mygui_ext::FindChild<ClipSlider>(head, "expbar/slider")) {
     bar->SetValues(

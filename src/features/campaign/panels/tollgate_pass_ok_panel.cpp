@@ -188,7 +188,7 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
     StartTask(Format("HandleLevelUp{0}", hero->heroid()), _LevelUp(card, hero, level + 1, 0));
     co_return;
   }
-  if (HeroUtils::IsMaxLevel(hero)) {
+  if (const Ref<entity::HeroQualityBase> quality = hero->qualityinfo(); quality && level >= quality->max_level) {
     mygui_ext::SetActive(mygui_ext::FindChild(head, "max"), true);
   } else if (HeroUtils::NeedTupo(hero)) {
     mygui_ext::SetActive(mygui_ext::FindChild(card, "Image"), true);

@@ -35,6 +35,7 @@
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
@@ -615,6 +616,44 @@ TEST_F(CampaignWindows, AHeroAtItsCapReadsMaxAndNoBreakthroughMarks) {
   EXPECT_TRUE(shown(1, "max"));
   EXPECT_FALSE(shown(1, "Image"));
   EXPECT_FALSE(shown(1, "hero_head/red_dot"));
+}
+
+// A hero that reaches its cap in this fight is already capped when the result is drawn, its upgrade coming first:
+// its card starts from the level it had, rolls the bar up to the level-up and only then reads "max".
+TEST_F(CampaignWindows, AHeroThatReachesItsCapInTheFightRollsUpToItBeforeReadingMax) {
+  SampleTeam();
+  Won();
+  const Ref<HeroInfo> hero = (*PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1)->heroList)[2]->ch_hero;
+  const int32_t cap = hero->qualityinfo()->max_level;
+  hero->ch_info->level = cap;
+  const auto& upgrade = (*PluginMM::tollgate->model->finish_info->heros_upgrade)[2];
+  upgrade->old_level = cap - 1;
+  upgrade->new_level = cap;
+  upgrade->old_exp = upgrade->new_exp = 0;
+  ASSERT_LT(HeroUtils::GetUpNeedExp(cap - 1, hero), HeroUtils::kNoLevelUp);
+  const Ref<TollgatePassOKPanel> panel = ShowNew<TollgatePassOKPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> list = Node(panel, "team_info/teamlist")->GetComponent<List>();
+  WaitUntil("the heroes' cards", [&] { return list->ItemCount() == 5; }, 3);
+  const Weak<SceneObject> card = list->GetItem(2);
+  const Weak<SceneObject> max = mygui_ext::FindChild(card, "hero_head/max");
+  const Weak<Text> level = mygui_ext::FindChild<Text>(card, "hero_head/text");
+  const Weak<ClipSlider> bar = mygui_ext::FindChild<ClipSlider>(card, "hero_head/expbar/slider");
+  EXPECT_FALSE(max->IsActiveSelf());
+  EXPECT_EQ(level->text(), std::to_string(cap - 1));
+  float filled = 0;
+  WaitUntil("the level-up", [&] {
+    filled = std::max(filled, bar->GetValue());
+    return level->text() == std::to_string(cap);
+  }, 4);
+  EXPECT_GT(filled, 0.5F) << "the bar rolls up to the level-up";
+  bool effect = false;
+  for (const Weak<ParticalInstance> played :
+       mygui_ext::FindChild(card, "effect_levelup")->GetComponentsInChildren<ParticalInstance>()) {
+    effect = effect || played->res_id == ParticalDef::ID_HERO_LEVELUP;
+  }
+  EXPECT_TRUE(effect);
+  WaitUntil("max at the cap", [&] { return max->IsActiveSelf(); }, 2);
 }
 
 // A revealed reward's effect, turning rays then, shone over the title, which read "Clear.. Driftw..d L..nding" while
