@@ -42,10 +42,12 @@ void GangControl::OnAppInit() {
   FuncOpenControl& unlock = *PluginMM::funopen;
   unlock.AddDestination(ID_GANG, {this, [this](int32_t) { ShowGangPanel(); }});
   unlock.AddDestination(ID_GANG_ZUJI, {this, [this](int32_t) {
-    if (!HasGang()) return ShowGangPanel();
+    if (!HasGang()) return ShowGangListPanel();
     ShowGangMainPanel(PluginMM::gang_boss->model->boss_info ? "gang_boss" : "gang_info");
   }});
   unlock.AddDestination(ID_GANGWAR, {this, [this](int32_t) {
+    // The war is fought from the own guild's window, which a guildless player has not: such a player is shown the
+    // guild list instead, and the own guild is asked for again in case it has just changed.
     if (!HasGang()) return ShowGangPanel();
     ShowGangMainPanel("gang_pvp");
   }});
@@ -64,6 +66,8 @@ void GangControl::OnAppInit() {
   PluginMM::island->model->EventRreshGangReddot.AddLisenter(this, &GangControl::ShowGangRedDot);
 }
 
+// Shared by the guild button's red dot and the guild window's boss tab badge. `is_first` set to 1 means that no boss
+// is open yet, so neither counts the challenges in store then; an absent or other value leaves them counted.
 int32_t GangControl::BossChallengesShown() {
   const int32_t in_store = UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS));
   const auto& info = PluginMM::gang_bossnew->model->boss_info;
@@ -145,6 +149,8 @@ void GangControl::SendJoinGang(int32_t gang_id) { model->SendC2B_GANG_JOIN_APPLY
 
 void GangControl::GetGangInfo() { model->SendC2B_GANG_GET_SELF_GANG_INFO(); }
 
+// The boss term is `BossChallengesShown`, the tab badge's own: it reads `is_first` by the field's meaning, so while it
+// says that no boss is open yet the dot waits for the first one.
 void GangControl::ShowGangRedDot() {
   if (PluginMM::funopen->IsFuncOpen(ID_GANG) && !HasGang()) return BottomLogic::AddRedFlags(BottomMenuType::Gang, true);
   const bool island = PluginMM::funopen->IsFuncOpen(ID_ISLAND_EXPLORE) && PluginMM::island->GetRedDotNumber() > 0;

@@ -9,8 +9,11 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/tables/gang.h"
 #include "data/defs/gang_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/defs/social_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/gang.h"
@@ -506,6 +509,27 @@ TEST_F(GangWindows, TheFreeCommandsComeBackAtMidnight) {
   WaitUntil("the day's counts",
             [] { return model().gang_info->gang_world_free_left == 3 && model().gang_info->gang_cmd_free_left == 3; });
   EXPECT_EQ(PluginMM::gang->GetGangWorldFreeCnt(), 3);
+}
+
+/// The guild boss's shortcut sends a guildless player to the guild list, and asks nothing of the server for it.
+TEST_F(GangWindows, TheBossShortcutWithoutAGuildOpensTheListAlone) {
+  ASSERT_FALSE(PluginMM::gang->HasGang());
+  const auto features = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+    features->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+      feature.open_func_id = id;
+      feature.condition = 0;
+    }));
+  }
+  Push(features);
+  ASSERT_TRUE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_GANG_ZUJI));
+  RunFor(0.5);
+  const size_t asked = sandbox.game.Requests<C2B_GANG_GET_SELF_GANG_INFO>().size();
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_GANG_ZUJI);
+  WaitForPanel<GangListPanel>();
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<GangMainPanel>());
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_GET_SELF_GANG_INFO>().size(), asked);
 }
 
 /// Only a card answer that carries a guild opens its card.
