@@ -266,10 +266,20 @@ void TollgateEnterPanel::UpdateRewards() {
     item->isfirst = first;
   };
   if (!passed) {
-    for (const Value& entry : stage.first_reward_equips_list) add(entry[0].To<int32_t>(), entry[1].To<int32_t>(), true);
+    for (const Value& entry : stage.first_reward_equips_list) {
+      if (!ItemUtils::IsItemPair(entry)) {
+        Log::LogError(Format("tollgate {0} first reward {1} is no item and count", tollgate_id, entry.ToString()));
+        continue;
+      }
+      add(entry[0].To<int32_t>(), entry[1].To<int32_t>(), true);
+    }
   }
   Array<Ref<entity::EquipItem>> ordinary;
   for (const Value& entry : stage.reward_equips_list) {
+    if (!entry.IsList() || entry.AsList()->empty()) {
+      Log::LogError(Format("tollgate {0} reward {1} names no item", tollgate_id, entry.ToString()));
+      continue;
+    }
     const auto& item = ordinary.emplace_back(New<entity::EquipItem>());
     item->equip_id = entry[0].To<int32_t>();
     item->stack_num = 1;

@@ -29,6 +29,7 @@
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
+#include "tests/support/test.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/partical_def.h"
@@ -432,6 +433,25 @@ TEST_F(CampaignWindows, TheEntryListsFirstClearRewardsFirstOnlyUntilTheStageIsPa
   Progress(111030);
   WaitUntilShown(TollgateEnterPanel::ShowPanel(111030));
   EXPECT_EQ(EntryRewards(), (Cells{{21010115, 1, false}})) << "a passed stage still shows what it gives";
+}
+
+// A first-clear reward that is no pair of item and count is left out with a line: the window stopped at it, with
+// neither the rest of its rewards nor its element row.
+TEST_F(CampaignWindows, AFirstClearRewardThatIsNoPairIsLeftOutAndTheRestIsDrawn) {
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111030];
+  const ValueList kept = stage->first_reward_equips_list;
+  stage->first_reward_equips_list = Value::ListOf({Value::ListOf({21010119}), Value::ListOf({21010119, 5})}).AsList();
+  Progress(111020);
+  const ExpectedErrors errors;
+  WaitUntilShown(TollgateEnterPanel::ShowPanel(111030));
+  stage->first_reward_equips_list = kept;
+  EXPECT_TRUE(errors.Has("tollgate 111030 first reward {21010119}"));
+  using Cells = Array<std::tuple<int32_t, int32_t, bool>>;
+  EXPECT_EQ(EntryRewards(), (Cells{{21010119, 5, true}, {21010115, 1, false}}));
+  const Weak<SceneObject> slot = FindNode("elements/item_1");
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(slot->IsActiveSelf());
+  EXPECT_EQ(slot->rectTransform()->SizeDelta().x, 84) << "the boss's element";
 }
 
 TEST_F(CampaignWindows, AStageThatShowsItsBossInARoomBuildsTheRoomAndTakesItDownOnHide) {
