@@ -583,6 +583,8 @@ struct BrokenWait {
   void (*answer)(Session&);
   /// Null for an answer that cannot be used.
   const char* silent = nullptr;
+  /// The scene entered is one the tables lack: the town, asking where the player came from, logs its missing row.
+  bool unknown_scene = false;
 };
 
 class BrokenLoginReply : public EntryTest, public testing::WithParamInterface<BrokenWait> {};
@@ -599,8 +601,13 @@ TEST_P(BrokenLoginReply, EndsTheWaitInTheErrorPanelWhoseRetryLogsInAgain) {
   sandbox.game.On(GetParam().request, nullptr);
   // A restart is ignored in the program's first seconds.
   RunFor(3);
-  Tap(kRetryButton);
-  EnterGame();
+  {
+    const ExpectedErrors errors;
+    Tap(kRetryButton);
+    EnterGame();
+    EXPECT_EQ(errors.Count(), GetParam().unknown_scene ? 1 : 0);
+    if (GetParam().unknown_scene) EXPECT_TRUE(errors.Has("key:4711, type:SceneBase"));
+  }
   EXPECT_FALSE(FindNode(kRetryButton));
 }
 
@@ -615,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenWait{"SceneEntry", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                LogInAnd<[](Session& s) { SendBroken(s, S2C::M2C_SCENE_ENTRY); }>},
                     BrokenWait{"UnknownScene", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
-                               LogInAnd<[](Session& s) { sandbox::SendEntry(s, 4711); }>},
+                               LogInAnd<[](Session& s) { sandbox::SendEntry(s, 4711); }>, nullptr, true},
                     BrokenWait{"BattleSetUp", C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<[](Session& s) {
                                  sandbox::SendEntry(s, sandbox::kPracticeScene);
                                  SendBroken(s, S2C::M2C_PVP_TEST_BATTLE_INFO);
