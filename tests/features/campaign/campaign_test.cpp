@@ -23,6 +23,7 @@
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/equip/equip_control.h"
@@ -186,6 +187,49 @@ TEST_F(Campaign, ADuelLoadsBehindTheVersusScreenNamedByItsThirdMonster) {
   EXPECT_EQ(untitled->TargetInfo->head_res, 0);
   EXPECT_EQ(errors.Count(), 1);
   EXPECT_TRUE(errors.Has("Key not exist, key:999999")) << Join(errors.Lines(), "; ");
+}
+
+// The duel's entry names the same leader as its versus screen: the third wave monster, counted before the tables are
+// asked, so that one they lack neither moves the leader along nor, when it is the leader, lends its name to another.
+TEST_F(Campaign, ADuelsEntryAndVersusScreenNameTheSameLeaderWhenAMonsterIsMissing) {
+  EnterGame();
+  sandbox.game.On<C2M_TOLLGATE_ENTRY_NEW>([](sandbox::Session&, Ref<C2M_TOLLGATE_ENTRY_NEW>) {});
+  for (const auto& [place, leader] : {std::pair{1, "Cinder Imp"}, {3, "The Tide Duel"}}) {
+    SCOPED_TRACE(place);
+    Ref<entity::TollgateWaveMonster> lacking;
+    int in_first_wave = 0;
+    for (const auto& monster : DB::TollgateWaveMonsterList) {
+      if (monster->wave_id == 1110201 && ++in_first_wave == place) lacking = monster;
+    }
+    ASSERT_TRUE(lacking);
+    const int32_t kept = lacking->monster_id;
+    lacking->monster_id = 999999;
+    ExpectedErrors errors;
+    const Ref<TollgatePVPEnterPanel> entry = TollgatePVPEnterPanel::ShowPanel(111020);
+    WaitForPanel<TollgatePVPEnterPanel>();
+    EXPECT_EQ(mygui_ext::GetText(entry->FindChild("content/other/topinfo/player_name")), leader);
+    EXPECT_TRUE(errors.Has("tollgate 111020 wave 1110201 monster 999999")) << Join(errors.Lines(), "; ");
+    Model().EnterStage(111020, 1, 0);
+    const Ref<FightPVPEnterPanel> versus = As<FightPVPEnterPanel>(Control().GetLoadingPanel());
+    ASSERT_TRUE(versus);
+    EXPECT_EQ(versus->TargetInfo->nick, leader);
+    lacking->monster_id = kept;
+    entry->Hide();
+    RunFor(0.5);
+  }
+}
+
+// A duel's entry for a stage that the tables lack refuses its tap with a line, where the tap threw.
+TEST_F(Campaign, ADuelsEntryForAStageThatTheTablesLackRefusesItsTap) {
+  EnterGame();
+  sandbox.game.RecordRequests();
+  ExpectedErrors errors;
+  TollgatePVPEnterPanel::ShowPanel(999999);
+  WaitForPanel<TollgatePVPEnterPanel>();
+  Tap("btn_enter");
+  RunFor(0.2);
+  EXPECT_TRUE(errors.Has("tollgate 999999 not in TollgateBase")) << Join(errors.Lines(), "; ");
+  EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().empty());
 }
 
 // The stage's stories play in its first fights and on the first lesson's scene only for a newcomer; a boss stage warns.

@@ -44,18 +44,39 @@ constexpr int kPositions = 5;
 
 Ref<ZhenRongDetail> CampaignTeam() { return PluginMM::zhenrong->GetZhenrongByWanfa(ZHENRONG_ATTACK, kCampaign); }
 
-/// The stage's wave monsters, wave by wave in table order, a monster once for each of its places.
-Array<Ref<entity::MonsterBase>> Monsters(int32_t tollgate_id) {
-  Array<Ref<entity::MonsterBase>> monsters;
+/// The stage's wave monster rows, wave by wave in table order, a monster once for each of its places.
+Array<Ref<entity::TollgateWaveMonster>> DuelWaveMonsters(int32_t tollgate_id) {
+  Array<Ref<entity::TollgateWaveMonster>> monsters;
   for (const auto& wave : DB::TollgateWaveBaseList) {
     if (wave->tollgate_id != tollgate_id) continue;
     for (const auto& monster : DB::TollgateWaveMonsterList) {
-      if (monster->wave_id == wave->id && DB::MonsterBaseMap.HasKey(monster->monster_id)) {
-        monsters.push_back(DB::MonsterBaseMap[monster->monster_id]);
-      }
+      if (monster->wave_id == wave->id) monsters.push_back(monster);
     }
   }
   return monsters;
+}
+
+/// The stage's wave monsters as `DuelWaveMonsters` orders them; one that the tables lack is left out with a line.
+Array<Ref<entity::MonsterBase>> Monsters(int32_t tollgate_id) {
+  Array<Ref<entity::MonsterBase>> monsters;
+  for (const auto& monster : DuelWaveMonsters(tollgate_id)) {
+    if (DB::MonsterBaseMap.HasKey(monster->monster_id)) {
+      monsters.push_back(DB::MonsterBaseMap[monster->monster_id]);
+    } else {
+      Log::LogError(Format("tollgate {0} wave {1} monster {2} not in MonsterBase", tollgate_id, monster->wave_id,
+                           monster->monster_id));
+    }
+  }
+  return monsters;
+}
+
+/// The enemy leader: the third wave monster, counted before any look-up as the versus screen counts it (the last of a
+/// stage with fewer); none when the stage has no monster or the tables lack the leader.
+Ref<entity::MonsterBase> DuelLeader(int32_t tollgate_id) {
+  const Array<Ref<entity::TollgateWaveMonster>> monsters = DuelWaveMonsters(tollgate_id);
+  if (monsters.empty()) return nullptr;
+  const int32_t id = monsters[std::min<int>(kLeader, monsters.size() - 1)]->monster_id;
+  return DB::MonsterBaseMap.HasKey(id) ? DB::MonsterBaseMap[id] : nullptr;
 }
 
 }  // namespace
@@ -125,9 +146,8 @@ void TollgatePVPEnterPanel::UpdateEnemy(bool effect) {
   if (!DB::TollgateBaseMap.HasKey(tollgate_id)) return;
   const auto& stage = DB::TollgateBaseMap[tollgate_id];
   const Array<Ref<entity::MonsterBase>> monsters = Monsters(tollgate_id);
-  // The third monster leads; a stage with fewer shows its last, and one without any only its power.
-  const Ref<entity::MonsterBase> leader =
-      monsters.empty() ? nullptr : monsters[std::min<int>(kLeader, monsters.size() - 1)];
+  // Without a leader the stage's own title and the plain head stand for the enemy, as on the versus screen.
+  const Ref<entity::MonsterBase> leader = DuelLeader(tollgate_id);
   SetRawImage("content/other/topinfo/player_head/icon",
               leader ? AtlasNameUtils::GetMonsterHeadIcon(leader->res_id) : "head_11101");
   SetText("content/other/topinfo/power/Text", stage->fight_capacity);
@@ -236,6 +256,9 @@ void TollgatePVPEnterPanel::ReplaceTeam() {
 
 void TollgatePVPEnterPanel::Enter() {
   const auto& character = PluginMM::character->model->Character;
+  if (!DB::TollgateBaseMap.HasKey(tollgate_id)) {
+    return Log::LogError(Format("tollgate {0} not in TollgateBase", tollgate_id));
+  }
   const auto& stage = DB::TollgateBaseMap[tollgate_id];
   if (!_cur_zhenrong) return;
   if (character && character->vit < stage->vit) return ShopUtils::ShowBuyVitEnterPanel();
