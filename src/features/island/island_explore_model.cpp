@@ -194,9 +194,9 @@ void IslandExploreModel::ON_B2C_GET_MY_HELP_HEROS(const Ref<B2C_GET_MY_HELP_HERO
 }
 
 Routine IslandExploreModel::_UpdateTeamState() {
+  Ref<M2C_GET_ISLAND_LIST_INFO> told;  ///< The last list whose incomplete team was said.
   // Watches the teams for one whose exploring is done, and shows no time. A team that comes without its state, or
   // exploring without its end, is passed over, and said once for each list, so that it cannot end the watch.
-  Ref<M2C_GET_ISLAND_LIST_INFO> told;
   while (true) {
     bool due = false;
     if (ExploreInfo && ExploreInfo->team_list) {
