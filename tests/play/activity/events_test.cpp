@@ -41,6 +41,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -348,7 +349,7 @@ class EventModelPlay : public PlayTest {
     }));
   }
 
-  static void StarChange(int star, int rate) {
+  static void StarChange(int star, int rate, int32_t event_id = 8) {
     OpcodeMap::DispatchProbuf(ToInt(M2C_EVENT_UPDATE_STAR_GROUP::kOpcode),
                               Make<M2C_EVENT_UPDATE_STAR_GROUP>([&](auto& r) {
       r.star_group = Make<ChEventStarGroup>([&](auto& g) {
@@ -356,7 +357,7 @@ class EventModelPlay : public PlayTest {
         g.star = star;
         g.up_star_rate = rate;
       });
-      r.event_id = 8;
+      r.event_id = event_id;
     }));
   }
 };
@@ -426,6 +427,28 @@ TEST_F(EventModelPlay, AStarChangeShowsAtHomeUnlessTheGroupStoodAtTheTopAlready)
   List(100, 2);
   EXPECT_EQ(Events().GetStarInfo(101)->star, 1);
   sandbox.game.SetStalled(false);
+}
+
+// A star change for an event that the tables lack is logged by the table and kept, and told to the windows that list
+// the group, but opens no window: the rise window it opened at home threw and stayed on screen empty.
+TEST_F(EventModelPlay, AStarChangeForAnEventTheTablesLackIsKeptWithoutAWindow) {
+  EnterGame();
+  ReachHome();
+  sandbox.game.SetStalled(true);
+  int heard = 0;
+  const Ref<Object> owner = New<Object>();
+  Events().OnStarChange.AddLisenter(owner, [&] { ++heard; });
+  List(100, 2);
+  ExpectedErrors errors;
+  StarChange(2, 30, 99999);
+  sandbox.game.SetStalled(false);
+  RunFor(0.5);
+  EXPECT_TRUE(errors.Has("99999"));
+  EXPECT_FALSE(errors.Has("Null"));
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Events().GetStarInfo(101)->star, 2);
+  EXPECT_EQ(Events().changeEventbase, nullptr);
+  EXPECT_EQ(UIManager::FindPanel<EventUpgradePanelNew>(), nullptr);
 }
 
 }  // namespace

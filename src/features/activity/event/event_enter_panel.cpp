@@ -93,6 +93,8 @@ EventEnterPanel::EventEnterPanel(int eventid) : MyPanel2(Dialog("event_enter")),
 
 void EventEnterPanel::OnRefresh() {
   eventinfo = Events().GetEventInfo(eventid);
+  // An event that a roll or a list has taken away leaves the window blank, with no stage to fight or claim.
+  _content->SetActive(eventinfo != nullptr);
   if (!eventinfo) return Log::LogError(Format("event id:{0} 找不到信息", eventid));
   const Ref<entity::EventBase> row = eventinfo->baseinfo();
   m_curorder = 0;
@@ -159,8 +161,7 @@ void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollga
   ui::SetActive(item, "warning", false);
 
   const bool award = row && EventTollgateUtils::IsAwardTogglate(*row);
-  const auto rewards =
-      row ? ItemUtils::GetItemList(award ? row->reward_equips_list : row->first_reward_equips_list) : nullptr;
+  const Array<Ref<ItemBoxInfo>> rewards = row ? EventTollgateUtils::StageRewards(*row) : Array<Ref<ItemBoxInfo>>{};
   ui::FindChild<List>(item, "rewardlist")->UpdateItems(rewards, [](Weak<SceneObject> entry, Ref<ItemBoxInfo> box) {
     const Weak<SceneObject> itembox = mygui_ext::FindChild(entry, "itembox");
     itembox->name = Format("itembox{0}", box->baseinfo->id);
@@ -268,6 +269,7 @@ void EventEnterPanel::Fight() {
 
 void EventEnterPanel::FetchReward() {
   if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
+  if (!eventinfo) return;
   if (const auto stage = SenderStage()) PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(stage->tollgate_id);
 }
 

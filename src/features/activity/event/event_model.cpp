@@ -138,7 +138,10 @@ void EventModel::RecvStarChange(const Ref<M2C_EVENT_UPDATE_STAR_GROUP>& reply) {
   }
   const Ref<entity::EventBase> row = DB::EventBaseMap[reply->event_id];
   const Ref<entity::SceneBase>& scene = PluginMM::scene->model->SceneBase;
-  if (scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) {
+  const bool home = scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY;
+  // An event that the tables lack (the table logs its id) has no window to show, now or later: its group keeps the
+  // change all the same, and the windows that list the group hear of it.
+  if (row && home) {
     control->ShowEventStarUpdatePanel(last_starinfo, row);
   } else {
     changeEventbase = row;

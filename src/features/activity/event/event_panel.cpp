@@ -157,6 +157,9 @@ void EventPanel::updateResPanel() {
     const Ref<EventDetail> slot = SlotOf(n);
     const Ref<entity::EventBase> row = slot->baseinfo();
     const Weak<SceneObject> card = mygui_ext::FindChild(m_resPanel.get(), Format("card{0}", n));
+    // An event that the tables lack (the table logs its id) has no card: the others are drawn.
+    mygui_ext::SetActive(card, row != nullptr);
+    if (!row) continue;
     mygui_ext::SetData(mygui_ext::FindChild(card, "btn_go_fight"), Value(row));
     mygui_ext::SetData(card, Value(row));
     mygui_ext::SetText(card, "title", row->typedesc);
@@ -234,7 +237,7 @@ void EventPanel::NextTalkTip() {
 }
 
 void EventPanel::GoToSlot(int n) {
-  if (const Ref<EventDetail> slot = SlotOf(n)) PluginMM::event_tollgate->GoToFight(slot->baseinfo()->id);
+  if (const Ref<EventDetail> slot = SlotOf(n)) PluginMM::event_tollgate->GoToFight(slot->id);
 }
 
 void EventPanel::ClickRoll() {
@@ -266,7 +269,11 @@ Routine EventPanel::RollEffect() {
   udpateBtnGo();
   BaseMM::sound->PlayUISound("slot_spin");
   for (int n = 1; n <= kEventSlots; ++n) {
-    if (const Ref<EventDetail> slot = SlotOf(n)) m_rollitemlist[n - 1]->MoveToItem(Value(slot->baseinfo()), true);
+    // A reel spins only to a row that it holds: without its event's row (the table logs it) it would never stop.
+    const Ref<EventDetail> slot = SlotOf(n);
+    if (const Ref<entity::EventBase> row = slot ? slot->baseinfo() : nullptr) {
+      m_rollitemlist[n - 1]->MoveToItem(Value(row), true);
+    }
     co_yield kReelGapMs;
   }
   co_yield 0;

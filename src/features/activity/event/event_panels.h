@@ -107,6 +107,7 @@ class EventEnterPanel : public MyPanel2 {
   int m_zhenrongPower = 0;
   Weak<SceneObject> m_movetoitem;
   int m_maxusenum = 0;
+  Node<SceneObject> _content{this, "info"};
   Node<List> _stages{this, "item_list"};
   Node<ScrollRect> _scroll{this, "scroll"};
   Node<SceneObject> _offer_time{this, "times/Text"};

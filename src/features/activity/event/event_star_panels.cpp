@@ -32,16 +32,14 @@ Array<Ref<entity::EventBase>> GroupOf(const entity::EventBase& row) {
   });
 }
 
-/// The rewards of the event's last stage: its claim for an award stage, else its first win's.
-SharedArray<Ref<ItemBoxInfo>> LastStageRewards(int eventid) {
+/// The rewards of the event's last stage.
+Array<Ref<ItemBoxInfo>> LastStageRewards(int eventid) {
   Ref<entity::EventTollgate> last;
   for (const Ref<entity::EventTollgate>& stage : DB::EventTollgateList) {
     if (stage->event_id == eventid) last = stage;
   }
   const Ref<entity::TollgateBase> row = last ? last->tollgateinfo() : nullptr;
-  if (!row) return nullptr;
-  return ItemUtils::GetItemList(EventTollgateUtils::IsAwardTogglate(*row) ? row->reward_equips_list
-                                                                          : row->first_reward_equips_list);
+  return row ? EventTollgateUtils::StageRewards(*row) : Array<Ref<ItemBoxInfo>>{};
 }
 
 }  // namespace
@@ -63,12 +61,12 @@ void EventStarTipPanel::OnRefresh() {
 }
 
 void EventStarTipPanel::updateItemg(Weak<SceneObject> item, Ref<entity::EventBase> row) {
-  const auto rewards = LastStageRewards(row->id);
+  const Array<Ref<ItemBoxInfo>> rewards = LastStageRewards(row->id);
   const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox2x");
-  mygui_ext::SetActive(box, rewards && !rewards->empty());
-  if (rewards && !rewards->empty()) {
-    EventEnterPanel::UpdateItemBox(box, (*rewards)[0]);
-    mygui_ext::SetData(box, Value((*rewards)[0]));
+  mygui_ext::SetActive(box, !rewards.empty());
+  if (!rewards.empty()) {
+    EventEnterPanel::UpdateItemBox(box, rewards[0]);
+    mygui_ext::SetData(box, Value(rewards[0]));
   }
   EventTollgateUtils::UpdateStar(mygui_ext::FindChild(item, "star_group"), row->star);
   const int percent = starinfo->getStarRate(row->star);
@@ -116,7 +114,7 @@ void EventUpgradePanel::OnRefresh() {
                             EventTollgateUtils::GetEventStarDesc(m_nowstarInfo->getStarRate(upstar)));
   const Ref<entity::EventBase> at_star = DB::EventBaseList.Find(
       [&](const auto& row) { return row->star_group_id == m_nowstarInfo->star_group_id && row->star == upstar; });
-  const auto rewards = at_star ? LastStageRewards(at_star->id) : nullptr;
+  const Array<Ref<ItemBoxInfo>> rewards = at_star ? LastStageRewards(at_star->id) : Array<Ref<ItemBoxInfo>>{};
   _rewards->UpdateItems(rewards, [](Weak<SceneObject> item, Ref<ItemBoxInfo> reward) {
     item->name = Format("itembox{0}", reward->baseinfo->id);
     reward->num = 1;

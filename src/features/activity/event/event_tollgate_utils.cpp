@@ -33,13 +33,23 @@ bool IsAwardTogglate(const entity::TollgateBase& baseinfo) {
   return baseinfo.sort_id == kAwardSort && baseinfo.parent_sort_id == kEventParent;
 }
 
+Array<Ref<ItemBoxInfo>> StageRewards(const entity::TollgateBase& baseinfo) {
+  const auto boxes = ItemUtils::GetItemList(IsAwardTogglate(baseinfo) ? baseinfo.reward_equips_list
+                                                                      : baseinfo.first_reward_equips_list);
+  if (!boxes) return {};
+  return boxes->Where([](const Ref<ItemBoxInfo>& box) { return box->baseinfo != nullptr; });
+}
+
 void updateEventItem(const Weak<SceneObject>& itemgo, const Ref<entity::EventBase>& info, bool showstar) {
   mygui_ext::SetData(itemgo, Value(info));
   const Weak<SceneObject> icon = mygui_ext::FindChild(itemgo, "icon");
-  if (info->icon_equip_id != 0) {
-    mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(DB::EquipBaseDic[info->icon_equip_id]));
-  } else {
+  if (info->icon_equip_id == 0) {
     mygui_ext::SetRawImage(icon, ToText(info->res_id));
+  } else if (const Ref<entity::EquipBase>& item = DB::EquipBaseDic[info->icon_equip_id]) {
+    mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(item));
+  } else {
+    // An icon item that the tables lack (the table logs its id) leaves the event's own picture, if it has one.
+    mygui_ext::SetRawImage(icon, info->res_id != 0 ? ToText(info->res_id) : "");
   }
   mygui_ext::SetSprite(itemgo, "bg", Format("event/bg_event_item{0}", info->better + 1));
   const Weak<SceneObject> starbox = mygui_ext::FindChild(itemgo, "starbox");

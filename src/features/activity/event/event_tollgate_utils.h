@@ -33,6 +33,9 @@ Routine CountOfferTime(Weak<SceneObject> label);
 Routine CountEventTime(Weak<SceneObject> label);
 /// A stage that is claimed rather than fought.
 bool IsAwardTogglate(const entity::TollgateBase& baseinfo);
+/// The rewards that a stage shows: its claim for an award stage, else its first win's. An item that the tables lack is
+/// left out (the table logs its id), so that the others are drawn.
+Array<Ref<ItemBoxInfo>> StageRewards(const entity::TollgateBase& baseinfo);
 /// The items of the stage's drop packs, at most `max`.
 Array<Ref<ItemBoxInfo>> GetTollgateDropItem(const entity::TollgateBase& tollgateinfo, int max);
 Array<Ref<ItemBoxInfo>> GetEventTollgateAward(entity::EventTollgate& tollgate);

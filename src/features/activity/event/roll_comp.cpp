@@ -177,7 +177,9 @@ void RollComp::OnLateUpdate() {
   UpdateChildren();
   if (on_target && std::abs(curCenterOffset) <= min_offset) {
     startMove = false;
-    // The target stops on the centre line: the list moves back by the row's offset as it now stands.
+    // The target stops on the centre line: the list moves back by the row's offset as it now stands. The offset found
+    // before this frame's step would not do: it is a frame old, and raising the list by a row's offset moves the row
+    // that much further from the line, to twice its distance.
     getCenterData();
     RaiseList(-curCenterOffset);
     UpdateChildren();

@@ -4,8 +4,11 @@
 #include "data/defs/equip_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
+#include "data/entity/tollgate.h"
 #include "features/activity/event/event_panels.h"
+#include "features/activity/event/roll_comp.h"
 #include "features/activity/event_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
@@ -21,6 +24,7 @@
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
 #include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/image/raw_image.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -91,6 +95,45 @@ TEST_F(Panels, EventPanel_TheResultCardsHideTheReels) {
     EXPECT_LE(card.yMin(), reels.yMin() + 1) << "card " << n;
     EXPECT_GE(card.yMax(), reels.yMax() - 1) << "card " << n;
   }
+}
+
+constexpr int32_t kUnknown = 99999;
+
+// A row that the tables lack is logged by the table, and the slot machine draws and rolls past it: an event whose
+// icon item is missing shows its own picture, where the reels' set-up threw; an offered event without its own row has
+// no card, its reel stays still while the others spin and stop, and its frame leads to the entry window, which tells
+// the event's id. A card threw, the spin never ended, and every roll was ignored until the window closed.
+TEST_F(Panels, EventPanel_DrawsAndRollsPastRowsTheTablesLack) {
+  Offer(2 * 24 * kEventHour);
+  OpenEveryFeature();
+  const Ref<entity::EventBase> raid = DB::EventBaseMap[1];
+  raid->icon_equip_id = kUnknown;
+  raid->res_id = 21010114;
+  PluginMM::event_tollgate->model->event_data->events[1]->id = kUnknown;
+  ExpectedErrors errors;
+  const Ref<EventPanel> panel = ShowNew<EventPanel>();
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  const Weak<SceneObject> cards = panel->FindChild("result_tips/card_list");
+  ASSERT_TRUE(cards->IsActiveInHierarchy());
+  EXPECT_FALSE(mygui_ext::FindChild(cards, "card2")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(cards, "card3/title")), DB::EventBaseMap[12]->typedesc);
+  const Weak<RawImage> icon = mygui_ext::FindChild<RawImage>(cards, "card1/event_item/icon");
+  WaitUntil("the raid's own picture", [&] { return icon->texture() && icon->texture()->name == "21010114"; });
+
+  PluginMM::event_tollgate->model->OnChangeResp.Invoke();
+  WaitUntil("the reels stop", [&] { return !panel->IsRolling(); }, 6);
+  EXPECT_TRUE(mygui_ext::FindChild(cards, "card1")->IsActiveInHierarchy());
+  for (const int n : {0, 2}) {
+    EXPECT_EQ(panel->Reels()[n]->getCenterData().Cast<entity::EventBase>()->id,
+              PluginMM::event_tollgate->model->event_data->events[n]->id);
+  }
+  Tap(panel->FindChild("rect_info2"));
+  WaitUntil("the entry window", [] { return UIManager::FindPanel<EventEnterPanel>() != nullptr; });
+  RunFor(0.5);
+  EXPECT_TRUE(errors.Has(Format("event id:{0} 找不到信息", kUnknown)));
+  EXPECT_TRUE(errors.Has(ToText(kUnknown)));
+  EXPECT_FALSE(errors.Has("Null"));
 }
 
 PANEL_ROW(EventEnterPanel) {
@@ -237,6 +280,71 @@ TEST_F(Panels, EventEnterPanel_AStageWithoutItsCampaignRowLeavesTheRestDrawn) {
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
   EXPECT_TRUE(entry->IsShow());
   EXPECT_FALSE(errors.Has("Null"));
+}
+
+// A reward that the item tables lack is logged by the table and left out, and the rest is drawn: in the stages of the
+// event's window, the star window's rows and the rise window's rewards. They threw at the first such reward, which
+// left the event's window without its title, its challenges or the stages after.
+TEST_F(Panels, EventWindows_LeaveOutARewardTheTablesLack) {
+  Offer(2 * 24 * kEventHour);
+  PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 0));
+  for (const Ref<entity::EventTollgate>& stage : DB::EventTollgateList) {
+    const Ref<entity::TollgateBase> row = stage->tollgateinfo();
+    if (!row) continue;
+    for (ValueList* rewards : {&row->reward_equips_list, &row->first_reward_equips_list}) {
+      Array<Value> entries{Value(ValueList(Array<Value>{kUnknown, 1}))};
+      for (const Value& entry : *rewards) entries.push_back(entry);
+      *rewards = ValueList(std::move(entries));
+    }
+  }
+  const struct {
+    const char* window;
+    Ref<MyPanel2> (*open)();
+    const char* coin;
+  } cases[] = {
+      {"the event", [] { return Cast<MyPanel2>(ShowNew<EventEnterPanel>(1)); }, "tollgateitem201030/itembox21010119"},
+      {"the stars", [] { return Cast<MyPanel2>(ShowNew<EventStarTipPanel>(DB::EventBaseMap[kStarGroupEvent], true)); },
+       "itembox2x"},
+      {"the rise",
+       [] { return Cast<MyPanel2>(ShowNew<EventUpgradePanel>(Stars(1, 0), DB::EventBaseMap[kStarGroupEvent])); },
+       "reward_list/content/itembox21010119"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    ExpectedErrors errors;
+    const Ref<MyPanel2> panel = c.open();
+    WaitUntilShown(panel);
+    EXPECT_TRUE(errors.Has(ToText(kUnknown)));
+    EXPECT_FALSE(errors.Has("Null"));
+    const Weak<SceneObject> coin = panel->FindChild(c.coin);
+    ASSERT_TRUE(coin && coin->IsActiveInHierarchy());
+    EXPECT_EQ(mygui_ext::GetData(coin).Cast<ItemBoxInfo>()->baseinfo->id, kCoin);
+    panel->Hide();
+    Step(2);
+  }
+}
+
+// An event that a list takes away leaves its window blank, with no stage to fight or claim; it is drawn again once an
+// offer holds it. The old drawing stayed, and its claim went out for an event no longer offered.
+TEST_F(Panels, EventEnterPanel_IsBlankWhileItsEventIsNotOffered) {
+  Offer(2 * 24 * kEventHour);
+  const Ref<MyPanel2> entry = ShowNew<EventEnterPanel>(1);
+  WaitUntilShown(entry);
+  ASSERT_TRUE(entry->FindChild("tollgateitem201030/btn_reward")->IsActiveInHierarchy());
+  const Ref<EventData> offer = PluginMM::event_tollgate->model->event_data;
+  const auto taken = New<EventData>();
+  taken->timeout = offer->timeout;
+  taken->events = Array{offer->events[1], offer->events[2]};
+  ExpectedErrors errors;
+  PluginMM::event_tollgate->model->event_data = taken;
+  PluginMM::event_tollgate->model->OnDataUpdate.Invoke();
+  RunFor(0.2);
+  EXPECT_TRUE(errors.Has("event id:1 找不到信息"));
+  EXPECT_FALSE(entry->FindChild("info")->IsActiveInHierarchy());
+  PluginMM::event_tollgate->model->event_data = offer;
+  PluginMM::event_tollgate->model->OnDataUpdate.Invoke();
+  RunFor(0.2);
+  EXPECT_TRUE(entry->FindChild("tollgateitem201030/btn_reward")->IsActiveInHierarchy());
 }
 
 PANEL_ROW(EventUpgradePanelNew) {
