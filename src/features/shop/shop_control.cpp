@@ -25,6 +25,9 @@ void ShopControl::OnAppInit() {
   unlock.AddDestination(ID_MONTHCARD, page(ShopPanel::MONTH));
   unlock.AddDestination(ID_SEED_SHOP, Action<int32_t>(Unowned([](int32_t) { SeedShopPanel::ShowPanel(); })));
   PerformanceManager::AddFullScreenPanel({this, &ShopControl::IsShopPanelVisabel});
+  // Made now, not at its first showing: the bottom bar's dot follows the dots of the window's tabs, which reach only
+  // a window that exists.
+  KeptOne<ShopPanel>();
 }
 
 void ShopControl::showShop(std::string_view selectpage) {

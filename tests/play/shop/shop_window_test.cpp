@@ -512,6 +512,8 @@ TEST_F(ShopWindowTest, TheFundIsDottedUntilShownThenBoughtAndItsReadyGoalsClaime
     }) != nullptr;
   });
   EXPECT_TRUE(UILogic::HasFlag("ShopPanel/menulist/menu_fund1"));
+  RunFor(1);
+  EXPECT_TRUE(UILogic::HasFlag("BottomLogic/shop")) << "the bottom bar's dot, before the shop was ever opened";
   const auto shop = OpenPage("menu_fund1");
   EXPECT_FALSE(UILogic::HasFlag("ShopPanel/menulist/menu_fund1"));
 
