@@ -201,6 +201,8 @@ void ShopLogic::buyClick() {
   if (info->only_monthcard_plus != 1 || PluginMM::charge->model->isPlusCardValid()) {
     return ShopUtils::BuyConfirm(info, nullptr);
   }
+  // The shared confirmation's rule holds here too: an entry sold once opens the item's tip with its buy button and
+  // never calls this, so only the amount window of an entry sold more than once tells of the plus card.
   ShopUtils::BuyConfirm(info, [](const Ref<entity::ShopEquipBasic>&, int) {
     CommonMessagePanel::ShowCustom1("", Lang::GetString("gift_plus_buy"), Lang::GetString("gift_plus_buy1"),
                                     Unowned([] { PluginMM::funopen->GotoFunction(ID_MONTHCARD); }));
