@@ -1,6 +1,7 @@
 #include "tests/battle/sample_engine.h"
 
 #include "battle/protocol/fight_messages.h"
+#include "data/defs/battle_defs.h"
 #include "sandbox/server/campaign/sample_fight.h"
 #include "tests/battle/headless_board.h"
 #include "tests/support/test.h"
@@ -187,7 +188,15 @@ class SampleEngine : public testing::Test {
 TEST_F(SampleEngine, ASensiblePlayerWinsAndSeesEveryKindOfEffect) {
   std::set<std::string> seen;
   for (int seed = 1; seed <= kBattles; ++seed) {
-    Duel duel(lua, sandbox::SampleFight(seed));
+    // The sample battles stand no drop on the field: these set one up, the healing spring of the sample tables from
+    // the second round, set off by two hits, so that its effect is seen too.
+    const auto info = sandbox::SampleFight(seed);
+    info->drop_configs = Array{Make<DropConfig>([](auto& r) {
+      r.drop_id = 601;
+      r.drop_type = BattleDropDefs::SORT_ID_ADD_HPMP;
+      r.drop_params = Array<int32_t>{2, 2};
+    })};
+    Duel duel(lua, info);
     EXPECT_TRUE(duel.Play(Player::kSensible)) << seed;
     seen.merge(duel.seen);
   }
