@@ -285,7 +285,7 @@ TEST_F(Panels, EventEnterPanel_AStageWithoutItsCampaignRowLeavesTheRestDrawn) {
 // A reward that the item tables lack is logged by the table and left out, and the rest is drawn: in the stages of the
 // event's window, the star window's rows and the rise window's rewards. They threw at the first such reward, which
 // left the event's window without its title, its challenges or the stages after.
-TEST_F(Panels, EventWindows_LeaveOutARewardTheTablesLack) {
+TEST_F(Panels, EventEnterPanel_AndTheStarWindowsLeaveOutARewardTheTablesLack) {
   Offer(2 * 24 * kEventHour);
   PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 0));
   for (const Ref<entity::EventTollgate>& stage : DB::EventTollgateList) {

@@ -148,7 +148,7 @@ std::string CardText(const Weak<SceneObject>& card, std::string_view name) {
 // What a small card draws over its template's look: the hero's head, colour, frame and quality, its star-sign and
 // line-up marks, a mark for each breakthrough step reached, its level and power; for fragments only the bar filled to
 // what merging needs; for an empty place its cell alone. A tap on a part opens that part's tip.
-TEST_F(Panels, ASmallHeroCardDrawsItsHerosPicturesMarksAndFigures) {
+TEST_F(Panels, HeroCards_ASmallCardDrawsItsHerosPicturesMarksAndFigures) {
   PluginMM::character->model->Character = New<entity::Character>();
   OpenEveryFeature();
   const auto panel = ShownCards();
@@ -221,7 +221,7 @@ TEST_F(Panels, ASmallHeroCardDrawsItsHerosPicturesMarksAndFigures) {
 
 // A hero whose configuration the tables lack draws what its own record holds, and the cards, sorts and filters go on
 // past it: the first card that read the missing row stopped the roster's drawing there.
-TEST_F(Panels, AHeroThatTheTablesLackDrawsItsRecordAndTheRestGoOn) {
+TEST_F(Panels, HeroCards_AHeroThatTheTablesLackDrawsItsRecordAndTheRestGoOn) {
   const auto panel = ShownCards();
   const ExpectedErrors errors;
   const Ref<HeroInfo> ghost = CardHero(99999, 42, 3);
@@ -543,7 +543,7 @@ PANEL_ROW(HeroInfoPanel_old) {
 // drag on the box that ends past the midpoint between the two opens it fully, one short of it folds it. With a
 // sub-skill to raise it opens on showing, to the list's height once laid out. Only the box's background took a tap,
 // which did nothing, nothing took its drags, and the opening read the list's height before its rows were laid out.
-TEST_F(Panels, TheOlderScreensSkillPanelOpensAndFoldsByATapOrADragOnItsBox) {
+TEST_F(Panels, HeroInfoPanel_old_TheSkillPanelOpensAndFoldsByATapOrADragOnItsBox) {
   SampleRoster();
   const Ref<HeroInfo> brann = PluginMM::hero->model->GetHeroinfo(1);
   // Two more sub-skills, whose upgrade rows the tables lack.
@@ -584,7 +584,7 @@ TEST_F(Panels, TheOlderScreensSkillPanelOpensAndFoldsByATapOrADragOnItsBox) {
 
 // A hero whose skill the tables lack feeds all the same: the level-up area draws its level, its fruit and its prices
 // without the skill's boxes, where it stopped before the level box.
-TEST_F(Panels, AHeroWhoseSkillTheTablesLackFeedsAllTheSame) {
+TEST_F(Panels, HeroInfoPanel_AHeroWhoseSkillTheTablesLackFeedsAllTheSame) {
   SampleRoster();
   const Ref<HeroInfo> brann = PluginMM::hero->model->GetHeroinfo(1);
   DB::SkillDetailMap.Set(brann->base_info()->high_skill_id, nullptr);
@@ -601,7 +601,7 @@ TEST_F(Panels, AHeroWhoseSkillTheTablesLackFeedsAllTheSame) {
 // Another player's hero whose configuration the tables lack, met on a board, opens on the information card and on the
 // older detail screen with what its record holds: its attributes and power, and no name. Both cards stopped at its
 // story, the attributes left at the template's.
-TEST_F(Panels, AnotherPlayersHeroThatTheTablesLackShowsItsRecordOnTheDetailCards) {
+TEST_F(Panels, HeroInfoPanel_AnotherPlayersHeroThatTheTablesLackShowsItsRecordOnTheDetailCards) {
   SampleRoster();
   const ExpectedErrors errors;
   const Ref<HeroInfo> ghost = UnknownOtherHero();
@@ -659,7 +659,7 @@ PANEL_ROW(HeroSelectPanel) {
 
 // The roster's and the picker's fruit stores are the shared fruit bar: its count, its fill, and the store's own sprite,
 // red once the store is full. Both drew a bar of their own, whose fill kept the green of any bar.
-TEST_F(Panels, TheFruitStoreIsTheSharedFruitBarWithItsLookOnceFull) {
+TEST_F(Panels, HeroPanel_AndThePickersFruitStoreIsTheSharedFruitBarWithItsLookOnceFull) {
   for (const auto& [open, name] : {std::pair(&OpenHeroPanel, "roster"), {&OpenHeroSelectPanel, "picker"}}) {
     SCOPED_TRACE(name);
     const auto panel = Cast<MyPanel2>(open());
@@ -688,7 +688,7 @@ TEST_F(Panels, TheFruitStoreIsTheSharedFruitBarWithItsLookOnceFull) {
 
 // The picker leaves out a hero whose configuration the tables lack, on every colour tab, as the roster does, and draws
 // the others: on a colour tab it stopped at that hero with its list cleared.
-TEST_F(Panels, ThePickerLeavesOutAHeroThatTheTablesLack) {
+TEST_F(Panels, HeroSelectPanel_LeavesOutAHeroThatTheTablesLack) {
   SampleRoster();
   const auto hero = [](int32_t ch_hero_id, int32_t hero_id) {
     return Make<PackHero::HeroDetail>([&](auto& d) {

@@ -106,7 +106,7 @@ TEST_F(Panels, AlchemyMessagePanel_TheResultsShowTheirCountAndTheShortLinesTheir
 
 // A recipe whose product the tables lack, a scroll without its product and a material entry that is no pair: each
 // window draws the rest, where each threw at its first row and stopped half drawn.
-TEST_F(Panels, AlchemyPanels_DrawEveryRowPastWhatTheTablesAndTheServerLeaveOut) {
+TEST_F(Panels, AlchemyMainPanel_AndItsWindowsDrawEveryRowPastWhatTheTablesAndTheServerLeaveOut) {
   constexpr int32_t kUnknown = 99999901;
   Purse({kFireSalt, kTincture});
   PluginMM::alchemy->model->main_info->data_juanzhou.Ensure().push_back(

@@ -66,7 +66,7 @@ TEST_F(Panels, DaxueUpgradePanel_NamesTheTownLevelThatTheNextLevelNeeds) {
 
 // The next level's recipe and a research's result naming a product that the tables lack: each window draws the
 // rest, where each stopped at the product, with the look-ups' lines alone.
-TEST_F(Panels, DaxuePanels_DrawTheRestPastAProductTheTablesLack) {
+TEST_F(Panels, DaxueUpgradePanel_AndTheResultDrawTheRestPastAProductTheTablesLack) {
   const auto daxue = SampleTown(2);
   const auto recipe = DB::BuildingsLianJinHouseList.Find(
       [](const auto& row) { return row->buildings_base_id == 27 && row->buildings_level == 3; });
