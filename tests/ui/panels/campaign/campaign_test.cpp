@@ -1,4 +1,5 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "features/bag/package_control.h"
