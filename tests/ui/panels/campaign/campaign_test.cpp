@@ -2,6 +2,7 @@
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
+#include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/map/tollgate_big_map2.h"
