@@ -1,6 +1,8 @@
 // Paying with real money through the desktop SDK, which has the sandbox settle each order, and the charge model's
 // month cards, achievements and gold bag against the sandbox.
 
+#include <gmock/gmock.h>
+
 #include "core/app/app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -17,6 +19,7 @@
 #include "features/hero/roster/hero_control.h"
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_panel.h"
 #include "features/summon/summon_messages.h"
@@ -27,6 +30,7 @@
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
 #include "tests/play/shop/plus_card.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -371,6 +375,39 @@ TEST_F(PaymentTest, TheAchievementsIconNamesItsHeroUntilTheHeroIsTaken) {
   WaitUntil("the hero ready", [] { return charge().voucher_achieve_info->get_hero_status == 1; });
   charge().SendC2M_VOUCHER_ACHIEVE_GET_HERO();
   WaitUntil("the icon gone", [] { return FindNode("chargeachieve") == nullptr; });
+}
+
+TEST_F(PaymentTest, TheAchievementsIconCountsDownToItsEndAndThenAsksAfresh) {
+  using PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN;
+  ReachHome();
+  WaitUntil("the achievements", [] { return charge().voucher_achieve_info != nullptr; });
+  WaitForNode("chargeachieve");
+  RunFor(0.5);
+  const Weak<SceneObject> timer = FindNode("chargeachieve/timer");
+  const int64_t left = int64_t{charge().voucher_achieve_info->end_time} - TimeUtils::GetServerTimeSec();
+  ASSERT_GT(left, 86400);
+  EXPECT_THAT(TextOf("chargeachieve/timer"),
+              testing::AnyOf(LangUtils::GetTimeStr(left), LangUtils::GetTimeStr(left + 1)));
+
+  sandbox.game.RecordRequests();
+  sandbox.game.On(PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_MAIN::kOpcode, [](auto&...) {});
+  // Ended, with the hero still to take: the icon stays without its timer, and nothing is asked.
+  charge().voucher_achieve_info->end_time = TimeUtils::GetServerTimeSec() - 1;
+  charge().voucher_achieve_info->get_hero_status = 1;
+  charge().OnRecvVoucherAchieveInfo.Invoke();
+  RunFor(1);
+  ASSERT_TRUE(FindNode("chargeachieve"));
+  EXPECT_FALSE(timer->IsActiveSelf());
+  EXPECT_TRUE(sandbox.game.Requests<PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_MAIN>().empty());
+
+  // Ending within the second: the timer shows, and once the end has passed the server is asked once.
+  charge().voucher_achieve_info->end_time = TimeUtils::GetServerTimeSec() + 1;
+  charge().OnRecvVoucherAchieveInfo.Invoke();
+  EXPECT_TRUE(timer->IsActiveSelf());
+  WaitUntil("the ask", [&] { return !sandbox.game.Requests<PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_MAIN>().empty(); },
+            4);
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_MAIN>().size(), 1);
 }
 
 TEST_F(PaymentTest, TheGoldBagGivesTodaysShareOnceAndTheOffersOfTheDayAreOpen) {

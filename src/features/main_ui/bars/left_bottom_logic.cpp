@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "core/time/time_formatter.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
@@ -28,6 +29,7 @@
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "startup/ads/ads_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "util/collections/hashtable_utils.h"
 #include "util/time/time_utils.h"
@@ -42,6 +44,7 @@ namespace {
 constexpr uint8_t kHeroReady = 1;
 constexpr uint8_t kHeroTaken = 2;
 constexpr uint8_t kRewardReady = 1;
+constexpr int32_t kChargeAchieveStepMs = 300;
 
 }  // namespace
 
@@ -123,6 +126,21 @@ void LeftBottomLogic::HandleChargeAchieve() {
   const Weak<Text> text = FindChild<Text>("chargeachieve/text");
   text->set_supportRichText(true);
   text->SetText(Format("{0}{1}", mark, hero->title));
+
+  const int32_t end_time = PluginMM::charge->model->voucher_achieve_info->end_time;
+  StopTask("_UpdateChargeAchieveTime");
+  SetActive("chargeachieve/timer", true);
+  if (TimeUtils::GetServerTimeSec() < end_time) {
+    StartTask("_UpdateChargeAchieveTime", UpdateChargeAchieveTime(FindChild("chargeachieve/timer"), end_time));
+  } else {
+    SetActive("chargeachieve/timer", false);
+  }
+}
+
+Routine LeftBottomLogic::UpdateChargeAchieveTime(Weak<SceneObject> timer, int32_t end_time) {
+  co_yield Task::Call(Countdown::Run(timer, end_time, {}, kChargeAchieveStepMs));
+  // Past the end the server decides whether the icon stays; its answer runs the refresh again.
+  PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_MAIN();
 }
 
 Ref<PackActive::ActiveList> LeftBottomLogic::CheckGiftList() {

@@ -39,6 +39,8 @@ class LeftBottomLogic : public mainui::MenuBar_Base<LeftBottomMenuType> {
  private:
   void ShowGift(LeftBottomMenuType type, std::string_view icon, const Ref<entity::GiftBase>& timed,
                 const Ref<entity::GiftBase>& pictured, std::string_view text_key);
+  /// The achievements' time left, and a fresh ask once it has run out.
+  static Routine UpdateChargeAchieveTime(Weak<SceneObject> timer, int32_t end_time);
 
   /// What an offer icon shows, so that a refresh writes its timer only when the second moves on, into its own string.
   struct ShownGift {
