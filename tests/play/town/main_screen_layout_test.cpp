@@ -2,9 +2,13 @@
 // clear of their neighbours, the margins of the head, the money bar and the bottom bar, the activity strip's entrances,
 // and the town's titles and a selected building's buttons clear of the icons.
 
+#include "data/db/tables/heroes/equip.h"
+#include "data/entity/equip.h"
+#include "features/mail/mail_box_control.h"
 #include "features/role/character_model.h"
 #include "features/role/recovery_messages.h"
 #include "features/task/sign_control.h"
+#include "net/records/reward.h"
 #include "platform/canvas/canvas_group.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/tasks.h"
@@ -296,6 +300,52 @@ bool WholeOnScreen(const Rect& rect) {
   const Rect screen = WholeScreen();
   return rect.xMin() >= screen.xMin() && rect.yMin() >= screen.yMin() && rect.xMax() <= screen.xMax() &&
          rect.yMax() <= screen.yMax();
+}
+
+// The addition award at the top left stands clear of the building teams and the other icons on every screen, so that
+// a tap reaches it and shows what the award raises: it lay under the first team, which took its taps.
+TEST_F(MainScreen, TheAdditionAwardTakesATapClearOfTheTeamsAndNamesItsItem) {
+  GoToTown(MainUIMode::MainCity);
+  constexpr int32_t kEquip = 21010119;
+  ASSERT_TRUE(DB::EquipBaseDic.HasKey(kEquip));
+  const int32_t end_time = TimeUtils::GetServerTimeSec() + 7200;
+  PluginMM::mailbox->model->addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([&](auto& m) {
+    m.award_addition_list = Array<Ref<PackReward::AwardAdditionList>>{Make<PackReward::AwardAdditionList>([&](auto& r) {
+      r.type = 2;
+      r.start_time = end_time - 7300;
+      r.end_time = end_time;
+      r.active_id = 1;
+      r.equip_id = kEquip;
+    })};
+  });
+  PluginMM::mailbox->model->RecvAdditionAward.Invoke();
+  const auto& equip = DB::EquipBaseDic[kEquip];
+  AtEveryShape([&](const std::string& screen, const Rect&) {
+    const Weak<SceneObject> item = Screen()->FindChild("topleft/addition_item/item1");
+    ASSERT_TRUE(item->IsActiveInHierarchy()) << screen;
+    const Rect drawn = ScreenRect(*item);
+    EXPECT_TRUE(WholeOnScreen(drawn)) << screen;
+    for (const char* team : {"item1", "item2"}) {
+      const Rect other = ScreenRect(*Screen()->FindChild(Format("building_team/content/item_list/{0}", team)));
+      EXPECT_FALSE(drawn.Overlaps(other)) << team << " at " << screen;
+    }
+    EXPECT_FALSE(drawn.Overlaps(ScreenRect(*Screen()->FindChild("topleft/dailytask")))) << screen;
+    for (const auto& [name, part] : ShownIconParts(*Screen())) {
+      if (name != "addition_item") EXPECT_FALSE(drawn.Overlaps(part)) << name << " at " << screen;
+    }
+
+    Tap(item);
+    const Ref<CommonTipPanel2> tip = WaitForPanel<CommonTipPanel2>();
+    const int64_t left = end_time - TimeUtils::GetServerTimeSec();
+    EXPECT_THAT(
+        tip->content(),
+        testing::AnyOf(
+            Lang::GetString("addition_award_tips", equip->title, equip->intro, LangUtils::GetTimeStr(left)),
+            Lang::GetString("addition_award_tips", equip->title, equip->intro, LangUtils::GetTimeStr(left + 1))))
+        << screen;
+    tip->Hide();
+    WaitUntil("the tip gone", [] { return !UIManager::FindPanel<CommonTipPanel2>(); });
+  });
 }
 
 // The activity strip's entrances stand whole on the screen, clear of each other and of the other bars' icons, the top

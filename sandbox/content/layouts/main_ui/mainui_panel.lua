@@ -87,9 +87,10 @@ return screen {
     head,
     part("money_bar", { at = "top_right", pos = { -14, -20 }, scale = 0.6 }),
   }),
-  node("topleft", { at = "top_left", pos = { 20, -230 }, size = { 300, 300 }, with = appear("mainui_topleft_show"),
+  -- The addition award stands beside the daily tasks, clear of the building teams below them.
+  node("topleft", { at = "top_left", pos = { 20, -230 }, size = { 460, 160 }, with = appear("mainui_topleft_show"),
     part("daily_task_strip", { at = "top_left", size = { 300, 140 } }),
-    node("addition_item", { at = "top_left", pos = { 0, -148 }, size = { 140, 160 },
+    node("addition_item", { at = "top_left", pos = { 316, 0 }, size = { 140, 160 },
       node("item1", { fill = true, tap = true, active = false,
         image("icon", "mainui/bonus", { at = "top", size = 110 }),
         text("Text", { at = "bottom", w = 200, font = "small", color = "gold", outline = true, shrink = true }),
