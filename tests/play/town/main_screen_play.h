@@ -143,11 +143,12 @@ class MainScreen : public PlayTest {
   static constexpr int32_t kBattleScene = 21002;
   const Ref<StandIn> stand_in = New<StandIn>();
 
-  /// Three period activities: 7 running, 8 open but not started yet, 9 not open yet; the strip is told of them.
+  /// Three period activities: 7 running, 8 open but not started yet, with a picture of its own, 9 not open yet; the
+  /// strip is told of them.
   static void ListThreeActivities() {
     DB::ParseAndInitCsvData("ActiveEntraceBase",
                             "-\nid,pic_id,title,mainui_effect_id\n7,act_festival,Harvest Feast,0\n"
-                            "8,act_festival,Moon Night,0\n9,act_festival,Tide Fair,0\n");
+                            "8,act_starfall,Moon Night,0\n9,act_festival,Tide Fair,0\n");
     const int32_t now = TimeUtils::GetServerTimeSec();
     const auto entry = [](int32_t id, int32_t start, int32_t end, int32_t entrance) {
       return Make<PackActive::ActiveList>([&](auto& r) {

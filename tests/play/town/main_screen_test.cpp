@@ -9,9 +9,11 @@
 #include "features/task/sign_control.h"
 #include "net/opcodes/scene.h"
 #include "net/records/reward.h"
+#include "platform/render/textures/sprite.h"
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/play/town/main_screen_play.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -234,6 +236,12 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(running, "text")), "Harvest Feast");
   EXPECT_TRUE(mygui_ext::FindChild(running, "timer")->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::FindChild(waiting, "timer")->IsActiveSelf());
+  const auto drawn = [](const Weak<SceneObject>& entrance) {
+    const Weak<Image> icon = mygui_ext::FindChild<Image>(entrance, "icon");
+    return icon && icon->sprite() ? icon->sprite()->name : std::string("-");
+  };
+  EXPECT_EQ(drawn(running), "act_festival");
+  EXPECT_EQ(drawn(waiting), "act_starfall");
   EXPECT_TRUE(OpActiveLogic::hasget);
 
   // Past its end an activity stays while its leave time lies ahead, without a timer; one without goes.

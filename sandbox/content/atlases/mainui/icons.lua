@@ -9,6 +9,8 @@ local icons = {
   question = "📝", multilevel = "🎖️", addition_award = "📈", lantu = "🛤️", activity_gift = "🎀", ads_gift = "📺",
   day_gift = "☀️", multi_gift = "🧺", chargeachieve = "🏅", gift_list = "🗓️", builder = "🔨", lock = "🔒",
   bonus = "⏫", chat = "💬", icon_chat_world = "🌐", icon_chat_gang = "🛡️", daily = "✅", icon_task_chest1 = "🧰", speed = "⏩", team = "👷", arrow = "◀️", act_festival = "🎆",
+  -- The period activities' entrances on the strip, by the pictures of their rows.
+  act_lights = "🏮", act_starfall = "🌠", act_harvest = "🌾",
 }
 
 local pictures = {}
