@@ -30,7 +30,7 @@ constexpr int32_t kSecondTeamEffect = 404232;
 constexpr Color kLockedTint{0.5019608F, 0.5019608F, 0.5019608F, 1};
 // The second team's tip follows an end that the town may move and closes with the tip, which Countdown::Follow does
 // not: it steps by itself.
-constexpr int32_t kCountdownStepMs = 300;
+constexpr int32_t kTeamStepMs = 300;
 
 MainCityControl& Town() { return *PluginMM::mainCity; }
 
@@ -112,7 +112,7 @@ void LeftLogic::UpdateItem(const Weak<SceneObject>& item, const Ref<BuilddingTea
 }
 
 Routine LeftLogic::_TimeDown(Weak<SceneObject> text, int32_t expire) {
-  co_yield Task::Call(Countdown::Run(text, expire, &WriteWorkLeft));
+  co_yield Task::Call(Countdown::Run(text, expire, &WriteWorkLeft, kTeamStepMs));
   co_yield 1000;
   HandleTeamStatusUpdate();
 }
@@ -155,7 +155,7 @@ Routine LeftLogic::ticket_timedown(Ref<CommonTipPanel2> tip) {
   Countdown countdown(tip->FindChild("content"), expire, write);
   int64_t drawn = -1;
   while (true) {
-    co_yield kCountdownStepMs;
+    co_yield kTeamStepMs;
     if (!tip->IsShow()) co_return;
     if (Town().model->SecondTeamExpire != expire) {
       expire = Town().model->SecondTeamExpire;

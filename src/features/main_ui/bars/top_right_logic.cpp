@@ -61,6 +61,7 @@ using enum TopRightMenuType;
 
 constexpr int32_t kFirstBonus = 1;
 constexpr int32_t kSignBubbleMs = 500;
+constexpr int32_t kRiskWayStepMs = 200;
 constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
 
@@ -284,7 +285,7 @@ Routine TopRightLogic::_UpdateRiskTime(int32_t end) {
   // The clock reads 00:00:01 in the last second and is gone at the end, so it counts to the second before.
   co_yield Task::Call(Countdown::Run(FindChild("riskway/timer"), end - 1, [](std::string& out, int64_t seconds) {
     Countdown::WriteClock(out, seconds + 1);
-  }));
+  }, kRiskWayStepMs));
   SetActive("riskway/timer", false);
 }
 

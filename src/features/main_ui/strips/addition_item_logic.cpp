@@ -16,6 +16,7 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStageBonus = 2;
+constexpr int32_t kAdditionStepMs = 200;
 constexpr int kRedrawAfterEndMs = 200;
 
 MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
@@ -45,7 +46,7 @@ void AdditionItemLogic::OnRefresh() {
 }
 
 Routine AdditionItemLogic::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
-  co_yield Task::Call(Countdown::Run(text, end_time));
+  co_yield Task::Call(Countdown::Run(text, end_time, {}, kAdditionStepMs));
   co_yield kRedrawAfterEndMs;
   OnRefresh();
 }

@@ -21,6 +21,7 @@ namespace dravik {
 namespace {
 
 constexpr int kStageFunction = 8;
+constexpr int32_t kEntranceStepMs = 300;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
@@ -73,8 +74,8 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   const bool running = *record->start_time <= now && now < *record->end_time;
   mygui_ext::SetActive(item, "timer", running);
   if (running)
-    StartTask(task,
-              Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this, &OpActiveLogic::OnRefresh));
+    StartTask(task, Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this,
+                                   &OpActiveLogic::OnRefresh, kEntranceStepMs));
   mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(id));
 }
 
