@@ -992,5 +992,32 @@ TEST_F(Town, AClearedStagesStoryIsToldOnceWithTheOverlaysGivingWayToIt) {
   EXPECT_TRUE(overlays->ignore_hide_ui());
 }
 
+TEST_F(Town, TheOverlayMovedOnToTheNextClearedLotOpensIt) {
+  EnterTown();
+  const Weak<CityEmpty> first = Scene::FindObject("empty_111010")->GetComponent<CityEmpty>();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::UnlockLots(session, 111010);
+    sandbox::UnlockLots(session, 111050);
+  });
+  WaitUntil("the cleared lot", [&] { return first->GetStatus() == CityEmpty::Status::can_open; });
+  ASSERT_TRUE(PluginMM::mainCity->MoveToNextOpen());
+  RunFor(1.5);
+  Tap("btn_open");
+  const Weak<CityEmpty> next = Scene::FindObject("empty_111050")->GetComponent<CityEmpty>();
+  WaitUntil("the next lot", [&] { return next->IsNextOpen(); });
+  RunFor(1.0);
+  ASSERT_EQ(next->GetStatus(), CityEmpty::Status::can_open);
+  const Ref<MyPanel2> overlay = UIManager::FindPanel("CityEmptyHeadPanel");
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(mygui_ext::GetText(overlay->FindChild("Text")), "") << "the overlay still reads as locked";
+  ASSERT_TRUE(PluginMM::mainCity->MoveToNextOpen());
+  RunFor(1.5);
+  sandbox.game.RecordRequests();
+  Tap("btn_open");
+  const auto opens = sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_OPEN>();
+  ASSERT_EQ(opens.size(), 1);
+  EXPECT_EQ(opens[0]->tollgate_id, 111050);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -39,8 +39,9 @@ CityEmptyHeadPanel::CityEmptyHeadPanel()
 
 void CityEmptyHeadPanel::ShowFor(int tollgate_id, bool can_open) {
   _tollgate_id = tollgate_id;
-  _can_open = can_open;
+  // Showing a panel already on screen hides it first, and hiding forgets the flag: set it after.
   Show();
+  SetCanOpen(can_open);
 }
 
 void CityEmptyHeadPanel::SetCanOpen(bool can_open) {
