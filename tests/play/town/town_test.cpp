@@ -1014,6 +1014,9 @@ TEST_F(Town, TheOverlayMovedOnToTheNextClearedLotOpensIt) {
   RunFor(1.5);
   sandbox.game.RecordRequests();
   Tap("btn_open");
+  WaitUntil("the lot's open request",
+            [&] { return !sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_OPEN>().empty(); });
+  RunFor(0.5);
   const auto opens = sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_OPEN>();
   ASSERT_EQ(opens.size(), 1);
   EXPECT_EQ(opens[0]->tollgate_id, 111050);
