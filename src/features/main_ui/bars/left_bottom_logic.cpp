@@ -44,6 +44,7 @@ namespace {
 constexpr uint8_t kHeroReady = 1;
 constexpr uint8_t kHeroTaken = 2;
 constexpr uint8_t kRewardReady = 1;
+// The achievements icon writes its time left every 300 ms, as the bar's own rule has it, not at Countdown's step.
 constexpr int32_t kChargeAchieveStepMs = 300;
 
 }  // namespace

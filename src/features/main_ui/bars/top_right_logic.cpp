@@ -61,6 +61,7 @@ using enum TopRightMenuType;
 
 constexpr int32_t kFirstBonus = 1;
 constexpr int32_t kSignBubbleMs = 500;
+// The journey's clock steps every 200 ms, as the bar's own rule has it, not at Countdown's step.
 constexpr int32_t kRiskWayStepMs = 200;
 constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";

@@ -16,6 +16,7 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStageBonus = 2;
+// The award's time left steps every 200 ms, as the strip's own rule has it, not at Countdown's step.
 constexpr int32_t kAdditionStepMs = 200;
 constexpr int kRedrawAfterEndMs = 200;
 

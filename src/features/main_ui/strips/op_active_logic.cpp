@@ -21,6 +21,7 @@ namespace dravik {
 namespace {
 
 constexpr int kStageFunction = 8;
+// The entrances' timers step every 300 ms, as the strip's own rule has it, not at Countdown's step.
 constexpr int32_t kEntranceStepMs = 300;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
