@@ -11,6 +11,7 @@
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
+#include "data/defs/open_func_defs.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -155,7 +156,15 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
     FuncOpenState state;
   } kLocks[] = {{1, 0, Open},  {2, 999, Disabled}, {5, 9999, Lock}, {4, 10001, Lock},  {20, -1, Disabled},
                 {40, 0, Open}, {41, 0, Open},      {65, 0, Open},   {1024, 0, Unknown}};
+  // The server lists every feature, as the main screen's bars expect, and these cases after them: a later entry of an
+  // id takes its place.
   const auto all = New<M2C_OPENFUNC_BASE_INFO>();
+  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+    all->arr_open_func.Ensure().push_back(Make<OpenFuncInfo>([&](auto& feature) {
+      feature.open_func_id = id;
+      feature.condition = 0;
+    }));
+  }
   for (const auto& lock : kLocks) {
     const auto entry = all->arr_open_func.Ensure().emplace_back(New<OpenFuncInfo>());
     entry->open_func_id = lock.id;

@@ -2,11 +2,14 @@
 
 #include <tuple>
 
+#include "core/unlock/open_func_messages.h"
+#include "data/defs/open_func_defs.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_ui/strips/addition_item_logic.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/opcodes/scene.h"
 #include "net/records/reward.h"
 #include "platform/render/textures/sprite.h"
@@ -135,6 +138,40 @@ TEST_F(MainScreen, AnIconsEffectStopsWithItsBarAndPlaysAgainAtItsNextShow) {
   EXPECT_EQ(effects(), 1);
   bar->PlayEffect(BottomMenuType::Bag, false);
   EXPECT_EQ(effects(), 0);
+}
+
+// A hidden bar follows unlocking all the same: its icons' state and count change and it tells of them; it draws them
+// only at its next show.
+TEST_F(MainScreen, AHiddenBarFollowsUnlockingAndDrawsAtItsNextShow) {
+  GoToTown(MainUIMode::MainCity);
+  const Ref<BottomLogic> bar = PluginMM::mainUI->bottom;
+  ASSERT_TRUE(bar->GetIconVisible(BottomMenuType::Bag));
+  const int shown = bar->GetVisibleCount();
+  int changes = 0;
+  const Ref<Object> listener = New<Object>();
+  bar->IconChangeEvent.AddLisenter(listener, [&] { ++changes; });
+  const auto set_open = [](bool open) {
+    const auto update = New<PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE>();
+    const auto entry = update->character_open_func.Ensure().emplace_back(New<PackOpenFunc::CharacterOpenFunc>());
+    entry->open_func_id = OpenFuncDefs::ID_MAOXIAN;
+    entry->is_open = open ? 1 : 0;
+    OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE::kOpcode), update);
+  };
+  PluginMM::mainUI->TempHide(true);
+  ASSERT_FALSE(bar->Visible());
+  set_open(false);
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(bar->GetIconVisible(BottomMenuType::Bag));
+  EXPECT_EQ(bar->GetVisibleCount(), 0);
+  set_open(true);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(bar->GetIconVisible(BottomMenuType::Bag));
+  EXPECT_EQ(bar->GetVisibleCount(), shown);
+  set_open(false);
+  PluginMM::mainUI->TempHide(false);
+  WaitUntil("the bar again", [&] { return bar->Visible(); });
+  EXPECT_FALSE(bar->GetIconObject(BottomMenuType::Bag)->IsActiveSelf());
+  EXPECT_EQ(changes, 3);
 }
 
 TEST_F(MainScreen, TheHeadBarReadsEachLoginsRoleAndCountsUpAsExperienceLands) {

@@ -99,13 +99,11 @@ class MenuBar_Base : public UILogic {
   Ref<MenuInfo> GetInfo(T type) { return _menu_infos[GetIndex(type)]; }
   Ref<MenuInfo> GetInfo(const Weak<SceneObject>& go) const { return mygui_ext::GetData(go).template As<MenuInfo>(); }
 
-  /// Declares the icons before anything else, and follows unlocking for the bar's life; a hidden bar catches up at
-  /// its next show.
+  /// Declares the icons before anything else, and follows unlocking for the bar's life: a hidden bar keeps its icons'
+  /// state and tells of their changes too, and draws them at its next show.
   void PostConstruct() override {
     InitInfos();
-    detail::OnUnlockChange({this, [this] {
-      if (Visible()) UpdateState();
-    }});
+    detail::OnUnlockChange({this, [this] { UpdateState(); }});
   }
   void OnInit() override { BindInfos(); }
   void OnShow() override { UpdateState(); }
