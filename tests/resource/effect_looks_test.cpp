@@ -38,10 +38,11 @@ TEST_F(EffectLooks, HaveTheChildrenThatTheBattleLooksUp) {
 }
 
 // An effect missing from the package plays as nothing, silently: the daily tasks' box and bar, the days to sign, the
-// building teams' slots and the main screen's other icons showed no effect at all.
+// building teams' slots, the main screen's other icons and the town's buildings at work showed no effect at all.
 TEST_F(EffectLooks, IncludeThoseTheTasksAndTheSignInsPlay) {
-  for (const int id : {404112, 404090, 404138, 404139, 404152, 404251, 404133, 404321, 404325, 404351, 404352, 404353,
-                       404218, 404219, 404232, 404280}) {
+  for (const int id :
+       {404112, 404090, 404138, 404139, 404152, 404251, 404133, 404321, 404325, 404351, 404352, 404353, 404218, 404219,
+        404232, 404280, 404079, 404096, 404097, 404113, 404115, 404159, 404230, 404227, 404228, 404229, 404231}) {
     EXPECT_TRUE(effects->Load<Template>(ToText(id))) << id;
   }
 }
@@ -70,7 +71,11 @@ TEST_F(EffectLooks, AllDrawSomething) {
     const Weak<SceneObject> effect = all[i]->Instantiate();
     const bool is_flat = effect->layer == ObjLayer::SceneEffect1;
     effect->transform()->SetPosition({tile(i).center(), 0});
-    effect->transform()->SetLocalScale(Vector3(is_flat ? 7 : effect->layer == ObjLayer::FightEffect1 ? 17 : 0.24F));
+    const float scale = is_flat                                   ? 7
+                        : effect->layer == ObjLayer::FightEffect1 ? 17
+                        : effect->layer == ObjLayer::Object       ? 3  // The town's, in world units.
+                                                                  : 0.24F;
+    effect->transform()->SetLocalScale(Vector3(scale));
     if (is_flat) effect->transform()->SetEulerAngles({0, 90, 45});
   }
 

@@ -3,7 +3,7 @@ local looks = require "looks"
 local join = looks.join
 
 local RED, BLUE, GREEN, YELLOW, PURPLE = "#ff5238", "#38a8ff", "#4fdc4a", "#ffcf33", "#b95cff"
-local GOLD, ICE, GRAY, WHITE = "#ffdf80", "#bdeeff", "#9aa0ad", "#ffffff"
+local GOLD, ICE, GRAY, WHITE, SAND = "#ffdf80", "#bdeeff", "#9aa0ad", "#ffffff", "#ffe3b0"
 local PIECE_COLORS = { RED, BLUE, GREEN, YELLOW, PURPLE }
 
 -- The layers of `ObjLayer`.
@@ -303,6 +303,27 @@ effect({ 404152, 404251 }, ui(looks.twinkle(GOLD), CELL))
 effect(404299, ui(looks.twinkle(GOLD), CELL))
 -- The store's: a product's own effect on its card, and the loyal buyer's pack near its bonus.
 effect({ 404383, 404384 }, ui(looks.twinkle(GOLD), CELL))
+
+-- The town: on its buildings, in world units, where a building stands some 12 wide and deep and 10 to 20 high; they
+-- face the camera, which looks down at 45 degrees along +z, and stand before the building's front, which would hide
+-- them. The old town's ids share the looks of the new's.
+local TOWN, FRONT = 20, -8
+local on_building = place(TOWN, 12, 0.3)
+local function town(look, size, height)
+  return { { name = "town", layer = TOWN, position = { 0, height, FRONT }, rotation = { 45, 0, 0 }, children = on_building(look, size) } }
+end
+-- Building or upgrading: sparks of work rising about the scaffolding, and about the town hall a wider ring of gold.
+effect({ 404097, 404227 }, town(join(looks.motes(SAND, 1, 0.8, 18), looks.twinkle(GOLD)), 12, 5))
+effect({ 404115, 404228 }, town(join(looks.motes(GOLD, 1, 0.9, 24), looks.twinkle(GOLD), looks.halo(GOLD)), 18, 8))
+-- Done: a burst over the building, the town hall's the larger; it plays once.
+effect(404096, town(looks.blast(GOLD), 14, 5))
+effect(404113, town(looks.blast(GOLD), 20, 8))
+-- A market's or a mine's boosted production: a green aura, while the boost lasts.
+effect({ 404159, 404229 }, town(looks.aura(GREEN), 12, 5))
+-- The watch tower under attack: a red glow and a target turning over it.
+effect({ 404230, 404231 }, town(join(looks.glow(RED), looks.reticle(RED)), 12, 9))
+-- The next lot's open button, and a building's lock on its overlay: a halo with twinkles.
+effect(404079, ui(join(looks.halo(GOLD), looks.twinkle(GOLD)), 120))
 
 -- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
 

@@ -66,6 +66,8 @@ packer.bundle("shared", "audio/UI.bnk", {
   chime("summon_new", { 15, 19, 22, 27, 31 }, 0.07),
   chime("summon_star", { 27 }, 0.05),
   chime("summon_wave", { 19, 22, 27, 31, 34 }, 0.05),
+  -- A building of the town finished: built or upgraded.
+  chime("build_comp", { 7, 12, 16, 19 }, 0.08),
 })
 
 local skills = {

@@ -45,10 +45,12 @@
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/materials/material.h"
 #include "platform/render/renderers/mesh_renderer.h"
+#include "platform/render/textures/sprite.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -888,6 +890,45 @@ TEST_F(Town, AModelChangesWithItsStatusAndAnEndedUpgradeFinishes) {
     RunFor(1.5);
     Screenshot("Town_UpgradeBar");
   }
+}
+
+// The town hall's upgrade and its end are seen and heard: the particles of the upgrade's loop and of the finishing
+// burst live on a layer that the town's camera draws, in the sprites of the effects' atlas, and the finish sounds.
+TEST_F(Town, AnUpgradeAndItsEndDrawParticlesThatTheTownsCameraSeesAndTheEndSounds) {
+  EnterTown();
+  const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);
+  const auto apply = [&](int status, int level) {
+    const town_records::Detail detail = town_records::Building(99, 1, level);
+    detail->status = status;
+    detail->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
+      cd.cd_id = 1;
+      cd.begin_time = TimeUtils::GetServerTimeSec() - 10;
+      cd.end_time = TimeUtils::GetServerTimeSec() + 1000;
+    });
+    building->UpdateBuildingInfo(detail);
+  };
+  const auto drawn = [&](int32_t id) {
+    int particles = 0;
+    for (const auto& effect : building->transform()->GetComponentsInChildren<ParticalInstance>()) {
+      if (effect->res_id != id || effect->IsExpire()) continue;
+      for (const auto& emitter : effect->transform()->GetComponentsInChildren<ParticleEmitter>()) {
+        const bool textured = !emitter->sprites.empty() && emitter->sprites[0] && emitter->sprites[0]->texture;
+        if (textured && Camera::Main()->Sees(emitter->sceneObject()->layer)) particles += emitter->ParticleCount();
+      }
+    }
+    return particles;
+  };
+  const auto sounding = [] { return std::ranges::count(SoundEngine::PlayingEvents(), "build_comp"); };
+  apply(4, 1);
+  RunFor(0.5);
+  EXPECT_GT(drawn(404115), 0);
+  EXPECT_EQ(sounding(), 0);
+  apply(3, 2);
+  EXPECT_EQ(sounding(), 1);
+  RunFor(0.3);
+  EXPECT_GT(drawn(404113), 0);
+  EXPECT_EQ(drawn(404115), 0) << "the loop ended with the upgrade";
+  building->sceneObject()->DestroyNow();
 }
 
 // A cloud told to fade quicker than a tenth of a second fades over half a second instead.
