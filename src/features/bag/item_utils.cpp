@@ -1,5 +1,6 @@
 #include "features/bag/item_utils.h"
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/heroes/equip.h"
@@ -109,10 +110,30 @@ Ref<entity::EquipItem> Item(int32_t equip_id, int32_t num) {
 
 bool IsItemPair(const Value& entry) { return entry.IsList() && entry.AsList()->size() >= 2; }
 
+namespace {
+
+/// The item and count of a reward entry. The stage table's lists of possible drops write the item alone, [item id],
+/// which counts one. Anything that is no list, or an empty one, names no item: logged, and false.
+bool ReadEntry(const Value& entry, int32_t& id, int32_t& count) {
+  if (!entry.IsList() || entry.AsList()->empty()) {
+    Log::LogError(Format("item list: the entry {0} names no item", entry.ToString()));
+    return false;
+  }
+  id = entry[0].To<int32_t>();
+  count = entry.AsList()->size() >= 2 ? entry[1].To<int32_t>() : 1;
+  return true;
+}
+
+}  // namespace
+
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info) {
   if (!info) return nullptr;
   auto list = SharedArray<Ref<ItemBoxInfo>>::Make();
-  for (const Value& entry : info) list->push_back(Box(entry[0].To<int32_t>(), entry[1].To<int32_t>()));
+  for (const Value& entry : info) {
+    int32_t id = 0;
+    int32_t count = 0;
+    if (ReadEntry(entry, id, count)) list->push_back(Box(id, count));
+  }
   return list;
 }
 
@@ -143,7 +164,10 @@ SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gif
 SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info) {
   auto list = SharedArray<Ref<entity::EquipItem>>::Make();
   for (const Value& entry : info) {
-    const Ref<entity::EquipItem>& item = list->emplace_back(Item(entry[0].To<int32_t>(), entry[1].To<int32_t>()));
+    int32_t id = 0;
+    int32_t count = 0;
+    if (!ReadEntry(entry, id, count)) continue;
+    const Ref<entity::EquipItem>& item = list->emplace_back(Item(id, count));
     if (entry.AsList().size() >= 3) item->data = entry[2];
   }
   return list;
@@ -175,6 +199,10 @@ SharedArray<Ref<ItemBoxInfo>> GetNeedItems(const std::function<bool(const Ref<It
 
 void GetDropPacksItems(Array<Ref<entity::EquipItem>>& refitemlist, const ValueList& drop_packs, int firstnum) {
   for (const Value& entry : drop_packs) {
+    if (!entry.IsList() || entry.AsList()->empty()) {
+      Log::LogError(Format("drop packs: the entry {0} names no pack", entry.ToString()));
+      continue;
+    }
     const int32_t pack_id = Parse<int32_t>(entry[0].ToString());
     const Ref<entity::DropPackBase> pack =
         DB::DropPackBaseList.Find([&](const Ref<entity::DropPackBase>& row) { return row->id == pack_id; });

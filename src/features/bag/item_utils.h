@@ -68,7 +68,8 @@ bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo);
 
 /// An [item id, count] entry of a reward list: a list of two values or more. Anything else names no item.
 bool IsItemPair(const Value& entry);
-/// From [item id, count] lists; null for null.
+/// From [item id, count] lists, an [item id] alone counting one; an entry that names no item is logged and left out.
+/// Null for null.
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info);
 /// From a table of item id to count; null for null.
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueTable& info);
@@ -76,7 +77,7 @@ SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueTable& info);
 Ref<ItemBoxInfo> FirstItem(const ValueList& info);
 Ref<ItemBoxInfo> FirstItem(const ValueTable& info);
 SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gift_equip>>& info);
-/// One item for each [item id, count, optional data] entry.
+/// One item for each [item id, count, optional data] entry, read as `GetItemList` reads them.
 SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info);
 SharedArray<Ref<entity::EquipItem>> GetItemlist3(const SharedArray<Ref<PackChEquip::gift_equip>>& info);
 

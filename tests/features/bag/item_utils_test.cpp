@@ -50,5 +50,39 @@ TEST(ItemUtils, DropPacksAddEachItemOnceAndAtMostTheirFirstFew) {
   EXPECT_EQ(ids(items), (Array<int32_t>{11, 12, 14}));
 }
 
+// The stage table writes a possible drop as [item id] alone; anything that is no list names no item, and the entries
+// after it still come.
+TEST(ItemUtils, ListsCountAnItemAloneOnceAndLeaveOutAnEntryThatNamesNoItem) {
+  DB::ParseAndInitCsvData("EquipDJBase", "-\nid\n11\n12\n13\n");
+  DB::ParseAndInitCsvData("DropPackBase",
+                          "-\nid,sort_id,title,pack_proba,equip_ids,equip_nums,equip_probas\n"
+                          "1,1,a,1,\"{11,12}\",\"{5,5}\",\"{1,1}\"\n");
+  DB::PostLoad();
+  const ValueList entries(Array<Value>{Value::ListOf({11, 5}), Value(7), Value::ListOf({12}), Value::ListOf({}),
+                                       Value::ListOf({13, 2, std::string("x")})});
+  ExpectedErrors errors;
+  const auto boxes = ItemUtils::GetItemList(entries);
+  ASSERT_TRUE(boxes);
+  Array<std::string> read;
+  for (const auto& box : *boxes) read.push_back(Format("{0}x{1}", box->baseinfo ? box->baseinfo->id : 0, box->num));
+  EXPECT_EQ(read, (Array<std::string>{"11x5", "12x1", "13x2"}));
+
+  read.clear();
+  const auto items2 = ItemUtils::GetItemList2(entries);
+  for (const auto& item : *items2) {
+    read.push_back(Format("{0}x{1}{2}", item->equip_id, item->stack_num, item->data.ToString()));
+  }
+  EXPECT_EQ(read, (Array<std::string>{"11x5", "12x1", "13x2x"}));
+
+  const Ref<ItemBoxInfo> first = ItemUtils::FirstItem(ValueList(Array<Value>{Value(7), Value::ListOf({12})}));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->num, 1);
+
+  Array<Ref<entity::EquipItem>> items;
+  ItemUtils::GetDropPacksItems(items, ValueList(Array<Value>{Value(3), Value::ListOf({std::string("1")})}), 0);
+  EXPECT_EQ(items.size(), 2U);
+  EXPECT_EQ(errors.Count(), 6) << Join(errors.Lines(), "\n");
+}
+
 }  // namespace
 }  // namespace dravik
