@@ -250,6 +250,8 @@ effect(404344, ui(join(beside(looks.motes(GOLD, 0.4, 1.8, 10), -0.75), beside(lo
 effect(404346, ui(join(beside(looks.motes(GOLD, 0.2, 3.6, 10), -2.25), beside(looks.motes(GOLD, 0.2, 3.6, 10), 2.25)), 200))
 -- The chosen arena opponent: motes rising up both ends of its row, clear of its heroes and their levels.
 effect(404347, ui(join(beside(looks.motes(GOLD, 0.15, 1.7, 10), -2.35), beside(looks.motes(GOLD, 0.15, 1.7, 10), 2.35)), 200))
+-- A stage's achievement earned in its result window: motes rising along its row, 860 units wide.
+effect(404114, ui(looks.motes(GOLD, 4.2, 0.45, 24)))
 -- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
 effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
 effect(404423, ui(looks.halo(GOLD), 150))

@@ -248,7 +248,9 @@ void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHer
 
 void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id, int32_t tollgate_id, bool is_get) {
   mygui_ext::SetActive(go_achieve, true);
-  mygui_ext::SetText(go_achieve, "chengjiu_desc", DB::TollgateAchieveMap[achieve_id]->title);
+  // An achievement that its table lacks is logged by the look-up and leaves its text empty; the rest is drawn.
+  const Ref<entity::TollgateAchieve> achieve = DB::TollgateAchieveMap[achieve_id];
+  mygui_ext::SetText(go_achieve, "chengjiu_desc", achieve ? achieve->title : "");
   const ValueList& rewards = DB::TollgateBaseMap[tollgate_id]->achieve_rewards;
   const bool has_reward = rewards && !rewards->empty();
   const Ref<entity::EquipBase> row = has_reward ? DB::EquipBaseDic[(*rewards)[0][0].To<int32_t>()] : nullptr;

@@ -49,7 +49,9 @@ std::string Title(const entity::TollgateBase& stage) {
     case PARENT_SORT_ID_ACTIVE: return stage.title;
     case PARENT_SORT_ID_EVENT: {
       const auto owner = DB::EventTollgateList.Find([&](const auto& row) { return row->tollgate_id == stage.id; });
-      return Format("{0}-{1}", owner ? DB::EventBaseMap[owner->event_id]->title : "", stage.title);
+      // An event that its table lacks is logged by the look-up and leaves the event's half of the title empty.
+      const Ref<entity::EventBase> event = owner ? DB::EventBaseMap[owner->event_id] : nullptr;
+      return Format("{0}-{1}", event ? event->title : "", stage.title);
     }
     default: Log::LogError(Format("invalid parent_sort_id tollgate_id {0}", stage.id)); return "";
   }

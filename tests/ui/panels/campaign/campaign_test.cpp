@@ -1,5 +1,7 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
 #include "data/db/tables/campaign/tollgate.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
@@ -722,6 +724,72 @@ TEST_F(CampaignWindows, AnAchievementStillOpenReadsGrey) {
   EXPECT_EQ(mygui_ext::GetSpriteName(Node(panel, "chengjiu_info/icon_get")->GetComponent<Image>()),
             "pic_chengjiu_noget");
   EXPECT_EQ(mygui_ext::FindChild<Text>(Node(panel, "chengjiu_info"), "chengjiu_desc")->StyleId(), 601);
+}
+
+/// An achievement earned in the fight lights its row with rising motes.
+TEST_F(CampaignWindows, AnEarnedAchievementLightsItsRow) {
+  Won();
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  WaitUntilShown(panel);
+  WaitUntil("the achievement", [&] { return Node(panel, "chengjiu_info")->IsActiveSelf(); }, 6);
+  RunFor(0.5);
+  Weak<ParticleEmitter> motes;
+  for (const Weak<ParticalInstance> effect :
+       Node(panel, "chengjiu_info")->GetComponentsInChildren<ParticalInstance>()) {
+    if (effect->res_id == 404114) motes = effect->sceneObject()->GetComponentInChildren<ParticleEmitter>();
+  }
+  ASSERT_TRUE(motes) << "no effect drawn on the earned achievement's row";
+  ASSERT_EQ(motes->sprites.size(), 1);
+  EXPECT_EQ(motes->sprites[0]->name, "fx_ball");
+  EXPECT_GT(motes->ParticleCount(), 0);
+}
+
+/// An event stage whose event the table lacks is logged, titled by the stage alone, and the rest of the window drawn.
+TEST_F(CampaignWindows, AnEventStageWithoutItsEventRowDrawsTheRest) {
+  const auto owner = DB::EventTollgateList.Find([](const auto& row) { return row->tollgate_id == 201010; });
+  ASSERT_TRUE(owner);
+  const int32_t kept = owner->event_id;
+  owner->event_id = 999999;
+  PluginMM::tollgate->model->finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 201010;
+    r.reward_equips_ex.Ensure().push_back(Make<PackChItemPackage::ItemPackageAdd>([](auto& added) {
+      added.equip_id = 21010119;
+      added.equip_num = 3;
+    }));
+  });
+  const ExpectedErrors errors;
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  WaitUntilShown(panel);
+  RunFor(0.3);
+  owner->event_id = kept;
+  EXPECT_TRUE(errors.Has("EventBase")) << testing::PrintToString(errors.Lines());
+  EXPECT_EQ(mygui_ext::GetText(Node(panel, "text_info/Text")),
+            Lang::GetString("tollgate_rewardpass_title", "-" + DB::TollgateBaseMap[201010]->title));
+  EXPECT_FALSE(Node(panel, "btn_list/btn_next")->IsActiveSelf()) << "an event stage has no fight again";
+  EXPECT_TRUE(Node(panel, "btn_list/btn_leave")->IsActiveSelf());
+  EXPECT_EQ(FindNode("list")->GetComponent<List>()->ItemCount(), 1) << "the rewards are listed";
+  EXPECT_TRUE(panel->IsTaskRuning("_UpdatePanel")) << "the reveal runs";
+}
+
+/// An earned achievement that its table lacks is logged and shows its row without a text; the reveal goes on to the
+/// addition badges.
+TEST_F(CampaignWindows, AnAchievementMissingFromItsTableLeavesTheBadges) {
+  Won({{21010119, 20}});
+  Bonuses({Bonus(2, -60, 3600, {{21010119, 0.5F}})});
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111060];
+  const int32_t kept = stage->achieve_id;
+  stage->achieve_id = 999;
+  const ExpectedErrors errors;
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  WaitUntilShown(panel);
+  const Weak<SceneObject> badge = mygui_ext::FindChild(FindNode("list")->GetComponent<List>()->GetItem(0), "reward");
+  WaitUntil("the badge", [&] { return badge->IsActiveSelf(); }, 6);
+  stage->achieve_id = kept;
+  EXPECT_TRUE(errors.Has("TollgateAchieve")) << testing::PrintToString(errors.Lines());
+  EXPECT_TRUE(Node(panel, "chengjiu_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(Node(panel, "chengjiu_info/chengjiu_desc")), "");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(badge, "Text")), "+50%");
 }
 
 }  // namespace
