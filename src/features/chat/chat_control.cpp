@@ -162,7 +162,8 @@ void ChatControl::OnClickChatLink(std::string_view id) {
     const Ref<HeroInfo> info = ch_heroid != 0
                                    ? PluginMM::other->model->GetHeroinfo(ch_heroid, heroid, TextOf(keys, "unique_key"))
                                    : PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid);
-    PluginMM::hero->ShowInfoPanel(info);
+    // A hero that the table lacks (its look-up logged it) opens nothing.
+    if (info) PluginMM::hero->ShowInfoPanel(info);
   } else if (id.starts_with("function_open")) {
     PluginMM::funopen->GotoFunction(IntOf(keys, "functionid"), IntOf(keys, "function_param"));
   }

@@ -63,7 +63,9 @@ Ref<HeroInfo> HeroModel::CreateHeroInfoByHeroBase(int32_t heroid) const {
   return CreateHeroInfoByHeroBase(DB::HeroBaseMap[heroid]);
 }
 
+// A hero that the table lacks (its look-up logged it) gives none.
 Ref<HeroInfo> HeroModel::CreateHeroInfoByHeroBase(const Ref<entity::HeroBase>& baseinfo) const {
+  if (!baseinfo) return nullptr;
   const Ref<entity::HeroQualityBase> quality = baseinfo->qualityinfo();
   return CreateHeroInfoByHeroBase(baseinfo, 1, quality ? quality->merge_init_star_level : 0, 1);
 }

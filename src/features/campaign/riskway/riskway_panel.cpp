@@ -225,7 +225,9 @@ void RiskwayPanel::ClickRiskItem(const RiskWay& row) {
 }
 
 void RiskwayPanel::ShowTips(int32_t heroid) {
-  PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid));
+  // A hero that the table lacks (its look-up logged it) opens nothing.
+  if (const Ref<HeroInfo> hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid))
+    PluginMM::hero->ShowInfoPanel(hero);
 }
 
 }  // namespace dravik

@@ -87,14 +87,17 @@ void FirstChargePanel2::OnRefresh() {
   const int hero_id = ConvertUtils::ToInt(HashtableUtils::GetString(row->hashvalues, "hero_id"));
   const int effect_id = ConvertUtils::ToInt(HashtableUtils::GetString(row->hashvalues, "effect_id"));
   _hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[hero_id]);
-  const Ref<entity::HeroBase> base = _hero->base_info();
-  SetRawImage("npc/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
-  const Weak<SceneObject> info = _hero_info;
-  DrawHero(info, _hero);
-  const Weak<SceneObject> leader = mygui_ext::FindChild(info, "skill_icon/leader_skill_icon");
-  mygui_ext::SetActive(leader, base->isLeader());
-  if (base->isLeader()) mygui_ext::SetData(mygui_ext::FindChild(leader, "skill_icon"), _hero);
-  GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "npc/img"), effect_id, _info ? _info->canvas : nullptr);
+  // A featured hero that the table lacks (its look-up logged it) leaves its picture and box as they are.
+  if (_hero) {
+    const Ref<entity::HeroBase> base = _hero->base_info();
+    SetRawImage("npc/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
+    const Weak<SceneObject> info = _hero_info;
+    DrawHero(info, _hero);
+    const Weak<SceneObject> leader = mygui_ext::FindChild(info, "skill_icon/leader_skill_icon");
+    mygui_ext::SetActive(leader, base->isLeader());
+    if (base->isLeader()) mygui_ext::SetData(mygui_ext::FindChild(leader, "skill_icon"), _hero);
+    GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "npc/img"), effect_id, _info ? _info->canvas : nullptr);
+  }
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, _tips->transform());
   SetActive("btn_recharge", false);
   _reward->SetActive(true);
@@ -182,14 +185,18 @@ void SummonSSPanel::OnRefresh() {
   const Ref<HeroInfo> hero =
       PluginMM::hero->model->CreateHeroInfoByHeroBase(HashtableUtils::GetInt(gift->gift_type_info, "hero_id"));
   const Weak<SceneObject> info = _hero_info;
-  DrawHero(info, hero);
-  mygui_ext::SetActive(info, "skill_icon", true);
-  GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "img"), HashtableUtils::GetInt(gift->gift_type_info, "effect_id"),
-                          _info ? _info->canvas : nullptr);
+  // An offered hero that the table lacks (its look-up logged it) leaves its name, skill and picture out.
+  if (hero) {
+    DrawHero(info, hero);
+    GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "img"),
+                            HashtableUtils::GetInt(gift->gift_type_info, "effect_id"), _info ? _info->canvas : nullptr);
+  }
+  mygui_ext::SetActive(info, "skill_icon", hero != nullptr);
   mygui_ext::SetText(info, "desc_text/Text", gift->intro);
   const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
   stars->RemoveAllItems();
-  stars->UpdateItems(Array<int>(hero->ch_info ? hero->ch_info->star_level : 0, 0), [](Weak<SceneObject>, int) {});
+  stars->UpdateItems(Array<int>(hero && hero->ch_info ? hero->ch_info->star_level : 0, 0),
+                     [](Weak<SceneObject>, int) {});
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, _tips->transform());
   const bool sold_out = gift->buy_outtime();
   _recharge->SetActive(!sold_out);

@@ -32,7 +32,9 @@ TuJianLogic::TuJianLogic() {
 }
 
 void TuJianLogic::ShowHero(int32_t heroid) {
-  PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid));
+  // A hero that the table lacks (its look-up logged it) opens nothing.
+  if (const Ref<HeroInfo> hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid))
+    PluginMM::hero->ShowInfoPanel(hero);
 }
 
 void TuJianLogic::OnInit() {

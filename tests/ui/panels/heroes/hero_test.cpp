@@ -20,6 +20,7 @@
 #include "features/hero/card/hero_up_panel.h"
 #include "features/hero/card/hero_up_star_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
+#include "features/hero/hero_id_level.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
@@ -1111,6 +1112,18 @@ TEST_F(HeroLooks, ABreakthroughWithoutTheHeroBeforeShowsTheHeroAfterAndCloses) {
             Format("{0}", HeroGrowthCard::AttrsOf(after)->attack));
   Tap(panel->FindChild("btn_exit"));
   EXPECT_FALSE(panel->IsShow());
+}
+
+// A hero that the table lacks gives no sample hero, and a board's tap on one opens nothing: the sample's making
+// stopped at the missing row, which its callers took for none.
+TEST_F(HeroLooks, AHeroThatTheTableLacksGivesNoSampleAndOpensNothing) {
+  const ExpectedErrors errors;
+  EXPECT_EQ(PluginMM::hero->model->CreateHeroInfoByHeroBase(99999), nullptr);
+  EXPECT_TRUE(errors.Has("key:99999"));
+  PluginMM::hero->ShowBoardHero(HeroIdLevel(99999, 3, ""));
+  FrameTest::RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>());
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
 }  // namespace

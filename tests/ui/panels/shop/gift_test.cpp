@@ -938,6 +938,22 @@ TEST_F(OfferWindows, TheSummonOfferBoughtOutWhileOpenClosesByItsOtherButton) {
   WaitUntil("closed", [] { return !UIManager::FindPanel<SummonSSPanel>(); });
 }
 
+// An offered hero that the hero table lacks leaves its name, skill and picture out, and the rest of the offer shows:
+// making the hero stopped the window before its text and its button.
+TEST_F(OfferWindows, TheSummonOfferOfAHeroThatTheTableLacksShowsTheRest) {
+  Bought(60, 0);
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap[60];
+  gift->gift_type_info->Set("hero_id", 99999);
+  const ExpectedErrors errors;
+  const auto window = ShowNew<SummonSSPanel>();
+  WaitUntilShown(window);
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("hero_info/desc_text/Text")), gift->intro);
+  EXPECT_TRUE(window->FindChild("btn_recharge")->IsActiveSelf());
+  EXPECT_FALSE(window->FindChild("hero_info/skill_icon")->IsActiveSelf());
+  EXPECT_TRUE(errors.Has("key:99999"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
 // Each pack shows a countdown only with a period to its limit, its purchases left of a limit, and its price greyed once
 // bought out. A reply while another page is shown is drawn at the tab's next showing.
 TEST_F(Panels, ShopPanel_GiftsShowTheirPeriodLimitAndSoldOutAndAReplyAtTheNextShowing) {
