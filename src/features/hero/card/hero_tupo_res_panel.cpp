@@ -79,8 +79,9 @@ void HeroTupoResPanel::OnShow() {
   SetActive("effect/skill_point_change", false);
   m_addskillnum = 0;
   const auto rewards = m_oldtupoinfo ? ItemUtils::GetItemList(m_oldtupoinfo->tupo_rewards) : nullptr;
-  if (!rewards.empty()) {
-    const Ref<ItemBoxInfo> reward = rewards[0];
+  // A reward that the item table lacks (its look-up logged it) has no icon to show, and shows neither box.
+  const Ref<ItemBoxInfo> reward = rewards.empty() ? nullptr : rewards[0];
+  if (reward && reward->baseinfo) {
     const bool points = reward->baseinfo->id == now_info->base_info()->skill_up_eid;
     const std::string box = points ? "effect/skill_point" : "effect/skill_point_change";
     SetActive(box, true);

@@ -1114,6 +1114,44 @@ TEST_F(HeroLooks, ABreakthroughWithoutTheHeroBeforeShowsTheHeroAfterAndCloses) {
   EXPECT_FALSE(panel->IsShow());
 }
 
+/// A breakthrough of the roster's sixth hero from the tenth level.
+struct Breakthrough {
+  Ref<HeroInfo> before, after;
+};
+Breakthrough SixthHerosBreakthrough() {
+  SampleRoster();
+  const Ref<HeroInfo> before = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(6));
+  const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
+  after->ch_info->level = 11;
+  after->ch_info->last_tupo_level = 10;
+  after->ch_info->fight_capacity += 500;
+  return {before, after};
+}
+
+// A reward that the item table lacks shows neither skill box, and the result plays on to the hero after: the reward's
+// icon stopped the showing, which left the card undrawn and never showed the caps and attributes.
+TEST_F(HeroLooks, ABreakthroughRewardThatTheItemTableLacksShowsNoBoxAndTheRest) {
+  const auto [before, after] = SixthHerosBreakthrough();
+  const Ref<entity::HeroTuPoBase> row = HeroUtils::GetCurTupoInfo(before);
+  ASSERT_TRUE(row);
+  row->tupo_rewards = ValueList(Array<Value>{ValueList(Array<Value>{999999, 1})});
+  Ref<HeroTupoResPanel> panel;
+  {
+    const ExpectedErrors errors;
+    panel = HeroTupoResPanel::ShowPanel(after, before);
+    FrameTest::RunFor(6.5);
+    EXPECT_TRUE(errors.Has("key:999999"));
+    for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+  }
+  ASSERT_TRUE(panel->Visible());
+  EXPECT_FALSE(panel->FindChild("effect/skill_point")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("effect/skill_point_change")->IsActiveSelf());
+  EXPECT_TRUE(panel->FindChild("tupo_result")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("power_info/value")), ToText(after->ch_info->fight_capacity));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("tupo_result/item1/value2")),
+            Format("{0}", HeroGrowthCard::AttrsOf(after)->attack));
+}
+
 // A hero that the table lacks gives no sample hero, and a board's tap on one opens nothing: the sample's making
 // stopped at the missing row, which its callers took for none.
 TEST_F(HeroLooks, AHeroThatTheTableLacksGivesNoSampleAndOpensNothing) {
