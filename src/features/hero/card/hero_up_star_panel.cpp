@@ -5,6 +5,7 @@
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/heroes/skill.h"
 #include "data/entity/hero.h"
+#include "data/entity/skill.h"
 #include "features/hero/card/hero_growth_card.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_utils.h"
@@ -36,6 +37,9 @@ Ref<entity::HeroTalentBase> TalentOf(const Ref<HeroInfo>& hero) {
   const int32_t color = hero->base_info()->color_sort_id;
   return DB::HeroTalentBaseList.Find([&](const auto& row) { return row->star_level == star && row->color == color; });
 }
+
+/// The talent's buffer, null for one that the buffer table lacks (its look-up logged it): its line is left out.
+Ref<entity::BufferBase> BufferOf(const Value& id) { return DB::BufferBaseMap[id.To<int32_t>()]; }
 
 }  // namespace
 
@@ -85,8 +89,10 @@ void HeroUpStarPanel::updateview(const Ref<HeroInfo>& info, const Ref<entity::He
   for (const Value& id : talentinfo->buffer_ids) {
     const auto line = mygui_ext::FindChild(talents, Format("talent{0}", ++index), false, false);
     if (!line) break;
+    const Ref<entity::BufferBase> buffer = BufferOf(id);
+    if (!buffer) continue;
     line->SetActive(true);
-    mygui_ext::SetText(line, fight::FightUtils::GetBufferTips(DB::BufferBaseMap[id.To<int32_t>()], 1));
+    mygui_ext::SetText(line, fight::FightUtils::GetBufferTips(buffer, 1));
   }
 }
 
@@ -144,10 +150,11 @@ Routine HeroUpStarPanel::_ShowEffect() {
       ++index;
       const auto line = FindChild(Format("attribox/talent_list/talent{0}", index), false, false);
       if (!line) break;
+      const Ref<entity::BufferBase> buffer = BufferOf(id);
+      if (!buffer) continue;
       line->SetActive(true);
       StartTask(Format("numchange{0}", index + 3),
-                EffectUtils::ChangeTextNum(line, kUpStarRollSeconds,
-                                           fight::FightUtils::GetBufferTips(DB::BufferBaseMap[id.To<int32_t>()], 1)));
+                EffectUtils::ChangeTextNum(line, kUpStarRollSeconds, fight::FightUtils::GetBufferTips(buffer, 1)));
     }
   }
   roll("numchangepower", "power_info/value", old_info->ch_info->fight_capacity, now_info->ch_info->fight_capacity);

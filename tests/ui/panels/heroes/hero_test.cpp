@@ -1,5 +1,6 @@
 #include "data/db/tables/heroes/hero.h"
 
+#include "battle/fighter/fight_utils.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/skill.h"
@@ -1150,6 +1151,47 @@ TEST_F(HeroLooks, ABreakthroughRewardThatTheItemTableLacksShowsNoBoxAndTheRest) 
   EXPECT_EQ(mygui_ext::GetText(panel->FindChild("power_info/value")), ToText(after->ch_info->fight_capacity));
   EXPECT_EQ(mygui_ext::GetText(panel->FindChild("tupo_result/item1/value2")),
             Format("{0}", HeroGrowthCard::AttrsOf(after)->attack));
+}
+
+/// Maris's third star, whose talents before and after hold these buffers.
+Ref<HeroUpStarPanel> MarisThirdStar(const Array<Value>& buffers_before, const Array<Value>& buffers_after) {
+  SampleRoster();
+  const Ref<HeroInfo> before = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(2));
+  const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
+  after->ch_info->star_level = 3;
+  after->ch_info->fight_capacity += 300;
+  const int32_t color = after->base_info()->color_sort_id;
+  for (const auto& [star, buffers] : {std::pair{2, buffers_before}, std::pair{3, buffers_after}}) {
+    const Ref<entity::HeroTalentBase> talent =
+        DB::HeroTalentBaseList.Find([&](const auto& r) { return r->star_level == star && r->color == color; });
+    if (!talent) ADD_FAILURE() << "no talent of star " << star << " and colour " << color;
+    if (talent) talent->buffer_ids = ValueList(buffers);
+  }
+  return ShowNew<HeroUpStarPanel>(after, before);
+}
+
+std::string TalentLine(const Ref<HeroUpStarPanel>& panel, int n) {
+  const Weak<SceneObject> line = panel->FindChild(Format("attribox/talent_list/talent{0}", n));
+  return line->IsActiveSelf() ? mygui_ext::GetText(line) : "(hidden)";
+}
+
+// A talent's buffer that the buffer table lacks leaves its line out, and the stars and the other talents show on: its
+// tip stopped the show at its first step, so that no star lit.
+TEST_F(HeroLooks, ANewStarsTalentThatTheBufferTableLacksLeavesItsLineOut) {
+  const std::string rallied = fight::FightUtils::GetBufferTips(DB::BufferBaseMap[501], 1);
+  const std::string shaken = fight::FightUtils::GetBufferTips(DB::BufferBaseMap[503], 1);
+  const ExpectedErrors errors;
+  const Ref<HeroUpStarPanel> panel = MarisThirdStar({999999, 501}, {501, 999999, 503});
+  FrameTest::RunFor(1);
+  EXPECT_TRUE(panel->FindChild("effect/starbox/star1")->IsActiveSelf());
+  EXPECT_EQ(TalentLine(panel, 1), "(hidden)");
+  EXPECT_EQ(TalentLine(panel, 2), rallied);
+  FrameTest::RunFor(6);
+  EXPECT_EQ(TalentLine(panel, 1), rallied);
+  EXPECT_EQ(TalentLine(panel, 2), "(hidden)");
+  EXPECT_EQ(TalentLine(panel, 3), shaken);
+  EXPECT_TRUE(errors.Has("key:999999"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
 // A hero that the table lacks gives no sample hero, and a board's tap on one opens nothing: the sample's making
