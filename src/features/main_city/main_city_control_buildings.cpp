@@ -110,7 +110,8 @@ void MainCityControl::CreateTmpBuilding() {
   if (App::config->OldMcity || _tmp_building_appear) return;
   const Weak<SceneObject> anchor = Scene::FindObject("b_17");
   const Ref<Template> decoration = BaseMM::bundle->GetBuilding(ToText(kDecoration));
-  if (!anchor || !decoration) return;
+  if (!anchor) return Log::LogError("the town has no anchor b_17 for the decoration {0}", kDecoration);
+  if (!decoration) return Log::LogError("the town's decoration {0} has no model", kDecoration);
   _tmp_building_appear = decoration->Instantiate(anchor);
   _tmp_building_appear->transform()->ResetLocal();
   _tmp_building_appear->name = ToText(kDecoration);

@@ -153,20 +153,27 @@ TEST_F(TownLeads, TheSearchesTakeTheCollegeHoldingMostTheHighestIdleHouseAndTheA
   EXPECT_EQ(Selected([] { control().SelectMaxCollege(); }), 0);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_no_xueyuan"));
 
-  // An alchemy house at level 0 is never taken; a busy one neither.
-  Replace(WithWork(Building(kEmptyPlot, 25, 0), 0));
+  // An alchemy house at level 0, as one still being built stands, is never taken; a busy one neither.
+  const Detail rising = WithWork(Building(kEmptyPlot, 25, 0), 0);
+  rising->status = 2;
+  rising->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
+    cd.cd_id = 1;
+    cd.begin_time = TimeUtils::GetServerTimeSec();
+    cd.end_time = TimeUtils::GetServerTimeSec() + 3600;
+  });
+  Replace(rising);
   Replace(WithWork(Building(kAlchemy, 25, 3), 0));
   EXPECT_EQ(Selected([] { control().SelectEmptyLianjin(); }), kAlchemy);
   Replace(WithWork(Building(kAlchemy, 25, 3), 1));
   EXPECT_EQ(Selected([] { control().SelectEmptyLianjin(); }), 0);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_no_lianj"));
 
-  // Academies: upgrading at 5 without a work record, built at 3 and busy, built at 2 and idle, and the town's own at 1
-  // and busy.
-  const Detail upgrading = Building(kMarket, 27, 5);
+  // Academies, at the levels that the upgrade table has: upgrading at 3 without a work record, built at 2 and busy,
+  // built at 2 and idle, and the town's own at 1 and busy.
+  const Detail upgrading = Building(kMarket, 27, 3);
   upgrading->status = 4;
   Replace(upgrading);
-  Replace(WithWork(Building(kVault, 27, 3), 1));
+  Replace(WithWork(Building(kVault, 27, 2), 1));
   Replace(WithWork(Building(kOreShed, 27, 2), 0));
   Replace(WithWork(Building(kAcademy, 27, 1), 1));
   const auto opened = [] {
@@ -184,7 +191,7 @@ TEST_F(TownLeads, TheSearchesTakeTheCollegeHoldingMostTheHighestIdleHouseAndTheA
   control().ShowIdleDaxuePanel();
   EXPECT_EQ(opened(), kVault);
   EXPECT_EQ(Selected([] { control().ShowIdleDaxueMinPanel(); }), kMarket);
-  // The highest academy, at 5 upgrading, is the one at the top; the one at 3 is not.
+  // The highest academy, at 3 upgrading, is the one at the top; the one at 2 is not.
   EXPECT_TRUE(control().IsMaxLevelCollege(At(kMarket)));
   EXPECT_FALSE(control().IsMaxLevelCollege(At(kVault)));
   EXPECT_FALSE(control().IsMaxLevelCollege(At(kOreShed)));  // Not an academy.

@@ -2,6 +2,8 @@
 
 #include "sandbox/server/town/town.h"
 
+#include <tuple>
+
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -386,6 +388,34 @@ TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
   EXPECT_TRUE(errors.Has("610015"));
   EXPECT_EQ(building->transform()->Child(0)->name(), "building_99_610017");
   building->sceneObject()->DestroyNow();
+}
+
+// A position or a kind and level that the tables lack leaves the model as it stands, and a town without the
+// decoration's anchor goes without it; each says what is missing.
+TEST_F(Town, APositionOrLevelTheTablesLackAndAMissingDecorationAnchorAreLogged) {
+  EnterTown();
+  const std::tuple<int, int, const char*> cases[] = {
+      {-1, 1, "BuildingsPosition has no row for the position 99"},
+      {3, 999, "BuildingsUpgrade has no row for the kind 1 at level 999"},
+  };
+  for (const auto& [status, level, logged] : cases) {
+    const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);
+    const ExpectedErrors errors;
+    building->UpdateBuildingInfo(Make<PackBuildings::BuildingsPositionDetail>([&](auto& detail) {
+      detail.position_id = 99;
+      detail.status = status;
+      detail.buildings_base_id = 1;
+      detail.buildings_level = level;
+    }));
+    EXPECT_TRUE(errors.Has(logged)) << logged;
+    building->sceneObject()->DestroyNow();
+  }
+  ASSERT_TRUE(Scene::FindObject("617001"));
+  Scene::FindObject("b_17")->DestroyNow();
+  const ExpectedErrors errors;
+  PluginMM::mainCity->CreateTmpBuilding();
+  EXPECT_TRUE(errors.Has("the town has no anchor b_17 for the decoration 617001"));
+  EXPECT_FALSE(Scene::FindObject("617001"));
 }
 
 /// The market's bubble, once it holds more than a tenth of its store: its tap collects, and the silver that flies

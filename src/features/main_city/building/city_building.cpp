@@ -118,7 +118,10 @@ void CityBuilding::Update3DAppear() {
     case BUILDINGS_POSITION_STATUS_CAN_OPEN: {
       const auto& rows = DB::BuildingsPositionMap;
       // A position that the table lacks has no kind to stand for, and shows nothing new.
-      if (!rows.HasKey(_postion_id)) break;
+      if (!rows.HasKey(_postion_id)) {
+        Log::LogError("BuildingsPosition has no row for the position {0}", _postion_id);
+        break;
+      }
       const auto& row = rows[_postion_id];
       row->sort_id == MainCityControl::kSortLot ? BuildUnOpenedAppear()
                                                 : BuildAppear(row->id, row->buildings_base_id, 1);
@@ -158,7 +161,10 @@ void CityBuilding::BuildUpgradeingAppear() {
 void CityBuilding::BuildAppear(int postion_id, int building_base_id, int level) {
   const auto row = PluginMM::mainCity->model->GetBuildingUpgradeInfo(building_base_id, level);
   // A kind and level that the table lacks keep the model that stands, rather than leave the position bare.
-  if (!row) return;
+  if (!row) {
+    return Log::LogError("BuildingsUpgrade has no row for the kind {0} at level {1}, position {2}", building_base_id,
+                         level, postion_id);
+  }
   Building3DAppear(postion_id, App::config->OldMcity ? row->res_id : row->new_res_id);
 }
 
