@@ -202,7 +202,8 @@ effect({ 404075, 404077, 404264 }, ui(looks.lower(GRAY)))
 -- The guide's pointer, held on the centre of the control that it names: its tip stands on the control, in the upper
 -- half of a button of 60 units or more, as it bobs, whatever lies above the control.
 effect({ 404089, 404136 }, ui(looks.pointer(GOLD, 0, 0.15), CELL))
-effect(404102, field(looks.pointer(GOLD)))
+-- The town's guide pointer, on the overlay over the building that it leads to.
+effect(404102, ui(looks.pointer(GOLD, 0, 0.15), CELL))
 effect(404161, ui(looks.trail(GOLD), 70))
 -- A rune's reveal: its glow, the main runes' board, its place among them.
 effect(404081, ui(looks.rays(GOLD)))
@@ -326,6 +327,8 @@ effect({ 404159, 404229 }, town(looks.aura(GREEN), 12, 5))
 effect({ 404230, 404231 }, town(join(looks.glow(RED), looks.reticle(RED)), 12, 9))
 -- The next lot's open button, and a building's lock on its overlay: a halo with twinkles.
 effect(404079, ui(join(looks.halo(GOLD), looks.twinkle(GOLD)), 120))
+-- A move's end: a flash about each of the two buildings that traded places.
+effect(404107, town(looks.hit(GOLD), 16, 6))
 
 -- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
 

@@ -264,6 +264,10 @@ TEST_F(Town, AHeldMarketMovesToTheTappedVaultAndBothFlash) {
     return count;
   };
   WaitUntil("both flashes", [&] { return flashes() == 2; }, 5);
+  for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+    if (effect->res_id != kMoveEndEffect || effect->IsExpire()) continue;
+    EXPECT_TRUE(effect->HasAppear()) << "a flash without a look";
+  }
   EXPECT_TRUE(PluginMM::mainCity->NeedHandleHoldEvent()) << "the move mode ends";
 }
 
