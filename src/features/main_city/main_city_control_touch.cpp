@@ -124,7 +124,8 @@ void MainCityControl::SelectBuilding(int pos, bool need_touch) {
     if (tollgate_id >= 1) {
       const auto& progress = PluginMM::tollgate->model->tollgote_info;
       if (!progress || progress->pass_tollgate_id < tollgate_id) {
-        const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
+        // A stage that the table lacks is logged by the look-up; the tip goes without its title.
+        const Ref<entity::TollgateBase>& stage = DB::TollgateBaseMap[tollgate_id];
         const std::string title = stage ? stage->title : "";
         BaseMM::notice->ShowTip(Lang::GetString("mcity_open_tips", title));
       }

@@ -296,6 +296,30 @@ TEST_F(BuildingOverlay, ALotsLockNamesItsStageOrOpensIt) {
   EXPECT_EQ(opens[0]->tollgate_id, kFirstStage);
 }
 
+/// A stage that the tables lack names no stage in the lot's tip, from its lock or from a selection, and is logged.
+TEST_F(BuildingOverlay, ALotsTipWithoutItsStagesRowIsLogged) {
+  EnterTownScene();
+  constexpr int kNoStage = 999999;
+  ASSERT_FALSE(DB::TollgateBaseMap.HasKey(kNoStage));
+  const Ref<entity::BuildingsPosition> kept = DB::BuildingsPositionMap[kHillPlot];
+  const auto row = New<entity::BuildingsPosition>(*kept);
+  row->tollgate_id = kNoStage;
+  DB::BuildingsPositionMap.Set(kHillPlot, row);
+  for (const bool from_lock : {true, false}) {
+    BaseMM::notice->ShowTip("-");
+    const ExpectedErrors errors;
+    if (from_lock) {
+      overlay->UpdateBuildingInfo(Plot(kHillPlot, -1));
+      overlay->TapLock();
+    } else {
+      PluginMM::mainCity->SelectBuilding(kHillPlot, false);
+    }
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mcity_open_tips", ""));
+    EXPECT_TRUE(errors.Has(Format("Key not exist, key:{0}", kNoStage)));
+  }
+  DB::BuildingsPositionMap.Set(kHillPlot, kept);
+}
+
 /// A place of the town that can open shows its lock with its effect. A node given back goes to the next overlay, named
 /// after its building, with its buttons pointing at that one.
 TEST_F(BuildingOverlay, AReleasedNodeServesTheNextOverlay) {

@@ -387,7 +387,9 @@ void CityBuildingHeadInfo::TapLock() {
   const int tollgate_id = row ? row->tollgate_id : 0;
   const int status = _building_info->status.value_or(-100);
   if (status == -1) {
-    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
+    // A stage that the table lacks is logged by the look-up; the tip goes without its title. A place without a stage
+    // (0) has none to name.
+    const Ref<entity::TollgateBase> stage = tollgate_id >= 1 ? DB::TollgateBaseMap[tollgate_id] : nullptr;
     const std::string title = stage ? stage->title : "";
     BaseMM::notice->ShowTip(Lang::GetString("mcity_open_tips", title));
   } else if (status == BUILDINGS_POSITION_STATUS_CAN_OPEN || status == BUILDINGS_POSITION_STATUS_HAS_OPEN) {
