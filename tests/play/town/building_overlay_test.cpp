@@ -14,6 +14,8 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "net/opcodes/town/buildings.h"
+#include "platform/animation/clip_player.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_instance.h"
@@ -318,6 +320,23 @@ TEST_F(BuildingOverlay, ALotsTipWithoutItsStagesRowIsLogged) {
     EXPECT_TRUE(errors.Has(Format("Key not exist, key:{0}", kNoStage)));
   }
   DB::BuildingsPositionMap.Set(kHillPlot, kept);
+}
+
+// The next plot's hint bobs; the head drawn after it stands where it stood before the bob.
+TEST_F(BuildingOverlay, TheHintsBobEndsWhereItBegan) {
+  EnterTownScene();
+  PluginMM::tollgate->model->tollgote_info->pass_tollgate_id = 101061;
+  Draw(Plot(town().NextBuildPostionID, 1));
+  const Weak<SceneObject> bobbing = Node("head/node");
+  const Weak<ClipPlayer> bob = bobbing->GetComponent<ClipPlayer>();
+  ASSERT_TRUE(bob);
+  EXPECT_TRUE(bob->IsPlaying("icon_node_updown"));
+  RunFor(0.8);
+  ASSERT_GT(bobbing->rectTransform()->AnchoredPosition().y, 5) << "the bob lifts the bubble";
+  Draw(Built(22, 3, 1));
+  EXPECT_FALSE(bob->IsPlaying());
+  RunFor(0.2);
+  EXPECT_NEAR(bobbing->rectTransform()->AnchoredPosition().y, 0, 0.01F);
 }
 
 /// A place of the town that can open shows its lock with its effect. A node given back goes to the next overlay, named

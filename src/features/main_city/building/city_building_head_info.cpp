@@ -49,6 +49,7 @@ using namespace BuildingsDefs;
 using namespace LianJinHouseDefs;
 
 constexpr int32_t kGuideArrow = 404102;
+constexpr std::string_view kBob = "icon_node_updown";
 constexpr void (CityBuildingHeadInfo::*kOnMail)() = &CityBuildingHeadInfo::OnMailUpdate;
 constexpr void (CityBuildingHeadInfo::*kOnMailSort)(uint32_t) = &CityBuildingHeadInfo::OnMailUpdate;
 
@@ -153,7 +154,15 @@ void CityBuildingHeadInfo::UpdateHead() {
   for (const auto& part : {node.lock_obj, node.progress, node.collect, node.btn_free}) SetShown(part, false);
   SetShown(node.equip_icon, false);
   SetShown(node.collect_val, false);
-  if (node.collect_anim) node.collect_anim->Stop();
+  if (node.collect_anim) {
+    // Stopping leaves the pose where the bob had lifted it: the clip's first pose puts the bubble and the free finish
+    // back where the next building's head expects them.
+    node.collect_anim->Stop();
+    if (node.collect_anim->Play(kBob)) {
+      node.collect_anim->Sample();
+      node.collect_anim->Stop();
+    }
+  }
 
   const auto& info = *_building_info;
   const Ref<entity::BuildingsPosition> row = DB::BuildingsPositionMap.Find(info.position_id);
@@ -272,7 +281,7 @@ void CityBuildingHeadInfo::ShowNextPlotHint() {
     if (row->equip_id >= 1 && PluginMM::package->model->GetEquipNumberByID(row->equip_id) > 0) {
       SetShown(_panel_node->collect, true);
       ShowBubbleIcon("main_city/icon-building_tips");
-      if (_panel_node->collect_anim) _panel_node->collect_anim->Play("icon_node_updown");
+      if (_panel_node->collect_anim) _panel_node->collect_anim->Play(kBob);
       return;
     }
   }
