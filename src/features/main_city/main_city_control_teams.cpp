@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
@@ -71,8 +74,12 @@ void MainCityControl::OnClickBuildingTeam(const Ref<BuilddingTeamStatus>& team_s
       continue;
     }
     const int best_level = best->buildings_level.value_or(0);
-    const auto order = [](const Detail& d) {
-      return DB::BuildingsBaseMap[d->buildings_base_id.value_or(0)]->upgrade_order;
+    // A kind that the table lacks is logged and ranks after every other.
+    const auto order = [](const Detail& d) -> int32_t {
+      const int kind = d->buildings_base_id.value_or(0);
+      if (const Ref<entity::BuildingsBase>& row = DB::BuildingsBaseMap.Find(kind)) return row->upgrade_order;
+      Log::LogError("BuildingsBase has no row for the kind {0}, position {1}", kind, d->position_id);
+      return std::numeric_limits<int32_t>::max();
     };
     if (level < best_level || (level == best_level && order(detail) < order(best))) best = detail;
   }

@@ -3,6 +3,8 @@
 
 #include "core/module/base_mm.h"
 #include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/city.h"
+#include "data/entity/city.h"
 #include "data/entity/tollgate.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -95,6 +97,25 @@ class TownLeads : public TownPlay {
     return AtWork(detail, work, work == 0 ? 0 : recipe->equip_id, {.cd_id = 9, .step = 20, .left = 75, .most = 5});
   }
 };
+
+// A kind that the tables lack ranks after every other among the lowest buildings, and is logged: the click still
+// selects one.
+TEST_F(TownLeads, AFreeTeamPassesOverAKindWithoutItsRow) {
+  HoldOnly({{kOtherItem, 1}});
+  const int kind = *At(kOreShed)->buildings_base_id;
+  const Ref<entity::BuildingsBase> kept = DB::BuildingsBaseMap[kind];
+  DB::BuildingsBaseMap.Set(kind, nullptr);
+  const auto idle = New<BuilddingTeamStatus>();
+  int selected = 0;
+  {
+    const ExpectedErrors errors;
+    selected = Selected([&] { control().OnClickBuildingTeam(idle); });
+    EXPECT_TRUE(errors.Has(Format("BuildingsBase has no row for the kind {0}", kind)));
+  }
+  DB::BuildingsBaseMap.Set(kind, kept);
+  EXPECT_NE(selected, 0);
+  EXPECT_NE(selected, kOreShed);
+}
 
 TEST_F(TownLeads, TheTeamSlotsLeadToTheirWorkTheMonthCardThePlotOrTheLowestBuildingBelowTheHall) {
   control().UpdateBuildingTeamStatus();
