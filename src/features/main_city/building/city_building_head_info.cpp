@@ -342,6 +342,8 @@ void CityBuildingHeadInfo::UpdateAttrib() {
                             ((kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE || kind == BUILDINGS_BASE_ID_DAXUE) &&
                              status != BUILDINGS_POSITION_STATUS_LEVEL_UPING);
   SetShown(node.btn_func, has_function);
+  // Beyond the row of the other buttons: the college's growth window, which pages through its heroes' cards, has no
+  // other way in than this button.
   SetShown(node.btn_growth, kind == BUILDINGS_BASE_ID_TRAINING);
   if (status == BUILDINGS_POSITION_STATUS_LEVEL_UPING) {
     _speed_sort = BuildingSpeedUpSort::build;

@@ -56,6 +56,7 @@ void CityBuildingHeadNode::Init(const Weak<SceneObject>& root) {
   btn_speedup = Child(button_list, "btn_speedup");
   btn_upgrade = Child(button_list, "btn_upgrade");
   btn_addres = Child(button_list, "btn_addres");
+  // Beside the buttons that every building's row shows: the college's growth window has no other way in.
   btn_growth = Child(button_list, "btn_growth");
   collect_val = ChildOf<Text>(collect, "num");
   _button_obj_List = {lock_obj,    collect,    btn_free,   btn_func,   btn_move,

@@ -19,6 +19,7 @@ CityBuildingHeadPanel::CityBuildingHeadPanel()
   ClickOn("btn_free", ToOverlay(&CityBuildingHeadInfo::OpenFreeSpeedup));
   ClickOn("btn_addres", ToOverlay(&CityBuildingHeadInfo::OpenAddRes));
   ClickOn("btn_move", ToOverlay(&CityBuildingHeadInfo::OpenMove));
+  // The college's growth window has no other way in.
   ClickOn("btn_growth", ToOverlay(&CityBuildingHeadInfo::OnClickGrowthButton));
   ClickOn("collect", ToOverlay(&CityBuildingHeadInfo::OnClickCollectButton));
   ClickOn("lock", ToOverlay(&CityBuildingHeadInfo::TapLock));
