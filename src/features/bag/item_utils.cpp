@@ -9,7 +9,9 @@
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/utils/hero_utils.h"
 #include "platform/scene/scene_object.h"
 #include "ui/common/atlas_name_utils.h"
@@ -56,18 +58,42 @@ int32_t GetTupoNeedItemNum(const Ref<entity::EquipBase>& baseinfo) {
   return value >= 60 ? 6 : 0;
 }
 
+namespace {
+
+/// The roster's record of a configuration hero: an owned copy first, else the record of its fragments (star 0); null
+/// when the roster has neither.
+Ref<HeroInfo> RosterHero(int32_t hero_id) {
+  const HeroModel& heroes = *PluginMM::hero->model;
+  if (Ref<HeroInfo> owned = heroes.GetHeroinfoByHeroid(hero_id)) return owned;
+  return heroes.heroList.Find(
+      [&](const Ref<HeroInfo>& hero) { return hero->ch_info && hero->ch_info->hero_id == hero_id; });
+}
+
+bool IsOwned(const Ref<HeroInfo>& hero) { return hero && hero->ch_info && hero->ch_info->star_level >= 1; }
+
+/// The quality row that prices a hero's assembly; null, logged, when the tables lack the hero or its quality.
+Ref<entity::HeroQualityBase> AssemblyQuality(int32_t hero_id) {
+  const Ref<entity::HeroBase> row = DB::HeroBaseMap[hero_id];
+  if (!row) return nullptr;
+  const Ref<entity::HeroQualityBase> quality =
+      DB::HeroQualityBaseList.Find([&](const Ref<entity::HeroQualityBase>& q) { return q->quality == row->quality; });
+  if (!quality) Log::LogError(Format("hero {0}: no quality row {1} prices its assembly", hero_id, row->quality));
+  return quality;
+}
+
+}  // namespace
+
 void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, int32_t& neednum) {
   if (isEquipChip(baseinfo)) {
     havenum = static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
     neednum = baseinfo->need_chip_num;
   } else if (IsHeroChip(baseinfo)) {
-    const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoByHeroid(baseinfo->function_value1);
-    if (!hero || !hero->ch_info || hero->ch_info->star_level < 1) {
+    const Ref<HeroInfo> hero = RosterHero(baseinfo->function_value1);
+    if (!IsOwned(hero)) {
       // Not assembled yet: against the assembly cost of the hero's quality.
-      const Ref<entity::HeroBase> row = DB::HeroBaseMap[baseinfo->function_value1];
-      const Ref<entity::HeroQualityBase> quality = DB::HeroQualityBaseList.Find(
-          [&](const Ref<entity::HeroQualityBase>& q) { return row && q->quality == row->quality; });
-      if (quality) neednum = HeroUtils::GetHechengNeed(quality);
+      if (const Ref<entity::HeroQualityBase> quality = AssemblyQuality(baseinfo->function_value1)) {
+        neednum = HeroUtils::GetHechengNeed(quality);
+      }
       havenum = hero && hero->ch_info
                     ? hero->ch_info->piece_own
                     : static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
@@ -80,10 +106,10 @@ void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, in
   }
 }
 
+// A hero that the tables cannot price is never offered for assembly.
 bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo) {
-  if (!IsHeroChip(baseinfo)) return false;
-  const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoByHeroid(baseinfo->function_value1);
-  if (hero && hero->ch_info && hero->ch_info->star_level >= 1) return false;
+  if (!IsHeroChip(baseinfo) || IsOwned(RosterHero(baseinfo->function_value1))) return false;
+  if (!AssemblyQuality(baseinfo->function_value1)) return false;
   int32_t have = 0;
   int32_t need = 0;
   GetChipNeedNum(baseinfo, have, need);

@@ -1,13 +1,19 @@
 // The cell templates of the stage helpers, filled on a sheet of samples.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/entity/character.h"
+#include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/store/shop.h"
+#include "features/bag/item_utils.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
+#include "features/hero/utils/hero_utils.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -95,6 +101,21 @@ class ItemViewSamples : public MyPanel2 {
   }
 };
 
+/// A record of the roster, a hero of star 0 being held as fragments only.
+Ref<HeroInfo> AddToRoster(int32_t ch_hero_id, int32_t hero_id, int32_t star, int32_t pieces) {
+  HeroModel& heroes = *PluginMM::hero->model;
+  const Ref<HeroInfo> hero = heroes.GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
+    d.ch_hero_id = ch_hero_id;
+    d.hero_id = hero_id;
+    d.level = 1;
+    d.star_level = star;
+    d.piece_own = pieces;
+  }));
+  heroes.heroList.push_back(hero);
+  heroes.herodic[ch_hero_id] = hero;
+  return hero;
+}
+
 }  // namespace
 
 PANEL_ROW(ItemViewSamples) { return ShowNew<ItemViewSamples>(); }
@@ -166,6 +187,32 @@ TEST_F(ItemViews, RedrawingFiftyShopCellsKeepsOneMonthCardEffectEach) {
   EXPECT_EQ(effects() - copied, 50);
   for (const auto& cell : cells) ShopUtils::UpdateShopItem(cell, entry);
   EXPECT_EQ(effects() - copied, 50);
+}
+
+// Isolde's fragments count the pieces of her record of star 0 against her quality's assembly cost; once assembled she
+// is no longer offered, and a hero that the tables lack never is.
+TEST_F(ItemViews, AHeroFragmentCountsThePiecesOfItsHerosRecordUntilTheHeroIsAssembled) {
+  const Ref<HeroInfo> isolde = AddToRoster(8, 10203, 0, 12);
+  const Ref<entity::EquipBase> fragment = DB::EquipBaseDic[21010614];
+  ASSERT_EQ(fragment->function_value1, 10203);
+  const int32_t cost = HeroUtils::GetHechengNeed(isolde->qualityinfo());
+  ASSERT_GT(cost, 12);
+  int32_t have = 0;
+  int32_t need = 0;
+  ItemUtils::GetChipNeedNum(fragment, have, need);
+  EXPECT_EQ(have, 12);
+  EXPECT_EQ(need, cost);
+  EXPECT_FALSE(ItemUtils::HeroCanMix(fragment));
+  isolde->ch_info->piece_own = cost;
+  EXPECT_TRUE(ItemUtils::HeroCanMix(fragment));
+  isolde->ch_info->star_level = 1;
+  EXPECT_FALSE(ItemUtils::HeroCanMix(fragment));
+
+  const auto stray = New<entity::EquipBase>(*fragment);
+  stray->function_value1 = 99901;
+  ExpectedErrors errors;
+  EXPECT_FALSE(ItemUtils::HeroCanMix(stray));
+  EXPECT_TRUE(errors.Has("99901")) << Join(errors.Lines(), "\n");
 }
 
 }  // namespace dravik
