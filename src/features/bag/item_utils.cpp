@@ -19,7 +19,6 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
-#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/light/light_ui_utils.h"
 
@@ -294,10 +293,8 @@ void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info
     int32_t have = 0;
     int32_t need = 0;
     GetChipNeedNum(base, have, need);
-    SetText(go, "bottom2/expbox/percent", need == 0 ? ToText(have) : Format("{0}/{1}", have, need));
-    if (const Weak<ClipSlider> slider = FindChild<ClipSlider>(go, "bottom2/expbox/slider")) {
-      slider->SetValue(need == 0 ? 0.0F : std::min(1.0F, static_cast<float>(have) / static_cast<float>(need)));
-    }
+    // The experience bar keeps its sprite; it is full when nothing is needed, as at a hero's top star.
+    PrefabUtils::UpdateExp(FindChild(go, "bottom2/expbox"), have, need);
     const std::string_view shown = isEquipChip(base) ? "fragment/icon_equip" : "fragment/icon_hero";
     SetActive(go, "fragment/icon_equip", false);
     SetActive(go, "fragment/icon_hero", false);
@@ -346,6 +343,8 @@ void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
     int32_t need = 0;
     GetChipNeedNum(base, have, need);
     ui.SetActive("bottom2", true);
+    // The light bar also gives the slider the sprite of its fill, as the experience bar's own light form always does,
+    // though a box on the widget tree keeps the sprite of its template.
     PrefabUtils::UpdateExp(ui.Find("expbox"), have, need);
     ui.SetActive("fragment/icon_equip", false);
     ui.SetActive("fragment/icon_hero", false);

@@ -215,4 +215,24 @@ TEST_F(ItemViews, AHeroFragmentCountsThePiecesOfItsHerosRecordUntilTheHeroIsAsse
   EXPECT_TRUE(errors.Has("99901")) << Join(errors.Lines(), "\n");
 }
 
+// A fragment of a hero that has no next star, at its top star or without a quality row to tell, needs nothing more:
+// the box shows the star fruit held on a full bar.
+TEST_F(ItemViews, AFragmentBoxOfAHeroWithoutANextStarShowsAFullBar) {
+  const auto panel = ShowNew<ItemViewSamples>();
+  WaitUntilShown(panel);
+  DB::HeroBaseMap[10104]->quality = 99;
+  const Ref<HeroInfo> oren = AddToRoster(7, 10202, 1, 0);
+  oren->ch_info->star_level = oren->qualityinfo()->max_star;
+  AddToRoster(4, 10104, 2, 0);
+  for (const auto& [fragment, errors_logged] : {std::pair{21010613, 0}, {21010611, 1}}) {
+    ExpectedErrors errors;
+    const auto box = New<ItemBoxInfo>();
+    box->baseinfo = DB::EquipBaseDic[fragment];
+    ItemUtils::UpdateItemBoxBase(panel->Cell("reward2"), box);
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("reward2/bottom2/expbox/percent")), "0") << fragment;
+    EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("reward2/bottom2/expbox/slider")->GetValue(), 1.0F) << fragment;
+    EXPECT_EQ(errors.Count(), errors_logged) << Join(errors.Lines(), "\n");
+  }
+}
+
 }  // namespace dravik

@@ -110,6 +110,11 @@ int32_t GetUpStarNeedNum(const Ref<HeroInfo>& info) {
   if (!info) return 0;
   const Ref<entity::HeroQualityBase> quality = info->qualityinfo();
   const int32_t star = info->ch_info->star_level;
+  if (!quality) {
+    // Priced as at the top star: no next star is known.
+    Log::LogError(Format("hero {0}: no quality row prices its next star", info->ch_info->hero_id));
+    return 0;
+  }
   if (star >= quality->max_star || !quality->need_item_num.size()) return 0;
   return star < quality->need_item_num.size() ? quality->need_item_num[star].To<int32_t>() : 0;
 }
