@@ -358,7 +358,8 @@ Routine HeroSummmonFanpaiPanel::_SummonOne() {
   SetActive("one_hero", true);
   const bool high = IsHighHero(_one_hero);
   const CardClips first = ChooseClips("hero_summon_", true, high, quality);
-  if (_one_hero && DB::HeroBaseMap.HasKey(_one_hero->hero_id)) co_yield Task::Call(_ShowHeroEffect(_one_hero, first));
+  // A result that the tables do not know cannot be drawn as a card: it is logged, and the rest are drawn.
+  if (_one_hero && DB::HeroBaseMap[_one_hero->hero_id]) co_yield Task::Call(_ShowHeroEffect(_one_hero, first));
   if (!_one_month_hero) {
     PlayResultList();
     co_return;
@@ -368,7 +369,7 @@ Routine HeroSummmonFanpaiPanel::_SummonOne() {
   CardClips month =
       ChooseClips("hero_summon_", true, IsHighHero(_one_month_hero), SummonedHeroQuality(_one_month_hero));
   if (!IsHighHero(_one_month_hero)) month.shock = first.shock;
-  if (DB::HeroBaseMap.HasKey(_one_month_hero->hero_id)) co_yield Task::Call(_ShowHeroEffect(_one_month_hero, month));
+  if (DB::HeroBaseMap[_one_month_hero->hero_id]) co_yield Task::Call(_ShowHeroEffect(_one_month_hero, month));
   PlayResultList();
 }
 
@@ -393,8 +394,8 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
   SetActive("one_hero", true);
   for (int i = 0; i < _heros.size(); ++i) {
     const Ref<GetOneHero> hero = _heros[i];
-    // A result that the tables do not know cannot be drawn as a card.
-    if (!DB::HeroBaseMap.HasKey(hero->hero_id)) continue;
+    // A result that the tables do not know cannot be drawn as a card: it is logged, and the rest are drawn.
+    if (!DB::HeroBaseMap[hero->hero_id]) continue;
     const bool high = IsHighHero(hero);
     DelayTurnSound(TurnSoundDelay(i == 0, high, qualities[i]));
     co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", i == 0, high, qualities[i])));
@@ -402,7 +403,7 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
   if (_mheros && !_mheros->empty()) {
     co_yield Task::Call(_MonthAnnouncement());
     for (const auto& hero : _mheros) {
-      if (!DB::HeroBaseMap.HasKey(hero->hero_id)) continue;
+      if (!DB::HeroBaseMap[hero->hero_id]) continue;
       const bool high = IsHighHero(hero);
       DelayTurnSound(TurnSoundDelay(false, high, SummonedHeroQuality(hero)));
       co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, SummonedHeroQuality(hero))));
@@ -550,7 +551,8 @@ Routine EquipSummmonFanpaiPanel::_SummonOne() {
   PlayBg(quality);
   co_yield 1000;
   SetActive("one_hero", true);
-  if (_one_equip && DB::EquipBaseDic.HasKey(_one_equip->equip_id)) {
+  // A piece that the tables do not know is logged, and not turned.
+  if (_one_equip && DB::EquipBaseDic[_one_equip->equip_id]) {
     _result_equip_num[_one_equip->equip_id] = 1;
     co_yield Task::Call(_ShowEquipEffect(_one_equip, ChooseClips("equip_summon_", true, quality >= 3, quality)));
   }
@@ -578,7 +580,7 @@ Routine EquipSummmonFanpaiPanel::_SummonTen() {
   SetActive("one_hero", true);
   for (int i = 0; i < _equips.size(); ++i) {
     const Ref<GetOneEquip> equip = _equips[i];
-    if (!DB::EquipBaseDic.HasKey(equip->equip_id)) continue;
+    if (!DB::EquipBaseDic[equip->equip_id]) continue;
     const bool high = qualities[i] >= 3;
     DelayTurnSound(TurnSoundDelay(i == 0, high, qualities[i]));
     co_yield Task::Call(_ShowEquipEffect(equip, ChooseClips("equip_summon_", i == 0, high, qualities[i])));

@@ -23,9 +23,11 @@
 #include "tests/support/test.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -420,6 +422,53 @@ TEST_F(SummonFrames, ADrawThatGaveNoHeroShowsWhatItGaveInItsItemRow) {
   EXPECT_TRUE(active(cards, "gem/item1"));
   EXPECT_EQ(mygui_ext::GetText(cards->FindChild("gem/item1/name")), "20");
   EXPECT_EQ(mygui_ext::GetText(cards->FindChild("gem/item3/name")), "4");
+}
+
+std::string DrawnTexture(const Weak<SceneObject>& node) {
+  const Weak<RawImage> image = node ? node->GetComponent<RawImage>() : nullptr;
+  return image && image->texture() ? image->texture()->name : std::string("<none>");
+}
+
+bool PlaysEffect(const Weak<SceneObject>& node, int32_t id) {
+  return node && mygui_ext::FindChild(node, Format("effect_{0}", id));
+}
+
+// The ten-draw's spread draws each card's back and trail by its hero's quality; a new hero's mark plays its burst, and
+// a duplicate's fragments show their item's icon with their own burst.
+TEST_F(Panels, HeroSummmonFanpaiPanel_TheCardsDrawTheirBacksTrailsAndMarks) {
+  const auto ten = HeroTen();
+  PluginMM::hero_summon->OnSummonTenHero(ten);
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  WaitUntil("the flight", [&] { return cards->CanSpeedUp(); });
+  for (int i = 1; i < 10; ++i) {
+    const int32_t quality = DB::HeroBaseMap[(*ten->result)[i]->hero_id]->quality;
+    const Weak<SceneObject> item = cards->FindChild(Format("card_item_{0}", i));
+    ASSERT_TRUE(item) << i;
+    EXPECT_EQ(DrawnTexture(mygui_ext::FindChild(item, "card_back")), AtlasNameUtils::GetCardBackImg(quality)) << i;
+    EXPECT_TRUE(PlaysEffect(item, SummonFanpaiBase::GetTuoweoEffect(quality))) << i;
+  }
+  // The first card is new.
+  WaitUntil("the new mark", [&] { return cards->FindChild("one_hero/card_item/icon_new")->IsActiveInHierarchy(); });
+  EXPECT_TRUE(PlaysEffect(cards->FindChild("one_hero/card_item/icon_new"), 404061));
+  // The second gave fragments.
+  WaitUntil("the fragments", [&] { return cards->FindChild("gem/row1/item1")->IsActiveInHierarchy(); }, 120);
+  (void)RunUntil([&] { return DrawnTexture(cards->FindChild("gem/row1/item1/icon")) != "<none>"; }, 2);
+  EXPECT_EQ(DrawnTexture(cards->FindChild("gem/row1/item1/icon")), AtlasNameUtils::GetEquipIcon(kFragment));
+  EXPECT_TRUE(PlaysEffect(cards->FindChild("gem/row1/item1"), 404168));
+}
+
+// A ten-draw with a hero that the tables lack turns the other cards and opens the list, and logs the hero.
+TEST_F(Panels, HeroSummmonFanpaiPanel_AHeroWithoutItsRowIsLoggedAndTheOthersTurn) {
+  const auto ten = HeroTen();
+  (*ten->result)[3]->hero_id = 99999;
+  const ExpectedErrors errors;
+  PluginMM::hero_summon->OnSummonTenHero(ten);
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  WaitUntil("the list", [] {
+    const auto list = FindOne<HeroSummonResultListPanel>();
+    return list && list->Visible();
+  }, 120);
+  EXPECT_TRUE(errors.Has("99999")) << "a hero without its row, silently";
 }
 
 }  // namespace
