@@ -2,6 +2,7 @@
 
 #include "data/db/tables/heroes/summon.h"
 
+#include "base/system/scope_exit.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -34,6 +35,7 @@
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/accounts/account.h"
+#include "sandbox/server/game/tables/sample_tables.h"
 #include "sandbox/server/heroes/summons.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
@@ -345,6 +347,36 @@ TEST_F(SummonPlay, TheServerTakesForATenDrawOfScrollsAndCouponsWhatTheScreenName
   EXPECT_EQ(diamonds - Diamonds(), 400);
   EXPECT_EQ(scrolls - Held(scroll), 5);
   EXPECT_EQ(coupons - Held(coupon), 2);
+}
+
+// A coupon that takes the whole scroll off a draw: the confirmation names no scroll taken, and the server takes none,
+// only the coupon.
+TEST_F(SummonPlay, ACouponThatSavesTheWholeScrollTakesNoScrollForOneDraw) {
+  const Ref<entity::HeroPool> served =
+      sandbox::FindSampleRow<entity::HeroPool>("HeroPool", [](const auto& row) { return row->id == kStandard; });
+  const int32_t saved = served->coupon_equip_num;
+  served->coupon_equip_num = served->equip_num_for_1;
+  const ScopeExit restore([&] { served->coupon_equip_num = saved; });
+  EnterWithPools();
+  DB::HeroPoolMap[kStandard]->coupon_equip_num = DB::HeroPoolMap[kStandard]->equip_num_for_1;
+  const int32_t coupon = DB::HeroPoolMap[kStandard]->coupon_equip_ids[0];
+  const int32_t scroll = model()->GetSummonPool(kStandard)->equip_id;
+  SummonPayment::Held held = Holding(kStandard);
+  held.free = false;
+  held.count = [coupon](int32_t id) { return id == coupon ? Held(coupon) : 0; };
+  ASSERT_GT(Held(coupon), 0);
+  const SummonPayment plan = SummonPayment::One(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], held);
+  ASSERT_EQ(plan.step, SummonPayment::Step::AskCosts);
+  ASSERT_EQ(plan.coupon_id, coupon);
+  ASSERT_EQ(plan.costs[0]->equip_id, scroll);
+  EXPECT_EQ(plan.costs[0]->left, plan.costs[0]->right);
+  const int64_t scrolls = Held(scroll);
+  const int64_t coupons = Held(coupon);
+  plan.Send(kStandard);
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  RunFor(0.3);
+  EXPECT_EQ(scrolls - Held(scroll), 0);
+  EXPECT_EQ(coupons - Held(coupon), 1);
 }
 
 TEST_F(SummonPlay, ADrawTheServerRefusesChangesNothingAndLetsTheNextOneThrough) {

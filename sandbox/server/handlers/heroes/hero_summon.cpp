@@ -262,7 +262,8 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
     if (item <= 0)
       return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls,
                                             "a draw by a scroll that the pool takes none of");
-    price.items.push_back({item, std::max(1, row->equip_num_for_1 - (has_coupon ? row->coupon_equip_num : 0))});
+    // A coupon that saves the whole ticket leaves none to take, as the client's confirmation says.
+    price.items.push_back({item, std::max(0, row->equip_num_for_1 - (has_coupon ? row->coupon_equip_num : 0))});
   } else if (request->is_use_gold == 1 && row->is_use_gold == 1) {
     price.diamonds = std::max(0, row->gold_num_for_1 - (has_coupon ? row->coupon_gold_num : 0));
   } else {

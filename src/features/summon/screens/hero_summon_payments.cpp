@@ -191,7 +191,8 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
       return Diamonds(plan, text, diamonds, g10);
     }
     UseCoupons(plan, coupons);
-    // The price named is the one charged, lowered by the coupons.
+    // The price named is the one charged, lowered by the coupons, as the ticket pools' is: the full price would ask the
+    // player for diamonds that the draw does not take.
     return Costs(plan, Lang::GetString("summon_sfzhxhms_hdzj", price),
                  with_coupons({Cost(kPaymentDiamondItem, diamonds, diamonds - price)}));
   };
@@ -216,6 +217,8 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   if (q1 < need && q2 < need) return all_diamonds();
 
   if (k == 0) {
+    // Ten draws at most: where ten draws cost more tickets than ten single ones, the first ticket can pay for more than
+    // ten, which would leave the second fewer than none and ask for more than ten draws.
     int64_t t1 = std::min<int64_t>(DrawsPaid(q1, e1), 10);
     int64_t t2 = DrawsPaid(q2, e1);
     if (t1 + t2 > 10) t2 = 10 - t1;
