@@ -179,21 +179,42 @@ void UpdateEnterBoss(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>
   mygui_ext::SetRawImage(go, "img", AtlasNameUtils::GetHeadCardImage(res_id));
 }
 
+namespace {
+
+/// The item and count of a stage's first achievement reward; none for a stage without one, and none, logged, when its
+/// first entry is no [item id, count].
+std::optional<std::pair<int32_t, int32_t>> FirstAchieveReward(const Ref<entity::TollgateBase>& stage) {
+  if (!stage || !stage->achieve_rewards || stage->achieve_rewards->empty()) return std::nullopt;
+  const Value& first = (*stage->achieve_rewards)[0];
+  if (!ItemUtils::IsItemPair(first)) {
+    Log::LogError(Format("tollgate {0}: the achievement reward {1} is no item and count", stage->id, first.ToString()));
+    return std::nullopt;
+  }
+  return std::pair{first[0].To<int32_t>(), first[1].To<int32_t>()};
+}
+
+/// The reward's icon and count; the row is drawn without it when there is none.
+Ref<entity::EquipBase> ShowAchieveReward(const Weak<SceneObject>& go_achieve, const Ref<entity::TollgateBase>& stage) {
+  const auto reward = FirstAchieveReward(stage);
+  const Ref<entity::EquipBase> row = reward ? DB::EquipBaseDic[reward->first] : nullptr;
+  mygui_ext::SetActive(mygui_ext::FindChild(go_achieve, "reward"), row != nullptr);
+  if (row) mygui_ext::SetRawImage(go_achieve, "reward", AtlasNameUtils::GetItemIcon(row));
+  mygui_ext::SetText(go_achieve, "number", reward ? reward->second : 0);
+  return row;
+}
+
+}  // namespace
+
 void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate_id, int32_t active_id) {
   const auto stage = DB::TollgateBaseMap[tollgate_id];
-  mygui_ext::SetActive(go_achieve, stage->achieve_id >= 1);
-  if (stage->achieve_id < 1) return;
-  mygui_ext::SetText(go_achieve, "chengjiu_desc", DB::TollgateAchieveMap[stage->achieve_id]->title);
-  const ValueList& rewards = stage->achieve_rewards;
-  const bool has_reward = rewards && !rewards->empty();
-  const int32_t item = has_reward ? (*rewards)[0][0].To<int32_t>() : 0;
-  const Ref<entity::EquipBase> row = has_reward ? DB::EquipBaseDic[item] : nullptr;
-  mygui_ext::SetActive(mygui_ext::FindChild(go_achieve, "reward"), row != nullptr);
-  if (row) {
-    mygui_ext::SetRawImage(go_achieve, "reward", AtlasNameUtils::GetItemIcon(row));
+  mygui_ext::SetActive(go_achieve, stage && stage->achieve_id >= 1);
+  if (!stage || stage->achieve_id < 1) return;
+  // An achievement that its table lacks is logged by the look-up and leaves its text empty; the rest is drawn.
+  const Ref<entity::TollgateAchieve> achieve = DB::TollgateAchieveMap[stage->achieve_id];
+  mygui_ext::SetText(go_achieve, "chengjiu_desc", achieve ? achieve->title : "");
+  if (const Ref<entity::EquipBase> row = ShowAchieveReward(go_achieve, stage)) {
     mygui_ext::SetData(mygui_ext::FindChild(go_achieve, "reward"), row);
   }
-  mygui_ext::SetText(go_achieve, "number", has_reward ? (*rewards)[0][1].To<int32_t>() : 0);
   bool got = false;
   if (active_id == 0) {
     const auto& info = PluginMM::tollgate->model->tollgote_info;
@@ -251,12 +272,7 @@ void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id,
   // An achievement that its table lacks is logged by the look-up and leaves its text empty; the rest is drawn.
   const Ref<entity::TollgateAchieve> achieve = DB::TollgateAchieveMap[achieve_id];
   mygui_ext::SetText(go_achieve, "chengjiu_desc", achieve ? achieve->title : "");
-  const ValueList& rewards = DB::TollgateBaseMap[tollgate_id]->achieve_rewards;
-  const bool has_reward = rewards && !rewards->empty();
-  const Ref<entity::EquipBase> row = has_reward ? DB::EquipBaseDic[(*rewards)[0][0].To<int32_t>()] : nullptr;
-  mygui_ext::SetActive(mygui_ext::FindChild(go_achieve, "reward"), row != nullptr);
-  if (row) mygui_ext::SetRawImage(go_achieve, "reward", AtlasNameUtils::GetItemIcon(row));
-  mygui_ext::SetText(go_achieve, "number", has_reward ? (*rewards)[0][1].To<int32_t>() : 0);
+  ShowAchieveReward(go_achieve, DB::TollgateBaseMap[tollgate_id]);
   mygui_ext::SetActive(mygui_ext::FindChild(go_achieve, "icon_get"), true);
   mygui_ext::SetSprite(go_achieve, "icon_get", is_get ? "tollgate/pic_chengjiu_get" : "tollgate/pic_chengjiu_noget");
   if (is_get) return;

@@ -458,6 +458,50 @@ TEST_F(CampaignWindows, AFirstClearRewardThatIsNoPairIsLeftOutAndTheRestIsDrawn)
   EXPECT_EQ(slot->rectTransform()->SizeDelta().x, 84) << "the boss's element";
 }
 
+// An achievement that its table lacks, or whose first reward is no item and count, is logged, and its row shows without
+// the missing part: the entry window stopped at it, before its element row, and the result window at the reward.
+TEST_F(CampaignWindows, AnAchievementWithoutItsRowOrItsRewardIsLoggedAndTheRestIsDrawn) {
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111060];
+  const int32_t kept_id = stage->achieve_id;
+  const ValueList kept_rewards = stage->achieve_rewards;
+  struct Case {
+    int32_t achieve_id;
+    ValueList rewards;
+    std::string_view logged;
+    std::string_view number;
+  };
+  const Case cases[] = {
+      {999, kept_rewards, "TollgateAchieve", "1"},
+      {kept_id, Value::ListOf({Value::ListOf({21010115})}).AsList(), "achievement reward {21010115}", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    stage->achieve_id = c.achieve_id;
+    stage->achieve_rewards = c.rewards;
+    Progress(111050);
+    const ExpectedErrors errors;
+    const auto entry = TollgateEnterPanel::ShowPanel(111060);
+    WaitUntilShown(entry);
+    EXPECT_TRUE(errors.Has(c.logged)) << testing::PrintToString(errors.Lines());
+    EXPECT_TRUE(Node(entry, "chengjiu_info")->IsActiveSelf());
+    EXPECT_EQ(mygui_ext::GetText(Node(entry, "chengjiu_info/number")), c.number);
+    const Weak<SceneObject> slot = FindNode("elements/item_1");
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->rectTransform()->SizeDelta().x, 84) << "the boss's element";
+    entry->Hide();
+
+    Won();
+    const Ref<TollgatePassRewardPanel> result = TollgatePassRewardPanel::ShowPanel(false, 0);
+    WaitUntilShown(result);
+    WaitUntil("the achievement", [&] { return Node(result, "chengjiu_info")->IsActiveSelf(); }, 6);
+    EXPECT_EQ(mygui_ext::GetText(Node(result, "chengjiu_info/number")), c.number);
+    result->Hide();
+    RunFor(0.3);
+  }
+  stage->achieve_id = kept_id;
+  stage->achieve_rewards = kept_rewards;
+}
+
 TEST_F(CampaignWindows, AStageThatShowsItsBossInARoomBuildsTheRoomAndTakesItDownOnHide) {
   Progress(0);
   const auto room_stage = TollgateEnterPanel::ShowPanel(111010);
