@@ -328,7 +328,7 @@ effect({ 404230, 404231 }, town(join(looks.glow(RED), looks.reticle(RED)), 12, 9
 -- The next lot's open button, and a building's lock on its overlay: a halo with twinkles.
 effect(404079, ui(join(looks.halo(GOLD), looks.twinkle(GOLD)), 120))
 -- A move's end: a flash about each of the two buildings that traded places.
-effect(404107, town(looks.hit(GOLD), 16, 6))
+effect(404107, town(join(looks.ring(GOLD), looks.flash(GOLD)), 16, 6))
 
 -- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
 
