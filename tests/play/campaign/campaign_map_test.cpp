@@ -15,6 +15,7 @@
 #include "data/defs/mode_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/bag/rune/rune_control.h"
@@ -69,6 +70,7 @@
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -879,6 +881,136 @@ TEST_F(CampaignMap, TheTourDragsTheFirstIslandOnScreenFromTheSecondIslandsWorldV
   EXPECT_EQ(map->choose_chapter_id, 10111);
   EXPECT_EQ(map->difficulty, 1);
   EXPECT_TRUE(UIManager::IsCanInput(FindNode(sandbox::Roads::kFirstStage)));
+}
+
+/// The stage icons draw their kind's and state's sprites: background, lock, cleared mark and star, the chest's card,
+/// the grey of a closed stage but its reward, and the path in colour up to the current stage.
+TEST_F(CampaignMap, TheStageIconsDrawTheirKindsAndStatesSprites) {
+  OpenMap();
+  RunFor(0.3);
+  const auto sprite = [](int32_t stage, std::string_view part) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(WaitForNode(Format("pass{0}", stage)), part);
+    if (!node->IsActiveSelf()) return std::string("hidden");
+    return mygui_ext::GetSpriteName(node->GetComponent<Image>());
+  };
+  const auto picture = [](int32_t stage, std::string_view part) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(WaitForNode(Format("pass{0}", stage)), part);
+    const Weak<RawImage> image = node->GetComponent<RawImage>();
+    return node->IsActiveInHierarchy() && image->DynTexture() ? image->DynTexture()->res_id() : std::string("hidden");
+  };
+  struct Row {
+    int32_t stage;
+    const char* part;
+    const char* shown;
+  };
+  const Row closed[] = {
+      {111010, "stage/bg", "bg_stage1"},        {111010, "stage/lock", "hidden"},
+      {111020, "stage/bg", "bg_pvp_stage1"},    {111020, "stage/lock", "bg_boss_stage_lock"},
+      {111030, "stage/lock", "pic_lock"},       {111040, "stage/bg", "bg_stage_chest1"},
+      {111040, "stage/lock", "pic_chest_lock"}, {111060, "stage/bg", "bg_stage5"},
+      {111060, "stage/lock", "pic_lock2"},      {111060, "stage/icon_star", "pic_star1"},
+      {111080, "stage/bg", "bg_stage1"},        {111080, "stage/lock", "bg_boss_stage_lock"},
+  };
+  for (const Row& r : closed) EXPECT_EQ(sprite(r.stage, r.part), r.shown) << r.stage << " " << r.part;
+  EXPECT_EQ(picture(111040, "stage/pvp_card/img"), "21010119") << "the chest's card";
+  EXPECT_EQ(picture(111060, "stage/equip_item/icon"), "21010119");
+  EXPECT_NE(mygui_ext::FindChild(WaitForNode("pass111030"), "stage/bg")->GetComponent<Image>()->show_type(),
+            GraphicShowType::Default)
+      << "closed is grey";
+  EXPECT_EQ(mygui_ext::FindChild(WaitForNode("pass111030"), "stage/equip_item")->GetComponent<Image>()->show_type(),
+            GraphicShowType::Default)
+      << "its reward in colour";
+
+  // Passed, with 111030 current: cleared marks, the open star, the path's colour up to the current stage.
+  Progress(111020);
+  View().UpdateTollgateList(10111, 1);
+  EXPECT_EQ(sprite(111010, "stage/pic_cleared"), "pic_complete1");
+  EXPECT_EQ(sprite(111020, "stage/pic_cleared"), "pic_complete2");
+  EXPECT_EQ(sprite(111030, "stage/pic_cleared"), "hidden");
+  const Weak<SceneObject> line = View()._sel_go->Find("chapterbase/content/line/normal");
+  for (int k = 0; k < line->ChildCount(); ++k) {
+    const bool grey = line->Child(k)->GetComponent<Image>()->show_type() != GraphicShowType::Default;
+    EXPECT_EQ(grey, k >= 2) << "segment " << k;
+  }
+  Progress(111070);
+  View().UpdateTollgateList(10111, 1);
+  EXPECT_EQ(sprite(111040, "stage/pic_cleared"), "pic_complete4");
+  EXPECT_EQ(sprite(111060, "stage/pic_cleared"), "pic_complete3");
+  EXPECT_EQ(sprite(111060, "stage/icon_star"), "pic_star2");
+
+  // The achievement stage's reward is "shown" by its row: a hidden one comes back at the next fill.
+  mygui_ext::FindChild(WaitForNode("pass111060"), "stage/equip_item")->SetActive(false);
+  View().UpdateTollgateList(10111, 1);
+  EXPECT_TRUE(mygui_ext::FindChild(WaitForNode("pass111060"), "stage/equip_item")->IsActiveSelf())
+      << "the achievement row names stage/equip_item shown";
+  Progress(101100);
+}
+
+/// A closed stage's reward, tapped, shows the item's tip; the closed stage itself shows nothing, and an open stage's
+/// reward opens the stage as the stage does.
+TEST_F(CampaignMap, AStagesRewardTappedShowsTheItemWhileClosedAndOpensTheStageOnceOpen) {
+  OpenMap();
+  RunFor(0.5);
+  const Weak<SceneObject> closed = mygui_ext::FindChild(WaitForNode("pass111050"), "stage/equip_item");
+  ASSERT_TRUE(closed->IsActiveInHierarchy());
+  ASSERT_FALSE(PluginMM::tollgate->CheckTollgateOpen(111050));
+  Click(CenterOf(closed));
+  const Ref<DaojuTipsPanel> tip = WaitForPanel<DaojuTipsPanel>();
+  EXPECT_EQ(tip->setup.equipbase->id, 21010119);
+  tip->Hide();
+  WaitUntil("the tip closed", [] { return !UIManager::FindPanel<DaojuTipsPanel>(); });
+  Tap(WaitForNode("pass111050"));
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>()) << "the closed stage's own icon is no reward";
+  EXPECT_FALSE(UIManager::FindPanel<TollgateEnterPanel>());
+
+  const Weak<SceneObject> open = mygui_ext::FindChild(WaitForNode("pass111010"), "stage/equip_item");
+  ASSERT_TRUE(open->IsActiveInHierarchy());
+  Click(CenterOf(open));
+  EXPECT_EQ(WaitForPanel<TollgateEnterPanel>()->tollgate_id, 111010);
+  EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
+}
+
+/// A conquest hides the task strip, and the map's next opening shows it again; the chat beside it stays.
+TEST_F(CampaignMap, TheTaskStripThatAConquestHidesComesBackAtTheMapsNextOpening) {
+  OpenMap();
+  RunFor(0.5);
+  const auto strip = [] { return Panel().FindChild("bottom_info/tasklist")->IsActiveInHierarchy(); };
+  ASSERT_TRUE(strip()) << "the task strip shows on the map";
+  DB::RuneBaseMap[1071]->get = false;
+  ReturnFromChapterEnd();
+  WaitUntil("the conquest", [] { return View().IsTaskRuning("ConquerPvP"); });
+  WaitUntil("the conquest's end", [] { return !View().IsTaskRuning("ConquerPvP"); }, 10);
+  EXPECT_FALSE(strip()) << "hidden by the conquest";
+  EXPECT_TRUE(Panel().FindChild("bottom_info")->IsActiveSelf()) << "the strip's holder, with the chat, stays";
+  PluginMM::mainCity->HideTollgatePanel(true);
+  PluginMM::mainCity->ShowTollgatePanel(true, 0, false, true);
+  WaitUntil("the island", IslandOpen);
+  RunFor(0.5);
+  EXPECT_TRUE(strip()) << "the map's opening shows the task strip again";
+  PluginMM::mainCity->HideTollgatePanel(true);
+  Progress(101100);
+}
+
+/// A next chapter that the map has no island for ends the conquest in a world view that still takes taps.
+TEST_F(CampaignMap, AConquestToAChapterWithoutAnIslandLeavesTheWorldViewTappable) {
+  OpenMap();
+  DB::RuneBaseMap[1071]->get = false;
+  const ExpectedErrors errors;
+  ReturnFromChapterEnd();
+  WaitUntil("the conquest", [] { return View().IsTaskRuning("ConquerPvP"); });
+  const Weak<SceneObject> next = View().FindSlot(10112);
+  next->name = "chapter10112_gone";
+  WaitUntil("the conquest's end", [] { return !View().IsTaskRuning("ConquerPvP"); }, 10);
+  next->name = "chapter10112";
+  EXPECT_TRUE(errors.Has("chapter 10112 has no island")) << testing::PrintToString(errors.Lines());
+  EXPECT_TRUE(View().canClick);
+  EXPECT_FALSE(View().isexpand);
+  EXPECT_FALSE(PluginMM::tollgate->model->tollgateendconquer);
+  Tap(View().FindSlot(10111)->Find("body/chapterbase/btn_chapter"));
+  WaitUntil("the ended chapter's island", IslandOpen);
+  PluginMM::mainCity->HideTollgatePanel(true);
+  Progress(101100);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ local function coins(width)
 end
 
 -- A stage icon: the list's item, named "pass" and the stage id by the view, which places it. Each list has its own.
+-- Its reward takes a tap of its own, which shows the item's tip while the stage is closed.
 local function stage_icon(name)
   return node(name, { size = 96, tap = true,
   node("stage", { fill = true, with = { plays(clip("stage_flash", { tracks = {
@@ -32,7 +33,7 @@ local function stage_icon(name)
     text("text", "", { fill = true, font = "heading", color = "white", outline = true }),
     image("lock", "tollgate/pic_lock", { at = "bottom_right", pos = { 10, -10 }, size = 48, active = false }),
     image("pic_cleared", "tollgate/pic_complete1", { at = "bottom_right", pos = { 10, -10 }, size = 48, active = false }),
-    image("equip_item", "cell", { at = "top", pos = { 0, 60 }, size = 64, picture("icon", "21010119", { size = 52 }) }),
+    image("equip_item", "cell", { at = "top", pos = { 0, 60 }, size = 64, tap = true, picture("icon", "21010119", { size = 52 }) }),
     image("pvp_card", "card", { at = "top", pos = { 0, 70 }, size = { 70, 84 }, active = false, picture("img", "21010119", { size = 60 }) }),
     image("icon_star", "tollgate/pic_star1", { at = "bottom_left", pos = { -10, -10 }, size = 44, active = false }),
   }),

@@ -20,6 +20,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/championship/championship_control.h"
 #include "features/main_ui/bars/top_right_logic.h"
+#include "features/main_ui/strips/task_list_logic.h"
 #include "features/task/task_guide_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/rect_transform.h"
@@ -325,8 +326,10 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
   canMove = false;
   canClick = false;
   ShowMenus(false);
-  if (const Ref<TollgateMapPanel> panel = MapPanel())
-    mygui_ext::SetActive(panel->sceneObject(), "bottom_info", false, false);
+  // The strip itself, not its holder: the map's next opening shows the strip again, and the chat beside it stays.
+  if (const Ref<TollgateMapPanel> panel = MapPanel()) {
+    if (const Ref<TaskListLogic> strip = panel->task.Lock()) strip->SetLocalVisible(false);
+  }
   SetActive("btn_leave", false);
   const Ref<entity::RuneBase> rune = ChapterRune(tollgate_id);
   if (!rune) {
@@ -390,7 +393,13 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
       mygui_ext::SetActive(slot, "cloud", false);
     }
   }
-  if (!new_slot) co_return;
+  if (!new_slot) {
+    // A chapter that the map has no island for: the world view stays tappable rather than frozen.
+    Log::LogError(Format("chapter {0} has no island on the map", n));
+    canClick = true;
+    isexpand = false;
+    co_return;
+  }
   co_yield Task::Call(_MoveToIsland(new_slot->rectTransform(), true));
   co_yield Task::Call(_ScaleMap(new_slot, n));
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_TOLLGATE_CHAPTER, new_slot->transform());
