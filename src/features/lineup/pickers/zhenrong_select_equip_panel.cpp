@@ -2,12 +2,14 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/equip.h"
+#include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_utils.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/widgets/list/list.h"
@@ -80,7 +82,11 @@ void ZhenrongSelectEquipPanel::updateitem(Weak<SceneObject> itemgo, Ref<ItemPack
                                  ? teaminfo->heroList[wearer->hero_index]->ch_hero
                                  : nullptr;
   mygui_ext::SetActive(itemgo, "heroicon", hero != nullptr);
-  if (hero) mygui_ext::SetRawImage(itemgo, "heroicon/icon", AtlasNameUtils::GetHeroHeadPic(hero->base_info()->res_id));
+  if (!hero) return;
+  // A wearer whose kind the tables lack (its look-up logs it) still marks the piece as worn here, without a face.
+  const Ref<entity::HeroBase> kind = hero->base_info();
+  mygui_ext::SetActive(itemgo, "heroicon/icon", kind != nullptr);
+  if (kind) mygui_ext::SetRawImage(itemgo, "heroicon/icon", AtlasNameUtils::GetHeroHeadPic(kind->res_id));
 }
 
 void ZhenrongSelectEquipPanel::OnHide() {
