@@ -319,7 +319,9 @@ bool ZhenrongLogic::SaveZhenrong() {
   }
   if (ChargesStamina(Wanfaid)) {
     const auto& character = PluginMM::character->model->Character;
-    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgateid.value_or(0));
+    // A mode without a stage gives none; a stage that the tables lack is logged, and the mode's entry decides.
+    const int32_t stage_id = tollgateid.value_or(0);
+    const Ref<entity::TollgateBase> stage = stage_id != 0 ? DB::TollgateBaseMap[stage_id] : nullptr;
     if (stage && character && character->vit < stage->vit) {
       ShopUtils::ShowBuyVitEnterPanel();
       return false;
