@@ -31,6 +31,7 @@
 #include "ui/text/input/input_field.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -102,7 +103,12 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   if (add) add->SetActive(false);
   const Ref<HeroInfo>& hero = info->ch_hero;
   const Weak<SceneObject> face = mygui_ext::FindChild(go, "hero", false, false);
+  // The roster's card stands in for the line-up's own picture, border and grain: the same portrait, colour background
+  // and frame by colour, which the editor's cards need not draw twice.
   HeroUtils::updateHeroItem(face ? face : go, hero);
+  // The roster's mark of a hero that stands in a team says nothing on a team's own card, and would sit under the
+  // leader camp's icon.
+  mygui_ext::SetActive(face ? face : go, "icon_zhenrong", false);
   const Ref<entity::HeroBase> base = hero->base_info();
   // The camp's icon on the heroes of the leader's camp.
   const int32_t camp = zhenronginfo->getLeaderZhenying();
@@ -132,16 +138,21 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
       }
     }
   }
-  // The power shows while the picker is open or in another player's line-up; the level otherwise.
+  // The power shows while the picker is open; another player's cards show the level and no power.
   const bool show_power =
-      (m_changeHeroShow || m_isOtherPanel) && Wanfaid != WanFaDefs::WANFA_SORT_ID_BABEL && !isActivityToggle(Wanfaid);
+      m_changeHeroShow && !m_isOtherPanel && Wanfaid != WanFaDefs::WANFA_SORT_ID_BABEL && !isActivityToggle(Wanfaid);
   mygui_ext::SetActive(face ? face : go, "arrtri_info", show_power);
   const bool limited =
       isActivityToggle(Wanfaid) && CanHeroSelectRes(zhenronginfo->sort_id, hero, param) != ZhenrongHeroOk;
   mygui_ext::SetActive(go, "limit2", limited, false);
-  // In the tower the health left takes the level's place.
+  // In the tower the health left takes the level's place, but on another player's cards.
   const bool tower = Wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL;
-  mygui_ext::SetActive(face ? face : go, "level", !tower);
+  mygui_ext::SetActive(face ? face : go, "level", !tower || m_isOtherPanel);
+  // The hero's colour goes with its level.
+  if (const Weak<SceneObject> element = mygui_ext::FindChild(go, "icon_element", false, false)) {
+    element->SetActive(base && (!tower || m_isOtherPanel));
+    if (base) mygui_ext::SetSprite(element, AtlasNameUtils::GetMonsterIcon(base->color_sort_id));
+  }
   if (const Weak<SceneObject> hp = mygui_ext::FindChild(go, "hp_info", false, false)) {
     hp->SetActive(tower && hero->ch_info && hero->ch_info->attrs);
     if (hp->IsActiveSelf()) BabelUtils::UpdateHpInfoGO(hp, hero, PluginMM::babel->model->GetHeroHp(hero), 0);
@@ -154,6 +165,12 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
                      PluginMM::hero->model->CanUp(hero);
   up->SetActive(shown);
   if (!shown) return;
+  if (base) {
+    const std::string colour = Format("zhenrong/btn_up{0}", base->color_sort_id);
+    mygui_ext::SetSprite(up, "bg", colour);
+    mygui_ext::SetSprite(up, "progress", colour);
+  }
+  if (const Weak<ClipSlider> fill = mygui_ext::FindChild<ClipSlider>(up, "progress", false, false)) fill->SetValue(1);
   const bool tupo = HeroUtils::NeedTupo(hero);
   mygui_ext::SetText(up, "Text", Lang::GetString(tupo ? "heros_tip7" : "heros_tip8"));
   const bool worth = base && base->quality >= kLeastDottedQuality;

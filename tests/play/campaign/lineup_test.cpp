@@ -10,6 +10,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/heroes/equip.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
@@ -21,8 +22,10 @@
 #include "features/equip/equip_control.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
+#include "features/hero/utils/eat_item_utils.h"
 #include "features/lineup/pickers/zhenrong_select_equip_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/pickers/zhenrong_select_juanzhou_panel.h"
@@ -47,6 +50,7 @@
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -890,6 +894,86 @@ TEST_F(EditorTest, AHeldHeroUnderThePickerIsShownAndStaysPlaced) {
   RunFor(1);
   EXPECT_EQ(details, 1);
   EXPECT_EQ(Placed(view->CurZhenRong), placed);
+}
+
+// A team's cards are the line-up's own: each shows its hero's element and none of the roster's marks once the picker
+// and the roster have counted the places, and the power only while the picker is open.
+TEST_F(EditorTest, TheCardsShowTheirElementAndNoRosterMark) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const auto cards = [&](bool power) {
+    const Weak<SceneObject> team = view->FindChild<List>("teamlist")->FindItemByData(Value(view->CurZhenRong));
+    ASSERT_TRUE(team);
+    for (int i = 0; i < 5; ++i) {
+      const Ref<HeroInfo>& hero = view->CurZhenRong->heroList[i]->ch_hero;
+      ASSERT_TRUE(hero);
+      const Weak<SceneObject> card = mygui_ext::FindChild(team, Format("heroitem{0}", i));
+      EXPECT_FALSE(mygui_ext::FindChild(card, "hero/icon_zhenrong")->IsActiveSelf()) << i;
+      EXPECT_EQ(mygui_ext::FindChild(card, "hero/arrtri_info")->IsActiveSelf(), power) << i;
+      const Weak<SceneObject> element = mygui_ext::FindChild(card, "icon_element");
+      ASSERT_TRUE(element);
+      EXPECT_TRUE(element->IsActiveSelf()) << i;
+      EXPECT_EQ(mygui_ext::GetSpriteName(element->GetComponent<Image>()),
+                Format("icon_element{0}", hero->base_info()->color_sort_id))
+          << i;
+    }
+  };
+  Tap("titlebox/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow(); });
+  for (const auto& hero : PluginMM::hero->model->heroList) hero->in_zhenrong_pos = 1;
+  view->updateTeamView();
+  cards(true);
+  view->SelectHeroLogic->OutClick("btn_surechange");
+  WaitUntil("closed", [&] { return !view->changeHeroShow(); });
+  cards(false);
+}
+
+// A piece worn by a hero whose kind the tables lack keeps its row, marked as worn here without a face, and the rows
+// after it are drawn.
+TEST_F(EditorTest, ThePiecePickerDrawsEveryRowThoughAWearerLacksItsRow) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  Ref<ZhenRongHeroInfo> worn_at;
+  for (const auto& position : view->CurZhenRong->heroList) {
+    if (position->ch_hero && position->equips[0]->ch_equip) worn_at = position;
+  }
+  ASSERT_TRUE(worn_at) << "no position wears a piece";
+  Array<Ref<PackChItemPackage::ItemPackage>> stacks =
+      EatitemUtils::GetAllEquipList([](const auto&) { return true; }, false);
+  ASSERT_GE(stacks.size(), 2);
+  const ExpectedErrors lacking;
+  worn_at->ch_hero = Hero(worn_at->ch_hero->ch_heroid(), 999999);
+  PluginMM::zhenrong->ShowEquipSelect(stacks, view->CurZhenRong->heroList[0]->equips[0], view->CurZhenRong, {});
+  const Ref<ZhenrongSelectEquipPanel> picker = WaitForPanel<ZhenrongSelectEquipPanel>();
+  WaitUntil("drawn", [&] { return picker->Visible(); });
+  EXPECT_TRUE(lacking.Has("999999"));
+  const Weak<List> list = picker->FindChild<List>("content/list");
+  int rows = 0;
+  for (const auto& stack : stacks) {
+    const Weak<SceneObject> row = mygui_ext::FindChild(list, Format("equipitem{0}", stack->ch_equip_id));
+    ASSERT_TRUE(row) << stack->ch_equip_id;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "title")), stack->equipbase()->title);
+    ++rows;
+    if (stack->ch_equip_id != worn_at->equips[0]->ch_equip->id) continue;
+    EXPECT_TRUE(mygui_ext::FindChild(row, "heroicon")->IsActiveSelf());
+    EXPECT_FALSE(mygui_ext::FindChild(row, "heroicon/icon")->IsActiveSelf());
+  }
+  EXPECT_EQ(rows, stacks.size());
+}
+
+// The stamina check before a stage's fight logs a stage that the tables lack, and leaves the entry to the mode.
+TEST_F(EditorTest, AFightOfAStageTheTablesLackLogsIt) {
+  OpenEditor();
+  int fights = 0;
+  PluginMM::zhenrong->ShowMain({.SelectTeamId = 1,
+                                .Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE,
+                                .tollgateid = 999999,
+                                .Btn1_text = "Fight",
+                                .Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>&) { ++fights; }}});
+  const Ref<ZhenrongLogic>& view = PluginMM::zhenrong->zhenrongpanel->ZhenrongView;
+  RunFor(0.5);
+  const ExpectedErrors lacking;
+  view->OutClick("btn1");
+  EXPECT_EQ(fights, 1);
+  EXPECT_TRUE(lacking.Has("999999"));
 }
 
 class LineupFillTest : public LineupTest {

@@ -13,6 +13,7 @@
 #include "features/chat/chat_panel.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/main_ui/main_ui_control.h"
@@ -381,7 +382,7 @@ TEST_F(Chat, ALineUpNamingAHeroTheTablesLackIsBuiltWholeWithItsCards) {
   ASSERT_TRUE(lineup->heroList[2]->equips[0]->ch_equip);
   EXPECT_EQ(lineup->heroList[2]->equips[0]->ch_equip->id, 991);
 
-  // The cards look the missing row up again as they draw.
+  // The cards look the missing row up again as they draw. Another player's cards show the level and no power.
   const ExpectedErrors drawn;
   const auto profile = [&] {
     PluginMM::other->ShowOtherPlayerPanel(rook, 2, 0);
@@ -392,16 +393,21 @@ TEST_F(Chat, ALineUpNamingAHeroTheTablesLackIsBuiltWholeWithItsCards) {
     for (int index = 0; index < 4; ++index) {
       const Weak<SceneObject> hero = mygui_ext::FindChild(team, Format("heroitem{0}/hero", index));
       const Weak<SceneObject> power = mygui_ext::FindChild(hero, "arrtri_info");
+      const Weak<SceneObject> level = mygui_ext::FindChild(hero, "level");
       faces.push_back(!hero->IsActiveSelf()                                 ? "none"
                       : mygui_ext::FindChild(hero, "empty")->IsActiveSelf() ? "waiting"
-                      : power->IsActiveSelf() ? mygui_ext::GetText(mygui_ext::FindChild(power, "power"))
-                                              : "?");
+                      : power->IsActiveSelf()                               ? "power shown"
+                      : level->IsActiveSelf()                               ? mygui_ext::GetText(level)
+                                                                            : "?");
     }
     card->Hide();
     WaitUntil("the card closed", [&] { return !card->IsShow(); });
     return faces;
   };
-  EXPECT_EQ(profile(), (Array<std::string>{"2345", "waiting", "waiting", "none"}));
+  const auto level = [&](int index) {
+    return Lang::GetString("common_lv", lineup->heroList[index]->ch_hero->hero_client_level());
+  };
+  EXPECT_EQ(profile(), (Array<std::string>{level(0), "waiting", "waiting", "none"}));
 
   // The answer fills the placeholders in place, and the cards then draw the heroes.
   OpcodeMap::DispatchProbuf(ToInt(PackViewCharacter::B2C_CHARACTERS_VIEW_OTHER_HERO::kOpcode),
@@ -418,7 +424,7 @@ TEST_F(Chat, ALineUpNamingAHeroTheTablesLackIsBuiltWholeWithItsCards) {
     }
   }));
   EXPECT_EQ(lineup->heroList[1]->ch_hero, ghost);
-  EXPECT_EQ(profile(), (Array<std::string>{"2345", "1111", "2222", "none"}));
+  EXPECT_EQ(profile(), (Array<std::string>{level(0), level(1), level(2), "none"}));
 }
 
 // A profile asked without its window only fills the cache, and one cached without the asked line-up is asked for

@@ -21,6 +21,8 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -141,6 +143,24 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsClearOfTheLevelAndItsDot) {
     panel->Hide();
     RunFor(0.5);
   }
+}
+
+// The way to the college under a card is a bar in its hero's colour, filled.
+TEST_F(LineupLooks, TheTrainButtonTakesItsHerosColour) {
+  const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Train());
+  WaitUntilShown(panel);
+  const Ref<ZhenRongDetail>& team = PluginMM::zhenrong->zhenrongpanel->ZhenrongView->CurZhenRong;
+  int shown = 0;
+  for (int i = 0; i < 5; ++i) {
+    const Weak<SceneObject> button = panel->FindChild(Format("heroitem{0}/btn_hero_up", i));
+    if (!button->IsActiveSelf()) continue;
+    ++shown;
+    const std::string colour = Format("btn_up{0}", team->heroList[i]->ch_hero->base_info()->color_sort_id);
+    EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(button, "bg")), colour) << i;
+    EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(button, "progress")), colour) << i;
+    EXPECT_EQ(mygui_ext::FindChild<ClipSlider>(button, "progress")->GetValue(), 1) << i;
+  }
+  EXPECT_GE(shown, 2);
 }
 
 // The way to the college takes room under the cards only while it shows: with no college yet the team's well kept an
