@@ -9,6 +9,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
@@ -19,6 +20,7 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_control.h"
@@ -50,6 +52,7 @@
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -974,6 +977,108 @@ TEST_F(EditorTest, AFightOfAStageTheTablesLackLogsIt) {
   view->OutClick("btn1");
   EXPECT_EQ(fights, 1);
   EXPECT_TRUE(lacking.Has("999999"));
+}
+
+// A further team's question names the price that the server then takes for it.
+TEST_F(EditorTest, AFurtherTeamsQuestionNamesThePriceTaken) {
+  OpenEditor();
+  const auto server_gold = [this] {
+    int64_t gold = 0;
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { gold = sandbox::AccountOf(session).character->gold.value_or(0); });
+    return gold;
+  };
+  const int64_t gold = server_gold();
+  ASSERT_GE(gold, sandbox::kNewTeamPrice);
+  const size_t teams = model()->zhenrongData->zhenrongList.size();
+  Tap("addteam");
+  WaitUntil("the question", [] {
+    return Contains(UIManager::DumpTree(),
+                    Lang::GetString("zhenrong_tip9", Lang::GetString("consume_moshi", sandbox::kNewTeamPrice)));
+  });
+  Tap("btn_group/btn1");
+  WaitUntil("the new team", [&] { return model()->zhenrongData->zhenrongList.size() == teams + 1; });
+  EXPECT_EQ(server_gold(), gold - sandbox::kNewTeamPrice);
+}
+
+// The enemy's box draws each enemy's level and health left; a stage's colours take the button instead, in their own
+// box, and the enemy's box stays shut.
+TEST_F(EditorTest, TheEnemysBoxDrawsItsHeroesAndAStagesColoursTakeItsButton) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const Ref<ZhenRongDetail> enemy = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  for (const auto& position : enemy->heroList) position->data = New<ZhenrongHeroHp>(250, 1000);
+  PluginMM::zhenrong->ShowMain({.SelectTeamId = 1, .Wanfaid = 1, .EnemyZhenrong = enemy, .Btn1_text = "Fight"});
+  RunFor(0.5);
+  Tap("btn_eneym_info");
+  RunFor(0.3);
+  EXPECT_TRUE(view->FindChild("enemy_info")->IsActiveInHierarchy());
+  const Weak<SceneObject> first = view->FindChild("enemy_list/enemyitem1");
+  const Ref<HeroInfo> hero = enemy->heroList[0]->ch_hero;
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(first, "hero_card/level")),
+            Lang::GetString("common_lv", hero->ch_info->level));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(first, "hero_card/hp_info/value")), "250");
+  EXPECT_NEAR(mygui_ext::FindChild<ClipSlider>(first, "hero_card/hp_info/slider")->GetValue(), 0.25F, 0.01F);
+
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+    for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+      push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+        feature.open_func_id = id;
+        feature.condition = 0;
+      }));
+    }
+    session.Send(push);
+  });
+  WaitUntil("the colours' feature", [] { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG_YUANSU); });
+  const auto colours = New<TollgateElements>();
+  colours->elements = {{3, 1}, {5, 2}};
+  PluginMM::zhenrong->ShowMain(
+      {.SelectTeamId = 1, .Wanfaid = 2, .param = colours, .EnemyZhenrong = enemy, .Btn1_text = "Fight"});
+  RunFor(0.5);
+  EXPECT_FALSE(view->FindChild("enemy_info")->IsActiveInHierarchy());
+  Tap("btn_eneym_info");
+  RunFor(0.3);
+  EXPECT_TRUE(view->FindChild("mosnter_info")->IsActiveInHierarchy());
+  EXPECT_EQ(mygui_ext::GetSpriteName(view->FindChild("mosnter_info/item_1")->GetComponent<Image>()), "icon_element5");
+  EXPECT_FALSE(view->FindChild("enemy_info")->IsActiveInHierarchy());
+}
+
+// Closing the picker after a change of colours shows only the colours whose attack changed, each with both values,
+// and the box then goes.
+TEST_F(EditorTest, TheColourChangeShowsTheChangedColoursWithBothValues) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const Ref<ZhenRongDetail> before = model()->GetZherongCopy(view->CurZhenRong);
+  Tap("titlebox/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow(); });
+  const Ref<HeroInfo> out = view->CurZhenRong->heroList[0]->ch_hero;
+  Ref<HeroInfo> in;
+  for (const auto& hero : PluginMM::hero->model->heroList) {
+    if (!ZhenrongUtils::IsHeroInZhenrong(hero->ch_heroid(), view->CurZhenRong) && hero->ch_info->star_level > 0 &&
+        hero->base_info()->color_sort_id != out->base_info()->color_sort_id) {
+      in = hero;
+      break;
+    }
+  }
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(out));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(in));
+  view->SelectHeroLogic->OutClick("btn_surechange");
+  RunFor(0.1);
+  ASSERT_TRUE(view->FindChild("element_pow")->IsActiveSelf());
+  int changed = 0;
+  for (int c = 1; c <= 5; ++c) {
+    const int32_t was = ZhenrongUtils::getZhuZiZhenrongFight(before, c);
+    const int32_t now = ZhenrongUtils::getZhuZiZhenrongFight(view->CurZhenRong, c);
+    const Weak<SceneObject> item = view->FindChild(Format("element_pow/arrtri{0}", c));
+    EXPECT_EQ(item->IsActiveSelf(), was != now) << c;
+    if (was == now) continue;
+    ++changed;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(item, "Text1")), ToText(was)) << c;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(item, "Text2")), ToText(now)) << c;
+  }
+  EXPECT_GE(changed, 2);
+  RunFor(3);
+  EXPECT_FALSE(view->FindChild("element_pow")->IsActiveSelf());
 }
 
 class LineupFillTest : public LineupTest {
