@@ -242,7 +242,7 @@ void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHer
   mygui_ext::SetActive(mygui_ext::FindChild(go, "Image"), false);
   mygui_ext::SetActive(mygui_ext::FindChild(head, "red_dot"), false);
   mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), false);
-  mygui_ext::SetSprite(go, "icon_shuxing", AtlasNameUtils::GetMonsterIcon(base->color_sort_id));
+  mygui_ext::SetSprite(go, "icon_shuxing", AtlasNameUtils::GetHeroShuxingIcon(base->color_sort_id));
   if (const Ref<entity::SkillDetail> skill = hero->skilinfo()) {
     mygui_ext::SetRawImage(go, "icon_skill/icon", AtlasNameUtils::GetSkillIcon(skill->pic_id));
   }
@@ -292,7 +292,7 @@ void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInf
     return;
   }
   mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
-  mygui_ext::SetSprite(item, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+  mygui_ext::SetSprite(item, "border", AtlasNameUtils::GetMonsterBorder(base->color_sort_id));
   mygui_ext::SetRawImage(item, "icon", Format("head_{0}", base->res_id));
   mygui_ext::SetSprite(item, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
   const int32_t level = hero->ch_info ? hero->ch_info->level : 0;
@@ -326,8 +326,10 @@ void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& 
   mygui_ext::SetActive(go, "bg", true);
   mygui_ext::SetSprite(go, "bg", AtlasNameUtils::GetMonsterBg(monster->color_sort_id));
   mygui_ext::SetActive(go, "border", true);
-  mygui_ext::SetSprite(go, "border", AtlasNameUtils::GetHeroBorder(monster->color_sort_id));
+  mygui_ext::SetSprite(go, "border", AtlasNameUtils::GetMonsterBorder(monster->color_sort_id));
   mygui_ext::SetActive(go, "icon", true);
+  // The head of the monster's own res id, not of the hero whose model it shares (`ChangeResId`): the sample monsters
+  // are drawn under their own ids, and the shared id of the first of them, 11101, is the role's own portrait.
   mygui_ext::SetRawImage(go, "icon", AtlasNameUtils::GetMonsterHeadIcon(monster->res_id));
   mygui_ext::SetActive(go, "quality", true);
   mygui_ext::SetSprite(go, "quality", AtlasNameUtils::GetHeroQuality(std::max(monster->quality, 1)));

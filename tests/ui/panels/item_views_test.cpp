@@ -1,8 +1,10 @@
 // The cell templates of the stage helpers, filled on a sheet of samples.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/entity/battle.h"
 #include "data/entity/character.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
@@ -22,6 +24,7 @@
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -233,6 +236,21 @@ TEST_F(ItemViews, AFragmentBoxOfAHeroWithoutANextStarShowsAFullBar) {
     EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("reward2/bottom2/expbox/slider")->GetValue(), 1.0F) << fragment;
     EXPECT_EQ(errors.Count(), errors_logged) << Join(errors.Lines(), "\n");
   }
+}
+
+// A hero's slot of a line-up and a monster's head take the bold frame of their colour; a monster of no quality wears
+// the first badge.
+TEST_F(ItemViews, ALineUpSlotAndAMonsterHeadTakeTheBoldFrameOfTheirColour) {
+  const auto panel = ShowNew<ItemViewSamples>();
+  WaitUntilShown(panel);
+  const auto sprite = [&](std::string_view path) { return mygui_ext::GetSpriteName(panel->FindChild<Image>(path)); };
+  EXPECT_EQ(sprite("hero1/border"), Format("bg_head_box_b{0}", DB::HeroBaseMap[10101]->color_sort_id));
+  const Ref<entity::MonsterBase> monster = New<entity::MonsterBase>(*DB::MonsterBaseMap[30102]);
+  monster->quality = 0;
+  TollgateUtils::UpdateMonster(panel->Cell("hero3"), monster);
+  EXPECT_EQ(sprite("hero3/border"), Format("bg_head_box_b{0}", monster->color_sort_id));
+  EXPECT_EQ(sprite("hero3/bg"), Format("head_color{0}", monster->color_sort_id));
+  EXPECT_EQ(sprite("hero3/quality"), "icon_quaility2_1");
 }
 
 }  // namespace dravik

@@ -611,6 +611,9 @@ TEST_F(CampaignWindows, AHerosRowShowsItsSkillAndItsColour) {
                 Format("img_pingfen_progress{0}", base->color_sort_id))
           << bar;
     }
+    EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(row, "icon_shuxing")),
+              Format("normal{0}", base->color_sort_id))
+        << "the element's mark";
   }
 }
 
