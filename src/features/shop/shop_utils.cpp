@@ -33,11 +33,15 @@ constexpr int32_t kAskAgainMs = 2000;
 /// How often the out-of-date countdown looks whether it may ask again.
 constexpr int32_t kLookAgainMs = 500;
 
-/// 00:00 of a day written "yyyyMMdd"; none for any other text.
+/// 00:00 of a day written "yyyyMMdd"; none for any other text, eight digits that name no day of the calendar too.
 Optional<DateTime> ParseDay(const std::string& text) {
   if (text.size() != 8 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return {};
-  const int32_t day = std::stoi(text);
-  return DateTime(day / 10'000, day / 100 % 100, day % 100);
+  const int32_t number = std::stoi(text);
+  const int year = number / 10'000;
+  const int month = number / 100 % 100;
+  const int day = number % 100;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) return {};
+  return DateTime(year, month, day);
 }
 
 /// Buys `n` units and uses them at once, for the screens that need the item now.
@@ -223,7 +227,8 @@ Array<Ref<ExchangeShopConfig>> GetExchangeOpenGroup(int32_t configid) {
     const Optional<DateTime> start = days && days->size() == 2 ? ParseDay((*days)[0].ToString()) : Optional<DateTime>{};
     const Optional<DateTime> end = days && days->size() == 2 ? ParseDay((*days)[1].ToString()) : Optional<DateTime>{};
     if (!start || !end) {
-      Log::LogError(Format("parse oneinfo ID_EXCHANGE_SHOP_INFO err:{0}", Format("group {0} has no two days", key)));
+      Log::LogError(Format("parse oneinfo ID_EXCHANGE_SHOP_INFO err:{0}",
+                           Format("group {0} has no two days: {1}", key, value.ToString())));
       return open;
     }
     if (now < *start || now > *end) continue;

@@ -5,6 +5,7 @@
 #include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"
+#include "features/shop/shop_utils.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/support/test.h"
 #include "util/time/time_utils.h"
@@ -104,6 +105,23 @@ TEST_F(ShopModelTest, AnEntryOfAShopNeverFilledIsLoggedAsMissing) {
 
 // The seed shop's group is looked for at each call until one opens, without a day change, and kept once found; the
 // exchange groups are kept from their first use until the day changes.
+// A group whose days are no days of the calendar is logged, and the groups read before it stay open.
+TEST_F(ShopModelTest, AGroupOfImpossibleDaysIsLoggedAndTheGroupsBeforeItAreKept) {
+  for (const char* days : {"{20271399,20270131}", "{20270101,20270230}", "{2027010,20270131}", "{20270101}", "7"}) {
+    SCOPED_TRACE(days);
+    DB::ParseAndInitCsvData("OneInfoBase",
+                            Format("-\nid,title,hashvalues\n"
+                                   "11,,\"{{[4]={{20270101,20270131}},[5]={0},[6]={{20270101,20270131}}}}\"\n",
+                                   days));
+    const ExpectedErrors errors;
+    Array<int32_t> open;
+    for (const auto& group : ShopUtils::GetExchangeOpenGroup(11)) open.push_back(group->groupid);
+    EXPECT_EQ(open, Array<int32_t>{4});
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors.Has("parse oneinfo ID_EXCHANGE_SHOP_INFO err:group 5")) << errors.Lines()[0];
+  }
+}
+
 TEST_F(ShopModelTest, TheSeedShopLooksForItsGroupUntilItOpensAndTheExchangeKeepsItsGroupsForTheDay) {
   EXPECT_FALSE(shops().SeedShopConfig());
   EXPECT_FALSE(shops().SeedShopConfig());
