@@ -139,7 +139,7 @@ void UpdateShopItem(const Weak<SceneObject>& go, const Ref<entity::ShopEquipBasi
   const Weak<SceneObject> xiangou = mygui_ext::FindChild(bottom, "text_xiangou");
   mygui_ext::SetText(xiangou, limit);
   mygui_ext::SetActive(xiangou, !limit.empty());
-  rect_ext::SetGrayAll(go, !can_buy);
+  rect_ext::SetGrayAll(go, !can_buy, true, false);
   const Weak<SceneObject> plus = mygui_ext::FindChild(go, "icon_yueka_plus");
   mygui_ext::SetActive(plus, info->only_monthcard_plus == 1);
   // One effect under the mark, however often the cell is redrawn.

@@ -24,6 +24,7 @@
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
 
 namespace dravik {
@@ -251,6 +252,22 @@ TEST_F(ItemViews, ALineUpSlotAndAMonsterHeadTakeTheBoldFrameOfTheirColour) {
   EXPECT_EQ(sprite("hero3/border"), Format("bg_head_box_b{0}", monster->color_sort_id));
   EXPECT_EQ(sprite("hero3/bg"), Format("head_color{0}", monster->color_sort_id));
   EXPECT_EQ(sprite("hero3/quality"), "icon_quaility2_1");
+}
+
+// A shop entry that can no longer be bought greys its pictures; its texts, the price and what is left, keep their
+// colours.
+TEST_F(ItemViews, AShopEntryNoLongerForSaleGreysItsPicturesAndNotItsTexts) {
+  const auto panel = ShowNew<ItemViewSamples>();
+  WaitUntilShown(panel);
+  const auto gray = [&](std::string_view path) {
+    return panel->FindChild<Graphic>(path)->show_type() == GraphicShowType::Gray;
+  };
+  for (const auto& [cell, sold_out] : {std::pair{"shopitem_1_1", false}, {"shopitem_1_4", true}}) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(gray(Format("{0}/bg", cell)), sold_out);
+    EXPECT_FALSE(gray(Format("{0}/text_xiangou", cell)));
+    EXPECT_FALSE(gray(Format("{0}/money_item/num", cell)));
+  }
 }
 
 }  // namespace dravik
