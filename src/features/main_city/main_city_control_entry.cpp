@@ -181,8 +181,9 @@ Ref<MyPanel2> MainCityControl::GetShowLevelGift() {
   if (!PluginMM::funopen->IsFuncOpen(kPeriodActivityFunc) || !Activities()) return nullptr;
   const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackActive::ActiveList>& activity : *Activities()) {
+    // An activity without its entrance row offers nothing here: the look-up tells of it.
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[activity->active_id];
-    if (!RunsNow(activity, now) || !HasGiftOnNow(activity, row, now)) continue;
+    if (!row || !RunsNow(activity, now) || !HasGiftOnNow(activity, row, now)) continue;
     // Only the first activity kept is tried.
     if (row->gift_show_type == kGiftListShow) return Shown(ShowNew<ActiveGiftListPanel>(row->id));
     if (row->gift_show_type == kGiftCalendarShow) return Shown(ShowNew<ActiveGiftCalenderPanel>(row->id));
@@ -200,7 +201,8 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
     if (entered && (!latest || activity->end_time > latest->end_time)) latest = activity;
   }
   if (latest) {
-    const int gift_id = DB::ActiveEntraceBaseMap[latest->active_id]->show_giftid();
+    const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[latest->active_id];
+    const int gift_id = row ? row->show_giftid() : 0;
     if (gift_id > 0 && DB::GiftBaseMap[gift_id]->is_CanBuy()) {
       if (Ref<MyPanel2> shown =
               Shown(ShowNew<CommonGiftChargePanel>(gift_id, latest->end_time, std::string(kGiftTips)))) {
@@ -210,7 +212,7 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
   }
   for (const Ref<PackActive::ActiveList>& activity : *Activities()) {
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[activity->active_id];
-    if (row->show_gift_ids.empty()) continue;
+    if (!row || row->show_gift_ids.empty()) continue;
     const SharedArray<Ref<ActivityGiftInfo>> gifts =
         PluginMM::period_activity->GetActivityGiftInfo(activity->active_id);
     if (!gifts) continue;

@@ -305,6 +305,41 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
     EXPECT_FALSE(item && item->IsActiveInHierarchy()) << gone;
   }
 }
+// An activity that the entrance table lacks still shows its entrance's timer on home, and is told of once however often
+// the strip and its red dots refresh; the town's first offers pass over it.
+TEST_F(MainScreen, AnEntranceWithoutItsRowShowsItsTimerAndIsToldOfOnce) {
+  GoToTown(MainUIMode::MainCity);
+  ListThreeActivities();
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  // First in the list, and the last to end.
+  Array<Ref<PackActive::ActiveList>> listed{Make<PackActive::ActiveList>([&](auto& r) {
+    r.active_id = 12;
+    r.start_time = now - 100;
+    r.end_time = now + 7200;
+    r.entrace_time = now - 200;
+    r.entrace_time_second = now - 200;
+  })};
+  for (const auto& activity : activities.ActiveList) listed.push_back(activity);
+  activities.ActiveList = listed;
+  const ExpectedErrors errors;
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    activities.EventActivityUpdate.Invoke();
+    PluginMM::period_activity->EventReddotUpdate.Invoke();
+    RunFor(0.5);
+  }
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("ActiveEntraceBase has no row for the activity 12"));
+  const Weak<SceneObject> entrance =
+      mygui_ext::FindChild(Screen()->op_activity->sceneObject(), "active_12", true, false);
+  ASSERT_TRUE(entrance);
+  EXPECT_TRUE(mygui_ext::FindChild(entrance, "timer")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(entrance, "text")), "");
+
+  EXPECT_FALSE(PluginMM::mainCity->GetShowLevelGift());
+  EXPECT_FALSE(PluginMM::mainCity->GetNeedShowActGift());
+}
+
 // The strip asks for the stage lists of each activity with stages, at its three difficulties, once in the program's
 // run, whatever later updates of the activities bring.
 TEST_F(MainScreen, TheStripAsksForEachStageActivitysListsOnceAtEachDifficulty) {

@@ -83,7 +83,9 @@ PeriodActivityEnterPanel::PeriodActivityEnterPanel(int active_id, int style_id)
 }
 
 bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
-  const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[active_id];
+  // Asked for each function's red dot at every refresh of the strip on home: an activity without its row waits for no
+  // stage, and the strip tells of the missing row once.
+  const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap.Find(active_id);
   if (!activity || activity->pass_tollgate_id <= 0) return false;
   const auto& progress = PluginMM::tollgate->model->tollgote_info;
   return progress && progress->pass_tollgate_id < activity->pass_tollgate_id;

@@ -1,5 +1,9 @@
 #include "features/main_ui/strips/op_active_logic.h"
 
+#include <set>
+#include <string>
+
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -25,6 +29,9 @@ constexpr int kStageFunction = 8;
 constexpr int32_t kEntranceStepMs = 300;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
+
+/// The activities whose entrance row was found missing, in the program's run.
+std::set<int32_t> unlisted;
 
 bool IsOpen() { return Activities().model->ActiveList && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_Active); }
 
@@ -59,16 +66,17 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   item->name = Format("active_{0}", id);
   // What a tap and the red dots read of the entrance.
   mygui_ext::SetData(item, record);
-  if (DB::ActiveEntraceBaseMap.HasKey(id)) {
-    const auto row = DB::ActiveEntraceBaseMap[id];
-    if (!row->pic_id.empty()) mygui_ext::SetSprite(item, "icon", "mainui/" + row->pic_id);
-    mygui_ext::SetText(item, "text", row->title);
-    BaseMM::partical->ClearEffect(item->transform());
-    if (row->mainui_effect_id > 0) {
-      if (const auto effect = BaseMM::partical->PlayLoopEffect(row->mainui_effect_id, item->transform()))
-        effect->BindUI();
-    }
+  const auto row = DB::ActiveEntraceBaseMap.Find(id);
+  if (row && !row->pic_id.empty()) mygui_ext::SetSprite(item, "icon", "mainui/" + row->pic_id);
+  // An item that another activity left keeps neither its title nor its effect.
+  mygui_ext::SetText(item, "text", row ? row->title : std::string());
+  BaseMM::partical->ClearEffect(item->transform());
+  if (row && row->mainui_effect_id > 0) {
+    if (const auto effect = BaseMM::partical->PlayLoopEffect(row->mainui_effect_id, item->transform()))
+      effect->BindUI();
   }
+  // Without its row the entrance still shows its timer and red dot at every refresh, and the gap is told once.
+  if (!row && unlisted.insert(id).second) Log::LogError("ActiveEntraceBase has no row for the activity {0}", id);
   const std::string task = Format("_PlayEndTime{0}", id);
   StopTask(task);
   const int64_t now = TimeUtils::GetServerTimeSec();
