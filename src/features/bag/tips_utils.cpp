@@ -16,15 +16,16 @@ namespace {
 
 constexpr int32_t kSilverPerDiamond = 625;
 
-/// Diamonds are the character's gold, read when the player answers, not when the box opened.
+/// Diamonds are the character's gold.
 int64_t Gold() { return PluginMM::character->model->Character->gold; }
 
 void GoTo(int32_t function_id) { PluginMM::funopen->GotoFunction(function_id); }
 
-/// Runs the action, or leads to the mall when the diamonds are short by then.
-Action<> PayOrGoToMall(int64_t needgold, Action<> callback) {
-  return [needgold, callback = std::move(callback)] {
-    if (needgold > 0 && Gold() < needgold) return GoToMall();
+/// Runs the action, or leads to the mall when the diamonds noted as the box opened fall short: a box left open while
+/// the diamonds change compares the old amount.
+Action<> PayOrGoToMall(int64_t needgold, int64_t gold, Action<> callback) {
+  return [needgold, gold, callback = std::move(callback)] {
+    if (needgold > 0 && gold < needgold) return GoToMall();
     callback();
   };
 }
@@ -66,16 +67,17 @@ void BuyCoin(int32_t needcoin, Action<int32_t> callback, std::string) {
 
 void CheckItemIsOK(std::string needItemName, int needItemNum, int haveitemnum, int canExchangeItemid,
                    int moshiExchangeNum, const Action<>& callback, std::string predialogid) {
+  const int64_t gold = Gold();
   if (haveitemnum >= needItemNum) return callback();
   const int64_t shortfall = needItemNum - haveitemnum;
   const int64_t held = PluginMM::package->model->GetEquipNumberByID(canExchangeItemid);
   const Ref<entity::EquipBase> exchange = held > 0 ? DB::EquipBaseDic[canExchangeItemid] : nullptr;
   if (exchange && held * exchange->function_value1 < shortfall) {
     const int64_t needgold = DivideUp(shortfall - held * exchange->function_value1, moshiExchangeNum);
-    if (Gold() < needgold) return GoToMall();
-    CommonMessagePanel::ShowYesNo(
-        "", Lang::GetString("college_new_tip7", needItemName, needgold, held, exchange->title),
-        PayOrGoToMall(needgold, callback), {}, Format("{0}{1}moshi", predialogid, canExchangeItemid));
+    if (gold < needgold) return GoToMall();
+    CommonMessagePanel::ShowYesNo("",
+                                  Lang::GetString("college_new_tip7", needItemName, needgold, held, exchange->title),
+                                  callback, {}, Format("{0}{1}moshi", predialogid, canExchangeItemid));
   } else if (exchange) {
     const int64_t count = DivideUp(shortfall, exchange->function_value1);
     CommonMessagePanel::ShowYesNo("", Lang::GetString("college_new_tip8", needItemName, count, exchange->title),
@@ -83,13 +85,14 @@ void CheckItemIsOK(std::string needItemName, int needItemNum, int haveitemnum, i
   } else {
     const int64_t needgold = DivideUp(shortfall, moshiExchangeNum);
     CommonMessagePanel::ShowYesNo("", Lang::GetString("college_new_tip6", needItemName, needgold),
-                                  PayOrGoToMall(needgold, callback), {}, predialogid + "moshi");
+                                  PayOrGoToMall(needgold, gold, callback), {}, predialogid + "moshi");
   }
 }
 
 void CheckItemOKAndBuy(int32_t needitemid, int32_t needItemNum, int32_t moshiExchangeNum, std::string title,
                        const std::function<std::string(std::string)>& getDescFun, Action<> callback,
                        std::string dialogid) {
+  const int64_t gold = Gold();
   const int64_t held = PluginMM::package->model->GetEquipNumberByID(needitemid);
   const Ref<entity::EquipBase> item = DB::EquipBaseDic[needitemid];
   std::string text;
@@ -97,12 +100,12 @@ void CheckItemOKAndBuy(int32_t needitemid, int32_t needItemNum, int32_t moshiExc
   if (held == 0) {
     const int64_t needgold = int64_t{needItemNum} * moshiExchangeNum;
     text = getDescFun(GetConsumeTipsIcon(needgold));
-    on_ok = PayOrGoToMall(needgold, callback);
+    on_ok = PayOrGoToMall(needgold, gold, callback);
   } else if (held < needItemNum) {
     const int64_t needgold = int64_t{moshiExchangeNum} * (needItemNum - held);
     const std::string part = Lang::GetString("sign_tip6", held, item->title);
     text = getDescFun(Lang::GetString("sign_tip7", GetConsumeTips(needgold), part));
-    on_ok = PayOrGoToMall(needgold, callback);
+    on_ok = PayOrGoToMall(needgold, gold, callback);
   } else {
     text = getDescFun(Lang::GetString("sign_tip6", needItemNum, item->title));
   }

@@ -375,5 +375,44 @@ TEST_F(BagTest, AnItemCostOffersExchangeItemsThenDiamondsForTheShortfall) {
   EXPECT_EQ(ran, 2);
 }
 
+// The diamonds compared as the player answers are those noted as the box opened: a box left open while they change
+// compares the old amount, both ways.
+TEST_F(BagTest, AnItemCostComparesTheDiamondsNotedAsItsBoxOpened) {
+  EnterWithBag();
+  static constexpr int32_t kTonic = 21010033;
+  if (const Ref<ItemPackage> held = bag()->GetItemByEquipid(kTonic)) Change({{*held->order_by, kTonic, 0}});
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  struct Case {
+    std::string_view name;
+    int32_t at_open, at_answer;
+    std::function<void(Action<>)> ask;
+    bool ran;
+  };
+  const auto by_diamonds = [](Action<> then) { TipsUtils::CheckItemIsOK("Time", 35, 10, kTonic, 2, then, ""); };
+  const auto for_item = [](Action<> then) {
+    TipsUtils::CheckItemOKAndBuy(kTonic, 25, 10, "", [](std::string text) { return text; }, then, "");
+  };
+  for (const Case& c : {Case{"diamonds for the shortfall", 13, 0, by_diamonds, true},
+                        Case{"diamonds for the items", 250, 0, for_item, true},
+                        Case{"diamonds short at the start", 0, 250, for_item, false}}) {
+    SCOPED_TRACE(c.name);
+    role->gold = c.at_open;
+    int ran = 0;
+    c.ask(Unowned([&] { ++ran; }));
+    const auto box = WaitForPanel<CommonMessagePanel>();
+    role->gold = c.at_answer;
+    Tap(box->FindChild("btn1"));
+    WaitUntil("the box to close", [&] { return !box->IsShow(); });
+    EXPECT_EQ(ran, c.ran ? 1 : 0);
+    RunFor(0.2);
+    const auto mall = UIManager::FindPanel<CommonMessagePanel>();
+    EXPECT_EQ(mall && mall->IsShow(), !c.ran) << "the way to the mall";
+    if (mall && mall->IsShow()) {
+      Tap(mall->FindChild("btn_no"));
+      WaitUntil("the mall's box to close", [&] { return !mall->IsShow(); });
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravik
