@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "data/db/tables/heroes/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/store/summon.h"
@@ -246,10 +248,13 @@ TEST_F(SummonPayments, ATicketThatCostsNothingPaysNoDrawsAndDividesNothing) {
 
 TEST_F(SummonPayments, TheTenDrawBadgeAndTheRatesRoundAsShown) {
   struct Case {
-    int32_t one, ten, badge;
+    int32_t one, ten;
+    std::optional<int32_t> badge;
   };
+  // Ten that cost less than ten single ones show the badge, even at a saving below one percent.
   for (const Case& c :
-       {Case{1, 9, 10}, Case{1, 10, 0}, Case{100, 900, 10}, Case{150, 1350, 10}, Case{100, 750, 25}, Case{0, 5, 0}}) {
+       {Case{1, 9, 10}, Case{1, 10, std::nullopt}, Case{100, 900, 10}, Case{150, 1350, 10}, Case{100, 750, 25},
+        Case{0, 5, std::nullopt}, Case{150, 1499, 0}, Case{100, 1100, std::nullopt}}) {
     EXPECT_EQ(HeroSummonPanel::TenDiscount(c.one, c.ten), c.badge) << c.one << " / " << c.ten;
   }
   EXPECT_EQ(SummonShareText(2, 3), "67");

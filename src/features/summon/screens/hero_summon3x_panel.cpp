@@ -37,7 +37,6 @@
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
-#include "util/time/time_utils.h"
 
 namespace dravik {
 
@@ -61,11 +60,15 @@ Ref<entity::HeroBase> BaseOf(const Ref<entity::HeroPoolHeros>& hero) {
 HeroSummon3xPanel::HeroSummon3xPanel() : MyPanel2({.tree = "hero_summon3x_panel", .hide_flag = HideFlag::HideUI}) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummon3xPanel::UpdateEquipItem);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &HeroSummon3xPanel::OnGiftUpdate);
-  ClickOn("hero_img", &HeroSummon3xPanel::ShowHeroInfo);
-  ClickOn("btn_help", &HeroSummon3xPanel::OpenRatios);
-  ClickOn("btn_summon", &HeroSummon3xPanel::Draw);
-  ClickOn("btn_skill", &HeroSummon3xPanel::ShowFrontSkill);
-  ClickOn("btn_buy", [] { ChargeUtils::DoPay(DB::GiftBaseMap.Find(GIFT_BASE_ID), ""); });
+  // Each click takes its turn, one a second, the close's alone excepted.
+  const auto in_turn = [this](void (HeroSummon3xPanel::*method)()) {
+    return InSummonClickTurn(this, Action<>{this, method});
+  };
+  ClickOn("hero_img", in_turn(&HeroSummon3xPanel::ShowHeroInfo));
+  ClickOn("btn_help", in_turn(&HeroSummon3xPanel::OpenRatios));
+  ClickOn("btn_summon", in_turn(&HeroSummon3xPanel::SummonOne));
+  ClickOn("btn_skill", in_turn(&HeroSummon3xPanel::ShowFrontSkill));
+  ClickOn("btn_buy", InSummonClickTurn(this, [] { ChargeUtils::DoPay(DB::GiftBaseMap.Find(GIFT_BASE_ID), ""); }));
 }
 
 void HeroSummon3xPanel::OnShow() {
@@ -173,7 +176,8 @@ void HeroSummon3xPanel::OnGiftUpdate() {
 }
 
 Routine HeroSummon3xPanel::_CountTime(int32_t expire) {
-  co_yield Task::Call(Countdown::Run(_expire_time_text->sceneObject(), expire));
+  // The offer ends with its last second: at 0 left it is over.
+  co_yield Task::Call(Countdown::RunUntilZero(_expire_time_text->sceneObject(), expire));
   _expire_time->SetActive(false);
   int32_t end_time = 0;
   if (!PluginMM::hero_summon->HasSummon3x(end_time)) PlayHide();
@@ -192,6 +196,7 @@ void HeroSummon3xPanel::SummonOne() {
 void HeroSummon3xPanel::OnScrollStop(const std::string& id) { _carousel->OnScrollStop(_scroll_rect.get()); }
 
 void HeroSummon3xPanel::OnClick(const std::string& id) {
+  if (!SummonClickTakesTurn()) return;
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
     const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
@@ -211,11 +216,6 @@ void HeroSummon3xPanel::ShowHeroInfo() {
 
 void HeroSummon3xPanel::OpenRatios() {
   if (_hero_pool) PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool->id);
-}
-
-void HeroSummon3xPanel::Draw() {
-  // As on a pool's screen, the throttle is the draw's alone: the close and the tips answer at once.
-  if (TimeUtils::CheckFreq("btn_summon", 1000)) SummonOne();
 }
 
 void HeroSummon3xPanel::ShowFrontSkill() {

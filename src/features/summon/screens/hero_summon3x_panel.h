@@ -33,8 +33,6 @@ class HeroSummon3xPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   void ShowHeroInfo();
   void OpenRatios();
-  /// One draw a second: the throttle is the draws' alone.
-  void Draw();
   void ShowFrontSkill();
   void OnScrollStop(const std::string& id) override;
 

@@ -89,14 +89,18 @@ HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hid
   RefreshOn(PluginMM::hero_summon->model->EventFreeInfoUpdate, &HeroSummonPanel::UpdateFreeInfo);
   RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &HeroSummonPanel::UpdateStamp);
   RefreshOn(PluginMM::hero_summon->model->EventPoolListUpdate, &HeroSummonPanel::UpdateFirstTen);
-  ClickOn("btn_stamp", &HeroSummonPanel::OpenStamps);
-  ClickOn("btn_help", &HeroSummonPanel::OpenRatios);
-  ClickOn("button_one", &HeroSummonPanel::DrawOne);
-  ClickOn("button_ads", &HeroSummonPanel::DrawOne);
-  ClickOn("button_ten", &HeroSummonPanel::DrawTen);
-  ClickOn("icon", &HeroSummonPanel::ShowFrontSkill);
-  ClickOn("btn_skill", &HeroSummonPanel::ShowFrontSkill);
-  ClickOn("hero_img", &HeroSummonPanel::ShowFrontHero);
+  // Each click takes its turn, one a second, the close's alone excepted.
+  const auto in_turn = [this](void (HeroSummonPanel::*method)()) {
+    return InSummonClickTurn(this, Action<>{this, method});
+  };
+  ClickOn("btn_stamp", in_turn(&HeroSummonPanel::OpenStamps));
+  ClickOn("btn_help", in_turn(&HeroSummonPanel::OpenRatios));
+  ClickOn("button_one", in_turn(&HeroSummonPanel::DrawOne));
+  ClickOn("button_ads", in_turn(&HeroSummonPanel::DrawOne));
+  ClickOn("button_ten", in_turn(&HeroSummonPanel::DrawTen));
+  ClickOn("icon", in_turn(&HeroSummonPanel::ShowFrontSkill));
+  ClickOn("btn_skill", in_turn(&HeroSummonPanel::ShowFrontSkill));
+  ClickOn("hero_img", in_turn(&HeroSummonPanel::ShowFrontHero));
 }
 
 void HeroSummonPanel::OpenStamps() { HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_HERO); }
@@ -105,8 +109,8 @@ void HeroSummonPanel::OpenRatios() {
   PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool ? int32_t{_hero_pool->id} : PoolID);
 }
 
-int32_t HeroSummonPanel::TenDiscount(int32_t one, int32_t ten) {
-  if (one < 1 || ten >= one * 10) return 0;
+std::optional<int32_t> HeroSummonPanel::TenDiscount(int32_t one, int32_t ten) {
+  if (one < 1 || ten >= one * 10) return std::nullopt;
   return Divide(one * 1000 - ten * 100, one * 10);
 }
 
@@ -275,10 +279,10 @@ void HeroSummonPanel::UpdateButton() {
     ShowCost(_btn_ten.get(), pool.equip_id, HtmlUtils::SetColor(ToText(need_ten), "red1"));
     by_items = true;
   }
-  const int32_t discount = by_items ? TenDiscount(pool.equip_num_for_1, pool.equip_num_for_10)
-                                    : TenDiscount(pool.gold_num_for_1, pool.gold_num_for_10);
-  mygui_ext::SetActive(_btn_ten.get(), "discount", coupon == 0 && discount > 0);
-  if (discount > 0) mygui_ext::SetText(_btn_ten.get(), "discount/Text", Lang::GetString("summon_discount", discount));
+  const std::optional<int32_t> discount = by_items ? TenDiscount(pool.equip_num_for_1, pool.equip_num_for_10)
+                                                   : TenDiscount(pool.gold_num_for_1, pool.gold_num_for_10);
+  mygui_ext::SetActive(_btn_ten.get(), "discount", coupon == 0 && discount);
+  if (discount) mygui_ext::SetText(_btn_ten.get(), "discount/Text", Lang::GetString("summon_discount", *discount));
   mygui_ext::SetActive(_btn_ten.get(), "icon_zhegou", coupon != 0);
   if (coupon != 0) mygui_ext::SetRawImage(_btn_ten.get(), "icon_zhegou", AtlasNameUtils::GetEquipIcon(coupon));
   UpdateRedDot();
@@ -324,6 +328,7 @@ void HeroSummonPanel::UpdateFirstTen() {
 void HeroSummonPanel::OnScrollStop(const std::string& id) { _carousel->OnScrollStop(_scroll_rect.get()); }
 
 void HeroSummonPanel::OnClick(const std::string& id) {
+  if (!SummonClickTakesTurn()) return;
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
     const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
@@ -332,8 +337,6 @@ void HeroSummonPanel::OnClick(const std::string& id) {
 }
 
 void HeroSummonPanel::Draw(bool ten) {
-  // One draw a second, whichever button: the throttle is the draws' alone.
-  if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
   if (TimeUtils::GetServerTimeSec() < PluginMM::hero_summon->NextSummonExpire())
     return BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));
   BaseMM::sound->PlayUISound("click");

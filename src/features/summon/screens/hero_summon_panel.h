@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/summon/screens/summon_carousel.h"
 #include "features/summon/summon_messages.h"
 #include "startup/ads/ads_control.h"
@@ -29,8 +31,9 @@ class HeroSummonPanel : public MyPanel2 {
   /// The draws by the cost order, each with its confirmation.
   void SummonOne();
   void SummonTen();
-  /// The discount of ten draws against ten single ones, in percent; 0 when there is none.
-  static int32_t TenDiscount(int32_t one, int32_t ten);
+  /// The discount of ten draws against ten single ones, in whole percent, for ten that cost less than ten single
+  /// ones, even by less than one percent; none otherwise, or for a single one of no cost.
+  static std::optional<int32_t> TenDiscount(int32_t one, int32_t ten);
   /// The progress of the pool's stamp cards: stamps on the first card not full, and that card's slots.
   static std::pair<int32_t, int32_t> StampProgress(int32_t pool_id, int32_t pool_type);
 

@@ -19,6 +19,7 @@
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/mask/rect_mask_2d.h"
 #include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 
@@ -27,8 +28,17 @@ namespace {
 constexpr float kMoveEvery = 5;
 constexpr int32_t kHeroSign = 121;
 constexpr int32_t kHeroCamp = 117;
+constexpr int32_t kClickGapMs = 1000;
 
 }  // namespace
+
+bool SummonClickTakesTurn() { return TimeUtils::CheckFreq("btn_summon", kClickGapMs); }
+
+Action<> InSummonClickTurn(Object* owner, Action<> click) {
+  return {owner, [click = std::move(click)] {
+    if (SummonClickTakesTurn()) click();
+  }};
+}
 
 void SummonCarousel::Unmask(const Weak<ScrollRect>& scroll) {
   if (const Weak<RectMask2D> mask = scroll->GetComponent<RectMask2D>()) mask->set_enabled(false);
@@ -70,7 +80,8 @@ void SummonCarousel::OnScrollStop(const Weak<ScrollRect>& scroll) {
 void SummonHeroCard::Fill(const Weak<SceneObject>& item, const Ref<entity::HeroPoolHeros>& hero_data) const {
   mygui_ext::SetData(item, hero_data);
   if (bind_picture) mygui_ext::SetData(mygui_ext::FindChild(item, "hero_img"), hero_data);
-  const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_data->hero_id);
+  // A pool's hero that the heroes' table lacks is drawn from its pool's row, and logged.
+  const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero_data->hero_id];
   const Weak<SceneObject> img = mygui_ext::FindChild(item, "img");
   mygui_ext::SetRawImage(img, AtlasNameUtils::GetHeadCardImage(hero_data->res_id));
   // A drawing framed unlike the others has its own placement on the card.
@@ -79,9 +90,8 @@ void SummonHeroCard::Fill(const Weak<SceneObject>& item, const Ref<entity::HeroP
   mygui_ext::SetSprite(item, "namebox/quality", AtlasNameUtils::GetHeroQualityPic_BIG(hero_data->quality, false));
   if (base && base->summon_partical > 0) BaseMM::partical->PlayLoopEffect(base->summon_partical, img->transform());
   mygui_ext::SetText(item, "skill_icon/speed/Text", LangUtils::GetHeroSpeed(hero_data->max_mp));
-  if (base && DB::SkillDetailMap.HasKey(base->high_skill_id)) {
-    PrefabUtils::UpdateMainSkillbox(mygui_ext::FindChild(item, "skill_icon/skillbox"),
-                                    DB::SkillDetailMap[base->high_skill_id], hero_data->skill_level);
+  if (const Ref<entity::SkillDetail> skill = base ? DB::SkillDetailMap[base->high_skill_id] : nullptr) {
+    PrefabUtils::UpdateMainSkillbox(mygui_ext::FindChild(item, "skill_icon/skillbox"), skill, hero_data->skill_level);
   }
   const int level =
       level_as_displayed ? HeroUtils::GetUpDisplayLevel(hero_data->level, hero_data->quality) : hero_data->level;
@@ -90,7 +100,8 @@ void SummonHeroCard::Fill(const Weak<SceneObject>& item, const Ref<entity::HeroP
   mygui_ext::SetText(item, "attrib_value/def_info/value", hero_data->defence);
   mygui_ext::SetText(item, "attrib_value/hp_info/value", hero_data->max_hp);
   if (base) HeroUtils::updateAttribQuality(mygui_ext::FindChild(item, "attrib_value"), base);
-  const std::string back = Format("bg_summon_hero{0}", hero_data->color_sort_id);
+  // The hero's own colour; the pool's row carries one too, for a hero that the table lacks.
+  const std::string back = Format("bg_summon_hero{0}", base ? base->color_sort_id : hero_data->color_sort_id);
   mygui_ext::SetRawImage(item, "bg2_a", back);
   mygui_ext::SetRawImage(item, "bg2_b", back);
   if (star_sign) {

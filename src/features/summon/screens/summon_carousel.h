@@ -36,6 +36,13 @@ class SummonCarousel : public Object {
   bool _auto_move_forward = true;
 };
 
+/// The hero summon screens take one click a second, on the key that every pool screen's draws share: false for a click
+/// that comes sooner, which is dropped. Their close is the window's standard one and answers at once, so that a close
+/// tapped just after a draw closes the screen.
+bool SummonClickTakesTurn();
+/// The click's action, once it takes its turn.
+Action<> InSummonClickTurn(Object* owner, Action<> click);
+
 /// Fills a pool's hero card: its picture, name, quality, skill, figures, backs, star sign, leader mark and camps.
 struct SummonHeroCard {
   bool level_as_displayed = true;  ///< The level as the growth screens show it, else the row's own.

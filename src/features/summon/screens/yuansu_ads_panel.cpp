@@ -83,7 +83,8 @@ void YuansuAdsPanel::UpdateUI() {
 }
 
 Routine YuansuAdsPanel::_CountTime(int32_t time) {
-  co_yield Task::Call(Countdown::Run(_time_left.get(), time));
+  // Below a second left, the pool's time is out.
+  co_yield Task::Call(Countdown::RunUntilZero(_time_left.get(), time));
   Hide();
 }
 

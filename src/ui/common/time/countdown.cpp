@@ -77,6 +77,11 @@ Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, i
   while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield StepWithin(step_ms);
 }
 
+Routine Countdown::RunUntilZero(Weak<SceneObject> label, int64_t end_sec, Writer write, int32_t step_ms) {
+  Countdown countdown(label, end_sec, std::move(write));
+  while (countdown.Update() > 0 && countdown.HasLabel()) co_yield StepWithin(step_ms);
+}
+
 Routine Countdown::Follow(Weak<SceneObject> label, Callback<int64_t()> end, Writer write, int32_t step_ms) {
   Countdown countdown(label, end(), std::move(write));
   while (countdown.HasLabel()) {

@@ -28,6 +28,8 @@ class Countdown {
 
   /// Updates the label every `step_ms` until the moment has passed or the label is gone.
   static Routine Run(Weak<SceneObject> label, int64_t end_sec, Writer write = {}, int32_t step_ms = kStepMs);
+  /// `Run` for what goes once no whole second is left: it ends as the label comes to 0, not a second later.
+  static Routine RunUntilZero(Weak<SceneObject> label, int64_t end_sec, Writer write = {}, int32_t step_ms = kStepMs);
   /// `Run`, and then the owner's method once the moment has passed. It counts on without its label, so that the method
   /// still comes: `StartTask("time", Countdown::Run(label, end_sec, this, &OpActiveLogic::UpdateUI))`.
   template <class Owner>

@@ -47,6 +47,7 @@
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/consume/consume_panels.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/obj_layer.h"
@@ -501,6 +502,28 @@ bool ActiveAt(const Ref<MyPanel2>& panel, const std::string& path) {
   return node && node->IsActiveInHierarchy();
 }
 
+std::string TextureOf(const Weak<SceneObject>& node) {
+  const Weak<RawImage> image = node ? node->GetComponent<RawImage>() : nullptr;
+  return image && image->texture() ? image->texture()->name : std::string("<none>");
+}
+
+std::string SpriteAt(const Ref<MyPanel2>& panel, const std::string& path) {
+  const Weak<SceneObject> node = panel->FindChild(path);
+  const Weak<Image> image = node ? node->GetComponent<Image>() : nullptr;
+  return image ? mygui_ext::GetSpriteName(image) : std::string("<none>");
+}
+
+bool HasEffect(const Weak<SceneObject>& node, int32_t id) {
+  return node && mygui_ext::FindChild(node, Format("effect_{0}", id));
+}
+
+/// The pools, both free draws spent for an hour.
+void SpentFreeDraws() {
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  DeliverFree(0, now + 3600, 0, now + 3600);
+  DeliverPools(now);
+}
+
 // With both free draws spent, each button names what pays for its draw: the first ticket, else the second, else
 // diamonds, else the first ticket in red; the ten-draw's badge names its saving, and a coupon held takes its place.
 TEST_F(SummonScreens, ADrawsButtonsNameWhatPaysAndACouponTakesTheBadgesPlace) {
@@ -706,6 +729,11 @@ TEST_F(SummonScreens, TheElementAdvertShowsItsColourAndClosesWithItsPoolsTime) {
   WaitUntilShown(advert);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(ActiveAt(advert, Format("desc_text{0}", i)), i == 3) << i;
   EXPECT_EQ(TextAt(advert, "desc_text3/Text1"), row.title_text);
+  EXPECT_EQ(TextAt(advert, "desc_text3/Text2"), Lang::GetString("summon_usbd_3"));
+  EXPECT_TRUE(SpriteAt(advert, "bg").ends_with("bg1_ys3")) << SpriteAt(advert, "bg");
+  EXPECT_TRUE(SpriteAt(advert, "bg2_a").ends_with("bg2_ys3")) << SpriteAt(advert, "bg2_a");
+  EXPECT_TRUE(SpriteAt(advert, "skill_icon/speed").ends_with("bg_skill_info3")) << SpriteAt(advert, "skill_icon/speed");
+  EXPECT_TRUE(HasEffect(advert->FindChild("bg"), 404344));
   EXPECT_EQ(TextAt(advert, "namebox/name"), DB::HeroBaseMap[11406]->title);
   const int levels = PluginMM::hero->model->GetSkillUpgradeList(DB::HeroBaseMap[11406]->high_skill_id).size();
   ASSERT_GT(levels, 1);
@@ -730,6 +758,13 @@ TEST_F(SummonScreens, TheElementAdvertShowsItsColourAndClosesWithItsPoolsTime) {
   const int ending = shown_for(TimeUtils::GetServerTimeSec() + 1);
   EXPECT_GE(ending, 3);
   EXPECT_LE(ending, 21);
+  // Below a second left it closes: within half a second of its end, not a second later.
+  const int32_t end = TimeUtils::GetServerTimeSec() + 2;
+  pool->end_time = end;
+  const auto timed = ShowNew<YuansuAdsPanel>();
+  WaitUntilShown(timed);
+  ASSERT_TRUE(RunUntil([&] { return !timed->IsShow(); }, 5));
+  EXPECT_LT(TimeUtils::GetServerTimeMs(), int64_t{end} * 1000 + 500);
   pool->end_time = end_time;
   row.hero_color_id = 6;
   {
@@ -814,17 +849,23 @@ TEST_F(SummonScreens, TheTripleOffersCountdownClosesItAtItsEndUnlessTheOfferStil
   };
   for (const bool longer : {false, true}) {
     SCOPED_TRACE(longer ? "made longer" : "as it was");
-    open_until(TimeUtils::GetServerTimeSec() + 2);
+    const int32_t end = TimeUtils::GetServerTimeSec() + 2;
+    open_until(end);
     PluginMM::hero_summon->ShowSummon3xPanel();
     const auto offer = UILogic::FindLogic<HeroSummon3xPanel>();
     WaitUntilShown(offer);
     ASSERT_TRUE(ActiveAt(offer, "btn_buy"));
     EXPECT_TRUE(ActiveAt(offer, "times"));
     EXPECT_NE(TextAt(offer, "times/Text"), "");
-    if (longer) open_until(TimeUtils::GetServerTimeSec() + 600);
+    if (!longer) {
+      // With no second left: within half a second of the end, not a second later.
+      ASSERT_TRUE(RunUntil([&] { return !offer->IsShow(); }, 5));
+      EXPECT_LT(TimeUtils::GetServerTimeMs(), int64_t{end} * 1000 + 500);
+      continue;
+    }
+    open_until(TimeUtils::GetServerTimeSec() + 600);
     RunFor(3.5);
-    ASSERT_EQ(offer->IsShow(), longer);
-    if (!longer) continue;
+    ASSERT_TRUE(offer->IsShow());
     EXPECT_FALSE(ActiveAt(offer, "times"));
     offer->Hide();
     Step(2);
@@ -875,6 +916,108 @@ TEST_F(SummonScreens, APicturesTapOpensItsCardsHero) {
   EXPECT_EQ(
       InfoHero(),
       DB::HeroPoolHerosList.Find([](const auto& r) { return r->hero_pool_id == 6 && r->is_preview == 1; })->hero_id);
+}
+
+// A tap on a card's skill icon opens the front hero's skill tip, as the skill button does.
+TEST_F(Panels, HeroSummonPanel_TheCardsSkillIconOpensTheFrontHerosSkill) {
+  SpentFreeDraws();
+  const auto panel = ShowSummonPool(3);
+  WaitUntilShown(panel);
+  RunFor(1.1);
+  Tap(mygui_ext::FindChild(panel->FindChild<List>("hero_list")->GetItem(0), "skill_icon/skillbox/skill_box/icon"));
+  Step(3);
+  const auto tip = FindOne<SkillTipPanel>();
+  EXPECT_TRUE(tip && tip->IsShow()) << "no skill tip from the card's skill icon";
+}
+
+// A card's backs take the colour of the hero's own row; a hero that the table lacks is drawn from its pool's row, and
+// logged.
+TEST_F(Panels, HeroSummonPanel_TheCardsTakeTheHerosColourAndAHeroWithoutItsRowIsLogged) {
+  SpentFreeDraws();
+  Array<Ref<entity::HeroPoolHeros>> rows;
+  for (const auto& row : DB::HeroPoolHerosList) {
+    if (row->hero_pool_id == 3 && row->is_preview == 1) rows.push_back(row);
+  }
+  ASSERT_GE(rows.size(), 2);
+  const Ref<entity::HeroPoolHeros> coloured = rows[0];
+  const int32_t colour = DB::HeroBaseMap[coloured->hero_id]->color_sort_id;
+  coloured->color_sort_id = colour == 1 ? 2 : 1;
+  const Ref<entity::HeroPoolHeros> unknown = rows[1];
+  unknown->hero_id = 99999;
+  const ExpectedErrors errors;
+  const auto panel = ShowSummonPool(3);
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("hero_list");
+  ASSERT_EQ(list->ItemCount(), rows.size());
+  const auto back_of = [&](const Ref<entity::HeroPoolHeros>& row) {
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      if (mygui_ext::FindData<entity::HeroPoolHeros>(list->GetItem(i)) == row)
+        return TextureOf(mygui_ext::FindChild(list->GetItem(i), "bg2_a"));
+    }
+    return std::string("no card");
+  };
+  EXPECT_EQ(back_of(coloured), Format("bg_summon_hero{0}", colour));
+  EXPECT_EQ(back_of(unknown), Format("bg_summon_hero{0}", unknown->color_sort_id));
+  EXPECT_TRUE(errors.Has("99999")) << "a hero without its row, silently";
+}
+
+// Every click of the pool's screen and of the triple offer takes its turn, one a second: one that comes sooner is
+// dropped, and the same a second later goes through.
+TEST_F(Panels, HeroSummonPanel_AClickWithinASecondOfTheLastIsDropped) {
+  SpentFreeDraws();
+  const std::pair<std::string_view, std::function<Ref<MyPanel2>()>> screens[] = {
+      {"pool", [] { return ShowSummonPool(3); }}, {"triple offer", [] {
+    PluginMM::hero_summon->ShowSummon3xPanel();
+    return Ref<MyPanel2>(UILogic::FindLogic<HeroSummon3xPanel>());
+  }}};
+  for (const auto& [name, open] : screens) {
+    SCOPED_TRACE(name);
+    const Ref<MyPanel2> screen = open();
+    WaitUntilShown(screen);
+    RunFor(1.1);
+    screen->Debug_OnClick("btn_help");
+    screen->Debug_OnClick("btn_skill");
+    Step(3);
+    const auto tip = [] {
+      const auto shown = FindOne<SkillTipPanel>();
+      return shown && shown->IsShow();
+    };
+    EXPECT_FALSE(tip()) << "the skill tip at once after the rates";
+    RunFor(1.1);
+    screen->Debug_OnClick("btn_skill");
+    Step(3);
+    EXPECT_TRUE(tip());
+    FindOne<SkillTipPanel>()->Hide();
+    if (const auto rates = UIManager::FindPanel<HeroSummonRatioPanel>()) rates->Hide();
+    screen->Hide();
+    Step(2);
+  }
+}
+
+// Five scrolls and two coupons: the ten-draw's confirmation draws 400 diamonds taken, the five scrolls and the two
+// coupons, each with its icon.
+TEST_F(Panels, HeroSummonPanel_ATenDrawsConfirmationDrawsWhatItTakes) {
+  SpentFreeDraws();
+  if (!PluginMM::character->model->Character) PluginMM::character->model->Character = New<entity::Character>();
+  PluginMM::character->model->Character->gold = 1000;
+  HoldOnly({{21010021, 5}, {21011301, 2}});
+  const auto panel = ShowSummonPool(1);
+  WaitUntilShown(panel);
+  RunFor(1.1);
+  panel->Debug_OnClick("button_ten");
+  const auto dialog = WaitForPanel<CommonConsume2Panel>();
+  WaitUntilShown(dialog);
+  const Weak<List> rows = dialog->FindChild<List>("arrtir_list");
+  Array<std::string> drawn;
+  for (int i = 0; i < rows->ItemCount(); ++i) {
+    const Weak<SceneObject> row = rows->GetItem(i);
+    drawn.push_back(TextureOf(mygui_ext::FindChild(row, "arrtir1/icon")) + ":" +
+                    mygui_ext::GetText(mygui_ext::FindChild(row, "arrtir1/text")) + ">" +
+                    mygui_ext::GetText(mygui_ext::FindChild(row, "arrtir/text")));
+  }
+  EXPECT_EQ(drawn, (Array<std::string>{AtlasNameUtils::GetEquipIcon(21011702) + ":1000>600",
+                                       AtlasNameUtils::GetEquipIcon(21010021) + ":5>0",
+                                       AtlasNameUtils::GetEquipIcon(21011301) + ":2>0"}));
 }
 
 }  // namespace
