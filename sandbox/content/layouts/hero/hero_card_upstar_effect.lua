@@ -1,7 +1,13 @@
 -- A hero's new star: the card, the stars lit one by one, and the attributes, talents and power rolling on.
+
+-- Each attribute and talent swells once as it rolls to its new value.
+local value_pop = clip("hero_value_pop", { tracks = {
+  { path = "", property = "scale", ease = "smooth", keys = { { 0, { 1, 1, 1 } }, { 0.2, { 1.15, 1.15, 1 } }, { 0.5, { 1, 1, 1 } } } },
+} })
+
 local function value_row(name, label)
   -- The grade stands by its attribute's name, as on the card.
-  return row(name, { gap = 6, tap = true, w = 290,
+  return row(name, { gap = 6, tap = true, w = 290, with = { plays(value_pop) },
     text("Text", label, { font = "small", color = "dim" }),
     image("quality", "common/pic_quality1", { size = { 40, 32 } }),
     text("value", "0", { font = "body", grow = true, align = "left" }) })
@@ -34,6 +40,9 @@ for n = 1, 8 do
   })
 end
 
+local talents = {}
+for n = 1, 4 do talents[n] = text("talent" .. n, "", { font = "small", active = false, with = { plays(value_pop) } }) end
+
 return screen {
   text("title", "$hero_upstar_title", { at = "top", pos = { 0, -120 }, font = "huge", color = "gold", outline = true }),
   part("hero_card_large", { name = "herocard", at = "top", pos = { 0, -220 } }),
@@ -43,9 +52,7 @@ return screen {
   -- Right under the stars, however tall the screen.
   column("attribox", { at = "top", pos = { 0, -1020 }, gap = 16, w = 960,
     row { gap = 6, value_row("hp_info", "$hero_attr_hp"), value_row("act_info", "$hero_attr_attack"), value_row("def_info", "$hero_attr_defence") },
-    column("talent_list", { gap = 8,
-      text("talent1", "", { font = "small", active = false }), text("talent2", "", { font = "small", active = false }),
-      text("talent3", "", { font = "small", active = false }), text("talent4", "", { font = "small", active = false }) }),
+    column("talent_list", { gap = 8, talents }),
   }),
   button("btn_exit", "", { sprite = "btn_close", at = "top_right", pos = { -30, -30 } }),
 }

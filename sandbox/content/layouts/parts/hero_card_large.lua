@@ -2,6 +2,11 @@
 -- power and attribute ratings. part("hero_card_large", { name = "herocard" }), with the options that place it.
 local o, placement = options_with_placement(..., "name")
 
+-- The power swells once as it rolls to a new value on a result screen.
+local power_pop = clip("hero_power_pop", { tracks = {
+  { path = "", property = "scale", ease = "smooth", keys = { { 0, { 1, 1, 1 } }, { 0.2, { 1.3, 1.3, 1 } }, { 0.5, { 1, 1, 1 } } } },
+} })
+
 local function rating(name, label)
   return row(name, { gap = 4, tap = true, text("Text", label, { font = 24 }), image("quality", "common/pic_quality1", { size = { 40, 32 } }) })
 end
@@ -19,7 +24,7 @@ return node(o.name or "herocard", placement, { size = { 480, 660 },
   node("title", { active = false, size = 10 }),
   node("starbox", { active = false, size = 10 }),
   image("power_info", "hero_card/bg_card_zl_1", { at = "bottom", pos = { 0, 112 }, size = { 300, 52 }, tap = true,
-    image("icon", "hero_card/icon_pmw", { at = "left", pos = { 16, 0 }, size = 32 }), text("value", "", { font = "body", outline = true }) }),
+    image("icon", "hero_card/icon_pmw", { at = "left", pos = { 16, 0 }, size = 32 }), text("value", "", { font = "body", outline = true, with = { plays(power_pop) } }) }),
   node("attribox", { at = "bottom", pos = { 0, 16 }, size = { 440, 88 },
     image("bg", "hero_card/bg_arrtri1", { fill = true }),
     row { fill = true, gap = 12, rating("hp_info", "$hero_attr_hp"), rating("act_info", "$hero_attr_attack"), rating("def_info", "$hero_attr_defence") } }),

@@ -157,6 +157,7 @@ Routine HeroTupoResPanel::_ShowEffect() {
                                                          static_cast<int32_t>(m_totalSkillnum), "{0}"));
     co_yield 500;
   }
+  PlayAnim("power_info/value");
   StartTask("numchange5",
             EffectUtils::ChangeNum(FindChild("power_info/value"), kTupoRollSeconds, Before()->ch_info->fight_capacity,
                                    now_info->ch_info->fight_capacity, "{0}"));

@@ -137,27 +137,32 @@ Routine HeroUpStarPanel::_ShowEffect() {
   BaseMM::sound->PlayUISound("status_up");
   const Ref<entity::Effects> before = HeroGrowthCard::AttrsOf(old_info);
   const Ref<entity::Effects> after = HeroGrowthCard::AttrsOf(now_info);
-  const auto roll = [&](std::string_view task, std::string_view path, int64_t from, int64_t to) {
+  // Each node swells by its own clip as its value rolls.
+  const auto roll = [&](std::string_view task, std::string_view node, std::string_view path, int64_t from, int64_t to) {
+    PlayAnim(node);
     StartTask(task, EffectUtils::ChangeNum(FindChild(path), kUpStarRollSeconds, static_cast<int32_t>(from),
                                            static_cast<int32_t>(to), "{0}"));
   };
-  roll("numchange1", "attribox/act_info/value", before->attack, after->attack);
-  roll("numchange2", "attribox/def_info/value", before->defence, after->defence);
-  roll("numchange3", "attribox/hp_info/value", before->max_hp, after->max_hp);
+  roll("numchange1", "attribox/act_info", "attribox/act_info/value", before->attack, after->attack);
+  roll("numchange2", "attribox/def_info", "attribox/def_info/value", before->defence, after->defence);
+  roll("numchange3", "attribox/hp_info", "attribox/hp_info/value", before->max_hp, after->max_hp);
   if (m_nowtalent) {
     int index = 0;
     for (const Value& id : m_nowtalent->buffer_ids) {
       ++index;
-      const auto line = FindChild(Format("attribox/talent_list/talent{0}", index), false, false);
+      const std::string path = Format("attribox/talent_list/talent{0}", index);
+      const auto line = FindChild(path, false, false);
       if (!line) break;
       const Ref<entity::BufferBase> buffer = BufferOf(id);
       if (!buffer) continue;
       line->SetActive(true);
+      PlayAnim(path);
       StartTask(Format("numchange{0}", index + 3),
                 EffectUtils::ChangeTextNum(line, kUpStarRollSeconds, fight::FightUtils::GetBufferTips(buffer, 1)));
     }
   }
-  roll("numchangepower", "power_info/value", old_info->ch_info->fight_capacity, now_info->ch_info->fight_capacity);
+  roll("numchangepower", "power_info/value", "power_info/value", old_info->ch_info->fight_capacity,
+       now_info->ch_info->fight_capacity);
   co_yield 800;
 }
 

@@ -1153,6 +1153,30 @@ TEST_F(HeroLooks, ABreakthroughRewardThatTheItemTableLacksShowsNoBoxAndTheRest) 
             Format("{0}", HeroGrowthCard::AttrsOf(after)->attack));
 }
 
+/// Whether the node's clip starts playing within the time.
+bool PlaysWithin(const Weak<SceneObject>& node, std::string_view clip, double seconds) {
+  const Weak<ClipPlayer> clips = node->GetComponent<ClipPlayer>();
+  if (!clips) return false;
+  for (double waited = 0; waited < seconds && !clips->IsPlaying(clip); waited += 0.05) FrameTest::RunFor(0.05);
+  return clips->IsPlaying(clip);
+}
+
+// The power swells by its own clip as it rolls to the power after the breakthrough.
+TEST_F(HeroLooks, TheBreakthroughsPowerSwellsAsItRolls) {
+  const auto [before, after] = SixthHerosBreakthrough();
+  const Ref<HeroTupoResPanel> panel = HeroTupoResPanel::ShowPanel(after, before);
+  WaitUntilShown(panel);
+  const Weak<SceneObject> power = panel->FindChild("power_info/value");
+  ASSERT_TRUE(PlaysWithin(power, "hero_power_pop", 6));
+  // The roll has started from the power before.
+  EXPECT_NE(mygui_ext::GetText(power), ToText(after->ch_info->fight_capacity));
+  FrameTest::RunFor(0.1);
+  EXPECT_GT(power->transform()->LocalScale().x, 1);
+  FrameTest::RunFor(1);
+  EXPECT_FALSE(power->GetComponent<ClipPlayer>()->IsPlaying());
+  EXPECT_EQ(power->transform()->LocalScale().x, 1);
+}
+
 /// Maris's third star, whose talents before and after hold these buffers.
 Ref<HeroUpStarPanel> MarisThirdStar(const Array<Value>& buffers_before, const Array<Value>& buffers_after) {
   SampleRoster();
@@ -1192,6 +1216,17 @@ TEST_F(HeroLooks, ANewStarsTalentThatTheBufferTableLacksLeavesItsLineOut) {
   EXPECT_EQ(TalentLine(panel, 3), shaken);
   EXPECT_TRUE(errors.Has("key:999999"));
   for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
+// The attributes, the talents and the power each swell by their own clip as they roll to the new star's values.
+TEST_F(HeroLooks, TheNewStarsValuesSwellAsTheyRoll) {
+  const Ref<HeroUpStarPanel> panel = MarisThirdStar({}, {501});
+  WaitUntilShown(panel);
+  ASSERT_TRUE(PlaysWithin(panel->FindChild("attribox/act_info"), "hero_value_pop", 7));
+  for (const std::string_view node : {"attribox/def_info", "attribox/hp_info", "attribox/talent_list/talent1"}) {
+    EXPECT_TRUE(panel->FindChild(node)->GetComponent<ClipPlayer>()->IsPlaying("hero_value_pop")) << node;
+  }
+  EXPECT_TRUE(panel->FindChild("power_info/value")->GetComponent<ClipPlayer>()->IsPlaying("hero_power_pop"));
 }
 
 // A hero that the table lacks gives no sample hero, and a board's tap on one opens nothing: the sample's making
