@@ -1,5 +1,8 @@
 #include "features/hero/skill/hero_skill_up_panel.h"
 
+#include <algorithm>
+
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -41,24 +44,31 @@ void HeroSkillUpPanel::OnRefresh() {
   skillinfo = base->skillinfo();
   mygui_ext::SetText(_title.get(), Lang::GetString("skillup_tip1"));
   mygui_ext::SetRawImage(_point_icon.get(), AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
+  // Without the skill's row (its look-up logged it) the sub-skills are not known: the points and the reset, which
+  // the server's levels decide, are drawn, and the list is left empty.
+  const size_t subs =
+      skillinfo ? std::min<size_t>(std::max(skillinfo->sub_skill_num, 0), levellist.size()) : levellist.size();
   bool above_one = false;
-  for (int i = 0; i < skillinfo->sub_skill_num && i < levellist.size(); ++i) above_one |= levellist[i]->level > 1;
+  for (size_t i = 0; i < subs; ++i) above_one |= levellist[i]->level > 1;
   _reset->SetActive(above_one && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SKILL_RESET));
   repainView();
 }
 
 void HeroSkillUpPanel::repainView() {
-  if (!skillinfo) return;
   mygui_ext::SetText(_points.get(), m_skillnum);
   Array<int32_t> indexes;
-  for (int32_t i = 1; i <= skillinfo->sub_skill_num; ++i) indexes.push_back(i);
+  for (int32_t i = 1; skillinfo && i <= skillinfo->sub_skill_num; ++i) indexes.push_back(i);
   itemlist->UpdateItems(indexes, {this, &HeroSkillUpPanel::updateSkillitem});
 }
 
 void HeroSkillUpPanel::updateSkillitem(Weak<SceneObject> item, int32_t index) {
   mygui_ext::SetData(item, index);
   item->name = Format("skillitem{0}", index);
-  if (index > levellist.size()) return;
+  if (index > levellist.size()) {
+    Log::LogError("HeroSkillUpPanel: hero {0} has no level of sub-skill {1} of {2}", heroinfo->ch_heroid(), index,
+                  skillinfo->sub_skill_num);
+    return;
+  }
   const addlevelinfo& entry = *levellist[index - 1];
   const int32_t shown = entry.level + entry.addlevel;
   const int32_t max = heroinfo->qualityinfo()->max_skill_level;

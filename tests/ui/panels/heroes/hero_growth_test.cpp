@@ -6,8 +6,10 @@
 #include "core/unlock/func_open_model.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/db/tables/heroes/skill.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/skill.h"
 #include "features/bag/item_utils.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
@@ -311,6 +313,49 @@ PANEL_ROW(HeroSplitSettingPanel) {
     set.set_enable = true;
   })};
   return HeroSplitSettingPanel::showPanel();
+}
+
+/// A copy of Brann's row under a new id whose skill is this row; the table gets the skill when it is given.
+Ref<entity::HeroBase> BrannWithSkill(int32_t skill_id, const Ref<entity::SkillDetail>& skill = nullptr) {
+  if (skill) DB::SkillDetailMap.Set(skill_id, skill);
+  const auto copy = New<entity::HeroBase>(*DB::HeroBaseMap[10101]);
+  copy->id = 19901;
+  copy->high_skill_id = skill_id;
+  DB::HeroBaseMap.Set(copy->id, copy);
+  return copy;
+}
+
+// A hero whose skill the skill table lacks shows its points and its reset, which the server's levels decide, without a
+// list: the skill's count of sub-skills stopped the window before the points were drawn.
+TEST_F(SkillLooks, ASkillThatTheTableLacksShowsThePointsAndTheResetWithoutAList) {
+  BrannWithSkill(999999);
+  const Ref<HeroInfo> hero = GrowthHero(11, 19901, 12);
+  OpenEveryFeature();
+  const ExpectedErrors errors;
+  PluginMM::hero->ShowSkillUpPanel(hero);
+  const Ref<HeroSkillUpPanel> panel = FindOne<HeroSkillUpPanel>();
+  WaitUntilShown(panel);
+  EXPECT_EQ(panel->GetText("skill_point/Text"), "0");
+  EXPECT_TRUE(panel->FindChild("btn_reset")->IsActiveSelf());
+  EXPECT_EQ(panel->FindChild<List>("list")->ItemCount(), 0);
+  EXPECT_TRUE(errors.Has("key:999999"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
+// A sub-skill beyond the levels that the server gave is named and left undrawn, and says so.
+TEST_F(SkillLooks, ASubSkillWithoutALevelFromTheServerIsLogged) {
+  const auto skill = New<entity::SkillDetail>(*DB::SkillDetailMap[DB::HeroBaseMap[10101]->high_skill_id]);
+  skill->id = 999998;
+  skill->sub_skill_num = 2;
+  BrannWithSkill(skill->id, skill);
+  const ExpectedErrors errors;
+  PluginMM::hero->ShowSkillUpPanel(GrowthHero(11, 19901, 12));
+  const Ref<HeroSkillUpPanel> panel = FindOne<HeroSkillUpPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("list");
+  ASSERT_EQ(list->ItemCount(), 2);
+  EXPECT_EQ(list->GetItem(1)->name, "skillitem2");
+  EXPECT_TRUE(errors.Has("hero 11 has no level of sub-skill 2 of 2")) << testing::PrintToString(errors.Lines());
 }
 
 }  // namespace
