@@ -4,6 +4,8 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/hero.h"
+#include "data/entity/skill.h"
 #include "features/college/college_control.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
@@ -48,9 +50,12 @@ Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<HeroInfo>& info) { return
 
 Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<entity::HeroBase>& baseinfo) {
   const Ref<HeroInfo> preview = model->CreateHeroInfoByHeroBase(baseinfo);
+  if (!preview) return nullptr;
+  // A skill or quality that the tables lack (their look-ups logged it) leaves the sample without levels.
+  const Ref<entity::SkillDetail> skill = baseinfo->skillinfo();
+  const Ref<entity::HeroQualityBase> quality = preview->qualityinfo();
   Array<int32_t> levels;
-  for (int i = 0; i < baseinfo->skillinfo()->sub_skill_num; ++i)
-    levels.push_back(preview->qualityinfo()->max_skill_level);
+  for (int i = 0; skill && quality && i < skill->sub_skill_num; ++i) levels.push_back(quality->max_skill_level);
   preview->ch_info->skill_levels = std::move(levels);
   return ShowSkillTip(preview);
 }

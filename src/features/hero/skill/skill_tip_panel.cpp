@@ -31,8 +31,9 @@ void SkillTipPanel::OnRefresh() {
   const Ref<entity::SkillDetail> skill = base->skillinfo();
   SetText("titlebox/Text", Lang::GetString("skillup_tip2"));
   SetText("speed/Text", LangUtils::GetHeroSpeed(base));
+  // Without the skill's row (its look-up logged it) the list stays empty.
   Array<int32_t> indices;  // From 1.
-  for (int32_t i = 1; i <= skill->sub_skill_num; ++i) indices.push_back(i);
+  for (int32_t i = 1; skill && i <= skill->sub_skill_num; ++i) indices.push_back(i);
   _lines->UpdateItems(indices, [hero = heroinfo, skill](Weak<SceneObject> item, int32_t i) {
     item->name = Format("skillitem{0}", i);
     const Ref<entity::SkillUpgrade> upgrade = SkillLines::Draw(item, skill, i, SkillLines::LevelOf(hero, i));

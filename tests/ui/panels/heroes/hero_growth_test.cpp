@@ -1,5 +1,7 @@
 // The windows of a hero's skills, star signs, story and split, and the collection book.
 
+#include <functional>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -356,6 +358,33 @@ TEST_F(SkillLooks, ASubSkillWithoutALevelFromTheServerIsLogged) {
   ASSERT_EQ(list->ItemCount(), 2);
   EXPECT_EQ(list->GetItem(1)->name, "skillitem2");
   EXPECT_TRUE(errors.Has("hero 11 has no level of sub-skill 2 of 2")) << testing::PrintToString(errors.Lines());
+}
+
+// The skill tip of a hero, or of a sample hero, whose skill the skill table lacks opens with its title and an empty
+// list: the tip stopped after its title, and the sample's tip threw to its caller and never opened.
+TEST_F(SkillLooks, TheSkillTipOfASkillThatTheTableLacksOpensWithAnEmptyList) {
+  const Ref<entity::HeroBase> copy = BrannWithSkill(999999);
+  const struct {
+    std::string_view of;
+    std::function<Ref<SkillTipPanel>()> open;
+  } cases[] = {
+      {"a hero", [] { return PluginMM::hero->ShowSkillTip(GrowthHero(11, 19901, 12)); }},
+      {"a sample", [&] { return PluginMM::hero->ShowSkillTip(copy); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.of);
+    const ExpectedErrors errors;
+    const Ref<SkillTipPanel> tip = c.open();
+    ASSERT_TRUE(tip);
+    WaitUntilShown(tip);
+    EXPECT_EQ(tip->GetText("titlebox/Text"), Lang::GetString("skillup_tip2"));
+    EXPECT_EQ(tip->FindChild<List>("list")->ItemCount(), 0);
+    // The sample's hero, unknown to the breakthrough table too, logs that as well.
+    EXPECT_TRUE(errors.Has("key:999999"));
+    EXPECT_FALSE(errors.Has("HandleException")) << testing::PrintToString(errors.Lines());
+    tip->Hide();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace
