@@ -106,9 +106,12 @@ void HeroStarSignPanel::Refresh() {
   m_effectlist = *rows;
   const Ref<ItemBoxInfo> item = ActivationItem(*m_effectlist[0]);
   if (!item) return;
-  SetRawImage("star_point_item/icon", AtlasNameUtils::GetEquipIcon(item->baseinfo->id));
-  SetText("star_point_item/Text",
-          LangUtils::GetNumStr(PluginMM::package->model->GetEquipNumberByID(item->baseinfo->id)));
+  // An item that the item table lacks (its look-up logged it) has no icon and no count; the rest is drawn.
+  if (item->baseinfo) {
+    SetRawImage("star_point_item/icon", AtlasNameUtils::GetEquipIcon(item->baseinfo->id));
+    SetText("star_point_item/Text",
+            LangUtils::GetNumStr(PluginMM::package->model->GetEquipNumberByID(item->baseinfo->id)));
+  }
 
   m_activeStarList = heroinfo->GetStarSignEffect();
   const int32_t sign = base->star_sign_sort;
@@ -197,7 +200,8 @@ void HeroStarSignPanel::ShowItemOverview() {
   mygui_ext::FindChild<List>(m_bartipgo.get(), "list")->UpdateItems(signs, [](Weak<SceneObject> cell, int32_t sign) {
     const auto* rows = PluginMM::hero->model->GetHeroStarSignList(sign, 1);
     const Ref<ItemBoxInfo> item = rows && !rows->empty() ? ActivationItem(*(*rows)[0]) : nullptr;
-    if (!item) return;
+    // As without an item, a sign whose item the item table lacks (its look-up logged it) leaves its cell out.
+    if (!item || !item->baseinfo) return;
     mygui_ext::SetRawImage(cell, "icon_camp", AtlasNameUtils::GetEquipIcon(item->baseinfo->id));
     mygui_ext::SetText(cell, "value", LangUtils::GetHeroStarSign(sign));
     mygui_ext::SetText(cell, "title", PluginMM::package->model->GetEquipNumberByID(item->baseinfo->id));

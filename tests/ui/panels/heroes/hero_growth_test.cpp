@@ -38,6 +38,7 @@
 #include "resource/update/version_loader_control.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle.h"
@@ -385,6 +386,40 @@ TEST_F(SkillLooks, TheSkillTipOfASkillThatTheTableLacksOpensWithAnEmptyList) {
     tip->Hide();
     RunFor(0.5);
   }
+}
+
+// An activation item that the item table lacks leaves the item's icon and count out, and the rest of the tree is
+// drawn; in the overview only that sign's cell is left out: the item's id stopped the refresh before the count of
+// activated points and the tree, and the overview at its first cell.
+TEST_F(SkillLooks, AnActivationItemThatTheItemTableLacksLeavesOnlyItsIconAndCountOut) {
+  const Ref<HeroInfo> hero = Branching();
+  const auto& base = hero->base_info();
+  const auto* rows = PluginMM::hero->model->GetHeroStarSignList(base->star_sign_sort, base->quality);
+  ASSERT_TRUE(rows && !rows->empty());
+  (*rows)[0]->active_item = ValueList(Array<Value>{ValueList(Array<Value>{999999, 1})});
+  const auto* first_sign = PluginMM::hero->model->GetHeroStarSignList(1, 1);
+  ASSERT_TRUE(first_sign && !first_sign->empty());
+  const ExpectedErrors errors;
+  const Ref<HeroStarSignPanel> panel = HeroStarSignPanel::ShowPanel(hero);
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  EXPECT_EQ(panel->GetText("star_info/active_tip"),
+            Format(Lang::GetString("hero_star_tip3"), "<color=#FFE723>2</color>", rows->size()));
+  EXPECT_EQ(panel->GetText("star_point_item/Text"), "");
+  EXPECT_GT(panel->FindChild("linelist")->ChildCount(), 0);
+  (*first_sign)[0]->active_item = ValueList(Array<Value>{ValueList(Array<Value>{999998, 1})});
+  Tap(panel->FindChild("star_point_item"));
+  RunFor(0.5);
+  const Weak<List> cells = mygui_ext::FindChild<List>(panel->FindChild("star_activity_tips"), "list");
+  ASSERT_EQ(cells->ItemCount(), 12);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(cells->GetItem(0), "value")), "");
+  for (int sign = 2; sign <= 12; ++sign) {
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(cells->GetItem(sign - 1), "value")),
+              LangUtils::GetHeroStarSign(sign));
+  }
+  EXPECT_TRUE(errors.Has("key:999999"));
+  EXPECT_TRUE(errors.Has("key:999998"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
 }  // namespace
