@@ -26,7 +26,7 @@ class ChampionshipRecordPanel : public MyPanel2 {
   Ref<ChampionshipAttackLogic> _attack;
   Ref<ChampionshipDefenceLogic> _defence;
   Node<SceneObject> _score{this, "score/score"};
-  Node<SceneObject> _standing{this, "Text"};
+  Node<SceneObject> _standing{this, "standing/Text"};
   Node<ToggleGroup> _tabs{this, "tap_group"};
 };
 

@@ -113,7 +113,7 @@ void ChampionshipDefenceLogic::OnRefresh() {
     FindChild<List>("teamlist")->UpdateItems(defence->heroList, &ChampionshipDefenceTipPanel::UpdateHeroItems);
   const Array<Ref<PKHistory>> defences = LogsWhere(*model, false);
   if (defences.empty()) {
-    SetText("Text", Lang::GetString("championship_record_winlose", 0, 0));
+    SetText("record_info/Text", Lang::GetString("championship_record_winlose", 0, 0));
     SetActive("no_info", true);
     SetActive("scroll_guard_item", false);
     SetActive("appraise_info", false);
@@ -127,7 +127,7 @@ void ChampionshipDefenceLogic::OnRefresh() {
   if (defence) SetText("power/Text", defence->fight_capacity);
   const int32_t attacked = info->all ? info->all->attacked_times.value_or(0) : 0;
   const int32_t lost = info->all ? info->all->attacked_fail_times.value_or(0) : 0;
-  SetText("Text", Lang::GetString("championship_record_winlose", attacked - lost, lost));
+  SetText("record_info/Text", Lang::GetString("championship_record_winlose", attacked - lost, lost));
   const int32_t grade = info->today->defence_evaluate.value_or(0);
   SetActive("appraise_info/icon", grade != 0);
   if (grade != 0) {

@@ -63,7 +63,7 @@ class ChampionshipToplistPanel : public MyPanel2 {
   Node<SceneObject> _times{this, "times"};
   Node<ToggleGroup> _tabs{this, "tap_group"};
   Node<SceneObject> _score{this, "score/score"};
-  Node<SceneObject> _standing{this, "Text"};
+  Node<SceneObject> _standing{this, "standing/Text"};
 };
 
 }  // namespace dravik

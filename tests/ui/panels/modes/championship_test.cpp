@@ -45,6 +45,7 @@
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -668,7 +669,8 @@ TEST_F(Panels, ChampionshipRecordPanel_EachFightShowsItsResultAndTheBonusOfItsDa
                 {.result = won, .bonus = "+44?", .bonus_info = info("A", 120), .provisional = true, .replay = true},
                 {.result = won, .bonus = "+55", .bonus_info = info("S", 150), .replay = true},
                 {.result = lost, .replay = true}}));
-  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "Text")),
+  // Beside the line-up's power, and not in the hidden note of no defences.
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "record_info/Text")),
             Lang::GetString("championship_record_winlose", 2, 1));
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "appraise_info/icon/Text")), "A");
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "appraise_info/Text2")),
@@ -838,6 +840,54 @@ TEST_F(Panels, ChampionshipEndRewardPanel_TheMarkerKeepsClearOfTheBarsLabels) {
     panel->Hide();
     RunFor(0.5);
   }
+}
+
+// The standing beside the score, and the time to the season's end in its own label: the standing was written into
+// the countdown's label, which took it back at its next second, and beside the score stood nothing; for a player not
+// signed up the countdown's label was emptied.
+TEST_F(Panels, ChampionshipToplistPanel_TheStandingStandsBesideTheScoreAndTheCountdownKeepsItsLabel) {
+  for (const bool signed_up : {true, false}) {
+    SCOPED_TRACE(signed_up ? "signed up" : "not signed up");
+    SampleSeason(signed_up);
+    SampleBoard();
+    // In the middle of an hour, so that the countdown's text holds while the test reads it.
+    const int32_t end_time = TimeUtils::GetServerTimeSec() + 3 * 86400 + 2 * 3600 + 1800;
+    PluginMM::championship->model->global_info->active->end_time = end_time;
+    const Ref<ChampionshipToplistPanel> panel = ChampionshipToplistPanel::ShowPanel("toplist");
+    WaitUntilShown(panel);
+    const std::string standing = signed_up ? PluginMM::championship->GetEvaluateRichText(3) + "4th" : "";
+    for (const double wait : {0.1, 1.5}) {
+      RunFor(wait);
+      const std::string countdown =
+          Lang::GetString("championship_toplist_time", LangUtils::GetTimeStr(end_time - TimeUtils::GetServerTimeSec()));
+      EXPECT_EQ(mygui_ext::GetText(panel->FindChild("times/Text")), countdown) << "after " << wait << " s";
+      EXPECT_EQ(mygui_ext::GetText(panel->FindChild("standing/Text")), standing) << "after " << wait << " s";
+    }
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("score/score")), signed_up ? "130" : "-");
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
+// A player whose defence no one has fought yet reads the note of no fights, and the counts of nought beside the
+// line-up's power: the counts were written over the note.
+TEST_F(Panels, ChampionshipRecordPanel_WithoutDefencesTheNoteOfNoFightsShows) {
+  SampleSeason(true);
+  SampleHistory();
+  PluginMM::championship->model->history_info->pk_logs->RemoveIf(
+      [](const Ref<PKHistory>& entry) { return entry->attacked_uk == OwnKey(); });
+  const Ref<ChampionshipRecordPanel> panel = ChampionshipRecordPanel::ShowPanel();
+  WaitUntilShown(panel);
+  panel->FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(1);
+  RunFor(0.3);
+  const Weak<SceneObject> guard = panel->FindChild("viewstack/guard");
+  EXPECT_TRUE(mygui_ext::FindChild(guard, "no_info")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(guard, "scroll_guard_item")->IsActiveSelf());
+  // The note as laid out, which the attacks' tab shows too.
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "no_info/Text")),
+            mygui_ext::GetText(panel->FindChild("viewstack/attack/no_info")));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "record_info/Text")),
+            Lang::GetString("championship_record_winlose", 0, 0));
 }
 
 }  // namespace
