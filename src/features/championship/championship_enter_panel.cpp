@@ -1,5 +1,8 @@
 #include "features/championship/championship_enter_panel.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/hero.h"
@@ -88,10 +91,19 @@ ChampionshipEnterPanel::ChampionshipEnterPanel()
 // while it is open.
 void ChampionshipEnterPanel::OnShow() {
   show_reward_effect = true;
+  _summary_due = true;
   model->SendC2M_CHAMPION_SHIP_GET_INFO();
 }
 
+// Yesterday's summary is looked at once a showing, after its first draw, whether or not the season's rules let the
+// window draw whole; the redraws of an open window leave it, so that a day that turns meanwhile waits for the next
+// showing instead of covering the window.
 void ChampionshipEnterPanel::OnRefresh() {
+  UpdateUI();
+  if (std::exchange(_summary_due, false)) CheckDaySummary();
+}
+
+void ChampionshipEnterPanel::UpdateUI() {
   if (!model->global_info || !model->global_info->active || !model->info_data) return;
   const ChampionActiveInfo& season = *model->global_info->active;
   const int64_t now = TimeUtils::GetServerTimeSec();
@@ -117,13 +129,12 @@ void ChampionshipEnterPanel::OnRefresh() {
   UpdateJifenInfo();
   UpdateBottom();
   StartTask("_UpdateNextJiesuan", _UpdateNextJiesuan());
-  CheckDaySummary();
 }
 
 /// Yesterday's summary, once a calendar day and never on the season's first.
 void ChampionshipEnterPanel::CheckDaySummary() {
   const auto& character = PluginMM::character->model->Character;
-  if (!character) return;
+  if (!character || !model->global_info || !model->global_info->active || !model->info_data) return;
   const std::string key = "championship_summary_open_time" + character->unique_key;
   const DateTime shown = TimeUtils::GetTimeFromStamp(MyPlayerPrefs::GetInt(key, 0));
   const DateTime today = TimeUtils::GetServerTimeAsDateTime();

@@ -24,6 +24,7 @@ class ChampionshipEnterPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
+  void UpdateUI();
   /// Claims the day's chest of so many wins, or shows what it holds.
   void OpenChest(const Ref<entity::ChampionShipReward>& chest);
   void UpdateRewardList();
@@ -41,6 +42,8 @@ class ChampionshipEnterPanel : public MyPanel2 {
   const Ref<ChampionshipModel> model;
   /// Claimable chests glow, but not while the defence's box covers them.
   bool show_reward_effect = true;
+  /// The showing's first draw is still to come, which looks whether yesterday's summary is due.
+  bool _summary_due = false;
   Node<List> _colours{this, "info/arrtir_info"};
   Node<List> _chests{this, "reward_info/scroll_rect_reward/content"};
   Node<List> _defeats{this, "jifen_info/info2/reward_info"};

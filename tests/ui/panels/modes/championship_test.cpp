@@ -56,6 +56,7 @@
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -888,6 +889,56 @@ TEST_F(Panels, ChampionshipRecordPanel_WithoutDefencesTheNoteOfNoFightsShows) {
             mygui_ext::GetText(panel->FindChild("viewstack/attack/no_info")));
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(guard, "record_info/Text")),
             Lang::GetString("championship_record_winlose", 0, 0));
+}
+
+/// The season's window of a player with a record of yesterday, so that yesterday's summary may open.
+Ref<ChampionshipEnterPanel> ShowEnterWithYesterday() {
+  SampleSeason(true);
+  OwnKey();
+  ChampionChInfo& info = *PluginMM::championship->model->info_data->ch_info;
+  info.today = Make<TodayInfo>([](auto& t) {
+    t.attacking_times = 2;
+    t.attacking_fail_times = 1;
+    t.today_rewarded = Array<int32_t>{};
+  });
+  info.yestoday = Make<YestodayInfo>([](auto& y) { y.defence_score = 0; });
+  SampleCounters({{4, 1, 3}, {5, 0, 1}});
+  return ChampionshipEnterPanel::ShowPanel();
+}
+
+bool DaySummaryShown() {
+  const Ref<ChampionshipDaySummaryPanel> summary = UIManager::FindPanel<ChampionshipDaySummaryPanel>();
+  return summary && summary->IsShow();
+}
+
+// Yesterday's summary is looked at once a showing: it opened over the open window at its next redraw once the day
+// had turned, and never for a season whose rules stopped the window's drawing.
+TEST_F(Panels, ChampionshipEnterPanel_YesterdaysSummaryIsLookedAtOnceAShowing) {
+  const std::string key = "championship_summary_open_time" + OwnKey();
+  MyPlayerPrefs::Remove(key);
+  const Ref<ChampionshipEnterPanel> panel = ShowEnterWithYesterday();
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  ASSERT_TRUE(DaySummaryShown()) << "the day's first showing";
+  UIManager::FindPanel<ChampionshipDaySummaryPanel>()->Hide();
+  RunFor(0.5);
+  // As if the calendar day had turned while the window stayed open.
+  MyPlayerPrefs::SetInt(key, TimeUtils::GetServerTimeSec() - 86400);
+  PluginMM::conter->model->CountersChangeEvent.Invoke();
+  RunFor(0.5);
+  EXPECT_FALSE(DaySummaryShown()) << "a redraw of the open window";
+  panel->Hide();
+  if (DaySummaryShown()) UIManager::FindPanel<ChampionshipDaySummaryPanel>()->Hide();
+  MyPlayerPrefs::SetInt(key, TimeUtils::GetServerTimeSec() - 86400);
+  RunFor(0.5);
+
+  const ExpectedErrors errors;
+  const Ref<ChampionshipEnterPanel> again = ShowEnterWithYesterday();
+  PluginMM::championship->model->global_info->active->rules = Array<int32_t>{1, 2};
+  WaitUntilShown(again);
+  RunFor(0.5);
+  EXPECT_TRUE(errors.Has("rule not 3"));
+  EXPECT_TRUE(DaySummaryShown()) << "the next showing, of rules that stop the drawing";
 }
 
 }  // namespace
