@@ -25,6 +25,7 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
@@ -37,7 +38,9 @@
 #include "net/records/gift_equip.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "sandbox/player/client_driver.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/screen_rects.h"
@@ -47,6 +50,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/back_key.h"
@@ -939,6 +943,57 @@ TEST_F(Panels, ChampionshipEnterPanel_YesterdaysSummaryIsLookedAtOnceAShowing) {
   RunFor(0.5);
   EXPECT_TRUE(errors.Has("rule not 3"));
   EXPECT_TRUE(DaySummaryShown()) << "the next showing, of rules that stop the drawing";
+}
+
+// The chests as drawn with two wins today of chests of one, three and five: all closed, the one reached marked and
+// glowing with the claim's effect, which draws; while the defence's box is open it shows open, without the glow.
+TEST_F(Panels, ChampionshipEnterPanel_TheChestToClaimGlowsUnlessTheDefenceIsOpen) {
+  MyPlayerPrefs::SetInt("championship_summary_open_time" + OwnKey(), TimeUtils::GetServerTimeSec());
+  const Ref<ChampionshipEnterPanel> panel = ShowEnterWithYesterday();
+  WaitUntilShown(panel);
+  const Weak<List> chests = panel->FindChild<List>("reward_info/scroll_rect_reward/content");
+  ASSERT_EQ(chests->ItemCount(), 3);
+  /// Whether the chest holds the claim's effect, and the particles it draws.
+  const auto glow = [&](int i) {
+    bool found = false;
+    int lit = 0;
+    for (const Weak<ParticalInstance> effect : chests->GetItem(i)->GetComponentsInChildren<ParticalInstance>()) {
+      if (effect->res_id != ParticalDef::ID_LANTU_REWARD) continue;
+      found = true;
+      for (const Weak<ParticleEmitter>& emitter : effect->sceneObject()->GetComponentsInChildren<ParticleEmitter>())
+        lit += emitter->ParticleCount();
+    }
+    return std::pair{found, lit};
+  };
+  RunFor(1);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Weak<SceneObject> chest = chests->GetItem(i);
+    EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(chest, "icon")), "icon_chest1");
+    EXPECT_EQ(mygui_ext::FindChild(chest, "kedu/on")->IsActiveSelf(), i == 0);
+    const auto [found, lit] = glow(i);
+    EXPECT_EQ(found, i == 0);
+    if (found) EXPECT_GT(lit, 0) << "the glow draws nothing";
+  }
+  ClientDriver::Tap(panel->FindChild("btn_protect_zr"));
+  RunFor(0.5);
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(chests->GetItem(0), "icon")), "icon_chest2");
+  EXPECT_FALSE(glow(0).first);
+}
+
+// Confirming the defence with a line-up that is not whole sends nothing, tells why, and closes the tip.
+TEST_F(Panels, ChampionshipDefenceTipPanel_ALineupNotWholeIsNotSent) {
+  sandbox.game.RecordRequests();
+  SampleSeason(false);
+  const Ref<ZhenRongDetail> lineup = SampleDefence();
+  lineup->heroList[4]->ch_hero = nullptr;
+  const Ref<ChampionshipDefenceTipPanel> tip = ChampionshipDefenceTipPanel::ShowPanel(lineup);
+  WaitUntilShown(tip);
+  ClientDriver::Tap(tip->FindChild("btn2"));
+  RunFor(1);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("zhenrong_tip14"));
+  EXPECT_TRUE(sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_CHANGE>().empty());
+  EXPECT_FALSE(tip->IsShow());
 }
 
 }  // namespace
