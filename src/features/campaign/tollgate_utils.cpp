@@ -301,24 +301,26 @@ void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInf
 
 void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color) {
   mygui_ext::SetData(go, info);
-  const Weak<SceneObject> face = mygui_ext::FindChild(go, "hero", false, false);
   const Ref<HeroInfo>& hero = info ? info->ch_hero : nullptr;
-  mygui_ext::SetActive(go, "add", !hero, false);
-  if (!hero) {
-    if (face) mygui_ext::SetActive(face, false);
-    mygui_ext::SetActive(go, "level_info", false, false);
-    if (info) mygui_ext::SetText(go, "add/Text", info->hero_index + 1);
-    mygui_ext::SetSprite(go, "add", Format("hero_zhenrong/bg_team{0}", color));
+  const Ref<entity::HeroBase> base = hero ? hero->base_info() : nullptr;
+  if (!base) {
+    mygui_ext::SetChildsActive(go, false);
+    const Weak<SceneObject> add = mygui_ext::FindChild(go, "add");
+    mygui_ext::SetActive(add, true);
+    ZhenrongLogic::UpdateEmptyAddGo(add, color);
+    if (info) mygui_ext::SetText(add, "Text", info->hero_index + 1);
     return;
   }
-  if (face) {
-    mygui_ext::SetActive(face, true);
-    HeroUtils::updateHeroItem(face, hero);
-    mygui_ext::SetActive(face, "level", false);
-    mygui_ext::SetActive(face, "arrtri_info", false);
-  }
-  mygui_ext::SetActive(go, "level_info", true, false);
-  mygui_ext::SetText(go, "level_info/Text", Format("Lv. {0}", hero->ch_info->level));
+  mygui_ext::SetChildsActive(go, true);
+  for (const char* hidden : {"add", "max", "bg_quality"}) mygui_ext::SetActive(go, hidden, false);
+  mygui_ext::SetRawImage(go, "hero_card/raw_image", AtlasNameUtils::GetHeadCardImage(base->res_id));
+  mygui_ext::SetSprite(go, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  mygui_ext::SetSprite(go, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+  mygui_ext::SetSprite(go, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+  const Weak<SceneObject> level = mygui_ext::FindChild(go, "level_info");
+  // The hero's own level, not the one shown on the other cards, which starts again at each breakthrough.
+  mygui_ext::SetText(level, "value", Format("Lv. {0}", hero->ch_info ? hero->ch_info->level : 0));
+  mygui_ext::SetActive(level, "progress", false);
 }
 
 void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& monster) {

@@ -55,7 +55,8 @@ void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate
 /// A small line-up slot: the hero's head, quality and displayed level, or the numbered "add" sign of team colour
 /// `color`.
 void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInfo>& info, int32_t color);
-/// A line-up position's card: the hero's face and "Lv. " level, or the numbered "add" sign of an empty position.
+/// A line-up position's card: the hero's card picture, frame and "Lv. " level, or the numbered "add" sign of an empty
+/// position in the line-up's colour.
 /// The card keeps the position as its data; `color` is the line-up's, for the empty sign.
 void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color);
 /// An entry of the arena's record list from one of its fights: who attacked whom and how it went, the opponent's

@@ -5,6 +5,7 @@
 #include "core/scene/scene_control.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/character.h"
+#include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
@@ -12,9 +13,12 @@
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_utils.h"
 #include "features/hero/roster/hero_control.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -25,6 +29,9 @@
 #include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -252,10 +259,42 @@ TEST_F(CampaignSweepTest, TheTeamReadsEachHerosOwnLevel) {
     const Ref<HeroInfo>& hero = panel->_cur_zhenrong->heroList[i]->ch_hero;
     if (!hero) continue;
     differs |= hero->hero_client_level() != hero->ch_info->level;
-    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(team, Format("heroitem{0}/level_info/Text", i + 1))),
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(team, Format("heroitem{0}/level_info/value", i + 1))),
               Format("Lv. {0}", hero->ch_info->level));
   }
   EXPECT_TRUE(differs);
+}
+
+// A position's card shows the hero's card picture in the frame and on the ground of its colour, with its quality; an
+// empty position's number takes the line-up's colour.
+TEST_F(CampaignSweepTest, ATeamsCardShowsTheHerosPictureInItsColoursAndAnEmptyOneTheTeamsTint) {
+  EnterWithTeams();
+  const auto panel = OpenSweep();
+  const Weak<SceneObject> team = panel->FindChild<List>("teamcontent/teamlist")->GetItem(0);
+  const Weak<SceneObject> card = mygui_ext::FindChild(team, "heroitem1");
+  const Ref<entity::HeroBase> base = panel->_cur_zhenrong->heroList[0]->ch_hero->base_info();
+  const Weak<RawImage> picture = mygui_ext::FindChild<RawImage>(card, "hero_card/raw_image");
+  WaitUntil("the card's picture", [&] { return picture->texture() != nullptr; });
+  EXPECT_EQ(picture->texture()->name, Format("draw_{0}", base->res_id));
+  const auto sprite = [&](std::string_view path) {
+    return mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(card, path));
+  };
+  EXPECT_EQ(sprite("border"), Format("bg_head_box{0}", base->color_sort_id));
+  EXPECT_EQ(sprite("bg"), Format("head_color{0}", base->color_sort_id));
+  EXPECT_EQ(sprite("quality"), Format("icon_quaility2_{0}", base->quality));
+  for (const char* hidden : {"add", "max", "bg_quality", "level_info/progress"}) {
+    EXPECT_FALSE(mygui_ext::FindChild(card, hidden)->IsActiveSelf()) << hidden;
+  }
+
+  const auto empty = New<ZhenRongHeroInfo>();
+  empty->hero_index = 4;
+  TollgateUtils::UpdateTollgateHeroBox(card, empty, 2);
+  EXPECT_TRUE(mygui_ext::FindChild(card, "add")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(card, "hero_card")->IsActiveSelf());
+  EXPECT_EQ(sprite("add"), "bg_team2");
+  const Weak<Text> number = mygui_ext::FindChild<Text>(card, "add/Text");
+  EXPECT_EQ(number->text(), "5");
+  EXPECT_EQ(number->color(), Color32(42, 86, 110).ToColor()) << "the second colour's tint";
 }
 
 class CampaignDuelTest : public CampaignSweepTest {

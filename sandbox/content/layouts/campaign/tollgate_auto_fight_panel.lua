@@ -1,11 +1,26 @@
 -- The sweep of a passed stage: the team that sweeps, which its edit button opens in the hero picker; the tickets, the
 -- energy, the count of sweeps with its buttons and the total cost; then a row of rewards for each sweep.
+
+-- A position's card: the hero's picture in the frame of its colour, its quality and its level below.
+local function card_parts(side)
+  return {
+    image("bg", "common/head_color1", { at = "top", size = side }),
+    node("hero_card", { at = "top", size = side, picture("raw_image", { fill = 8 }) }),
+    image("border", "common/bg_head_box1", { at = "top", size = side }),
+    image("bg_quality", "common/pic_quality1", { at = "top_right", pos = { -4, -4 }, size = { 48, 36 }, active = false }),
+    image("quality", "common/icon_quaility2_1", { at = "top_left", pos = { 4, -4 }, size = { 60, 40 } }),
+    text("max", "MAX", { at = "center", font = "small", color = "gold", outline = true, active = false }),
+    node("level_info", { at = "bottom", pos = { 0, 6 }, size = { side, 36 },
+      text("value", "", { fill = true, font = "small", outline = true }),
+      node("progress", { at = "bottom", size = { side - 12, 8 }, image("track", "bar_track", { fill = true }) }) }),
+  }
+end
+
 local positions = {}
 for index = 1, 5 do
   positions[#positions + 1] = node("heroitem" .. index, { size = { 180, 220 }, tap = true,
     image("add", "hero_zhenrong/bg_team0", { fill = 14, active = false, text("Text", "", { at = "bottom_right", pos = { -12, 8 }, font = "small", color = "dim" }) }),
-    part("hero_item", { name = "hero", tap = false, at = "center" }),
-    node("level_info", { at = "bottom", pos = { 0, 6 }, size = { 172, 36 }, text("Text", "", { fill = true, font = "small", outline = true }) }),
+    table.unpack(card_parts(172)),
   })
 end
 

@@ -3,8 +3,16 @@
 local function slot(name)
   return node(name, { size = { 160, 196 }, tap = true,
     image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false, text("Text", "", { at = "bottom_right", pos = { -10, 6 }, font = "small", color = "dim" }) }),
-    part("hero_item", { name = "hero", tap = false, at = "center", scale = 0.88 }),
-    node("level_info", { at = "bottom", pos = { 0, 2 }, size = { 150, 32 }, text("Text", "", { fill = true, font = "small", outline = true }) }),
+    image("bg", "common/head_color1", { at = "top", size = 152 }),
+    node("hero_card", { at = "top", size = 152, picture("raw_image", { fill = 7 }) }),
+    image("border", "common/bg_head_box1", { at = "top", size = 152 }),
+    image("bg_quality", "common/pic_quality1", { at = "top_right", pos = { -4, -4 }, size = { 44, 32 }, active = false }),
+    image("quality", "common/icon_quaility2_1", { at = "top_left", pos = { 4, -4 }, size = { 54, 36 } }),
+    text("max", "MAX", { at = "center", font = "small", color = "gold", outline = true, active = false }),
+    part("tupo_level_box", { name = "tupolevelbox", at = "top", pos = { 0, -112 }, scale = 0.88 }),
+    node("level_info", { at = "bottom", pos = { 0, 2 }, size = { 150, 32 },
+      text("value", "", { fill = true, font = "small", outline = true }),
+      node("progress", { at = "bottom", size = { 140, 8 }, image("track", "bar_track", { fill = true }) }) }),
   })
 end
 
