@@ -15,6 +15,7 @@
 #include "data/entity/item.h"
 #include "data/entity/scene.h"
 #include "features/activity/period/period_activity_control.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -214,15 +215,12 @@ ActiveBossTiers ActiveBossControl::UpdateActiveRank(const Weak<SceneObject>& roo
   return tiers;
 }
 
+// The entries are read as every reward list is: an item alone counts one, and one that names no item is logged and
+// left out, so that the tier shows the rest.
 Array<Ref<entity::EquipItem>> ActiveBossControl::arrayToEquipItem(const ValueList& rewards) {
   Array<Ref<entity::EquipItem>> items;
   if (!rewards) return items;
-  for (const Value& reward : *rewards) {
-    const auto item = New<entity::EquipItem>();
-    item->equip_id = Parse<int32_t>(reward[0].ToString());
-    item->stack_num = Parse<int32_t>(reward[1].ToString());
-    items.push_back(item);
-  }
+  for (const Ref<entity::EquipItem>& item : *ItemUtils::GetItemList2(rewards)) items.push_back(item);
   return items;
 }
 

@@ -67,6 +67,7 @@ class ActiveBossControl : public SceneBehavior {
   static Array<Ref<entity::PointRank>> TiersOf(int32_t active_id, int32_t difficult);
   /// `now_storeup_count` less `count` of the ticket sub-counter; 0 without it.
   static int32_t TicketsLeft(int32_t active_id);
+  /// The items of a tier's [item id, count] rewards, read as `ItemUtils::GetItemList2` reads them.
   static Array<Ref<entity::EquipItem>> arrayToEquipItem(const ValueList& rewards);
   /// The tickets left once the boss function has started, else 0.
   int32_t hasBossRedFlag(int32_t active_id) const;

@@ -2,9 +2,11 @@
 #include <set>
 #include <thread>
 
+#include "data/db/tables/activity.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
+#include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
@@ -437,6 +439,73 @@ TEST_F(ActiveBossLooks, PastTheLastLevelTheFinishsBarStandsFullWithoutItsCount) 
   WaitUntilShown(finish);
   EXPECT_FLOAT_EQ(finish->FindChild<ClipSlider>("item4/jifen_info/progress_bar")->GetValue(), 1.0F);
   EXPECT_FALSE(finish->FindChild("item4/jifen_info/icon_jifen/text1")->IsActiveSelf());
+}
+
+/// A finish pushed without its result has no lines to show: the window stays as it was loaded, its fight again does
+/// nothing, and each is logged, where the window stopped half-drawn and the tap failed again.
+TEST_F(Panels, ActiveBossFinishPanel_WithoutItsResultStaysAsLoadedAndItsFightAgainSendsNothing) {
+  sandbox.game.RecordRequests();
+  SampleAll();
+  SampleActiveBossFinish(400'000);
+  PluginMM::active_boss->model->FindFinish(kSampleActivity)->active_result = nullptr;
+  const ExpectedErrors errors;
+  const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntilShown(finish);
+  RunFor(0.6);
+  EXPECT_EQ(finish->FindChild<List>("item1/info_list")->ItemCount(), 0);
+  Tap(finish->FindChild("btn_group/btn_play"));
+  RunFor(0.5);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().empty());
+  EXPECT_FALSE(UIManager::FindPanel<ActiveBossFinishTipPanel>());
+  ASSERT_EQ(errors.Count(), 2);
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("has no result"), std::string::npos) << line;
+}
+
+/// A points reward written flat, {item, count} in place of {{item, count}}, names no item: the progress shows no icon
+/// for it and the rest of the finish is drawn and revealed, where the window stopped before its tickets and its lines.
+TEST_F(Panels, ActiveBossFinishPanel_AFlatPointsRewardLeavesTheRestDrawn) {
+  SampleActivity();
+  SampleActiveBosses();
+  SampleActiveBoard(2, 14, 40, kGradeA, 50);  // 50 points: the next reward is the first level's
+  SampleActiveBossFinish(400'000);
+  for (const auto& row : DB::ScoreAwardList) {
+    if (row->activity_id != kSampleActivity || row->award_level != 1) continue;
+    row->normal_awards = Value::ListOf({21010115, 5}).AsList();
+    row->month_card_plus_awards = Value::ListOf({21010346, 10}).AsList();
+  }
+  const ExpectedErrors errors;
+  const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntilShown(finish);
+  EXPECT_EQ(finish->GetText("btn_group/btn_play/Text"), Lang::GetString("period_act_boss_refight", 2));
+  EXPECT_FALSE(mygui_ext::GetData(finish->FindChild("item4/jifen_info/icon")).As<entity::EquipBase>());
+  const Weak<List> lines = finish->FindChild<List>("item1/info_list");
+  ASSERT_EQ(lines->ItemCount(), 4);
+  WaitUntil("the first line revealed", [&] { return mygui_ext::FindChild(lines->GetItem(0), "info")->IsActiveSelf(); });
+  EXPECT_TRUE(errors.Has("names no item"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("names no item"), std::string::npos) << line;
+}
+
+/// A tier's reward of an item alone counts one, as every reward list reads it, and an entry that names no item is
+/// logged and left out: the grade view draws the rest, where it stopped before the tier's rewards and the time.
+TEST_F(Panels, ActiveBossTopListPanel_ATierRewardOfAnItemAloneCountsOneAndOneOfNoItemIsLeftOut) {
+  SampleAll();
+  ActiveBossControl::TiersOf(kSampleActivity, 1)[0]->rewards =
+      Value::ListOf({Value::ListOf({21011702}), Value::ListOf({})}).AsList();
+  const ExpectedErrors errors;
+  const Ref<ActiveBossTopListPanel> panel = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(panel);
+  panel->FindChild<ToggleGroup>("tap_bar")->SelectItemByIndex(1);
+  const Weak<List> tiers = panel->FindChild<List>("view_stack/appraise/scroll_rect_info/content/jifen_info");
+  WaitUntil("the tiers", [&] { return tiers->ItemCount() == 7; });
+  const Weak<List> rewards = mygui_ext::FindChild<List>(tiers->GetItem(0), "item_group");
+  WaitUntil("the rewards", [&] { return rewards->ItemCount() == 1; });
+  const auto item = mygui_ext::GetData(rewards->GetItem(0)).As<entity::EquipItem>();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->equip_id, 21011702);
+  EXPECT_EQ(item->stack_num, 1);
+  EXPECT_FALSE(panel->GetText("view_stack/appraise/time_info/Text").empty());
+  ASSERT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("names no item"));
 }
 
 /// Every object under the node, itself included.

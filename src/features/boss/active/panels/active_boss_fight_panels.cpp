@@ -1,3 +1,4 @@
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -88,12 +89,13 @@ Ref<entity::ScoreAward> NextOf(const Array<Ref<entity::ScoreAward>>& rows, const
   return next ? next : (rows.empty() ? DefaultReward() : rows.back());
 }
 
-/// The reward's icon of a row: the plus card's first item where the card is valid.
+/// The reward's icon of a row: the plus card's first item where the card is valid. The entries are read as every
+/// reward list is read: one that names no item is logged and left out, and the icon stays as it was.
 void ShowRewardIcon(const Weak<SceneObject>& icon, const Ref<entity::ScoreAward>& row) {
   const ValueList& awards =
       PluginMM::charge->model->isPlusCardValid() ? row->month_card_plus_awards : row->normal_awards;
-  const int32_t item = awards && !awards->empty() ? ConvertUtils::ToInt((*awards)[0][0].ToString()) : 0;
-  const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(item);
+  const Ref<ItemBoxInfo> first = ItemUtils::FirstItem(awards);
+  const Ref<entity::EquipBase> base = first ? first->baseinfo : nullptr;
   if (!base) return;
   mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(base->pic_id));
   mygui_ext::SetData(icon, base);
@@ -227,12 +229,17 @@ ActiveBossFinishPanel::ActiveBossFinishPanel(int32_t active_id, int32_t difficul
   RefreshOn(PluginMM::conter->model->CountersChangeEvent, &ActiveBossFinishPanel::UpdateCounter);
 }
 
+Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> ActiveBossFinishPanel::HeldFinish() const {
+  const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
+  if (!finish || finish->active_result) return finish;
+  // Every line of the window is the result's: a finish without it is no finish to show.
+  Log::LogError("active boss finish {0}: the record has no result", active_id);
+  return nullptr;
+}
+
 void ActiveBossFinishPanel::OnShow() {
   show_addi = show_addi_win = show_change = show_score = false;
-  if (!_model->FindFinish(active_id) || !_model->boss_info.Contains(active_id) ||
-      PluginMM::conter->model->counters.empty()) {
-    return;
-  }
+  if (!HeldFinish() || !_model->boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
   FillLines();
   mygui_ext::SetText(_total.get(), "Text2", ActiveBossControl::GetDifficultIcon(difficulty) + "0");
   _total->SetActive(false);
@@ -444,7 +451,7 @@ Routine ActiveBossFinishPanel::_UpdateRate(Ref<entity::ScoreAward> start, Ref<en
 }
 
 void ActiveBossFinishPanel::PlayAgain() {
-  const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = _model->FindFinish(active_id);
+  const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> finish = HeldFinish();
   if (!finish || !_model->boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);

@@ -10,6 +10,9 @@ class Text;
 namespace entity {
 struct ScoreAward;
 }
+namespace PackWorldBossActive {
+struct B2C_WORLD_BOSS_ACTIVE_FINISH;
+}
 
 /// One star of an activity's boss: the points it needs.
 struct ActiveBossStarPair {
@@ -41,6 +44,8 @@ class ActiveBossFinishPanel : public MyPanel2 {
   void OnShow() override;
   bool OnPressBack() override { return true; }
 
+  /// The held finish of the activity with its result; null, logged, when the result is missing.
+  Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_FINISH> HeldFinish() const;
   void UpdateCounter();
   void FillLines();
   void FillBonus();
