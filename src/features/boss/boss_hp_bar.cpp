@@ -13,10 +13,10 @@ namespace dravik::BossHpBar {
 
 float Share(int64_t hp, int64_t max_hp) { return max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0; }
 
-void Start(const UILogic& bar, int32_t color, int64_t hp, int64_t max_hp) {
+void Start(const UILogic& bar, const Weak<SceneObject>& harm_text, int32_t color, int64_t hp, int64_t max_hp) {
   bar.SetSprite("progress_bar/slider", AtlasNameUtils::GetWorldBossBar(color));
   SetHp(bar, hp, max_hp);
-  bar.SetText("progress_bar/turn_info/player_info", "0");
+  mygui_ext::SetText(harm_text, "0");
 }
 
 void SetHp(const UILogic& bar, int64_t hp, int64_t max_hp) {
@@ -27,9 +27,9 @@ void SetHp(const UILogic& bar, int64_t hp, int64_t max_hp) {
   }
 }
 
-void SetHarm(const UILogic& bar, int32_t harm) {
+void SetHarm(const UILogic& bar, const Weak<SceneObject>& harm_text, int32_t harm) {
   bar.PlayAnim("progress_bar/turn_info");
-  bar.SetText("progress_bar/turn_info/player_info", ToText(harm));
+  mygui_ext::SetText(harm_text, ToText(harm));
 }
 
 void ShowKill(const UILogic& bar, const std::string& killer) {

@@ -157,6 +157,9 @@ TEST_F(ActiveBossPlay, AKillingFightScoresItsLinesAndBonusAndTheFightAgainPasses
   const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> result = model().FindFinish(kFestival);
   ASSERT_TRUE(result);
   EXPECT_EQ(*result->hp, 0);
+  const Ref<ActiveBossHpPanel> hud = PluginMM::active_boss->_fight_hp_panel;
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->GetText("taofa_sucess/item/Text"), Lang::GetString("world_boss_finish_end", *result->killer_nick));
   EXPECT_EQ(finish->FindChild("item1/info_list")->Children().size(), 5);
   const int32_t total = *result->active_result->total_point;
   WaitUntil("the total rolled to its end",

@@ -87,7 +87,7 @@ void ActiveBossControl::ShowFinishPanel(int32_t active_id) {
 }
 
 void ActiveBossControl::ShowKillerPanel(int32_t active_id) {
-  ShowNew<ActiveBossKillerPanel>(active_id, model->killer_difficulty);
+  ActiveBossKillerPanel::ShowPanel(active_id, model->killer_difficulty);
 }
 
 void ActiveBossControl::GetBossInfo() {

@@ -485,6 +485,32 @@ TEST_F(Panels, ActiveBossFinishPanel_AFlatPointsRewardLeavesTheRestDrawn) {
   for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("names no item"), std::string::npos) << line;
 }
 
+/// The bar's kill banner names the killer, and a second later hides and opens the finish of the killing fight's
+/// difficulty.
+TEST_F(Panels, ActiveBossHpPanel_TheKillBannerNamesTheKillerAndOpensTheFinishASecondLater) {
+  SampleActivity();
+  SampleActiveBosses();
+  SampleActiveBoard(2, 14, 40, kGradeA, 50);
+  const Ref<ActiveBossHpPanel> hud = ActiveBossHpPanel::ShowPanel(0);
+  WaitUntilShown(hud);
+  EXPECT_FALSE(hud->FindChild("taofa_sucess")->IsActiveSelf());
+  EXPECT_EQ(hud->GetText("progress_bar/value1"), LangUtils::GetNumStr(400'000));
+  EXPECT_EQ(hud->GetText("progress_bar/turn_info/player_info"), "0");
+  hud->SetRoleHarm(5200);
+  EXPECT_EQ(hud->GetText("progress_bar/turn_info/player_info"), "5200");
+  SampleActiveBossFinish(0);
+  const auto record = PluginMM::active_boss->model->FindFinish(kSampleActivity);
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
+  RunFor(0.1);
+  EXPECT_TRUE(hud->FindChild("taofa_sucess")->IsActiveSelf());
+  EXPECT_EQ(hud->GetText("taofa_sucess/item/Text"), Lang::GetString("world_boss_finish_end", "Kestrel"));
+  EXPECT_FALSE(UIManager::FindPanel<ActiveBossFinishPanel>());
+  RunFor(1.2);
+  EXPECT_FALSE(hud->FindChild("taofa_sucess")->IsActiveSelf());
+  WaitUntil("the finish", [] { return UIManager::FindPanel<ActiveBossFinishPanel>() != nullptr; }, 3);
+  EXPECT_EQ(UIManager::FindPanel<ActiveBossFinishPanel>()->difficulty, 2);
+}
+
 /// A tier's reward of an item alone counts one, as every reward list reads it, and an entry that names no item is
 /// logged and left out: the grade view draws the rest, where it stopped before the tier's rewards and the time.
 TEST_F(Panels, ActiveBossTopListPanel_ATierRewardOfAnItemAloneCountsOneAndOneOfNoItemIsLeftOut) {

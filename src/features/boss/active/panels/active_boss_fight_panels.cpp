@@ -160,11 +160,11 @@ void ActiveBossHpPanel::OnRefresh() {
     boss = _model->FindBoss(active_id, difficulty);
   }
   if (!boss) return;
-  BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
+  BossHpBar::Start(*this, go_harmtext, *boss->color, *boss->hp, *boss->max_hp);
   _banner->SetActive(false);
 }
 
-void ActiveBossHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, harm); }
+void ActiveBossHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, go_harmtext, harm); }
 
 void ActiveBossHpPanel::HandleHpChange(const Ref<M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>& update) {
   active_id = *update->active_id;

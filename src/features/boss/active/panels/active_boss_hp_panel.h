@@ -34,6 +34,8 @@ class ActiveBossHpPanel : public MyPanel2 {
   void OpenFinish();
 
   const Ref<ActiveBossModel> _model;
+  /// The player's damage.
+  Node<SceneObject> go_harmtext{this, "progress_bar/turn_info/player_info"};
   Node<SceneObject> _banner{this, "taofa_sucess"};
 };
 

@@ -13,6 +13,10 @@ class ActiveBossKillerPanel : public MyPanel2 {
   /// The difficulty is that of the killers' reply which opens it.
   ActiveBossKillerPanel(int32_t active_id, int32_t difficult);
 
+  static Ref<ActiveBossKillerPanel> ShowPanel(int32_t active_id, int32_t difficult) {
+    return ShowNew<ActiveBossKillerPanel>(active_id, difficult);
+  }
+
   const int32_t active_id;
   const int32_t difficult;
 

@@ -63,10 +63,10 @@ void WorldBossFightHpPanel::OnRefresh() {
   _banner->SetActive(false);
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->boss_info;
   if (!boss) return;
-  BossHpBar::Start(*this, *boss->color, *boss->hp, *boss->max_hp);
+  BossHpBar::Start(*this, go_harmtext, *boss->color, *boss->hp, *boss->max_hp);
 }
 
-void WorldBossFightHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, harm); }
+void WorldBossFightHpPanel::SetRoleHarm(int32_t harm) { BossHpBar::SetHarm(*this, go_harmtext, harm); }
 
 void WorldBossFightHpPanel::PlayTextAnim() {
   if (const Weak<ClipPlayer> player = go_harmtext ? go_harmtext->GetComponent<ClipPlayer>() : nullptr) player->Play();
