@@ -21,7 +21,8 @@ struct C2M_WORLD_BOSS_ACTIVE_ENTRY : IPBData {
   FIELD(3, Required<int32_t>, difficulty);
 };
 
-/// The set-up of the fight that answers an entry.
+/// The set-up of the fight that answers an entry, under an opcode of its own: the model hands its nested fight to the
+/// battle as every mode does (`ActiveBossModel::RecvBattleInfo`), and the sandbox answers an entry with it.
 struct M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO : IPBData {
   MESSAGE(M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO);
   FIELD(1, Required<Ref<PackFight::M2C_FIGHT_INFO>>, fight_info);

@@ -56,6 +56,7 @@ void ActiveBossModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO);
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_PK_HISTORY);
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_GET_SCORE_RANK_INFO_NEW);
+  // The fight's set-up after an entry comes under an opcode of its own; its nested fight goes to the battle.
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvBattleInfo);
 }
 

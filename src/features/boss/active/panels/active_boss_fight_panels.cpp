@@ -286,6 +286,7 @@ void ActiveBossFinishPanel::FillBonus() {
   const Ref<WorldBossActiveHeroAddi>& addi = finish->hero_addi;
   if (!addi) return;
   show_addi = true;
+  // A head is found as every hero's head is, by the picture of the hero's row (its `res_id`), not by its id.
   for (int i = 0; i < 2; ++i) {
     const std::string head = Format("content/head_hero{0}", i + 1);
     const Ref<entity::HeroBase> hero = i < addi->hero_ids.size() ? DB::HeroBaseMap.Find(addi->hero_ids[i]) : nullptr;
@@ -455,6 +456,7 @@ void ActiveBossFinishPanel::PlayAgain() {
   if (!finish || !_model->boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
+  // No ticket is none left, a count past the store included: such an entry would only be refused.
   if (tickets && UsesLeft(tickets) == 0) {
     const Ref<entity::ActiveEntraceFunction> row = PluginMM::period_activity->GetAcitveDetail(active_id, kBossFunction);
     if (row && row->tickets && !row->tickets->empty())
@@ -466,6 +468,7 @@ void ActiveBossFinishPanel::PlayAgain() {
   const int32_t after = before + *finish->active_result->total_point;
   const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, ActiveBossControl::GetWanfaIdByDifficult(difficulty));
+  // A mode without its attack line-up sends id 0, which names no line-up.
   const int32_t lineup_id = lineup ? lineup->id : 0;
   const Action<> enter{
       this, [this, lineup_id] { _model->SendC2M_WORLD_BOSS_ACTIVE_ENTRY(active_id, difficulty, lineup_id); }};
