@@ -10,15 +10,19 @@
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/summon/equip_summon_control.h"
+#include "features/summon/equip_summon_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
+#include "resource/lang/lang.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
+#include "tests/ui/panels/panel_rows.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
@@ -395,6 +399,39 @@ TEST_F(SummonModel, TheHallAsksForBothPoolListsAndAPoolsScreenForItsStamps) {
   EXPECT_EQ(asked->pool_id, 2);
   EXPECT_EQ(asked->pool_type, 1);
   WaitUntil("the stamps", [] { return model()->HeroPoolStampDict.contains(2); });
+}
+
+// A timed equipment pool whose countdown in the hall runs out asks for the hero pools again, not for the equipment's,
+// and the answer's rebuild shows that the pool has ended.
+TEST_F(SummonModel, AnEquipmentPoolsCountdownInTheHallAsksForTheHeroPoolsAndItsEntryEnds) {
+  OpenEveryFeature();
+  PluginMM::hero_summon->ShowSummonListPanel();
+  const auto hall = WaitForPanel<HeroSummonListPanel>();
+  WaitUntil("the hall", [&] { return hall->Visible(); });
+  RunFor(0.5);
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  Deliver(Make<PackGetEquip::M2C_GET_EQUIP_POOL_LIST>([&](auto& r) {
+    r.equip_pool_list = Array{Make<PackGetEquip::EquipPool>([&](auto& p) {
+      p.id = 2;
+      p.equip_id = p.equip_num_for_1 = p.equip_num_for_10 = 0;
+      p.is_use_gold = 1;
+      p.gold_num_for_1 = 300;
+      p.gold_num_for_10 = 2700;
+      p.end_time = now + 2;
+    })};
+  }));
+  ASSERT_TRUE(PluginMM::equip_summon->model->GetSummonPool(2));
+  const auto heroes = [&] { return sandbox.game.Requests<C2M_GET_HERO_POOL_LIST>().size(); };
+  const auto equipment = [&] { return sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_POOL_LIST>().size(); };
+  const size_t heroes_before = heroes();
+  const size_t equipment_before = equipment();
+  const auto text = [&] { return mygui_ext::GetText(hall->FindChild("activity_list_equip_item_2/end_info/Text")); };
+  ASSERT_TRUE(hall->FindChild("activity_list_equip_item_2"));
+  EXPECT_NE(text(), Lang::GetString("summon_activity_ended"));
+  RunFor(3.5);
+  EXPECT_EQ(heroes(), heroes_before + 1);
+  EXPECT_EQ(equipment(), equipment_before);
+  WaitUntil("the ended pool", [&] { return text() == Lang::GetString("summon_activity_ended"); });
 }
 
 // One hero given outside the summons, as a sign-in gives it, is marked new when it is the first of its kind and turns

@@ -186,21 +186,21 @@ void HeroSummonListPanel::OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntit
   end_text->set_text("");
   if (pool->end_time.value_or(0) <= 0) return;
   if (TimeUtils::GetServerTimeSec() >= *pool->end_time) end_text->set_text(Lang::GetString("summon_activity_ended"));
-  else StartCountdown(Format("update_equip_item_{0}", pool->id), end_text, *pool->end_time, "", true);
+  else StartCountdown(Format("update_equip_item_{0}", pool->id), end_text, *pool->end_time, "");
 }
 
 void HeroSummonListPanel::StartCountdown(const std::string& task, Weak<Text> text, int32_t expire_time,
-                                         std::string lang_id, bool equip) {
-  StartTask(task, _UpdateTime(text, expire_time, std::move(lang_id), equip));
+                                         std::string lang_id) {
+  StartTask(task, _UpdateTime(text, expire_time, std::move(lang_id)));
 }
 
-Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id, bool equip) {
+Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id) {
   const Weak<SceneObject> label = text ? text->sceneObject() : nullptr;
   co_yield Task::Call(
       Countdown::Run(label, expire_time, lang_id.empty() ? Countdown::Writer{} : Countdown::InText(lang_id, true)));
-  // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
-  if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
-  else PluginMM::hero_summon->model->GetSummonPoolList();
+  // The hero pools' list, for an equipment pool's countdown too: its answer rebuilds the hall, where the ended pool
+  // says that it has ended.
+  PluginMM::hero_summon->model->GetSummonPoolList();
 }
 
 void HeroSummonListPanel::UpdateSeed() {
@@ -222,6 +222,8 @@ bool HeroSummonListPanel::TooSoon() {
 
 void HeroSummonListPanel::OpenHeroPool(const Ref<PackGetHero::HeroPool>& pool) {
   if (TooSoon() || !DB::HeroPoolMap.HasKey(pool->id)) return;
+  // The model keeps the triple offer's pool apart from the pools that it lists, so no entry of the hall holds it
+  // today; the branch stays for a pool of that kind that reaches the list all the same, which opens its offer.
   if (DB::HeroPoolMap[pool->id]->sort_id == HeroPoolDefs::POOL_SORT_ID_FOR_BAODI) {
     PluginMM::hero_summon->ShowSummon3xPanel();
   } else {

@@ -48,10 +48,9 @@ class HeroSummonListPanel : public MyPanel2 {
 
   void UpdateSeed();
   void OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntity> entity);
-  void StartCountdown(const std::string& task, Weak<Text> text, int32_t expire_time, std::string lang_id,
-                      bool equip = false);
+  void StartCountdown(const std::string& task, Weak<Text> text, int32_t expire_time, std::string lang_id);
   void ReleaseEffects();
-  Routine _UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id, bool equip);
+  Routine _UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id);
 
   Node<List> _item_list{this, "activity_list"};
   Ref<MoneyBarLogic> _moneybar;
