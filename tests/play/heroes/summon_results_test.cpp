@@ -1,7 +1,13 @@
 // The hero summon's result list of a logged-in player: the store rating that its get button leads to, by the best hero
 // given, the pool and the rare heroes owned, and a college study's results.
 
+#include <functional>
+
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
+#include "data/defs/equip_defs.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/hero/roster/hero_info.h"
@@ -11,8 +17,11 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
+#include "tests/support/test.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -113,6 +122,65 @@ TEST_F(SummonResultsPlay, TheMonthsHeroHasItsOwnListAndATurnedCardShowsAnEstimat
   WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveSelf(); });
   EXPECT_TRUE(list->FindChild("tips")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(list->FindChild("tips/Text")), Lang::GetString("summon_guoshi_tips1"));
+}
+
+// The list shown again with one result keeps the pool of the draw before, and that result is no study's: one hero of
+// quality 4 after a study's ten of the first pool rates 3, under the summon's title.
+TEST_F(SummonResultsPlay, AResultShownAgainKeepsThePoolAndIsNoStudy) {
+  EnterGame();
+  const auto list = Show({Hero(kCommonHero, 1, 0)}, 1, true);
+  ASSERT_TRUE(list->IsFromStudy());
+  list->ShowResult(Hero(kDuplicateHero, 1, 0), nullptr);
+  WaitUntil("the one hero", [&] { return list->Visible() && list->FindChild("one_hero")->IsActiveSelf(); });
+  EXPECT_FALSE(list->FindChild("ten_heros")->IsActiveSelf());
+  EXPECT_FALSE(list->IsFromStudy());
+  EXPECT_EQ(mygui_ext::GetText(list->FindChild("title/Text")), Lang::GetString("summon_result"));
+  EXPECT_EQ(list->CheckShowPingFenPanel(), 3);
+}
+
+// A card that fails to draw, here a hero's fragments whose next star the tables price in words, is logged, and the
+// cards after it are drawn all the same.
+TEST_F(SummonResultsPlay, AnEquipmentCardThatFailsToDrawIsLoggedAndTheCardsAfterItAreDrawn) {
+  EnterGame();
+  WaitUntil("the roster", [] { return !HeroUtils::GetMyHeroList().empty(); });
+  const Ref<HeroInfo> hero = HeroUtils::GetMyHeroList().Find([](const Ref<HeroInfo>& h) {
+    const auto quality = h->qualityinfo();
+    return quality && h->ch_info && h->ch_info->star_level >= 1 && h->ch_info->star_level < quality->max_star;
+  });
+  ASSERT_TRUE(hero);
+  const auto ten = EquipTen();
+  const Ref<entity::EquipBase> first = DB::EquipBaseDic[(*ten->result)[0]->equip_id];
+  const Ref<entity::EquipBase> second = DB::EquipBaseDic[(*ten->result)[1]->equip_id];
+  ASSERT_TRUE(first && second);
+  const Ref<entity::HeroQualityBase> quality = hero->qualityinfo();
+  const ValueList prices = quality->need_item_num;
+  const int32_t sort = first->equip_sort_id;
+  const int32_t owner = first->function_value1;
+  struct Restore {
+    std::function<void()> undo;
+    ~Restore() { undo(); }
+  } restore{[&] {
+    quality->need_item_num = prices;
+    first->equip_sort_id = sort;
+    first->function_value1 = owner;
+  }};
+  quality->need_item_num = ValueList::Make();
+  for (int i = 0; i <= quality->max_star; ++i) quality->need_item_num->push_back(Value("a star"));
+  first->equip_sort_id = EquipDefs::EQIIP_SORT_ID_HERO;
+  first->function_value1 = hero->ch_info->hero_id;
+
+  const ExpectedErrors errors;
+  EquipSummonResultListPanel::OnSummonTenHero(ten->result, 1, 0, 0);
+  const auto list = FindOne<EquipSummonResultListPanel>();
+  WaitUntil("the list", [&] { return list->Visible(); });
+  const auto cards = list->FindChild<List>("herolist");
+  ASSERT_EQ(cards->ItemCount(), 10);
+  // Its own background, which the sprite names without its atlas.
+  const Weak<Image> bg = mygui_ext::FindChild<Image>(cards->GetItem(1), "bg");
+  ASSERT_TRUE(bg);
+  EXPECT_EQ("common/" + mygui_ext::GetSpriteName(bg), AtlasNameUtils::GetItemBgb(second->color_sort_id))
+      << "the card after the one that failed";
+  EXPECT_TRUE(errors.Has(ToText(first->id))) << "the card that failed, silently";
 }
 
 // A stamp whose reward opens at once is used whole from the bag once its stamp has landed; until then a tap does not

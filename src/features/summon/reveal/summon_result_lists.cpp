@@ -101,10 +101,7 @@ void HeroSummonResultListPanel::OpenWith(const Ref<GetOneHero>& hero, const Ref<
   _stamp_id = 0;
   _stamp_index = 0;
   _pool_id = pool_id;
-  _show_one_hero = true;
-  _one_hero = hero;
-  _one_month_hero = mhero;
-  _is_study = false;
+  SetResult(hero, mhero);
 }
 
 void HeroSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneHero>>& heros,
@@ -113,6 +110,29 @@ void HeroSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneHero>>& her
   _stamp_id = stamp_id;
   _stamp_index = stamp_index;
   _pool_id = pool_id;
+  SetResult(heros, mheros, is_study);
+}
+
+void HeroSummonResultListPanel::ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero) {
+  SetResult(hero, mhero);
+  Show();
+}
+
+void HeroSummonResultListPanel::ShowResult(const SharedArray<Ref<GetOneHero>>& heros,
+                                           const SharedArray<Ref<GetOneHero>>& mheros, bool is_study) {
+  SetResult(heros, mheros, is_study);
+  Show();
+}
+
+void HeroSummonResultListPanel::SetResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero) {
+  _show_one_hero = true;
+  _one_hero = hero;
+  _one_month_hero = mhero;
+  _is_study = false;
+}
+
+void HeroSummonResultListPanel::SetResult(const SharedArray<Ref<GetOneHero>>& heros,
+                                          const SharedArray<Ref<GetOneHero>>& mheros, bool is_study) {
   _show_one_hero = false;
   _heros = heros ? heros : SharedArray<Ref<GetOneHero>>::Make();
   _mheros = mheros;
@@ -397,8 +417,7 @@ void EquipSummonResultListPanel::OpenWith(const Ref<GetOneEquip>& hero, int32_t 
   _pool_id = pool_id;
   _stamp_id = 0;
   _stamp_index = 0;
-  _show_one_hero = true;
-  _one_equip = hero;
+  SetResult(hero);
 }
 
 void EquipSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id,
@@ -406,6 +425,25 @@ void EquipSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneEquip>>& h
   _pool_id = pool_id;
   _stamp_id = stamp_id;
   _stamp_index = stamp_index;
+  SetResult(heros);
+}
+
+void EquipSummonResultListPanel::ShowResult(const Ref<GetOneEquip>& hero) {
+  SetResult(hero);
+  Show();
+}
+
+void EquipSummonResultListPanel::ShowResult(const SharedArray<Ref<GetOneEquip>>& heros) {
+  SetResult(heros);
+  Show();
+}
+
+void EquipSummonResultListPanel::SetResult(const Ref<GetOneEquip>& hero) {
+  _show_one_hero = true;
+  _one_equip = hero;
+}
+
+void EquipSummonResultListPanel::SetResult(const SharedArray<Ref<GetOneEquip>>& heros) {
   _show_one_hero = false;
   _equips = heros ? heros : SharedArray<Ref<GetOneEquip>>::Make();
 }
@@ -452,18 +490,23 @@ void EquipSummonResultListPanel::OnInitEquipItem(const Weak<SceneObject>& item, 
 void EquipSummonResultListPanel::SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece) {
   const Ref<entity::EquipBase> row = piece ? DB::EquipBaseDic.Find(piece->equip_id) : nullptr;
   if (!item || !row) return;
-  const auto box = New<ItemBoxInfo>();
-  box->baseinfo = row;
-  ItemUtils::UpdateItemBoxBase(item, box);
-  mygui_ext::SetActive(item, "shadow", true);
-  mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetItemBgb(row->color_sort_id));
-  mygui_ext::SetActive(item, "black_color", row->is_recycle == 0);
-  mygui_ext::SetActive(item, "number", false);
-  // New when the bag holds no more than this draw brought: only the first card of an id.
-  int32_t& batch = _result_equip_num[piece->equip_id];
-  mygui_ext::SetActive(item, "new",
-                       batch > 0 && PluginMM::package->model->GetEquipNumberByID(piece->equip_id) == batch);
-  batch = 0;
+  // A card that fails to draw keeps what it has drawn, and the cards after it are drawn all the same.
+  try {
+    const auto box = New<ItemBoxInfo>();
+    box->baseinfo = row;
+    ItemUtils::UpdateItemBoxBase(item, box);
+    mygui_ext::SetActive(item, "shadow", true);
+    mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetItemBgb(row->color_sort_id));
+    mygui_ext::SetActive(item, "black_color", row->is_recycle == 0);
+    mygui_ext::SetActive(item, "number", false);
+    // New when the bag holds no more than this draw brought: only the first card of an id.
+    int32_t& batch = _result_equip_num[piece->equip_id];
+    mygui_ext::SetActive(item, "new",
+                         batch > 0 && PluginMM::package->model->GetEquipNumberByID(piece->equip_id) == batch);
+    batch = 0;
+  } catch (const std::exception& error) {
+    Log::LogError(Format("summoned piece {0}: {1}", piece->equip_id, error.what()));
+  }
 }
 
 void EquipSummonResultListPanel::OnHide() {

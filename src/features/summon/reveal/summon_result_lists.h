@@ -34,8 +34,13 @@ class HeroSummonResultListPanel : public MyPanel2 {
   void OpenWith(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero, int32_t pool_id);
   void OpenWith(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study,
                 int32_t stamp_id, int32_t stamp_index, int32_t pool_id);
+  /// Shows these results, keeping the pool and the stamp of the draw before; one result is of no study.
+  void ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero);
+  void ShowResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study);
 
  private:
+  void SetResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero);
+  void SetResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study);
   /// The review build's note of the gold given, once a showing.
   void OnShow() override;
   /// The results, and the reveal that plays over the rows just drawn: nothing draws the list again.
@@ -95,8 +100,13 @@ class EquipSummonResultListPanel : public MyPanel2 {
   /// The arguments of the openers, for `ShowOne`: one piece, or ten with the stamp that they won.
   void OpenWith(const Ref<GetOneEquip>& hero, int32_t pool_id);
   void OpenWith(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id, int32_t stamp_index);
+  /// Shows these pieces, keeping the pool and the stamp of the draw before.
+  void ShowResult(const Ref<GetOneEquip>& hero);
+  void ShowResult(const SharedArray<Ref<GetOneEquip>>& heros);
 
  private:
+  void SetResult(const Ref<GetOneEquip>& hero);
+  void SetResult(const SharedArray<Ref<GetOneEquip>>& heros);
   void OnRefresh() override;
   void OnHide() override;
   bool OnPressBack() override { return true; }
