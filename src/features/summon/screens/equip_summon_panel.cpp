@@ -20,6 +20,7 @@
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/screens/summon_carousel.h"
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
@@ -59,15 +60,21 @@ EquipSummonPanel::EquipSummonPanel() : MyPanel2({.tree = "equip_summon_panel"}) 
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipSummonPanel::UpdateUseEquipItem);
   RefreshOn(PluginMM::equip_summon->model->EventBaseInfoUpdate, &EquipSummonPanel::UpdateHornor);
   RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &EquipSummonPanel::UpdateStamp);
-  ClickOn("btn_help", &EquipSummonPanel::OpenRatios);
-  ClickOn("button_one", &EquipSummonPanel::DrawOne);
-  ClickOn("button_ten", &EquipSummonPanel::DrawTen);
-  ClickOn("btn_stamp", &EquipSummonPanel::OpenStamps);
+  // Each click takes its turn, one a second, on the key that the hero screens share. The close alone is the window's
+  // standard one and answers at once, as on the hero screens, so that a close tapped just after a draw closes it.
+  const auto in_turn = [this](void (EquipSummonPanel::*method)()) {
+    return InSummonClickTurn(this, Action<>{this, method});
+  };
+  ClickOn("btn_help", in_turn(&EquipSummonPanel::OpenRatios));
+  ClickOn("button_one", in_turn(&EquipSummonPanel::DrawOne));
+  ClickOn("button_ten", in_turn(&EquipSummonPanel::DrawTen));
+  ClickOn("btn_stamp", in_turn(&EquipSummonPanel::OpenStamps));
 }
 
 EquipSummonPanel::TenCost EquipSummonPanel::SplitTen(const EquipPool& pool, int64_t tickets) {
   TenCost cost;
-  // A price from the tables below 1 would divide by zero, or pay draws with nothing: it pays none.
+  // A price from the tables below 1 would divide by zero, or pay draws with nothing: it pays none. Ten draws are the
+  // most that tickets can pay: a ten-draw priced above ten single ones in tickets would otherwise send more than ten.
   const int64_t per_draw = pool.equip_num_for_1;
   cost.ticket_draws = per_draw >= 1 ? static_cast<int32_t>(std::min<int64_t>(Divide(tickets, per_draw), 10)) : 0;
   cost.tickets = cost.ticket_draws * per_draw;
@@ -239,6 +246,8 @@ void EquipSummonPanel::UpdateButton() {
   } else {
     mygui_ext::SetActive(_btn_ten.get(), "discount", false);
   }
+  // The dot asks for a ticket item as well as enough of it, as `HasReddot` does for the hall: a pool paid in diamonds
+  // alone holds 0 of 0 tickets, and would light its dot for ever.
   if (pool.equip_id >= 1 && _equip_num >= pool.equip_num_for_1) {
     AddFlag("EquipSummonPanel/button_one", -14, -14);
   } else {
@@ -339,9 +348,7 @@ void EquipSummonPanel::OpenRatios() {
 }
 
 void EquipSummonPanel::Draw(bool ten) {
-  // One draw a second, whichever button, shared with the hero screens. The throttle is the draws' alone: the close,
-  // the rates and the stamps answer at once, so that a close tapped just after a draw still closes the screen.
-  if (!_equip_pool || !TimeUtils::CheckFreq("btn_summon", 1000)) return;
+  if (!_equip_pool) return;
   if (TimeUtils::GetServerTimeSec() < PluginMM::equip_summon->NextSummonExpire())
     return Tip(Lang::GetString("summon_wait"));
   BaseMM::sound->PlayUISound("click");

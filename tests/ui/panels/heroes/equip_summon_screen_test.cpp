@@ -13,6 +13,8 @@
 #include "features/summon/hero_summon_model.h"
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/screens/equip_summon_panel.h"
+#include "features/summon/screens/summon_ratio_panels.h"
+#include "features/summon/screens/summon_stamp_panels.h"
 #include "resource/lang/lang.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -20,6 +22,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/image/raw_image.h"
 #include "util/tween/tween_utils.h"
 
@@ -162,6 +165,34 @@ TEST_F(EquipSummonScreen, TheControlTellsWhatIsShownAndAsksAgainAtTheDaysTurn) {
     return !sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_POOL_LIST>().empty() &&
            !sandbox.game.Requests<PackGetEquip::C2M_GET_EQUIP_GET_BASE_INFO>().empty();
   });
+}
+
+// Every click of the screen takes the one-second turn of the summon screens' clicks: the stamps tapped at once after
+// the rates open nothing, and a second later they open; the close answers at once.
+TEST_F(Panels, EquipSummonPanel_EveryClickButTheCloseTakesTheSummonsTurn) {
+  DeliverEquipPools();
+  auto& panel = PluginMM::equip_summon->_summon_panel;
+  if (!panel) panel = New<EquipSummonPanel>();
+  panel->PoolID = 1;
+  panel->Show();
+  WaitUntilShown(panel);
+  RunFor(1.1);
+  const auto shown = [](const Ref<MyPanel2>& window) { return window && window->IsShow(); };
+  panel->Debug_OnClick("btn_help");
+  panel->Debug_OnClick("btn_stamp");
+  RunFor(0.3);
+  EXPECT_TRUE(shown(UIManager::FindPanel<EquipSummonRatioPanel>()));
+  EXPECT_FALSE(shown(UIManager::FindPanel<HeroSummonStampPanel>())) << "the stamps at once after the rates";
+  RunFor(0.8);
+  panel->Debug_OnClick("btn_stamp");
+  RunFor(0.3);
+  EXPECT_TRUE(shown(UIManager::FindPanel<HeroSummonStampPanel>()));
+  panel->Debug_OnClick("btn_exit");
+  EXPECT_TRUE(RunUntil([&] { return !panel->IsShow(); }, 2)) << "the close waited for its turn";
+  for (const Ref<MyPanel2>& window : {Ref<MyPanel2>(UIManager::FindPanel<EquipSummonRatioPanel>()),
+                                      Ref<MyPanel2>(UIManager::FindPanel<HeroSummonStampPanel>())}) {
+    if (window) window->Hide();
+  }
 }
 
 }  // namespace
