@@ -297,6 +297,9 @@ effect(404112, ui(looks.halo(GOLD), 150))
 effect(404090, ui(looks.rays(GOLD), 360))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404151, 404163, 404413 }, ui(looks.twinkle(GOLD), CELL))
+-- The island expeditions: a team unlocked bursts over its slot, and the like given twinkles about its button.
+effect(404298, ui(looks.blast(GOLD)))
+effect(404297, ui(looks.twinkle(GOLD), 200))
 -- The daily tasks' strip: a halo about a box whose reward waits, and a burst over the bar of the task dealt next.
 effect(404138, ui(looks.halo(GOLD), 90))
 effect(404139, ui(looks.blast(GOLD), 100))

@@ -69,7 +69,7 @@ Ref<TeamList> TeamOf(const M2C_GET_ISLAND_LIST_INFO& info, int32_t team_id) {
 }
 
 void SetHead(const Weak<SceneObject>& item, int32_t hero_id) {
-  const auto row = hero_id >= 1 ? DB::HeroBaseMap.Find(hero_id) : nullptr;
+  const auto row = hero_id >= 1 ? DB::HeroBaseMap[hero_id] : nullptr;
   mygui_ext::SetRawImage(item, "icon", row ? AtlasNameUtils::GetHeroHeadPic(row->res_id) : "");
 }
 
@@ -227,9 +227,10 @@ void IslandExporeListLogic::SetUnlockTeam(const Weak<SceneObject>& item, const T
   mygui_ext::SetActive(item, "add_pic", false);
   mygui_ext::SetActive(item, "pic_expedition", false);
   SetHead(item, 0);
+  // A team that the table lacks, which the look-up logs, stands locked with no way to it, and the rest is drawn.
   const auto row = DB::IslandExploreTeamMap[team.team_id];
-  if (row->type == ISLAND_TEAM_ID_FOR_PLUS) {
-    mygui_ext::SetActive(item, "yueka_pic", true);
+  if (!row || row->type == ISLAND_TEAM_ID_FOR_PLUS) {
+    mygui_ext::SetActive(item, "yueka_pic", static_cast<bool>(row));
     mygui_ext::SetActive(item, "lock_pic", true);
     mygui_ext::SetActive(item, "progress_bar", false);
     return;
@@ -329,6 +330,7 @@ void IslandExporeListLogic::ClickTeam(const Ref<TeamList>& team) {
     case kListFinished: return ListIsland()->GetResult(team->team_id);
     case kListLocked: {
       const auto row = DB::IslandExploreTeamMap[team->team_id];
+      if (!row) return;
       if (row->type == ISLAND_TEAM_ID_FOR_POINT) {
         if (info->explore_point >= row->points) return ListIsland()->UnLockTeam(row->id);
         return ListShowTip("explore_team_is_unlock");

@@ -11,10 +11,15 @@
 #include "features/island/island_yueka_tips_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
+#include "tests/support/test.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -86,6 +91,39 @@ Ref<HelpHeroDetail> SampleHelper(int32_t hero_id, int32_t ch_hero_id, int32_t le
     d.unique_key = std::string("sample-") + owner;
     d.is_help = 1;
   });
+}
+
+/// The particles that the effects of that id under the node draw.
+int ParticlesOf(const Weak<SceneObject>& node, int32_t res_id) {
+  int particles = 0;
+  for (const Weak<ParticalInstance> effect : node->GetComponentsInChildren<ParticalInstance>()) {
+    if (effect->res_id != res_id) continue;
+    for (const Weak<ParticleEmitter> emitter : effect->sceneObject()->GetComponentsInChildren<ParticleEmitter>()) {
+      particles += emitter->ParticleCount();
+    }
+  }
+  return particles;
+}
+
+/// The guild window on its expeditions, drawn from the sample with a team's points past their price.
+Ref<GangMainPanel> ShowExpeditions() {
+  OwnGuildSample::Join(4);
+  OpenEveryFeature();
+  const Ref<GangMainPanel> guild = Cast<GangMainPanel>(GangMainPanel::ShowPanel("gang_expedition"));
+  Panels::WaitUntilShown(guild);
+  Panels::RunFor(1.5);
+  SampleIslands(150);
+  PluginMM::island->model->EventInfoUpdate.Invoke();
+  Panels::RunFor(0.3);
+  return guild;
+}
+
+Weak<SceneObject> TeamItem(const Ref<GangMainPanel>& guild, int32_t team_id) {
+  const Weak<List> teams = guild->FindChild<List>("viewstack/gang_expedition/team_list");
+  for (const Ref<TeamList> team : PluginMM::island->model->ExploreInfo->team_list) {
+    if (team->team_id == team_id) return teams->FindItemByData(Value(team));
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -184,9 +222,13 @@ TEST_F(Panels, IslandExporeResultPanel_KeepsItsResultAndHearsOnlyItsOwnLike) {
   EXPECT_EQ(panel->GetText("precent_info/num"), "86%");
 
   PluginMM::island->model->EventLikeUpdate.Invoke(1);
+  RunFor(0.3);
   EXPECT_TRUE(panel->FindChild("btn_zan/on")->IsActiveSelf()) << "another team's like";
+  EXPECT_EQ(ParticlesOf(panel->FindChild("btn_zan"), 404297), 0) << "another team's like";
   PluginMM::island->model->EventLikeUpdate.Invoke(2);
+  RunFor(0.3);
   EXPECT_FALSE(panel->FindChild("btn_zan/on")->IsActiveSelf());
+  EXPECT_GT(ParticlesOf(panel->FindChild("btn_zan"), 404297), 0) << "the like's glow had no look";
 
   panel->Hide();
   WaitUntil("the result closed", [&] { return !panel->Visible(); });
@@ -238,5 +280,58 @@ TEST_F(Panels, IslandExporeToplistPanel_TheNamesStayClearOfTheUses) {
 }
 
 PANEL_ROW(IslandYuekaTipsPanel) { return ShowNew<IslandYuekaTipsPanel>(3); }
+
+// A locked team that the team table lacks stands locked, with no way to unlock it, and a team back with a hero that
+// the hero table lacks has no head; both are logged, and the teams after them and the lent heroes' red dot are drawn.
+// The locked team's row stopped the redraw at that team, and its tap failed.
+TEST_F(Panels, GangMainPanel_TeamsThatTheTablesLackLeaveTheRestDrawn) {
+  const Ref<GangMainPanel> guild = ShowExpeditions();
+  const auto& model = PluginMM::island->model;
+  const Ref<M2C_GET_ISLAND_LIST_INFO> info = model->ExploreInfo;
+  Array<Ref<TeamList>> teams{Make<TeamList>([](auto& t) {
+    t.team_id = 9;
+    t.state = 0;
+    t.hero_id = 0;
+    t.explore_expire_time = 0;
+    t.ch_hero_id_list = Array<int32_t>();
+  })};
+  for (const Ref<TeamList> team : info->team_list) teams.push_back(team);
+  teams[2]->hero_id = 99999;  // Team 2, back from its island.
+  info->team_list = teams;
+  model->SelfHelpList = Array<int32_t>{1, 2, 3, 4, 5};
+  model->SelfHelpLog = Array<Ref<HelpLog>>();
+  const ExpectedErrors errors;
+  model->EventInfoUpdate.Invoke();
+  RunFor(0.3);
+  const Weak<SceneObject> lacking = TeamItem(guild, 9);
+  ASSERT_TRUE(lacking);
+  EXPECT_TRUE(mygui_ext::FindChild(lacking, "lock_pic")->IsActiveSelf());
+  for (const char* hidden : {"add_pic", "yueka_pic", "progress_bar"}) {
+    EXPECT_FALSE(mygui_ext::FindChild(lacking, hidden)->IsActiveSelf()) << hidden;
+  }
+  ASSERT_TRUE(TeamItem(guild, 1));
+  EXPECT_TRUE(mygui_ext::FindChild(TeamItem(guild, 1), "add_pic")->IsActiveSelf());
+  ASSERT_TRUE(TeamItem(guild, 4));
+  EXPECT_TRUE(mygui_ext::FindChild(TeamItem(guild, 4), "progress_bar")->IsActiveSelf());
+  EXPECT_FALSE(guild->FindChild("viewstack/gang_expedition/bottom/btn_zhuzhan/red_dot")->IsActiveSelf());
+  Tap(lacking);
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<IslandYuekaTipsPanel>());
+  EXPECT_TRUE(errors.Has("key:9"));
+  EXPECT_TRUE(errors.Has("key:99999"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
+// A team unlocked bursts over its slot as it opens: the burst had no look, and played as nothing.
+TEST_F(Panels, GangMainPanel_AnUnlockedTeamBurstsOverItsSlot) {
+  const Ref<GangMainPanel> guild = ShowExpeditions();
+  const auto& model = PluginMM::island->model;
+  const Weak<SceneObject> slot = TeamItem(guild, 4);
+  ASSERT_TRUE(slot);
+  (*model->ExploreInfo->team_list)[3]->state = 1;
+  model->EventTeamUnlock.Invoke(4);
+  RunFor(0.3);
+  EXPECT_GT(ParticlesOf(slot, 404298), 0);
+}
 
 }  // namespace dravik
