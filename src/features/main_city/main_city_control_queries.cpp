@@ -189,7 +189,8 @@ bool MainCityControl::IsMaxLevelCollege(const Detail& colledge) const {
 bool MainCityControl::IsCanFreeUpgrade(int build_pos_id) const {
   const Detail detail = model->GetBuildingDetail(build_pos_id);
   if (!detail || !Is(detail->status, BUILDINGS_POSITION_STATUS_LEVEL_UPING) || !detail->cd_info) return false;
-  return detail->cd_info->end_time.value_or(0) - TimeUtils::GetServerTimeSec() <= FREE_SPEED_SECOND;
+  const auto& end_time = detail->cd_info->end_time;
+  return end_time && *end_time - TimeUtils::GetServerTimeSec() <= FREE_SPEED_SECOND;
 }
 
 bool MainCityControl::IsAllBuildingMaxLevel() {

@@ -123,10 +123,13 @@ TEST_F(TownQueriesInGame, AnUpgradeFinishesFreeInItsLastTenMinutes) {
     detail->cd_info = Make({.begin = now - 100, .end = now + left});
     return detail;
   };
-  Push({upgrading(12, 600), upgrading(13, 601), Building(14, 21, 1)}, 1);
+  const Detail endless = upgrading(15, 0);
+  endless->cd_info->end_time.reset();
+  Push({upgrading(12, 600), upgrading(13, 601), Building(14, 21, 1), endless}, 1);
   EXPECT_TRUE(town().IsCanFreeUpgrade(12));
   EXPECT_FALSE(town().IsCanFreeUpgrade(13));
   EXPECT_FALSE(town().IsCanFreeUpgrade(14));
+  EXPECT_FALSE(town().IsCanFreeUpgrade(15)) << "a timer without its end counts as ending now";
   EXPECT_FALSE(town().IsCanFreeUpgrade(99));
 }
 
