@@ -332,6 +332,9 @@ effect({ 404230, 404231 }, town(join(looks.glow(RED), looks.reticle(RED)), 12, 9
 effect(404079, ui(join(looks.halo(GOLD), looks.twinkle(GOLD)), 120))
 -- A move's end: a flash about each of the two buildings that traded places.
 effect(404107, town(join(looks.ring(GOLD), looks.flash(GOLD)), 16, 6))
+-- The airship's advert tip: a halo about its play button, and twinkles about the chest once ten adverts open it.
+effect(404291, ui(looks.halo(GOLD), 150))
+effect(404290, ui(looks.twinkle(GOLD), 110))
 
 -- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
 

@@ -53,6 +53,7 @@
 #include "features/summon/summon_messages.h"
 #include "features/task/task_guide_control.h"
 #include "net/records/reward.h"
+#include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/town/home.h"
@@ -183,6 +184,29 @@ TEST_F(TownFlows, TheAdvertsTipSaysWhenNoAdvertIsReadyAndClaimsTheChestAfterTen)
   RunFor(0.5);
   EXPECT_FALSE(IsShown<AdsRewardTipsPanel>());
   EXPECT_FALSE(IsShown<CommonRewardPanel>());
+}
+
+/// The tip's play button glows, and from the tenth advert on its chest twinkles; each effect draws particles under its
+/// own node.
+TEST_F(TownFlows, TheAdvertsTipLightsItsPlayButtonAndFromTheTenthAdvertItsChest) {
+  WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
+  const auto particles = [](const Weak<SceneObject>& under) {
+    int n = 0;
+    for (const Weak<ParticleEmitter>& e : under->GetComponentsInChildren<ParticleEmitter>()) n += e->ParticleCount();
+    return n;
+  };
+  PluginMM::ads->model->data->cd_time = 0;
+  for (const auto& [times, chest_lit] : {std::pair{9, false}, {10, true}}) {
+    SCOPED_TRACE(times);
+    PluginMM::ads->model->data->times = times;
+    const auto tip = ShowNew<AdsRewardTipsPanel>();
+    WaitUntil("the tip", [&] { return tip->Visible(); });
+    RunFor(1.5);
+    EXPECT_GT(particles(tip->FindChild("btn_play")), 0) << "the play button's halo draws nothing";
+    EXPECT_EQ(particles(tip->FindChild("btn_reward/icon")) > 0, chest_lit);
+    tip->Hide();
+    RunFor(0.5);
+  }
 }
 
 /// The airship's overlay shows only while the adverts' feature is open. A town built while it was closed, as at a login
