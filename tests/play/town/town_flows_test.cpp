@@ -209,6 +209,21 @@ TEST_F(TownFlows, TheAdvertsTipLightsItsPlayButtonAndFromTheTenthAdvertItsChest)
   }
 }
 
+/// An anchor let go while its overlay still loads leaves no overlay on the screen once it has loaded.
+TEST_F(TownFlows, AnAirshipOverlayLetGoWhileItLoadsNeverShows) {
+  WaitUntil("the airship's overlay", [] { return IsShown<AdsHeadPanel>(); });
+  auto& town = *PluginMM::mainCity;
+  town.ReleaseAdsObject();
+  Step(2);
+  town.UpdateAdsObject();  // Its overlay is still loading in this frame.
+  town.ReleaseAdsObject();
+  RunFor(1);
+  const auto left = UIManager::FindPanel<AdsHeadPanel>();
+  EXPECT_FALSE(left && left->IsShow()) << "an overlay without its airship";
+  town.UpdateAdsObject();
+  WaitUntil("the overlay of a kept anchor", [] { return IsShown<AdsHeadPanel>(); });
+}
+
 /// The airship's overlay shows only while the adverts' feature is open. A town built while it was closed, as at a login
 /// again after a lost connection when the list of open features comes late, shows the overlay as soon as it opens.
 TEST_F(TownFlows, TheAirshipsOverlayShowsOnceItsFeatureOpensAfterTheTownWasBuilt) {

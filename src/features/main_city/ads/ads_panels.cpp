@@ -183,7 +183,7 @@ void AdsBehavior::Play() {
 }
 
 void AdsBehavior::Release() {
-  if (_panel && _panel->Visible()) _panel->Hide();
+  if (_panel && _panel->IsShow()) _panel->Hide();
   _panel = nullptr;
 }
 
