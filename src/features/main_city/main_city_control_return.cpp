@@ -215,6 +215,7 @@ void MainCityControl::ShowLastBehaviorPanel_ActTollgate() {
   if (!tollgate->finish_info) return;
   const auto& finish = tollgate->finish_info->activity_tollgate_finish;
   PluginMM::period_activity->ShowLastActivityPanel();
+  if (!finish) return Log::LogError(Format("The result of the activity stage {0} has no ladder's part", stage->id));
   PluginMM::active_tollgate->ShowActiveTollgatePanel(finish->active_id, "tiaozhan", finish->difficult);
 }
 

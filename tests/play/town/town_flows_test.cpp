@@ -23,12 +23,15 @@
 #include "data/entity/store/gift.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/event/event_panels.h"
+#include "features/activity/stages/active_tollgate_panels.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
 #include "features/arena/arena_model.h"
 #include "features/arena/levels/arena_first_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
@@ -319,6 +322,36 @@ TEST_F(TownFlows, ALossLeftForTheSummonsOpensTheirListBackHome) {
   FailTipsPanel::Chioce = FailTipsPanel::FailChioce::none;
   WaitUntil("the summons' list", [] { return IsShown<HeroSummonListPanel>(); });
   EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
+}
+
+/// Back from the ladder's scene, a result without its ladder's part leaves the activity's window alone, logged; with
+/// it, the ladder opens.
+TEST_F(TownFlows, TheLadderReopensNotWithoutItsPartOfTheResult) {
+  constexpr int32_t kLadderScene = 310010;
+  ASSERT_EQ(DB::SceneBaseMap[kLadderScene]->scene_sort_id, SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE);
+  const Ref<entity::TollgateBase> stage =
+      DB::TollgateBaseList.Find([](const auto& row) { return row->parent_sort_id == 6; });
+  ASSERT_TRUE(stage);
+  auto& tollgate = *PluginMM::tollgate->model;
+  tollgate.prefight_tollgateid = stage->id;
+  tollgate.finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& f) {
+    f.is_win = true;
+    f.tollgate_id = stage->id;
+  });
+  {
+    ExpectedErrors errors;
+    PluginMM::scene->model->LastSceneID = kLadderScene;
+    EXPECT_NO_THROW(PluginMM::mainCity->ShowLastBehaviorPanel());
+    EXPECT_TRUE(errors.Has("has no ladder's part"));
+  }
+  tollgate.finish_info->activity_tollgate_finish = Make<PackTollgate::ActivityTollgateFinishInfo>([](auto& f) {
+    f.active_id = 7;
+    f.difficult = 2;
+  });
+  PluginMM::scene->model->LastSceneID = kLadderScene;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  WaitUntil("the ladder", [] { return UIManager::FindPanel<ActiveTollgateMainPanel>() != nullptr; });
+  tollgate.finish_info = nullptr;
 }
 
 // Back from an event stage that no event holds, or whose event has no row, the slot machine opens, the missing row
