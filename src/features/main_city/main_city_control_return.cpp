@@ -152,16 +152,8 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
       PluginMM::period_activity->ShowLastActivityPanel();
       PluginMM::period_activity->ShowLastAdventurePanel();
       break;
-    case TollgateDefs::PARENT_SORT_ID_ACTIVITY_TOLLGATE: {
-      // Back on the ladder's challenge tab, of the difficulty fought, where the rank's change plays.
-      const auto& finish = PluginMM::tollgate->model->finish_info;
-      PluginMM::period_activity->ShowLastActivityPanel();
-      if (finish && finish->activity_tollgate_finish) {
-        const auto& ladder = *finish->activity_tollgate_finish;
-        PluginMM::active_tollgate->ShowActiveTollgatePanel(ladder.active_id, "tiaozhan", ladder.difficult);
-      }
-      break;
-    }
+    // An activity stage's ladder is fought in scenes of its own sort, whose return opens it again
+    // (ShowLastBehaviorPanel_ActTollgate); back from a campaign scene, nothing opens for it.
     default: break;
   }
   if (!fight::Battle::LastFail) return;

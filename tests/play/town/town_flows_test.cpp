@@ -324,9 +324,9 @@ TEST_F(TownFlows, ALossLeftForTheSummonsOpensTheirListBackHome) {
   EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
 }
 
-/// Back from the ladder's scene, a result without its ladder's part leaves the activity's window alone, logged; with
-/// it, the ladder opens.
-TEST_F(TownFlows, TheLadderReopensNotWithoutItsPartOfTheResult) {
+/// An activity stage's ladder opens again only on the way back from the ladder's own scenes, and a result without its
+/// ladder's part leaves the activity's window alone, logged.
+TEST_F(TownFlows, TheLadderReopensOnlyFromItsOwnScenesAndNotWithoutItsPartOfTheResult) {
   constexpr int32_t kLadderScene = 310010;
   ASSERT_EQ(DB::SceneBaseMap[kLadderScene]->scene_sort_id, SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE);
   const Ref<entity::TollgateBase> stage =
@@ -348,6 +348,10 @@ TEST_F(TownFlows, TheLadderReopensNotWithoutItsPartOfTheResult) {
     f.active_id = 7;
     f.difficult = 2;
   });
+  PluginMM::scene->model->LastSceneID = kStageScene;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<ActiveTollgateMainPanel>()) << "the ladder from a campaign scene";
   PluginMM::scene->model->LastSceneID = kLadderScene;
   PluginMM::mainCity->ShowLastBehaviorPanel();
   WaitUntil("the ladder", [] { return UIManager::FindPanel<ActiveTollgateMainPanel>() != nullptr; });
