@@ -84,7 +84,8 @@ void ZhenrongSelectJuanzhouPanel::updateSelectList() {
     const auto box = New<ItemBoxInfo>();
     box->baseinfo = slot->base_info;
     ItemUtils::UpdateItemBoxBase(mygui_ext::FindChild(widget, "itembox"), box);
-    mygui_ext::SetSprite(widget, "bg", AtlasNameUtils::GetItemBg(slot->base_info ? slot->base_info->color_sort_id : 0));
+    mygui_ext::SetSprite(widget, "bg",
+                         AtlasNameUtils::GetItemBgb(slot->base_info ? slot->base_info->color_sort_id : 0));
     mygui_ext::SetText(widget, "bottombox/bottom1/num", "");
     mygui_ext::SetActive(widget, "bottombox2", slot->base_info != nullptr);
     mygui_ext::SetData(widget, slot);

@@ -1,7 +1,9 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
@@ -13,11 +15,13 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
@@ -294,6 +298,29 @@ TEST_F(LineupLooks, ThePickerTakesTheRoomAboveTheFightButton) {
     panel->Hide();
     RunFor(0.5);
   }
+}
+
+// A slot of the scroll picker draws the bag's framed background of its scroll's colour, of colour 0 while empty, and
+// the count it takes.
+TEST_F(LineupLooks, TheScrollPickersSlotsDrawTheBagsFramedBackgroundAndTheCount) {
+  SampleTeam();
+  const Ref<ZhenRongDetail> team = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1);
+  SampleBag({{21010401, 5}, {21010402, 2}, {21010403, 1}, {21010404, 4}, {21010405, 1}});
+  for (int s = 0; s < 2; ++s) {
+    team->items[s]->base_info = DB::EquipBaseDic[21010401 + s];
+    team->items[s]->max_num = 3;
+  }
+  const auto panel = Cast<MyPanel2>(PluginMM::zhenrong->ShowJuanzhouSelect(team->items, {}, {}, {}));
+  WaitUntilShown(panel);
+  RunFor(0.3);
+  const auto in_atlas = [](const std::string& sprite) { return sprite.substr(sprite.find('/') + 1); };
+  const Weak<SceneObject> filled = panel->FindChild("equipment/select_item1");
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(filled, "bg")),
+            in_atlas(AtlasNameUtils::GetItemBgb(DB::EquipBaseDic[21010401]->color_sort_id)));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(filled, "bottombox2/title")),
+            Lang::GetString("zhenrong_tip7", 3, 3));
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(panel->FindChild("equipment/select_item3"), "bg")),
+            in_atlas(AtlasNameUtils::GetItemBgb(0)));
 }
 
 }  // namespace dravik
