@@ -21,7 +21,9 @@
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "tests/play/tools/gm_windows.h"
 #include "tests/support/allocations.h"
+#include "util/gui/gui_scale.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
@@ -121,6 +123,26 @@ TEST_F(ModulesTest, ATestServersOtherCharacterStartsWithFreshSettings) {
   EXPECT_EQ(*sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().back()->gcid, 2U);
   EXPECT_EQ(MyPlayerPrefs::GetString("gmt_gm_cmd_9"), "./heal");
   EXPECT_EQ(MyPlayerPrefs::GetString("last_tab"), "");
+}
+
+// A saved number beyond the list draws the chooser: nine buttons in the first column, ten in the second, the rest in
+// the third, each column one button's width and a gap to the right of the one before.
+TEST_F(ModulesTest, ATestServersChooserPutsNineButtonsInTheFirstColumnAndTenInTheSecond) {
+  ListCharacters(20, [](auto& reply) { reply.is_test_server = true; });
+  WaitForPhase("game_plugin");
+  App::save_config->enter_role_index = 21;
+  WaitUntil("the chooser", [] { return GuiFinger::Find("创建角色").has_value(); });
+  const Rect first = GuiFinger::Find("Tester 1")->rect;
+  const float column = first.width + GUIScale::Scale(40.0F);
+  const auto column_of = [&](std::string_view caption) {
+    const Optional<Gui::DrawnControl> button = GuiFinger::Find(caption);
+    return button ? std::lround((button->rect.x - first.x) / column) : -1L;
+  };
+  Array<long> columns;
+  for (int gcid = 1; gcid <= 20; ++gcid) columns.push_back(column_of(Format("Tester {0}", gcid)));
+  columns.push_back(column_of("创建角色"));
+  EXPECT_EQ(columns, (Array<long>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2}));
+  EXPECT_EQ(GuiFinger::Find("Tester 10")->rect.y, first.y) << "a column starts at the top";
 }
 
 TEST_F(ModulesTest, AnUpdateAsksForTheNextLevelAndKeepsALevelUpForTheTown) {

@@ -41,10 +41,9 @@ class RoleChooser : public Object {
       : _roles(std::move(roles)), _online_gcid(online_gcid) {}
 
   void Draw() {
-    constexpr int kRowsPerColumn = 9;
     const Vector2 size = GUIScale::Scale(600, 150);
     const Vector2 step = size + GUIScale::Scale(40, 30);
-    const auto rows = static_cast<float>(std::min(_roles.size(), kRowsPerColumn));
+    const auto rows = static_cast<float>(std::min(_roles.size(), kFirstColumn));
     Vector2 corner = (Screen::Size() - Vector2(size.x, step.y * rows)) / 2.0F;
     if (_online_gcid != 0) {
       const auto online = _roles.Find([&](const auto& role) { return role->gcid == _online_gcid; });
@@ -52,7 +51,7 @@ class RoleChooser : public Object {
       DrawLine(corner, "如需登录其他角色，请登录后调用gm指令test-logout工具下线", 32, {1, 0, 0});
     }
     for (int i = 0; i <= _roles.size(); ++i) {
-      const Vector2 place = corner + step * Vector2(i / kRowsPerColumn, i % kRowsPerColumn);
+      const Vector2 place = corner + step * Place(i);
       const Ref<entity::Character> role = _roles.HasIndex(i) ? _roles[i] : nullptr;
       if (Gui::Button({place.x, place.y, size.x, size.y},
                       role ? Format("{0} {1}", role->nick, role->gcid) : "创建角色")) {
@@ -65,6 +64,16 @@ class RoleChooser : public Object {
   Ref<entity::Character> chosen;
 
  private:
+  static constexpr int kFirstColumn = 9;
+  static constexpr int kSecondColumn = 10;
+
+  /// Column and row of the ith button: the first column holds 9, the second 10, the third the rest.
+  static Vector2 Place(int i) {
+    if (i < kFirstColumn) return {0, static_cast<float>(i)};
+    if (i < kFirstColumn + kSecondColumn) return {1, static_cast<float>(i - kFirstColumn)};
+    return {2, static_cast<float>(i - kFirstColumn - kSecondColumn)};
+  }
+
   static void DrawLine(Vector2& corner, std::string_view text, int font_size, Color color) {
     const Vector2 size = GUIScale::Scale(800, 50);
     Gui::Label({corner.x, corner.y, size.x, size.y}, text,
