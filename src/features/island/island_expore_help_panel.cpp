@@ -136,7 +136,7 @@ void IslandExporeHelpPanel::UpdateLogItem(Weak<SceneObject> item, Ref<HelpLog> e
   info->num = ISLAND_EXPLOR_FOR_LOG_AWARD_NUMS;
   ItemUtils::UpdateItemBoxBase(box, info);
   mygui_ext::SetText(item, "info/time", TimeFormatter::FormatExpireTime3(entry->help_time));
-  const auto hero = DB::HeroBaseMap.Find(entry->hero_id);
+  const auto hero = entry->hero_id >= 1 ? DB::HeroBaseMap[entry->hero_id] : nullptr;
   mygui_ext::SetText(
       item, "info/Text",
       Lang::GetString("explore_help_log", hero ? hero->title : "", RichTextParser::Escape(*entry->help_name)));

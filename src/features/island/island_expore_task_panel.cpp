@@ -332,7 +332,7 @@ void IslandExporeTaskPanel::ShowColourNeeded() {
 void IslandExporeTaskPanel::ShowCampNeeded() {
   const int32_t camp = _tally.camp ? _tally.camp->value : 0;
   if (camp > 0) {
-    const auto row = DB::ZhenyingBaseMap.Find(camp);
+    const auto row = DB::ZhenyingBaseMap[camp];
     BaseMM::notice->ShowTip(Lang::GetString("explore_need_camp", row ? row->title : ""));
   }
   TellGuides();

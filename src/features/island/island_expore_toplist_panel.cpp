@@ -40,7 +40,7 @@ void IslandExporeToplistPanel::OnRefresh() {
 void IslandExporeToplistPanel::UpdateItem(Weak<SceneObject> item, Ref<HelpToplist> entry) {
   mygui_ext::SetData(item, Value(entry));
   mygui_ext::SetText(item, "rank_number", entry->rank);
-  const auto row = DB::HeroBaseMap.Find(entry->hero_id);
+  const auto row = DB::HeroBaseMap[entry->hero_id];
   mygui_ext::SetText(item, "hero_tiltle", row ? row->title : "");
   mygui_ext::SetRawImage(item, "head/icon", row ? AtlasNameUtils::GetHeroHeadPic(row->res_id) : "");
   mygui_ext::SetText(item, "player_name", Lang::GetString("explore_whos_hero", RichTextParser::Escape(*entry->nick)));

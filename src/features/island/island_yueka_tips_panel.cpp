@@ -17,7 +17,8 @@ constexpr int32_t kPlusCard = 101;
 /// The row whose cost prices every month card's team.
 constexpr int32_t kPricedTeam = 1;
 
-int32_t UnlockPrice() { return DB::IslandExploreTeamMap[kPricedTeam]->cost; }
+/// That row, or null when the table lacks it, which the look-up logs.
+const Ref<entity::IslandExploreTeam>& PricedTeam() { return DB::IslandExploreTeamMap[kPricedTeam]; }
 
 }  // namespace
 
@@ -34,7 +35,10 @@ void IslandYuekaTipsPanel::OnRefresh() {
   _not_plus->SetActive(!plus);
   _is_plus->SetActive(plus);
   if (plus) {
-    SetText("btn_unlock/Text", Lang::GetString("explore_tips_plus_btn", UnlockPrice()));
+    // Without its price the button stays as the tree has it, and its tap asks nothing.
+    if (const auto& priced = PricedTeam()) {
+      SetText("btn_unlock/Text", Lang::GetString("explore_tips_plus_btn", priced->cost));
+    }
   } else {
     SetText("btn_buy_plus/Text", ChargeUtils::GetPriceStr(kPlusCard));
   }
@@ -46,7 +50,10 @@ void IslandYuekaTipsPanel::BuyPlus() {
 }
 
 void IslandYuekaTipsPanel::Unlock() {
-  CommonMessagePanel::ShowYesNo("", Lang::GetString("explore_tips_plus", UnlockPrice()),
+  // Without its price there is nothing to ask the player to agree to.
+  const auto& priced = PricedTeam();
+  if (!priced) return;
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("explore_tips_plus", priced->cost),
                                 {this, &IslandYuekaTipsPanel::ConfirmUnlock});
 }
 

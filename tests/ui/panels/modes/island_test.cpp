@@ -1,4 +1,7 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/city.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/entity/city.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
@@ -10,6 +13,8 @@
 #include "features/island/island_messages.h"
 #include "features/island/island_yueka_tips_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
@@ -18,6 +23,7 @@
 #include "tests/support/test.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
@@ -332,6 +338,72 @@ TEST_F(Panels, GangMainPanel_AnUnlockedTeamBurstsOverItsSlot) {
   model->EventTeamUnlock.Invoke(4);
   RunFor(0.3);
   EXPECT_GT(ParticlesOf(slot, 404298), 0);
+}
+
+// Without the row that prices the month card's teams, which is logged, the tip leaves its unlock button as it stands
+// and a tap on it asks nothing: the price stopped the tip before the caption, and the tap failed.
+TEST_F(Panels, IslandYuekaTipsPanel_WithoutItsPriceAsksNothing) {
+  PluginMM::charge->model->month_plusinfo = Make<PackMonthCard::month_card_info>([](auto& m) { m.haveCard = true; });
+  DB::IslandExploreTeamMap.Clear();
+  for (const auto& row : DB::IslandExploreTeamList) {
+    if (row->id != 1) DB::IslandExploreTeamMap.Set(row->id, row);
+  }
+  const ExpectedErrors errors;
+  const Ref<IslandYuekaTipsPanel> panel = Cast<IslandYuekaTipsPanel>(ShowNew<IslandYuekaTipsPanel>(3));
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("is_plus")->IsActiveSelf());
+  Tap(panel->FindChild("btn_unlock"));
+  RunFor(0.5);
+  const Ref<CommonMessagePanel> ask = UIManager::FindPanel<CommonMessagePanel>();
+  EXPECT_FALSE(ask && ask->Visible());
+  EXPECT_TRUE(errors.Has("key:1"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
+// A board row's or a log entry's hero that the hero table lacks, and a task's camp that the camp table lacks, are
+// logged, and the rest of the row, the entry and the camp's tip are drawn: they went unlogged.
+TEST_F(Panels, IslandExporeToplistPanel_HeroesAndCampsThatTheTablesLackAreLogged) {
+  PluginMM::island->model->Toplist = Array{Make<HelpToplist>([](auto& t) {
+    t.hero_id = 99997;
+    t.rank = 1;
+    t.help_nums = 12;
+    t.like_nums = 4;
+    t.nick = "Bram";
+    t.gang = "";
+    t.unique_key = "sample";
+    t.hero_level = 20;
+    t.ch_hero_id = 2901;
+  })};
+  {
+    const ExpectedErrors errors;
+    const auto board = Cast<IslandExporeToplistPanel>(ShowOne<IslandExporeToplistPanel>());
+    WaitUntilShown(board);
+    const Weak<List> list = board->FindChild<List>("content");
+    const Ref<HelpToplist> entry = (*PluginMM::island->model->Toplist)[0];
+    WaitUntil("the row", [&] { return list->FindItemByData(entry) != nullptr; });
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(list->FindItemByData(entry), "zhuzhan_info/text")), "12");
+    EXPECT_TRUE(errors.Has("key:99997"));
+    board->Hide();
+  }
+  SampleIslands();
+  (*PluginMM::island->model->SelfHelpLog)[0]->hero_id = 99996;
+  {
+    const ExpectedErrors errors;
+    const auto lent = ShowNew<IslandExporeHelpPanel>();
+    WaitUntilShown(lent);
+    RunFor(0.3);
+    EXPECT_TRUE(errors.Has("key:99996"));
+    lent->Hide();
+  }
+  DB::IslandExploreTaskMap[3]->param = DB::IslandExploreTaskMap[4]->param;  // Camp 1, which the table is made to lack.
+  DB::ZhenyingBaseMap.Clear();
+  const ExpectedErrors errors;
+  const auto task = ShowNew<IslandExporeTaskPanel>(10112, 1);
+  WaitUntilShown(task);
+  EXPECT_TRUE(task->FindChild("condition_item_2")->IsActiveSelf());
+  Tap(task->FindChild("condition_item_2"));
+  RunFor(0.3);
+  EXPECT_TRUE(errors.Has("key:1, type:ZhenyingBase"));
 }
 
 }  // namespace dravik
