@@ -83,7 +83,7 @@ class ActiveBossControl : public SceneBehavior {
   /// The mode's red dot may have changed.
   MyEvent<> updateRedFlag;
   /// By `GetRecordKey`, the rank gained by the last fight over all ranked players. The finish writes it; nothing reads
-  /// it yet, as the boss's page leaves open how a same-day rank tip would use it.
+  /// it yet: nothing decides yet how a same-day rank tip would use it.
   std::map<int32_t, float> addrankrecord;
 
  private:
