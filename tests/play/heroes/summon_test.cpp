@@ -42,6 +42,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/image/image.h"
 #include "util/time/time_utils.h"
@@ -446,21 +447,34 @@ TEST_F(SummonPlay, ATapWhileADrawWaitsForTheServerIsToldToWait) {
   EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
 }
 
-// The throttle holds back a second draw, not the close: tapped at once after a draw, the close closes the screen.
-TEST_F(SummonPlay, TheCloseTappedAtOnceAfterADrawClosesTheScreen) {
+// Every click of the hero pools' screens takes its turn, the close's too: a close within the second of a draw is
+// dropped, and one after it closes the screen.
+TEST_F(SummonPlay, ACloseWithinTheSecondOfADrawIsDroppedAndOneAfterItClosesTheScreen) {
   EnterWithPools();
-  const auto screen = OpenTheFirstPoolsScreen();
-  RunFor(1.1);
-  // Held back, the draw's answer cannot cover the screen before the close is tapped.
-  StallTheServer(true);
-  Tap("button_one");
-  Tap("button_ten");
-  Tap(screen->FindChild("btn_exit"));
-  WaitUntil("the screen closed", [&] { return !screen->IsShow(); });
-  StallTheServer(false);
-  WaitForPanel<HeroSummmonFanpaiPanel>();
-  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), 1);
-  EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
+  for (const bool triple : {true, false}) {
+    const char* draw = triple ? "btn_summon" : "button_one";
+    Ref<MyPanel2> screen;
+    if (triple) {
+      Tap("summon3x");
+      screen = WaitForPanel<HeroSummon3xPanel>();
+      WaitUntil("the offer", [&] { return screen->Visible(); });
+    } else {
+      screen = OpenTheFirstPoolsScreen();
+    }
+    RunFor(1.1);
+    // Held back, the draw's answer cannot cover the screen before the close is tapped.
+    StallTheServer(true);
+    Tap(screen->FindChild(draw));
+    Tap(screen->FindChild("btn_exit"));
+    RunFor(0.5);
+    EXPECT_TRUE(screen->IsShow()) << draw;
+    RunFor(0.6);
+    Tap(screen->FindChild("btn_exit"));
+    WaitUntil("the screen closed", [&] { return !screen->IsShow(); });
+    StallTheServer(false);
+    sandbox::Roads::TakeTheDraw(*this);
+  }
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), 2);
 }
 
 // The refusal's text is for the game's developers: the player sees it only in the editor.

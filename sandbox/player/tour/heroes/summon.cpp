@@ -16,6 +16,10 @@ Ref<HeroSummonPanel> OpenPool(ClientDriver& driver, int pool_id) {
 
 }  // namespace
 
+// A close that comes within a second of the screen's last click is dropped, so the tour waits the second out first.
+TOUR_CLOSE(HeroSummonPanel) { ClientDriver::RunFor(Roads::kSummonClickWait); }
+TOUR_CLOSE(HeroSummon3xPanel) { ClientDriver::RunFor(Roads::kSummonClickWait); }
+
 TOUR_STEP(SummonHall) { return Roads::OpenSummonHall(driver); }
 
 TOUR_STEP(StandardSummon) { return OpenPool(driver, 1); }

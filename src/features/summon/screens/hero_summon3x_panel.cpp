@@ -60,10 +60,11 @@ Ref<entity::HeroBase> BaseOf(const Ref<entity::HeroPoolHeros>& hero) {
 HeroSummon3xPanel::HeroSummon3xPanel() : MyPanel2({.tree = "hero_summon3x_panel", .hide_flag = HideFlag::HideUI}) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummon3xPanel::UpdateEquipItem);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &HeroSummon3xPanel::OnGiftUpdate);
-  // Each click takes its turn, one a second, the close's alone excepted.
+  // Each click takes its turn, one a second, the close's too.
   const auto in_turn = [this](void (HeroSummon3xPanel::*method)()) {
     return InSummonClickTurn(this, Action<>{this, method});
   };
+  ClickOn("btn_exit", in_turn(&HeroSummon3xPanel::PlayHide));
   ClickOn("hero_img", in_turn(&HeroSummon3xPanel::ShowHeroInfo));
   ClickOn("btn_help", in_turn(&HeroSummon3xPanel::OpenRatios));
   ClickOn("btn_summon", in_turn(&HeroSummon3xPanel::SummonOne));

@@ -89,10 +89,11 @@ HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hid
   RefreshOn(PluginMM::hero_summon->model->EventFreeInfoUpdate, &HeroSummonPanel::UpdateFreeInfo);
   RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &HeroSummonPanel::UpdateStamp);
   RefreshOn(PluginMM::hero_summon->model->EventPoolListUpdate, &HeroSummonPanel::UpdateFirstTen);
-  // Each click takes its turn, one a second, the close's alone excepted.
+  // Each click takes its turn, one a second, the close's too.
   const auto in_turn = [this](void (HeroSummonPanel::*method)()) {
     return InSummonClickTurn(this, Action<>{this, method});
   };
+  ClickOn("btn_exit", in_turn(&HeroSummonPanel::PlayHide));
   ClickOn("btn_stamp", in_turn(&HeroSummonPanel::OpenStamps));
   ClickOn("btn_help", in_turn(&HeroSummonPanel::OpenRatios));
   ClickOn("button_one", in_turn(&HeroSummonPanel::DrawOne));
