@@ -220,13 +220,18 @@ TEST_F(SummonPayments, TenDrawsUseAtMostTwoKindsOfCouponUpToTenDrawsWorth) {
   EXPECT_EQ(used, 0);
 }
 
-TEST_F(SummonPayments, ADiamondPoolsTenDrawWithCouponsNamesThePriceItCharges) {
-  Pool pool(1, 10, 100, 1000, true, false);
-  pool.Coupons({kCouponA}, 0, 20);
-  const SummonPayment ten = SummonPayment::Ten(pool.record, pool.row, Holding(0, 0, 2000, {{kCouponA, 3}}));
-  EXPECT_EQ(ten.step, Step::AskCosts);
-  EXPECT_EQ(ten.text, Lang::GetString("summon_sfzhxhms_hdzj", 940));
-  EXPECT_EQ(CostsOf(ten), Format("{0}:2000>1060 {1}:3>0 ", kDiamond, kCouponA));
+// Paid in diamonds with coupons, ten draws take the price lowered by the coupons; a diamond pool's text names the full
+// price of ten, a ticket pool's without tickets the lowered one.
+TEST_F(SummonPayments, ATenDrawWithCouponsNamesADiamondPoolsFullPriceAndATicketPoolsLoweredOne) {
+  for (const bool tickets : {false, true}) {
+    Pool pool(1, 10, 100, 1000, true, tickets);
+    pool.Coupons({kCouponA}, 0, 20);
+    const SummonPayment ten = SummonPayment::Ten(pool.record, pool.row, Holding(0, 0, 2000, {{kCouponA, 3}}));
+    EXPECT_EQ(ten.step, Step::AskCosts) << tickets;
+    EXPECT_EQ(ten.text, Lang::GetString("summon_sfzhxhms_hdzj", tickets ? 940 : 1000)) << tickets;
+    EXPECT_EQ(CostsOf(ten), Format("{0}:2000>1060 {1}:3>0 ", kDiamond, kCouponA)) << tickets;
+    EXPECT_EQ(ten.coupon_id1_num, 3) << tickets;
+  }
 }
 
 TEST_F(SummonPayments, ATicketThatCostsNothingPaysNoDrawsAndDividesNothing) {

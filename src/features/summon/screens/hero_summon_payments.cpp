@@ -180,8 +180,9 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
     for (const auto& coupon : coupons) costs.push_back(coupon);
     return costs;
   };
-  /// All ten in diamonds, lowered by the coupons.
-  const auto all_diamonds = [&] {
+  /// All ten in diamonds, lowered by the coupons. With coupons, a diamond pool's text names the full price of ten and a
+  /// ticket pool's the price lowered by them; the diamonds' row below names what the draw takes in either.
+  const auto all_diamonds = [&](bool names_full_price) {
     const int64_t price = g10 - k * row.coupon_gold_num;
     if (diamonds < price) return Mall();
     if (coupons.empty()) {
@@ -191,15 +192,13 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
       return Diamonds(plan, text, diamonds, g10);
     }
     UseCoupons(plan, coupons);
-    // The price named is the one charged, lowered by the coupons, as the ticket pools' is: the full price would ask the
-    // player for diamonds that the draw does not take.
-    return Costs(plan, Lang::GetString("summon_sfzhxhms_hdzj", price),
+    return Costs(plan, Lang::GetString("summon_sfzhxhms_hdzj", names_full_price ? g10 : price),
                  with_coupons({Cost(kPaymentDiamondItem, diamonds, diamonds - price)}));
   };
 
   if (pool.equip_id <= 0 && pool.equip_id2 <= 0) {
     if (pool.is_use_gold != 1) return PaymentTip(kPaymentNone);
-    return all_diamonds();
+    return all_diamonds(true);
   }
   const int64_t reduced_ten = pool.equip_num_for_10 - k * row.coupon_equip_num;
   if (q1 >= reduced_ten) {
@@ -214,7 +213,7 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   }
   if (pool.is_use_gold != 1) return PaymentTip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
   const int64_t need = e1 - (k > 0 ? row.coupon_equip_num : 0);
-  if (q1 < need && q2 < need) return all_diamonds();
+  if (q1 < need && q2 < need) return all_diamonds(false);
 
   if (k == 0) {
     // Ten draws at most: where ten draws cost more tickets than ten single ones, the first ticket can pay for more than
