@@ -424,6 +424,8 @@ Routine HeroSummmonFanpaiPanel::_SummonSeveral() {
   Array<Ref<GetOneHero>> shown;
   int32_t best = 0;
   for (const auto& hero : _heros) {
+    // A result that the tables do not know cannot be drawn as a card: it is logged, and the rest are drawn.
+    if (!DB::HeroBaseMap[hero->hero_id]) continue;
     const int32_t quality = SummonedHeroQuality(hero);
     if (quality >= 4) shown.push_back(hero);
     best = std::max(best, quality);

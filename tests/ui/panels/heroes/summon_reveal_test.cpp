@@ -457,18 +457,25 @@ TEST_F(Panels, HeroSummmonFanpaiPanel_TheCardsDrawTheirBacksTrailsAndMarks) {
   EXPECT_TRUE(PlaysEffect(cards->FindChild("gem/row1/item1"), 404168));
 }
 
-// A ten-draw with a hero that the tables lack turns the other cards and opens the list, and logs the hero.
+// A ten-draw, or heroes from elsewhere, with a hero that the tables lack turns the other cards and opens the list, and
+// logs the hero.
 TEST_F(Panels, HeroSummmonFanpaiPanel_AHeroWithoutItsRowIsLoggedAndTheOthersTurn) {
-  const auto ten = HeroTen();
-  (*ten->result)[3]->hero_id = 99999;
-  const ExpectedErrors errors;
-  PluginMM::hero_summon->OnSummonTenHero(ten);
-  WaitForPanel<HeroSummmonFanpaiPanel>();
-  WaitUntil("the list", [] {
-    const auto list = FindOne<HeroSummonResultListPanel>();
-    return list && list->Visible();
-  }, 120);
-  EXPECT_TRUE(errors.Has("99999")) << "a hero without its row, silently";
+  for (const bool several : {false, true}) {
+    SCOPED_TRACE(several ? "several" : "ten");
+    const auto ten = HeroTen();
+    (*ten->result)[3]->hero_id = 99999;
+    const ExpectedErrors errors;
+    if (several) PluginMM::hero_summon->OnSummonSeveralHero(ten->result);
+    else PluginMM::hero_summon->OnSummonTenHero(ten);
+    WaitForPanel<HeroSummmonFanpaiPanel>();
+    WaitUntil("the list", [] {
+      const auto list = FindOne<HeroSummonResultListPanel>();
+      return list && list->Visible();
+    }, 120);
+    EXPECT_TRUE(errors.Has("99999")) << "a hero without its row, silently";
+    FindOne<HeroSummonResultListPanel>()->Hide();
+    Step(2);
+  }
 }
 
 }  // namespace
