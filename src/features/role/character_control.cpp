@@ -108,6 +108,8 @@ void CharacterControl::OnAppInit() {
   model->EventGetCreateCharacter.AddLisenter(this, &CharacterControl::StartGame);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_RUNE, {this, [this] { ShowRoleInfo(RoleInfoPanel::Role); }});
   PerformanceManager::AddFullScreenPanel({this, &CharacterControl::IsRoleInfoPanelVisable});
+  // Made now, not at its first opening: the red dots inside the window light the head at home before it ever shows.
+  KeptOne<RoleInfoPanel>();
 }
 
 void CharacterControl::OnGetCharacter() {

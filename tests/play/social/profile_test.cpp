@@ -35,6 +35,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
@@ -115,6 +116,32 @@ TEST_F(ProfileTest, TheHeadOpensTheFactsAndTheBindReminderComesOnceInFourteenDay
   WaitForPanel<RoleInfoPanel>();
   RunFor(1);
   EXPECT_FALSE(bind->IsShow());
+}
+
+// A red dot inside the role window lights the head at home from the start, not only once the window was opened, and
+// the last dot cleared puts it out.
+TEST_F(ProfileTest, ADotInTheRoleWindowLightsTheHeadBeforeTheWindowFirstOpens) {
+  EnterGame();
+  WaitUntil("home", IsHome);
+  RunFor(1);
+  ASSERT_FALSE(UIManager::FindPanel<RoleInfoPanel>()) << "never opened";
+  const auto a_dot_comes_and_goes = [&] {
+    RoleInfoPanel::AddLeftFlags(RoleInfoPanel::Chengjiu, true);
+    RunFor(0.5);
+    EXPECT_TRUE(UILogic::HasFlag("HeadLogic/head")) << "lit";
+    RoleInfoPanel::AddLeftFlags(RoleInfoPanel::Chengjiu, false);
+    RunFor(0.5);
+    EXPECT_FALSE(UILogic::HasFlag("HeadLogic/head")) << "out with the last dot";
+  };
+  {
+    SCOPED_TRACE("before the first opening");
+    a_dot_comes_and_goes();
+  }
+  const Ref<RoleInfoPanel> info = OpenRoleInfo();
+  Tap(info->FindChild("btn_exit"));
+  WaitUntil("closed", [&] { return !info->IsShow(); });
+  SCOPED_TRACE("after it");
+  a_dot_comes_and_goes();
 }
 
 TEST_F(ProfileTest, AFrameNotOwnedShowsItsTipAndSendsNothingWhileAnOwnedOneIsWornByTheServersWord) {
