@@ -46,6 +46,8 @@ ActivitySignPanel::ActivitySignPanel(int activity_id, int style_id)
 
 void ActivitySignPanel::UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info) {
   ItemUtils::UpdateItemBoxBase(item, info);
+  // An item the tables lack has no colour to draw; the rest of the calendar is drawn.
+  if (!info->baseinfo) return;
   mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
   mygui_ext::SetSprite(item, "shadow", "common/bg_item2");
 }
@@ -145,8 +147,8 @@ void ActivitySignPanel::TapDay(const Ref<entity::ActivitySign>& row) {
   if (!m_activity_open || !m_signinfo) return;
   const bool begun = row->SignDatetime() <= TimeUtils::GetServerTimeAsDateTime();
   if (IsSigned(*row) || !begun) {
-    if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards))
-      PluginMM::package->ShowTip(reward->baseinfo->id);
+    const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards);
+    if (reward && reward->baseinfo) PluginMM::package->ShowTip(reward->baseinfo->id);
     return;
   }
   if (IsLogged(*row)) return PluginMM::activity_sign->model->SendDaySign(activityid, row->dayNum(), 0);

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/db/tables/activity.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
@@ -26,8 +27,10 @@
 #include "net/records/active.h"
 #include "platform/host/screen.h"
 #include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -150,6 +153,31 @@ PANEL_ROW(ActivitySignPanel) {
     r.login_day = Array{entity::ToDayNumber(today.AddDays(-1)), entity::ToDayNumber(today)};
   });
   return ShowNew<ActivitySignPanel>(kPeriodFestival, kStyle);
+}
+
+// A day whose reward names an item the tables lack draws without its colour, and logs the missing row: the days after
+// it, the countdown and a tap on it still work.
+TEST_F(Panels, ActivitySignPanel_ADayWithAnUnknownRewardLeavesTheRestOfTheCalendarDrawn) {
+  DB::ParseAndInitCsvData("ActivitySign",
+                          "-\nid,active_id,offset_daynum,rewards\n"
+                          "1,7,0,\"{[21010115]=5}\"\n"
+                          "2,7,1,\"{[99999999]=1}\"\n"
+                          "3,7,2,\"{[21010115]=10}\"\n"
+                          "4,7,3,\"{[21010115]=10}\"\n"
+                          "5,7,4,\"{[21010115]=10}\"\n"
+                          "6,7,5,\"{[21010115]=10}\"\n"
+                          "7,7,6,\"{[21010115]=10}\"\n");
+  const ExpectedErrors errors;
+  const auto panel = Cast<MyPanel2>(OpenActivitySignPanel());
+  WaitUntilShown(panel);
+  RunFor(0.6);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999999"));
+  for (int day = 3; day <= 7; ++day)
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild(Format("day{0}/days/number", day))), std::to_string(day)) << day;
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("times/Text")), Lang::GetString("sign_tip9"));
+  Tap(panel->FindChild("day2"));
+  RunFor(0.3);
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
 /// The festival's awards at a score of 450: the first claimed, the second ready, the rest short; no plus card.
