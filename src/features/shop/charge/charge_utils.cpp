@@ -55,6 +55,8 @@ void BuyWithGift(int giftid) { PluginMM::gift->model->SenBuyItem(giftid); }
 }  // namespace
 
 std::string GetPriceStr(const Ref<entity::VoucherMallBase>& info) {
+  // A product the table lacks has no price to show; the table has already reported the id.
+  if (!info) return {};
   if (const Ref<googleBillInfo> bill = StoreBill(*info)) return bill->price;
   return Format("{0}{1:G15}", info->PricePrefix(), info->price_amount() / 100.0);
 }
@@ -86,6 +88,7 @@ std::string getMarkStr(const Ref<entity::VoucherMallBase>& info, std::string_vie
 }
 
 void DoPay(const Ref<entity::VoucherMallBase>& info, std::string_view markstr) {
+  if (!info) return Log::LogError("dopay: no product, markstr:{0}", markstr);
   Log::LogDebug("dopay:{0} markstr:{1}", info->ToString(), markstr);
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_VOUCHER_SDK)) {
     BaseMM::notice->ShowTip(Lang::GetString("charge_tip1"));
@@ -103,18 +106,15 @@ void DoPay(const Ref<entity::VoucherMallBase>& info, std::string_view markstr) {
   }
 }
 
-void DoPay0(const Ref<entity::VoucherMallBase>& info) { DoPay(info, getMarkStr(info, {}, {})); }
+void DoPay0(const Ref<entity::VoucherMallBase>& info) { DoPay(info, std::string_view{}, std::string_view{}); }
 
-void DoPay1(const Ref<entity::VoucherMallBase>& info, std::string_view param1) {
-  DoPay(info, getMarkStr(info, param1, {}));
-}
+void DoPay1(const Ref<entity::VoucherMallBase>& info, std::string_view param1) { DoPay(info, param1, {}); }
 
-void DoPay2(const Ref<entity::VoucherMallBase>& info, std::string_view param2) {
-  DoPay(info, getMarkStr(info, {}, param2));
-}
+void DoPay2(const Ref<entity::VoucherMallBase>& info, std::string_view param2) { DoPay(info, {}, param2); }
 
 void DoPay(const Ref<entity::VoucherMallBase>& info, std::string_view param1, std::string_view param2) {
-  DoPay(info, getMarkStr(info, param1, param2));
+  // Without its product row there is no order tag to build: the payment stops with its log line.
+  DoPay(info, info ? getMarkStr(info, param1, param2) : std::string());
 }
 
 void DoPay(int Voucherid) {

@@ -1091,5 +1091,17 @@ TEST_F(AchievementWindow, ItSortsItsTasksAsksOnceAtItsEndAndHoldsChangesWhileARe
   EXPECT_EQ(ListedTasks(window), (std::vector<int>{4, 3, 1, 2}));
 }
 
+// Gift 60 whose product the table lacks draws the rest of the summon offer with no price.
+TEST_F(Panels, TheSummonOfferWithoutItsProductDrawsTheRest) {
+  Bought(60, 0);
+  DB::GiftBaseMap[60]->voucher_mall_id = 999999;
+  ExpectedErrors errors;
+  const auto panel = ShowNew<SummonSSPanel>();
+  WaitUntilShown(panel);
+  EXPECT_TRUE(errors.Has("Key not exist, key:999999"));
+  EXPECT_FALSE(errors.Has("NullError"));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn_recharge/Text1")), "");
+}
+
 }  // namespace
 }  // namespace dravik

@@ -632,6 +632,25 @@ TEST_F(ShopPages, TheFundSkipsWhatItsTablesLackListsItsGoalsFromTheLastAndLeadsT
   EXPECT_TRUE(sandbox.game.Requests<PackFund::C2M_GET_FUND_AWARD>().empty());
 }
 
+// A fund whose store product the table lacks lists its goals with no price, and its button buys nothing.
+TEST_F(ShopPages, AFundWithoutItsProductListsItsGoalsAndPaysNothing) {
+  Unanswered(*this);
+  SampleShops();
+  const auto fund = DB::FundBaseList.Find([](const auto& row) { return row->id == 1; });
+  fund->voucher_id = 999999;
+  ExpectedErrors errors;
+  PluginMM::shop->showShop(ShopPanel::FUND1);
+  const auto shop = Cast<ShopPanel>(FindOne<ShopPanel>());
+  WaitUntilShown(shop);
+  EXPECT_TRUE(errors.Has("Key not exist, key:999999"));
+  EXPECT_FALSE(errors.Has("NullError"));
+  EXPECT_GT(shop->FindChild<List>("menu_fund1/fund_list")->ItemCount(), 0);
+  EXPECT_EQ(mygui_ext::GetText(shop->FindChild("menu_fund1/btn_get/Text")), "");
+  Tap(shop->FindChild("menu_fund1/btn_get"));
+  EXPECT_TRUE(errors.Has("dopay: no product"));
+  EXPECT_FALSE(errors.Has("NullError"));
+}
+
 class PlusCardWindows : public Panels {};
 
 // Three rewards waiting: the plus-card window's button counts them and asks before taking them; the next level's line
@@ -875,6 +894,24 @@ TEST_F(ChargePage, ThePacksBonusesFollowTheFirstPurchaseAndTheCardsShowWhatTheyG
   EXPECT_EQ(text(101, "box1/text_name"), Lang::GetString(Format("month_card_plus_{0}", next.Month())));
   EXPECT_EQ(text(101, "box1/number"), Format("#572{0}", days * plus->get_moshi_num(true)));
   EXPECT_EQ(text(101, "box1/text_reward"), Lang::GetString("month_card_tip5", plus->get_moshi_num(true), days));
+}
+
+// A card whose store product the table lacks draws the rest of the plus-card window, and its button pays nothing.
+TEST_F(PlusCardWindows, ACardWithoutItsProductDrawsTheRestAndPaysNothing) {
+  SamplePlusCard(false);
+  ExpectedErrors errors;
+  PluginMM::charge->model->month_plusinfo->baseinfo = DB::VoucherMallBaseMap[999999];
+  const auto window = ShowNew<MonthTip2Panel>();
+  WaitUntilShown(window);
+  EXPECT_TRUE(errors.Has("Key not exist, key:999999"));
+  EXPECT_FALSE(errors.Has("NullError"));
+  const int days =
+      DateTime::DaysInMonth(TimeUtils::GetServerTimeAsDateTime().Year(), TimeUtils::GetServerTimeAsDateTime().Month());
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("box/text_info1/Text")),
+            Lang::GetString("month_card_tip1", days * PluginMM::charge->model->month_plusinfo->get_moshi_num(false)));
+  Tap(window->FindChild("btn_get"));
+  EXPECT_TRUE(errors.Has("dopay: no product"));
+  EXPECT_FALSE(errors.Has("NullError"));
 }
 
 }  // namespace
