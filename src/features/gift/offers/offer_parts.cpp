@@ -1,5 +1,6 @@
 #include "features/gift/offers/offer_parts.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
@@ -7,6 +8,7 @@
 #include "data/entity/store/gift.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
+#include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/lang_utils.h"
@@ -41,6 +43,8 @@ Ref<entity::GiftBase> FirstRow(int gift_id) {
 Ref<entity::GiftBase> GiftRow(int gift_id) { return DB::GiftBaseMap.Find(gift_id); }
 
 void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gift, bool big_sold_out) {
+  // A level whose gift the table lacks stays as it is; the others are drawn.
+  if (!gift) return Log::LogError("gift level {0}: no gift", item ? item->name : std::string());
   const Weak<SceneObject> button = mygui_ext::FindChild(item, "btn_buy");
   mygui_ext::SetData(button, gift);
   const Weak<List> rewards = mygui_ext::FindChild<List>(item, "add_items");

@@ -1103,5 +1103,18 @@ TEST_F(Panels, TheSummonOfferWithoutItsProductDrawsTheRest) {
   EXPECT_EQ(mygui_ext::GetText(panel->FindChild("btn_recharge/Text1")), "");
 }
 
+// A new-player gift id that the table lacks leaves its level as it is and the other levels drawn.
+TEST_F(Panels, TheNewPlayerGiftDrawsTheLevelsItsTableHas) {
+  DB::OneInfoBaseMap[20]->values[0] = Value(999999);
+  const Ref<entity::GiftBase> level1 = DB::GiftBaseMap[DB::OneInfoBaseMap[20]->values[4].To<int>()];
+  ExpectedErrors errors;
+  const auto panel = ShowNew<MultiLevelFirstChargePanel>();
+  WaitUntilShown(panel);
+  EXPECT_TRUE(errors.Has("Key not exist, key:999999"));
+  EXPECT_FALSE(errors.Has("NullError"));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("level1/number/Text")),
+            Lang::GetString("gift_tip2", level1->buy_times - level1->have_buy_num, level1->buy_times));
+}
+
 }  // namespace
 }  // namespace dravik
