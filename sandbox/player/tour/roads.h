@@ -21,7 +21,7 @@ namespace dravik::sandbox::Roads {
 
 /// The stage that the fresh account passes first.
 inline constexpr std::string_view kFirstStage = "pass111010";
-/// The hero pools' screens take one click a second, their close's too; the equipment pool's screen one draw a second.
+/// The pools' screens take one click a second, their close's too.
 inline constexpr double kSummonClickWait = 1.1;
 
 /// The window of the building at that position of the town, by the function button of its head.

@@ -152,6 +152,9 @@ TOUR_STEP(SummonStampCards) {
   return driver.WaitForPanel<HeroSummonStampPanel>();
 }
 
+// A close that comes within a second of the screen's last click is dropped, so the tour waits the second out first.
+TOUR_CLOSE(EquipSummonPanel) { ClientDriver::RunFor(kSummonClickWait); }
+
 TOUR_STEP(EquipSummon) { return OpenEquipPool(driver); }
 
 TOUR_STEP(EquipSummonRates) {

@@ -60,11 +60,12 @@ EquipSummonPanel::EquipSummonPanel() : MyPanel2({.tree = "equip_summon_panel"}) 
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipSummonPanel::UpdateUseEquipItem);
   RefreshOn(PluginMM::equip_summon->model->EventBaseInfoUpdate, &EquipSummonPanel::UpdateHornor);
   RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &EquipSummonPanel::UpdateStamp);
-  // Each click takes its turn, one a second, on the key that the hero screens share. The close alone is the window's
-  // standard one and answers at once, as on the hero screens, so that a close tapped just after a draw closes it.
+  // Each click takes its turn, one a second, the close's too, on the key that the hero screens share: a close tapped
+  // within a second of a draw is dropped, as on the hero screens.
   const auto in_turn = [this](void (EquipSummonPanel::*method)()) {
     return InSummonClickTurn(this, Action<>{this, method});
   };
+  ClickOn("btn_exit", in_turn(&EquipSummonPanel::PlayHide));
   ClickOn("btn_help", in_turn(&EquipSummonPanel::OpenRatios));
   ClickOn("button_one", in_turn(&EquipSummonPanel::DrawOne));
   ClickOn("button_ten", in_turn(&EquipSummonPanel::DrawTen));

@@ -36,9 +36,9 @@ class SummonCarousel : public Object {
   bool _auto_move_forward = true;
 };
 
-/// The hero summon screens take one click a second, their close's among them, on the key that every pool screen's draws
-/// share: false for a click that comes sooner, which is dropped, so that a close tapped within a second of a draw
-/// leaves the screen open. The back key closes them at once, as it does every window.
+/// The summon screens, the heroes' and the equipment's, take one click a second, their close's among them, on the key
+/// that every pool screen's draws share: false for a click that comes sooner, which is dropped, so that a close tapped
+/// within a second of a draw leaves the screen open. The back key closes them at once, as it does every window.
 bool SummonClickTakesTurn();
 /// The click's action, once it takes its turn.
 Action<> InSummonClickTurn(Object* owner, Action<> click);

@@ -167,9 +167,10 @@ TEST_F(EquipSummonScreen, TheControlTellsWhatIsShownAndAsksAgainAtTheDaysTurn) {
   });
 }
 
-// Every click of the screen takes the one-second turn of the summon screens' clicks: the stamps tapped at once after
-// the rates open nothing, and a second later they open; the close answers at once.
-TEST_F(Panels, EquipSummonPanel_EveryClickButTheCloseTakesTheSummonsTurn) {
+// Every click of the screen takes the one-second turn of the summon screens' clicks, the close's too: the stamps tapped
+// at once after the rates open nothing, and a second later they open; a close at once after them is dropped, and one
+// a second later closes the screen.
+TEST_F(Panels, EquipSummonPanel_EveryClickTakesTheSummonsTurnAndACloseWithinItsSecondIsDropped) {
   DeliverEquipPools();
   auto& panel = PluginMM::equip_summon->_summon_panel;
   if (!panel) panel = New<EquipSummonPanel>();
@@ -185,10 +186,13 @@ TEST_F(Panels, EquipSummonPanel_EveryClickButTheCloseTakesTheSummonsTurn) {
   EXPECT_FALSE(shown(UIManager::FindPanel<HeroSummonStampPanel>())) << "the stamps at once after the rates";
   RunFor(0.8);
   panel->Debug_OnClick("btn_stamp");
-  RunFor(0.3);
-  EXPECT_TRUE(shown(UIManager::FindPanel<HeroSummonStampPanel>()));
   panel->Debug_OnClick("btn_exit");
-  EXPECT_TRUE(RunUntil([&] { return !panel->IsShow(); }, 2)) << "the close waited for its turn";
+  RunFor(0.5);
+  EXPECT_TRUE(shown(UIManager::FindPanel<HeroSummonStampPanel>()));
+  EXPECT_TRUE(panel->IsShow()) << "the close at once after the stamps";
+  RunFor(0.6);
+  panel->Debug_OnClick("btn_exit");
+  EXPECT_TRUE(RunUntil([&] { return !panel->IsShow(); }, 2)) << "the close a second after the stamps";
   for (const Ref<MyPanel2>& window : {Ref<MyPanel2>(UIManager::FindPanel<EquipSummonRatioPanel>()),
                                       Ref<MyPanel2>(UIManager::FindPanel<HeroSummonStampPanel>())}) {
     if (window) window->Hide();
