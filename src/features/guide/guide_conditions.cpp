@@ -242,8 +242,10 @@ bool CardOnTutorialHero(int32_t panel_type) {
          hero->hero_level() == 10;
 }
 
+// The list is absent until the server's first answer and again after a restart: the hall opens without it, and a
+// guide's step that asks for the pool then finds none.
 Ref<PackGetHero::HeroPool> FirstPool() {
-  for (const auto& pool : *PluginMM::hero_summon->model->SummonPoolList) {
+  for (const auto& pool : PluginMM::hero_summon->model->SummonPoolList) {
     if (pool && pool->id == 1) return pool;
   }
   return nullptr;

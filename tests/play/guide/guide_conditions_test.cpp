@@ -14,6 +14,8 @@
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/main_city/main_city_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/hero_summon_model.h"
 #include "features/task/task_guide_control.h"
 #include "sandbox/player/tour/roads.h"
 #include "tests/play/guide/guide_states.h"
@@ -79,6 +81,18 @@ TEST_F(GuideConditions, TheSummonHallsGuidesCountTheHeroes) {
     EXPECT_EQ(CheckTaskGuide_Summon_30_6(), valid[0]) << heroes;
     EXPECT_EQ(CheckTaskGuide_Summon_30_7(), valid[1]) << heroes;
   }
+}
+
+TEST_F(GuideConditions, TheSummonPoolsTargetsAreNoneBeforeThePoolListArrives) {
+  auto& pools = PluginMM::hero_summon->model->SummonPoolList;
+  const SharedArray<Ref<PackGetHero::HeroPool>> held = pools;
+  pools = nullptr;
+  Value first, for_120;
+  EXPECT_NO_THROW(first = GetSummonItemData());
+  EXPECT_NO_THROW(for_120 = GetSummonItemDataFor120());
+  pools = held;
+  EXPECT_TRUE(first.IsNone());
+  EXPECT_TRUE(for_120.IsNone());
 }
 
 TEST_F(GuideConditions, GuidesDoneAndMarksTurnTheirGuidesOnAndOff) {
