@@ -241,6 +241,10 @@ effect(404137, raised(ui(looks.twinkle(GOLD), 100), 22))
 -- The plus card's mark on a shop cell or a pack: twinkles about the mark alone, which sits on the cell's corner, clear
 -- of the next cell and of the texts above.
 effect(404252, ui(looks.twinkle(GOLD), 60))
+-- The plus card's picture on the card page, 160 units square: a halo about it, with twinkles over it.
+effect(404403, ui(join(looks.halo(GOLD), looks.twinkle(GOLD)), 170))
+-- The plus card's item in its window, some 450 units wide: twinkles spread over the card's box.
+effect(404158, ui(looks.twinkle(GOLD), 420))
 -- The element pool advert's backdrop: small motes rising up both sides of the card, clear of the hero's face.
 local function beside(look, x)
   for _, node in ipairs(look) do node.position = { x, 0, 0 } end

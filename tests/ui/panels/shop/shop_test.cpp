@@ -40,7 +40,9 @@
 #include "net/opcodes/shop/shop.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
@@ -912,6 +914,32 @@ TEST_F(PlusCardWindows, ACardWithoutItsProductDrawsTheRestAndPaysNothing) {
   Tap(window->FindChild("btn_get"));
   EXPECT_TRUE(errors.Has("dopay: no product"));
   EXPECT_FALSE(errors.Has("NullError"));
+}
+
+// The plus card's marks draw: the loop about its icon on the card page, and the one about its item in its window.
+TEST_F(PlusCardWindows, ThePlusCardsIconAndItemLoopsDrawParticles) {
+  Unanswered(*this);
+  SamplePlusCard(true);
+  const auto lit = [&](const Weak<SceneObject>& under, int id) {
+    int particles = 0, found = 0;
+    for (const Weak<ParticalInstance> effect : under->GetComponentsInChildren<ParticalInstance>()) {
+      if (effect->res_id != id) continue;
+      ++found;
+      for (const Weak<ParticleEmitter>& emitter : effect->sceneObject()->GetComponentsInChildren<ParticleEmitter>()) {
+        particles += emitter->ParticleCount();
+      }
+    }
+    EXPECT_EQ(found, 1) << id;
+    return particles;
+  };
+  const auto page = Shop("menu_yueka");
+  WaitUntilShown(page);
+  RunFor(0.5);
+  EXPECT_GT(lit(Cast<ShopPanel>(page)->FindChild("menu_yueka"), 404403), 0);
+  const auto window = ShowNew<MonthTip2Panel>();
+  WaitUntilShown(window);
+  RunFor(0.5);
+  EXPECT_GT(lit(window->FindChild("box"), 404158), 0);
 }
 
 }  // namespace
