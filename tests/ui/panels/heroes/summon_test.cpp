@@ -755,9 +755,11 @@ TEST_F(SummonScreens, TheElementAdvertShowsItsColourAndClosesWithItsPoolsTime) {
     return open;
   };
   EXPECT_LE(shown_for(std::nullopt), 2);
-  const int ending = shown_for(TimeUtils::GetServerTimeSec() + 1);
-  EXPECT_GE(ending, 3);
-  EXPECT_LE(ending, 21);
+  // Two whole seconds on: it stays while a second or more is left, one to two seconds from now, and closes within
+  // half a second of it. One second on would leave less than a second at once from late in the current one.
+  const int ending = shown_for(TimeUtils::GetServerTimeSec() + 2);
+  EXPECT_GE(ending, 10);
+  EXPECT_LE(ending, 25);
   // Below a second left it closes: within half a second of its end, not a second later.
   const int32_t end = TimeUtils::GetServerTimeSec() + 2;
   pool->end_time = end;
