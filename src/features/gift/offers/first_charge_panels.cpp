@@ -30,6 +30,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
@@ -232,7 +233,10 @@ Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>
 }
 
 void MultiGiftPanel::updateview() {
-  GiftOffer::RunTimes(*this, expire);
+  // Unlike the first-charge offers' countdown, this one stops at its end second rather than after it.
+  SetActive("times", true);
+  mygui_ext::SetDynText(FindChild("times/Text"), {this, &MultiGiftPanel::UpdateTimeout}, {},
+                        Countdown::kStepMs / 1000.0F);
   // In place: the group is the model's own.
   showgiftlist->Sort(
       [](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by > b->order_by; });
@@ -251,6 +255,13 @@ void MultiGiftPanel::updateview() {
     level->SetActive(true);
     GiftOffer::UpdateLevel(level, showgiftlist[n - 1]);
   }
+}
+
+std::string MultiGiftPanel::UpdateTimeout(Weak<Text> text, Value /*data*/) {
+  const int64_t remaining = expire - TimeUtils::GetServerTimeSec();
+  if (remaining > 0) return LangUtils::GetTimeStr(remaining);
+  if (const Weak<SceneObject> times = text ? text->sceneObject()->Parent() : nullptr) times->SetActive(false);
+  return {};
 }
 
 void MultiGiftPanel::Buy() {

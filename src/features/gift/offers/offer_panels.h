@@ -4,6 +4,7 @@
 // gift offer and the advert gift, the multi-gift group, and the activity gift list and calendar. Each opening makes a
 // new window.
 
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -84,6 +85,8 @@ class MultiGiftPanel : public MyPanel2 {
   void OnRefresh() override { updateview(); }
   void Buy();
   void updateview();
+  /// The time left to `expire`; at or past it, empty, with the text's parent hidden.
+  std::string UpdateTimeout(Weak<Text> text, Value data);
 
   Node<SceneObject> _levels{this, "gift_info"};
 };

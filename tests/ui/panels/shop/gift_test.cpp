@@ -45,6 +45,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -904,6 +905,25 @@ TEST_F(FirstChargeOffer, AGiftLevelWithoutALimitIsNeverSoldOut) {
 }
 
 class OfferWindows : public Panels {};
+
+// The group's countdown shows the time to the packs' refresh and, at its end second, hides "times" with its text
+// emptied.
+TEST_F(OfferWindows, AGroupsCountdownHidesAtItsEndSecond) {
+  Bought(341, 0);
+  const auto window =
+      Cast<MultiGiftPanel>(MultiGiftPanel::ShowPanel(Array{DB::GiftBaseMap[341], DB::GiftBaseMap[342]}));
+  WaitUntilShown(window);
+  EXPECT_TRUE(window->FindChild("times")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("times/Text")),
+            LangUtils::GetTimeStr(window->expire - TimeUtils::GetServerTimeSec()));
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), static_cast<int64_t>(window->expire) * 1000,
+                           TimeUtils::server_timezone());
+  TimeUtils::UpdateFrame();
+  RunFor(0.6);
+  ASSERT_EQ(TimeUtils::GetServerTimeSec(), window->expire);
+  EXPECT_FALSE(window->FindChild("times")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(window->FindChild("times/Text")), "");
+}
 
 // A group of two in a window of three levels: the higher order first, the third level hidden, the second marked as the
 // last; a pack without a style of its own takes the common one.
