@@ -38,8 +38,8 @@ const ServerConfigInfo& Config() { return *BaseMM::login->model->ServerConfigInf
 bool Contains(const SharedArray<int32_t>& days, int32_t day) { return days && days->Contains(day); }
 
 void ShowRewardTip(const entity::DailySign& row) {
-  if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row.rewards))
-    PluginMM::package->ShowTip(reward->baseinfo->id);
+  const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row.rewards);
+  if (reward && reward->baseinfo) PluginMM::package->ShowTip(reward->baseinfo->id);
 }
 
 }  // namespace
@@ -102,8 +102,11 @@ void DaySignLogic::updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row
   if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
     const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox");
     ItemUtils::UpdateItemBoxBase(box, reward);
-    mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
-    mygui_ext::SetSprite(box, "shadow", "common/bg_item2");
+    // An item the tables lack has no colour to draw; the rest of the calendar is drawn.
+    if (reward->baseinfo) {
+      mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
+      mygui_ext::SetSprite(box, "shadow", "common/bg_item2");
+    }
   }
   mygui_ext::SetText(item, "days/number", row->day_num);
   const DayState state = StateOf(*row);

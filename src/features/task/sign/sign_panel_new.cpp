@@ -93,8 +93,11 @@ void SignPanelNew::updateSignItem(const Weak<SceneObject>& slot, const Ref<entit
   if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
     const Weak<SceneObject> box = mygui_ext::FindChild(slot, "itembox");
     ItemUtils::UpdateItemBoxBase(box, reward);
-    mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
-    mygui_ext::SetSprite(box, "shadow", "common/bg_item2");
+    // An item the tables lack has no colour to draw; the rest of the page is drawn.
+    if (reward->baseinfo) {
+      mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
+      mygui_ext::SetSprite(box, "shadow", "common/bg_item2");
+    }
   }
   mygui_ext::SetText(slot, "days/number", row->sign_days);
   mygui_ext::SetActive(slot, "sign", row->status == entity::SignDetail::HAVE_GET_REWARD);
@@ -114,9 +117,10 @@ void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
   _picture->SetActive(true);
   for (const std::string_view hidden : {"speed", "desc_pic", "desc_text", "skill_info"}) SetActive(hidden, false);
   if (!pic_id.empty()) SetRawImage("bg/img", pic_id);
-  if (hero_id != 0) {
-    const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero_id];
-    const Ref<HeroInfo> hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(base);
+  // A hero the tables lack (the look-up logs it) is left out; the rest of the featured day is drawn.
+  const Ref<entity::HeroBase> base = hero_id != 0 ? DB::HeroBaseMap[hero_id] : nullptr;
+  const Ref<HeroInfo> hero = base ? PluginMM::hero->model->CreateHeroInfoByHeroBase(base) : nullptr;
+  if (hero) {
     SetRawImage("bg/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
     SetActive("skill_info", true);
     const Weak<SceneObject> skillbox = _skillbox;
@@ -172,7 +176,7 @@ Routine SignPanelNew::updateSignTime(Ref<entity::SignDetail> row) {
 void SignPanelNew::TapDay(const Ref<entity::SignDetail>& row) {
   if (row->status == entity::SignDetail::CAN_GET_REWARD) {
     if (GetRewardCallback) GetRewardCallback(row);
-  } else if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards)) {
+  } else if (const Ref<ItemBoxInfo> reward = ItemUtils::FirstItem(row->rewards); reward && reward->baseinfo) {
     PluginMM::package->ShowTip(reward->baseinfo->id);
   }
 }

@@ -22,6 +22,7 @@
 #include "features/campaign/tollgate_model.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/task/sign/day_sign_logic.h"
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign_control.h"
 #include "net/records/active.h"
@@ -31,6 +32,7 @@
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -251,6 +253,31 @@ PANEL_ROW(ActivityPanel) {
     r.login_day = Array{1, 2, 3, 5};
   });
   return ShowOne<ActivityPanel>(ActivityPanel::SIGN);
+}
+
+// A calendar day whose reward names an item the tables lack draws without its colour, and logs the missing row: the
+// days after it are drawn, and a tap on it shows no tip.
+TEST_F(Panels, ActivityPanel_ACalendarDayWithAnUnknownRewardLeavesTheRestDrawn) {
+  DB::ParseAndInitCsvData("DailySign",
+                          "-\nid,month_num,day_num,rewards\n"
+                          "1,1,1,\"{[21010115]=2}\"\n"
+                          "2,1,2,\"{[99999999]=1}\"\n"
+                          "3,1,3,\"{[21010115]=2}\"\n"
+                          "4,1,4,\"{[21010115]=2}\"\n"
+                          "5,1,5,\"{[21010115]=2}\"\n");
+  const ExpectedErrors errors;
+  const auto window = Cast<MyPanel2>(OpenActivityPanel());
+  WaitUntilShown(window);
+  Ref<DaySignLogic> page;
+  WaitUntil("the calendar's page", [&] { return (page = UILogic::FindLogic<DaySignLogic>()) != nullptr; });
+  RunFor(0.3);
+  EXPECT_TRUE(errors.Has("Key not exist, key:99999999"));
+  for (int day = 3; day <= 5; ++day)
+    EXPECT_EQ(mygui_ext::GetText(page->FindChild(Format("itemlist/signitem{0}/days/number", day))), std::to_string(day))
+        << day;
+  Tap(page->FindChild("itemlist/signitem2"));
+  RunFor(0.3);
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
 }
 
 PANEL_ROW(ActivityPanel_Exchange) {

@@ -2,12 +2,14 @@
 #include <cctype>
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/hero.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -55,6 +57,51 @@ TEST_F(Panels, SignPanelNew_TheFeaturedHerosLineNamesItsOwnElement) {
     const std::string element = Lower(LangUtils::GetElementName(color));
     EXPECT_EQ(line.find(element + " hero") != std::string::npos, color == own) << element << ": " << line;
   }
+}
+
+// A featured hero that the hero table lacks is logged and left out: the day's line, its picture and its time are still
+// drawn. A first reward that the item table lacks leaves its slot without a colour: the later slots are drawn, and a
+// tap on it shows no tip.
+TEST_F(Panels, SignPanelNew_RowsMissingFromTheTablesLeaveTheRestDrawn) {
+  const Array<Ref<entity::SignDetail>> days = PluginMM::sign->model->GetSignList(101);
+  const auto kept_conf = days[2]->show_conf;
+  const auto kept_rewards = days[0]->rewards;
+  auto conf = ValueTable::Make();
+  conf->Set("hero_id", Value(999999));
+  days[2]->show_conf = conf;
+  {
+    const ExpectedErrors errors;
+    const Ref<SignPanelNew> panel = SignPanel(2, false);
+    WaitUntilShown(panel);
+    EXPECT_TRUE(errors.Has("Key not exist, key:999999"));
+    EXPECT_FALSE(panel->FindChild("skill_info")->IsActiveSelf());
+    EXPECT_TRUE(panel->FindChild("desc_text")->IsActiveSelf());
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("desc_text")), days[2]->desc);
+    EXPECT_TRUE(panel->FindChild("times")->IsActiveSelf());
+    EXPECT_FALSE(mygui_ext::GetText(panel->FindChild("times/Text")).empty());
+    panel->Hide();
+    RunFor(0.5);
+  }
+  days[2]->show_conf = kept_conf;
+  days[0]->rewards = Value::ListOf({Value::ListOf({99999999, 1})}).AsList();
+  {
+    const ExpectedErrors errors;
+    const Ref<SignPanelNew> panel = SignPanel(1, false);
+    WaitUntilShown(panel);
+    EXPECT_TRUE(errors.Has("Key not exist, key:99999999"));
+    for (int slot = 2; slot <= 8; ++slot) {
+      EXPECT_EQ(mygui_ext::GetText(panel->FindChild(Format("signlist/signitem{0}/days/number", slot))),
+                Format("{0}", days[slot - 1]->sign_days))
+          << slot;
+    }
+    EXPECT_TRUE(panel->FindChild("times")->IsActiveSelf());
+    Tap(panel->FindChild("signlist/signitem1"));
+    RunFor(0.3);
+    for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+    panel->Hide();
+    RunFor(0.5);
+  }
+  days[0]->rewards = kept_rewards;
 }
 
 }  // namespace
