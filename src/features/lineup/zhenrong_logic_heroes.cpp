@@ -103,13 +103,23 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   if (add) add->SetActive(false);
   const Ref<HeroInfo>& hero = info->ch_hero;
   const Weak<SceneObject> face = mygui_ext::FindChild(go, "hero", false, false);
-  // The roster's card stands in for the line-up's own picture, border and grain: the same portrait, colour background
-  // and frame by colour, which the editor's cards need not draw twice.
+  // The hero's card draws the quality, star sign, colour ground, level and breakthrough box; a hero whose details
+  // have not come yet shows it waiting.
   HeroUtils::updateHeroItem(face ? face : go, hero);
   // The roster's mark of a hero that stands in a team says nothing on a team's own card, and would sit under the
   // leader camp's icon.
   mygui_ext::SetActive(face ? face : go, "icon_zhenrong", false);
   const Ref<entity::HeroBase> base = hero->base_info();
+  // The line-up's own face: the hero's card picture in place of its head, framed and grained in its colour.
+  if (base && hero->get && hero->ch_info) {
+    const Weak<SceneObject> card = face ? face : go;
+    mygui_ext::SetActive(card, "icon", false);
+    mygui_ext::SetActive(card, "hero_card", true);
+    mygui_ext::SetRawImage(card, "hero_card/raw_image", AtlasNameUtils::GetHeadCardImage(base->res_id));
+    mygui_ext::SetSprite(card, "border", Format("zhenrong/bg_head_box_c{0}", base->color_sort_id));
+    mygui_ext::SetActive(card, "wenli", true);
+    mygui_ext::SetSprite(card, "wenli", Format("zhenrong/bg_up{0}", base->color_sort_id));
+  }
   // The camp's icon on the heroes of the leader's camp.
   const int32_t camp = zhenronginfo->getLeaderZhenying();
   const bool of_camp = camp > 0 && base && base->isZhenying(camp);

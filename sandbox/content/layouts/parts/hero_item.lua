@@ -1,14 +1,17 @@
 -- The small hero card of the hero grids, 180 x 220: head, frame, quality, marks, breakthrough box, and the level and
 -- power below the head, or the fragments' bar. part("hero_item", { name = "heroitem1" }), with the options that
--- place it; `tap = false` leaves the taps to what holds it.
-local o, placement = options_with_placement(..., "name tap")
+-- place it; `tap = false` leaves the taps to what holds it. `card = true` gives it a line-up's card face as well: the
+-- grain on the colour's ground and the hero's card picture, which code shows in place of the head.
+local o, placement = options_with_placement(..., "name tap card")
 
 local function label(name, options) return text(name, "", { font = "small", color = "white", outline = true }, options) end
 
 return node(o.name or "heroitem", placement, { size = { 180, 220 }, tap = o.tap ~= false,
   image("empty", "cell", { fill = true }),
   image("bg", "common/head_color1", { at = "top", size = 172 }),
+  o.card and image("wenli", "zhenrong/bg_up1", { at = "top", size = 172, active = false }) or nil,
   picture("icon", "head_10101", { at = "top", pos = { 0, -6 }, size = 160 }),
+  o.card and node("hero_card", { at = "top", pos = { 0, -6 }, size = 160, active = false, picture("raw_image", { fill = true }) }) or nil,
   image("border", "common/bg_head_box1", { at = "top", size = 172 }),
   image("quality", "common/icon_quaility2_1", { at = "top_left", pos = { 4, -4 }, size = { 60, 40 } }),
   image("xingzuo_info", "hero_star_icon/img_star1", { at = "top_right", pos = { -4, -4 }, size = 40 }),

@@ -22,7 +22,7 @@ for index = 0, 4 do
     with = { component("LayoutElement", { minHeight = FACE }) },
     -- An empty place is its team colour's plus alone: a word on the sign takes the sign's own tint and would not read.
     image("add", "hero_zhenrong/bg_team0", { at = "top", pos = { 0, -10 }, size = { CARD - 20, FACE - 20 }, active = false }),
-    part("hero_item", { name = "hero", tap = false }),
+    part("hero_item", { name = "hero", tap = false, card = true }),
     -- In the tower the health left stands in the level's strip.
     part("babel_hp_bar", { at = "top", pivot = "bottom", pos = { 0, -(FACE - 6) } }),
     image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),

@@ -4,6 +4,7 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
+#include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
@@ -27,6 +28,7 @@
 #include "ui/text/text_wrapper.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
 
 namespace dravik {
 namespace {
@@ -165,6 +167,34 @@ TEST_F(LineupLooks, TheTrainButtonTakesItsHerosColour) {
     EXPECT_EQ(mygui_ext::FindChild<ClipSlider>(button, "progress")->GetValue(), 1) << i;
   }
   EXPECT_GE(shown, 2);
+}
+
+// Each card shows its hero's card picture, not the roster's head, in the line-up's frame and on the grain of the
+// hero's colour.
+TEST_F(LineupLooks, TheCardsShowTheHerosPictureInTheLineupsFrameAndGrain) {
+  const auto panel = Cast<MyPanel2>(OpenZhenrongPanel());
+  WaitUntilShown(panel);
+  const Ref<ZhenRongDetail>& team = PluginMM::zhenrong->zhenrongpanel->ZhenrongView->CurZhenRong;
+  int drawn = 0;
+  for (int i = 0; i < 5; ++i) {
+    const Ref<HeroInfo>& hero = team->heroList[i]->ch_hero;
+    if (!hero) continue;
+    ++drawn;
+    const Ref<entity::HeroBase> base = hero->base_info();
+    const Weak<SceneObject> card = panel->FindChild(Format("heroitem{0}/hero", i));
+    EXPECT_FALSE(mygui_ext::FindChild(card, "icon")->IsActiveSelf()) << i;
+    ASSERT_TRUE(mygui_ext::FindChild(card, "hero_card")->IsActiveSelf()) << i;
+    const Weak<RawImage> picture = mygui_ext::FindChild<RawImage>(card, "hero_card/raw_image");
+    WaitUntil("the card's picture", [&] { return picture->texture() != nullptr; });
+    EXPECT_EQ(picture->texture()->name, Format("draw_{0}", base->res_id)) << i;
+    EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(card, "border")),
+              Format("bg_head_box_c{0}", base->color_sort_id))
+        << i;
+    const Weak<Image> grain = mygui_ext::FindChild<Image>(card, "wenli");
+    EXPECT_TRUE(grain->sceneObject()->IsActiveSelf()) << i;
+    EXPECT_EQ(mygui_ext::GetSpriteName(grain), Format("bg_up{0}", base->color_sort_id)) << i;
+  }
+  EXPECT_GE(drawn, 3);
 }
 
 // The way to the college takes room under the cards only while it shows: with no college yet the team's well kept an
