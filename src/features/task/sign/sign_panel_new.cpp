@@ -124,7 +124,9 @@ void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
     SetRawImage("bg/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
     SetActive("skill_info", true);
     const Weak<SceneObject> skillbox = _skillbox;
-    PrefabUtils::UpdateNewSkillbox(skillbox, hero->skilinfo(), 1, hero->total_skill_level());
+    // The main skill at its own level; the line below it gives the total. A hero sent without its levels shows 0.
+    const SharedArray<int32_t>& levels = hero->ch_info->skill_levels;
+    PrefabUtils::UpdateNewSkillbox(skillbox, hero->skilinfo(), 1, levels.empty() ? 0 : levels[0]);
     SetText("skill_info/level/Text", SkillUtils::GetSkillTotalLevel(hero));
     mygui_ext::SetData(skillbox, Value(hero));
     const Weak<SceneObject> img = _picture;

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/hero.h"
+#include "data/entity/skill.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
@@ -102,6 +104,21 @@ TEST_F(Panels, SignPanelNew_RowsMissingFromTheTablesLeaveTheRestDrawn) {
     RunFor(0.5);
   }
   days[0]->rewards = kept_rewards;
+}
+
+// The featured hero's skill box shows the main skill at its own level, not the total of the hero's skills: a hero of
+// three sub-skills at level 1 shows 1 there.
+TEST_F(Panels, SignPanelNew_TheFeaturedSkillBoxShowsTheMainSkillsLevel) {
+  const Array<Ref<entity::SignDetail>> days = PluginMM::sign->model->GetSignList(101);
+  const auto skill = DB::HeroBaseMap[days[2]->show_conf->Get("hero_id").To<int32_t>()]->skillinfo();
+  ASSERT_TRUE(skill);
+  const int32_t kept_subs = std::exchange(skill->sub_skill_num, 3);
+  const Ref<SignPanelNew> panel = SignPanel(2, false);
+  WaitUntilShown(panel);
+  const Ref<HeroInfo> hero = mygui_ext::FindData<HeroInfo>(panel->FindChild("skill_info/skillbox"));
+  EXPECT_TRUE(hero && hero->total_skill_level() == 3);
+  skill->sub_skill_num = kept_subs;
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("skill_info/skillbox/skill_box/level/Text")), "1");
 }
 
 }  // namespace
