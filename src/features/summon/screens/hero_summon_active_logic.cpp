@@ -202,7 +202,8 @@ Routine HeroSummonActiveLogic::_StartLunbo() {
 }
 
 void HeroSummonActiveLogic::OnScrollStop(const std::string& id) {
-  const Weak<ScrollRect> scroll = mygui_ext::FindChild<ScrollRect>(sceneObject(), "banner_view", false, false);
+  // The strip's own object is the scroll view.
+  const Weak<ScrollRect> scroll = sceneObject()->GetComponent<ScrollRect>();
   const Weak<List> list = mygui_ext::FindChild<List>(sceneObject(), "content");
   if (!scroll || !list) return;
   if (const Weak<RectTransform> nearest = scroll->GetNearestSnapItem()) {

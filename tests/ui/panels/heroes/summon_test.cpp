@@ -40,6 +40,7 @@
 #include "platform/bundle/template.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
+#include "platform/input/input.h"
 #include "resource/lang/lang.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/support/screen_rects.h"
@@ -316,6 +317,48 @@ TEST_F(SummonHall, AHallWithoutPoolsClosesWithATip) {
   RunFor(0.5);
   EXPECT_EQ(BaseMM::notice->LastTip(), "summon pool is empty!");
   EXPECT_FALSE(hall->IsShow());
+}
+
+// A drag that leaves the banner strip between two banners snaps it to the nearer one, centred.
+TEST_F(SummonHall, ADragLeavesTheBannerStripCentredOnTheNearestBanner) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  SamplePools();
+  OpenEveryFeature();
+  // The first ten's banner beside the month's hero's.
+  Deliver(Make<PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST>([](auto& r) {
+    r.info_list = Array{Make<PackActivityOpen::activityOpenInfo>([](auto& e) {
+      e.sort_id = 1;
+      e.subclass_id = 40;
+      e.open_status = 1;
+    })};
+  }));
+  const auto hall = ShowNew<HeroSummonListPanel>();
+  WaitUntilShown(hall);
+  const auto strip = hall->FindChild("content/banner_scroll");
+  const auto list = hall->FindChild<List>("content/banner_scroll/content");
+  ASSERT_GE(list->ItemCount(), 2);
+  const Vector2 middle = CenterOf(strip);
+  // The distance from the strip's middle to the nearest banner's.
+  const auto off_centre = [&] {
+    float nearest = 1e9F;
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      const float d = CenterOf(list->GetItem(i)).x - middle.x;
+      if (std::abs(d) < std::abs(nearest)) nearest = d;
+    }
+    return std::abs(nearest);
+  };
+  const float width = ScreenRectOf(list->GetItem(0)).width;
+  // Held still a moment before the release, so that the strip stops where the finger left it.
+  Press(middle);
+  for (int step = 1; step <= 20; ++step) {
+    InputQueue::MoveMouse({middle.x - 0.4F * width * static_cast<float>(step) / 20, middle.y});
+    Step();
+  }
+  Step(30);
+  Release();
+  ASSERT_GT(off_centre(), 0.3F * width);
+  RunFor(1);
+  EXPECT_LT(off_centre(), 2.0F) << "of a banner " << width << " wide";
 }
 
 class SummonRates : public Panels {};
