@@ -77,15 +77,15 @@ void AddActivityBanners(Array<Ref<SummonActiveBase>>& banners, int32_t now) {
     const auto gifts = PluginMM::period_activity->GetActivityGiftInfo(activity->active_id);
     const auto function = PluginMM::period_activity->GetAcitveDetail(activity->active_id, kGiftFunctionSort);
     const auto entrance = DB::ActiveEntraceBaseMap.Find(activity->active_id);
-    if (!gifts || !function || function->show_gifts.empty()) continue;
+    // An activity without its entrance row offers no gift pack banner.
+    if (!entrance || !gifts || !function || function->show_gifts.empty()) continue;
     for (const Value& gift_id : function->show_gifts) {
       const Ref<ActivityGiftInfo> gift = gifts->Find([&](const auto& g) {
         return g->gift_id == gift_id.To<int32_t>() && g->start_time <= now && now <= g->end_time;
       });
       const Ref<entity::GiftBase> pack = gift ? DB::GiftBaseMap.Find(gift->gift_id) : nullptr;
       if (!pack || !pack->is_avalid()) continue;
-      const auto banner =
-          Banner(3, pack->banner_res_id, pack->intro, gift->end_time, entrance ? entrance->effect_id : 0);
+      const auto banner = Banner(3, pack->banner_res_id, pack->intro, gift->end_time, entrance->effect_id);
       banner->active_id = activity->active_id;
       banner->gift_id = gift->gift_id;
       banners.push_back(banner);
