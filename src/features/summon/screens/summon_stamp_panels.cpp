@@ -44,7 +44,10 @@ Array<Ref<entity::HeroPoolStamp>> CardsOf(int32_t pool_id, int32_t type) {
   return cards;
 }
 
+/// The reward's item id at 0 and its count at 1; 0 for an entry that is not a list, a short one or a cell that is no
+/// number.
 int32_t CellNumber(const Value& reward, int index) {
+  if (!reward.IsList() || reward.AsList().size() <= index) return 0;
   const Value& cell = reward[index];
   return cell.IsNumber() ? cell.To<int32_t>() : 0;
 }

@@ -2,7 +2,9 @@
 // pool's end, and a pool without cards.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/summon.h"
 #include "data/defs/hero_defs.h"
+#include "data/entity/store/summon.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
 #include "features/summon/screens/summon_stamp_panels.h"
@@ -77,6 +79,29 @@ TEST_F(SummonStamps, TheBrowserCountsDownToThePoolsEndAndAPoolWithoutCardsCloses
   const auto none = HeroSummonStampPanel::ShowPanel(1, HeroPoolStampDefs::POOL_TYPE_HERO);
   RunFor(0.5);
   EXPECT_FALSE(none->IsShow());
+}
+
+// A card's reward reads its item and count as numbers, each 0 where the entry does not give it: an entry that is no
+// list, a short list or a cell that is no number draws an empty slot, and the rest of the card is drawn.
+TEST_F(SummonStamps, ARewardEntryThatIsNoPairReadsAsNothing) {
+  summon_records::DeliverPools(TimeUtils::GetServerTimeSec());
+  const auto card = DB::HeroPoolStampList.Find([](const auto& r) { return r->id == 1; });
+  ASSERT_TRUE(card);
+  const ValueList kept = card->rewards;
+  card->rewards = Value::ListOf({Value(5), Value::ListOf({21010115}), Value::ListOf({Value(std::string("x")), 2}),
+                                 Value::ListOf({21010115, 3})})
+                      .AsList();
+  const auto panel = Browse().first;
+  card->rewards = kept;
+  const auto slots = mygui_ext::FindChild<List>(panel->FindChild<List>("content")->GetItem(0), "signlist");
+  ASSERT_TRUE(slots);
+  ASSERT_EQ(slots->ItemCount(), 4);
+  const std::pair<int32_t, int32_t> read[] = {{0, 0}, {21010115, 0}, {0, 2}, {21010115, 3}};
+  for (int i = 0; i < 4; ++i) {
+    const auto entry = mygui_ext::FindData<HeroSummonStampPanel::EquipItem>(slots->GetItem(i));
+    ASSERT_TRUE(entry) << i;
+    EXPECT_EQ(std::pair(entry->equip_id, entry->num), read[i]) << i;
+  }
 }
 
 }  // namespace
