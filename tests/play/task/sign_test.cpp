@@ -36,6 +36,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -167,6 +168,17 @@ TEST_F(SignIn, TheCalendarSignsTheLoginDayOnce) {
   WaitUntil("the signed day",
             [&] { return Model().daysignInfo->signed_day && Model().daysignInfo->signed_day->Contains(today); });
   EXPECT_FALSE(Model().haveNotSignDay());
+}
+
+// The login day left unsigned lights the Activity button at home from the start, before the activity window was ever
+// opened, and the window's last dot cleared puts it out.
+TEST_F(SignIn, AnUnsignedLoginDayLightsTheActivityButtonBeforeTheWindowFirstOpens) {
+  WaitUntil("the calendar", [] { return Model().daysignInfo != nullptr; });
+  ASSERT_FALSE(UIManager::FindPanel<ActivityPanel>()) << "never opened";
+  ASSERT_TRUE(Model().haveRedFlag());
+  WaitUntil("the Activity button's dot", [] { return UILogic::HasFlag("TopRightLogic/activity"); });
+  ActivityPanel::AddLeftFlags("sign", false);
+  WaitUntil("the dot out with the window's last", [] { return !UILogic::HasFlag("TopRightLogic/activity"); });
 }
 
 // The calendar's page counts the time left of the server's day as a clock, to the day's last second, as its seconds

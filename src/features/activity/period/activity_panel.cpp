@@ -43,7 +43,12 @@ void ActivityPanel::AddLeftFlags(std::string_view btn_id, bool add) {
   }
 }
 
-void ActivityControl::OnAppInit() { PerformanceManager::AddFullScreenPanel({this, &ActivityControl::IsPanelVisable}); }
+void ActivityControl::OnAppInit() {
+  PerformanceManager::AddFullScreenPanel({this, &ActivityControl::IsPanelVisable});
+  // Made now, not at its first opening: the red dots inside the window light the Activity button at home before it
+  // ever shows.
+  KeptOne<ActivityPanel>();
+}
 
 void ActivityControl::ShowPanel(std::string_view selectid) { ShowOne<ActivityPanel>(selectid); }
 
