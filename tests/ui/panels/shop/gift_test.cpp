@@ -1112,7 +1112,7 @@ TEST_F(AchievementWindow, ItSortsItsTasksAsksOnceAtItsEndAndHoldsChangesWhileARe
 }
 
 // Gift 60 whose product the table lacks draws the rest of the summon offer with no price.
-TEST_F(Panels, TheSummonOfferWithoutItsProductDrawsTheRest) {
+TEST_F(Panels, SummonSSPanel_WithoutItsProductDrawsTheRest) {
   Bought(60, 0);
   DB::GiftBaseMap[60]->voucher_mall_id = 999999;
   ExpectedErrors errors;
@@ -1124,7 +1124,7 @@ TEST_F(Panels, TheSummonOfferWithoutItsProductDrawsTheRest) {
 }
 
 // A new-player gift id that the table lacks leaves its level as it is and the other levels drawn.
-TEST_F(Panels, TheNewPlayerGiftDrawsTheLevelsItsTableHas) {
+TEST_F(Panels, MultiLevelFirstChargePanel_DrawsTheLevelsItsTableHas) {
   DB::OneInfoBaseMap[20]->values[0] = Value(999999);
   const Ref<entity::GiftBase> level1 = DB::GiftBaseMap[DB::OneInfoBaseMap[20]->values[4].To<int>()];
   ExpectedErrors errors;
