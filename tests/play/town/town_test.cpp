@@ -880,20 +880,25 @@ TEST_F(Town, TheTutorialsHighlightFindsOnlyAnIdleBuildingOrAnEmptyPlot) {
   EXPECT_FALSE(town.PlayGuideEffectOnEmepty(12));
 }
 
+// Gives the test's building 99 (kind 1) that status and level, with a timer begun ten seconds ago.
+void ApplyStatus(CityBuilding& building, int status, int level) {
+  const town_records::Detail detail = town_records::Building(99, 1, level);
+  detail->status = status;
+  detail->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
+    cd.cd_id = 1;
+    cd.begin_time = TimeUtils::GetServerTimeSec() - 10;
+    cd.end_time = TimeUtils::GetServerTimeSec() + 1000;
+  });
+  building.UpdateBuildingInfo(detail);
+}
+
 // A building's model follows a change of status or kind, not of level alone; an upgrade that ends plays its finish,
 // and the town hall's first brings the camera to the next empty plot.
 TEST_F(Town, AModelChangesWithItsStatusAndAnEndedUpgradeFinishes) {
   EnterTown();
   const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);
   const auto apply = [&](int status, int level) {
-    const town_records::Detail detail = town_records::Building(99, 1, level);
-    detail->status = status;
-    detail->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
-      cd.cd_id = 1;
-      cd.begin_time = TimeUtils::GetServerTimeSec() - 10;
-      cd.end_time = TimeUtils::GetServerTimeSec() + 1000;
-    });
-    building->UpdateBuildingInfo(detail);
+    ApplyStatus(*building, status, level);
     for (int i = 0; i < building->transform()->ChildCount(); ++i) {
       const std::string name = building->transform()->Child(i)->name();
       if (name.starts_with("building_99_")) return name;
@@ -931,16 +936,7 @@ TEST_F(Town, AModelChangesWithItsStatusAndAnEndedUpgradeFinishes) {
 TEST_F(Town, AnUpgradeAndItsEndDrawParticlesThatTheTownsCameraSeesAndTheEndSounds) {
   EnterTown();
   const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);
-  const auto apply = [&](int status, int level) {
-    const town_records::Detail detail = town_records::Building(99, 1, level);
-    detail->status = status;
-    detail->cd_info = Make<PackBuildings::BuildingsCdInfo>([](auto& cd) {
-      cd.cd_id = 1;
-      cd.begin_time = TimeUtils::GetServerTimeSec() - 10;
-      cd.end_time = TimeUtils::GetServerTimeSec() + 1000;
-    });
-    building->UpdateBuildingInfo(detail);
-  };
+  const auto apply = [&](int status, int level) { ApplyStatus(*building, status, level); };
   const auto drawn = [&](int32_t id) {
     int particles = 0;
     for (const auto& effect : building->transform()->GetComponentsInChildren<ParticalInstance>()) {
