@@ -11,7 +11,6 @@ local scroll_item = node("juanzhouitem", { size = { 170, 200 }, tap = true,
 local slots = {}
 for index = 1, 4 do
   slots[index] = node("select_item" .. index, { size = { 900, 170 }, tap = true,
-    image("bg", "bg_item_bag0", { at = "left", pos = { 14, 0 }, size = 150 }),
     part("item_box", { name = "itembox", tap = false, at = "left", pos = { 14, 0 } }),
     node("add", { at = "left", pos = { 14, 0 }, size = 150, image("img", "hero_zhenrong/bg_item_empty", { fill = true }),
       text("Text", "", { fill = true, font = "heading", color = "dim" }) }),

@@ -84,7 +84,8 @@ void ZhenrongSelectJuanzhouPanel::updateSelectList() {
     const auto box = New<ItemBoxInfo>();
     box->baseinfo = slot->base_info;
     ItemUtils::UpdateItemBoxBase(mygui_ext::FindChild(widget, "itembox"), box);
-    mygui_ext::SetSprite(widget, "bg",
+    // The slot is its item box: the box's own ground, which it has just drawn plain, takes the bag's framed one.
+    mygui_ext::SetSprite(widget, "itembox/bg",
                          AtlasNameUtils::GetItemBgb(slot->base_info ? slot->base_info->color_sort_id : 0));
     mygui_ext::SetText(widget, "bottombox/bottom1/num", "");
     mygui_ext::SetActive(widget, "bottombox2", slot->base_info != nullptr);

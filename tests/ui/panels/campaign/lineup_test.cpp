@@ -331,7 +331,7 @@ TEST_F(LineupLooks, ThePickerTakesTheRoomAboveTheFightButton) {
 }
 
 // A slot of the scroll picker draws the bag's framed background of its scroll's colour, of colour 0 while empty, and
-// the count it takes.
+// the count it takes. The framed ground is the one the slot shows: its item box's, which lay over a second one.
 TEST_F(LineupLooks, TheScrollPickersSlotsDrawTheBagsFramedBackgroundAndTheCount) {
   SampleTeam();
   const Ref<ZhenRongDetail> team = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1);
@@ -345,12 +345,23 @@ TEST_F(LineupLooks, TheScrollPickersSlotsDrawTheBagsFramedBackgroundAndTheCount)
   RunFor(0.3);
   const auto in_atlas = [](const std::string& sprite) { return sprite.substr(sprite.find('/') + 1); };
   const Weak<SceneObject> filled = panel->FindChild("equipment/select_item1");
+  const int color = DB::EquipBaseDic[21010401]->color_sort_id;
   EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(filled, "bg")),
-            in_atlas(AtlasNameUtils::GetItemBgb(DB::EquipBaseDic[21010401]->color_sort_id)));
+            in_atlas(AtlasNameUtils::GetItemBgb(color)));
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(filled, "bottombox2/title")),
             Lang::GetString("zhenrong_tip7", 3, 3));
   EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(panel->FindChild("equipment/select_item3"), "bg")),
             in_atlas(AtlasNameUtils::GetItemBgb(0)));
+  // What reaches the screen: putting the plain face in the drawn ground's place changes the slot's pixels.
+  const Weak<SceneObject> ground = mygui_ext::FindChild(filled, "itembox/bg");
+  EXPECT_EQ(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(filled, "itembox/bg")),
+            in_atlas(AtlasNameUtils::GetItemBgb(color)));
+  const Rect area = ScreenRectOf(ground);
+  const Picture framed = CaptureFrame();
+  SavePicture(framed, "scroll_picker_slots");
+  mygui_ext::SetSprite(filled, "itembox/bg", AtlasNameUtils::GetItemBg(color));
+  RunFor(0.2);
+  EXPECT_GT(ShareChanged(framed, CaptureFrame(), area), 0.05);
 }
 
 }  // namespace dravik
