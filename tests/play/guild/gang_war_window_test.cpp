@@ -22,6 +22,7 @@
 #include "tests/ui/panels/guild/gang_war_samples.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
 #include "ui/widgets/list/list.h"
@@ -331,11 +332,15 @@ TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
 }
 
 /// A guild's wipe-out follows its fight only for a guild named by a present non-zero id; the log opens on its last row.
+/// The wiped-out guild's name is drawn as it stands, as the fighters' names are, not read as markup.
 TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {
   KeepWar();
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
   WaitUntil("the record", [&] { return record->Visible(); });
-  Answer(&GangWarModel::gang_record_info, Records(8), &GangWarModel::RecvGangRecordInfo);
+  const Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> records = Records(8);
+  const std::string title = "<color=#00ff00>Ember</color> #007";
+  (*records->fight_info)[4]->dead_gang_title = title;
+  Answer(&GangWarModel::gang_record_info, records, &GangWarModel::RecvGangRecordInfo);
   const Weak<List> list = record->FindChild<List>("viewstack/record/content");
   const Array<Value>& rows = list->GetInnerDataList();
   ASSERT_EQ(rows.size(), 9);
@@ -347,6 +352,10 @@ TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {
   RunFor(0.3);
   EXPECT_TRUE(list->IsDataVisible(rows[8], 0.1F));
   EXPECT_FALSE(list->IsDataVisible(rows[0], 0.1F));
+  const Weak<SceneObject> wiped = list->FindItemByData(rows[5]);
+  ASSERT_TRUE(wiped);
+  EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(wiped, "info1/Text")),
+              testing::HasSubstr(RichTextParser::Escape(title)));
 }
 
 TEST_F(GangWarWindow, TheRankingSortsTheModelsMembersByScore) {

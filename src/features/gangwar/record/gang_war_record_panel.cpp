@@ -103,7 +103,8 @@ void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFig
     const std::string_view style = row->dead_gang_id && *row->dead_gang_id == g ? "blue1" : "red1";
     const std::string count = row->gang_dead_num ? ToText(*row->gang_dead_num) : std::string();
     mygui_ext::SetText(info, "Text",
-                       Lang::GetString("gangwar_record_killall", style, row->dead_gang_title.value_or(""), count));
+                       Lang::GetString("gangwar_record_killall", style,
+                                       RichTextParser::Escape(row->dead_gang_title.value_or("")), count));
     return;
   }
   mygui_ext::SetActive(info, "left_info/skill_info", false);
