@@ -96,6 +96,24 @@ TEST(Rows, SalesEndAsTheirLastDayBegins) {
   }
 }
 
+// A sale whose first or last day is no date is not on, and says so, where it stopped the shop or the gift list.
+TEST(Rows, SaleDaysThatAreNoDatesAreNotOn) {
+  SetServerClock({2024, 3, 5, 12});
+  const std::pair<int32_t, int32_t> cases[] = {{20240230, 20240310}, {20240301, 20241301}, {20240301, 20240300}};
+  for (const auto& [first, last] : cases) {
+    SCOPED_TRACE(Format("{0} to {1}", first, last));
+    const auto gift = New<GiftBase>();
+    const auto entry = New<ShopSeed>();
+    gift->is_open = 1;
+    gift->open_start_day = entry->show_start_time = first;
+    gift->open_end_day = entry->show_end_time = last;
+    const ExpectedErrors errors;
+    EXPECT_FALSE(gift->is_avalid());
+    EXPECT_FALSE(entry->Canshow());
+    EXPECT_EQ(errors.Count(), 2);
+  }
+}
+
 TEST(Rows, GiftLimitsRefreshWithTheirPeriod) {
   const auto gift = New<GiftBase>();
   const DateTime march{2024, 3, 15, 12};

@@ -92,6 +92,11 @@ Optional<DateTime> DateTime::TryParse(std::string_view text) {
   return std::make_from_tuple<DateTime>(parts);
 }
 
+Optional<DateTime> DateTime::TryMake(int year, int month, int day) {
+  if (!IsValid(year, month, day, 0, 0, 0)) return std::nullopt;
+  return DateTime(year, month, day);
+}
+
 int DateTime::Year() const { return static_cast<int>(CivilDate(_ticks).year()); }
 
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(_ticks).month())); }

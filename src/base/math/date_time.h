@@ -51,6 +51,8 @@ class DateTime {
   static int DaysInMonth(int year, int month);
   /// "2024-3-9", "2024/03/09 18:30" or "2024-03-09T18:30:05".
   static Optional<DateTime> TryParse(std::string_view text);
+  /// The day's first moment, or none where the three numbers are no date.
+  static Optional<DateTime> TryMake(int year, int month, int day);
 
   int64_t Ticks() const { return _ticks; }
   int Year() const;

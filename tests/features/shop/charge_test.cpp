@@ -140,6 +140,18 @@ TEST_F(Charge, ACardIsHeldUntilTheMonthAfterItsLastOneAndElseCountsTheDaysOfThis
   ChargeModel::ApplyCardRule(*card);
   EXPECT_FALSE(card->baseinfo);
   EXPECT_TRUE(errors.Has("商店没有sortid=3的商品"));
+
+  // A last month that is no month counts as a card never bought.
+  card->card_sort_id = 1;
+  for (const int32_t year_month : {202613, 202600, 99}) {
+    SCOPED_TRACE(year_month);
+    card->expire_year_month = year_month;
+    ChargeModel::ApplyCardRule(*card);
+    EXPECT_EQ(card->ExpireTime, DateTime(2000, 1, 1));
+    EXPECT_FALSE(card->haveCard);
+    EXPECT_EQ(card->pass_day, 1);
+    EXPECT_TRUE(errors.Has(Format("no month {0}", year_month)));
+  }
 }
 
 TEST_F(Charge, ThePlusCardCanBeBoughtWhenNotHeldOrFromItsRenewalDay) {

@@ -1,5 +1,6 @@
 #include "data/entity/store/gift.h"
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/shop.h"
@@ -81,8 +82,15 @@ bool GiftBase::is_avalid() {
   ++avalid_calls;
   if (is_open != 1) return false;
   if (open_start_day > 0 && open_end_day > 0) {
+    // A gift whose days are no dates is not on sale.
+    const Optional<DateTime> start = TryFromDayNumber(open_start_day);
+    const Optional<DateTime> end = TryFromDayNumber(open_end_day);
+    if (!start || !end) {
+      Log::LogError(Format("gift {0}: no sale days {1} to {2}", id, open_start_day, open_end_day));
+      return false;
+    }
     const DateTime now = TimeUtils::GetServerTimeAsDateTime();
-    if (now < FromDayNumber(open_start_day) || now > FromDayNumber(open_end_day)) return false;
+    if (now < *start || now > *end) return false;
   }
   if (min_tollgate_id > 0 && max_tollgate_id > 0) {
     const int reached = PluginMM::character->model->Character->max_tollgate_id;

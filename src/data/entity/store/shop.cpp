@@ -1,6 +1,7 @@
 #include "data/entity/store/shop.h"
 
 #include "core/config/builder_config.h"
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/heroes/equip.h"
@@ -44,8 +45,15 @@ Ref<EquipBase> ShopEquipBasic::baseinfo() {
 bool ShopEquipBasic::Canshow() const {
   if (is_show == 0) return false;
   if (show_end_time < 1) return true;
+  // A sale whose days are no dates is not shown.
+  const Optional<DateTime> start = show_start_time < 1 ? DateTime() : TryFromDayNumber(show_start_time);
+  const Optional<DateTime> end = TryFromDayNumber(show_end_time);
+  if (!start || !end) {
+    Log::LogError(Format("shop entry {0}: no sale days {1} to {2}", id, show_start_time, show_end_time));
+    return false;
+  }
   const DateTime now = TimeUtils::GetServerTimeAsDateTime();
-  return (show_start_time < 1 || now >= FromDayNumber(show_start_time)) && now <= FromDayNumber(show_end_time);
+  return now >= *start && now <= *end;
 }
 
 Ref<VoucherMallBase> FundBase::chargebase() {
