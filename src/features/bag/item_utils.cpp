@@ -1,5 +1,8 @@
 #include "features/bag/item_utils.h"
 
+#include <limits>
+
+#include "base/math/numbers.h"
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/tollgate.h"
@@ -131,16 +134,28 @@ Ref<entity::EquipItem> Item(int32_t equip_id, int32_t num) {
   return item;
 }
 
+/// Whether a part of a reward entry reads as an item id or a count: a number of 32 bits, or a text of one.
+bool ReadsAsNumber(const Value& part) {
+  if (part.IsText()) return TryParse<int32_t>(part.Text()).has_value();
+  if (!part.IsNumber()) return false;
+  const double number = std::round(part.To<double>());
+  return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
+}
+
 }  // namespace
 
-bool IsItemPair(const Value& entry) { return entry.IsList() && entry.AsList()->size() >= 2; }
+bool IsItemPair(const Value& entry) {
+  return entry.IsList() && entry.AsList()->size() >= 2 && ReadsAsNumber(entry[0]) && ReadsAsNumber(entry[1]);
+}
 
 namespace {
 
 /// The item and count of a reward entry. The stage table's lists of possible drops write the item alone, [item id],
-/// which counts one. Anything that is no list, or an empty one, names no item: logged, and false.
+/// which counts one. Anything that is no list, an empty one, or one whose id or count is no number, names no item:
+/// logged, and false.
 bool ReadEntry(const Value& entry, int32_t& id, int32_t& count) {
-  if (!entry.IsList() || entry.AsList()->empty()) {
+  const bool alone = entry.IsList() && entry.AsList()->size() == 1;
+  if (!(alone ? ReadsAsNumber(entry[0]) : IsItemPair(entry))) {
     Log::LogError(Format("item list: the entry {0} names no item", entry.ToString()));
     return false;
   }

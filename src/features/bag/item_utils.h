@@ -66,7 +66,8 @@ void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, in
 /// A hero fragment whose hero, not yet owned, can be assembled now.
 bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo);
 
-/// An [item id, count] entry of a reward list: a list of two values or more. Anything else names no item.
+/// An [item id, count] entry of a reward list: a list of two values or more, the first two numbers or texts of
+/// numbers. Anything else names no item.
 bool IsItemPair(const Value& entry);
 /// From [item id, count] lists, an [item id] alone counting one; an entry that names no item is logged and left out.
 /// Null for null.

@@ -50,8 +50,8 @@ TEST(ItemUtils, DropPacksAddEachItemOnceAndAtMostTheirFirstFew) {
   EXPECT_EQ(ids(items), (Array<int32_t>{11, 12, 14}));
 }
 
-// The stage table writes a possible drop as [item id] alone; anything that is no list names no item, and the entries
-// after it still come.
+// The stage table writes a possible drop as [item id] alone; anything that is no list, or whose id or count is a word,
+// names no item, and the entries after it still come.
 TEST(ItemUtils, ListsCountAnItemAloneOnceAndLeaveOutAnEntryThatNamesNoItem) {
   DB::ParseAndInitCsvData("EquipDJBase", "-\nid\n11\n12\n13\n");
   DB::ParseAndInitCsvData("DropPackBase",
@@ -59,6 +59,7 @@ TEST(ItemUtils, ListsCountAnItemAloneOnceAndLeaveOutAnEntryThatNamesNoItem) {
                           "1,1,a,1,\"{11,12}\",\"{5,5}\",\"{1,1}\"\n");
   DB::PostLoad();
   const ValueList entries(Array<Value>{Value::ListOf({11, 5}), Value(7), Value::ListOf({12}), Value::ListOf({}),
+                                       Value::ListOf({std::string("sword"), 2}), Value::ListOf({14, std::string("x")}),
                                        Value::ListOf({13, 2, std::string("x")})});
   ExpectedErrors errors;
   const auto boxes = ItemUtils::GetItemList(entries);
@@ -81,7 +82,7 @@ TEST(ItemUtils, ListsCountAnItemAloneOnceAndLeaveOutAnEntryThatNamesNoItem) {
   Array<Ref<entity::EquipItem>> items;
   ItemUtils::GetDropPacksItems(items, ValueList(Array<Value>{Value(3), Value::ListOf({std::string("1")})}), 0);
   EXPECT_EQ(items.size(), 2U);
-  EXPECT_EQ(errors.Count(), 6) << Join(errors.Lines(), "\n");
+  EXPECT_EQ(errors.Count(), 10) << Join(errors.Lines(), "\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/gift/offers/active_gift_panels.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
@@ -124,6 +125,8 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
   });
   const Ref<ActivityGiftInfo> current = CurrentOffer(offers, TimeUtils::GetServerTimeSec());
   const Ref<entity::GiftBase> gift = current ? GiftOffer::GiftRow(current->gift_id) : nullptr;
+  // An offer whose pack the table lacks is drawn as a day between offers.
+  if (current && !gift) Log::LogError(Format("activity {0}: no pack {1} for its offer", active_id, current->gift_id));
   for (const std::string_view part : {"times", "reward_info", "buy_limite", "awardbox"})
     SetActive(part, gift != nullptr);
   if (!gift) return;
@@ -192,11 +195,11 @@ void ActiveGiftListPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers,
 }
 
 void ActiveGiftListPanel::DrawOffer(const Ref<ActivityGiftInfo>& offer) {
-  const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(offer->gift_id);
-  if (!gift) return;
   if (const Ref<entity::ActiveEntraceBase> entrance = DB::ActiveEntraceBaseMap.Find(active_id)) {
     SetText("title", entrance->title);
   }
+  const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(offer->gift_id);
+  if (!gift) return Log::LogError(Format("activity {0}: no pack {1} for its offer", active_id, offer->gift_id));
   SetRawImage("item_info/Image", gift->res_id);
   SetText("tips", gift->title);
   DrawGift(gift, false);

@@ -6,6 +6,7 @@
 #include "data/db/tables/gift.h"
 #include "data/entity/item.h"
 #include "data/entity/store/gift.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "platform/scene/scene_object.h"
@@ -29,6 +30,10 @@ constexpr int kSoldOutFontSize = 40;
 Array<Ref<entity::EquipItem>> Rewards(const Ref<entity::GiftBase>& gift) {
   Array<Ref<entity::EquipItem>> items;
   for (const Value& pair : gift->get_equips) {
+    if (!ItemUtils::IsItemPair(pair)) {
+      Log::LogError(Format("gift {0}: the reward {1} is no item and count", gift->id, pair.ToString()));
+      continue;
+    }
     const auto& item = items.emplace_back(New<entity::EquipItem>());
     item->equip_id = pair[0].To<int32_t>();
     item->stack_num = pair[1].To<int32_t>();

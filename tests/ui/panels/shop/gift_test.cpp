@@ -2,9 +2,11 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/db/tables/mode.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
@@ -853,6 +855,46 @@ TEST_F(Panels, ActiveGiftCalenderPanel_MarksADayByItsFirstOfferAndHidesThePackBe
   EXPECT_EQ(mygui_ext::GetText(panel->FindChild("buy_limite")),
             Lang::GetString("gift_buy_limit", DB::GiftBaseMap[302]->buy_times - DB::GiftBaseMap[302]->have_buy_num,
                             DB::GiftBaseMap[302]->buy_times));
+}
+
+// A pack's reward that is no pair of item and count is left out and logged, the others drawn; an offer whose pack the
+// table lacks is logged, and the calendar draws its days.
+TEST_F(Panels, ActiveGiftCalenderPanel_LeavesOutWhatTheTablesLackAndDrawsTheRest) {
+  const ValueList kept = DB::GiftBaseMap[302]->get_equips;
+  DB::GiftBaseMap[302]->get_equips =
+      ValueList(Array<Value>{Value(21010115), Value::ListOf({std::string("sword"), 2}), Value::ListOf({21010115, 20})});
+  SharedArray<Ref<ActivityGiftInfo>> offers = SampleOffers();
+  const ExpectedErrors errors;
+  const auto calendar = New<ActiveGiftCalenderPanel>(kHarvest);
+  calendar->Show();
+  WaitUntilShown(calendar);
+  calendar->Draw(offers);
+  Step(2);
+  EXPECT_EQ(calendar->FindChild<List>("reward_info/scroll_rect_item/item_group")->ItemCount(), 1);
+  EXPECT_EQ(errors.Count(), 2) << Join(errors.Lines(), "\n");
+  DB::GiftBaseMap[302]->get_equips = kept;
+
+  (*offers)[1]->gift_id = 999;
+  calendar->Draw(offers);
+  Step(2);
+  EXPECT_EQ(errors.Count(), 3) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("no pack 999"));
+  EXPECT_FALSE(calendar->FindChild("reward_info")->IsActiveSelf());
+  EXPECT_GT(calendar->FindChild<List>("calendar_info")->ItemCount(), 27);
+}
+
+// The list's offer whose pack the table lacks is logged, and the list draws its title.
+TEST_F(Panels, ActiveGiftListPanel_AnOfferWithoutItsPackKeepsTheTitle) {
+  SharedArray<Ref<ActivityGiftInfo>> offers = SampleOffers();
+  (*offers)[1]->gift_id = 999;
+  const ExpectedErrors errors;
+  const auto list = New<ActiveGiftListPanel>(7);
+  list->Show();
+  WaitUntilShown(list);
+  list->Draw(offers, TimeUtils::GetServerTimeSec() - 2 * 24 * kHour);
+  Step(2);
+  EXPECT_TRUE(errors.Has("no pack 999")) << Join(errors.Lines(), "\n");
+  EXPECT_EQ(mygui_ext::GetText(list->FindChild("title")), DB::ActiveEntraceBaseMap[7]->title);
 }
 
 /// The gift tab: the tab's packs and the day's picks, the free pack bought, the gold pack buyable.
