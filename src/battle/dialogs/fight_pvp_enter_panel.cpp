@@ -90,8 +90,10 @@ Routine FightPVPEnterPanel::SetNode(std::string side, VSInfo data) {
 
 void FightPVPEnterPanel::ShowPlayer(const Weak<SceneObject>& root, const VSInfo& data) const {
   mygui_ext::SetText(root, "player_name", data.nick);
-  mygui_ext::SetText(root, "title_name",
-                     IsArena && data.arena_level != 0 ? DB::ArenaLevelMap[data.arena_level]->title : "");
+  // A tier that the table lacks, which the class icon's look-up below logs, draws no title and the rest of the side.
+  const Ref<entity::ArenaLevel> tier =
+      IsArena && data.arena_level != 0 ? DB::ArenaLevelMap.Find(data.arena_level) : nullptr;
+  mygui_ext::SetText(root, "title_name", tier ? tier->title : "");
   mygui_ext::SetActive(root, "icon_arena_class", IsArena);
   mygui_ext::SetActive(root, "rolehead", !IsArena);
   if (IsArena) {

@@ -82,6 +82,27 @@ PANEL_ROW(FightPVPEnterPanel) {
 
 using BattleTips = Panels;
 
+// In the arena's look, a side whose tier the table lacks is logged once and drawn without a title or class icon; its
+// name, its heads left out and the other side are drawn as ever.
+TEST_F(BattleTips, AVersusSideWhoseArenaTierTheTableLacksIsDrawnWithoutItsTitle) {
+  const Ref<FightPVPEnterPanel> panel = FillVersus();
+  panel->IsArena = true;
+  panel->SelfInfo->arena_level = 1;
+  panel->TargetInfo->arena_level = 999;
+  const ExpectedErrors errors;
+  Task::Run(panel->StartShow());
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("999"));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("player_info/title_name")), DB::ArenaLevelMap[1]->title);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("enemy_info/player_name")), "Morgrath");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("enemy_info/title_name")), "");
+  EXPECT_FALSE(panel->FindChild("enemy_info/rolehead")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("enemy_info/icon_arena_class")->IsActiveSelf());
+  EXPECT_TRUE(panel->FindChild("player_info/icon_arena_class")->IsActiveSelf());
+}
+
 TEST_F(BattleTips, AFightersTipsListHelpfulBuffersFirstAndLeaveThemToBeDrawn) {
   DB::BufferBaseMap[502]->left_round_tips = 0;
   const auto panel = ShowBurningBoss();
