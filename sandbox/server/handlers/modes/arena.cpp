@@ -436,7 +436,8 @@ ON_NEW_DAY(ArenaDay) {
   ladder.day_reward_taken = false;
 }
 
-/// Answered by 4961, which has no record, and then by the log's state.
+/// Answered by the log's state. The reply that the opcode list names, 4961, has no record and the client reads none, so
+/// it is not sent.
 HANDLE(C2M_ARENA_MARK_READED) {
   ArenaLadder& ladder = SubjectOf<ArenaLadder>(session);
   ladder.readed_pklog = std::max<int32_t>(ladder.readed_pklog, request->readed_pklog);
