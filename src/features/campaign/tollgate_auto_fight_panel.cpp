@@ -225,8 +225,9 @@ Routine TollgateAutoFightPanel::_HandleGetResult() {
   ShowState(3);
   int32_t order = 0;
   for (const auto& reward : result->rewards) reward->order_by = ++order;
+  // The list is optional on the wire: a reply without it draws no rows.
   FindChild<List>("state3/scroll_rect_items/content")
-      ->UpdateItems(*result->rewards, &TollgateAutoFightPanel::UpdateRewardList);
+      ->UpdateItems(result->rewards.Copy(), &TollgateAutoFightPanel::UpdateRewardList);
   const Weak<List> teams = _team;
   const Weak<SceneObject> item = teams ? teams->GetItem(0) : nullptr;
   for (int position = 1; position <= _cur_zhenrong->heroList.size(); ++position) {

@@ -2,6 +2,8 @@
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/hero/roster/hero_info.h"
+#include "features/lineup/zhenrong_info.h"
 #include "platform/host/screen.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
@@ -9,6 +11,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -50,6 +53,22 @@ PANEL_ROW(TollgatePVPEnterPanel) {
 }
 
 }  // namespace
+
+// A reply that names no rewards (the list is optional) empties the results and still frees the team's heroes of their
+// pending level-up, where it stopped half-way with the rows of the sweep before.
+TEST_F(Panels, TollgateAutoFightPanel_AReplyWithoutRewardsShowsNoRowsAndFreesTheTeam) {
+  const auto panel = Cast<TollgateAutoFightPanel>(OpenTollgateAutoFightPanel_Results());
+  WaitUntilShown(panel);
+  const Weak<List> rows = panel->FindChild<List>("state3/scroll_rect_items/content");
+  WaitUntil("the three sweeps' rows", [&] { return panel->state == 3 && rows->ItemCount() == 3; });
+  const Ref<HeroInfo> hero = panel->_cur_zhenrong->heroList[0]->ch_hero;
+  ASSERT_TRUE(hero);
+  hero->levelinfo = New<ChHeroLevelUp>();
+  const auto result = Make<PackTollgate::M2C_TOLLGATE_QUICK_FIN>([](auto& r) { r.tollgate_id = 111010; });
+  OpcodeMap::DispatchProbuf(ToInt(PackTollgate::M2C_TOLLGATE_QUICK_FIN::kOpcode), result);
+  WaitUntil("no rows", [&] { return rows->ItemCount() == 0; });
+  EXPECT_FALSE(hero->levelinfo);
+}
 
 // "VS" stands between the two sides with as little room above it as below, neither wider than the word: a band as wide
 // as two rows of heroes lay above it, the sides held apart at the top and the bottom of a fixed height.
