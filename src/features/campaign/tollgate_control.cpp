@@ -226,8 +226,10 @@ Ref<HeroInfo> TollgateControl::SuggestedHero(const ZhenRongDetail& data, int32_t
   Ref<HeroInfo> best;
   for (const auto& position : data.heroList) {
     const Ref<HeroInfo>& hero = position->ch_hero;
-    if (!hero || hero->base_info()->quality <= kSuggestedQuality) continue;
-    if (!best || hero->base_info()->quality > best->base_info()->quality) best = hero;
+    // A hero whose row the tables lack (its look-up logs it) is passed over.
+    const Ref<entity::HeroBase> base = hero ? hero->base_info() : nullptr;
+    if (!base || base->quality <= kSuggestedQuality) continue;
+    if (!best || base->quality > best->base_info()->quality) best = hero;
   }
   return best && best->ch_info->level < stage.suggest_aplus_level ? best : nullptr;
 }
@@ -252,7 +254,8 @@ void TollgateControl::TryTollgateRevive(Action<> on_decline) {
     CommonMessagePanel::ShowYesNo("", Lang::GetString("tollgate_revive_ads_hufuo2"),
                                   Unowned([] { PluginMM::mainCity->PlayAds(AdsViewType::tollgate_relive); }), decline);
   } else if (PluginMM::package->model->GetItemNum(FUNCTION_EQUIP_ID_REVIVE) >= 1) {
-    const std::string title = DB::EquipBaseDic[FUNCTION_EQUIP_ID_REVIVE]->title;
+    const Ref<entity::EquipBase> item = DB::EquipBaseDic[FUNCTION_EQUIP_ID_REVIVE];  // logs a missing row
+    const std::string title = item ? item->title : "";
     CommonMessagePanel::ShowYesNo("", Lang::GetString("tollgate_revive_tips_by_item", title), revive, decline);
   } else if (const int32_t price = PluginMM::equip->model->GetEquipPrice(FUNCTION_EQUIP_ID_REVIVE);
              PluginMM::character->model->Character->gold < price) {

@@ -28,7 +28,9 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_model.h"
+#include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -814,6 +816,53 @@ TEST_F(Campaign, AWeakTeamIsAdvisedToTrainItsBestHeroOncePerOpeningOfTheEntry) {
   Progress(111050);
   Control().CheckFullCallBack(team, stage->id, 0);
   WaitUntil("a passed stage's entry", [&] { return entries() == 4; });
+  stage->suggest_fc = kept_fc;
+  stage->suggest_aplus_level = kept_level;
+}
+
+// A hero whose id the tables lack is passed over by the advice, which names the best of the others, and the entry
+// goes on once it is declined: the fight button did nothing.
+TEST_F(Campaign, TheAdvicePassesOverAHeroThatTheTablesLackAndTheEntryGoesOn) {
+  EnterGame();
+  WaitUntil("the line-ups", [] { return PluginMM::zhenrong->model->zhenrongData->zhenrongList.size() == 2; });
+  const Ref<ZhenRongDetail> team =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+  const auto unknown = New<HeroInfo>();
+  unknown->ch_info = New<ChHerodata>();
+  unknown->ch_info->hero_id = 999999;
+  unknown->ch_info->level = 1;
+  const auto lacking = New<ZhenRongDetail>();
+  lacking->id = team->id;
+  lacking->fight_capacity = team->fight_capacity;
+  lacking->heroList.Ensure().push_back(New<ZhenRongHeroInfo>());
+  lacking->heroList[0]->ch_hero = unknown;
+  Ref<HeroInfo> best;
+  for (const auto& position : team->heroList) {
+    lacking->heroList.Ensure().push_back(position);
+    const Ref<HeroInfo>& hero = position->ch_hero;
+    if (hero && hero->base_info()->quality > 2 && (!best || hero->base_info()->quality > best->base_info()->quality)) {
+      best = hero;
+    }
+  }
+  ASSERT_TRUE(best);
+  sandbox.game.RecordRequests();
+  sandbox.game.On<C2M_TOLLGATE_ENTRY_NEW>([](sandbox::Session&, Ref<C2M_TOLLGATE_ENTRY_NEW>) {});
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[111050];
+  const int32_t kept_fc = stage->suggest_fc;
+  const int32_t kept_level = stage->suggest_aplus_level;
+  stage->suggest_fc = team->fight_capacity + 1;
+  stage->suggest_aplus_level = best->ch_info->level + 1;
+  Progress(111040);
+
+  ExpectedErrors errors;
+  Control().OfferTrainingAgain();
+  Control().CheckFullCallBack(lacking, stage->id, 0);
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro,
+            Lang::GetString("tollgate_suggest_hero", best->base_info()->title));
+  Tap("btn_group/btn_no");
+  WaitUntil("the entry", [&] { return sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().size() == 1; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->tollgate_id, stage->id);
+  EXPECT_TRUE(errors.Has("key:999999")) << Join(errors.Lines(), "; ");
   stage->suggest_fc = kept_fc;
   stage->suggest_aplus_level = kept_level;
 }
