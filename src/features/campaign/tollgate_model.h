@@ -37,7 +37,9 @@ class TollgateModel : public Model {
   /// the versus loading screen, until the next duel.
   void EnterDuel(int32_t tollgate_id, const Ref<ZhenRongDetail>& lineup,
                  SharedArray<Ref<entity::MonsterBase>> monsters);
-  /// The stage's scene was left: no stage is being entered.
+  /// The stage's scene was left: no stage is being entered. Forgetting the stage here, rather than keeping the last one
+  /// entered after its battle, is deliberate, as is its being set by the duel's and the adventure's entries: the
+  /// loading screen and the battle's exit window read it only for the stage whose scene is on.
   void LeaveStage() { _enter_tollgate_id = 0; }
   void SendC2M_TOLLGATE_QUICK_FIN(int32_t tollgate_id, int32_t times);
   void SendC2M_TOLLGATE_FETCH_REWARD(int32_t tollgate_id);
