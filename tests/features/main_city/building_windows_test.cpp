@@ -431,6 +431,23 @@ TEST_F(BuildingWindows, AProducerAtItsCapShowsTheFullBarAndOneBelowItTheNormalOn
   EXPECT_EQ(bar_of(14).second, LangUtils::GetNumStr(499));
 }
 
+TEST_F(BuildingWindows, ATeamsChangeRedrawsTheTeamsStripAndKeepsTheRows) {
+  Push(Main({Building(1, 1, 3), Building(12, 21, 2)}, 1, 1));
+  PluginMM::mainCity->ShowBuildingTotalPanel();
+  const auto overview = UILogic::FindLogic<CityBuildingTotalPanel>();
+  WaitUntilShown(overview);
+  Step(2);
+  const Weak<SceneObject> lock = overview->FindChild("building_team/item2/lock");
+  EXPECT_TRUE(lock->IsActiveSelf());
+  const Ref<CityBuildingTotalPanel::BuildingInfo> row = overview->building_list().front();
+  // The second team arrives: its slot opens, the rows stay as they are.
+  PluginMM::mainCity->model->BuildingTeamTotal = 2;
+  PluginMM::mainCity->UpdateBuildingTeamStatus();
+  Step(2);
+  EXPECT_FALSE(lock->IsActiveSelf());
+  EXPECT_EQ(overview->building_list().front(), row);
+}
+
 TEST_F(BuildingWindows, ABusyTeamsRowTurnsFreeInItsLastTenMinutesAndTheTipGoesAtItsEnd) {
   const int real = TimeUtils::GetServerTimeSec();
   const int now = SetServerNow(60'000);

@@ -63,7 +63,9 @@ void Tint(const Weak<SceneObject>& go, std::string_view name, const Color& color
 
 CityBuildingTotalPanel::CityBuildingTotalPanel() : MyPanel2(Dialog("building_total_panel", {.depth = 2999})) {
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate);
-  RefreshOn(PluginMM::mainCity->EventTeamStatusUpdate);
+  // A team's change redraws the teams' strip alone: it comes once for every building of an update, and the rows
+  // are drawn again by the buildings' own update.
+  RefreshOn(PluginMM::mainCity->EventTeamStatusUpdate, &CityBuildingTotalPanel::UpdateTeamInfo);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver) |
                       static_cast<int32_t>(MoneyMask::Iron));
