@@ -81,7 +81,8 @@ void HeroSummonStampPanel::FillSignList(const Weak<SceneObject>& node, const Arr
     mygui_ext::SetActive(item, "days", false);
     mygui_ext::SetActive(item, "icon_get", entry->got);
     const auto box = New<ItemBoxInfo>();
-    box->baseinfo = DB::EquipBaseDic.Find(entry->equip_id);
+    // An entry that names no item (0) draws an empty slot; an item that the table lacks does too, and is logged.
+    box->baseinfo = entry->equip_id == 0 ? nullptr : DB::EquipBaseDic[entry->equip_id];
     box->num = entry->num;
     const Weak<SceneObject> itembox = mygui_ext::FindChild(item, "itembox");
     ItemUtils::UpdateItemBoxBase(itembox, box);
@@ -156,8 +157,10 @@ void HeroSummonStampPanel::UpdateSelectItem() {
   Weak<SceneObject> picture;
   if (TypeID == HeroPoolStampDefs::POOL_TYPE_HERO) {
     picture = FindChild("bg/img", false, false);
-    if (picture && DB::HeroBaseMap.HasKey(card->img_hero_id)) {
-      mygui_ext::SetRawImage(picture, AtlasNameUtils::GetHeadCardImage(DB::HeroBaseMap[card->img_hero_id]->res_id));
+    // A hero that the table lacks (its look-up logs it) leaves the picture empty, not showing the card drawn before.
+    if (picture) {
+      const Ref<entity::HeroBase> hero = DB::HeroBaseMap[card->img_hero_id];
+      mygui_ext::SetRawImage(picture, hero ? AtlasNameUtils::GetHeadCardImage(hero->res_id) : std::string());
     }
   } else {
     picture = FindChild("equip_icon/icon", false, false);

@@ -11,6 +11,7 @@
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -102,6 +103,33 @@ TEST_F(SummonStamps, ARewardEntryThatIsNoPairReadsAsNothing) {
     ASSERT_TRUE(entry) << i;
     EXPECT_EQ(std::pair(entry->equip_id, entry->num), read[i]) << i;
   }
+}
+
+// A card whose hero or reward item the tables lack draws the rest and logs each: the picture stays empty, showing no
+// other hero, where it kept the drawing that stood there before.
+TEST_F(SummonStamps, ACardsHeroOrRewardThatTheTablesLackIsLoggedAndTheRestDrawn) {
+  summon_records::DeliverPools(TimeUtils::GetServerTimeSec());
+  const auto card = DB::HeroPoolStampList.Find([](const auto& r) { return r->id == 2; });
+  ASSERT_TRUE(card);
+  const int32_t kept_hero = card->img_hero_id;
+  const ValueList kept_rewards = card->rewards;
+  card->img_hero_id = 99999;
+  card->rewards = Value::ListOf({Value::ListOf({21010344, 10}), Value::ListOf({88888, 2})}).AsList();
+  DeliverStamps(HeroPoolStampDefs::POOL_TYPE_HERO, kStarlit, {{1, 5}});
+  const ExpectedErrors errors;
+  const auto panel = Browse().first;
+  card->img_hero_id = kept_hero;
+  card->rewards = kept_rewards;
+  ASSERT_EQ(panel->SelectIndex(), 1);
+  const Weak<RawImage> picture = panel->FindChild<RawImage>("bg/img");
+  ASSERT_TRUE(picture);
+  EXPECT_FALSE(picture->texture()) << picture->texture()->name;
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("desc_text")), card->desc);
+  const auto slots = mygui_ext::FindChild<List>(panel->FindChild<List>("content")->GetItem(1), "signlist");
+  ASSERT_TRUE(slots);
+  EXPECT_EQ(slots->ItemCount(), 2);
+  EXPECT_TRUE(errors.Has("99999")) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("88888")) << Join(errors.Lines(), "\n");
 }
 
 }  // namespace
