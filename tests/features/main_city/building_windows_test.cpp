@@ -321,6 +321,25 @@ TEST_F(BuildingWindows, ABuildIsRefusedOnlyAboveACapAndItsShortfallNamesEveryCur
   EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->build_base->id == 21; }), 1);
 }
 
+TEST_F(BuildingWindows, TheBuildListsLockedRowLogsAndPassesOverAStageWhoseKindTheTableLacks) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  const auto locked = [] {
+    const auto rows = CityBuildingListPanel::BuildRows();
+    const auto row = rows.Find([](const auto& r) { return !r->tollaget_title.empty(); });
+    return row ? row->build_base->id : 0;
+  };
+  // 101050's first clear gives a college; a kind that no row describes gives no locked row.
+  EXPECT_EQ(locked(), 26);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[101050];
+  stage->building_base_id = 99;
+  ExpectedErrors errors;
+  EXPECT_EQ(locked(), 0);
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("BuildingsBase has no row for the kind 99 of the stage 101050"));
+  stage->building_base_id = 26;
+}
+
 TEST_F(BuildingWindows, TheBoostWindowShowsTheBaseOutputItsRunningBonusAndCountsTheBellowsHeld) {
   const int now = TimeUtils::GetServerTimeSec();
   const auto market = [&](float boost, int end) {

@@ -55,9 +55,12 @@ Array<Ref<BuildInfo>> CityBuildingListPanel::BuildRows() {
   }
   if (!PluginMM::funopen->IsFuncOpen(kNextKindFunction)) return rows;
   const int passed = PluginMM::tollgate->model->PassedStage();
-  // A stage whose building kind has no row is passed over, rather than drawn as a row without a kind.
+  // A stage whose building kind has no row is logged and passed over, rather than drawn as a row without a kind.
   const auto stage = DB::TollgateBaseList.Find([&](const auto& row) {
-    return row->id > passed && row->building_base_id > 0 && DB::BuildingsBaseMap.HasKey(row->building_base_id);
+    if (row->id <= passed || row->building_base_id <= 0) return false;
+    if (DB::BuildingsBaseMap.HasKey(row->building_base_id)) return true;
+    Log::LogError("BuildingsBase has no row for the kind {0} of the stage {1}", row->building_base_id, row->id);
+    return false;
   });
   if (stage) {
     const auto row = New<BuildInfo>();
