@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/tollgate.h"
@@ -35,6 +38,7 @@
 #include "ui/widgets/compound/number_input.h"
 #include "ui/widgets/image/image.h"
 #include "util/math/math_utils.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -417,6 +421,18 @@ TEST_F(BuildingWindows, TheMonthCardOfferCountsTheGoldOfEveryDayOfTheMonthItIsIn
   EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss", 2900));
   SetServerNow(1802692800);  // 15 February 2027.
   EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss", 2800));
+  // The server's month, as the month-card window counts it: on a phone at UTC+8 the server's 29 February 2028
+  // 20:00 is already 1 March.
+  const char* zone = getenv("TZ");
+  const std::string kept_zone = zone ? zone : "";
+  setenv("TZ", "UTC-8", 1);  // Eight hours east of UTC, as POSIX writes it.
+  tzset();
+  SetServerNow(1835467200);
+  ASSERT_EQ(TimeUtils::ParseUnixTimeStamp(1835467200).Month(), 3);
+  EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss", 2900));
+  if (zone) setenv("TZ", kept_zone.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
   charge.month_plusinfo = nullptr;
   EXPECT_EQ(offer(), Lang::GetString("mcity_yuekatipss2"));
   charge.month_plusinfo = kept_card;

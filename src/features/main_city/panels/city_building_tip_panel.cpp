@@ -233,6 +233,8 @@ YuekaTipsPanel::YuekaTipsPanel()
 void YuekaTipsPanel::OnRefresh() {
   SetActive("btn_exit", false);
   if (const auto& card = PluginMM::charge->model->month_plusinfo) {
+    // The days of the server's month, as the month-card window counts them, not of the phone's: near a month's end
+    // the phone's calendar can stand in another month than the card's, and the two windows would disagree.
     const DateTime now = TimeUtils::GetServerTimeAsDateTime();
     const int days = DateTime::DaysInMonth(now.Year(), now.Month());
     mygui_ext::SetText(_tips.get(), Lang::GetString("mcity_yuekatipss", days * card->get_moshi_num(false)));
