@@ -104,8 +104,8 @@ void CityBuildingListPanel::OnInitItem(Weak<SceneObject> item, Ref<BuildInfo> in
   }
   mygui_ext::SetText(item, "conditon", "");
   mygui_ext::SetActive(item, "text_time", true);
-  // Every money that the build takes, as the build window of a raise shows it: a price that named the silver alone
-  // took the iron unannounced.
+  // Every money that the build takes, both for a kind that costs silver and iron, on purpose rather than the silver
+  // alone: a price that named the silver only took the iron unannounced. The upgrade window shows both the same way.
   std::string price;
   if (base.cost_silver >= 1) price = "#571" + LangUtils::GetNumStr(base.cost_silver);
   if (base.cost_iron >= 1) price += (price.empty() ? "#570" : " #570") + LangUtils::GetNumStr(base.cost_iron);
