@@ -162,6 +162,34 @@ TEST_F(BuildingWindows, WindowsThatHoldABuildingReadItsNewRecords) {
   EXPECT_EQ(upgrade->GetText("builiding_info/bulid_info2/building_level/Text"), "Lv.4");
 }
 
+TEST_F(BuildingWindows, TheUpgradeWindowDescribesTheHallsAndTheAlchemyHousesNextLevelAndGivesTheCollegesRates) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  struct Case {
+    int kind, level;
+    std::string desc, rate_now, rate_next;  // An empty description: the comparison block shows instead.
+  };
+  for (const Case& c : {Case{1, 2, "Every other building can rise to level 3 and equipment can be upgraded further."},
+                        Case{25, 1, "Sunwater can be researched and crafted."}, Case{26, 1, "", "10%", "20%"}}) {
+    SCOPED_TRACE(Format("kind {0}", c.kind));
+    const int position = c.kind == 1 ? 1 : 12;
+    Array<Detail> town = {Building(1, 1, c.kind == 1 ? c.level : 5)};
+    if (c.kind != 1) town.push_back(Building(position, c.kind, c.level));
+    Push(Main(town, 1, 1));
+    PluginMM::mainCity->ShowUpgradePanel(PluginMM::mainCity->model->GetBuildingDetail(position));
+    const auto upgrade = UILogic::FindLogic<CityBuildingUpgradePanel>();
+    WaitUntilShown(upgrade);
+    const Weak<SceneObject> desc = upgrade->FindChild("builiding_info/Image/desc");
+    EXPECT_EQ(desc->IsActiveSelf(), !c.desc.empty());
+    if (!c.desc.empty()) EXPECT_EQ(mygui_ext::GetText(desc), c.desc);
+    if (!c.rate_now.empty()) {
+      EXPECT_EQ(upgrade->GetText("builiding_info/Image/values/item2/price/Text1"), c.rate_now);
+      EXPECT_EQ(upgrade->GetText("builiding_info/Image/values/item2/price/Text2"), c.rate_next);
+    }
+    upgrade->Hide();
+    Step(3);
+  }
+}
+
 TEST_F(BuildingWindows, AStoreTooSmallOpensItsLowestOrUpgradingOneOrNamesTheStageThatBringsAnother) {
   using Tip = CityBuildingTipPanel;
   const auto row_title = [](const Ref<Tip>& tip) { return tip->GetText("content/item1/text_title"); };
