@@ -95,8 +95,12 @@ void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::point
   mygui_ext::SetText(item, "Text1", *entry->ch_name);
   mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
   mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
+  // The activity boss's board shows a line-up only with its levels, where the world boss's shows the heroes of a list
+  // without them at level 0; a shorter list of levels still leaves the heroes past it at 0.
+  const auto& heros = entry->heros;
+  const bool with_levels = heros && !heros->hero_lvs.empty();
   mygui_ext::FindChild<List>(item, "hero_list")
-      ->UpdateItems(HeroCards(entry->heros, *entry->unique_key),
+      ->UpdateItems(with_levels ? HeroCards(heros, *entry->unique_key) : Array<Ref<HeroIdLevel>>{},
                     {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { UpdateHeros(cell, hero); }});
 }
 

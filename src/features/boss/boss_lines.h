@@ -42,7 +42,8 @@ Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros, const 
 /// of a hero without its table row is hidden.
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
 /// Draws a row of the activity boss's board: the player's own on its own background, the nick, the damage, the
-/// rank and a cell for each hero of the line-up, a level that the list lacks being 0.
+/// rank and, when the entry gives the line-up's levels, a cell for each hero of it, a level that the shorter list of
+/// levels lacks being 0; a line-up without levels has no cells.
 void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::pointRankData>& entry);
 /// The tap on such a cell: the owner's hero at the cell's level, in its card.
 void ShowHero(const HeroIdLevel& hero);

@@ -18,6 +18,8 @@
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/boss/world/world_boss_model.h"
+#include "features/hero/hero_id_level.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/other/view_character_messages.h"
 #include "net/dispatch/opcode_map.h"
@@ -27,6 +29,7 @@
 #include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
+#include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
@@ -713,6 +716,56 @@ TEST_F(ActiveBossLooks, AHerosHeadOnTheBoardIsTheHerosAndTheRestOfTheRowAsksForT
   Tap(row);
   WaitUntil("the player asked for", [&] { return !sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>().empty(); });
   EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTERS_VIEW_OTHER>()[0]->unique_key.value_or(""), *entry->unique_key);
+}
+
+/// The levels of the heroes that a board's row shows, in the row's order.
+Array<int32_t> ShownLevels(const Weak<SceneObject>& row) {
+  Array<int32_t> levels;
+  for (const auto& cell : mygui_ext::FindChild(row, "hero_list")->Children()) {
+    if (!cell->IsActiveSelf()) continue;
+    if (const auto hero = mygui_ext::GetData(cell).As<HeroIdLevel>()) levels.push_back(hero->level);
+  }
+  return levels;
+}
+
+/// A line-up that the activity boss's board sends without its levels shows no heroes, on the boss's page and in the
+/// rankings, and heroes past a shorter list of levels show at level 0; the world boss's board shows the same line-up
+/// without levels, at level 0.
+TEST_F(ActiveBossLooks, ALineUpWithoutLevelsShowsNoHeroesOnTheActivityBossesBoardAndShowsThemOnTheWorldBosss) {
+  SampleAll();
+  TipShownToday();
+  const auto board = SampleActiveBoard(1);
+  const auto& entries = board->rank_list->rank_list_info->rank_list;
+  entries[0]->heros->hero_lvs = nullptr;  // Three heroes; the second entry has two levels for its three.
+  sandbox.game.On<PackPointRank::C2B_GET_SCORE_RANK_INFO_NEW>(
+      [board](sandbox::Session& session, const auto&) { session.Send(board); });
+  const auto check = [&](const Weak<List>& list, const std::string& where) {
+    WaitUntil("the board of " + where, [&] { return list->FindItemByData(entries[1]) != nullptr; });
+    EXPECT_EQ(ShownLevels(list->FindItemByData(entries[0])), Array<int32_t>{}) << where;
+    EXPECT_EQ(ShownLevels(list->FindItemByData(entries[1])), (Array<int32_t>{40, 38, 0})) << where;
+  };
+  const Ref<ActiveBossMainPanel> page = ActiveBossMainPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(page);
+  check(page->FindChild<List>("jisha_info/scroll_rect_info/content"), "the boss's page");
+  page->Hide();
+  RunFor(0.2);
+  const Ref<ActiveBossTopListPanel> rankings = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(rankings);
+  check(rankings->FindChild<List>("view_stack/toplist/scroll_rect_info/content"), "the rankings");
+  rankings->Hide();
+  RunFor(0.2);
+
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<PackWorldBoss::B2C_WORLD_BOSS_TOPLIST> harms = PluginMM::world_boss->model->toplist_info;
+  harms->toplist[0]->heros = entries[0]->heros;
+  sandbox.game.On<PackWorldBoss::C2B_WORLD_BOSS_TOPLIST>(
+      [harms](sandbox::Session& session, const auto&) { session.Send(harms); });
+  const Ref<WorldBossMainPanel> world = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(world);
+  const Weak<List> list = world->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  WaitUntil("the world boss's board", [&] { return list->FindItemByData(harms->toplist[0]) != nullptr; });
+  EXPECT_EQ(ShownLevels(list->FindItemByData(harms->toplist[0])), (Array<int32_t>{0, 0, 0}));
 }
 
 }  // namespace
