@@ -49,11 +49,11 @@ void HeroStarSignPointTip::OnRefresh() {
   HeroUtils::addSpiltItem(costs, info->active_item);
   HeroUtils::AddOneSpitItem(costs, EquipDefs::FUNCTION_EQUIP_ID_SILVER_OVERFLOW, info->active_silver);
   HeroUtils::AddOneSpitItem(costs, EquipDefs::FUNCTION_EQUIP_ID_IRON_OVERFLOW, info->active_iron);
-  _costs->UpdateItems(costs.in_order, [](Weak<SceneObject> item, Ref<ItemBoxInfo> cost) {
+  _costs->UpdateItems(costs.in_order, [costs](Weak<SceneObject> item, Ref<ItemBoxInfo> cost) {
     mygui_ext::SetData(item, cost);
     ItemUtils::UpdateItemBoxBaseNoBorder(mygui_ext::FindChild(item, "itembox"), cost);
     mygui_ext::SetActive(item, "bottom1", true);
-    const int64_t held = Held(cost->baseinfo->id);
+    const int64_t held = Held(costs.IdOf(cost));
     const std::string format = held < cost->num ? "<color=red1>{0}</color>/{1}" : "{0}/{1}";
     mygui_ext::SetText(item, "bottom1/num",
                        Format(format, LangUtils::GetNumStr(held), LangUtils::GetNumStr(cost->num)));

@@ -25,6 +25,12 @@ inline constexpr int32_t kNoLevelUp = 1999999999;
 struct ItemSum {
   std::map<int32_t, Ref<ItemBoxInfo>> by_id;
   Array<Ref<ItemBoxInfo>> in_order;
+  /// The item id of an entry, which its box's item row gives only when the table has the item; 0 for no entry.
+  int32_t IdOf(const Ref<ItemBoxInfo>& entry) const {
+    for (const auto& [id, held] : by_id)
+      if (held == entry) return id;
+    return 0;
+  }
 };
 
 /// The level-up row of a level and quality; logs and gives null when there is none.

@@ -162,6 +162,27 @@ PANEL_ROW(CommonTipPanel2_StarSignPoint) {
                                   "beacdfgi", TextAnchor::UpperLeft);
 }
 
+// A cost whose item the item table lacks is drawn as an empty box with its count, and the cells after it are drawn.
+TEST_F(Panels, HeroStarSignPointTip_ACostThatTheItemTableLacksLeavesTheOtherCostsDrawn) {
+  const Ref<HeroInfo> hero = Branching();
+  const auto point = New<entity::HeroStarSignBase>(*Point(hero, 4));
+  point->active_item = ValueList(Array<Value>{ValueList(Array<Value>{999997, 1})});
+  const ExpectedErrors errors;
+  const auto tip = HeroStarSignPointTip::showPanel(point, hero);
+  WaitUntilShown(tip);
+  RunFor(0.3);
+  const Weak<List> costs = tip->FindChild<List>("item_group");
+  ASSERT_EQ(costs->ItemCount(), 3);
+  const auto count = [&](int cell) {
+    return mygui_ext::GetText(mygui_ext::FindChild(costs->GetItem(cell), "bottom1/num"));
+  };
+  EXPECT_EQ(count(0), "<color=red1>0</color>/1");
+  EXPECT_EQ(count(1), "40000/200");
+  EXPECT_EQ(count(2), "5/0");  // A cost of none is never red.
+  EXPECT_TRUE(errors.Has("key:999997"));
+  for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
 PANEL_ROW(HeroStarSignResetPanel) { return HeroStarSignResetPanel::showPanel(Branching()); }
 
 PANEL_ROW(HeroStarSignTipPanel) { return HeroStarSignTipPanel::ShowTip(nullptr, Branching()); }
