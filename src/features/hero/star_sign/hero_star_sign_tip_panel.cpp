@@ -35,11 +35,17 @@ Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>&
 
 void HeroStarSignTipPanel::OnRefresh() {
   SetText("title", LangUtils::GetHeroStarSign(starid));
-  const auto* rows = PluginMM::hero->model->GetHeroStarSignList(starid, quality);
-  if (!rows || rows->empty()) return;
-  const Ref<entity::HeroStarSignBase>& first = (*rows)[0];
   const Weak<SceneObject>& icon = _icon.get();
   mygui_ext::SetSprite(icon, Format("hero_star_icon/img_star{0}", starid));
+  HeroesOf::Draw(_heroes.get(), [this](const entity::HeroBase& hero) { return hero.star_sign_sort == starid; });
+  const auto* rows = PluginMM::hero->model->GetHeroStarSignList(starid, quality);
+  // A sign without points at this quality (the look-up logs it) has no effect line to tell: the sign and its
+  // heroes stand, greyed, without the effect's texts.
+  if (!rows || rows->empty()) {
+    rect_ext::SetGray(icon, true);
+    return;
+  }
+  const Ref<entity::HeroStarSignBase>& first = (*rows)[0];
   Ref<entity::HeroStarSignEffect> effect;
   int32_t level = 0;
   int32_t levels = 0;
@@ -60,7 +66,6 @@ void HeroStarSignTipPanel::OnRefresh() {
     SetText("effectname", Format(Lang::GetString("hero_star_tip1"), first->effect_title));
     SetText("content", "<color=gray1>" + first->effect_des + "</color>");
   }
-  HeroesOf::Draw(_heroes.get(), [this](const entity::HeroBase& hero) { return hero.star_sign_sort == starid; });
 }
 
 }  // namespace dravik

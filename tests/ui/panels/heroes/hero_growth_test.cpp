@@ -42,6 +42,7 @@
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -189,6 +190,25 @@ PANEL_ROW(HeroStarSignTipPanel) { return HeroStarSignTipPanel::ShowTip(nullptr, 
 
 /// From a stage's sign, without a hero.
 PANEL_ROW(HeroStarSignTipPanel_NoHero) { return HeroStarSignTipPanel::ShowTip(nullptr, 3, 1, nullptr); }
+
+// A sign without points at the quality asked still shows its icon, greyed, and its heroes; only the effect is untold.
+TEST_F(Panels, HeroStarSignTipPanel_ASignWithoutPointsAtTheQualityStillShowsItsIconAndHeroes) {
+  const ExpectedErrors errors;
+  const auto tip = HeroStarSignTipPanel::ShowTip(nullptr, 1, 9, nullptr);
+  WaitUntilShown(tip);
+  RunFor(0.3);
+  int heroes_of_sign = 0;
+  for (const auto& hero : DB::HeroBaseList) heroes_of_sign += hero->star_sign_sort == 1 ? 1 : 0;
+  ASSERT_GT(heroes_of_sign, 0);
+  EXPECT_EQ(tip->FindChild<List>("herolist")->ItemCount(), heroes_of_sign);
+  const Weak<Image> icon = tip->FindChild<Image>("icon_camp");
+  EXPECT_EQ(mygui_ext::GetSpriteName(icon), "img_star1");
+  EXPECT_EQ(icon->show_type(), GraphicShowType::Gray);
+  EXPECT_EQ(tip->GetText("title"), LangUtils::GetHeroStarSign(1));
+  EXPECT_EQ(tip->GetText("effectname"), "");
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("starsignid 1 quality:9"));
+}
 
 /// The book's pictures, every feature open as the sandbox has them: the book's two pages among them.
 void SampleBook() {
