@@ -46,12 +46,15 @@ void HeroStarSignResetPanel::OnRefresh() {
     SetActive("tips2", true);
     SetText("tips2", Format(Lang::GetString("hero_star_resettip3"), held));
     cost = 1;
+    // Holding the one item that the reset costs is enough: the reset takes one, so a rule of two or more would
+    // refuse a player who can pay, and the server takes the last one too.
     allowed = held >= cost;
   } else {
     for (const auto& row : heroinfo->GetStarSignEffect()) cost += row->reset_gold;
     SetText("tips2", "");
     SetActive("tips2", false);
     const auto& role = PluginMM::character->model->Character;
+    // Gold equal to the cost pays it, as the item's rule allows exactly its cost and the server charges no more.
     allowed = role && role->gold >= cost;
   }
   SetText("btn_reset/Text", Format(Lang::GetString(Format("hero_star_resetuse{0}", m_resettype)), cost));
