@@ -7,6 +7,9 @@
 #include "resource/files/cache_manager.h"
 #include "resource/managers/gui_room_image.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/events/event_data.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -25,6 +28,7 @@ HeroStoryPanel::HeroStoryPanel()
   ClickOn("btn_share", &HeroStoryPanel::ShareHero);
   ClickOn("btn_left", &HeroStoryPanel::PageLeft);
   ClickOn("btn_right", &HeroStoryPanel::PageRight);
+  ClickOn(std::string(CompId::BACKGROUND), &HeroStoryPanel::CloseBesideThePage);
 }
 
 HeroStoryPanel::HeroStoryPanel(Array<Ref<HeroInfo>> heroes, int32_t index) : HeroStoryPanel() {
@@ -109,6 +113,14 @@ void HeroStoryPanel::ShareHero() {
   PluginMM::chat->ShowSharePanel(FindChild("btn_share"), [hero](int32_t chattype) {
     PluginMM::chat->SendHeroShare(chattype, hero->ch_heroid(), hero->heroid());
   });
+}
+
+void HeroStoryPanel::CloseBesideThePage() {
+  // The panel spans the screen, so a press beside the page reaches it as its background, not as outside it: the
+  // background closes the story, but not a press on the page shown.
+  const Weak<RectTransform> page = m_scrollview->GetNearestSnapItem();
+  const Ref<PointerEventData> pointer = _cur_event_data ? _cur_event_data->pointerEventData : nullptr;
+  if (!page || !pointer || !rect_ext::IsInRect(*pointer, *page)) PlayHide();
 }
 
 void HeroStoryPanel::TurnPage(int32_t step) {

@@ -28,6 +28,7 @@ class HeroStoryPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void ShareHero();
+  void CloseBesideThePage();
   void PageLeft() { TurnPage(-1); }
   void PageRight() { TurnPage(1); }
   void TurnPage(int32_t step);

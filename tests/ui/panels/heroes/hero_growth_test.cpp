@@ -331,6 +331,21 @@ TEST_F(Panels, HeroStoryPanel_EveryPageStandsInTheMiddle) {
   }
 }
 
+// The story spans the screen, so a tap beside its page reaches it as its background: that tap closes the story, and a
+// tap on the page does not.
+TEST_F(Panels, HeroStoryPanel_ATapBesideThePageClosesItAndOneOnThePageDoesNot) {
+  const auto panel = ShowNew<HeroStoryPanel>(Array{GrowthHero(1, 10101, 12)});
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  const Rect page = ScreenRectOf(FindNode("heroitem1/bg"));
+  Click(page.center());
+  RunFor(0.5);
+  EXPECT_TRUE(panel->IsShow());
+  Click(Vector2(page.x + 40, page.yMax() + 8));
+  RunFor(1.0);
+  EXPECT_FALSE(panel->IsShow());
+}
+
 Ref<IPanel> OpenHeroSplitPanel();
 // The panel asks for the return at each showing; unanswered, so that no reply waits to be handled.
 TEST_F(Panels, HeroSplitPanel) {
