@@ -125,8 +125,20 @@ TEST_F(TuJianModelTest, AClaimMarksItsHeroTellsThePictureThenTheBookAndShowsTheP
   DeliverClaim(1, 10101);
   EXPECT_TRUE(heard.empty()) << "no book yet";
 
-  DeliverPictures<M2C_COLLECTPICTURE_GET_INFO>(
-      {Picture(1, 0, {{10101, 1}, {10102, 2}}), Make<picture_item_info>([](auto& p) { p.picture_id = 2; })});
+  DeliverPictures<M2C_COLLECTPICTURE_GET_INFO>({Picture(1, 0, {{10101, 1}, {10102, 2}}),
+                                                Make<picture_item_info>([](auto& p) { p.picture_id = 2; }),
+                                                Picture(9, 0, {{10103, 1}})});
+  {  // A picture that the table lacks is claimed and told of, and its reward, which no row gives, is logged as missing.
+    const ExpectedErrors errors;
+    heard.clear();
+    DeliverClaim(9, 10103);
+    RunFor(0.3);
+    EXPECT_EQ(StatusOf(9, 10103), 2);
+    EXPECT_EQ(heard, (Array<int32_t>{9, 0}));
+    EXPECT_FALSE(reward_shown());
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors.Has("picture 9"));
+  }
   for (const auto& [picture, hero, why] :
        {std::tuple{7, 10101, "a picture the book lacks"}, std::tuple{2, 10103, "a picture without heroes"},
         std::tuple{1, 10103, "a hero that the picture lacks"}}) {

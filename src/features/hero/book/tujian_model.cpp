@@ -1,6 +1,7 @@
 #include "features/hero/book/tujian_model.h"
 
 #include "core/app/base_app.h"
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
@@ -74,7 +75,9 @@ void TuJianModel::RecvReward(Ref<M2C_COLLECTPICTURE_GET_REWARD> data) {
   EventTujianUpdate.Invoke(data->picture_id);
   EventUpdate.Invoke();
   const auto row = DB::CollectPictureList.Find([&](const auto& config) { return config->id == data->picture_id; });
-  if (!row) return;
+  if (!row) {
+    return Log::LogError("CollectPicture has no row for the picture {0}: its claim shows no reward", data->picture_id);
+  }
   Array<Ref<entity::EquipItem>> items;
   for (const auto& [equip_id, count] : row->rewards) {
     const auto& item = items.emplace_back(New<entity::EquipItem>());
