@@ -1,5 +1,6 @@
 #include "features/equip/equip_control.h"
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
@@ -17,6 +18,12 @@ namespace dravik {
 void EquipControl::OnAppInit() { model->RecvGetHero.AddLisenter(this, &EquipControl::HandleGetHero); }
 
 Ref<EquipTipPanel> EquipControl::OpenTip(EquipTipSetup setup) {
+  // A piece that the item table lacks, as a summon or a line-up from the server may name, has nothing to show.
+  if (!setup.chinfo || !setup.chinfo->baseinfo()) {
+    Log::LogError("EquipTip: the piece {0} of item {1} has no item row; no tip opens",
+                  setup.chinfo ? setup.chinfo->id : 0, setup.chinfo ? setup.chinfo->equip_id : 0);
+    return nullptr;
+  }
   return ShowOne<EquipTipPanel>(std::move(setup));  // Drawn by its OnRefresh once it shows.
 }
 

@@ -47,6 +47,7 @@ void EquipTipPanel::updateview() {
   const Ref<entity::EquipBase> own = chinfo->baseinfo();
   if (ItemUtils::isEquipChip(own)) mix_baseinfo = DB::EquipBaseDic[own->chip_mix_eid];
   const Ref<entity::EquipBase> shown = mix_baseinfo ? mix_baseinfo : own;
+  if (!shown) return;  // The look-up has logged the missing row; the opener shows no such piece.
 
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = shown;

@@ -364,6 +364,8 @@ TEST_F(ItemTipsTest, ATipOfNoRowOpensNothing) {
     ChangeBag({{900, kNoItem, 3}});
     ShopUtils::UseItemOrBuy(kNoItem);
   }},
+      {"a piece of no row, as a summon or a line-up names it",
+       [] { PluginMM::equip->ShowEquipTip(PluginMM::equip->model->GetEquip(5001, 22999999), false); }},
   };
   for (const auto& [name, show] : cases) {
     SCOPED_TRACE(name);
@@ -372,7 +374,10 @@ TEST_F(ItemTipsTest, ATipOfNoRowOpensNothing) {
     RunFor(0.3);
     EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>());
     EXPECT_FALSE(UIManager::FindPanel<DaojuTipsPanel>());
+    const Ref<EquipTipPanel> piece_tip = UIManager::FindPanel<EquipTipPanel>();
+    EXPECT_FALSE(piece_tip && piece_tip->IsShow());
     EXPECT_FALSE(no_row.Lines().empty());
+    for (const std::string& line : no_row.Lines()) EXPECT_EQ(line.find("NullError"), std::string::npos) << line;
   }
 }
 
