@@ -129,7 +129,7 @@ void EquipUpgradePanel::updateview(bool playeffect) {
   }
 
   SetText("topbox/buffertext", Buffs(m_targetupinfo));
-  SetText("topbox/effecttext", Attributes(m_targetupinfo, current, ": "));
+  SetText("topbox/effecttext", Attributes(m_targetupinfo, current, "："));
   SetText("btn_upgrade/price", Format("#571{0}", m_needcoin));
 }
 
@@ -215,7 +215,7 @@ void EquipUpgradeResPanel::OnRefresh() {
   SetText("level_info/text_exp", Format("+{0}", addexp));
   PrefabUtils::UpdateExp(_bar.get(), equipinfo->exp, now_upinfo ? now_upinfo->exp : 0);
   SetText("attribbox/buffertext", Buffs(now_upinfo));
-  SetText("attribbox/effecttext", Attributes(now_upinfo, old_upinfo, ": "));
+  SetText("attribbox/effecttext", Attributes(now_upinfo, old_upinfo, ":"));
 }
 
 }  // namespace dravik

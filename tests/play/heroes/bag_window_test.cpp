@@ -318,6 +318,8 @@ TEST_F(BagWindowTest, FillAllFeedsFiveUnwornPiecesAndShortSilverSendsNothing) {
   for (const auto& piece : upgrade->fed()) fed.push_back(piece->id);
   EXPECT_FALSE(fed.Contains(kWornSword));
   EXPECT_FALSE(fed.Contains(target));
+  // The preview's attributes take a full-width colon, the result's a plain one.
+  EXPECT_EQ(upgrade->GetText("topbox/effecttext"), "<color=green2>Attack：+24</color>");
   if (WantsPictures()) Screenshot("EquipUpgradePanel_Played");
   const int64_t silver = Silver();
   const int64_t cost = upgrade->cost();
@@ -327,6 +329,8 @@ TEST_F(BagWindowTest, FillAllFeedsFiveUnwornPiecesAndShortSilverSendsNothing) {
   for (const int32_t id : fed) EXPECT_FALSE(bag()->GetItemByChEquipid(id)) << id;
   EXPECT_EQ(Silver(), silver - cost);
   EXPECT_EQ(result->equipinfo->level, 2);
+  WaitUntil("the result", [&] { return result->Visible(); });
+  EXPECT_EQ(result->GetText("attribbox/effecttext"), "<color=green2>Attack:+24</color>");
   EXPECT_TRUE(upgrade->fed().empty());
   if (WantsPictures()) Screenshot("EquipUpgradeResPanel_Played");
   Tap("btn_ok");
