@@ -152,7 +152,9 @@ void EquipUpgradePanel::Choose(Array<Ref<entity::ChEquip>> pieces) {
 }
 
 bool EquipUpgradePanel::Refused(const Ref<entity::ChEquip>& piece) const {
-  return piece->baseinfo()->color_sort_id != selecEquip->baseinfo()->color_sort_id || piece->id == selecEquip->id ||
+  // A piece whose detail names an item that the item table lacks (the look-up logs it) is never fed.
+  const Ref<entity::EquipBase> base = piece->baseinfo();
+  return !base || base->color_sort_id != selecEquip->baseinfo()->color_sort_id || piece->id == selecEquip->id ||
          PluginMM::zhenrong->model->zhenrongData->isEquipUsed(piece);
 }
 

@@ -422,6 +422,29 @@ TEST_F(BagWindowTest, TheFillAllButtonTakesOnlyPlainPiecesAndAHandMayChooseMore)
   EXPECT_EQ(ids(WaitForPanel<EquipSelectPanel>()->canSelectlist.Copy()), (Array<int32_t>{112}));
 }
 
+// A piece whose detail from the server names an item that the item table lacks is neither fed by the fill-all button
+// nor offered by the picker; the others are, and the missing row is logged.
+TEST_F(BagWindowTest, APieceOfAnItemTheTableLacksIsNeitherFedNorOffered) {
+  OpenBag();
+  const Ref<entity::ChEquip> stray = PluginMM::equip->model->EquipDic.at(114);
+  stray->equip_id = 22999999;
+  stray->set_baseinfo(nullptr);
+  const ExpectedErrors no_row;
+  const Ref<EquipUpgradePanel> upgrade = EquipUpgradePanel::ShowPanel(PluginMM::equip->model->EquipDic.at(113));
+  WaitUntil("the upgrade", [&] { return upgrade->Visible(); });
+  Tap("btn_add_all");
+  ASSERT_FALSE(upgrade->fed().empty());
+  for (const auto& piece : upgrade->fed()) EXPECT_NE(piece->id, 114);
+  RunFor(Selectable::default_click_cd);
+  Tap("additem1");
+  RunFor(Selectable::default_click_cd);
+  Tap("additem5");
+  const Ref<EquipSelectPanel> picker = WaitForPanel<EquipSelectPanel>();
+  EXPECT_FALSE(picker->canSelectlist.Copy().Any([](const auto& piece) { return piece->id == 114; }));
+  EXPECT_TRUE(no_row.Has("key:22999999"));
+  for (const std::string& line : no_row.Lines()) EXPECT_EQ(line.find("NullError"), std::string::npos) << line;
+}
+
 class ExchangeTest : public BagWindowTest {
  public:
   Ref<EquipExchangePanel> OpenExchange() {
