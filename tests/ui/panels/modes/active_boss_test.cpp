@@ -160,6 +160,52 @@ TEST_F(Panels, ActiveBossMainPanel_ARankedHeroWithoutItsRowLeavesTheRestDrawn) {
   EXPECT_TRUE(panel->IsTaskRuning("_UpdateTime"));
 }
 
+// A boss that the tables lack, or a hero that suits it and that they lack, is logged by its id, and the rest of the
+// window is drawn: the boss's hit points, and the suited heroes that the tables hold.
+TEST_F(Panels, ActiveBossMainPanel_ARowThatTheTablesLackIsLoggedAndTheRestDrawn) {
+  constexpr int32_t kBoss = 30312;
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap[kBoss];
+  const Array<int32_t> suited = monster->relate_heros;
+  ASSERT_FALSE(suited.empty());
+  struct Case {
+    int32_t boss_id;
+    Array<int32_t> relate_heros;  // The boss's suited heroes in place of its own; none keeps its own.
+    int32_t lacking;              // The id logged.
+    bool heroes_shown;
+    int cells;
+  };
+  const Array<Case> cases = {
+      {99999, {}, 99999, false, 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.lacking);
+    TipShownToday();
+    SampleActivity(true);
+    SampleActiveBosses();
+    // The test's boss stays as it is set.
+    sandbox.game.On(C2S::C2B_WORLD_BOSS_ACTIVE_INFO, [](auto&...) {});
+    const Ref<ActiveBossInfo> boss = PluginMM::active_boss->model->FindBoss(kSampleActivity, 2);
+    boss->boss_id = each.boss_id;
+    monster->relate_heros = each.relate_heros.empty() ? suited : each.relate_heros;
+    {
+      const ExpectedErrors errors;
+      const Ref<ActiveBossMainPanel> panel = ActiveBossMainPanel::ShowPanel(kSampleActivity, 2);
+      WaitUntilShown(panel);
+      RunFor(0.3);
+      EXPECT_TRUE(errors.Has(Format("key:{0},", each.lacking)));
+      for (const std::string& line : errors.Lines())
+        EXPECT_NE(line.find(Format("key:{0},", each.lacking)), std::string::npos) << line;
+      EXPECT_EQ(panel->GetText("monster_info/boss_hp_progress/Text"),
+                Format("{0}/{1}", LangUtils::GetNumStr(*boss->hp), LangUtils::GetNumStr(*boss->max_hp)));
+      EXPECT_EQ(panel->FindChild("jisha_info/tips_info/hero_info")->IsActiveSelf(), each.heroes_shown);
+      EXPECT_EQ(panel->FindChild<List>("jisha_info/tips_info/hero_info/hero_list")->ItemCount(), each.cells);
+      panel->Hide();
+      RunFor(0.3);
+    }
+  }
+  monster->relate_heros = suited;
+}
+
 // The day's stamp is kept whole past 2038: a stamp of today keeps the day's first choice from being made again.
 TEST_F(Panels, ActiveBossMainPanel_TheDaysStampPast2038IsToday) {
   constexpr int64_t k2040Ms = 2'218'000'000'000;

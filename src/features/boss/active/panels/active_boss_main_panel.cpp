@@ -202,7 +202,8 @@ Ref<ActiveBossInfo> ActiveBossMainPanel::Boss() const { return _model->FindBoss(
 void ActiveBossMainPanel::UpdateUI() {
   const Ref<ActiveBossInfo> boss = Boss();
   if (!boss || !Activities().model->ActiveList) return;
-  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*boss->boss_id);
+  // A boss that the tables lack is logged here, once a redraw; its damage lines then name no boss.
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap[*boss->boss_id];
   if (monster) {
     SetText("monster_info/boss_name", monster->title);
     SetRawImage("monster_info/bg", "bg_" + monster->pic_bg);
