@@ -176,6 +176,8 @@ TEST_F(Panels, ActiveBossMainPanel_ARowThatTheTablesLackIsLoggedAndTheRestDrawn)
   };
   const Array<Case> cases = {
       {99999, {}, 99999, false, 0},
+      {kBoss, {88888, suited[0]}, 88888, true, 1},
+      {kBoss, {88888}, 88888, true, 0},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.lacking);

@@ -260,13 +260,14 @@ void ActiveBossMainPanel::UpdateUI() {
   SetActive("jisha_info/scroll_rect_info", false);
   SetActive("jisha_info/tips_info", true);
   if (monster) SetText("jisha_info/tips_info/scroll_rect_text/Text", monster->boss_tip);
+  // A suited hero that the tables lack is logged by the look-up and left out; the others are listed.
   Array<Ref<entity::HeroBase>> heroes;
   if (monster) {
     for (const int32_t hero_id : monster->relate_heros) {
-      if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_id)) heroes.push_back(base);
+      if (const Ref<entity::HeroBase>& base = DB::HeroBaseMap[hero_id]) heroes.push_back(base);
     }
   }
-  SetActive("jisha_info/tips_info/hero_info", !heroes.empty());
+  SetActive("jisha_info/tips_info/hero_info", monster && !monster->relate_heros.empty());
   FindChild<List>("jisha_info/tips_info/hero_info/hero_list")
       ->UpdateItems(heroes, {this, &ActiveBossMainPanel::UpdateSuitedHero});
 }
