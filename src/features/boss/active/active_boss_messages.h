@@ -22,7 +22,9 @@ struct C2M_WORLD_BOSS_ACTIVE_ENTRY : IPBData {
 };
 
 /// The set-up of the fight that answers an entry, under an opcode of its own: the model hands its nested fight to the
-/// battle as every mode does (`ActiveBossModel::RecvBattleInfo`), and the sandbox answers an entry with it.
+/// battle as every mode does (`ActiveBossModel::RecvBattleInfo`), and the sandbox answers an entry with it. The
+/// family's list of opcodes names this one without a record; the record is kept on purpose, as the mode takes a
+/// set-up of its fight that does come to the battle, like the other modes.
 struct M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO : IPBData {
   MESSAGE(M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO);
   FIELD(1, Required<Ref<PackFight::M2C_FIGHT_INFO>>, fight_info);

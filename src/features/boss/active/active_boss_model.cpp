@@ -56,7 +56,9 @@ void ActiveBossModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO);
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_PK_HISTORY);
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_GET_SCORE_RANK_INFO_NEW);
-  // The fight's set-up after an entry comes under an opcode of its own; its nested fight goes to the battle.
+  // The fight's set-up after an entry comes under an opcode of its own; its nested fight goes to the battle. The
+  // family's list of opcodes names this one without a handler; it is handled on purpose, as the mode takes a set-up
+  // that does come to the battle, like the other modes.
   OpcodeMap::AddCallback(this, &ActiveBossModel::RecvBattleInfo);
 }
 
