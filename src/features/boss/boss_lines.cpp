@@ -8,13 +8,10 @@
 #include "features/boss/world/world_boss_messages.h"
 #include "features/hero/hero_id_level.h"
 #include "features/hero/roster/hero_control.h"
-#include "features/hero/roster/hero_info.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
-#include "features/role/other/other_player_control.h"
-#include "features/role/other/other_player_model.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -82,10 +79,10 @@ Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros, const 
 }
 
 void ShowHero(const HeroIdLevel& hero) {
-  const Ref<HeroInfo> info = PluginMM::other->model->GetHeroinfo(hero.ch_hero_id, hero.hero_id, hero.unique_key);
-  if (!info) return;
-  info->ch_info->level = hero.level;
-  PluginMM::hero->ShowInfoPanel(info);
+  // A cell without the hero's instance (the rankings carry none) opens nothing, as the other players' look-up gives
+  // nothing for it; with the instance it opens as every board's hero does.
+  if (hero.ch_hero_id == 0) return;
+  PluginMM::hero->ShowBoardHero(hero);
 }
 
 void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::pointRankData>& entry) {

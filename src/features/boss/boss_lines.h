@@ -45,7 +45,9 @@ void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
 /// rank and, when the entry gives the line-up's levels, a cell for each hero of it, a level that the shorter list of
 /// levels lacks being 0; a line-up without levels has no cells.
 void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::pointRankData>& entry);
-/// The tap on such a cell: the owner's hero at the cell's level, in its card.
+/// The tap on such a cell: the owner's hero at the cell's level, in its card, the player's own shown as a copy so that
+/// the roster keeps its level. A cell without an instance id (the rankings' cells carry none) opens nothing, as the
+/// other players' look-up gives nothing for it.
 void ShowHero(const HeroIdLevel& hero);
 /// Asks for a boss's history by `ask` every `kHistoryStepMs` until the boss's end, which `end` reads in server seconds
 /// (0 without a boss), has passed: the others' hits come only so.

@@ -103,10 +103,13 @@ void HeroControl::ShowHeroInfoOfMy(int32_t ch_heroid) {
 }
 
 void HeroControl::ShowBoardHero(const HeroIdLevel& hero) {
-  const Ref<HeroInfo> info = hero.ch_hero_id != 0
-                                 ? PluginMM::other->model->GetHeroinfo(hero.ch_hero_id, hero.hero_id, hero.unique_key)
-                                 : model->CreateHeroInfoByHeroBase(hero.hero_id);
+  Ref<HeroInfo> info = hero.ch_hero_id != 0
+                           ? PluginMM::other->model->GetHeroinfo(hero.ch_hero_id, hero.hero_id, hero.unique_key)
+                           : model->CreateHeroInfoByHeroBase(hero.hero_id);
   if (!info) return;
+  // The player's own hero is the roster's object: the card shows a copy at the board's level, and the roster keeps its
+  // own.
+  if (hero.ch_hero_id != 0 && !info->is_other) info = HeroModel::CopyInfo(info);
   info->ch_info->level = hero.level;
   ShowInfoPanel(info);
 }

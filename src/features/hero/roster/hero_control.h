@@ -35,8 +35,9 @@ class HeroControl : public Control {
   /// Pages through the line-up's filled positions.
   void ShowInfoPanel(const Ref<ZhenRongDetail>& zhenrong, const Ref<ZhenRongHeroInfo>& heroinfo);
   void ShowHeroInfoOfMy(int32_t ch_heroid);
-  /// A board's hero at the level the board shows: its owner's hero where the cell carries the instance, else one
-  /// built from its row, as the activities' boards carry none.
+  /// A board's hero at the level the board shows: its owner's hero where the cell carries the instance (the player's
+  /// own as a copy, so that the roster keeps its level), else one built from its row, as the activities' boards carry
+  /// none.
   void ShowBoardHero(const HeroIdLevel& hero);
   void HideInfoPanel();
   void ShowStoryInfoPanel(const Ref<HeroInfo>& info);

@@ -10,6 +10,7 @@
 #include "data/entity/skill.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
+#include "features/boss/boss_lines.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_model.h"
@@ -34,6 +35,7 @@
 #include "features/lineup/zhenrong_info.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/animation/clip_player.h"
@@ -1239,6 +1241,40 @@ TEST_F(HeroLooks, AHeroThatTheTableLacksGivesNoSampleAndOpensNothing) {
   FrameTest::RunFor(0.5);
   EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>());
   for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("Key not exist"), std::string::npos) << line;
+}
+
+// A board's tap on a hero of the player's own opens its card at the board's level and leaves the roster's hero at its
+// own: the tap wrote the board's level into the roster's hero, which every window of the roster then showed.
+TEST_F(HeroLooks, ABoardsTapOnTheOwnHeroShowsTheBoardsLevelAndLeavesTheRosters) {
+  SampleRoster();
+  PluginMM::character->model->Character->unique_key = "me";
+  const Ref<HeroInfo> own = PluginMM::hero->model->GetHeroinfo(1);
+  ASSERT_EQ(own->hero_level(), 12);
+  struct Case {
+    const char* board;
+    std::string key;
+    void (*tap)(const HeroIdLevel&);
+  };
+  const Case cases[] = {
+      {"a boss's board, by the player's key", "me", [](const HeroIdLevel& cell) { BossLines::ShowHero(cell); }},
+      {"an activity's board, by no key", "", [](const HeroIdLevel& cell) { PluginMM::hero->ShowBoardHero(cell); }},
+  };
+  for (const Case& c : cases) {
+    HeroIdLevel cell(own->heroid(), 19, c.key);
+    cell.ch_hero_id = 1;
+    c.tap(cell);
+    WaitUntil("the card", [] {
+      const auto info = UIManager::FindPanel<HeroInfoPanel>();
+      return info && info->IsShow();
+    });
+    const Ref<HeroInfoPanel> card = UIManager::FindPanel<HeroInfoPanel>();
+    ASSERT_EQ(card->Herolist.size(), 1U) << c.board;
+    EXPECT_EQ(card->Herolist[0]->ch_heroid(), 1) << c.board;
+    EXPECT_EQ(card->Herolist[0]->hero_level(), 19) << c.board;
+    EXPECT_EQ(PluginMM::hero->model->GetHeroinfo(1)->hero_level(), 12) << c.board;
+    card->Hide();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace
