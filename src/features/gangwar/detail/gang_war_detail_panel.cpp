@@ -46,6 +46,8 @@ GangWarDetailPanel::GangWarDetailPanel() : MyPanel2({.tree = "stronghold_detail_
   ClickOn("head", &GangWarDetailPanel::ShowDefender);
   ClickOn("btn_attack", &GangWarDetailPanel::Attack);
   RefreshOn(UIBehaviour::BordcastEvent, &GangWarDetailPanel::click_fn);
+  // The war's cells carry the instance: the tap opens the owner's hero as the other players' hero card does, at its
+  // own level, fetched first where it is not yet known, and not at the cell's level as the boards open theirs.
   ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) {
     PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
   });

@@ -24,6 +24,8 @@ using namespace PackGangWar;
 GangWarFinishPanel::GangWarFinishPanel()
     : MyPanel2({.tree = "gang_pvp_result2", .mode = ShowMode::Modal}), _model(PluginMM::gangwar->model) {
   ClickOn("btn_ok", &GangWarFinishPanel::Leave);
+  // As the stronghold's window: the tap opens the owner's hero as the other players' hero card does, at its own
+  // level, fetched first where it is not yet known, and not at the cell's level as the boards open theirs.
   ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) {
     PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
   });
