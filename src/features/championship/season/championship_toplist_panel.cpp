@@ -117,8 +117,10 @@ void ChampionshipToplistPlayerLogic::UpdateTopPlayer(Weak<SceneObject> item, Ref
 }
 
 void ChampionshipToplistPlayerLogic::ShowBoardHero(const Ref<HeroIdLevel>& hero) {
-  // The board carries no instance of the hero: its card is the hero's row at the board's level.
-  const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero->hero_id);
+  // The board carries no instance of the hero, for which the other players' look-up would open nothing; its tap opens
+  // the hero's card all the same, on purpose, built from the hero's row at the board's level. A hero that the tables
+  // lack is logged by the look-up and opens nothing.
+  const Ref<entity::HeroBase>& base = DB::HeroBaseMap[hero->hero_id];
   if (!base) return;
   PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base, hero->level, 1, 1));
 }

@@ -20,10 +20,11 @@ struct EquipItem;
 class ChampionshipToplistPlayerLogic : public UILogic {
  public:
   ChampionshipToplistPlayerLogic();
+  /// The tap on a hero of a row: the hero's card from its row at the board's level; nothing for a hero without its row.
+  static void ShowBoardHero(const Ref<HeroIdLevel>& hero);
 
  private:
   void OnRefresh() override;
-  static void ShowBoardHero(const Ref<HeroIdLevel>& hero);
   void UpdateTopPlayer(Weak<SceneObject> item, Ref<PackChampionships::toplist> row);
 
   const Ref<ChampionshipModel> _model;

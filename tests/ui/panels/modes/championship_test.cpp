@@ -21,6 +21,8 @@
 #include "features/championship/season/championship_toplist_panel.h"
 #include "features/championship/signup/championship_defence_tip_panel.h"
 #include "features/championship/signup/championship_prepare_panel.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_id_level.h"
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
@@ -994,6 +996,33 @@ TEST_F(Panels, ChampionshipDefenceTipPanel_ALineupNotWholeIsNotSent) {
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("zhenrong_tip14"));
   EXPECT_TRUE(sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_CHANGE>().empty());
   EXPECT_FALSE(tip->IsShow());
+}
+
+// The board's hero tap opens the hero's card at the board's level, and one that the tables lack opens nothing with a
+// line in the log: it was left out without one.
+TEST_F(Panels, ChampionshipToplistPanel_AHerosTapOpensItsCardAtTheBoardsLevel) {
+  struct Case {
+    int32_t hero_id;
+    int32_t shown_level;  ///< 0: no card.
+  };
+  for (const Case c : {Case{10101, 23}, Case{99999, 0}}) {
+    const ExpectedErrors errors;
+    ChampionshipToplistPlayerLogic::ShowBoardHero(New<HeroIdLevel>(c.hero_id, 23, "uk-other"));
+    RunFor(0.5);
+    const Ref<HeroInfoPanel> card = UIManager::FindPanel<HeroInfoPanel>();
+    if (c.shown_level == 0) {
+      EXPECT_FALSE(card && card->IsShow());
+      EXPECT_TRUE(errors.Has("key:99999"));
+      continue;
+    }
+    ASSERT_TRUE(card && card->IsShow());
+    ASSERT_EQ(card->Herolist.size(), 1U);
+    EXPECT_EQ(card->Herolist[0]->heroid(), c.hero_id);
+    EXPECT_EQ(card->Herolist[0]->hero_level(), c.shown_level);
+    EXPECT_EQ(errors.Count(), 0);
+    card->Hide();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace
