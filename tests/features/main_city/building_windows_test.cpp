@@ -103,15 +103,15 @@ TEST_F(BuildingWindows, AShortfallCostsAGoldFor625SilverAndFor1250Iron) {
 }
 
 TEST_F(BuildingWindows, SpeedUpStacksThatCoverTheTimerComeFirstAndGoldLast) {
-  const auto entry = [](int seconds_each, int64_t held, int32_t id = 1) {
+  const auto entry = [](int seconds_each, int64_t held) {
     const auto info = New<ItemBoxInfo>();
     info->baseinfo = New<entity::EquipBase>();
-    info->baseinfo->id = id;
+    info->baseinfo->id = 1;
     info->baseinfo->function_value1 = seconds_each;
     info->num = held;
     return info;
   };
-  const auto gold = entry(0, 1, CityBuildingSpeedupPanel::GOLD_EQUIP_ID);
+  const auto gold = CityBuildingSpeedupPanel::GoldEntry(1);
   Array<Ref<ItemBoxInfo>> list = {gold, entry(60, 10), entry(3600, 1), entry(300, 7)};
   list.Sort([](const auto& a, const auto& b) { return CityBuildingSpeedupPanel::SortItem(a, b, 1800); });
   EXPECT_EQ(list.back(), gold);

@@ -23,6 +23,7 @@
 #include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
@@ -244,6 +245,33 @@ TEST_F(TownQueriesInGame, TheSpeedUpsGoldFollowsTheMinutesLeft) {
   EXPECT_EQ(window->left_minute(), 29);
   EXPECT_EQ(window->num(), 29);
   window->Hide();
+}
+
+/// Without the gold's item row the gold entry is still the gold: an empty box, no count to set, and a tap asks before
+/// it pays in gold.
+TEST_F(TownQueriesInGame, TheSpeedUpsGoldWithoutItsItemRowStillAsksAndPaysInGold) {
+  sandbox.game.RecordRequests();
+  const int now = SetServerNow(50'000);
+  const Detail upgrading = Building(12, 21, 1);
+  upgrading->status = 4;
+  upgrading->cd_info = Make({.begin = now - 100, .end = now + 2401});
+  Push({upgrading}, 1);
+  const RoleAtLevel role;
+  PluginMM::character->model->Character->gold = 100;
+  DB::EquipBaseDic.Set(CityBuildingSpeedupPanel::GOLD_EQUIP_ID, nullptr);
+  town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::build);
+  const auto window = WaitForPanel<CityBuildingSpeedupPanel>();
+  WaitUntilShown(window);
+  ASSERT_EQ(window->equip_list().size(), 1);
+  EXPECT_FALSE(window->FindChild("value_info")->IsActiveSelf());
+  EXPECT_EQ(window->num(), 31);
+  Tap(window->FindChild("btn_speedup"));
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"), Lang::GetString("mcity_moshijiasuxueyuan", 31));
+  Tap("btn1");
+  WaitUntil("the request", [&] { return !sandbox.game.Requests<C2M_BUILDINGS_POSITION_CD_SPEED_UP>().empty(); });
+  const auto sent = sandbox.game.Requests<C2M_BUILDINGS_POSITION_CD_SPEED_UP>()[0];
+  EXPECT_TRUE(sent->use_gold.value_or(false));
+  EXPECT_EQ(sent->equip_id, 0);
 }
 
 /// The campaign's progress at 111050, in the chapter of 111010 to 111080, with a result and the map's follow-ups; all

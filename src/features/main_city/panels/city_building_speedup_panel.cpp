@@ -38,9 +38,14 @@ using PackBuildings::BuildingsPositionDetail;
 
 constexpr int kFreeSeconds = MainCityControl::FREE_SPEED_SECOND;
 
-bool IsGoldEntry(const Ref<ItemBoxInfo>& entry) {
-  return entry && entry->baseinfo && entry->baseinfo->id == CityBuildingSpeedupPanel::GOLD_EQUIP_ID;
+/// Carried by the gold entry, which is known by this mark and not by its item row: a table without the row costs the
+/// box its picture, and the entry still counts and pays in gold.
+const Ref<Object>& GoldMark() {
+  static const Ref<Object> mark = New<Object>();
+  return mark;
 }
+
+bool IsGoldEntry(const Ref<ItemBoxInfo>& entry) { return entry && entry->Data && entry->Data == GoldMark(); }
 
 int SecondsEach(const Ref<ItemBoxInfo>& entry) { return entry->baseinfo ? entry->baseinfo->function_value1 : 0; }
 
@@ -52,6 +57,14 @@ CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
   ClickOn("btn_reduse", &CityBuildingSpeedupPanel::TakeOne);
   ClickOn("btn_speedup", &CityBuildingSpeedupPanel::SpeedUp);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &CityBuildingSpeedupPanel::OnBuildUpdate);
+}
+
+Ref<ItemBoxInfo> CityBuildingSpeedupPanel::GoldEntry(int64_t gold) {
+  const auto entry = New<ItemBoxInfo>();
+  entry->baseinfo = DB::EquipBaseDic[GOLD_EQUIP_ID];
+  entry->num = gold;
+  entry->Data = GoldMark();
+  return entry;
 }
 
 int CityBuildingSpeedupPanel::SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds) {
@@ -130,10 +143,7 @@ void CityBuildingSpeedupPanel::UpdateUI() {
   if (gold < 1) {
     PlayHide();
   } else {
-    const auto entry = New<ItemBoxInfo>();
-    entry->baseinfo = DB::EquipBaseDic[GOLD_EQUIP_ID];
-    entry->num = gold;
-    _equip_list.push_back(entry);
+    _equip_list.push_back(GoldEntry(gold));
   }
   const int64_t need = int64_t{_left_minute} * 60;
   _equip_list.Sort([need](const auto& a, const auto& b) { return SortItem(a, b, need); });

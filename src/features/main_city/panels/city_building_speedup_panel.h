@@ -19,7 +19,7 @@ struct BuildingsPositionDetail;
 /// Speeds a timer up with items or gold.
 class CityBuildingSpeedupPanel : public MyPanel2 {
  public:
-  /// The gold entry, last in the list; its count is the gold needed.
+  /// The gold entry's picture; the entry stands last in the list and its count is the gold needed.
   static constexpr int32_t GOLD_EQUIP_ID = 21011702;
 
   CityBuildingSpeedupPanel();
@@ -28,6 +28,8 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
     BuildInfo = std::move(build_info);
   }
 
+  /// The gold entry for `gold` minutes, drawn as the item `GOLD_EQUIP_ID`.
+  static Ref<ItemBoxInfo> GoldEntry(int64_t gold);
   /// Stacks that alone cover `need_seconds` first, then fewer seconds an item; the gold entry last.
   static int SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds);
   /// The most items of `seconds_each` that the minutes need, and no more than are held; the stack count when an item
