@@ -81,7 +81,9 @@ bool HasGiftOnNow(const Ref<PackActive::ActiveList>& activity, const Ref<entity:
   const SharedArray<Ref<ActivityGiftInfo>> gifts = PluginMM::period_activity->GetActivityGiftInfo(activity->active_id);
   if (row->gift_show_type == kGiftCalendarShow) {
     if (!gifts || gifts->empty()) throw Error(Format("The activity {0} has no gift", activity->active_id));
-    return DB::GiftBaseMap[gifts->front()->gift_id]->is_avalid();
+    // A first gift that the gift table lacks is not on sale: the look-up tells of it.
+    const Ref<entity::GiftBase>& first = DB::GiftBaseMap[gifts->front()->gift_id];
+    return first && first->is_avalid();
   }
   if (row->gift_show_type != kGiftListShow) return true;
   if (!gifts || gifts->empty()) return false;
@@ -134,7 +136,9 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
   } else {
     const Ref<HeroSummonModel>& summon = PluginMM::hero_summon->model;
     while (!summon->SummonPoolList) co_yield 0;
-    if (summon->HeroPoolYuansu && DB::HeroPoolMap[summon->HeroPoolYuansu->id]->hero_color_id >= 1) {
+    // The server's element pool without its row in the pool table is offered nothing for; the look-up tells of it.
+    const Ref<entity::HeroPool> pool = summon->HeroPoolYuansu ? DB::HeroPoolMap[summon->HeroPoolYuansu->id] : nullptr;
+    if (pool && pool->hero_color_id >= 1) {
       const auto offer = ShowNew<YuansuAdsPanel>();
       while (offer->IsShow()) co_yield 0;
     }
@@ -203,7 +207,9 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
   if (latest) {
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[latest->active_id];
     const int gift_id = row ? row->show_giftid() : 0;
-    if (gift_id > 0 && DB::GiftBaseMap[gift_id]->is_CanBuy()) {
+    // A gift that the gift table lacks cannot be bought: the look-up tells of it.
+    const Ref<entity::GiftBase> offer = gift_id > 0 ? DB::GiftBaseMap[gift_id] : nullptr;
+    if (offer && offer->is_CanBuy()) {
       if (Ref<MyPanel2> shown =
               Shown(ShowNew<CommonGiftChargePanel>(gift_id, latest->end_time, std::string(kGiftTips)))) {
         return shown;

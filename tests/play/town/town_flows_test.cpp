@@ -9,7 +9,9 @@
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
 #include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "core/unlock/open_func_messages.h"
+#include "data/db/db.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/campaign/scene.h"
 #include "data/db/tables/campaign/tollgate.h"
@@ -23,6 +25,8 @@
 #include "data/entity/store/gift.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/event/event_panels.h"
+#include "features/activity/period/period_activity_control.h"
+#include "features/activity/period/period_activity_model.h"
 #include "features/activity/stages/active_tollgate_panels.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_main_panel.h"
@@ -52,9 +56,12 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/hero_summon_model.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
+#include "features/summon/screens/yuansu_ads_panel.h"
 #include "features/summon/summon_messages.h"
 #include "features/task/task_guide_control.h"
+#include "net/records/active.h"
 #include "net/records/reward.h"
 #include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
@@ -72,6 +79,7 @@
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
@@ -518,6 +526,66 @@ TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindo
       RunFor(0.1);
     }
     EXPECT_EQ(IsShown<SocialLikePanel>(), login_windows);
+  }
+}
+
+/// The server's element pool without its row in the pool table offers nothing, and the first entry goes on to its
+/// last window; the pool's look-up tells of it.
+TEST_F(TownFlows, TheFirstEntryPassesOverAnElementPoolThatThePoolTableLacks) {
+  PluginMM::character->model->needShow_likeWindow = true;
+  BaseMM::login->model->ServerConfigInfo->social_url = "https://example.org/";
+  WaitUntil("the sandbox's pools", [] { return PluginMM::hero_summon->model->SummonPoolList != nullptr; });
+  PluginMM::hero_summon->model->HeroPoolYuansu = Make<PackGetHero::HeroPool>([](auto& r) { r.id = 987654; });
+  App::save_config->show_login_panel = true;
+  const ExpectedErrors errors;
+  SceneTask::Run(PluginMM::mainCity->ShowPanel_FirstEnterMcity());
+  RunFor(0.9);
+  for (int step = 0; step < 30 && !IsShown<SocialLikePanel>(); ++step) {
+    CloseShown<MultiLevelFirstChargePanel>();
+    CloseShown<CommonGiftChargePanel>();
+    CloseShown<InvitePanel>();
+    RunFor(0.1);
+  }
+  EXPECT_TRUE(IsShown<SocialLikePanel>());
+  EXPECT_FALSE(UIManager::FindPanel<YuansuAdsPanel>());
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("key:987654, type:HeroPool")));
+}
+
+/// The gift pickers take a gift that the gift table lacks for one not on sale, and offer nothing for it; the gift's
+/// look-up tells of it.
+TEST_F(TownFlows, TheGiftPickersPassOverAGiftThatTheGiftTableLacks) {
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_Active)->is_open = true;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  // The harvest, whose gifts are shown as a calendar, running.
+  PluginMM::period_activity->model->ActiveList =
+      Array<Ref<PackActive::ActiveList>>{Make<PackActive::ActiveList>([&](auto& r) {
+    r.active_id = 9;
+    r.start_time = now - 100;
+    r.end_time = now + 3600;
+    r.entrace_time = now - 200;
+  })};
+  const Ref<entity::ActiveEntraceBase>& harvest = DB::ActiveEntraceBaseMap[9];
+  ASSERT_EQ(harvest->gift_show_type, 2);
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::function<Ref<MyPanel2>()> pick;
+    int32_t gift;
+  };
+  for (const Case& c : {
+           Case{"the calendar's first gift",
+                [] {
+    DB::ParseAndInitCsvData("ActiveEntraceFunction",
+                            "-\nid,active_suit_id,sort_id,active_params\n10,9,7,\"{{987655,0,1440}}\"\n");
+  }, [] { return PluginMM::mainCity->GetShowLevelGift(); }, 987655},
+           Case{"the latest activity's gift", [&] { harvest->gift_id = 987656; },
+                [] { return PluginMM::mainCity->GetNeedShowActGift(); }, 987656},
+       }) {
+    c.arrange();
+    const ExpectedErrors errors;
+    EXPECT_FALSE(c.pick()) << c.what;
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr(Format("key:{0}, type:GiftBase", c.gift))))
+        << c.what;
   }
 }
 
