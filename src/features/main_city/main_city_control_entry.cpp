@@ -185,7 +185,8 @@ Ref<MyPanel2> MainCityControl::GetShowLevelGift() {
   if (!PluginMM::funopen->IsFuncOpen(kPeriodActivityFunc) || !Activities()) return nullptr;
   const int64_t now = TimeUtils::GetServerTimeSec();
   for (const Ref<PackActive::ActiveList>& activity : *Activities()) {
-    // An activity without its entrance row offers nothing here: the look-up tells of it.
+    // An activity without its entrance row offers nothing here: the look-up tells of it, and the picker passes over
+    // it on purpose rather than stopping, so that the first entry's later windows still come.
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[activity->active_id];
     if (!row || !RunsNow(activity, now) || !HasGiftOnNow(activity, row, now)) continue;
     // Only the first activity kept is tried.
@@ -205,6 +206,7 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
     if (entered && (!latest || activity->end_time > latest->end_time)) latest = activity;
   }
   if (latest) {
+    // Without its entrance row too the activity is passed over, as in the picker above.
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[latest->active_id];
     const int gift_id = row ? row->show_giftid() : 0;
     // A gift that the gift table lacks cannot be bought: the look-up tells of it.
