@@ -187,7 +187,9 @@ void CityBuildingResSpeedPanel::SpeedUp() {
   }
   const int32_t price = PluginMM::equip->model->GetEquipPrice(equip_id);
   if (price >= kUnknownPrice) {
-    // Without the server's price the box would ask for a sum that nobody charges.
+    // Without the server's price the window asks nothing and sends no buy, on purpose: the placeholder price would
+    // make the box name a sum of diamonds that nobody charges, and a yes send a buy at it. A tip says the price is
+    // not known yet.
     BaseMM::notice->ShowTip(Lang::GetString("mcity_price_unknown"));
     return;
   }
