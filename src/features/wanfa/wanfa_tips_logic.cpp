@@ -93,12 +93,17 @@ int32_t WanfaTipsLogic::NearestIndex() const {
   return found >= 0 ? found : index;
 }
 
+// The strip's own moves, to the first tip and on at each turn, raise these too; only the player's swipe counts here.
+bool WanfaTipsLogic::Swiped() const { return FindChild<ScrollRect>(".")->MovedByPlayer(); }
+
 void WanfaTipsLogic::OnScrollStart(const std::string& id) {
+  if (!Swiped()) return;
   index = NearestIndex();
   for (int item = 0; go_list && item < go_list->ItemCount(); ++item) TextOf(item)->SetAnchoredPosition({0, 0});
 }
 
 void WanfaTipsLogic::OnScrollStop(const std::string& id) {
+  if (!Swiped()) return;
   index = NearestIndex();
   next_time = TimeUtils::GetServerTimeSec() + time_span;
 }

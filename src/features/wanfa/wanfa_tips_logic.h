@@ -28,6 +28,8 @@ class WanfaTipsLogic : public UILogic {
   Routine _StartLunbo();
   /// The tip nearest the snap point, by its text.
   int32_t NearestIndex() const;
+  /// The scroll's start or stop is of the player's swipe.
+  bool Swiped() const;
   Weak<RectTransform> TextOf(int32_t item) const;
 
   int32_t index = 0;

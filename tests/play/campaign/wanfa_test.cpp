@@ -31,9 +31,11 @@
 #include "features/wanfa/wanfa_tips_logic.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -280,6 +282,18 @@ TEST_F(Hub, ACounterChangeBuildsTheHubAtMostOnceAFrameAndAModelEventRedrawsOneCa
   EXPECT_EQ(hub->card_count, cards);
 }
 
+/// The tip whose item stands at the middle of the strip, as the player sees it; -1 for none.
+int DrawnTip(const Ref<WanfaTipsLogic>& tips) {
+  const Vector2 middle = ScreenRect(*tips->sceneObject()).center();
+  const Weak<List> list = tips->FindChild<List>("content");
+  for (int item = 0; item < list->ItemCount(); ++item) {
+    if (ScreenRect(*list->GetItem(item)).Contains(middle)) return item;
+  }
+  return -1;
+}
+
+// The strip shows the tip it has turned to, from the first one drawn at random on: its own moves do not count as the
+// player's swipes, which would restart the wait at each turn.
 TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
   OpenByRisk();
   const Ref<WanfaTipsLogic> tips = UILogic::FindLogic<WanfaTipsLogic>();
@@ -291,14 +305,39 @@ TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
     WaitUntil(Format("second {0}", second), [&] { return TimeUtils::GetServerTimeSec() >= second; }, 40);
     RunFor(0.3);
   };
+  RunFor(0.5);
+  EXPECT_EQ(DrawnTip(tips), first);
   run_to(built + 15);
   EXPECT_EQ(tips->shown_index(), first);
   run_to(built + 16);
   EXPECT_EQ(tips->shown_index(), (first + 1) % 3);
+  RunFor(0.5);
+  EXPECT_EQ(DrawnTip(tips), (first + 1) % 3);
   run_to(built + 30);
   EXPECT_EQ(tips->shown_index(), (first + 1) % 3);
   run_to(built + 31);
   EXPECT_EQ(tips->shown_index(), (first + 2) % 3);
+  RunFor(0.5);
+  EXPECT_EQ(DrawnTip(tips), (first + 2) % 3);
+}
+
+// A swipe by hand shows the tip it stops on for a full span from its stop.
+TEST_F(Hub, ASwipeShowsTheTipItStopsOnForAFullSpan) {
+  OpenByRisk();
+  const Ref<WanfaTipsLogic> tips = UILogic::FindLogic<WanfaTipsLogic>();
+  ASSERT_EQ(tips->shown_tips().size(), 3);
+  const Weak<ScrollRect> strip = tips->FindChild<ScrollRect>(".");
+  RunFor(3);
+  const int32_t first = tips->shown_index();
+  const Vector2 middle = CenterOf(tips->sceneObject());
+  // Towards the tip after it, or before it for the last.
+  const float by = first == 2 ? 500 : -500;
+  Drag(middle, middle + Vector2(by, 0), 10);
+  WaitUntil("the strip at rest", [&] { return !strip->IsMoving() && !strip->IsDraging(); }, 5);
+  const int64_t stopped = TimeUtils::GetServerTimeSec();
+  EXPECT_NE(tips->shown_index(), first);
+  EXPECT_EQ(DrawnTip(tips), tips->shown_index());
+  EXPECT_NEAR(tips->next_move(), stopped + 15, 1);
 }
 
 TEST_F(Hub, OnlyATipWiderThanTheStripSlidesAndItStopsWithItsEndInView) {

@@ -79,7 +79,8 @@ return screen { atlases = { "gang" },
     with = { component "EmptyImage", component "RectMask2D",
       component("ScrollRect", { content = "./content", horizontal = true, vertical = false, itemSnapType = "Center" }) },
     image("bg", "well", { fill = true }),
-    list("content", { horizontal = true, scroll = false, gap = 0, at = "left", tip }),
+    -- As wide as its tips, so that the strip can scroll from one to the next.
+    list("content", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 80, tip }),
   }),
   -- Down to the screen's bottom, however tall the screen.
   node("scroll_rect_info", { fill = { 20, 416, 20, 0 },

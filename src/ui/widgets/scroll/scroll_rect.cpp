@@ -201,7 +201,7 @@ void ScrollRect::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
 }
 
 void ScrollRect::Clear() {
-  _has_snap = _toggle_changed = _dragging = _is_moving = _check_reach_edge = false;
+  _has_snap = _toggle_changed = _dragging = _is_moving = _check_reach_edge = _moved_by_player = false;
   StopMoveTo();
   _toggle_group = nullptr;
   _previous.reset();

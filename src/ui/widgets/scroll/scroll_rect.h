@@ -48,6 +48,9 @@ class ScrollRect : public UIBehaviour,
   Weak<RectTransform> viewRect() const { return rectTransform(); }
   bool IsDraging() const { return _dragging; }
   bool IsMoving() const { return _is_moving; }
+  /// The player has dragged or wheeled the view since it last stood still: a receiver of "ScrollStart" or "ScrollStop"
+  /// tells by it the player's moves from the view's own, to a target or to a snap, which raise them too.
+  bool MovedByPlayer() const { return _moved_by_player; }
   bool IsMoveTo() const { return _move_to.type != MoveToType::None; }
 
   // Moves. One that is not animated lands in the next late update.
@@ -193,6 +196,7 @@ class ScrollRect : public UIBehaviour,
   bool _is_moving = false;
 
   bool _dragging = false;
+  bool _moved_by_player = false;
   /// The last drag has not reported an edge yet.
   bool _check_reach_edge = false;
   Vector2 _pointer_start;

@@ -15,7 +15,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
   UpdateBounds();
   _pointer_start = rect_ext::GetLocalPos(event, OwnRect()).value_or_default();
   _content_start = content->AnchoredPosition();
-  _check_reach_edge = _dragging = true;
+  _check_reach_edge = _dragging = _moved_by_player = true;
   FireBroadcastEvent(UIEvent::BeginDrag);
 }
 
@@ -50,6 +50,7 @@ void ScrollRect::OnScroll(PointerEventData& event) {
   }
   delta *= scrollSensitivity;
   if (movementType == MovementType::Clamped) delta += CalculateOffset(delta);
+  _moved_by_player = true;
   SetContentAnchoredPosition(content->AnchoredPosition() + delta);
 }
 

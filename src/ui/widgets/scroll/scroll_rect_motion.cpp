@@ -83,9 +83,17 @@ void ScrollRect::ReportChange(Vector2 offset, Vector2 moved) {
                         MathUtils::IsEqual(_content_bounds, _previous->content, kTolerance) &&
                         MathUtils::IsEqual(content->AnchoredPosition(), _previous->position, kTolerance);
   if (is_still) {
-    if (!std::exchange(_is_moving, false)) return;
+    // A drag or a turn of the wheel that moved nothing is no move of the player's either.
+    if (!std::exchange(_is_moving, false)) {
+      if (!_dragging) _moved_by_player = false;
+      return;
+    }
     StopMoveTo();
-    return FireBroadcastEvent(UIEvent::ScrollStop);
+    // The receivers of the stop still tell whose move it was; the next one starts as the view's own.
+    const Weak<ScrollRect> self = this;
+    FireBroadcastEvent(UIEvent::ScrollStop);
+    if (self) _moved_by_player = _dragging;
+    return;
   }
 
   // Any receiver may free the view, and its content with it.
