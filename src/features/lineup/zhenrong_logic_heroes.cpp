@@ -155,9 +155,10 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   const bool limited =
       isActivityToggle(Wanfaid) && CanHeroSelectRes(zhenronginfo->sort_id, hero, param) != ZhenrongHeroOk;
   mygui_ext::SetActive(go, "limit2", limited, false);
-  // In the tower the health left takes the level's place, but on another player's cards.
+  // In the tower the health left takes the place of the level and breakthrough box, but on another player's cards.
   const bool tower = Wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL;
   mygui_ext::SetActive(face ? face : go, "level", !tower || m_isOtherPanel);
+  if (tower && !m_isOtherPanel) mygui_ext::SetActive(face ? face : go, "tupolevelbox", false);
   // The hero's colour goes with its level.
   if (const Weak<SceneObject> element = mygui_ext::FindChild(go, "icon_element", false, false)) {
     element->SetActive(base && (!tower || m_isOtherPanel));

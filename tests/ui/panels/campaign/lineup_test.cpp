@@ -252,8 +252,8 @@ TEST_F(LineupLooks, TheHeroUpButtonsDotFollowsTheBreakthroughsCost) {
   }
 }
 
-// In the tower each placed hero's card shows the health it has left where the level stood: three quarters of a hero
-// worn down, all of one untouched.
+// In the tower each placed hero's card shows the health it has left where the level and breakthrough box stood: three
+// quarters of a hero worn down, all of one untouched.
 TEST_F(LineupLooks, TheTowersCardsShowTheHealthLeft) {
   const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Tower());
   WaitUntilShown(panel);
@@ -266,6 +266,8 @@ TEST_F(LineupLooks, TheTowersCardsShowTheHealthLeft) {
     ASSERT_TRUE(bar->IsActiveInHierarchy());
     EXPECT_EQ(mygui_ext::FindChild<Text>(bar, "value")->text(), health);
     EXPECT_FALSE(mygui_ext::FindChild(place, "hero/level")->IsActiveSelf());
+    // The breakthrough box goes with the level.
+    EXPECT_FALSE(mygui_ext::FindChild(place, "hero/tupolevelbox")->IsActiveSelf());
   }
 }
 
