@@ -143,7 +143,8 @@ Array<Ref<SummonActiveBase>> HeroSummonActiveLogic::Banners() {
   if (PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_MONTHHERO)) {
     const int month = TimeUtils::GetServerTimeAsDateTime().Month();
     const auto row = DB::HeroPoolMonthHerosList.Find([&](const auto& r) { return r->month_num == month; });
-    if (row && DB::HeroBaseMap.HasKey(row->hero_id)) {
+    // A month's hero that the heroes' table lacks (its look-up logs it) gets no banner.
+    if (row && DB::HeroBaseMap[row->hero_id]) {
       const int32_t left = PluginMM::hero_summon->model->GetMonthHeroLeftTimes();
       const std::string line =
           left < 1 ? Lang::GetString("month_hero_summon_tips2") : Lang::GetString("month_hero_summon_tips1", left);

@@ -333,7 +333,8 @@ void HeroSummonPanel::OnClick(const std::string& id) {
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
     const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
-    if (const Ref<entity::ZhenyingBase> row = DB::ZhenyingBaseMap.Find(camp)) ZhenyingTipPanel::ShowTip(sender, row);
+    // A camp that the table lacks (its look-up logs it) shows no tip.
+    if (const Ref<entity::ZhenyingBase> row = DB::ZhenyingBaseMap[camp]) ZhenyingTipPanel::ShowTip(sender, row);
   }
 }
 

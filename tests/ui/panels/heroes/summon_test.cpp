@@ -1,5 +1,6 @@
 #include "data/db/tables/heroes/summon.h"
 
+#include <functional>
 #include <set>
 
 #include "core/components/html_utils.h"
@@ -23,6 +24,7 @@
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/hero/skill/skill_tip_panel.h"
+#include "features/hero/skill/zhenying_tip_panel.h"
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -1004,6 +1006,44 @@ TEST_F(Panels, HeroSummonPanel_TheCardsTakeTheHerosColourAndAHeroWithoutItsRowIs
   EXPECT_EQ(back_of(coloured), Format("bg_summon_hero{0}", colour));
   EXPECT_EQ(back_of(unknown), Format("bg_summon_hero{0}", unknown->color_sort_id));
   EXPECT_TRUE(errors.Has("99999")) << "a hero without its row, silently";
+}
+
+// What the summon screens name from another table and find no row for shows nothing and is logged: the month's hero
+// gets no banner, a camp's tap no tip.
+TEST_F(Panels, HeroSummonPanel_AMonthsHeroOrACampWithoutItsRowShowsNothingAndIsLogged) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  SamplePools();
+  OpenEveryFeature();
+  const int month = TimeUtils::GetServerTimeAsDateTime().Month();
+  const auto row = DB::HeroPoolMonthHerosList.Find([&](const auto& r) { return r->month_num == month; });
+  ASSERT_TRUE(row);
+  const auto has_month_banner = [] {
+    return HeroSummonActiveLogic::Banners().Any([](const auto& banner) { return banner->sort_id == 4; });
+  };
+  ASSERT_TRUE(has_month_banner());
+  const auto month_banner = [&] {
+    const int32_t kept = row->hero_id;
+    row->hero_id = 99999;
+    const bool shown = has_month_banner();
+    row->hero_id = kept;
+    return shown;
+  };
+  const auto screen = ShowSummonPool(2);
+  WaitUntilShown(screen);
+  RunFor(1.1);
+  const auto camp_tip = [&] {
+    screen->Debug_OnClick("itemcamp_99999");
+    Step(3);
+    const auto tip = UIManager::FindPanel<ZhenyingTipPanel>();
+    return tip && tip->IsShow();
+  };
+  for (const auto& [what, shows] :
+       {std::pair<const char*, std::function<bool()>>{"the month's hero", month_banner}, {"a camp", camp_tip}}) {
+    SCOPED_TRACE(what);
+    const ExpectedErrors errors;
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(errors.Has("99999")) << "silently";
+  }
 }
 
 // Every click of the pool's screen and of the triple offer takes its turn, one a second: one that comes sooner is
