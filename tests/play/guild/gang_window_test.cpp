@@ -38,6 +38,8 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/campaign/fights.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/session.h"
+#include "sandbox/server/gang/guilds.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/input/common_input_panel.h"
@@ -420,37 +422,56 @@ TEST_F(GangWindows, AWorldInvitationCarriesTheGuildsLink) {
   EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>()[0]->gang_id, model().gang_info->gang_info->id);
 }
 
-/// A deputy master may remove a member, yet nobody removes the master: the master's menu offers only the card.
-TEST_F(GangWindows, AnOfficerIsOfferedNoRemovalOfTheMaster) {
+/// A deputy master is offered the removal of every member, the master's too; the server refuses the master's with its
+/// word, and the master stays listed.
+TEST_F(GangWindows, AnOfficersRemovalOfTheMasterIsOfferedAndRefusedByTheServer) {
   const Ref<GangMainPanel> main = Found();
   RunFor(1);  // The window's own requests answered.
-  // The player stands down to deputy, under a master and beside a member, on the client's side.
-  const Repeated<GangMemberData>& members = model().gang_info->gang_info->arr_member;
-  for (const Ref<GangMemberData>& member : members) {
-    if (member->unique_key == PluginMM::character->model->OwnKey()) member->gang_job = uint8_t{3};
-  }
-  for (const auto& [id, job] : {std::pair{98, 4}, std::pair{99, 1}}) {
-    members->push_back(Make<GangMemberData>([&](auto& m) {
-      m.id = id;
-      m.nick = Format("Player {0}", id);
-      m.unique_key = Format("member-{0}", id);
-      m.gang_job = static_cast<uint8_t>(job);
-    }));
-  }
+  // The player stands down to deputy, under a master and beside a member, on the server's side.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const Ref<sandbox::Guild> guild = sandbox::OwnGuild(session);
+    for (const Ref<GangMemberData>& member : guild->data->arr_member) member->gang_job = uint8_t{3};
+    for (const auto& [id, job] : {std::pair{98, 4}, std::pair{99, 1}}) {
+      guild->data->arr_member->push_back(Make<GangMemberData>([&](auto& m) {
+        m.id = id;
+        m.nick = Format("Player {0}", id);
+        m.unique_key = Format("member-{0}", id);
+        m.gang_job = static_cast<uint8_t>(job);
+      }));
+    }
+  });
+  model().SendC2B_GANG_GET_SELF_GANG_INFO();
+  WaitUntil("the three members", [] { return model().gang_info->gang_info->arr_member.size() == 3; });
+  ASSERT_EQ(PluginMM::gang->SelfGangJob(), 3);
+  const auto member = [](std::string_view key) {
+    return model().gang_info->gang_info->arr_member->Find(
+        [&](const Ref<GangMemberData>& each) { return each->unique_key.value_or("") == key; });
+  };
   Tap(main->FindChild("tags/gang_member"));
   const Weak<List> list = main->FindChild<List>("viewstack/gang_member/scroll/content");
-  for (const auto& [at, offered] :
-       {std::pair{members->size() - 2, std::vector<int>{6}}, std::pair{members->size() - 1, std::vector<int>{5, 6}}}) {
-    const Ref<GangMemberData> member = members[at];
-    WaitUntil("the member's row", [&] { return list->FindItemByData(Value(member)) != nullptr; });
-    Tap(list->FindItemByData(Value(member)));
+  const auto menu_of = [&](std::string_view key) {
+    WaitUntil("the member's row", [&] { return list->FindItemByData(Value(member(key))) != nullptr; });
+    Tap(list->FindItemByData(Value(member(key))));
     const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
     std::vector<int> entries;
     for (const Ref<SimpleMenuItem>& item : menu->item_list) entries.push_back(item->data.To<int32_t>());
-    EXPECT_EQ(entries, offered) << *member->nick;
-    menu->Hide();
-    WaitUntil("the menu closed", [] { return UIManager::FindPanel<CommonMenuPanel>() == nullptr; });
-  }
+    EXPECT_EQ(entries, (std::vector<int>{5, 6})) << key;
+    return menu;
+  };
+  menu_of("member-99")->Hide();
+  WaitUntil("the menu closed", [] { return UIManager::FindPanel<CommonMenuPanel>() == nullptr; });
+  const Ref<CommonMenuPanel> menu = menu_of("member-98");
+  Tap(menu->sceneObject()->GetComponent<List>()->FindItemByData(Value(menu->item_list[0])));
+  const Ref<CommonMessagePanel> confirm = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the removal's question", [&] { return confirm->Visible(); });
+  EXPECT_EQ(confirm->GetText("content"), Lang::GetString("gang_main_kick_member", "Player 98"));
+  Tap(confirm->FindChild("btn_group/btn1"));
+  const std::string why = NoticeControl::GetServerString(ToInt(sandbox::ErrorRow::GuildJobTooLow));
+  WaitUntil("the server's refusal", [&] { return BaseMM::notice->LastTip() == why; });
+  ASSERT_EQ(sandbox.game.Requests<C2B_GANG_KICKOUT_MEMBER>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_KICKOUT_MEMBER>()[0]->member_unique_key, "member-98");
+  RunFor(0.5);
+  EXPECT_TRUE(member("member-98")) << "the master stays";
 }
 
 TEST_F(GangWindows, ARemovalOrTheOwnLeavingClosesTheWindow) {

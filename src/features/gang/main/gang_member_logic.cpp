@@ -99,8 +99,9 @@ void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangM
     entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
   } else if (job == GangDefs::JOB_DEPUTY_MASTER || job == GangDefs::JOB_FOLLOWER) {
-    // Nobody removes the master, whose menu would offer what the server can only refuse.
-    if (theirs != GangDefs::JOB_MASTER) entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
+    // Offered on every row, the master's too: the server refuses the removal of a job as high as the player's or
+    // higher, and its refusal says why.
+    entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
   } else if (job == GangDefs::JOB_MEMBER) {
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
