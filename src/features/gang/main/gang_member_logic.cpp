@@ -38,7 +38,9 @@ Ref<SimpleMenuItem> Entry(std::string title, int32_t entry, bool active = true) 
 GangMemberLogic::GangMemberLogic() : _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangUpdateAttrib);
   RefreshOn(_model->RecvGangMemberUpdateAttrib);
-  // The list changes on these too: a member removed or gone, one accepted, or the whole guild's answer.
+  // The list changes on these too: a member removed or gone, one accepted, or the whole guild's answer. The tab is
+  // meant to redraw on the two updates above alone, but the model raises no member update for any of these, so a
+  // member removed would stay listed until the tab is shown again.
   RefreshOn(_model->RecvGangInfo);
   RefreshOn(_model->RecvKickoutMember);
   RefreshOn(_model->RecvGangMemberLeave);
