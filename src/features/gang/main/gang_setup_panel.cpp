@@ -28,10 +28,6 @@ using entity::GangBadge;
 
 namespace {
 
-/// As the applications' window steps it: no grade asked, or 2 and above, since grade 1 asks nothing.
-constexpr int32_t kNoGrade = 0;
-constexpr int32_t kLowestGrade = 2;
-
 Ref<GangSetData> Setting(uint16_t type, std::string value) {
   return Make<GangSetData>([&](auto& set) {
     set.changetype = type;
@@ -110,15 +106,16 @@ void GangSetupPanel::StepLanguage(int step) {
   UpdateUI();
 }
 
+// One grade at a time, grade 1 too: the applications' window passes over grade 1, these settings do not.
 void GangSetupPanel::RaiseGrade() {
   if (arena_big_level >= TopGrade()) return;
-  arena_big_level = arena_big_level == kNoGrade ? kLowestGrade : arena_big_level + 1;
+  ++arena_big_level;
   UpdateUI();
 }
 
 void GangSetupPanel::LowerGrade() {
   if (arena_big_level <= 0) return;
-  arena_big_level = arena_big_level == kLowestGrade ? kNoGrade : arena_big_level - 1;
+  --arena_big_level;
   UpdateUI();
 }
 

@@ -1,12 +1,14 @@
 #include "core/module/base_mm.h"
 #include "core/time/time_formatter.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/gang_defs.h"
 #include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_master_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gang/main/gang_send_msg_panel.h"
 #include "features/gang/main/gang_setup_panel.h"
 #include "features/gang/main/gang_weiwang_tips_panel.h"
+#include "net/opcodes/gang/gang.h"
 #include "resource/lang/lang.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -216,6 +218,39 @@ TEST_F(Panels, GangSetupPanel_StartsFromTheGuildAndStepsItsSettings) {
   RunFor(0.1);
   EXPECT_EQ(text("info4/input_bar/num_input/text"), Lang::GetString("arena_big_level") + "4");
   EXPECT_EQ(text("info5/input_bar/num_input/text"), Lang::GetString("gang_set_jointype0")) << "at once";
+}
+
+/// The grade asked steps by one either way, grade 1 included, and the save asks the grade shown.
+TEST_F(Panels, GangSetupPanel_StepsTheGradeAskedOneAtATime) {
+  sandbox.game.On(C2S::C2B_GANG_SET_DATA, [](auto&...) {});  // The sample guild is the client's alone.
+  sandbox.game.RecordRequests();
+  struct Case {
+    uint16_t from;
+    std::string_view button;
+    int to;
+  };
+  for (const Case& step : {Case{0, "btn_addlevel", 1}, Case{1, "btn_addlevel", 2}, Case{1, "btn_dellevel", 0},
+                           Case{2, "btn_dellevel", 1}}) {
+    const std::string what = Format("{0} from {1}", step.button, step.from);
+    OwnGuildSample::Join(4);
+    PluginMM::gang->model->gang_info->gang_info->arena_big_level = step.from;
+    const auto panel = Cast<MyPanel2>(Ref<IPanel>(GangSetupPanel::ShowPanel()));
+    WaitUntilShown(panel);
+    ClientDriver::Tap(panel->FindChild(Format("info4/input_bar/{0}", step.button)));
+    RunFor(0.1);
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("info4/input_bar/num_input/text")),
+              Lang::GetString("arena_big_level") + ToText(step.to))
+        << what;
+    const size_t sent = sandbox.game.Requests<PackGang::C2B_GANG_SET_DATA>().size();
+    ClientDriver::Tap(panel->FindChild("btn_ok"));
+    WaitUntil("the settings sent", [&] { return sandbox.game.Requests<PackGang::C2B_GANG_SET_DATA>().size() > sent; });
+    const Ref<PackGang::C2B_GANG_SET_DATA> request = sandbox.game.Requests<PackGang::C2B_GANG_SET_DATA>().back();
+    std::string asked;
+    for (const Ref<PackGang::GangSetData>& setting : request->set_list)
+      if (setting->changetype == GangDefs::GANG_ATTR_CHANGE_TYPE_ARENA_BIG_LEVEL) asked = setting->changevalue;
+    EXPECT_EQ(asked, ToText(step.to)) << what;
+    panel->Hide();
+  }
 }
 
 }  // namespace
