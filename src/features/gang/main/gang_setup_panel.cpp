@@ -134,7 +134,9 @@ void GangSetupPanel::Save() {
   const int32_t price =
       (new_badge ? GangChangePrice("gang_change_badge") : 0) + (new_title ? GangChangePrice("gang_change_title") : 0);
   if (price < 1) {
-    // A change that costs nothing still goes in, in its place among the others.
+    // A change that costs nothing still goes in, in its place among the others. The free save is meant to send the
+    // join rule, grade and language alone, but then a free new badge or name would be dropped while the server's
+    // answer still says the settings were saved.
     Array<Ref<GangSetData>> settings;
     if (new_badge) settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_BADGE_ID, ToText(badge)));
     settings.push_back(Setting(GangDefs::GANG_ATTR_CHANGE_TYPE_IS_DIRECT_JOIN, ToText(is_direct_join)));
