@@ -124,9 +124,7 @@ void GangApplyInfoPanel::UpdateGangInfo() {
                      Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
   mygui_ext::SetText(go_ganginfo.get(), "info2/Text", GangListRow::Prestige(gang.prestige.get()));
   mygui_ext::SetText(go_ganginfo.get(), "info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
-  const int32_t grade = gang.arena_big_level.value_or(0);
-  mygui_ext::SetText(go_ganginfo.get(), "info4/Text",
-                     Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
+  mygui_ext::SetText(go_ganginfo.get(), "info4/Text", GangListRow::GradeText(gang.arena_big_level.value_or(0)));
   mygui_ext::SetText(go_ganginfo.get(), "info5/Text",
                      Lang::GetString(Format("gang_main_join{0}", gang.is_direct_join.value_or(0))));
   if (PluginMM::gang->HasGang()) return ShowAction("");

@@ -5,6 +5,7 @@
 #include "features/gang/gang_messages.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::GangListRow {
@@ -24,6 +25,10 @@ int32_t Prestige(const PackGang::GangPrestige* prestige) {
          prestige->gang_war_score.value_or(0);
 }
 
+std::string GradeText(int32_t grade) {
+  return Lang::GetString("gang_main_arena_level", LangUtils::GetAreanLevelName(grade == 0 ? 1 : grade));
+}
+
 void FillSummary(const Weak<SceneObject>& item, const Ref<GangSimpleData>& gang) {
   mygui_ext::SetData(item, Value(gang));
   mygui_ext::SetText(item, "player_name", gang->title.value_or(""));
@@ -32,9 +37,7 @@ void FillSummary(const Weak<SceneObject>& item, const Ref<GangSimpleData>& gang)
   mygui_ext::SetText(item, "info2/Text", Prestige(gang->prestige.get()));
   mygui_ext::SetText(item, "info3/Text", Format("{0}★", gang->gang_boos_star.value_or(0)));
   mygui_ext::SetSprite(item, "flag", "common/" + AtlasNameUtils::GetGangIcon(gang->badge_id.value_or(0)));
-  const int32_t grade = gang->arena_big_level.value_or(0);
-  mygui_ext::SetText(item, "info4/Text",
-                     Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
+  mygui_ext::SetText(item, "info4/Text", GradeText(gang->arena_big_level.value_or(0)));
   mygui_ext::SetText(item, "info5/Text",
                      Lang::GetString(Format("gang_main_join{0}", gang->is_direct_join.value_or(0))));
 }

@@ -18,6 +18,9 @@ namespace GangListRow {
 Ref<PackGang::B2C_GANG_GET_GANG_LIST> EmptyList();
 /// The three parts summed; 0 without a record.
 int32_t Prestige(const PackGang::GangPrestige* prestige);
+/// "gang_main_arena_level" of the guild's grade asked, 0 (or absent) read as grade 1. A grade that the table lacks is
+/// logged and shown without its title, so the rest of the row, tab or card is still drawn.
+std::string GradeText(int32_t grade);
 /// The guild is the row's data; the actions are the list's own.
 void FillSummary(const Weak<SceneObject>& item, const Ref<PackGang::GangSimpleData>& gang);
 

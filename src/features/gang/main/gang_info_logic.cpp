@@ -82,8 +82,7 @@ void GangInfoLogic::UpdateGangInfo() {
   SetText("info1/Text", Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
   SetText("info2/gang_prestige/Text", GangListRow::Prestige(gang.prestige.get()));
   SetText("info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
-  const int32_t grade = gang.arena_big_level.value_or(0);
-  SetText("info4/Text", Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
+  SetText("info4/Text", GangListRow::GradeText(gang.arena_big_level.value_or(0)));
   SetText("info5/Text", Lang::GetString(Format("gang_main_join{0}", gang.is_direct_join.value_or(0))));
 
   const int32_t job = Job();

@@ -1,6 +1,8 @@
 #include "base/math/numbers.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
 #include "data/entity/character.h"
+#include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_create_panel.h"
 #include "features/gang/find/gang_flag_select_panel.h"
@@ -13,9 +15,11 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -124,6 +128,30 @@ PANEL_ROW(GangViewListPanel) {
   Push(ListOf(Array{Guild(7001, "Salt Wardens", 1, 0, 0), Guild(7002, "Ember Court", 2, 1, 0),
                     Guild(7003, "Night Harbor", 3, 1, 0)}));
   return panel;
+}
+
+// A guild that asks a grade the table lacks is logged and its row drawn whole, the grade without a title; the join rule
+// and the next row, which asks none and shows grade 1, are drawn as ever.
+TEST_F(Panels, GangListPanel_AGradeTheTableLacksDrawsTheRestOfTheRow) {
+  ASSERT_FALSE(DB::ArenaLevelMap.Find(9));
+  const Ref<GangSimpleData> odd = Guild(7001, "Salt Wardens", 1, 0, 0);
+  odd->arena_big_level = uint16_t{9};
+  const Ref<GangSimpleData> next = Guild(7003, "Night Harbor", 3, 1, 0);
+  const ExpectedErrors errors;
+  const auto panel = Cast<GangListPanel>(ShowList(Array{odd, next}));
+  RunFor(0.3);
+  EXPECT_GE(errors.Count(), 1);
+  EXPECT_TRUE(errors.Has("9")) << Join(errors.Lines(), "\n");
+  const Weak<List> list = panel->FindChild<List>("scroll_gang_list/content");
+  ASSERT_TRUE(list);
+  const auto cell = [&](const Ref<GangSimpleData>& gang, std::string_view node) {
+    const Weak<SceneObject> row = list->FindItemByData(Value(gang));
+    return row ? mygui_ext::GetText(mygui_ext::FindChild(row, Format("{0}/Text", node))) : "no row";
+  };
+  EXPECT_EQ(cell(odd, "info4"), Lang::GetString("gang_main_arena_level", ""));
+  EXPECT_EQ(cell(odd, "info5"), Lang::GetString("gang_main_join0"));
+  EXPECT_EQ(cell(next, "info4"), Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[1]->title)) << "none asked";
+  EXPECT_EQ(cell(next, "info5"), Lang::GetString("gang_main_join1"));
 }
 
 }  // namespace
