@@ -609,6 +609,21 @@ TEST_F(Panels, WorldBossFinishPanel_TheDamageLineAddsTheGradeThatCame) {
   }
 }
 
+// The next star's icons: one more than the boss's stars, ten at most.
+TEST_F(Panels, WorldBossRankRisePanel_AMillionStarsDrawTen) {
+  for (const auto& [star, icons] : {std::pair{3, 4}, std::pair{1'000'000, WorldBossControl::kMostStars}}) {
+    SampleWorldBoss()->star = star;
+    SampleWorldBossBoard();
+    const Ref<WorldBossRankRisePanel> rise = WorldBossRankRisePanel::ShowPanel();
+    WaitUntilShown(rise);
+    std::string shown;
+    for (int32_t i = 0; i < icons; ++i) shown += "#595";
+    EXPECT_EQ(rise->GetText("title/Text"), Lang::GetString("world_boss_rise_star", shown)) << star;
+    rise->Hide();
+    RunFor(0.1);
+  }
+}
+
 TEST_F(Panels, WorldBossFinishPanel_AMillionStarsDrawTen) {
   SampleWorldBoss()->star = 1'000'000;
   SampleWorldBossFinish(1'200'000);

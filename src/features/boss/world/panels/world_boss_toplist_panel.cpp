@@ -1,5 +1,7 @@
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 
+#include <algorithm>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
@@ -202,8 +204,9 @@ void WorldBossRankRisePanel::OnRefresh() {
   if (!boss || !_model->toplist_info) return;
   SetActive("toplist_info", true);
   SetActive("no_info", false);
+  // The next star's icons, as many as the stars of a boss at most however many the server sends.
   std::string stars;
-  for (int i = 0; i <= *boss->star; ++i) stars += "#595";
+  for (int32_t i = 0; i < std::min(*boss->star + 1, WorldBossControl::kMostStars); ++i) stars += "#595";
   SetText("title/Text", Lang::GetString("world_boss_rise_star", stars));
   const Optional<int32_t> color = boss->next_boss ? Optional<int32_t>(*boss->next_boss->color) : std::nullopt;
   const WorldBossGrades::Variant variant{.ten_score = ten_score};
