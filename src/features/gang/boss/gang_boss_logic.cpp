@@ -119,7 +119,8 @@ void GangBossLogic::UpdateMonsters() {
   for (const Ref<gangBossInfo>& each : info->monsters) {
     if (each->show.value_or(0) != 1) continue;
     shown.push_back(each);
-    const Ref<entity::MonsterBase> row = DB::MonsterBaseMap.Find(each->monster_id);
+    // A monster that the table lacks is logged and stands in the scene as model 0.
+    const Ref<entity::MonsterBase> row = DB::MonsterBaseMap[each->monster_id];
     models.push_back(row ? row->res_id : 0);
   }
   _room.ShowMonsters(raw_img, models);
@@ -170,7 +171,9 @@ GangBossLogic::GangBossLogic() {
     HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossLogic::HandleTiaozhan});
   }});
   ClickOnData<gangBossInfo>([](const Ref<gangBossInfo>& monster) {
-    PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(DB::MonsterBaseMap[monster->monster_id]));
+    // A monster that the table lacks, which the look-up logs, opens no tips.
+    const Ref<entity::MonsterBase> row = DB::MonsterBaseMap[monster->monster_id];
+    if (row) PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(row));
   });
 }
 

@@ -73,8 +73,21 @@ void GangBossInfoPanel::UpdateBossInfo() {
 
 void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo> data) {
   mygui_ext::SetData(item, data);
+  const Weak<SceneObject> info3 = mygui_ext::FindChild(item, "info3");
+  mygui_ext::SetText(info3, "point", Lang::GetString("gangboss_info_point", data->kill_score));
+  const Weak<SceneObject> bar = mygui_ext::FindChild(info3, "boss_hp_progress");
   const Ref<entity::MonsterBase>& monster = DB::MonsterBaseMap[data->monster_id];
-  if (!monster) return;
+  if (!monster) {
+    // A monster that the table lacks, logged by the look-up, shows its score and health without a maximum; what the
+    // table gives (its name, numbers, skill and bar) is left empty, not the row drawn before.
+    const Weak<SceneObject> info1 = mygui_ext::FindChild(item, "info1");
+    for (const char* node : {"boss_name", "act_info/value", "def_info/value"}) mygui_ext::SetText(info1, node, "");
+    mygui_ext::SetActive(item, "info2", false);
+    if (const auto clip = AnyNode(mygui_ext::FindChild(bar, "bar")).Get<ClipSlider>()) clip->SetValues(0, 0);
+    mygui_ext::SetText(bar, "Text", ToText(data->hp));
+    rect_ext::SetGrayAll(item, data->hp == 0);
+    return;
+  }
   const Weak<SceneObject> info1 = mygui_ext::FindChild(item, "info1");
   mygui_ext::SetSprite(info1, "icon_arrtri", AtlasNameUtils::GetMonsterIcon(monster->color_sort_id));
   mygui_ext::SetText(info1, "boss_name", monster->title);
@@ -112,9 +125,6 @@ void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo>
     mygui_ext::SetText(box, "level/Text", count > 0 ? ToText((*levels)[0]) : "");
   }
 
-  const Weak<SceneObject> info3 = mygui_ext::FindChild(item, "info3");
-  mygui_ext::SetText(info3, "point", Lang::GetString("gangboss_info_point", data->kill_score));
-  const Weak<SceneObject> bar = mygui_ext::FindChild(info3, "boss_hp_progress");
   mygui_ext::SetSprite(bar, "bar", AtlasNameUtils::GetMonsterBar(monster->color_sort_id));
   // The row writes its numbers in full, so the bar alone is drawn here.
   if (const auto clip = AnyNode(mygui_ext::FindChild(bar, "bar")).Get<ClipSlider>()) {

@@ -35,6 +35,7 @@
 #include "features/hero/hero_id_level.h"
 #include "platform/host/screen.h"
 #include "platform/json/json.h"
+#include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
@@ -403,6 +404,42 @@ TEST_F(Panels, GangBossTabPanel_TheRankingsRowsSpanTheirFrame) {
       RunFor(0.2);
     }
   }
+}
+
+// A monster that the table lacks is logged where the tab's scene looks it up, opens no tips when tapped, and its row of
+// the details still shows its kill score and health, the next row drawn as ever.
+TEST_F(Panels, GangBossTabPanel_AMonsterTheTableLacksIsLoggedAndTheRestDrawn) {
+  JoinAGuild();
+  KeepOldBoss();
+  const Ref<PackGangBoss::gangBossInfo>& odd = PluginMM::gang_boss->model->boss_info->monsters[0];
+  odd->monster_id = 99999;
+  const ExpectedErrors errors;
+  const Ref<GangBossTabPanel> tab = ShowNew<GangBossTabPanel>();
+  WaitUntilShown(tab);
+  RunFor(0.3);
+  EXPECT_TRUE(errors.Has("99999")) << "the scene's look-up";
+  const Weak<SceneObject> button = tab->FindChild("monster_info/monsterbtns/three/1");
+  ASSERT_EQ(mygui_ext::GetData(button).As<PackGangBoss::gangBossInfo>(), odd);
+  Tap(button);
+  RunFor(0.3);
+  EXPECT_FALSE(errors.Has("NullError")) << Join(errors.Lines(), "\n");
+
+  const Ref<GangBossInfoPanel> panel = GangBossInfoPanel::ShowPanel();
+  WaitUntilShown(panel);
+  Tap(panel->FindChild("tags/btn_boss_info"));
+  const Weak<List> list = panel->FindChild<List>("viewstack/boss_info/scroll/content1");
+  WaitUntil("the rows", [&] { return list->ItemCount() == 4; }, 2);
+  const auto text = [&](int row, std::string_view node) {
+    return mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(row), node));
+  };
+  EXPECT_EQ(text(0, "info3/point"), Lang::GetString("gangboss_info_point", odd->kill_score));
+  EXPECT_EQ(text(0, "info3/boss_hp_progress/Text"), ToText(odd->hp));
+  EXPECT_EQ(text(0, "info1/boss_name"), "");
+  const Ref<PackGangBoss::gangBossInfo>& next = PluginMM::gang_boss->model->boss_info->monsters[1];
+  EXPECT_EQ(text(1, "info3/point"), Lang::GetString("gangboss_info_point", next->kill_score));
+  EXPECT_EQ(text(1, "info3/boss_hp_progress/Text"),
+            Format("{0}/{1}", next->hp, DB::MonsterBaseMap[next->monster_id]->max_hp));
+  EXPECT_FALSE(errors.Has("NullError")) << Join(errors.Lines(), "\n");
 }
 
 }  // namespace dravik
