@@ -354,6 +354,26 @@ PANEL_ROW(ActiveBossResultPanel) {
   return ActiveBossResultPanel::ShowPanel(SampleEndReward());
 }
 
+// A grade of the scale that the table lacks is logged with its activity, difficulty and grade and shows its letter
+// alone; the other grades keep their shares.
+TEST_F(Panels, ActiveBossResultPanel_AGradeOfTheScaleWithoutItsRowIsLoggedAndTheRestDrawn) {
+  SampleAll();
+  for (const Ref<entity::PointRank>& row : DB::PointRankList) {
+    if (row->activity_id == kSampleActivity && row->evaluate == 2) row->evaluate = 99;
+  }
+  const ExpectedErrors errors;
+  const Ref<ActiveBossResultPanel> window = ActiveBossResultPanel::ShowPanel(SampleEndReward());
+  WaitUntilShown(window);
+  RunFor(0.2);
+  EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has(Format("activity {0} difficulty 2 has no point rank row of grade 2", kSampleActivity)))
+      << Join(errors.Lines(), "\n");
+  const char* shown[] = {"100% C", "B", "60% A", "30% S", "TOP 10 SS"};
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(window->GetText(Format("result_info/img_toplist_info/item{0}/text2", i)), shown[i - 1]) << i;
+  EXPECT_EQ(window->GetText("player_info/info1/Text1"), "2600");
+}
+
 /// The control's requests, red dot and end reward, which open no window of the control's name, so they are no panel
 /// rows.
 class ActiveBossRules : public Panels {};

@@ -1,3 +1,4 @@
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/app_time.h"
 #include "data/entity/activities/activity.h"
@@ -54,8 +55,13 @@ void ActiveBossScale::Draw(const Weak<SceneObject>& root, int32_t active_id, int
   const Array<Ref<entity::PointRank>> tiers = ActiveBossControl::TiersOf(active_id, difficult);
   for (int32_t grade = 1; grade < kTopGrade; ++grade) {
     const Ref<entity::PointRank> first = tiers.Find([&](const auto& tier) { return tier->evaluate == grade; });
-    mygui_ext::SetText(root, Format("item{0}/text2", grade),
-                       Format("{0}% {1}", first ? first->right_range : 0, kLetters[grade - 1]));
+    // A grade that the table lacks shows its letter alone, and the other grades as ever.
+    if (!first) {
+      Log::LogError("activity {0} difficulty {1} has no point rank row of grade {2}", active_id, difficult, grade);
+    }
+    mygui_ext::SetText(
+        root, Format("item{0}/text2", grade),
+        first ? Format("{0}% {1}", first->right_range, kLetters[grade - 1]) : std::string(kLetters[grade - 1]));
   }
   mygui_ext::SetText(root, "item5/text2", "TOP 10 SS");
 }
@@ -214,6 +220,8 @@ ActiveBossStarChangePanel::ActiveBossStarChangePanel(int32_t active_id, int32_t 
       active_id(active_id),
       difficult(difficult),
       _model(PluginMM::active_boss->model) {
+  // The boss state alone redraws the table: the player's value and the stars come with it, and no event of stars
+  // of their own is sent.
   RefreshOn(_model->RecvBossInfo, &ActiveBossStarChangePanel::HandleRecvBossInfo);
 }
 
