@@ -7,8 +7,10 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/campaign/battle.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/battle.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
@@ -60,6 +62,10 @@ void WorldBossControl::ShowFinishPanel() {
 }
 
 void WorldBossControl::ShowKillerPanel() { WorldBossKillerPanel::ShowPanel(); }
+
+Ref<entity::MonsterBase> WorldBossControl::BossRow(int32_t boss_id) {
+  return boss_id == 0 ? nullptr : DB::MonsterBaseMap[boss_id];
+}
 
 Ref<PackReward::Reward> WorldBossControl::GetWorldBossDailyReward() const {
   const auto& others = PluginMM::mailbox->model->otherRewardMap;

@@ -8,6 +8,9 @@
 namespace dravik {
 
 class WorldBossFightHpPanel;
+namespace entity {
+struct MonsterBase;
+}
 namespace PackReward {
 struct Reward;
 }
@@ -20,6 +23,10 @@ class WorldBossControl : public SceneBehavior {
   static constexpr int32_t kTicketItem = 21010270;
   /// The most stars a star row draws, whatever star a reward's text or a reply names.
   static constexpr int32_t kMostStars = 10;
+
+  /// The monster row of a boss id that the server sends; null for 0, as for an id that the table lacks, which is
+  /// logged. A redraw asks it once and passes the row on, so that one missing boss is one line.
+  static Ref<entity::MonsterBase> BossRow(int32_t boss_id);
 
   /// Also the world boss's jump opens its window.
   void OnAppInit() override;

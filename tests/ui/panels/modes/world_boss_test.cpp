@@ -1,5 +1,7 @@
 #include <set>
 
+#include "data/db/tables/campaign/battle.h"
+#include "data/entity/battle.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
@@ -541,6 +543,26 @@ TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
 
 // A boss whose maximum health comes as nought, as a damaged reply gives it, leaves the bars of the screen, its history
 // and the finish empty, where the share of nought was no number.
+// A boss whose row the table lacks is logged once a redraw, and the header keeps nothing of the boss before it: no name
+// and no tips; its health is drawn as ever.
+TEST_F(Panels, WorldBossMainPanel_ABossWithoutItsRowIsLoggedAndLeavesNoNameBehind) {
+  const Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO> boss = SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  ASSERT_EQ(panel->GetText("monster_info/boss_name"), DB::MonsterBaseMap[30301]->title);
+  const ExpectedErrors errors;
+  boss->boss_id = 99999;
+  boss->hp = 1'500'000;
+  PluginMM::world_boss->model->RecvBossInfo.Invoke();
+  RunFor(0.2);
+  EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("99999"));
+  EXPECT_EQ(panel->GetText("monster_info/boss_name"), "");
+  EXPECT_FALSE(mygui_ext::GetData(panel->FindChild("monster_info/btn_tips")).As<entity::MonsterBase>());
+  EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("monster_info/boss_hp_progress/bar")->GetValue(), 0.5F);
+}
+
 TEST_F(Panels, WorldBossMainPanel_ABossWithoutAMaximumLeavesItsBarsEmpty) {
   SampleWorldBoss()->max_hp = 0;
   SampleWorldBossBoard();

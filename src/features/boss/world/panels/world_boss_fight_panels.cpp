@@ -109,7 +109,7 @@ void WorldBossFinishPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->finish_info;
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->boss_info;
   if (!finish || !boss || !PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)) return;
-  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*finish->boss_id);
+  const Ref<entity::MonsterBase> monster = WorldBossControl::BossRow(*finish->boss_id);
   const std::string title = monster ? monster->title : "";
   const bool killed = *finish->hp == 0;
   const bool by_player = killed && finish->killer_unique_key.value_or("") == PluginMM::character->model->OwnKey();
@@ -165,7 +165,7 @@ void WorldBossFinishPanel::PlayAgain() {
   const int32_t lineup_id = lineup->id;
   const Action<> enter{this, [this, lineup_id] { _model->SendC2B_WORLD_BOSS_ENTRY(lineup_id); }};
   if (boss->boss_change.value_or(false) && boss->last_killer_uk.value_or("") != PluginMM::character->model->OwnKey()) {
-    const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*boss->boss_id);
+    const Ref<entity::MonsterBase> monster = WorldBossControl::BossRow(*boss->boss_id);
     const std::string title = monster ? monster->title : "";
     CommonMessagePanel::ShowOk("", Lang::GetString("world_boss_kill_tip", title, title), enter);
     return;

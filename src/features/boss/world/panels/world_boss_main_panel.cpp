@@ -128,7 +128,7 @@ void WorldBossMainPanel::UpdateUI() {
       Log::LogError(next ? "UpdateWorldBoss next_boss_id 0 next_boss exist not start show fail"
                          : "UpdateWorldBoss boss_id 0 next_boss null not start show fail");
     }
-    UpdateBoss(DB::MonsterBaseMap.Find(boss_id).get());
+    UpdateBoss(WorldBossControl::BossRow(boss_id).get());
     if (next) {
       UpdateHp(*next->color, *next->hp, *next->max_hp);
       UpdateStars(*next->star);
@@ -138,7 +138,7 @@ void WorldBossMainPanel::UpdateUI() {
     }
   } else {
     if (*boss->boss_id == 0) Log::LogError("UpdateWorldBoss boss_info.boss_id 0 start show fail");
-    UpdateBoss(DB::MonsterBaseMap.Find(*boss->boss_id).get());
+    UpdateBoss(WorldBossControl::BossRow(*boss->boss_id).get());
     SetActive("monster_info/jisha_info/scroll_rect_info", true);
     if (!boss->harms.empty() && !danmufirstshow) {
       for (const Ref<WorldBossHarm>& harm : boss->harms) _danmu->AddText(getHarmInfo(*harm));
@@ -204,7 +204,13 @@ void WorldBossMainPanel::UpdateGrade(int32_t now) {
 }
 
 void WorldBossMainPanel::UpdateBoss(const entity::MonsterBase* monster) {
-  if (!monster) return;
+  // Without its row, the boss before it leaves no name, model nor tips behind.
+  if (!monster) {
+    SetText("monster_info/boss_name", "");
+    _room.ClearRoomImg();
+    mygui_ext::SetData(FindChild("monster_info/btn_tips"), Value());
+    return;
+  }
   SetText("monster_info/boss_name", monster->title);
   SetRawImage("monster_info/bg", Format("bg_{0}", monster->res_id));
   _room.UpdateRoom(FindChild<RawImage>("monster_info/raw_img"), monster->res_id);
@@ -301,7 +307,7 @@ void WorldBossMainPanel::HandleTiaozhan() {
     return ShopUtils::UseItemOrBuy(WorldBossControl::kTicketItem);
   }
   if (boss->boss_change.value_or(false) && boss->last_killer_uk.value_or("") != PluginMM::character->model->OwnKey()) {
-    const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*boss->boss_id);
+    const Ref<entity::MonsterBase> monster = WorldBossControl::BossRow(*boss->boss_id);
     const std::string title = monster ? monster->title : "";
     const Action<> enter{this, &WorldBossMainPanel::EnterZhenrong};
     // Its OK and its close both go on to the editor.
