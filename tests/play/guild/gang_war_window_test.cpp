@@ -3,6 +3,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/gangwar/detail/gang_war_detail_panel.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gang_war_model.h"
@@ -385,30 +386,39 @@ TEST_F(GangWarWindow, TheRecordsTabsSwitchBetweenTheFightsAndTheRanking) {
   WaitUntil("the fights", [&] { return record->sel_tag == 1; });
 }
 
-/// No attack without the war's state, on the own guild, or on a defender whose heroes are all down.
+/// No attack without the war's state, on the own guild, or on a defender whose heroes are all down or whose health
+/// list the server left out; the scores and the heroes are drawn either way.
 /// Before the war's state has come only the guild and the defenders' health decide; its attack then opens the editor
 /// with the line-up as it stands.
 TEST_F(GangWarWindow, TheDetailOffersTheAttackOnlyOnALivingEnemyOfAnApplicant) {
+  enum class Health { kStanding, kAllDown, kAbsent };
   struct Case {
     bool state;
     int32_t is_apply;
     int32_t gang_id;
-    bool all_down;
+    Health health;
     bool shown;
   };
-  for (const Case& c : {Case{true, 1, kEnemyGang, false, true}, Case{true, 0, kEnemyGang, false, false},
-                        Case{false, 0, kEnemyGang, false, true}, Case{true, 1, kOwnGang, false, false},
-                        Case{false, 0, kOwnGang, false, false}, Case{true, 1, kEnemyGang, true, false}}) {
+  for (const Case& c :
+       {Case{true, 1, kEnemyGang, Health::kStanding, true}, Case{true, 0, kEnemyGang, Health::kStanding, false},
+        Case{false, 0, kEnemyGang, Health::kStanding, true}, Case{true, 1, kOwnGang, Health::kStanding, false},
+        Case{false, 0, kOwnGang, Health::kStanding, false}, Case{true, 1, kEnemyGang, Health::kAllDown, false},
+        Case{true, 1, kEnemyGang, Health::kAbsent, false}}) {
     KeepWar({.is_apply = c.is_apply});
     if (!c.state) PluginMM::gangwar->model->enter_info = nullptr;
     const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> view = ViewOccupy(c.gang_id);
-    if (c.all_down) {
+    if (c.health == Health::kAllDown) {
       for (const auto& hp : view->occupy_data->hero_hp_list) hp->cur_hp = 0;
     }
+    if (c.health == Health::kAbsent) view->occupy_data->hero_hp_list = nullptr;
     const Ref<GangWarDetailPanel> detail = GangWarDetailPanel::ShowPanel(view);
     WaitUntil("the detail", [&] { return detail->Visible(); });
-    EXPECT_EQ(detail->FindChild("btn_attack")->IsActiveSelf(), c.shown)
-        << c.state << c.is_apply << c.gang_id << c.all_down;
+    SCOPED_TRACE(Format("state {0}, applied {1}, guild {2}, health {3}", c.state, c.is_apply, c.gang_id,
+                        static_cast<int>(c.health)));
+    EXPECT_EQ(detail->FindChild("btn_attack")->IsActiveSelf(), c.shown);
+    EXPECT_EQ(mygui_ext::GetText(detail->FindChild("text1")), Lang::GetString("gangwar_player_remainscore", "1000"));
+    EXPECT_EQ(mygui_ext::GetText(detail->FindChild("text")), Lang::GetString("gangwar_player_killscore", "500"));
+    EXPECT_EQ(detail->FindChild<List>("team_info")->ItemCount(), view->occupy_data->heros->hero_ids.size());
     detail->Hide();
   }
 

@@ -105,7 +105,8 @@ void GangWarDetailPanel::OnRefresh() {
   SetText("attack_times/number", o.left_num);
 
   const auto& enter = PluginMM::gangwar->model->enter_info;
-  const bool alive = o.hero_hp_list->Any([](const Ref<heroHp>& hp) { return hp->cur_hp > 0; });
+  // A defender whose health list the server left out has none standing.
+  const bool alive = o.hero_hp_list && o.hero_hp_list->Any([](const Ref<heroHp>& hp) { return hp->cur_hp > 0; });
   // Before the war's state is known, only the guild and the defenders' health decide.
   SetActive("btn_attack", o.gang_id != PluginMM::gang->SelfGangId() && (!enter || enter->is_apply != 0) && alive);
 
@@ -164,7 +165,7 @@ void GangWarDetailPanel::Attack() {
     for (const Ref<ZhenRongHeroInfo>& position : enemy->heroList) {
       if (!position->ch_hero) continue;
       const int32_t roster = position->ch_hero->ch_heroid();
-      const Ref<heroHp> hp = o.hero_hp_list->Find([&](const Ref<heroHp>& h) { return h->ch_hero_id == roster; });
+      const Ref<heroHp> hp = o.hero_hp_list.Copy().Find([&](const Ref<heroHp>& h) { return h->ch_hero_id == roster; });
       if (hp) position->data = New<ZhenrongHeroHp>(hp->cur_hp, hp->total_hp);
     }
   }
