@@ -52,7 +52,9 @@ void GangWarControl::OnAppInit() {
 }
 
 void GangWarControl::OnRestart() {
-  if (const Ref<GangWarResultPanel> shown = FindOne<GangWarResultPanel>(); shown && shown->Visible()) shown->PlayHide();
+  // Showing from its opening on, still loading or drawn: a window hidden only once drawn would appear after the
+  // restart.
+  if (GangWarResultPanel::IsShown()) FindOne<GangWarResultPanel>()->PlayHide();
 }
 
 void GangWarControl::ShowLeave() { PluginMM::fight->LeaveFight_GangBoss(); }
@@ -71,7 +73,7 @@ void GangWarControl::HandleFinish() { GangWarFinishPanel::ShowPanel(); }
 
 void GangWarControl::HandleMailUpdate() {
   if (CurrentSceneSort() != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) return;
-  if (const Ref<GangWarResultPanel> shown = FindOne<GangWarResultPanel>(); shown && shown->Visible()) return;
+  if (GangWarResultPanel::IsShown()) return;
   if (const Ref<PackReward::Reward> reward = GetEndReward()) GangWarResultPanel::ShowPanel(reward);
 }
 

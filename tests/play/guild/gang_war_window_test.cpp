@@ -468,5 +468,20 @@ TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(team->GetItem(0), "name")), "Tilde");
 }
 
+/// A restart hides the result window from its opening on, while it still loads as well as once drawn.
+TEST_F(GangWarWindow, ARestartHidesTheResultEvenWhileItLoads) {
+  KeepWar();
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "loading");
+    const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
+    if (drawn) WaitUntil("the result", [&] { return result->Visible(); });
+    PluginMM::gangwar->OnRestart();
+    RunFor(1);
+    EXPECT_FALSE(result->IsShow());
+    EXPECT_FALSE(result->Visible());
+    result->Hide();
+  }
+}
+
 }  // namespace
 }  // namespace dravik
