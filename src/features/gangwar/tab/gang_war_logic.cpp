@@ -216,6 +216,8 @@ void GangWarLogic::UpdateBattleLine() {
   const int32_t own_score = fought && own ? own->gang_score.value() : 0;
   const int32_t enemy_score = fought && enemy ? enemy->gang_score.value() : 0;
   float rate = kEvenRate;
+  // The tab keeps both sides in sight only while they fight; in the rest it shows the share as the cycle left it,
+  // where the war window and the result clamp in every stage.
   if (stage == GANG_WAR_STAGE_FOR_FIGHT) rate = GangWarControl::GetOptimizedRate(RateOf(own_score, enemy_score));
   if (stage == GANG_WAR_STAGE_FOR_REST) rate = RateOf(own_score, enemy_score);
   const Weak<SceneObject> track = FindChild(Format("{0}bg_progress_bar", line));
