@@ -56,7 +56,8 @@ class GangWarModel : public Model {
   void SendC2B_SET_PRE_ATTACK_LOCK(int32_t occupy_id, int32_t oper_type);
 
   Weak<GangWarControl> control;
-  /// Each null until its first reply.
+  /// Each null until its first reply. The fields carry the names the windows and the hub that read them use, as
+  /// the other models name theirs; the list of the own strongholds alone keeps its leading underscore.
   Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO> enter_info;
   Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> occupy_info;
   Ref<PackGangWar::B2C_GANG_WAR_RANK> rank_info;
