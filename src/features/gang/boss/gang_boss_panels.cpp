@@ -155,6 +155,10 @@ void GangBossInfoPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::GangBos
   Array<Ref<entity::EquipItem>> items;
   if (row->rewards) {
     for (const Value& pair : *row->rewards) {
+      if (!ItemUtils::IsItemPair(pair)) {
+        Log::LogError(Format("gang boss reward {0}: the entry {1} names no item", row->id, pair.ToString()));
+        continue;
+      }
       const auto equip = New<entity::EquipItem>();
       equip->equip_id = Decimal(pair[0]);
       equip->stack_num = Decimal(pair[1]);

@@ -4,10 +4,12 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/campaign/tollgate.h"
+#include "data/db/tables/gang.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/entity/battle.h"
 #include "data/entity/equip.h"
+#include "data/entity/gang.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
@@ -440,6 +442,41 @@ TEST_F(Panels, GangBossTabPanel_AMonsterTheTableLacksIsLoggedAndTheRestDrawn) {
   EXPECT_EQ(text(1, "info3/boss_hp_progress/Text"),
             Format("{0}/{1}", next->hp, DB::MonsterBaseMap[next->monster_id]->max_hp));
   EXPECT_FALSE(errors.Has("NullError")) << Join(errors.Lines(), "\n");
+}
+
+// A reward entry of the old boss's table that names no item is logged and left out, its row's other rewards and the
+// rows after it drawn as ever.
+TEST_F(Panels, GangBossInfoPanel_ARewardThatNamesNoItemIsLoggedAndTheRestDrawn) {
+  JoinAGuild();
+  KeepOldBoss();
+  const int32_t star = PluginMM::gang_boss->model->boss_info->boss_base->star;
+  Array<Ref<entity::GangBossReward>> rows;
+  for (const Ref<entity::GangBossReward>& row : DB::GangBossRewardList) {
+    if (row->star == star) rows.push_back(row);
+  }
+  ASSERT_GE(rows.size(), 2);
+  const Ref<entity::GangBossReward>& odd = rows[0];
+  const ValueList kept = odd->rewards;
+  ASSERT_GE(kept.size(), 1);
+  const Value item = (*kept)[0];
+  odd->rewards =
+      Value::ListOf({Value::ListOf({item[0]}), Value("x"), item, Value::ListOf({item[0], Value("many")})}).AsList();
+  const ExpectedErrors errors;
+  const Ref<GangBossInfoPanel> panel = GangBossInfoPanel::ShowPanel();
+  WaitUntilShown(panel);
+  Tap(panel->FindChild("tags/btn_reward_info"));
+  const Weak<List> list = panel->FindChild<List>("viewstack/reward_info/content2/info");
+  WaitUntil("the rows", [&] { return list->ItemCount() == rows.size(); }, 2);
+  RunFor(0.3);
+  const auto boxes = [&](int row) {
+    return mygui_ext::FindChild<List>(list->GetItem(row), "reward_list")->ItemCount();
+  };
+  EXPECT_EQ(boxes(0), 1);
+  EXPECT_EQ(boxes(1), rows[1]->rewards.size());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(1), "title")), rows[1]->title);
+  EXPECT_EQ(errors.Count(), 3) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("names no item"));
+  odd->rewards = kept;
 }
 
 }  // namespace dravik
