@@ -1,6 +1,7 @@
 // The new boss's hit points over its battle, its advice, the heroes that counter it and its damage ranking.
 
 #include "battle/control/fight_control.h"
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/heroes/hero.h"
@@ -36,10 +37,12 @@ const Ref<GangBossBase> StoredBoss() {
   return info ? info->boss_base : nullptr;
 }
 
+/// Null, and logged, for a tag that the table lacks: its icon then stays empty and its tap opens nothing.
 Ref<entity::HeroTagBase> TagOf(int32_t id) {
   for (const Ref<entity::HeroTagBase>& tag : DB::HeroTagBaseList) {
     if (tag->id == id) return tag;
   }
+  Log::LogError("Key not exist, key:{0}, type:HeroTagBase", id);
   return nullptr;
 }
 

@@ -44,6 +44,7 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
@@ -477,6 +478,31 @@ TEST_F(Panels, GangBossInfoPanel_ARewardThatNamesNoItemIsLoggedAndTheRestDrawn) 
   EXPECT_EQ(errors.Count(), 3) << Join(errors.Lines(), "\n");
   EXPECT_TRUE(errors.Has("names no item"));
   odd->rewards = kept;
+}
+
+// The new boss's advice on a first tag that the table lacks logs it and leaves its icon empty and its tap idle; the
+// colour and the second tag are drawn as ever.
+TEST_F(Panels, GangBossNewTipPanel_ATagWithoutItsRowIsLoggedAndTheRestDrawn) {
+  JoinAGuild();
+  KeepNewBoss();
+  const Ref<entity::HeroTagBase> first = DB::HeroTagBaseList.Find([](const auto& tag) { return tag->id == 1; });
+  const Ref<entity::HeroTagBase> second = DB::HeroTagBaseList.Find([](const auto& tag) { return tag->id == 2; });
+  ASSERT_TRUE(first && second);
+  first->id = 99991;
+  const ExpectedErrors errors;
+  const Ref<GangBossNewTipPanel> advice = GangBossNewTipPanel::ShowPanel();
+  WaitUntilShown(advice);
+  const auto sprite = [&](std::string_view node) {
+    return mygui_ext::GetSpriteName(advice->FindChild(node)->GetComponent<Image>());
+  };
+  EXPECT_TRUE(errors.Has("key:1, type:HeroTagBase")) << Join(errors.Lines(), "\n");
+  EXPECT_EQ(sprite("item2/icon"), "");
+  EXPECT_EQ(sprite("item3/icon"), second->pic_id);
+  EXPECT_THAT(sprite("item1/icon"), testing::StartsWith("herotag_color_"));
+  Tap(advice->FindChild("item2"));
+  RunFor(0.3);
+  EXPECT_FALSE(FindOne<GangBossNewKezhiPanel>() && FindOne<GangBossNewKezhiPanel>()->IsShow());
+  first->id = 1;
 }
 
 }  // namespace dravik
