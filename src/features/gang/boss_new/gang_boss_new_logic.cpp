@@ -2,6 +2,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/fighter/fight_utils.h"
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/time_formatter.h"
@@ -59,6 +60,12 @@ constexpr int kLogicStars = 10;
 constexpr int32_t kHour = 3600;
 // The steps of the period's and of the attempts' countdowns.
 constexpr int32_t kTimeStepMs = 100;
+/// The type of a report line that tells of the boss's kill, the one line that names the boss.
+constexpr int32_t kKillLine = 2;
+
+/// The monster row of the boss id that the server sends; null for 0, as for an id that the table lacks, which is
+/// logged. A redraw asks it once and passes the row on, so that one missing boss is one line.
+Ref<entity::MonsterBase> BossRow(int32_t boss_id) { return boss_id == 0 ? nullptr : DB::MonsterBaseMap[boss_id]; }
 
 }  // namespace
 
@@ -116,7 +123,7 @@ void GangBossNewLogic::UpdateUI() {
 void GangBossNewLogic::UpdateBossInfo() {
   const Ref<GangBossBase>& boss = _bossmodel->boss_info->boss_base;
   if (!boss) return;
-  const Ref<entity::MonsterBase> bossbase = DB::MonsterBaseMap.Find(boss->boss_id.value_or(0));
+  const Ref<entity::MonsterBase> bossbase = BossRow(boss->boss_id.value_or(0));
   SetActive("monsterbtns/two", false);
   SetActive("monsterbtns/three", false);
   mygui_ext::SetData(FindChild("monsterbtns/one"), bossbase);
@@ -124,8 +131,9 @@ void GangBossNewLogic::UpdateBossInfo() {
   const std::string pic_bg = bossbase ? bossbase->pic_bg : "";
   mygui_ext::SetRawImage(mygui_ext::FindChild(monster, "bg"), pic_bg.empty() ? "bg_21000" : Format("bg_{0}", pic_bg));
   const bool rare = boss->is_rare.value_or(0) == 1;
-  mygui_ext::SetActive(monster, "raw_img", rare);
-  mygui_ext::SetActive(monster, "img", !rare);
+  // Without its row the boss has no picture, and the one of the boss before it stays hidden.
+  mygui_ext::SetActive(monster, "raw_img", rare && bossbase);
+  mygui_ext::SetActive(monster, "img", !rare && bossbase);
   if (rare) {
     UpdateRoom(bossbase);
   } else if (bossbase) {
@@ -136,14 +144,16 @@ void GangBossNewLogic::UpdateBossInfo() {
   mygui_ext::SetActive(monster, "btn_rare", rare);
   if (rare) {
     mygui_ext::SetText(monster, "boss_name", Lang::GetString("gangboss_main_israre") + title);
-    int32_t rate_up = 0;
-    for (const Ref<entity::GangBossNewBox>& row : DB::GangBossNewBoxList) {
-      if (row->star == boss->star && row->is_rare == boss->is_rare.value_or(0) && row->color_sort_id == boss->color) {
-        rate_up = row->rate_up_equip_id;
-        break;
-      }
+    const Ref<entity::GangBossNewBox> box = DB::GangBossNewBoxList.Find([&](const Ref<entity::GangBossNewBox>& row) {
+      return row->star == boss->star && row->is_rare == boss->is_rare.value_or(0) && row->color_sort_id == boss->color;
+    });
+    // Without its box row or item the button keeps the icon it had.
+    if (!box) {
+      Log::LogError("GangBossNewBox has no row of star {0}, rare {1}, colour {2}", boss->star,
+                    boss->is_rare.value_or(0), boss->color);
     }
-    const Ref<entity::EquipBase> equip = rate_up > 0 ? DB::EquipBaseDic.Find(rate_up) : nullptr;
+    const int32_t rate_up = box ? box->rate_up_equip_id : 0;
+    const Ref<entity::EquipBase> equip = rate_up > 0 ? DB::EquipBaseDic[rate_up] : nullptr;
     if (equip) {
       const Weak<SceneObject> button = mygui_ext::FindChild(monster, "btn_rare");
       mygui_ext::SetRawImage(mygui_ext::FindChild(button, "icon"), AtlasNameUtils::GetEquipIcon(rate_up));
@@ -276,8 +286,9 @@ void GangBossNewLogic::UpdateHistory() {
 
 std::string GangBossNewLogic::getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm) const {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->boss_info;
-  const int32_t boss_id = info ? info->boss_base->boss_id.value_or(0) : 0;
-  const Ref<entity::MonsterBase> boss = boss_id == 0 ? nullptr : DB::MonsterBaseMap.Find(boss_id);
+  // Only a kill's line names the boss, and only it looks its row up.
+  const int32_t boss_id = info && harm.type.value_or(0) == kKillLine ? info->boss_base->boss_id.value_or(0) : 0;
+  const Ref<entity::MonsterBase> boss = BossRow(boss_id);
   return BossLines::getHarmInfo(harm, boss ? boss->title : "");
 }
 
@@ -307,7 +318,7 @@ void GangBossNewLogic::HandleTiaozhan() {
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   if (UsesLeft(counter) == 0) return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
   const auto elements = New<TollgateElements>();
-  if (const Ref<entity::MonsterBase> bossbase = DB::MonsterBaseMap.Find(info->boss_base->boss_id.value_or(0))) {
+  if (const Ref<entity::MonsterBase> bossbase = BossRow(info->boss_base->boss_id.value_or(0))) {
     elements->elements.push_back({bossbase->color_sort_id, bossbase->monster_sort_id});
   }
   GangBossViews::OpenFightLineup(

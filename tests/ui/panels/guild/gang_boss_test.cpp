@@ -13,6 +13,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/boss/active/active_boss_messages.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
@@ -503,6 +504,56 @@ TEST_F(Panels, GangBossNewTipPanel_ATagWithoutItsRowIsLoggedAndTheRestDrawn) {
   RunFor(0.3);
   EXPECT_FALSE(FindOne<GangBossNewKezhiPanel>() && FindOne<GangBossNewKezhiPanel>()->IsShow());
   first->id = 1;
+}
+
+// A new boss whose row the table lacks, after a boss that was drawn, is logged and leaves nothing of that boss's
+// picture, name or room behind, its stars and bar drawn as ever; a kill's report line names it by nothing, logged too.
+// A rare boss whose star has no box row keeps the button's icon and is logged.
+TEST_F(Panels, GangBossNewTabPanel_ABossWithoutItsRowIsLoggedAndLeavesNoPictureBehind) {
+  struct Case {
+    int32_t is_rare;
+    int32_t boss_id;
+    int32_t star;
+    std::string_view logged;
+  };
+  for (const Case& c : {Case{0, 99999, 4, "key:99999"}, Case{1, 99999, 4, "key:99999"},
+                        Case{1, 30302, 7, "GangBossNewBox has no row of star 7"}}) {
+    SCOPED_TRACE(c.logged);
+    JoinAGuild();
+    KeepNewBoss({.color = 2, .is_rare = c.is_rare, .boss_id = 30302});
+    const Ref<GangBossNewTabPanel> tab = ShowNew<GangBossNewTabPanel>();
+    WaitUntilShown(tab);
+    const std::string picture = c.is_rare == 1 ? "monster_info/raw_img" : "monster_info/img";
+    ASSERT_TRUE(tab->FindChild(picture)->IsActiveSelf());
+    PackGangBossNew::GangBossBase& base = *PluginMM::gang_bossnew->model->boss_info->boss_base;
+    base.boss_id = c.boss_id;
+    base.star = c.star;
+    const ExpectedErrors errors;
+    PluginMM::gang_bossnew->model->RecvBossInfo.Invoke();
+    RunFor(0.2);
+    EXPECT_TRUE(errors.Has(c.logged)) << Join(errors.Lines(), "\n");
+    const bool has_row = c.boss_id != 99999;
+    EXPECT_EQ(tab->FindChild(picture)->IsActiveSelf(), has_row);
+    EXPECT_FALSE(tab->FindChild(c.is_rare == 1 ? "monster_info/img" : "monster_info/raw_img")->IsActiveSelf());
+    const std::string name = mygui_ext::GetText(tab->FindChild("monster_info/boss_name"));
+    EXPECT_EQ(name.empty() || name == Lang::GetString("gangboss_main_israre"), !has_row) << name;
+    EXPECT_TRUE(tab->FindChild(Format("monster_info/starbox/star{0}", c.star))->IsActiveSelf());
+    EXPECT_FALSE(tab->FindChild(Format("monster_info/starbox/star{0}", c.star + 1))->IsActiveSelf());
+    if (!has_row) {
+      const ExpectedErrors line_errors;
+      const auto kill = Make<PackWorldBossActive::WorldBossHarm>([](auto& h) {
+        h.harm = 0;
+        h.nick = "Tilde";
+        h.type = 2;
+      });
+      const auto logic = As<GangBossNewLogic>(tab->FindLogic("GangBossNewLogic"));
+      EXPECT_EQ(logic->getHarmInfo(*kill), Lang::GetString("world_boss_harm_info2", "Tilde", ""));
+      EXPECT_EQ(line_errors.Count(), 1) << Join(line_errors.Lines(), "\n");
+      EXPECT_TRUE(line_errors.Has("key:99999"));
+    }
+    tab->Hide();
+    RunFor(0.2);
+  }
 }
 
 }  // namespace dravik
