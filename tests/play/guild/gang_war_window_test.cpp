@@ -244,9 +244,19 @@ TEST_F(GangWarWindow, AFallenCardAsksForTheStrongholdsOnceItsRevivalHasCome) {
   EXPECT_EQ(asked(), 1);
 }
 
+/// A lock that does not name its holder is another's, as the server takes it.
 TEST_F(GangWarWindow, ACardUnderAttackOrLockedByAnotherRefusesItsTap) {
-  const Ref<GangWarMainPanel> window = Open();
-  for (const int32_t id : {204, 205}) {
+  KeepWar();
+  for (const Ref<PackGangWar::OccupyInfo>& s : *PluginMM::gangwar->model->occupy_info->enemy_occupy) {
+    if (s->id != 206) continue;
+    s->pre_attack_status = uint8_t{1};
+    s->pre_attack_name = std::string("Odra");
+    s->pre_attack_uk = std::nullopt;
+  }
+  const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
+  WaitUntil("the war window", [&] { return window->Visible(); });
+  RunFor(0.1);
+  for (const int32_t id : {204, 205, 206}) {
     BaseMM::notice->ShowTip("");
     Tap(Card(window, id));
     EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangwar_map_attacking")) << id;

@@ -17,8 +17,9 @@
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/main/gang_war_main_panel.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/other/other_player_control.h"
-#include "features/role/other/other_player_model.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
@@ -50,8 +51,12 @@ bool IsZero(Vector2 v) { return glm::dot(v, v) < kZeroSquared; }
 
 float Sign(float c) { return c > 0 ? 1.0F : -1.0F; }
 
+/// A lock is the player's own only when it names its holder and that is the player; the server refuses an attack on
+/// a lock without its holder's key, so the tap does not go on to one.
 bool LockedByOther(const OccupyInfo& data) {
-  return data.pre_attack_status.value_or(0) == 1 && !OtherPlayerModel::IsOwnKey(data.pre_attack_uk.value_or(""));
+  if (data.pre_attack_status.value_or(0) != 1) return false;
+  const std::string own = PluginMM::character->model->OwnKey();
+  return !data.pre_attack_uk || own.empty() || *data.pre_attack_uk != own;
 }
 
 }  // namespace
