@@ -123,6 +123,16 @@ TEST_F(GangWarWindow, TheHeaderAndTheButtonFollowTheStage) {
   }
 }
 
+/// An older window stays open under a new one, and the others reach the new one only.
+TEST_F(GangWarWindow, TheLatestWindowIsTheOneOthersReach) {
+  const Ref<GangWarMainPanel> first = Open();
+  const Ref<GangWarMainPanel> second = Open();
+  EXPECT_TRUE(first->IsShow());
+  EXPECT_EQ(GangWarMainPanel::Shown(), second);
+  second->Hide();
+  EXPECT_EQ(GangWarMainPanel::Shown(), nullptr);
+}
+
 TEST_F(GangWarWindow, TheScoreBarIsHalfWithoutScoresAndKeepsBothSidesInSight) {
   for (const auto& [own, enemy, share] : std::initializer_list<std::tuple<int32_t, int32_t, float>>{
            {0, 0, 0.5F}, {300, 100, 0.75F}, {100, 0, 0.85F}, {0, 900, 0.15F}}) {

@@ -73,6 +73,9 @@ Ref<entity::EquipBase> BuffItem(int32_t buff_id) {
   return buff ? DB::EquipBaseDic.Find(buff->machine_equid_id) : nullptr;
 }
 
+/// The window opened last, which the map, the detail and the result reach; an older one still shown is not theirs.
+Weak<GangWarMainPanel> g_latest;
+
 void SetCameraLayer(bool shown) {
   const Weak<Camera>& camera = PluginMM::camera ? PluginMM::camera->UICamera() : nullptr;
   if (!camera) return;
@@ -100,9 +103,16 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   }});
 }
 
-Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() { return ShowNew<GangWarMainPanel>(); }
+Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() {
+  const Ref<GangWarMainPanel> window = ShowNew<GangWarMainPanel>();
+  g_latest = window;
+  return window;
+}
 
-Ref<GangWarMainPanel> GangWarMainPanel::Shown() { return UIManager::FindPanel<GangWarMainPanel>(); }
+Ref<GangWarMainPanel> GangWarMainPanel::Shown() {
+  const Ref<GangWarMainPanel> latest = g_latest.Lock();
+  return latest && latest->IsShow() ? latest : nullptr;
+}
 
 void GangWarMainPanel::OnShow() {
   SetCameraLayer(true);

@@ -17,7 +17,7 @@ class GangWarMainPanel : public MyPanel2 {
   GangWarMainPanel();
   /// A new window each time; an older one stays as it is.
   static Ref<GangWarMainPanel> ShowPanel();
-  /// The window shown, which the map, the detail and the result act on; null while none is.
+  /// The window opened last while it is shown, which the map, the detail and the result act on; null otherwise.
   static Ref<GangWarMainPanel> Shown();
 
   /// Raises or lowers the dark mask of a stronghold's detail, and the map's cards with it.
