@@ -271,10 +271,12 @@ TEST_F(GangWarPlay, TheScoreTipFollowsAWarBattleOnly) {
   EXPECT_EQ(scored(1000), "-") << "below the best told";
   EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 1500);
 
-  // The next cycle's score counts from nothing, not from the last cycle's best.
+  // A new cycle's lower score stays silent and keeps the best told, which the next tip counts from.
   model().enter_info->cycle = model().enter_info->cycle + 1;
-  EXPECT_EQ(scored(500), Lang::GetString("gangwar_main_scorechange", 500));
-  EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 500);
+  EXPECT_EQ(scored(500), "-") << "a new cycle below the best told";
+  EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 1500);
+  EXPECT_EQ(scored(1800), Lang::GetString("gangwar_main_scorechange", 300));
+  EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 1800);
 }
 
 // A won attack on a free stronghold scores, spends an attack and the heroes, and the cycle's end mails its reward,

@@ -62,8 +62,6 @@ constexpr int32_t kAskAgainMs = 1000;
 constexpr float kEvenRate = 0.5F;
 constexpr std::string_view kRedFlag = "common/img_gang_flag0_red";
 constexpr std::string_view kScorePref = "gangwar_ch_score";
-/// The cycle whose score the best told belongs to: a new cycle's score counts from nothing.
-constexpr std::string_view kScoreCyclePref = "gangwar_ch_score_cycle";
 constexpr std::string_view kCyclePref = "gang_war_cycle";
 constexpr std::string_view kApplyDot = "GangWarLogic/pvp_info/bottom/btn_apply";
 constexpr float kDotOffset = -10;
@@ -274,10 +272,7 @@ void GangWarLogic::UpdateBattleLine() {
 }
 
 void GangWarLogic::CheckShowScoreAdd() {
-  if (MyPlayerPrefs::GetInt(kScoreCyclePref) != Info()->cycle) {
-    MyPlayerPrefs::SetInt(kScoreCyclePref, Info()->cycle);
-    MyPlayerPrefs::SetInt(kScorePref, 0);
-  }
+  // The best told outlives its cycle: a new cycle's lower score stays silent and the next tip counts from that best.
   const int32_t stored = MyPlayerPrefs::GetInt(kScorePref);
   const int32_t current = Info()->own_ch_score;
   if (current <= stored) return;
