@@ -3,6 +3,8 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/gangwar/detail/gang_war_detail_panel.h"
 #include "features/gangwar/gang_war_control.h"
@@ -22,6 +24,7 @@
 #include "tests/play/play.h"
 #include "tests/ui/panels/guild/gang_war_samples.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/text.h"
@@ -274,6 +277,20 @@ TEST_F(GangWarWindow, ACardUnderAttackOrLockedByAnotherRefusesItsTap) {
         mygui_ext::FindChild(Card(window, id), id == 204 ? "state_fighting" : "state_checking")->IsActiveSelf());
   }
   EXPECT_FALSE(Map(window)->IsMovingByClick);
+}
+
+/// An entry of the tips' row that is no item id is logged and left out; the others are shown.
+TEST_F(GangWarWindow, ATipsRowWithAWordStillOpensTheTips) {
+  Open();
+  const Ref<entity::OneInfoBase> row = DB::OneInfoBaseMap[19];
+  const size_t ids = row->values->size();
+  row->values->push_back(Value(std::string("oops")));
+  const ExpectedErrors errors;
+  Tap("btn_tips");
+  const Ref<CommonRewardAndTipsPanel> tips = WaitForPanel<CommonRewardAndTipsPanel>();
+  EXPECT_EQ(tips->equipItems->size(), ids);
+  EXPECT_TRUE(errors.Has("oops")) << Join(errors.Lines(), "\n");
+  row->values->pop_back();
 }
 
 /// The detail opens once both the slide and the answer are there, with the card at the marker at the close-up's zoom;

@@ -1,5 +1,7 @@
 #include "features/gangwar/main/gang_war_main_panel.h"
 
+#include "base/math/numbers.h"
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
@@ -288,8 +290,14 @@ void GangWarMainPanel::ShowRewardTips() {
   if (!row) return;
   SharedArray<Ref<entity::EquipItem>> items = SharedArray<Ref<entity::EquipItem>>::Make();
   for (const Value& value : row->values) {
+    // An entry that is no item id is left out, and the rest are shown.
+    const Optional<int32_t> id = TryParse<int32_t>(value.ToString());
+    if (!id) {
+      Log::LogError("gang war tips row {0}: the entry {1} is no item id", kTipsRow, value.ToString());
+      continue;
+    }
     const auto& item = items->emplace_back(New<entity::EquipItem>());
-    item->equip_id = value.To<int32_t>();
+    item->equip_id = *id;
     item->stack_num = 1;
   }
   CommonRewardAndTipsPanel::ShowPanel(Lang::GetString("gangwar_boxreward_title"), Lang::GetString("gangmain_tip_tip"),
