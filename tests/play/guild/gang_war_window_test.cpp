@@ -3,7 +3,9 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/gang.h"
 #include "data/db/tables/mode.h"
+#include "data/entity/gang.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/gangwar/detail/gang_war_detail_panel.h"
@@ -291,6 +293,43 @@ TEST_F(GangWarWindow, ATipsRowWithAWordStillOpensTheTips) {
   EXPECT_EQ(tips->equipItems->size(), ids);
   EXPECT_TRUE(errors.Has("oops")) << Join(errors.Lines(), "\n");
   row->values->pop_back();
+}
+
+/// A buff, an item or a hero that its table lacks, or a background not of four quarters, is logged, and the rest of the
+/// window and its map is drawn.
+TEST_F(GangWarWindow, ARowThatTheTablesLackIsLoggedAndTheRestDrawn) {
+  const Ref<entity::GangWarBuff> buff = DB::GangWarBuffList.Find([](const auto& row) { return row->id == 2; });
+  ASSERT_TRUE(buff);
+  const entity::GangWarBuff kept = *buff;
+  struct Case {
+    std::string_view name;
+    int32_t buff_id;
+    std::function<void()> spoil;
+    std::string_view logged;
+    bool buff_shown;
+  };
+  const Case cases[] = {
+      {"a buff without its row", 99, [] {}, "key:99, type:GangWarBuff", false},
+      {"an item without its row", 2, [&] { buff->machine_equid_id = 99998; }, "key:99998", false},
+      {"a background of three parts", 2, [&] { buff->bg_res_id = "a,b,c"; }, "the background a,b,c", true},
+      {"a hero without its row", 2,
+       [] { (*PluginMM::gangwar->model->occupy_info->enemy_occupy)[0]->hero_hps[0]->hero_id = 99999; }, "key:99999",
+       true},
+  };
+  for (const Case& c : cases) {
+    KeepWar({.buff_id = c.buff_id});
+    c.spoil();
+    const ExpectedErrors errors;
+    const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
+    WaitUntil("the war window", [&] { return window->Visible(); });
+    RunFor(0.1);
+    EXPECT_TRUE(errors.Has(c.logged)) << c.name << ":\n" << Join(errors.Lines(), "\n");
+    EXPECT_EQ(window->FindChild("battle_info/btn_skill")->IsActiveSelf(), c.buff_shown) << c.name;
+    EXPECT_EQ(Rows(window, "enemy_info").size(), 2U) << c.name;
+    EXPECT_EQ(window->GetText("battle_info/enemy_name"), "Ember Court") << c.name;
+    window->Hide();
+    *buff = kept;
+  }
 }
 
 /// The detail opens once both the slide and the answer are there, with the card at the marker at the close-up's zoom;

@@ -68,11 +68,15 @@ void DrawBadge(const Weak<SceneObject>& icon, const Ref<GangWarScoreInfo>& gang)
   mygui_ext::SetData(icon, gang);
 }
 
-/// The buff's item, or null for none or a row that is missing.
+/// The buff's item, or null for none; a buff or an item without its row is logged and null.
 Ref<entity::EquipBase> BuffItem(int32_t buff_id) {
   if (buff_id < 1) return nullptr;
   const Ref<entity::GangWarBuff> buff = DB::GangWarBuffList.Find([&](const auto& row) { return row->id == buff_id; });
-  return buff ? DB::EquipBaseDic.Find(buff->machine_equid_id) : nullptr;
+  if (!buff) {
+    Log::LogError("Key not exist, key:{0}, type:GangWarBuff", buff_id);
+    return nullptr;
+  }
+  return DB::EquipBaseDic[buff->machine_equid_id];
 }
 
 /// The window opened last, which the map, the detail and the result reach; an older one still shown is not theirs.

@@ -1,5 +1,6 @@
 // The map's cards: the background of the buff, the rows of each side, one card per stronghold, and its revival clock.
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
 #include "data/db/tables/gang.h"
@@ -89,9 +90,16 @@ void GangWarMapLogic::UpdateBackground(int32_t buff) {
   if (buff == buff_id) return;
   buff_id = buff;
   const Ref<entity::GangWarBuff> row = DB::GangWarBuffList.Find([&](const auto& b) { return b->id == buff; });
-  if (!row) return;
+  // A buff without its row, or a background not of four quarters, leaves the background as it is.
+  if (!row) {
+    if (buff >= 1) Log::LogError("Key not exist, key:{0}, type:GangWarBuff", buff);
+    return;
+  }
   const Array<std::string> parts = Split(row->bg_res_id, ',');
-  if (parts.size() != 4) return;
+  if (parts.size() != 4) {
+    Log::LogError("gang war buff {0}: the background {1} is not of four parts", buff, row->bg_res_id);
+    return;
+  }
   const Weak<SceneObject> map = FindChild("map_scale/map");
   for (int i = 0; i < 4; ++i) mygui_ext::SetRawImage(map, Format("map{0}", i + 1), parts[i]);
 }
@@ -148,7 +156,7 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
     DrawRowsInPlace(*mygui_ext::FindChild<List>(body, "hero_info"), data->hero_hps,
                     Unowned([look](Weak<SceneObject> slot, Ref<heroHpPer> hero) {
       mygui_ext::SetSprite(slot, "head", look.slot);
-      if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero->hero_id)) {
+      if (const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero->hero_id]) {
         mygui_ext::SetSprite(slot, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
         mygui_ext::SetRawImage(slot, "img", AtlasNameUtils::GetHeroHeadPic(base->res_id));
       }

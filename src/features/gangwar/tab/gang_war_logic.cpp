@@ -1,5 +1,6 @@
 #include "features/gangwar/tab/gang_war_logic.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -127,7 +128,9 @@ void GangWarLogic::OnRefresh() {
   if (open) return UpdateGangWarInfo();
 
   const Ref<FuncOpenInfo> unlock = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_GANGWAR);
-  const Ref<entity::TollgateBase> stage = unlock ? DB::TollgateBaseMap.Find(unlock->guanka_limit) : nullptr;
+  // A stage that the feature names without its row is logged and read as none.
+  const Ref<entity::TollgateBase> stage =
+      unlock && unlock->guanka_limit != 0 ? DB::TollgateBaseMap[unlock->guanka_limit] : nullptr;
   // A feature that waits for no stage reads as one that waits for any.
   const std::string stage_title = stage ? stage->title : Lang::GetString("gangwar_notopen_anystage");
   SetText("no_info/Image/Text",
@@ -204,7 +207,8 @@ void GangWarLogic::UpdateBattleLine() {
       info.buff_id < 1
           ? nullptr
           : DB::GangWarBuffList.Find([&](const Ref<entity::GangWarBuff>& row) { return row->id == info.buff_id; });
-  const Ref<entity::EquipBase> item = buff ? DB::EquipBaseDic.Find(buff->machine_equid_id) : nullptr;
+  if (info.buff_id >= 1 && !buff) Log::LogError("Key not exist, key:{0}, type:GangWarBuff", info.buff_id);
+  const Ref<entity::EquipBase> item = buff ? DB::EquipBaseDic[buff->machine_equid_id] : nullptr;
   SetActive(Format("{0}btn_skill", line), item != nullptr);
   if (item)
     mygui_ext::SetRawImage(FindChild(Format("{0}btn_skill/icon_buff", line)), AtlasNameUtils::GetItemIcon(item));

@@ -1,11 +1,16 @@
 // The guild window's war tab in each of the war's states, as the guild's master sees it.
 
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
+#include "data/defs/open_func_defs.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gangwar_messages.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -75,6 +80,31 @@ PANEL_ROW(GangMainPanel_WarBye) { return WarTab({.stage = 2, .enemy = false, .wa
 /// The rest, the enemy hidden and the chest taken.
 PANEL_ROW(GangMainPanel_WarRest) {
   return WarTab({.stage = 3, .own_score = 2000, .enemy_score = 1500, .points = 30, .is_apply = 1});
+}
+
+// A buff without its row, or the opening's stage without its row, is logged, and the rest of the tab is drawn: the
+// stage reads as any.
+TEST_F(Panels, GangMainPanel_WarRowsThatTheTablesLackAreLogged) {
+  {
+    const ExpectedErrors errors;
+    const Ref<IPanel> panel = WarTab({.stage = 2, .is_apply = 1});
+    PluginMM::gangwar->model->enter_info->buff_id = 99;
+    WaitUntilShown(panel);
+    EXPECT_TRUE(errors.Has("key:99, type:GangWarBuff")) << Join(errors.Lines(), "\n");
+    const auto tab = [&](std::string_view path) {
+      return As<MyPanel2>(panel)->FindChild(Format("viewstack/gang_pvp/pvp_info/battle_info/{0}", path));
+    };
+    EXPECT_FALSE(tab("btn_skill")->IsActiveSelf());
+    EXPECT_EQ(mygui_ext::GetText(tab("player_name")), "Salt Wardens");
+    As<MyPanel2>(panel)->Hide();
+  }
+  const ExpectedErrors errors;
+  const Ref<IPanel> panel = WarTab({.open = 0});
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_GANGWAR)->guanka_limit = 99997;
+  WaitUntilShown(panel);
+  EXPECT_TRUE(errors.Has("key:99997")) << Join(errors.Lines(), "\n");
+  EXPECT_EQ(As<MyPanel2>(panel)->GetText("viewstack/gang_pvp/no_info/Image/Text"),
+            Lang::GetString("gangwar_notopen_tip", Lang::GetString("gangwar_notopen_anystage"), 2, 4));
 }
 
 }  // namespace
