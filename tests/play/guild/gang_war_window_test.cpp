@@ -20,6 +20,7 @@
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "platform/render/textures/texture.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
@@ -31,6 +32,8 @@
 #include "ui/text/rich/rich_text_parser.h"
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -178,12 +181,19 @@ TEST_F(GangWarWindow, AStrongholdsNewStateRedrawsItsCardInPlace) {
   const Weak<SceneObject> card = Card(window, 201);
   const Weak<SceneObject> slot = mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0);
   EXPECT_FALSE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
+  const auto head = [&] { return mygui_ext::FindChild<RawImage>(slot, "img")->texture()->name; };
+  const std::string before = head();
   const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> next = GangWarSamples::OccupyInfo(7, 10);
   (*next->enemy_occupy)[0] = Occupy({.id = 201, .type = 3});
+  // The slots' pictures are the card's from its making; a redraw sets only their health.
+  (*next->enemy_occupy)[0]->hero_hps[0]->hero_id = (*next->enemy_occupy)[0]->hero_hps[1]->hero_id;
   PluginMM::gangwar->model->occupy_info = next;
   PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
   EXPECT_EQ(Card(window, 201), card);
   EXPECT_EQ(mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0), slot);
+  EXPECT_EQ(head(), before);
+  EXPECT_EQ(mygui_ext::FindChild<ClipSlider>(slot, "progress_bar")->GetValue(), 0.0F);
+  EXPECT_TRUE(mygui_ext::FindChild(slot, "black_mask")->IsActiveSelf());
   EXPECT_TRUE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card, "state_dead/name_info/name")), "Quill");
 }

@@ -153,12 +153,16 @@ void GangWarMapLogic::UpdateCard(const Weak<SceneObject>& card, const Ref<Occupy
   mygui_ext::SetSprite(body, "head", look.head);
 
   if (data->hero_hps.size() == kHeroSlots) {
-    DrawRowsInPlace(*mygui_ext::FindChild<List>(body, "hero_info"), data->hero_hps,
-                    Unowned([look](Weak<SceneObject> slot, Ref<heroHpPer> hero) {
-      mygui_ext::SetSprite(slot, "head", look.slot);
-      if (const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero->hero_id]) {
-        mygui_ext::SetSprite(slot, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
-        mygui_ext::SetRawImage(slot, "img", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+    List& slots = *mygui_ext::FindChild<List>(body, "hero_info");
+    // A card's slots get their pictures when they are made, with the card; a redraw sets only their health.
+    const bool made = slots.ItemCount() < kHeroSlots;
+    DrawRowsInPlace(slots, data->hero_hps, Unowned([look, made](Weak<SceneObject> slot, Ref<heroHpPer> hero) {
+      if (made) {
+        mygui_ext::SetSprite(slot, "head", look.slot);
+        if (const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero->hero_id]) {
+          mygui_ext::SetSprite(slot, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+          mygui_ext::SetRawImage(slot, "img", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+        }
       }
       const bool down = hero->hp_per == 0;
       mygui_ext::FindChild<ClipSlider>(slot, "progress_bar")
