@@ -68,6 +68,8 @@ TEST(TriggerRows, AnActionNamesItsKindInAnyCaseAndAnUnknownOneIsInvalid) {
   const ExpectedErrors errors;
   EXPECT_EQ(Row("", "", "Dance")->ActionCommand(), ActionCommand::Invalid);
   EXPECT_TRUE(errors.Has("Enum.Parse failed!"));
+  EXPECT_EQ(Row("", "", "NpcTalk,ShowText")->ActionCommand(), ActionCommand::Invalid);
+  EXPECT_TRUE(errors.Has("str:NpcTalk,ShowText"));
 }
 
 TEST(TriggerRows, DumpAndTextFormsName) {

@@ -18,6 +18,15 @@ ParamInfo ParseParam(const std::string& arg) {
 
 }  // namespace
 
+Optional<int32_t> ParseKind(const EnumInfo& info, std::string_view cmd) {
+  // The shared parser combines names joined by commas, as flag sets want; a row names one kind.
+  if (cmd.find(',') != std::string_view::npos) {
+    Log::LogError("Enum.Parse failed! type:{0}, str:{1}, err:{2}", info.Name(), cmd, "one kind only");
+    return std::nullopt;
+  }
+  return EnumUtils::ParseValue(info, cmd);
+}
+
 const std::string* TriggerBase::ArgAt(int index) const {
   const std::array<const std::string*, kArgCount> args{&arg1, &arg2,  &arg3,  &arg4,  &arg5,  &arg6,  &arg7,  &arg8,
                                                        &arg9, &arg10, &arg11, &arg12, &arg13, &arg14, &arg15, &arg16};
@@ -26,7 +35,7 @@ const std::string* TriggerBase::ArgAt(int index) const {
 
 scenario::ActionCommand TriggerBase::ActionCommand() {
   if (_action == scenario::ActionCommand::None) {
-    const Optional<int32_t> value = EnumUtils::ParseValue(DescribeEnum(_action), cmd);
+    const Optional<int32_t> value = ParseKind(DescribeEnum(_action), cmd);
     _action = value ? static_cast<scenario::ActionCommand>(*value) : scenario::ActionCommand::Invalid;
   }
   return _action;

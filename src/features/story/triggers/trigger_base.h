@@ -87,6 +87,10 @@ struct TriggerBase : Record {
 std::string EventArg(std::string_view name, int64_t value);
 std::string EventArg(std::string_view name, std::string_view value);
 
+/// A row's kind from its `cmd`: one member's name in any case, blanks around it ignored, or a decimal value; anything
+/// else, names joined by commas among them, is absent and logged.
+Optional<int32_t> ParseKind(const EnumInfo& info, std::string_view cmd);
+
 }  // namespace dravik::scenario
 
 // The field table of this record is built once, in trigger_base.cpp.

@@ -1,7 +1,6 @@
 #include "features/story/triggers/trigger_blocks.h"
 
 #include "features/story/scenario_control.h"
-#include "util/convert/enum_utils.h"
 
 namespace dravik::scenario {
 
@@ -19,7 +18,7 @@ void EventBlock::Dump(std::string& sb, std::string_view prefix) const {
 }
 
 TriggerBlock::TriggerBlock(Ref<TriggerBase> tbase) : info(std::move(tbase)) {
-  const Optional<int32_t> kind = EnumUtils::ParseValue(DescribeEnum(type), info->cmd);
+  const Optional<int32_t> kind = ParseKind(DescribeEnum(type), info->cmd);
   type = kind ? static_cast<TriggerCommand>(*kind) : TriggerCommand::Invalid;
   id = info->GetArg("id").value_or("");
   if (type != TriggerCommand::Trigger) ScenarioControl::Log.LogError("错误的TriggerBlock, {0}", EnumName(type));
