@@ -103,7 +103,8 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
   const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
   const Weak<List> calendar = _calendar;
   calendar->RemoveAllItems();
-  calendar->UpdateItems(CalendarDays(today), [today, offers](Weak<SceneObject> cell, DateTime day) {
+  const Ref<ActivityGiftInfo> current = CurrentOffer(offers, TimeUtils::GetServerTimeSec());
+  calendar->UpdateItems(CalendarDays(today), [this, today, offers, current](Weak<SceneObject> cell, DateTime day) {
     cell->name = day.ToString(kDayFormat);
     mygui_ext::SetChildsActive(cell, false);
     const std::string number = ToText(day.Day());
@@ -121,9 +122,14 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
     const int64_t to = TimeUtils::GetServerTimeSecByDateTime(day.AddDays(1));
     const Ref<ActivityGiftInfo> offer = offers->Find(
         [from, to](const Ref<ActivityGiftInfo>& entry) { return from <= entry->start_time && entry->start_time < to; });
-    if (offer && IsFree(GiftOffer::GiftRow(offer->gift_id))) mygui_ext::SetActive(cell, "free", true);
+    if (!offer) return;
+    const Ref<entity::GiftBase> pack = GiftOffer::GiftRow(offer->gift_id);
+    // The current offer's missing pack is logged below, once.
+    if (!pack && offer != current) {
+      Log::LogError(Format("activity {0}: no pack {1} for the offer of {2}", active_id, offer->gift_id, cell->name));
+    }
+    if (IsFree(pack)) mygui_ext::SetActive(cell, "free", true);
   });
-  const Ref<ActivityGiftInfo> current = CurrentOffer(offers, TimeUtils::GetServerTimeSec());
   const Ref<entity::GiftBase> gift = current ? GiftOffer::GiftRow(current->gift_id) : nullptr;
   // An offer whose pack the table lacks is drawn as a day between offers.
   if (current && !gift) Log::LogError(Format("activity {0}: no pack {1} for its offer", active_id, current->gift_id));

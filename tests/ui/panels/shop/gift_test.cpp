@@ -881,6 +881,19 @@ TEST_F(Panels, ActiveGiftCalenderPanel_LeavesOutWhatTheTablesLackAndDrawsTheRest
   EXPECT_TRUE(errors.Has("no pack 999"));
   EXPECT_FALSE(calendar->FindChild("reward_info")->IsActiveSelf());
   EXPECT_GT(calendar->FindChild<List>("calendar_info")->ItemCount(), 27);
+
+  // A day's offer that is over, whose pack the table lacks, is logged by its day too.
+  offers = SampleOffers();
+  const int midnight = TimeUtils::GetServerTimeSecByDateTime(TimeUtils::GetServerTimeAsDateTime().Date());
+  const auto gone = New<ActivityGiftInfo>();
+  gone->gift_id = 998;
+  gone->start_time = midnight;
+  gone->end_time = midnight + 1;
+  offers->Insert(0, gone);
+  calendar->Draw(offers);
+  Step(2);
+  EXPECT_TRUE(errors.Has("no pack 998")) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(calendar->FindChild("reward_info")->IsActiveSelf());
 }
 
 // The list's offer whose pack the table lacks is logged, and the list draws its title.
