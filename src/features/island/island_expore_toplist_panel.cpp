@@ -3,6 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/heroes/hero.h"
 #include "data/entity/hero.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/island/island_explore_control.h"
@@ -49,9 +50,14 @@ void IslandExporeToplistPanel::UpdateItem(Weak<SceneObject> item, Ref<HelpToplis
 }
 
 void IslandExporeToplistPanel::ShowLentHero(const Ref<HelpToplist>& entry) {
-  const Ref<HeroInfo> hero = PluginMM::other->model->GetHeroinfo(entry->ch_hero_id, entry->hero_id, entry->unique_key);
+  Ref<HeroInfo> hero = PluginMM::other->model->GetHeroinfo(entry->ch_hero_id, entry->hero_id, entry->unique_key);
   if (!hero) return;
-  if (entry->hero_level > 0 && hero->get && hero->ch_info) hero->ch_info->level = entry->hero_level;
+  if (entry->hero_level > 0 && hero->get && hero->ch_info) {
+    // The player's own hero is the roster's object: the card shows a copy at the lent level, and the roster keeps its
+    // own.
+    if (!hero->is_other) hero = HeroModel::CopyInfo(hero);
+    hero->ch_info->level = entry->hero_level;
+  }
   PluginMM::hero->ShowInfoPanel(hero);
 }
 

@@ -144,11 +144,15 @@ void ChampionshipVsPanel::UpdateBottom() {
 }
 
 void ChampionshipVsPanel::ShowEnemyHero(const Ref<PackHero::HeroDetail>& detail) {
-  const Ref<HeroInfo> hero =
-      PluginMM::other->model->GetHeroinfo(detail->ch_hero_id, detail->hero_id, detail->unique_key);
+  Ref<HeroInfo> hero = PluginMM::other->model->GetHeroinfo(detail->ch_hero_id, detail->hero_id, detail->unique_key);
   // A hero without an instance has none to show; the level stands only where the server gave one.
   if (!hero) return;
-  if (hero->ch_info && detail->level.value_or(0) > 0) hero->ch_info->level = *detail->level;
+  if (hero->ch_info && detail->level.value_or(0) > 0) {
+    // The player's own hero is the roster's object: the card shows a copy at the given level, and the roster keeps
+    // its own.
+    if (!hero->is_other) hero = HeroModel::CopyInfo(hero);
+    hero->ch_info->level = *detail->level;
+  }
   PluginMM::hero->ShowInfoPanel(hero);
 }
 

@@ -23,6 +23,7 @@
 #include "features/championship/signup/championship_prepare_panel.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_id_level.h"
+#include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
@@ -443,6 +444,39 @@ PANEL_ROW(ChampionshipVsPanel) {
   SampleCounters({{4, 1, 3}, {5, 0, 1}});
   PluginMM::conter->model->counters[4]->update_sec = TimeUtils::GetServerTimeSec() + 1800;
   return ChampionshipVsPanel::ShowPanel();
+}
+
+// A rival's tile of the player's own hero opens at the tile's level, and the roster's keeps its own: the tap wrote the
+// tile's level into the roster's hero, which every window of the roster then showed.
+TEST_F(Panels, ChampionshipVsPanel_ATileOfTheOwnHeroOpensAtItsLevelAndTheRosterKeepsItsOwn) {
+  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([](auto& r) {
+    r.data = Array<Ref<PackHero::HeroDetail>>{Make<PackHero::HeroDetail>([](auto& d) {
+      d.ch_hero_id = 1;
+      d.hero_id = 10101;
+      d.level = 12;
+      d.star_level = 2;
+      d.skill_levels = Array<int32_t>{2};
+    })};
+  }));
+  const Ref<HeroInfo> own = PluginMM::hero->model->GetHeroinfo(1);
+  ASSERT_TRUE(own);
+  const int32_t level = own->hero_level();
+  SampleSeason(true);
+  SampleEnemy();
+  const auto& enemy = PluginMM::championship->model->info_data->enemy;
+  enemy->unique_key = "";
+  (*enemy->heros)[0]->ch_hero_id = 1;
+  (*enemy->heros)[0]->hero_id = own->heroid();
+  (*enemy->heros)[0]->level = level + 9;
+  SampleCounters({{4, 1, 3}, {5, 0, 1}});
+  const auto panel = Cast<ChampionshipVsPanel>(ChampionshipVsPanel::ShowPanel());
+  WaitUntilShown(panel);
+  Tap(panel->FindChild<List>("state_vs/other/teamcontent/teamlist")->GetItem(0));
+  const Ref<HeroInfoPanel> card = PlayTest::WaitForPanel<HeroInfoPanel>();
+  ASSERT_EQ(card->Herolist.size(), 1U);
+  EXPECT_EQ(card->Herolist[0]->ch_heroid(), 1);
+  EXPECT_EQ(card->Herolist[0]->hero_level(), level + 9);
+  EXPECT_EQ(PluginMM::hero->model->GetHeroinfo(1)->hero_level(), level);
 }
 
 // An attack line-up of no season yet stands as five empty places of no power against the rival's grade and place;

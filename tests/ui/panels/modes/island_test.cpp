@@ -5,6 +5,7 @@
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_result_panel.h"
@@ -15,6 +16,7 @@
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_messages.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
 #include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
@@ -257,6 +259,45 @@ TEST_F(Panels, IslandExporeToplistPanel_ARowOpensItsLentHero) {
   WaitUntil("the rows", [&] { return list->FindItemByData(second) != nullptr; });
   Tap(list->FindItemByData(second));
   WaitForPanel<HeroInfoPanel>();
+}
+
+// The player's own hero on the board opens at the level it was lent at, and the roster's keeps its own: the tap wrote
+// the board's level into the roster's hero, which every window of the roster then showed.
+TEST_F(Panels, IslandExporeToplistPanel_TheOwnHeroOpensAtItsLentLevelAndTheRosterKeepsItsOwn) {
+  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([](auto& r) {
+    r.data = Array<Ref<PackHero::HeroDetail>>{Make<PackHero::HeroDetail>([](auto& d) {
+      d.ch_hero_id = 1;
+      d.hero_id = 10101;
+      d.level = 12;
+      d.star_level = 2;
+      d.skill_levels = Array<int32_t>{2};
+    })};
+  }));
+  const Ref<HeroInfo> own = PluginMM::hero->model->GetHeroinfo(1);
+  ASSERT_TRUE(own);
+  const int32_t level = own->hero_level();
+  PluginMM::island->model->Toplist = Array{Make<HelpToplist>([&](auto& t) {
+    t.hero_id = own->heroid();
+    t.rank = 1;
+    t.help_nums = 12;
+    t.like_nums = 4;
+    t.nick = "Mara";
+    t.gang = "";
+    t.unique_key = "";
+    t.hero_level = level + 9;
+    t.ch_hero_id = 1;
+  })};
+  const auto board = Cast<IslandExporeToplistPanel>(ShowOne<IslandExporeToplistPanel>());
+  WaitUntilShown(board);
+  const Weak<List> list = board->FindChild<List>("content");
+  const Ref<HelpToplist> entry = (*PluginMM::island->model->Toplist)[0];
+  WaitUntil("the row", [&] { return list->FindItemByData(entry) != nullptr; });
+  Tap(list->FindItemByData(entry));
+  const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+  ASSERT_EQ(card->Herolist.size(), 1U);
+  EXPECT_EQ(card->Herolist[0]->ch_heroid(), 1);
+  EXPECT_EQ(card->Herolist[0]->hero_level(), level + 9);
+  EXPECT_EQ(PluginMM::hero->model->GetHeroinfo(1)->hero_level(), level);
 }
 
 // Each row's hero and owner stand between its head and its uses on every screen: their column spanned the whole row,
