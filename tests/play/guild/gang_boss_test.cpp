@@ -422,9 +422,9 @@ TEST_F(GangBoss, ANewBossResultOutsideItsBattleOpensNothing) {
   EXPECT_FALSE(UIManager::FindPanel<GangBossNewFinishPanel>());
 }
 
-// A won battle's result plays again at once, and the next battle fells the new boss: its result offers no play again,
-// and back on the guild's new boss tab the period's end reward opens, which only its own fetch marks fetched, and a
-// second press closes.
+// A won battle's result plays again at once, and the next battle fells the new boss: its result still offers the play
+// again with the attempts left, which the server refuses with its tip, and back on the guild's new boss tab the
+// period's end reward opens, which only its own fetch marks fetched, and a second press closes.
 TEST_F(GangBoss, PlayingAgainUntilTheNewBossFallsOpensItsEndRewardOnTheWayBack) {
   sandbox.game.RecordRequests();
   OpenTab("gang_boss2");
@@ -446,7 +446,20 @@ TEST_F(GangBoss, PlayingAgainUntilTheNewBossFallsOpensItsEndRewardOnTheWayBack) 
   });
   const Ref<GangBossNewFinishPanel> finish = UIManager::FindPanel<GangBossNewFinishPanel>();
   EXPECT_EQ(finish->finish_data->gang_boss_info->boss_base->hp, 0);
-  EXPECT_FALSE(FindNode("btn_play"));
+  ASSERT_TRUE(finish->FindChild("item4/btn_play")->IsActiveSelf());
+  // An attempt given back shows on the button, which follows the counter after the fall too.
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::GiveBackUses(session, 8, 1); });
+  WaitUntil("the attempt back", [] { return UsesLeft(PluginMM::conter->GetCounter(8)) > 0; });
+  RunFor(0.1);
+  EXPECT_EQ(finish->GetText("item4/btn_play/Text"),
+            Lang::GetString("gangboss_finish_times", UsesLeft(PluginMM::conter->GetCounter(8))));
+  Tap(finish->FindChild("item4/btn_play"));
+  WaitUntil("the entry after the fall",
+            [&] { return sandbox.game.Requests<PackGangBossNew::C2M_GANG_BOSS_NEW_ENTRY>().size() == entries + 2; });
+  WaitUntil("the refusal's tip", [] {
+    return BaseMM::notice->LastTip() == NoticeControl::GetServerString(ToInt(sandbox::ErrorRow::GuildBossClosed));
+  });
+  EXPECT_TRUE(finish->Visible());
   Tap("btn_return");
   const Ref<GangBossNewEndRewardPanel> reward = WaitForPanel<GangBossNewEndRewardPanel>();
   const Ref<GangMainPanel> window = UIManager::FindPanel<GangMainPanel>();

@@ -91,8 +91,9 @@ void GangBossNewFinishPanel::OnRefresh() {
     GangBossViews::UpdateReward(item, data);
   }});
 
-  _open = !is_next;
   if (is_next) SetActive("item4/btn_play", false);
+  // The tree's only "btn_play" is the one just hidden, so the counter's drawing shows it again in every state: after a
+  // fall or an escape the server still answers the entry, with its refusal's tip or, once it has come, the next boss.
   UpdateCounter();
 
   const bool rose = finish_data->new_evaluate > finish_data->old_evaluate;
@@ -104,8 +105,6 @@ void GangBossNewFinishPanel::OnRefresh() {
 }
 
 void GangBossNewFinishPanel::UpdateCounter() {
-  // A closed period has no play again for the server to refuse.
-  if (!_open) return;
   SetActive("btn_play", true);
   SetText("btn_play/Text", Lang::GetString("gangboss_finish_times", ChallengesLeft()));
 }

@@ -11,7 +11,7 @@ struct M2C_GANG_BOSS_NEW_FINISH;
 }
 
 /// A new boss battle's result: the period's state, the damage, the grade, the boss after it, the rewards, and a play
-/// again while the period is open. The back key leaves the battle.
+/// again with the attempts left. The back key leaves the battle.
 class GangBossNewFinishPanel : public MyPanel2 {
  public:
   explicit GangBossNewFinishPanel(Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> finish_data);
@@ -31,8 +31,6 @@ class GangBossNewFinishPanel : public MyPanel2 {
   void UpdateCounter();
 
   Ref<GangModel> _model;
-  /// Whether the period was still open when the result came: only then is there a play again.
-  bool _open = false;
   Node<SceneObject> _info{this, "info/boss_info"};
   Node<List> _rewards{this, "info/item3/bg/item_group"};
 };

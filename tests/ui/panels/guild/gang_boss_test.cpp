@@ -36,6 +36,7 @@
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_id_level.h"
+#include "features/role/counter_model.h"
 #include "platform/host/screen.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
@@ -553,6 +554,36 @@ TEST_F(Panels, GangBossNewTabPanel_ABossWithoutItsRowIsLoggedAndLeavesNoPictureB
     }
     tab->Hide();
     RunFor(0.2);
+  }
+}
+
+// The result's play again stands in every state, the boss's fall and escape too, where the server answers it with its
+// refusal or, once it has come, the next boss: it shows the attempts left and follows their changes.
+TEST_F(Panels, GangBossNewFinishPanel_ThePlayAgainShowsTheAttemptsLeftInEveryState) {
+  struct Case {
+    std::string_view state;
+    NewState boss;
+    std::string_view title;
+  };
+  const Case cases[] = {
+      {"open", {}, "gangboss_finish_end"},
+      {"killed", {.hp = 0}, "gangboss_finish_kill"},
+      {"escaped", {.ends_in = -60}, "gangboss_finish_timeout"},
+  };
+  for (const Case& c : cases) {
+    JoinAGuild();
+    KeepNewBoss(c.boss, 2);
+    const Ref<GangBossNewFinishPanel> panel = GangBossNewFinishPanel::ShowPanel(NewFinish(c.boss));
+    WaitUntilShown(panel);
+    EXPECT_EQ(panel->GetText("bg/title"), Lang::GetString(c.title)) << c.state;
+    EXPECT_TRUE(panel->FindChild("item4/btn_play")->IsActiveSelf()) << c.state;
+    EXPECT_EQ(panel->GetText("item4/btn_play/Text"), Lang::GetString("gangboss_finish_times", 2)) << c.state;
+    PluginMM::conter->model->counters[8]->count = 3;
+    PluginMM::conter->model->CountersChangeEvent.Invoke();
+    RunFor(0.1);
+    EXPECT_EQ(panel->GetText("item4/btn_play/Text"), Lang::GetString("gangboss_finish_times", 0)) << c.state;
+    panel->Hide();
+    RunFor(0.3);
   }
 }
 
