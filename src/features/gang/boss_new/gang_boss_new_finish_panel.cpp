@@ -111,7 +111,10 @@ void GangBossNewFinishPanel::UpdateCounter() {
 
 void GangBossNewFinishPanel::PlayAgain() {
   use_equip = 0;
-  if (ChallengesLeft() == 0) return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
+  // The store against the count, not the attempts left, which stop at 0: a count past the store still asks the server.
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
+  if (!counter || *counter->now_storeup_count == *counter->count)
+    return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
   const Ref<ZhenRongDetail> lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
   PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_ENTRY(lineup ? lineup->id : 0, use_equip);

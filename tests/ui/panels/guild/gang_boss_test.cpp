@@ -1,6 +1,8 @@
 // The guild bosses' tabs and windows, over sample states: an old boss of star 2 with three of its four monsters shown,
 // and a new boss of star 3 and colour 3 with a ranking of three, the player second.
 
+#include <atomic>
+
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/battle.h"
 #include "data/db/tables/campaign/tollgate.h"
@@ -40,6 +42,7 @@
 #include "platform/host/screen.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
@@ -582,6 +585,28 @@ TEST_F(Panels, GangBossNewFinishPanel_ThePlayAgainShowsTheAttemptsLeftInEverySta
     PluginMM::conter->model->CountersChangeEvent.Invoke();
     RunFor(0.1);
     EXPECT_EQ(panel->GetText("item4/btn_play/Text"), Lang::GetString("gangboss_finish_times", 0)) << c.state;
+    panel->Hide();
+    RunFor(0.3);
+  }
+}
+
+// The play again asks for a battle whenever the counter's store differs from its count, a count past the store too;
+// only a count equal to it offers the ticket.
+TEST_F(Panels, GangBossNewFinishPanel_ThePlayAgainAsksForABattleWhileTheCounterDiffers) {
+  std::atomic<int> entries = 0;
+  sandbox.game.On<PackGangBossNew::C2M_GANG_BOSS_NEW_ENTRY>(
+      [&](sandbox::Session& /*session*/, const Ref<PackGangBossNew::C2M_GANG_BOSS_NEW_ENTRY>& /*request*/) {
+    ++entries;
+  });
+  for (const int32_t left : {1, -1, 0}) {
+    JoinAGuild();
+    KeepNewBoss({}, left);
+    const Ref<GangBossNewFinishPanel> panel = GangBossNewFinishPanel::ShowPanel(NewFinish());
+    WaitUntilShown(panel);
+    const int before = entries.load();
+    Tap(panel->FindChild("item4/btn_play"));
+    RunFor(0.3);
+    EXPECT_EQ(entries.load(), before + (left != 0 ? 1 : 0)) << left;
     panel->Hide();
     RunFor(0.3);
   }
