@@ -165,8 +165,10 @@ void GangBossNewEndRewardPanel::UpdateUI() {
   int32_t box_equip = 0;
   if (!FindRows(box_num, box_equip)) return;
   mygui_ext::SetText(_boxes_title.get(), Lang::GetString("gangboss_result_boxstar", box_star));
-  const Ref<entity::EquipBase>& base = DB::EquipBaseDic[box_equip];
+  // A box item that the table lacks is logged by the look-up; its boxes stand without an icon or contents to open.
+  const Ref<entity::EquipBase> base = DB::EquipBaseDic[box_equip];
   _boxes->UpdateCount(box_num, [base](Weak<SceneObject> item) {
+    if (!base) return;
     mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetItemIcon(base));
     mygui_ext::SetData(item, base);
   });

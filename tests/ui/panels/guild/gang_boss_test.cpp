@@ -612,4 +612,30 @@ TEST_F(Panels, GangBossNewFinishPanel_ThePlayAgainAsksForABattleWhileTheCounterD
   }
 }
 
+// A box item that the table lacks is logged where it is looked up; its boxes stand without an icon or a tap, and the
+// rest of the window is drawn as ever.
+TEST_F(Panels, GangBossNewEndRewardPanel_ABoxItemWithoutItsRowIsLoggedAndTheRestDrawn) {
+  JoinAGuild();
+  const Ref<entity::GangBossNewBox> box = DB::GangBossNewBoxList.Find(
+      [](const auto& row) { return row->star == 4 && row->color_sort_id == 2 && row->is_rare == 0; });
+  const Ref<entity::GangBossNewReward> reward = DB::GangBossNewRewardList.Find(
+      [](const auto& row) { return row->star == 4 && row->is_rare == 0 && row->evaluate == 5; });
+  ASSERT_TRUE(box && reward);
+  ASSERT_GE(reward->box_num, 2);
+  const int32_t kept = box->equip_id;
+  box->equip_id = 21999999;
+  const ExpectedErrors errors;
+  const Ref<GangBossNewEndRewardPanel> panel =
+      GangBossNewEndRewardPanel::ShowPanel(EndReward({"0", "30311", "4", "0", "5", "5", "4", "2"}));
+  Panels::WaitForTheEntrance(panel);
+  box->equip_id = kept;
+  EXPECT_TRUE(errors.Has("21999999")) << Join(errors.Lines(), "\n");
+  EXPECT_FALSE(errors.Has("NullError")) << Join(errors.Lines(), "\n");
+  const Weak<List> boxes = panel->FindChild<List>("part6/reward1");
+  ASSERT_EQ(boxes->ItemCount(), reward->box_num);
+  for (int i = 0; i < boxes->ItemCount(); ++i)
+    EXPECT_FALSE(mygui_ext::GetData(boxes->GetItem(i)).As<entity::EquipBase>()) << i;
+  EXPECT_EQ(panel->GetText("btn_ok/Text"), Lang::GetString("gangboss_result_open"));
+}
+
 }  // namespace dravik
