@@ -205,7 +205,8 @@ void GangBossNewEndRewardPanel::Fetch() {
 }
 
 void GangBossNewEndRewardPanel::HandleGetReward(const Ref<M2C_REWARD_FETCH_OTHER>& data) {
-  // Another reward's answer leaves this one unfetched.
+  // Only this reward's own answer marks it fetched: the mailbox passes on the answers for every other reward too, and
+  // taking one of them for this reward's would let the window close with its own reward never fetched.
   if (data->sort_id != reward_info->sort_id || data->id != reward_info->id) return;
   has_get = true;
   mygui_ext::SetText(_fetch.get(), Lang::GetString("gangboss_result_hasget"));
