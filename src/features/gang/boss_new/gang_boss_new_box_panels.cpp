@@ -1,5 +1,6 @@
 // The new boss's reward boxes by star, and what a box may hold.
 
+#include <algorithm>
 #include <map>
 
 #include "core/module/plugin_mm.h"
@@ -11,6 +12,7 @@
 #include "data/entity/gang.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/gang/boss_new/gang_boss_new_box_reward_panel.h"
 #include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
@@ -122,7 +124,15 @@ void GangBossNewBoxRewardPanel::UpdateRewards(Weak<SceneObject> item, Ref<entity
   Array<std::pair<int32_t, int32_t>> cells;
   for (int i = 0; i < data->box_num; ++i) cells.push_back({box_item, 1});
   if (data->rewards2) {
-    for (const Value& pair : *data->rewards2) cells.push_back({Decimal(pair[0]), Decimal(pair[1])});
+    for (const Value& pair : *data->rewards2) {
+      // An entry that is no [item id, count] pair is logged and left out, the row's other cells drawn as ever.
+      if (!ItemUtils::IsItemPair(pair)) {
+        Log::LogError(
+            Format("GangBossNewReward {0}: the extra item {1} is no item and count", data->id, pair.ToString()));
+        continue;
+      }
+      cells.push_back({Decimal(pair[0]), Decimal(pair[1])});
+    }
   }
   mygui_ext::FindChild<List>(item, "scroll_rect_reward/reward_list")
       ->UpdateItems(cells, [](Weak<SceneObject> cell, const std::pair<int32_t, int32_t>& reward) {
@@ -157,6 +167,11 @@ Array<Ref<entity::EquipItem>> GangBossNewBoxTipPanel::ContentLines(const entity:
   const Value table = box.function_value2 ? Value(box.function_value2) : Value();
   const ValueList drops = table.IsTable() ? table["drop_list"].AsList() : nullptr;
   for (const Value& entry : drops ? *drops : Array<Value>{}) {
+    // An entry that is no [pack id, number] pair is logged and left out, the other packs counted as ever.
+    if (!ItemUtils::IsItemPair(entry)) {
+      Log::LogError(Format("box {0}: the drop {1} is no pack and number", box.id, entry.ToString()));
+      continue;
+    }
     const int32_t pack_id = Decimal(entry[0]);
     Ref<entity::DropPackBase> pack;
     for (const Ref<entity::DropPackBase>& row : DB::DropPackBaseList) {
@@ -166,7 +181,14 @@ Array<Ref<entity::EquipItem>> GangBossNewBoxTipPanel::ContentLines(const entity:
       }
     }
     if (!pack || !pack->equip_ids) continue;
-    const int count = pack->equip_ids.size();
+    // The items and their chances go in pairs: a pack whose lists differ in length is logged and read as far as both
+    // go.
+    const int probas = pack->equip_probas ? pack->equip_probas.size() : 0;
+    const int count = std::min<int>(pack->equip_ids.size(), probas);
+    if (count != pack->equip_ids.size() || count != probas) {
+      Log::LogError(
+          Format("DropPackBase {0}: {1} items against {2} chances", pack->id, pack->equip_ids.size(), probas));
+    }
     int32_t sum = 0;
     for (int i = 0; i < count; ++i) sum += Decimal(pack->equip_probas[i]);
     // A pack whose chances sum to nothing gives nothing.

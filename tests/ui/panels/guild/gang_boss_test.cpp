@@ -638,4 +638,58 @@ TEST_F(Panels, GangBossNewEndRewardPanel_ABoxItemWithoutItsRowIsLoggedAndTheRest
   EXPECT_EQ(panel->GetText("btn_ok/Text"), Lang::GetString("gangboss_result_open"));
 }
 
+// Extra items of a reward row that are no [item id, count] pair are logged and left out; the row's boxes, its good
+// items and the rows after it, the losers' list too, are drawn as ever.
+TEST_F(Panels, GangBossNewBoxRewardPanel_AnExtraItemThatIsNoPairIsLoggedAndTheRestDrawn) {
+  JoinAGuild();
+  KeepNewBoss();
+  Array<Ref<entity::GangBossNewReward>> winners;
+  Array<Ref<entity::GangBossNewReward>> losers;
+  for (const Ref<entity::GangBossNewReward>& row : DB::GangBossNewRewardList) {
+    if (row->star == 3 && row->is_rare == 0) (row->is_win == 1 ? winners : losers).push_back(row);
+  }
+  ASSERT_GE(winners.size(), 1);
+  ASSERT_GE(losers.size(), 1);
+  const Ref<entity::GangBossNewReward>& odd = winners[0];
+  const ValueList kept = odd->rewards2;
+  odd->rewards2 = Value::ListOf({Value::ListOf({21011505}), Value("x"), Value::ListOf({21011505, 3}),
+                                 Value::ListOf({21011505, Value("many")})})
+                      .AsList();
+  const ExpectedErrors errors;
+  const Ref<GangBossNewBoxRewardPanel> panel = GangBossNewBoxRewardPanel::ShowPanel();
+  WaitUntilShown(panel);
+  odd->rewards2 = kept;
+  EXPECT_EQ(errors.Count(), 3) << Join(errors.Lines(), "\n");
+  const Weak<SceneObject> content = panel->FindChild("reward_info/scroll/content");
+  const Weak<List> shown_winners = mygui_ext::FindChild<List>(content, "info1/list");
+  ASSERT_EQ(shown_winners->ItemCount(), winners.size());
+  EXPECT_EQ(mygui_ext::FindChild<List>(content, "info2/list")->ItemCount(), losers.size());
+  const Weak<List> cells = mygui_ext::FindChild<List>(shown_winners->GetItem(0), "scroll_rect_reward/reward_list");
+  ASSERT_EQ(cells->ItemCount(), odd->box_num + 1);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(cells->GetItem(odd->box_num), "num")), "3");
+}
+
+// A pack whose chances are fewer than its items reads the items that have one, and a drop entry that is no pair is
+// left out, both logged; the other packs give their chances as ever.
+TEST_F(Panels, GangBossNewBoxTipPanel_AShortChanceListOrABadDropIsLoggedAndTheRestCounted) {
+  const Ref<entity::EquipBase> box = BoxOfKind(0);
+  const auto shorter = New<entity::DropPackBase>();
+  shorter->id = 93;
+  shorter->pack_proba = 800;
+  shorter->equip_ids = ValueList(Array<Value>{21011505, 21011702});
+  shorter->equip_probas = ValueList(Array<Value>{300});
+  DB::DropPackBaseList.push_back(shorter);
+  box->function_value2 = Json::TryRead(R"({"drop_list": [[93, 1], "x", [91, 1]]})").AsTable();
+  const ExpectedErrors errors;
+  const Array<Ref<entity::EquipItem>> lines = GangBossNewBoxTipPanel::ContentLines(*box);
+  EXPECT_EQ(errors.Count(), 2) << Join(errors.Lines(), "\n");
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0]->equip_id, 21011702);
+  EXPECT_EQ(lines[0]->stack_num, 500);
+  EXPECT_EQ(lines[1]->equip_id, 21011505);
+  EXPECT_EQ(lines[1]->stack_num, 1100);
+  DB::DropPackBaseList.pop_back();
+  DB::DropPackBaseList.pop_back();
+}
+
 }  // namespace dravik
