@@ -6,6 +6,7 @@
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_control.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_result_panel.h"
