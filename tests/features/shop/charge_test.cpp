@@ -141,9 +141,9 @@ TEST_F(Charge, ACardIsHeldUntilTheMonthAfterItsLastOneAndElseCountsTheDaysOfThis
   EXPECT_FALSE(card->baseinfo);
   EXPECT_TRUE(errors.Has("商店没有sortid=3的商品"));
 
-  // A last month that is no month counts as a card never bought.
+  // A last month that is no month, or one with no month after it, counts as a card never bought.
   card->card_sort_id = 1;
-  for (const int32_t year_month : {202613, 202600, 99}) {
+  for (const int32_t year_month : {202613, 202600, 99, 999912}) {
     SCOPED_TRACE(year_month);
     card->expire_year_month = year_month;
     ChargeModel::ApplyCardRule(*card);

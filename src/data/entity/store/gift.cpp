@@ -109,7 +109,11 @@ bool GiftBase::IsActivityRunning() {
 }
 
 DateTime GiftBase::GetNextRefreshTime() {
-  if (open_end_day >= 1) return FromDayNumber(open_end_day);
+  if (open_end_day >= 1) {
+    // An end day that is no date is logged, and the offer refreshes as one without it.
+    if (const Optional<DateTime> end = TryFromDayNumber(open_end_day)) return *end;
+    Log::LogError(Format("gift {0}: no end day {1}", id, open_end_day));
+  }
   if (gift_type == kRookieGift) return kRookieEntry.EndTime();
   if (gift_type == GiftDefs::GIFT_SORT_ID_FOR_ACTIVITY) return GiftEntry(id).EndTime();
 

@@ -221,11 +221,15 @@ void ChargeModel::RecvFirstCharge(const Ref<M2C_FIRST_VOUCHER_INFO>& msg) {
 void ChargeModel::ApplyCardRule(month_card_info& card) {
   const DateTime now = TimeUtils::GetServerTimeAsDateTime();
   const int year_month = card.expire_year_month;
-  // A last month that is no month counts as none bought.
-  const Optional<DateTime> last =
-      year_month < 1 ? std::nullopt : DateTime::TryMake(year_month / 100, year_month % 100, 1);
-  if (year_month >= 1 && !last) Log::LogError(Format("month card {0}: no month {1}", card.card_sort_id, year_month));
-  card.ExpireTime = last ? last->AddMonths(1) : DateTime(2000, 1, 1);
+  // A last month that is no month, or the calendar's last with none after it, counts as none bought.
+  const int year = year_month / 100;
+  const int month = year_month % 100;
+  const Optional<DateTime> last = year_month < 1 ? std::nullopt : DateTime::TryMake(year, month, 1);
+  const Optional<DateTime> next = last ? DateTime::TryMake(year + month / 12, month % 12 + 1, 1) : std::nullopt;
+  if (year_month >= 1 && !next) {
+    Log::LogError(Format("month card {0}: no month {1} or none after it", card.card_sort_id, year_month));
+  }
+  card.ExpireTime = next.value_or(DateTime(2000, 1, 1));
   card.baseinfo = DB::VoucherMallBaseList.Find([&](const auto& row) { return row->sort_id == card.card_sort_id; });
   if (!card.baseinfo) Log::LogError(Format("商店没有sortid={0}的商品", card.card_sort_id));
   card.haveCard = card.ExpireTime > now;
