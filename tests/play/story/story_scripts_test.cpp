@@ -140,6 +140,22 @@ TEST_F(StoryScripts, TheLogListsNarrationWithoutANameAndSpeechWithOne) {
   EXPECT_EQ(mygui_ext::GetText(list->Child(1)->Find("line/desc")), "To the wall.");
 }
 
+// A log opened while a timed line holds outlives the story: shown again, it holds none of the finished story's lines.
+TEST_F(StoryScripts, ALogOpenedDuringATimedLineHoldsNoLineOnceTheStoryEnds) {
+  Run("1,Trigger,id=talk\n2,TriggerTest\n4,SetNpcRes,npc1=1002\n4,NpcTalk,npc_id=1002,text=To the wall.,duration=1\n");
+  WaitUntil("the line held", [] { return Dialog()->DialogLogs().size() == 1; });
+  Tap("btn_log");
+  const auto log = WaitForPanel<ScenarioDialogLogPanel>();
+  const Weak<SceneObject> list = log->FindChild("content");
+  WaitUntil("its row", [&] { return list->ChildCount() == 1; });
+  WaitUntil("the story's end", [] { return !Running("talk"); });
+  ASSERT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+  log->Show();
+  const auto shown = WaitForPanel<ScenarioDialogLogPanel>();
+  RunFor(0.2);
+  EXPECT_EQ(shown->FindChild("content")->ChildCount(), 0);
+}
+
 TEST_F(StoryScripts, EventsStartIdleTriggersByTheirArgumentsAndAChainFollowsItsTrigger) {
   Run("1,Trigger,id=third\n2,FightTurn,turn=3\n4,ShowText,text=Third.\n"
       "1,Trigger,id=padded\n2,FightTurn,turn=03\n4,ShowText,text=Never.\n"

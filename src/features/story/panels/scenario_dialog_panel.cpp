@@ -148,6 +148,8 @@ void ScenarioDialogPanel::ShowDialogPanel(bool b) {
     _can_skip = true;
     for (const Ref<TalkingNpc>& npc : _talking_npc_list) RemoveNpc(npc);
     _talking_npc_list.clear();
+    // Emptied first: a log window still holding the list shows none of a finished story's lines.
+    if (_dialog_logs) _dialog_logs->clear();
     _dialog_logs = nullptr;
     ClearEffect();
     set_hideFlag(HideFlag::None);
