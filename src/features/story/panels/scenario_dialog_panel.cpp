@@ -205,6 +205,7 @@ void ScenarioDialogPanel::UpdateHide() {
   SetActive("btn_skip", !_hide_all && _can_skip);
 }
 
+// The hiding rule holds over the skip flag: with the buttons hidden, allowing a skip does not show its button.
 void ScenarioDialogPanel::UpdateCanSkip() { SetActive("btn_skip", !_hide_all && _can_skip); }
 
 bool ScenarioDialogPanel::IsNpcOK() const {
