@@ -53,7 +53,8 @@ void RoleLevelUpPanel::OnShow() {
 
 void RoleLevelUpPanel::OnRefresh() {
   SetText("title2/Text", Lang::GetString("role_tip1", level_after));
-  const Ref<entity::LevelUpgrade> row = DB::LevelUpgradeMap.Find(level_after);
+  // A level that the table lacks is logged, and draws its title without rewards or gains.
+  const Ref<entity::LevelUpgrade> row = DB::LevelUpgradeMap[level_after];
   const SharedArray<Ref<ItemBoxInfo>> rewards = row ? ItemUtils::GetItemList(row->reward_equips) : nullptr;
   _rewards->UpdateItems(rewards ? *rewards : Array<Ref<ItemBoxInfo>>(), [](IUIRoot& ui, const Ref<ItemBoxInfo>& box) {
     ItemUtils::UpdateItemBoxBaseNoBorder(ui, box);

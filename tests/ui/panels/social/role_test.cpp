@@ -435,6 +435,24 @@ TEST_F(LevelWindows, TheLevelUpShowsTheRowsGainsAndTheTipOnlyTheOpenWays) {
   }
 }
 
+// A level beyond the table's last row is logged; the window still names the level, with no reward and no gain.
+TEST_F(LevelWindows, ALevelThatTheTableLacksIsLoggedAndDrawsItsTitleAlone) {
+  SampleRole();
+  OpenEveryFeature();
+  constexpr int32_t kLast = 30;
+  ASSERT_TRUE(DB::LevelUpgradeMap.HasKey(kLast));
+  ASSERT_FALSE(DB::LevelUpgradeMap.HasKey(kLast + 1));
+  const ExpectedErrors errors;
+  PluginMM::character->ShowLevelUp(kLast, kLast + 1);
+  const Ref<RoleLevelUpPanel> panel = FindOne<RoleLevelUpPanel>();
+  WaitUntilShown(panel);
+  EXPECT_TRUE(errors.Has("LevelUpgrade")) << Join(errors.Lines(), "\n");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("title2/Text")), Lang::GetString("role_tip1", kLast + 1));
+  EXPECT_EQ(panel->FindChild<LightList>("list/itemlist")->ItemCount(), 0);
+  for (const std::string_view row : {"arenaitem", "bossitem", "vititem"})
+    EXPECT_FALSE(panel->FindChild(row)->IsActiveSelf()) << row;
+}
+
 PANEL_ROW(RoleUpgradeTipPanel) {
   SampleRole();
   return ShowNew<RoleUpgradeTipPanel>(20);
