@@ -44,7 +44,9 @@ void RoleChangeNamePanel::updateview() {
 }
 
 RoleChangeNamePanel::Check RoleChangeNamePanel::CheckName(std::string_view typed) {
-  // A name of spaces alone is refused as an empty one, once trimmed.
+  // A name of spaces alone is refused as an empty one, once trimmed, though the window was meant to refuse only a text
+  // left empty: sent, the trimmed name would be empty, and the server would take the card or the diamonds for it and
+  // leave the player nameless.
   const std::string name(Trim(typed));
   if (name.empty()) return {.refusal = "role_changename_tip2"};
   if (name == PluginMM::character->model->Character->nick) return {.refusal = "role_changename_tip4"};
