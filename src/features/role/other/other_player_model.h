@@ -120,7 +120,9 @@ class OtherPlayerModel : public Model {
   Array<Ref<OtherRoleInfo>> otherRoleList;
   /// Another player's piece arrived.
   MyEvent<> OnOtherEquipChange;
-  /// Another player's hero arrived.
+  /// Another player's hero arrived. The control's hero card alone listens: the arena's versus screen, which might be
+  /// thought to, draws its opponent from the arena's own records and hears only the line-ups, the counters, the shop
+  /// and the arena.
   MyEvent<Ref<PackViewCharacter::B2C_CHARACTERS_VIEW_OTHER_HERO>> OnOtherHeroChange;
   /// A profile arrived, with the mode, the line-up type and whether its window is to show.
   MyEvent<Ref<OtherRoleInfo>, int32_t, int32_t, bool> OnRecvOtherInfo;
