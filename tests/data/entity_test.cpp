@@ -120,7 +120,7 @@ TEST(Rows, GiftLimitsRefreshWithTheirPeriod) {
   // An end day ends the offer; one that is no date is logged and left out.
   const std::tuple<DateTime, int, int32_t, DateTime> cases[] = {
       {march, 1, 0, {2024, 3, 16}},        {march, 2, 0, {2024, 3, 18}},
-      {march, 3, 0, {2024, 4, 1}},         {{2024, 12, 20, 12}, 3, 0, {2025, 1, 1}},
+      {march, 3, 0, {2025, 1, 1}},         {{2024, 12, 20, 12}, 3, 0, {2025, 1, 1}},
       {march, 1, 20240320, {2024, 3, 20}}, {march, 1, 20241301, {2024, 3, 16}}};
   for (const auto& [now, buy_type, end_day, time] : cases) {
     SCOPED_TRACE(end_day);

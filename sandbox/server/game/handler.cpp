@@ -108,7 +108,8 @@ void TurnTheDay(Session& session) {
   day = today;
   for (const TurnStep& step : Handlers::TurnSteps()) {
     const bool turned = step.turn == Turn::kDay || (step.turn == Turn::kWeek && WeekOf(last) != WeekOf(today)) ||
-                        (step.turn == Turn::kMonth && MonthOf(last) != MonthOf(today));
+                        (step.turn == Turn::kMonth && MonthOf(last) != MonthOf(today)) ||
+                        (step.turn == Turn::kYear && MonthOf(last) / 12 != MonthOf(today) / 12);
     if (turned) Guarded([&] { step.action(session); });
   }
 }

@@ -15,7 +15,7 @@
 // the time by `ServerTimeMs`. An opcode has one handler, except the request for the logged-in data: each feature that
 // pushes something then writes a `LOGIN_STEP`, and puts its name in its place in login_sequence.cpp, which gives the
 // order of all of them. A feature whose counts start again at the server's midnight writes an `ON_NEW_DAY` (or
-// `ON_NEW_WEEK`, `ON_NEW_MONTH`), whose name goes into new_day_sequence.cpp in the same way.
+// `ON_NEW_WEEK`, `ON_NEW_MONTH`, `ON_NEW_YEAR`), whose name goes into new_day_sequence.cpp in the same way.
 
 #include "net/codec/pb_decode.h"
 #include "sandbox/server/game/error_rows.h"
@@ -63,13 +63,14 @@ int64_t ServerDay();
 /// The week of a server day (days since 1 January 1970, in UTC as the client is told), from Monday: the first day was
 /// a Thursday. The counts limited by the week start again when it changes.
 int64_t WeekOf(int64_t day);
-/// The calendar month of a server day, counted from the year nought. The counts limited by the month start again when
-/// it changes.
+/// The calendar month of a server day, counted from the year nought, so that a twelfth of it is the year. The counts
+/// limited by the month start again when it changes, those by the year when its year does.
 int64_t MonthOf(int64_t day);
 
-/// Starts the player's new day, week and month once the server's clock has passed their midnight: runs the steps of
-/// those that turned, in the order of new_day_sequence.cpp, each once however many days have passed. The server calls
-/// it before a player's requests and its timed actions, and at each midnight; a new player starts on the day it comes.
+/// Starts the player's new day, week, month and year once the server's clock has passed their midnight: runs the steps
+/// of those that turned, in the order of new_day_sequence.cpp, each once however many days have passed. The server
+/// calls it before a player's requests and its timed actions, and at each midnight; a new player starts on the day it
+/// comes.
 void TurnTheDay(Session& session);
 
 /// Tells the client that the server's time is `server_ms`, as the answer to its time request does, unasked: when the
@@ -102,8 +103,8 @@ void Refuse(Session& session, ErrorRow row, std::string_view what, Fill&& fill) 
   }));
 }
 
-/// Which midnight a step of `TurnTheDay` waits for: each day's, Monday's or the first of the month's.
-enum class Turn { kDay, kWeek, kMonth };
+/// Which midnight a step of `TurnTheDay` waits for: each day's, Monday's, the first of the month's or 1 January's.
+enum class Turn { kDay, kWeek, kMonth, kYear };
 using TurnAction = std::function<void(Session& session)>;
 struct TurnStep {
   Turn turn;
@@ -180,6 +181,8 @@ Array<Handler> Find(OpCodes_C2S opcode);
 #define ON_NEW_WEEK(Name) DRAVIK_TURN_STEP(Name, kWeek)
 /// The same for the counts limited by the month, which start again at the midnight of the first.
 #define ON_NEW_MONTH(Name) DRAVIK_TURN_STEP(Name, kMonth)
+/// The same for the counts limited by the year, which start again at the midnight of 1 January.
+#define ON_NEW_YEAR(Name) DRAVIK_TURN_STEP(Name, kYear)
 
 #define DRAVIK_TURN_STEP(Name, kind)                                                                             \
   static void TurnStep##Name(Session& session);                                                                  \

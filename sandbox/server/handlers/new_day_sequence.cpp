@@ -1,7 +1,7 @@
-// What starts again at the server's midnight: each feature's counts limited by the day, the week and the month, in
-// the order in which they start. A feature writes its step with ON_NEW_DAY(Name), ON_NEW_WEEK(Name) or
-// ON_NEW_MONTH(Name) in its own file, and puts the name here, in its place; a day that is also a new week or month
-// runs the steps of all that turned, in this one order.
+// What starts again at the server's midnight: each feature's counts limited by the day, the week, the month and the
+// year, in the order in which they start. A feature writes its step with ON_NEW_DAY(Name), ON_NEW_WEEK(Name),
+// ON_NEW_MONTH(Name) or ON_NEW_YEAR(Name) in its own file, and puts the name here, in its place; a day that is also a
+// new week, month or year runs the steps of all that turned, in this one order.
 
 #include "sandbox/server/game/handler.h"
 
@@ -13,7 +13,7 @@ const Array<std::string_view> kNewDaySequence = {
     "ShopDailyLimits",  // The market's counts by the day, and the merchant's refreshes.
     "ShopWeeklyLimits", "ShopMonthlyLimits",
     "GiftDailyLimits",  // The packs' counts, which the client asks for again at its day change.
-    "GiftWeeklyLimits", "GiftMonthlyLimits",
+    "GiftWeeklyLimits", "GiftYearlyLimits",
     // The equipment pools' draws paid with honour.
     "SummonHonourDraws",
     "Tower",  // Back to the first floor, with the reward of the floor reached.

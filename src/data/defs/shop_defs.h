@@ -50,6 +50,8 @@ inline constexpr int32_t SORT_ID_FOR_USE_MONEY = 2;
 inline constexpr int32_t BUY_TYPE_ID_FOR_NONE = 0;
 inline constexpr int32_t BUY_TYPE_ID_FOR_ONE_DAY = 1;
 inline constexpr int32_t BUY_TYPE_ID_FOR_ONE_WEEK = 2;
+/// Despite its name, the gift table limits a pack of this kind by the calendar year: its count starts again on
+/// 1 January.
 inline constexpr int32_t BUY_TYPE_ID_FOR_ONE_MONTH = 3;
 inline constexpr int32_t BUY_TYPE_ID_FOR_FOREVER = 4;
 inline constexpr int32_t BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY = 5;

@@ -262,6 +262,8 @@ Ref<entity::GiftBase> GiftModel::GetAddGift(std::string_view stored) {
       const DateTime monday = WeekStart(now);
       return monday <= then && then < monday.AddDays(7) ? gift : nullptr;
     }
+    // The pick of a pack of this kind stands for the calendar month, though the pack's purchase limit runs to the end
+    // of the year: a new pick is made each month.
     case BUY_TYPE_ID_FOR_ONE_MONTH: return now.Year() == then.Year() && now.Month() == then.Month() ? gift : nullptr;
     default: return gift;
   }

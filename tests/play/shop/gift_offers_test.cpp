@@ -459,47 +459,58 @@ TEST_F(GiftOffers, TheDaysFreePackComesBackAfterMidnight) {
   WaitUntil("the dot", [] { return UILogic::HasFlag("ShopPanel/menulist/menu_gift"); });
 }
 
-// A pack limited by the week may be bought again from the Monday after, and one by the month from the first of the
-// next month, where their countdowns end; the midnights between start only the day's counts again.
-TEST_F(GiftOffers, TheWeeksPacksComeBackOnMondayAndTheMonthsOnTheFirst) {
+// A pack limited by the week may be bought again from the Monday after, and one of buy type 3 on 1 January of the next
+// year, where their countdowns end; the midnights between, the first of a month among them, start only the day's
+// counts again.
+TEST_F(GiftOffers, TheWeeksPacksComeBackOnMondayAndTheYearsOnTheFirstOfJanuary) {
   using namespace std::chrono;
   static constexpr int kOncePerDay = 301;
   static constexpr int kThreeAWeek = 302;
-  static constexpr int kThreeAMonth = 304;
+  static constexpr int kThreeAYear = 304;
   const auto today = [] { return floor<days>(sys_seconds{seconds{TimeUtils::GetServerTimeSec()}}); };
   const auto after_midnight_of = [&](sys_days day) {
     HostClock::Advance(
         static_cast<double>(duration_cast<seconds>(day - today()).count() - TimeUtils::GetServerTimeSec() % 86400 + 1));
   };
   const auto bought = [](int32_t id) { return Gift(id)->have_buy_num; };
-  // The month's pack is for holders of the plus month card.
+  // The year's pack is for holders of the plus month card.
   HoldThePlusCard(sandbox);
-  // A Tuesday early enough in its month that the week ends within it.
+  // A Tuesday early enough in a month before December that the week and the month end within its year.
   sys_days tuesday = today() + days{1};
-  while (weekday{tuesday} != Tuesday || year_month_day{tuesday}.day() > day{20}) tuesday += days{1};
+  while (weekday{tuesday} != Tuesday || year_month_day{tuesday}.day() > day{20} ||
+         year_month_day{tuesday}.month() == December) {
+    tuesday += days{1};
+  }
   after_midnight_of(tuesday);
-  for (const int32_t id : {kOncePerDay, kThreeAWeek, kThreeAMonth}) PluginMM::gift->model->SenBuyItem(id);
+  for (const int32_t id : {kOncePerDay, kThreeAWeek, kThreeAYear}) PluginMM::gift->model->SenBuyItem(id);
   WaitUntil("all three bought",
-            [&] { return bought(kOncePerDay) == 1 && bought(kThreeAWeek) == 1 && bought(kThreeAMonth) == 1; });
+            [&] { return bought(kOncePerDay) == 1 && bought(kThreeAWeek) == 1 && bought(kThreeAYear) == 1; });
   // Where the countdowns end.
   const year_month_day date{tuesday};
   const sys_days monday = tuesday + days{6};
   const sys_days first = (date.year() / date.month() + months{1}) / 1;
+  const sys_days new_year = (date.year() + years{1}) / January / 1;
   const auto sec = [](sys_days day) { return static_cast<int>(sys_seconds{day}.time_since_epoch().count()); };
   EXPECT_EQ(Gift(kThreeAWeek)->GetNextFreshTimeSec(), sec(monday));
-  EXPECT_EQ(Gift(kThreeAMonth)->GetNextFreshTimeSec(), sec(first));
+  EXPECT_EQ(Gift(kThreeAYear)->GetNextFreshTimeSec(), sec(new_year));
 
   after_midnight_of(tuesday + days{1});
   WaitUntil("the day's count started again", [&] { return bought(kOncePerDay) == 0; });
   EXPECT_EQ(bought(kThreeAWeek), 1);
-  EXPECT_EQ(bought(kThreeAMonth), 1);
+  EXPECT_EQ(bought(kThreeAYear), 1);
 
   after_midnight_of(monday);
   WaitUntil("the week's count started again", [&] { return bought(kThreeAWeek) == 0; });
-  EXPECT_EQ(bought(kThreeAMonth), 1);
+  EXPECT_EQ(bought(kThreeAYear), 1);
 
+  // The first of the next month is no turn for it.
   after_midnight_of(first);
-  WaitUntil("the month's count started again", [&] { return bought(kThreeAMonth) == 0; });
+  PluginMM::gift->model->SenBuyItem(kOncePerDay);
+  WaitUntil("the day's pack bought on the first", [&] { return bought(kOncePerDay) == 1; });
+  EXPECT_EQ(bought(kThreeAYear), 1);
+
+  after_midnight_of(new_year);
+  WaitUntil("the year's count started again", [&] { return bought(kThreeAYear) == 0; });
 }
 
 // A gold pack that the server finds too dear is refused with its error's text, and no count changes.

@@ -1,5 +1,5 @@
 // The gift packs: their counts, which start again at the server's midnight for the packs limited by the day, at
-// Monday's for those by the week and at the first's for those by the month, the packs bought with gold or taken for
+// Monday's for those by the week and at 1 January's for those by the year, the packs bought with gold or taken for
 // free, those for holders of the plus month card by them alone, the client's saved data, the reward for a pack's
 // purchases in all, and the DIY gift that the first won stage offers.
 
@@ -58,7 +58,7 @@ Ref<entity::GiftBase> GiftRow(int32_t id) {
 /// Starts again the counts of the packs limited by the kinds of period, sent as nought: the client keeps the counts of
 /// the packs that a reply leaves out. Each period ends where the pack's countdown on the client's screen ends, so that
 /// a pack shown on sale again can be bought: the day's at the next midnight, the week's at the next Monday's and the
-/// month's at the first of the next month, where the client counts a pack of the month down to.
+/// year's on 1 January of the next year, where the client counts a pack of the year down to.
 void StartLimitsAgain(Session& session, std::initializer_list<int32_t> buy_types) {
   for (auto& [id, bought] : StoreOf(session).gifts_bought) {
     const Ref<entity::GiftBase> gift = GiftRow(id);
@@ -66,7 +66,7 @@ void StartLimitsAgain(Session& session, std::initializer_list<int32_t> buy_types
   }
 }
 
-/// The player's packs, whose counts start again at the turns of the day, week and month, before the request that the
+/// The player's packs, whose counts start again at the turns of the day, week and year, before the request that the
 /// client sends at its day change.
 Store& GiftsOf(Session& session) {
   SubjectOf<GiftState>(session);  // Seeds the reward's count.
@@ -118,7 +118,7 @@ ON_NEW_DAY(GiftDailyLimits) {
 
 ON_NEW_WEEK(GiftWeeklyLimits) { StartLimitsAgain(session, {GiftDefs::BUY_TYPE_ID_FOR_ONE_WEEK}); }
 
-ON_NEW_MONTH(GiftMonthlyLimits) { StartLimitsAgain(session, {GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH}); }
+ON_NEW_YEAR(GiftYearlyLimits) { StartLimitsAgain(session, {GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH}); }
 
 // An offer still waiting comes again with each login, until it is bought or its time runs out.
 LOGIN_STEP(Gifts) {

@@ -122,7 +122,7 @@ DateTime GiftBase::GetNextRefreshTime() {
     case GiftDefs::BUY_TYPE_ID_FOR_ONE_DAY:
     case GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY: return TimeUtils::GetNextDay(now);
     case GiftDefs::BUY_TYPE_ID_FOR_ONE_WEEK: return TimeUtils::GetNextWeek(now);
-    case GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH: return DateTime(now.Year(), now.Month(), 1).AddMonths(1);
+    case GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH: return TimeUtils::GetNextYear(now);
     case GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_TOTAL:
       return active_giftinfo() ? TimeUtils::GetServerTimeAsDateTime_AtSec(active_giftinfo()->end_time) : now;
     case GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_OPEN: return GiftEntry(id).EndTime();
