@@ -309,8 +309,9 @@ effect(404138, ui(looks.halo(GOLD), 90))
 effect(404139, ui(looks.blast(GOLD), 100))
 -- A day to sign: the monthly calendar's, the festival's and the sign-in window's.
 effect({ 404152, 404251 }, ui(looks.twinkle(GOLD), CELL))
--- The line-up's leader.
+-- The line-up's leader, and a halo about the camp's icon of each hero of the leader's camp.
 effect(404299, ui(looks.twinkle(GOLD), CELL))
+effect(404300, ui(looks.halo(GOLD), 70))
 -- The store's: a product's own effect on its card, and the loyal buyer's pack near its bonus.
 effect({ 404383, 404384 }, ui(looks.twinkle(GOLD), CELL))
 

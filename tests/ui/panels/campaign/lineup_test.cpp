@@ -10,13 +10,16 @@
 #include "features/babel/babel_messages.h"
 #include "features/bag/package_messages.h"
 #include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
@@ -268,6 +271,35 @@ TEST_F(LineupLooks, TheTowersCardsShowTheHealthLeft) {
     EXPECT_FALSE(mygui_ext::FindChild(place, "hero/level")->IsActiveSelf());
     // The breakthrough box goes with the level.
     EXPECT_FALSE(mygui_ext::FindChild(place, "hero/tupolevelbox")->IsActiveSelf());
+  }
+}
+
+// The heroes of the leader's camp glow about their camp's icon, and the others show neither: the glow had no look and
+// drew nothing.
+TEST_F(LineupLooks, TheHeroesOfTheLeadersCampGlowAboutTheirCampsIcon) {
+  SampleTeam();
+  // The third hero leads camp 1, of which the fourth is too.
+  const Ref<HeroInfo> leader = PluginMM::hero->model->heroList[2];
+  PluginMM::hero->model->herodic[leader->ch_heroid()] = leader;
+  PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1)->leader_chhero_id = leader->ch_heroid();
+  const auto panel = Cast<MyPanel2>(OpenZhenrongPanel());
+  WaitUntilShown(panel);
+  RunFor(0.5);
+  SavePicture(CaptureFrame(), "lineup_camp_glow");
+  const Weak<SceneObject> team = panel->FindChild("heroitem0")->Parent();
+  for (const auto& [card, of_camp] : {std::pair{"heroitem2", true}, {"heroitem3", true}, {"heroitem0", false}}) {
+    SCOPED_TRACE(card);
+    const Weak<SceneObject> icon = mygui_ext::FindChild(team, Format("{0}/icon_camp", card));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->IsActiveInHierarchy(), of_camp);
+    int particles = 0;
+    for (const Weak<ParticalInstance> effect : icon->GetComponentsInChildren<ParticalInstance>(true)) {
+      EXPECT_EQ(effect->res_id, 404300);
+      for (const Weak<ParticleEmitter> emitter : effect->sceneObject()->GetComponentsInChildren<ParticleEmitter>()) {
+        particles += emitter->ParticleCount();
+      }
+    }
+    EXPECT_EQ(particles > 0, of_camp) << particles;
   }
 }
 
