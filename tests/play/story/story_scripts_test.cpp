@@ -1,6 +1,9 @@
 // Stories played on the town's screen from scripts of their own: the dialog's lines and taps, the log, the triggers'
 // events, chains and skips, and the actions that wait for the server or a window.
 
+#include <functional>
+#include <string>
+
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/fighter/fighter.h"
@@ -10,17 +13,27 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/campaign/scene.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
+#include "data/entity/scene.h"
 #include "features/bag/rune/rune_model.h"
 #include "features/role/character_control.h"
 #include "features/story/panels/scenario_dialog_log_panel.h"
 #include "features/story/panels/scenario_dialog_panel.h"
 #include "features/story/scenario_control.h"
+#include "features/story/triggers/trigger_bundle.h"
 #include "features/story/triggers/trigger_manager.h"
 #include "features/story/triggers/trigger_runner.h"
 #include "features/task/task_messages.h"
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "resource/loading/download_item.h"
+#include "resource/loading/game_res_pool.h"
+#include "resource/managers/effects/partical_instance.h"
+#include "resource/managers/effects/partical_manager.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
 #include "ui/common/camera/camera_control.h"
@@ -348,6 +361,7 @@ TEST_F(StoryScripts, ABattleLessonStopsHoldingUpItsCallersEvenWithoutABattle) {
 // No battle of the newcomer's road brings an assist hero, whose story hides fighters: a script hides them here.
 class StoryInBattle : public PlayTest {
  public:
+  StoryInBattle() : PlayTest(DisplayForPictures()) {}
   void SetUp() override {
     EnterGame();
     StartBattle();
@@ -364,6 +378,58 @@ TEST_F(StoryInBattle, HideRoleHidesTheNamedHeroesCardsAndNoOther) {
       kHeader, heroes[0]->id, heroes[2]->id));
   WaitUntil("the line after", [] { return PluginMM::scenario->GetDialogPanel()->WaitingClick(); });
   for (int i = 0; i < heroes.size(); ++i) EXPECT_EQ(heroes[i]->CardVisable, i != 0 && i != 2) << i;
+}
+
+// Every world effect that a scene's story plays shows on the field, where a camera of the battle draws it.
+TEST_F(StoryInBattle, EachWorldEffectOfTheStoriesIsDrawnOnTheField) {
+  const Array<Weak<Camera>> field_cameras{Camera::Main(), PluginMM::camera->ObjCamera()};
+  int played = 0;
+  for (const Ref<entity::SceneBase>& scene : DB::SceneBaseList) {
+    const std::string file = scenario::TriggerBundle::FileName(scene->id);
+    if (!scenario::TriggerBundle(*scene).HasTigger()) continue;
+    const Ref<DownloadItem2> item = GameResPool::GetItem(file, "test", LoadingSpeed::Fast);
+    ASSERT_TRUE(RunUntil([&] { return item->IsDone(); })) << file;
+    const Array<std::string> lines = Split(item->Text(), '\n');
+    item->Release("test");
+    for (const std::string& line : lines) {
+      const Array<std::string> cells = Split(line, ',');
+      if (cells.size() < 3 || cells[1] != "PlayWorldEffect") continue;
+      const std::string where = file + ": " + line;
+      // The row as the story plays it, under the file's own header.
+      PluginMM::scenario->Manager()->DebugRunScript(
+          Format("{0}\n{1}\n1,Trigger,id=fx\n2,TriggerTest\n{2}\n", lines[0], lines[1], line));
+      const int32_t id = std::stoi(cells[2].substr(cells[2].find('=') + 1));
+      Weak<ParticalInstance> effect;
+      const bool shown = RunUntil([&] {
+        for (const auto& playing : Scene::FindComponents<ParticalInstance>()) {
+          if (playing->res_id == id && !playing->IsExpire() && playing->HasAppear()) effect = playing;
+        }
+        return static_cast<bool>(effect);
+      }, 5);
+      ASSERT_TRUE(shown) << where << ": no look";
+      RunFor(0.3);
+      if (WantsPictures()) Screenshot(Format("StoryWorldEffect{0}", id));
+      int looks = 0;
+      const std::function<void(const Weak<SceneObject>&)> visit = [&](const Weak<SceneObject>& node) {
+        for (int i = 0; i < node->ChildCount(); ++i) visit(node->Child(i));
+        if (node->name != "look" || !node->IsActiveInHierarchy()) return;
+        ++looks;
+        bool seen = false;
+        for (const Weak<Camera>& camera : field_cameras) {
+          if (!camera || !camera->IsActiveAndEnabled() || !camera->Sees(node->layer)) continue;
+          const Vector3 point = camera->WorldToScreenPoint(node->transform()->Position());
+          seen = seen || (point.z > 0 && point.x >= 0 && point.x <= Screen::Width() && point.y >= 0 &&
+                          point.y <= Screen::Height());
+        }
+        EXPECT_TRUE(seen) << where << ": a look on layer " << node->layer << " that no field camera shows";
+      };
+      visit(effect->sceneObject());
+      EXPECT_GT(looks, 0) << where;
+      BaseMM::partical->ReleaseInstance(effect);
+      ++played;
+    }
+  }
+  EXPECT_GT(played, 0) << "no story plays a world effect";
 }
 
 }  // namespace
