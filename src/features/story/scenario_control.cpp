@@ -153,6 +153,8 @@ Routine ScenarioControl::_TestAllCsv() {
 void ScenarioControl::RunTriggerTestCSV() { Task::Run(_RunTriggerTestCSV()); }
 
 Routine ScenarioControl::_RunTriggerTestCSV() {
+  // Not read from a folder under the local content address: the client's files come through the resource pool, as
+  // every scene's trigger file does.
   const Ref<DownloadItem2> item = GameResPool::GetItem(std::string(kTestScript), USER, LoadingSpeed::Fast);
   Task::SetLeave([item] { item->Release(USER); });
   while (!item->IsDone()) co_yield 0;
