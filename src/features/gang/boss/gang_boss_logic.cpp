@@ -41,6 +41,8 @@ namespace {
 constexpr int kMaxTimes = 3;
 constexpr int kRowsShown = 5;
 constexpr int kLogicStep = 500;
+/// The star icons of the tab, "star1" to "star5"; a higher star lights them all.
+constexpr int kTabStars = 5;
 
 const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->boss_info; }
 
@@ -71,7 +73,8 @@ void GangBossLogic::UpdateGangBoss() {
 
   const Weak<SceneObject> stars = mygui_ext::FindChild(monster, "starbox");
   mygui_ext::SetChildsActive(stars, false);
-  for (int i = 1; i <= boss.star; ++i) mygui_ext::SetActive(stars, Format("star{0}", i), true);
+  for (int i = 1; i <= std::min<int32_t>(boss.star, kTabStars); ++i)
+    mygui_ext::SetActive(stars, Format("star{0}", i), true);
 
   const Weak<SceneObject> hp = mygui_ext::FindChild(monster, "boss_hp_progress");
   GangBossViews::DrawHp(mygui_ext::FindChild(hp, "bar"), mygui_ext::FindChild(hp, "Text"), boss.hp, boss.max_hp);

@@ -330,6 +330,25 @@ TEST_F(Panels, GangBossTabPanel_NoHitPointsOnEitherBossTabDrawsAnEmptyBar) {
   }
 }
 
+// The old boss's tab lights a star icon per level up to its five, and a server's star far above them lights the five at
+// once, asking for no icon the tab lacks.
+TEST_F(Panels, GangBossTabPanel_TheStarsLightUpToTheTabsFive) {
+  for (const auto& [star, lit] : {std::pair(2, 2), {1'000'000, 5}}) {
+    JoinAGuild();
+    KeepOldBoss({.star = star});
+    const ExpectedErrors errors;
+    const Ref<GangBossTabPanel> tab = ShowNew<GangBossTabPanel>();
+    WaitUntilShown(tab);
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(tab->FindChild(Format("monster_info/starbox/star{0}", i))->IsActiveSelf(), i <= lit)
+          << star << " " << i;
+    }
+    EXPECT_FALSE(errors.Has("FindChild failed")) << star;
+    tab->Hide();
+    RunFor(0.2);
+  }
+}
+
 // The old boss's page of the details lists its monsters, a row each with the monster's name and health in full.
 TEST_F(Panels, GangBossInfoPanel_TheBossPageListsTheMonsters) {
   JoinAGuild();
