@@ -79,9 +79,11 @@ void GangBossInfoPanel::UpdateGangBoss(Weak<SceneObject> item, Ref<gangBossInfo>
   const Ref<entity::MonsterBase>& monster = DB::MonsterBaseMap[data->monster_id];
   if (!monster) {
     // A monster that the table lacks, logged by the look-up, shows its score and health without a maximum; what the
-    // table gives (its name, numbers, skill and bar) is left empty, not the row drawn before.
+    // table gives (its colour, name, numbers, skill and bar) is left empty, not the row drawn before.
     const Weak<SceneObject> info1 = mygui_ext::FindChild(item, "info1");
     for (const char* node : {"boss_name", "act_info/value", "def_info/value"}) mygui_ext::SetText(info1, node, "");
+    mygui_ext::SetSprite(info1, "icon_arrtri", "");
+    mygui_ext::SetSprite(bar, "bar", "");
     mygui_ext::SetActive(item, "info2", false);
     if (const auto clip = AnyNode(mygui_ext::FindChild(bar, "bar")).Get<ClipSlider>()) clip->SetValues(0, 0);
     mygui_ext::SetText(bar, "Text", ToText(data->hp));

@@ -467,6 +467,18 @@ TEST_F(Panels, GangBossTabPanel_AMonsterTheTableLacksIsLoggedAndTheRestDrawn) {
   EXPECT_EQ(text(1, "info3/boss_hp_progress/Text"),
             Format("{0}/{1}", next->hp, DB::MonsterBaseMap[next->monster_id]->max_hp));
   EXPECT_FALSE(errors.Has("NullError")) << Join(errors.Lines(), "\n");
+
+  // The next row, drawn with its monster, keeps neither its colour nor its bar once that monster is gone too.
+  next->monster_id = 99999;
+  Tap(panel->FindChild("tags/btn_reward_info"));
+  Tap(panel->FindChild("tags/btn_boss_info"));
+  RunFor(0.2);
+  const auto sprite = [&](int row, std::string_view node) {
+    return mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(list->GetItem(row), node));
+  };
+  EXPECT_EQ(sprite(1, "info1/icon_arrtri"), "");
+  EXPECT_EQ(sprite(1, "info3/boss_hp_progress/bar"), "");
+  EXPECT_EQ(text(1, "info1/boss_name"), "");
 }
 
 // A reward entry of the old boss's table that names no item is logged and left out, its row's other rewards and the
