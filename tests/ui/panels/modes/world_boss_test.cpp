@@ -559,6 +559,7 @@ TEST_F(Panels, WorldBossMainPanel_ABossWithoutItsRowIsLoggedAndLeavesNoNameBehin
   EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "\n");
   EXPECT_TRUE(errors.Has("99999"));
   EXPECT_EQ(panel->GetText("monster_info/boss_name"), "");
+  EXPECT_FALSE(panel->FindChild<RawImage>("monster_info/bg")->texture()) << "the picture of the boss before";
   EXPECT_FALSE(mygui_ext::GetData(panel->FindChild("monster_info/btn_tips")).As<entity::MonsterBase>());
   EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("monster_info/boss_hp_progress/bar")->GetValue(), 0.5F);
 }

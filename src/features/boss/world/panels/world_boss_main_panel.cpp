@@ -204,9 +204,10 @@ void WorldBossMainPanel::UpdateGrade(int32_t now) {
 }
 
 void WorldBossMainPanel::UpdateBoss(const entity::MonsterBase* monster) {
-  // Without its row, the boss before it leaves no name, model nor tips behind.
+  // Without its row, the boss before it leaves no name, picture, model nor tips behind.
   if (!monster) {
     SetText("monster_info/boss_name", "");
+    SetRawImage("monster_info/bg", "");
     _room.ClearRoomImg();
     mygui_ext::SetData(FindChild("monster_info/btn_tips"), Value());
     return;
