@@ -250,8 +250,9 @@ void GangBossNewLogic::UpdateBottom() {
                        false);
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
   if (!counter) return Log::LogError("COUNTER_BASE_ID_GANG_BOSS not exist");
-  const int32_t left = UsesLeft(counter);
-  SetText("bottom/ticket/money", UsesText(counter));
+  // The store against the count, not the attempts left, which stop at 0: a count past the store still challenges.
+  const int32_t left = *counter->now_storeup_count - *counter->count;
+  SetText("bottom/ticket/money", Format("{0}/{1}", left, int32_t{*counter->now_storeup_count}));
   SetText("bottom/btn_tiaozhan/Text",
           Lang::GetString(left == 0 ? "gangboss_tiaozhan_cnt_short" : "gangboss_tiaozhan_cnt"));
   const int32_t update_sec = counter->update_sec.value_or(0);
@@ -316,7 +317,8 @@ void GangBossNewLogic::HandleTiaozhan() {
   if (info->boss_base->hp == 0) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_monster_allkilled"));
   use_equip = 0;
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
-  if (UsesLeft(counter) == 0) return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
+  if (!counter || *counter->now_storeup_count == *counter->count)
+    return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
   const auto elements = New<TollgateElements>();
   if (const Ref<entity::MonsterBase> bossbase = BossRow(info->boss_base->boss_id.value_or(0))) {
     elements->elements.push_back({bossbase->color_sort_id, bossbase->monster_sort_id});

@@ -9,6 +9,7 @@
 #include "data/db/tables/gang.h"
 #include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/heroes/hero.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/equip.h"
 #include "data/entity/gang.h"
@@ -38,12 +39,15 @@
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_id_level.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/role/counter_model.h"
 #include "platform/host/screen.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -638,6 +642,35 @@ TEST_F(Panels, GangBossNewFinishPanel_ThePlayAgainAsksForABattleWhileTheCounterD
     Tap(panel->FindChild("item4/btn_play"));
     RunFor(0.3);
     EXPECT_EQ(entries.load(), before + (left != 0 ? 1 : 0)) << left;
+    panel->Hide();
+    RunFor(0.3);
+  }
+}
+
+// The tab's challenge answers the counter as the result window does: a count past the store still opens the line-up
+// editor and is shown as it stands; only a count equal to the store offers the ticket.
+TEST_F(Panels, GangBossNewTabPanel_TheChallengeOpensTheEditorWhileTheCounterDiffers) {
+  struct Case {
+    int32_t left;
+    const char* money;
+    const char* button;
+    bool editor;
+  };
+  for (const Case& c : {Case{1, "1/3", "gangboss_tiaozhan_cnt", true}, Case{-1, "-1/3", "gangboss_tiaozhan_cnt", true},
+                        Case{0, "0/3", "gangboss_tiaozhan_cnt_short", false}}) {
+    const Ref<IPanel> tab = NewTab({}, c.left);
+    OpenEveryFeature();
+    SampleTeam();
+    RunFor(0.3);
+    const Ref<GangBossNewTabPanel> panel = UIManager::FindPanel<GangBossNewTabPanel>();
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("bottom/ticket/money")), c.money) << c.left;
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("bottom/btn_tiaozhan/Text")), Lang::GetString(c.button)) << c.left;
+    Tap(panel->FindChild("bottom/btn_tiaozhan"));
+    RunFor(0.5);
+    const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
+    EXPECT_EQ(editor && editor->Visible(), c.editor) << c.left;
+    if (c.editor && editor) EXPECT_EQ(editor->ZhenrongView->Wanfaid, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
+    if (editor) editor->Hide();
     panel->Hide();
     RunFor(0.3);
   }
