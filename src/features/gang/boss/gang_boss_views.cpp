@@ -36,7 +36,7 @@ void DrawHp(const Weak<SceneObject>& slider, const Weak<SceneObject>& text, int6
 }
 
 int32_t MonsterColor(int32_t monster_id) {
-  const Ref<entity::MonsterBase> row = monster_id == 0 ? nullptr : DB::MonsterBaseMap.Find(monster_id);
+  const Ref<entity::MonsterBase> row = monster_id == 0 ? nullptr : DB::MonsterBaseMap[monster_id];
   return row ? row->color_sort_id : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/tollgate.h"
 #include "data/db/tables/gang.h"
@@ -180,7 +181,11 @@ Array<Ref<entity::EquipItem>> GangBossNewBoxTipPanel::ContentLines(const entity:
         break;
       }
     }
-    if (!pack || !pack->equip_ids) continue;
+    if (!pack) {
+      Log::LogError(Format("DropPackBase has no row {0}", pack_id));
+      continue;
+    }
+    if (!pack->equip_ids) continue;
     // The items and their chances go in pairs: a pack whose lists differ in length is logged and read as far as both
     // go.
     const int probas = pack->equip_probas ? pack->equip_probas.size() : 0;
@@ -196,7 +201,7 @@ Array<Ref<entity::EquipItem>> GangBossNewBoxTipPanel::ContentLines(const entity:
     for (int i = 0; i < count; ++i) {
       const int32_t id = Decimal(pack->equip_ids[i]);
       const int32_t chance = Decimal(pack->equip_probas[i]) * pack->pack_proba / sum;
-      const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(id);
+      const Ref<entity::EquipBase> base = DB::EquipBaseDic[id];
       const int32_t detail = base ? base->package_type_detail : 0;
       if (detail < 0) continue;
       const int32_t key = detail == 0 ? id : detail;
@@ -233,7 +238,7 @@ void GangBossNewBoxTipPanel::OnRefresh() {
 void GangBossNewBoxTipPanel::UpdateLine(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
   std::string name;
   if (data->equip_id >= kFirstItemKey) {
-    const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(data->equip_id);
+    const Ref<entity::EquipBase> base = DB::EquipBaseDic[data->equip_id];
     name = base ? base->title : "";
   } else {
     // The row found is kept by value, not by the address of the loop's row, which need not outlive the loop.

@@ -149,7 +149,7 @@ void GangBossNewEndRewardPanel::UpdateUI() {
   if (mask->IsDone()) {
     _boss->SetMaskTexture(mask->main_obj<Texture>({}, true));
   }
-  const Ref<entity::MonsterBase> monster = boss_id == 0 ? nullptr : DB::MonsterBaseMap.Find(boss_id);
+  const Ref<entity::MonsterBase> monster = boss_id == 0 ? nullptr : DB::MonsterBaseMap[boss_id];
   if (monster) mygui_ext::SetRawImage(_boss.get(), AtlasNameUtils::GetMonsterRawPic(monster->res_id));
 
   SetText("part3/boss_level/number", star);

@@ -2,6 +2,7 @@
 // and a new boss of star 3 and colour 3 with a ranking of three, the player second.
 
 #include <atomic>
+#include <functional>
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/campaign/battle.h"
@@ -23,6 +24,7 @@
 #include "features/gang/boss/gang_boss_info_panel.h"
 #include "features/gang/boss/gang_boss_logic.h"
 #include "features/gang/boss/gang_boss_toplist_panel.h"
+#include "features/gang/boss/gang_boss_views.h"
 #include "features/gang/boss/gang_finish_panel.h"
 #include "features/gang/boss_new/gang_boss_new_box_reward_panel.h"
 #include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
@@ -754,6 +756,74 @@ TEST_F(Panels, GangBossNewBoxTipPanel_AShortChanceListOrABadDropIsLoggedAndTheRe
   EXPECT_EQ(lines[1]->stack_num, 1100);
   DB::DropPackBaseList.pop_back();
   DB::DropPackBaseList.pop_back();
+}
+
+// Each look-up of a row the tables lack, in the boss's colour, the result's boss picture and a box's contents, is
+// logged and the rest drawn; a boss id of 0 looks nothing up.
+TEST_F(Panels, GangBossNew_ARowTheTablesLackIsLoggedWhereverItIsLookedUp) {
+  JoinAGuild();
+  KeepNewBoss();
+  const auto missing_pack = [] {
+    const Ref<entity::EquipBase> box = BoxOfKind(0);
+    box->function_value2 = Json::TryRead(R"({"drop_list": [[94, 1], [91, 1]]})").AsTable();
+    return box;
+  };
+  const auto missing_item = [] {
+    const Ref<entity::EquipBase> box = BoxOfKind(0);
+    const auto pack = New<entity::DropPackBase>();
+    pack->id = 95;
+    pack->pack_proba = 800;
+    pack->equip_ids = ValueList(Array<Value>{21999999});
+    pack->equip_probas = ValueList(Array<Value>{100});
+    DB::DropPackBaseList.push_back(pack);
+    box->function_value2 = Json::TryRead(R"({"drop_list": [[95, 1]]})").AsTable();
+    return box;
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void()> draw;
+    std::string_view logged;
+    int times;  // At least: a window may draw a row more than once.
+  };
+  const Array<Case> cases = {
+      {"no boss", [] { EXPECT_EQ(GangBossViews::MonsterColor(0), 0); }, "", 0},
+      {"the boss's colour", [] { EXPECT_EQ(GangBossViews::MonsterColor(99999), 0); }, "key:99999", 1},
+      {"the result's boss picture",
+       [] {
+    const Ref<GangBossNewEndRewardPanel> panel =
+        GangBossNewEndRewardPanel::ShowPanel(EndReward({"0", "99999", "4", "0", "5", "5", "4", "2"}));
+    Panels::WaitForTheEntrance(panel);
+    EXPECT_EQ(panel->GetText("btn_ok/Text"), Lang::GetString("gangboss_result_open"));
+    panel->Hide();
+  }, "key:99999", 1},
+      {"a drop pack",
+       [&] {
+    const Array<Ref<entity::EquipItem>> lines = GangBossNewBoxTipPanel::ContentLines(*missing_pack());
+    EXPECT_EQ(lines.size(), 2);
+  }, "DropPackBase has no row 94", 1},
+      {"a box's item, counted and drawn",
+       [&] {
+    const Ref<GangBossNewBoxTipPanel> tip = GangBossNewBoxTipPanel::ShowPanel(missing_item());
+    WaitUntilShown(tip);
+    EXPECT_EQ(tip->FindChild<List>("content/reward_list")->ItemCount(), 1);
+    tip->Hide();
+  }, "key:21999999", 2},
+  };
+  const int packs = DB::DropPackBaseList.size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int times = 0;
+    {
+      const ExpectedErrors errors;
+      c.draw();
+      RunFor(0.3);
+      for (const std::string& line : errors.Lines())
+        times += !c.logged.empty() && line.find(c.logged) != std::string::npos ? 1 : 0;
+      EXPECT_GE(times, c.times) << Join(errors.Lines(), "\n");
+      if (c.times == 0) EXPECT_EQ(errors.Count(), 0) << Join(errors.Lines(), "\n");
+    }
+    while (DB::DropPackBaseList.size() > packs) DB::DropPackBaseList.pop_back();
+  }
 }
 
 }  // namespace dravik
