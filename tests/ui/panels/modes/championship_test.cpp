@@ -48,6 +48,7 @@
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
+#include "tests/ui/panels/heroes/own_hero_sample.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
@@ -449,16 +450,7 @@ PANEL_ROW(ChampionshipVsPanel) {
 // A rival's tile of the player's own hero opens at the tile's level, and the roster's keeps its own: the tap wrote the
 // tile's level into the roster's hero, which every window of the roster then showed.
 TEST_F(Panels, ChampionshipVsPanel_ATileOfTheOwnHeroOpensAtItsLevelAndTheRosterKeepsItsOwn) {
-  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([](auto& r) {
-    r.data = Array<Ref<PackHero::HeroDetail>>{Make<PackHero::HeroDetail>([](auto& d) {
-      d.ch_hero_id = 1;
-      d.hero_id = 10101;
-      d.level = 12;
-      d.star_level = 2;
-      d.skill_levels = Array<int32_t>{2};
-    })};
-  }));
-  const Ref<HeroInfo> own = PluginMM::hero->model->GetHeroinfo(1);
+  const Ref<HeroInfo> own = OwnHeroSample::KeepOne();
   ASSERT_TRUE(own);
   const int32_t level = own->hero_level();
   SampleSeason(true);

@@ -25,6 +25,7 @@
 #include "tests/support/screen_rects.h"
 #include "tests/support/test.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
+#include "tests/ui/panels/heroes/own_hero_sample.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -265,16 +266,7 @@ TEST_F(Panels, IslandExporeToplistPanel_ARowOpensItsLentHero) {
 // The player's own hero on the board opens at the level it was lent at, and the roster's keeps its own: the tap wrote
 // the board's level into the roster's hero, which every window of the roster then showed.
 TEST_F(Panels, IslandExporeToplistPanel_TheOwnHeroOpensAtItsLentLevelAndTheRosterKeepsItsOwn) {
-  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([](auto& r) {
-    r.data = Array<Ref<PackHero::HeroDetail>>{Make<PackHero::HeroDetail>([](auto& d) {
-      d.ch_hero_id = 1;
-      d.hero_id = 10101;
-      d.level = 12;
-      d.star_level = 2;
-      d.skill_levels = Array<int32_t>{2};
-    })};
-  }));
-  const Ref<HeroInfo> own = PluginMM::hero->model->GetHeroinfo(1);
+  const Ref<HeroInfo> own = OwnHeroSample::KeepOne();
   ASSERT_TRUE(own);
   const int32_t level = own->hero_level();
   PluginMM::island->model->Toplist = Array{Make<HelpToplist>([&](auto& t) {
