@@ -760,7 +760,7 @@ TEST_F(Panels, GangBossNewBoxTipPanel_AShortChanceListOrABadDropIsLoggedAndTheRe
 
 // Each look-up of a row the tables lack, in the boss's colour, the result's boss picture and a box's contents, is
 // logged and the rest drawn; a boss id of 0 looks nothing up.
-TEST_F(Panels, GangBossNew_ARowTheTablesLackIsLoggedWhereverItIsLookedUp) {
+TEST_F(Panels, GangBossNewEndRewardPanel_ARowTheTablesLackIsLoggedWhereverItIsLookedUp) {
   JoinAGuild();
   KeepNewBoss();
   const auto missing_pack = [] {
