@@ -18,9 +18,11 @@ bool IsGroup(int32_t res_id) { return std::ranges::find(kGroups, res_id) != std:
 
 bool IsIn(int32_t res_id) { return CacheManager::IsCached(Format("role/{0}.ab", res_id)); }
 
-Routine PlaceOnArrival(Weak<SceneObject> slot, int32_t res_id, Weak<Object> wanted) {
-  while (wanted && slot && !IsIn(res_id)) co_yield kArrivalPollMs;
-  if (wanted && slot) GuiRoomImage_Obj::AddObjAppear(slot, res_id);
+Routine PlaceOnArrival(Weak<SceneObject> slot, int32_t res_id, Weak<BossRoom::Arrivals> arrivals) {
+  while (arrivals && slot && !IsIn(res_id)) co_yield kArrivalPollMs;
+  if (!arrivals) co_return;
+  --arrivals->count;
+  if (slot) GuiRoomImage_Obj::AddObjAppear(slot, res_id);
 }
 
 }  // namespace
@@ -108,9 +110,14 @@ void BossRoom::PlaceBoss() const {
 }
 
 void BossRoom::Place(const Weak<SceneObject>& slot, int32_t res_id) const {
-  if (!slot) return;
-  if (IsIn(res_id)) GuiRoomImage_Obj::AddObjAppear(slot, res_id);
-  else Task::Run(PlaceOnArrival(slot, res_id, _wanted));
+  // The slot of a monster without its row stays empty: no download brings a model 0.
+  if (!slot || res_id == 0) return;
+  if (IsIn(res_id)) {
+    GuiRoomImage_Obj::AddObjAppear(slot, res_id);
+    return;
+  }
+  ++_arrivals->count;
+  Task::Run(PlaceOnArrival(slot, res_id, _arrivals));
 }
 
 }  // namespace dravik

@@ -44,21 +44,29 @@ class BossRoom {
   int32_t res_id() const { return _res_id; }
   /// The room's own object, under the room image, or null.
   Weak<SceneObject> Room() const;
+  /// The models placed that the download has not brought yet.
+  int Awaited() const { return _arrivals->count; }
+
+  /// The models on their way, while they are wanted.
+  struct Arrivals : Object {
+    int count = 0;
+  };
 
  private:
   bool Grouped(int32_t res_id) const;
   void Create(const Weak<RawImage>& raw_img);
   void PlaceBoss() const;
-  /// Now, or once the download has brought the model, unless the room has let it go by then.
+  /// Now, or once the download has brought the model, unless the room has let it go by then; nothing for model 0,
+  /// the id of a monster that the tables lack.
   void Place(const Weak<SceneObject>& slot, int32_t res_id) const;
   /// The models on their way are no longer wanted.
-  void ForgetArrivals() { _wanted = New<Object>(); }
+  void ForgetArrivals() { _arrivals = New<Arrivals>(); }
 
   Models _models;
   Weak<GuiRoomImage> _room_img;
   int32_t _res_id = 0;
   /// Lives as long as the models on their way are wanted.
-  Ref<Object> _wanted = New<Object>();
+  Ref<Arrivals> _arrivals = New<Arrivals>();
 };
 
 }  // namespace dravik

@@ -122,7 +122,7 @@ void GangBossLogic::UpdateMonsters() {
   for (const Ref<gangBossInfo>& each : info->monsters) {
     if (each->show.value_or(0) != 1) continue;
     shown.push_back(each);
-    // A monster that the table lacks is logged and stands in the scene as model 0.
+    // A monster that the table lacks is logged, and its place in the scene stays empty.
     const Ref<entity::MonsterBase> row = DB::MonsterBaseMap[each->monster_id];
     models.push_back(row ? row->res_id : 0);
   }

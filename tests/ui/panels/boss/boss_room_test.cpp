@@ -121,5 +121,20 @@ TEST_F(BossRooms, MonstersStandInThePlacesOfTheirCountOnceAShowing) {
   EXPECT_EQ(Placed("three"), (Array<std::string>{"node1", "node2", "node3"}));
 }
 
+// A monster that the tables lack comes as model 0, which no download brings: its place stays empty and nothing waits
+// for it, where a model the download has not brought yet is waited for.
+TEST_F(BossRooms, AMonsterWithoutItsModelLeavesItsPlaceEmptyAndWaitsForNothing) {
+  WaitForModels();
+  room.ShowMonsters(image, {12201, 0});
+  EXPECT_EQ(Placed("two"), Array<std::string>{"node1"});
+  EXPECT_EQ(room.Awaited(), 0);
+
+  room.ClearRoomImg();
+  room.ShowMonsters(image, {12201, 99999});
+  EXPECT_EQ(room.Awaited(), 1) << "a model still on its way";
+  room.ClearRoomImg();
+  EXPECT_EQ(room.Awaited(), 0);
+}
+
 }  // namespace
 }  // namespace dravik
