@@ -33,6 +33,7 @@
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
@@ -267,6 +268,31 @@ TEST_F(GangWarWindow, AFallenCardAsksForTheStrongholdsOnceItsRevivalHasCome) {
   WaitUntil("the ask after the revival", [&] { return asked() > 0; });
   RunFor(0.5);
   EXPECT_EQ(asked(), 1);
+}
+
+/// An own-side card is drawn as the player's own only for the player's own key: one without a key is a member's.
+TEST_F(GangWarWindow, AnOwnSideCardIsThePlayersOnlyByTheirKey) {
+  KeepWar();
+  for (const Ref<PackGangWar::OccupyInfo>& s : *PluginMM::gangwar->model->occupy_info->own_occupy) {
+    if (s->id == 102) s->occupy_uk = std::string();
+  }
+  const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
+  WaitUntil("the war window", [&] { return window->Visible(); });
+  RunFor(0.1);
+  const auto body = [&](int32_t id) {
+    const Weak<List> group = window->FindChild<List>("player_info");
+    for (int r = 0; r < group->ItemCount(); ++r) {
+      const Weak<List> cards = group->GetItem(r)->GetComponent<List>();
+      for (int c = 0; c < cards->ItemCount(); ++c) {
+        if (mygui_ext::GetData(cards->GetItem(c)).As<PackGangWar::OccupyInfo>()->id != id) continue;
+        return mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(cards->GetItem(c), "state_normal"));
+      }
+    }
+    return std::string();
+  };
+  for (const auto& [id, sprite] : {std::pair(101, "card_me"), {102, "card_player"}, {103, "card_player"}}) {
+    EXPECT_EQ(body(id), sprite) << id;
+  }
 }
 
 /// A lock that does not name its holder is another's, as the server takes it.

@@ -15,7 +15,8 @@
 #include "features/gangwar/gang_war_model.h"
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/main/gang_war_map_logic.h"
-#include "features/role/other/other_player_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
@@ -51,7 +52,11 @@ constexpr CardLook kMine{"gang_pvp/card_me", "gang_pvp/head_border_me", "gang_pv
 constexpr CardLook kOwnSide{"gang_pvp/card_player", "gang_pvp/head_border_player", "gang_pvp/bg_team_player"};
 constexpr CardLook kEnemySide{"gang_pvp/card_enemy", "gang_pvp/head_border_enemy", "gang_pvp/bg_team_enemy"};
 
-bool IsOwnStronghold(const OccupyInfo& data) { return OtherPlayerModel::IsOwnKey(data.occupy_uk); }
+/// A card is the player's own by the player's own key alone: a stronghold without a key is held by another member (the
+/// line-ups' rule, that an empty key is the player's own, is not the map's).
+bool IsOwnStronghold(const OccupyInfo& data) {
+  return !data.occupy_uk->empty() && *data.occupy_uk == PluginMM::character->model->OwnKey();
+}
 
 /// Every card of a group: its rows' items.
 template <class Visit>
