@@ -4,6 +4,7 @@
 #include "battle/director/battle.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
@@ -11,6 +12,8 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/gang_defs.h"
 #include "data/defs/social_defs.h"
+#include "data/entity/item.h"
+#include "data/entity/mode.h"
 #include "data/entity/scene.h"
 #include "features/gang/gang_control.h"
 #include "features/gangwar/gangwar_messages.h"
@@ -98,6 +101,22 @@ std::string GangWarControl::FormatGangWarTopList(std::string_view text) {
     rows += Format("[{0}] <color=blue1>{1}</color> {2}\n", cell(at), cell(at + 1), cell(at + 2));
   }
   return Format("{0}\n{1}", Lang::GetString("gangwar_chat_toplist_title"), rows);
+}
+
+SharedArray<Ref<entity::EquipItem>> GangWarControl::RowRewards(const entity::OneInfoBase& row) {
+  SharedArray<Ref<entity::EquipItem>> items = SharedArray<Ref<entity::EquipItem>>::Make();
+  for (const Value& entry : row.values) {
+    const Optional<int32_t> id = TryParse<int32_t>(entry.ToString());
+    if (!id) {
+      Log::LogError("gang war row {0}: the entry {1} is no item id", row.id, entry.ToString());
+      continue;
+    }
+    items->push_back(Make<entity::EquipItem>([&](auto& item) {
+      item.equip_id = *id;
+      item.stack_num = 1;
+    }));
+  }
+  return items;
 }
 
 GangWarControl::TabBadge GangWarControl::GetTabBadge() const {

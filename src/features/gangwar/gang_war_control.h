@@ -9,6 +9,10 @@ class ZhenRongDetail;
 namespace PackReward {
 struct Reward;
 }
+namespace entity {
+struct EquipItem;
+struct OneInfoBase;
+}  // namespace entity
 
 /// The guild war: the behaviour of its battle scenes (sort 14), what the login, a war state, a fight's result and the
 /// mailbox set going, and what the guild window, the hub, the town and the chat ask of the war.
@@ -31,6 +35,9 @@ class GangWarControl : public SceneBehavior {
   /// A ranking's JSON array, three values a row, as a title line and one line a row; a text that is no array gives
   /// the title line alone.
   static std::string FormatGangWarTopList(std::string_view text);
+  /// The rewards that a row of the one-info table lists for the war's tips and chest: one of each item id; an entry
+  /// that is no item id is logged and left out.
+  static SharedArray<Ref<entity::EquipItem>> RowRewards(const entity::OneInfoBase& row);
 
   /// The war tab's badge, which the guild window and the mode hub show alike: a number ("1", or the attacks left)
   /// above 0, or else none, and a plain dot; neither while the war's state is unknown. The number is for an unlocked

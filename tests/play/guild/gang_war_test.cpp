@@ -207,11 +207,20 @@ TEST_F(GangWarPlay, ThePointChestExplainsItselfUntilFullAndThenClaimsOnce) {
     standing.points = 8;
   });
   EXPECT_EQ(TabText("pvp_info/info/chest_bar/times"), "24/25");
-  Tap(OfTab("pvp_info/info/chest_bar/btn_chest"));
-  const Ref<CommonRewardAndTipsPanel> tips = WaitForPanel<CommonRewardAndTipsPanel>();
-  EXPECT_EQ(tips->desc, Lang::GetString("gangwar_boxreward_tips", 25, 33.0F)) << "8 of 24 points, in whole percent";
-  EXPECT_EQ(tips->equipItems->size(), DB::OneInfoBaseMap[18]->values->size());
-  tips->Hide();
+  // An entry of the chest's row that is no item id is logged and left out; the others are shown.
+  const Ref<entity::OneInfoBase> row = DB::OneInfoBaseMap[18];
+  const size_t ids = row->values->size();
+  row->values->push_back(Value(std::string("oops")));
+  {
+    const ExpectedErrors errors;
+    Tap(OfTab("pvp_info/info/chest_bar/btn_chest"));
+    const Ref<CommonRewardAndTipsPanel> tips = WaitForPanel<CommonRewardAndTipsPanel>();
+    EXPECT_EQ(tips->desc, Lang::GetString("gangwar_boxreward_tips", 25, 33.0F)) << "8 of 24 points, in whole percent";
+    EXPECT_EQ(tips->equipItems->size(), ids);
+    EXPECT_TRUE(errors.Has("oops")) << Join(errors.Lines(), "\n");
+    tips->Hide();
+  }
+  row->values->pop_back();
   EXPECT_EQ(Sent<C2B_GET_GANG_WAR_POINT_BOX_AWARD>(), 0U);
 
   OnServer([](sandbox::GuildWar& war, auto&) { war.points = 25; });

@@ -292,20 +292,8 @@ void GangWarMainPanel::ClickFind() {
 void GangWarMainPanel::ShowRewardTips() {
   const Ref<entity::OneInfoBase> row = DB::OneInfoBaseMap.Find(kTipsRow);
   if (!row) return;
-  SharedArray<Ref<entity::EquipItem>> items = SharedArray<Ref<entity::EquipItem>>::Make();
-  for (const Value& value : row->values) {
-    // An entry that is no item id is left out, and the rest are shown.
-    const Optional<int32_t> id = TryParse<int32_t>(value.ToString());
-    if (!id) {
-      Log::LogError("gang war tips row {0}: the entry {1} is no item id", kTipsRow, value.ToString());
-      continue;
-    }
-    const auto& item = items->emplace_back(New<entity::EquipItem>());
-    item->equip_id = *id;
-    item->stack_num = 1;
-  }
   CommonRewardAndTipsPanel::ShowPanel(Lang::GetString("gangwar_boxreward_title"), Lang::GetString("gangmain_tip_tip"),
-                                      items);
+                                      GangWarControl::RowRewards(*row));
 }
 
 void GangWarMainPanel::EditDefence() {

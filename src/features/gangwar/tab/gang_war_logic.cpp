@@ -76,23 +76,11 @@ float RateOf(int32_t own, int32_t enemy) {
   return own + enemy < 1 ? kEvenRate : static_cast<float>(own) / static_cast<float>(own + enemy);
 }
 
-/// One item of each entry of the row's values, read as an item id; entries that are no number are left out.
-SharedArray<Ref<entity::EquipItem>> RewardsOf(const entity::OneInfoBase& row) {
-  SharedArray<Ref<entity::EquipItem>> items = SharedArray<Ref<entity::EquipItem>>::Make();
-  for (const Value& entry : row.values) {
-    const Optional<int32_t> id = TryParse<int32_t>(entry.ToString());
-    if (!id) continue;
-    items->push_back(Make<entity::EquipItem>([&](auto& item) {
-      item.equip_id = *id;
-      item.stack_num = 1;
-    }));
-  }
-  return items;
-}
-
 void ShowRewards(int32_t row_id, std::string text) {
   const Ref<entity::OneInfoBase> row = DB::OneInfoBaseMap.Find(row_id);
-  if (row) CommonRewardAndTipsPanel::ShowPanel(Lang::GetString("gangwar_boxreward_title"), text, RewardsOf(*row));
+  if (row)
+    CommonRewardAndTipsPanel::ShowPanel(Lang::GetString("gangwar_boxreward_title"), text,
+                                        GangWarControl::RowRewards(*row));
 }
 
 }  // namespace
