@@ -131,16 +131,21 @@ void ChatControl::SendHeroShareTen(int32_t chattype, const Array<int32_t>& heroi
     return;
   }
   struct Shared {
-    Ref<entity::HeroBase> base;
+    int32_t heroid;
     int32_t ch_heroid;
+    int32_t quality;
   };
   Array<Shared> heroes;
-  for (size_t i = 0; i < kTenShare; ++i) heroes.push_back({DB::HeroBaseMap[heroids[i]], herochids[i]});
-  heroes.Sort([](const Shared& a, const Shared& b) { return a.base->quality > b.base->quality; });
+  for (size_t i = 0; i < kTenShare; ++i) {
+    // The ids come from the server: a kind the table lacks (its look-up logs it) is still shared, placed last.
+    const Ref<entity::HeroBase> base = DB::HeroBaseMap[heroids[i]];
+    heroes.push_back({heroids[i], herochids[i], base ? base->quality : 0});
+  }
+  heroes.Sort([](const Shared& a, const Shared& b) { return a.quality > b.quality; });
   Array<std::string> pieces;
   for (const Shared& hero : heroes) {
-    pieces.push_back(HeroLink(hero.ch_heroid, hero.base->id));
-    pieces.push_back(HeroTitle(hero.base->id));
+    pieces.push_back(HeroLink(hero.ch_heroid, hero.heroid));
+    pieces.push_back(HeroTitle(hero.heroid));
   }
   SendShare(chattype, "chat_hero_prohibitnew10", pieces);
 }

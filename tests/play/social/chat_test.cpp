@@ -567,6 +567,31 @@ TEST_F(Chat, TenSharesGoByQualityAndAnotherCountSendsNothing) {
   EXPECT_TRUE(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().empty());
 }
 
+// A kind the hero table lacks (the server's ids can run ahead of the client's table) is logged, shared all the
+// same and placed last, its link and title naming the kind it was given.
+TEST_F(Chat, ATenShareKeepsAHeroWithoutARowAndPlacesItLast) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  // Qualities 3, 1, -, 4, 5, 3, 4, 5, 5, 3.
+  const Array<int32_t> kinds{10101, 10201, 99999, 10202, 10203, 10102, 11301, 11406, 11407, 10103};
+  Array<int32_t> instances;
+  for (int i = 0; i < kinds.size(); ++i) instances.push_back(700 + i);
+  {
+    const ExpectedErrors missing;
+    PluginMM::chat->SendHeroShareTen(1, kinds, instances);
+    EXPECT_TRUE(missing.Has("Key not exist, key:99999, type:HeroBase"));
+  }
+  WaitUntil("the share", [&] { return !sandbox.game.Requests<C2B_CHAT>().empty(); });
+  const auto sent = sandbox.game.Requests<C2B_CHAT>();
+  ASSERT_EQ(sent.size(), 1);
+  const Value params = Json::Read(sent[0]->langparams.value_or(""));
+  ASSERT_EQ(params.AsList()->size(), 21);
+  const std::string me = PluginMM::character->model->Character->unique_key;
+  EXPECT_EQ(params[1].Text(), Format("hero_share_normal&ch_heroid=704&unique_key={0}&heroid=10203", me));
+  EXPECT_EQ(params[19].Text(), Format("hero_share_normal&ch_heroid=702&unique_key={0}&heroid=99999", me));
+  EXPECT_EQ(params[20].Text(), "{hero_title:99999}");
+}
+
 // The strip at home shows the last two lines of the chosen tab; folded, it stays folded for every strip until unfolded.
 TEST_F(Chat, TheStripShowsTheLastTwoLinesAndStaysFoldedUntilUnfolded) {
   ReachHome();
