@@ -16,6 +16,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "startup/sdk/default_sdk.h"
 #include "startup/sdk/sdk_control.h"
@@ -30,6 +31,7 @@
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/core/ui_behaviour.h"
 #include "ui/widgets/events/event_handlers.h"
 #include "ui/widgets/events/ui_event_listener.h"
 #include "ui/widgets/list/kept_items.h"
@@ -122,7 +124,7 @@ void ChatItemComp::OnUpdate() {
 ChatContentLogic::ChatContentLogic() : _kept_rows(New<KeptItems>()) {
   RefreshOn(Chat().OnNewMessage, &ChatContentLogic::OnNewMessage);
   RefreshOn(Chat().OnWorldLangChange, &ChatContentLogic::OnWorldLangChange);
-  // Heard while hidden too: the right, once granted, holds for the next opening.
+  // Heard only while the window is shown: the right just granted there switches to voice at once.
   RefreshOn(PluginMM::sdk->OnVoiceRequestOk, &ChatContentLogic::OnVoiceRequestOk);
   ClickOn("btn_chat_face", &ChatContentLogic::ToggleFaces);
   ClickOn("face_box", {this, [this] { m_moreFuncGo->SetActive(false); }});
@@ -409,6 +411,7 @@ ChatPanel::ChatPanel() : MyPanel2(Dialog("chat_panel")) {
   m_contentLogic = AddChild<ChatContentLogic>("chatbox");
   ClickOn("btn_language", {this, [this] { ShowLanguageMenu(!m_filter_menuGo->IsActiveSelf()); }});
   ClickOnData(&ChatPanel::PickLanguage);
+  RefreshOn(UILogic::InputEvent, &ChatPanel::OnAnyInput);
 }
 
 void ChatPanel::OnInit() { m_filter_menuGo->SetActive(false); }
@@ -443,6 +446,11 @@ void ChatPanel::PickLanguage(const Ref<LangInfo>& lang) {
 
 // Any other tap closes the language menu.
 void ChatPanel::OnClick(const std::string& /*id*/) { ShowLanguageMenu(false); }
+
+void ChatPanel::OnAnyInput(InputType type, const Weak<UIBehaviour>& widget) {
+  if (type != InputType::ClickStart || !widget || !m_contentLogic->sceneObject()) return;
+  if (widget->sceneObject()->IsChildOf(m_contentLogic->sceneObject())) ShowLanguageMenu(false);
+}
 
 void ChatPanel::OnPreChange(const std::string& id) {
   if (id != "selecttab" || !_cur_event_data) return;

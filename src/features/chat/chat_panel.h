@@ -132,6 +132,8 @@ class ChatPanel : public MyPanel2 {
   void OnInitComp(const std::string& id) override;
   void OnRefresh() override { UpdateLanguageButton(); }
   void OnClick(const std::string& id) override;
+  /// The content hears its own widgets, so its clicks reach the window only here, before they run.
+  void OnAnyInput(InputType type, const Weak<UIBehaviour>& widget);
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
   void UpdateLanguageButton();

@@ -567,6 +567,20 @@ TEST_F(Chat, TenSharesGoByQualityAndAnotherCountSendsNothing) {
   EXPECT_TRUE(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().empty());
 }
 
+// The language menu closes at any other tap of the window, the content's own buttons too, whose click still runs.
+TEST_F(Chat, ATapInTheContentClosesTheLanguageMenu) {
+  ReachHome();
+  Tap("text_info");
+  const Ref<ChatPanel> chat = WaitForPanel<ChatPanel>();
+  RunFor(0.5);
+  const Weak<SceneObject> menu = chat->FindChild("filter_menu");
+  Tap("btn_language");
+  WaitUntil("the menu", [&] { return menu->IsActiveSelf(); });
+  Tap("btn_chat_face");
+  WaitUntil("the faces", [&] { return chat->FindChild("face_box")->IsActiveSelf(); });
+  EXPECT_FALSE(menu->IsActiveSelf());
+}
+
 // A kind the hero table lacks (the server's ids can run ahead of the client's table) is logged, shared all the
 // same and placed last, its link and title naming the kind it was given.
 TEST_F(Chat, ATenShareKeepsAHeroWithoutARowAndPlacesItLast) {
