@@ -300,8 +300,14 @@ namespace ChatUtils {
 std::string GetChatText(const ChatMessageItem& info, bool /*leftOrRight*/, bool bPlaying) {
   if (!info.voice_id.empty()) {
     const int32_t seconds = ChatVoiceControl::GetVoiceSeconds(info.voice_id);
-    return Lang::GetString("voice_chat_format", bPlaying ? "#046" : "#047", seconds) +
-           HtmlUtils::MakeLinkAndColor(Format("voice_listen&voice_id={0}", info.voice_id), "", "");
+    std::string text = Lang::GetString("voice_chat_format", bPlaying ? "#046" : "#047", seconds);
+    // The id is the sender's client's own: one that is no voice's file name would close the link and write markup.
+    if (ChatVoiceControl::IsVoiceFileName(info.voice_id)) {
+      text += HtmlUtils::MakeLinkAndColor(Format("voice_listen&voice_id={0}", info.voice_id), "", "");
+    } else {
+      Log::LogError("voice id is no file name, shown without its link: {0}", info.voice_id);
+    }
+    return text;
   }
   if (info.langid_type == kLangIdTypeGangWarTopList) return GangWarControl::FormatGangWarTopList(info.langparams);
   if (info.langid_type == kLangIdTypeGangBossTopList) return GangBossControl::FormatGangBossTopList(info.langparams);

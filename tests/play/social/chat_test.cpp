@@ -10,7 +10,9 @@
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_logic.h"
 #include "features/chat/chat_messages.h"
+#include "features/chat/chat_model.h"
 #include "features/chat/chat_panel.h"
+#include "features/chat/voice/chat_voice_control.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_info.h"
@@ -40,6 +42,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
+#include "ui/text/rich/rich_text_parser.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -176,6 +179,28 @@ TEST_F(Chat, AgesReadInTheirLargestWholeUnitAndVoiceInSeconds) {
   item->langparams = "not a list";
   EXPECT_EQ(ChatUtils::GetChatText(*item, false, false),
             "Look at my hero: <color=[var1]><link id=[var2]>[var3]</link></color>");
+}
+
+// A voice id is the sender's client's own: only a voice's file name becomes the bubble's link, and any other id shows
+// the voice's text alone, with a log line, and none of its own markup.
+TEST_F(Chat, AVoiceIdThatIsNoFileNameMakesNoLink) {
+  ReachHome();
+  const auto item = New<ChatMessageItem>();
+  for (const auto& [id, links] : {std::pair{"7001_101_2", 1},
+                                  {"1_2>Tap<link id=gang_apply_cmd&gang_id=5>JOIN</link><link id=x", 0},
+                                  {"7001 101_2", 0},
+                                  {"7001\"_101_2", 0}}) {
+    item->voice_id = id;
+    const ExpectedErrors errors;
+    const std::string text = ChatUtils::GetChatText(*item, false, false);
+    int shown = 0;
+    for (const TagInfo& tag : RichTextParser::ParseTagList(text)) shown += tag.type == TagType::LinkStart ? 1 : 0;
+    EXPECT_EQ(shown, links) << text;
+    EXPECT_EQ(errors.Count(), 1 - links) << id;
+    if (links == 0) {
+      EXPECT_EQ(text, Lang::GetString("voice_chat_format", "#047", ChatVoiceControl::GetVoiceSeconds(id)));
+    }
+  }
 }
 
 // A face is written as "#" and three digits, and only below the input's limit.

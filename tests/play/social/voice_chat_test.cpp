@@ -151,6 +151,8 @@ TEST_F(VoiceChat, ARelayedVoiceIdOfAnotherFolderPlaysAndTouchesNoFile) {
   });
   Files::Write(Folders::Data() / "settings.pcm", "kept");
   const std::string language = PluginMM::chat->model->curlang();
+  // Drawn without its link: the id is no file name.
+  const ExpectedErrors errors;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     session.Send(Make<PackChat::B2C_CHAT>([&](auto& r) {
       r.chat_content = "";
@@ -174,6 +176,7 @@ TEST_F(VoiceChat, ARelayedVoiceIdOfAnotherFolderPlaysAndTouchesNoFile) {
   EXPECT_EQ(Files::ReadText(Folders::Data() / "settings.pcm"), "kept");
   EXPECT_FALSE(std::filesystem::exists(Folders::Data() / "voicedata") &&
                !std::filesystem::is_empty(Folders::Data() / "voicedata"));
+  EXPECT_TRUE(errors.Has("voice id is no file name")) << errors.Count();
 }
 
 }  // namespace

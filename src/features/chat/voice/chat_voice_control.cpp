@@ -21,13 +21,13 @@ namespace {
 
 constexpr std::string_view kVoiceFolder = "voicedata";
 
-bool IsVoiceFileName(std::string_view voice_id) {
+}  // namespace
+
+bool ChatVoiceControl::IsVoiceFileName(std::string_view voice_id) {
   return !voice_id.empty() && std::ranges::all_of(voice_id, [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
   });
 }
-
-}  // namespace
 
 void ChatVoiceControl::OnAppInit() {
   state = State::None;

@@ -47,6 +47,8 @@ class ChatVoiceControl : public Control {
   bool IsVoicePlaying() const;
   /// The whole seconds after the id's last "_"; "0" and a non-number read 1.
   static int32_t GetVoiceSeconds(std::string_view voice_id);
+  /// A plain name of letters, digits, "_" and "-": the only ids that are stored, played from a file or linked.
+  static bool IsVoiceFileName(std::string_view voice_id);
   /// Empty for an id that is not a plain name of letters, digits, "_" and "-": such a voice is never stored.
   static std::string getVoiceDataFilePath(std::string_view voice_id);
   void DelAllVoice();
