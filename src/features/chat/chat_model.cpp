@@ -193,7 +193,8 @@ Routine ChatModel::SaveLocal() {
 }
 
 void ChatModel::SaveAll() {
-  for (const auto& [type, history] : chatdic) Guarded([&] { history->SaveToFile(); });
+  // The world's and the guild's only, as the periodic save: no other channel's history is ever written.
+  for (const int32_t type : {CHAT_TYPE_GANG, CHAT_TYPE_WORLD}) Guarded([&] { SaveChatData(type); });
 }
 
 void ChatModel::SendMsg(const Ref<ChatMessageItem>& chatmsg) {

@@ -116,7 +116,7 @@ class ChatModel : public Model {
   void RecvLastMsg(Ref<PackChat::B2C_QUERY_LAST_MSGS> reply);
   /// Saves the world and guild channels every ten seconds once something arrived.
   Routine SaveLocal();
-  /// Before the histories are replaced.
+  /// The world and guild channels, before the histories are replaced.
   void SaveAll();
 
   std::string _curlang;

@@ -180,14 +180,24 @@ TEST_F(ChatHistory, TheReloadKeepsWhatArrivedBeforeIt) {
   EXPECT_EQ((*chat().getchatHistory(1)->queue_list)[0]->chat_content, "early");
 }
 
-// A restart empties the histories, after writing what had not been saved to the folder of the role that leaves.
+// A restart empties the histories, after writing what had not been saved to the folder of the role that leaves: the
+// world's and the guild's, and no other channel's.
 TEST_F(ChatHistory, ARestartSavesWhatWasNotSavedYet) {
   chat().AddMsg(Message(30, "a", "just before"));
+  const Ref<ChatMessageItem> guild = Message(31, "a", "the guild's");
+  guild->chat_type = 2;
+  chat().AddMsg(guild);
+  const Ref<ChatMessageItem> other = Message(32, "a", "a third channel");
+  other->chat_type = 3;
+  chat().AddMsg(other);
   UseRole(7002);
   chat().OnRestart();
   EXPECT_TRUE(chat().chatdic.empty());
   ASSERT_TRUE(Files::Exists(FileOf(7001, 1)));
   EXPECT_NE(Files::ReadText(FileOf(7001, 1)).find("just before"), std::string::npos);
+  ASSERT_TRUE(Files::Exists(FileOf(7001, 2)));
+  EXPECT_NE(Files::ReadText(FileOf(7001, 2)).find("the guild's"), std::string::npos);
+  EXPECT_FALSE(Files::Exists(FileOf(7001, 3)));
   EXPECT_FALSE(Files::Exists(FileOf(7002, 1)));
 }
 
