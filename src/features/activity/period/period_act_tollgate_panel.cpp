@@ -197,7 +197,8 @@ void PeriodActTollgatePanel::OnInitItem(Weak<SceneObject> item, Ref<entity::Toll
 Routine PeriodActTollgatePanel::CountTime(Weak<SceneObject> lock, int expire) {
   mygui_ext::SetActive(lock, "pic", true);
   mygui_ext::SetActive(lock, "Text", true);
-  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(lock, "Text"), expire, &Countdown::WriteClock));
+  // Gone as the stage opens, when a tap already enters it.
+  co_yield Task::Call(Countdown::RunUntilZero(mygui_ext::FindChild(lock, "Text"), expire, &Countdown::WriteClock));
   if (lock) lock->SetActive(false);
 }
 

@@ -33,6 +33,8 @@
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic.h"
+#include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -219,6 +221,31 @@ PANEL_ROW(PeriodActTollgatePanel) {
     r.active_tollgates = Array{Played(501010, 150, 0), Played(501020, 200, 1)};
   });
   return ShowNew<PeriodActTollgatePanel>(kPeriodFestival, kStyle);
+}
+
+// The next stage's lock counts down to its opening and is gone at the open second, when a tap already enters it.
+TEST_F(Panels, PeriodActTollgatePanel_TheLockGoesAtTheOpenSecond) {
+  ListTheFestival(-kPeriodHour);
+  const auto row = PluginMM::period_activity->GetAcitveDetail(kPeriodFestival, ActiveDefs::ACTiVE_SORT_ID_FOR_TOLLGATE);
+  ASSERT_TRUE(row);
+  PluginMM::period_activity->model->Act_Tollgate_Map[kPeriodFestival] =
+      Make<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>([](auto& r) {
+    r.active_id = kPeriodFestival;
+    r.active_tollgates = Array{Played(501010, 150, 0)};
+  });
+  // The activity started so that the second stage opens 2 s from now.
+  const int offset = ConvertUtils::ToInt((*row->active_params)[1][1].ToString());
+  const int opens = TimeUtils::GetServerTimeSec() + 2;
+  PluginMM::period_activity->model->ActiveList[0]->start_time = opens - (offset + row->start_time) * 60;
+  const auto panel = ShowNew<PeriodActTollgatePanel>(kPeriodFestival, kStyle);
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("content");
+  ASSERT_EQ(list->ItemCount(), 2);
+  const Weak<SceneObject> lock = mygui_ext::FindChild(list->GetItem(1), "lock");
+  ASSERT_TRUE(lock->IsActiveSelf());
+  WaitUntil("the open second", [&] { return TimeUtils::GetServerTimeSec() >= opens; }, 5);
+  RunFor(0.3);
+  EXPECT_FALSE(lock->IsActiveSelf()) << mygui_ext::GetText(mygui_ext::FindChild(lock, "Text"));
 }
 
 /// The first win of the first stage, perfect, taking the score from 450 to 600.
