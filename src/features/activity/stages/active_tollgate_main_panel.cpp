@@ -115,6 +115,7 @@ void ActiveTollgateMainPanel::ShowColourTip() {
 void ActiveTollgateMainPanel::OnShow() {
   if (difficult == 0) difficult = 1;
   _levels->SelectItemByIndex(difficult - 1);
+  // Every difficulty's list at each show, not the shown one's alone: the toggles switch between them without asking.
   for (int level = 1; level <= 3; ++level) _model->SendC2B_ACTIVITY_TOLLGATE_LIST(active_id, level);
   _model->SendC2B_ACTIVITY_TOLLGATE_GET_RANK(active_id);
 }
