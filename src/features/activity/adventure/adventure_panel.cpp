@@ -15,6 +15,7 @@
 #include "features/activity/adventure/adventure_control.h"
 #include "features/activity/adventure/adventure_messages.h"
 #include "features/activity/period/period_activity_enter_panel.h"
+#include "features/bag/item_utils.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "platform/canvas/canvas.h"
@@ -390,6 +391,12 @@ void AdventurePanel::ShowPointPanel(Server server) {
   const auto items = SharedArray<Ref<entity::EquipItem>>::Make();
   if (row->box_award) {
     for (const Value& pair : *row->box_award) {
+      // An entry that is no [item id, count] pair is told and left out, and the box shows the others.
+      if (!ItemUtils::IsItemPair(pair)) {
+        Log::LogError("adventure {0} point {1}: the box reward {2} is no [item id, count] pair", ParentSortID,
+                      row->point_id, pair.ToString());
+        continue;
+      }
       const auto& item = items->emplace_back(New<entity::EquipItem>());
       item->equip_id = ConvertUtils::ToInt(pair[0].ToString());
       item->stack_num = ConvertUtils::ToInt(pair[1].ToString());

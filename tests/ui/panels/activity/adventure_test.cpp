@@ -29,6 +29,7 @@
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
@@ -265,6 +266,40 @@ TEST_F(Panels, AdventurePanel_APointWithoutItsNodeIsToldAndTheOthersDraw) {
   EXPECT_TRUE(errors.Has("has no point_9")) << errors.Count();
   EXPECT_EQ(errors.Count(), 1);
   EXPECT_TRUE(map->FindChild("map_scale/map/point_8")->IsActiveInHierarchy());
+}
+
+// A box's reward entry that is no [item id, count] pair is told and left out, and the box's window shows the others:
+// the window never opened.
+TEST_F(Panels, AdventurePanel_ABoxsRewardThatIsNoPairIsToldAndTheOthersShow) {
+  const Ref<entity::Adventure> box =
+      DB::AdventureList.Find([](const auto& row) { return row->parent_sort_id == kMap && row->point_id == 2; });
+  box->box_award = ValueList(Array<Value>{Value::ListOf({21010119}), Value::ListOf({21010115, 2})});
+  // The box open, the first open point, on which the map opens.
+  ListTheFestival();
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_LIST::kOpcode), Make<B2C_GET_POINT_LIST>([&](auto& r) {
+    r.parent_sort_id = kMap;
+    r.point_list = Array{Make<pointData>([](auto& p) {
+      p.point_id = 1;
+      p.status = POINT_STATUS_DONE;
+    }),
+                         Make<pointData>([](auto& p) {
+      p.point_id = 2;
+      p.status = POINT_STATUS_OPEN;
+    })};
+  }));
+  const Ref<AdventurePanel> map = ShowNew<AdventurePanel>(
+      AdventurePanel::Opening{.tree = "period_act_1_adventure", .parent_sort_id = kMap, .activity_id = kFestival});
+  WaitUntilShown(map);
+  WaitUntil("the map free", [&] { return !map->InAnimation(); });
+  const ExpectedErrors errors;
+  Tap(map->FindChild("map_scale/map/point_2"));
+  const Ref<CommonRewardPanel> reward = WaitForPanel<CommonRewardPanel>();
+  ASSERT_EQ(reward->setup.equiplist->size(), 1U);
+  EXPECT_EQ((*reward->setup.equiplist)[0]->equip_id, 21010115);
+  EXPECT_EQ((*reward->setup.equiplist)[0]->stack_num, 2);
+  EXPECT_EQ(reward->setup.get_status, CommonRewardPanel::kClaimable);
+  EXPECT_TRUE(errors.Has("adventure 1 point 2: the box reward")) << errors.Count();
+  EXPECT_EQ(errors.Count(), 1);
 }
 
 // The first view put a point under the energy's bar and its countdown at the top, and at 9:16 and 3:4 the start's flag
