@@ -78,6 +78,11 @@ Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros, const 
   return cards;
 }
 
+Array<Ref<HeroIdLevel>> LeveledHeroCards(const Ref<PackWorldBoss::Heros>& heros, const std::string& owner) {
+  if (!heros || heros->hero_lvs.empty()) return {};
+  return HeroCards(heros, owner);
+}
+
 void ShowHero(const HeroIdLevel& hero) {
   // A cell without the hero's instance (the rankings carry none) opens nothing, as the other players' look-up gives
   // nothing for it; with the instance it opens as every board's hero does.
@@ -93,11 +98,9 @@ void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::point
   mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
   mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
   // The activity boss's board shows a line-up only with its levels, where the world boss's shows the heroes of a list
-  // without them at level 0; a shorter list of levels still leaves the heroes past it at 0.
-  const auto& heros = entry->heros;
-  const bool with_levels = heros && !heros->hero_lvs.empty();
+  // without them at level 0.
   mygui_ext::FindChild<List>(item, "hero_list")
-      ->UpdateItems(with_levels ? HeroCards(heros, *entry->unique_key) : Array<Ref<HeroIdLevel>>{},
+      ->UpdateItems(LeveledHeroCards(entry->heros, *entry->unique_key),
                     {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { UpdateHeros(cell, hero); }});
 }
 

@@ -364,8 +364,9 @@ void ActiveTollgateMainPanel::UpdatePlayerItem(const Weak<SceneObject>& item, co
   mygui_ext::SetData(item, person);
   mygui_ext::SetText(item, "Text1", *person->nick);
   mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_tollgate_rankvalue", *person->score));
+  // The line-up only with its levels, as the activity boss's board draws one, not at level 0 as the world boss's.
   const Weak<List> heroes = mygui_ext::FindChild<List>(item, "hero_list");
-  heroes->UpdateItems(BossLines::HeroCards(person->heros, *person->unique_key),
+  heroes->UpdateItems(BossLines::LeveledHeroCards(person->heros, *person->unique_key),
                       [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { BossLines::UpdateHeros(cell, hero); });
 }
 

@@ -1,5 +1,8 @@
 // The ranking and reward tabs of the ladder's window.
 
+#include <string_view>
+
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
@@ -39,10 +42,16 @@ namespace {
 
 ActiveTollgateControl& TabsLadder() { return *PluginMM::active_tollgate; }
 
-Array<Ref<entity::EquipItem>> ItemsOf(const ValueList& pairs) {
+/// The items of a reward list of the row `id` of `table`; an entry that is no [item id, count] pair is logged and left
+/// out, and the row shows the others.
+Array<Ref<entity::EquipItem>> ItemsOf(const ValueList& pairs, std::string_view table, int32_t id) {
   Array<Ref<entity::EquipItem>> items;
   if (!pairs) return items;
   for (const Value& pair : *pairs) {
+    if (!ItemUtils::IsItemPair(pair)) {
+      Log::LogError("{0} {1}: the reward {2} is no [item id, count] pair", table, id, pair.ToString());
+      continue;
+    }
     items.push_back(Make<entity::EquipItem>([&](auto& item) {
       item.equip_id = ConvertUtils::ToInt(pair[0].ToString());
       item.stack_num = ConvertUtils::ToInt(pair[1].ToString());
@@ -56,9 +65,11 @@ int RankWeight(const Ref<entity::EquipItem>& item) {
   return base ? base->rank_weight : 0;
 }
 
+/// A ranking place's line-up, as the activity boss's board draws one: only with its levels, not at level 0 as the
+/// world boss's.
 void DrawHeroes(const Weak<SceneObject>& item, const Ref<PackWorldBoss::Heros>& heros, const std::string& owner) {
   mygui_ext::FindChild<List>(item, "hero_list")
-      ->UpdateItems(BossLines::HeroCards(heros, owner),
+      ->UpdateItems(BossLines::LeveledHeroCards(heros, owner),
                     [](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) { BossLines::UpdateHeros(cell, hero); });
 }
 
@@ -134,7 +145,7 @@ void ActiveTollgateMainPanel::UpdateRewardInfo() {
     const Weak<SceneObject> item = list->AddItem();
     mygui_ext::SetData(item, row);
     mygui_ext::SetText(item, "title", row->title);
-    _rewardlist.push_back(ItemsOf(row->rank_awards));
+    _rewardlist.push_back(ItemsOf(row->rank_awards, "ActivityTollgateTopRank", row->id));
     bool mine = false;
     if (row->rank) {
       for (const Value& rank : *row->rank)
@@ -159,7 +170,7 @@ void ActiveTollgateMainPanel::UpdateRewardInfo() {
     const float low = bounded ? ConvertUtils::ToFloat((*row->rank_ratio)[0].ToString()) : 0;
     const float high = bounded ? ConvertUtils::ToFloat((*row->rank_ratio)[1].ToString()) : 0;
     mygui_ext::SetText(item, "title", Format("{0}%", bounded ? (*row->rank_ratio)[1].ToString() : "-"));
-    _rewardlist.push_back(ItemsOf(row->rank_awards));
+    _rewardlist.push_back(ItemsOf(row->rank_awards, "ActivityTollgate", row->id));
     // The share is not truncated here, unlike the title's: 12.5 lies in (10, 20].
     const float share = total > 0 ? static_cast<float>(rank) * 100.0F / static_cast<float>(total) : 0.0F;
     OfferClaim(item, bounded && !top && low < share && share <= high);
@@ -205,7 +216,7 @@ void ActiveTollgateMainPanel::UpdatePassReward(const Weak<SceneObject>& item) {
   const Ref<entity::ActivityTollgate> row = DB::ActivityTollgateList.Find([&](const auto& each) {
     return each->activity_id == active_id && each->difficult == difficult && each->pass_awards;
   });
-  _rewardlist.push_back(ItemsOf(row ? row->pass_awards : nullptr));
+  _rewardlist.push_back(ItemsOf(row ? row->pass_awards : nullptr, "ActivityTollgate", row ? row->id : 0));
 }
 
 void ActiveTollgateMainPanel::OfferClaim(const Weak<SceneObject>& item, bool mine) {
@@ -237,7 +248,8 @@ Routine ActiveTollgateMainPanel::_UpdateItems() {
     if (group && group->sceneObject()->IsActiveSelf()) {
       group->UpdateItems(rewards, [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
         const auto box = New<ItemBoxInfo>();
-        box->baseinfo = DB::EquipBaseDic.Find(reward->equip_id);
+        // An item that the tables lack is logged by the look-up and drawn as an empty box; the others are drawn.
+        box->baseinfo = DB::EquipBaseDic[reward->equip_id];
         box->num = reward->stack_num;
         mygui_ext::SetData(cell, reward);
         ItemUtils::UpdateItemBoxBase(cell, box);

@@ -1,4 +1,6 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/period/period_activity_control.h"
@@ -353,6 +355,57 @@ TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
   FinishALadderFight(true, 0);
   const Ref<ActiveTollgateMainPanel> again = OpenLadder("tiaozhan", 1);
   EXPECT_TRUE(PluginMM::tollgate->model->finish_info);
+}
+
+// A line-up sent without its levels shows no heroes, in a place of the board as in a stage's best player, as the
+// activity boss's board shows one: each of its heroes showed at level 0.
+TEST_F(Panels, ActiveTollgateMainPanel_ALineUpWithoutItsLevelsShowsNoHeroes) {
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 1);
+  ActiveTollgateModel& ladder = *PluginMM::active_tollgate->model;
+  for (const Ref<ScoreRank>& board : *ladder.GetRankInfo(kLadderFestival)->ranks) {
+    for (const Ref<RankPerson>& person : *board->persons) person->heros->hero_lvs = Array<int32_t>();
+  }
+  for (const Ref<TollgateItem>& stage : *ladder.GetTollgateList(kLadderFestival, 1)->items) {
+    for (const Ref<TollgatePerson>& person : *stage->persons) person->heros->hero_lvs = Array<int32_t>();
+  }
+  ladder.RecvRankInfo.Invoke(kLadderFestival);
+  RunFor(0.3);
+  const Weak<List> board = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
+  ASSERT_EQ(board->GetInnerDataList().size(), 3);
+  for (const Value& place : board->GetInnerDataList()) {
+    EXPECT_EQ(mygui_ext::FindChild<List>(board->FindItemByData(place), "hero_list")->ItemCount(), 0);
+  }
+  Tap(panel->FindChild("bottom/menu_group/btn_tiaozhan"));
+  RunFor(0.5);
+  const Weak<List> best = mygui_ext::FindChild<List>(Stages(panel)->GetItem(2), "zhenrong_list");
+  ASSERT_EQ(best->ItemCount(), 1);
+  EXPECT_EQ(mygui_ext::FindChild<List>(best->GetItem(0), "hero_list")->ItemCount(), 0);
+}
+
+// A reward of an item that the tables lack is told and drawn as an empty box, and an entry that is no [item id, count]
+// pair is told and left out, and the tab draws every row with its items: it stopped at that row, with no item drawn.
+TEST_F(Panels, ActiveTollgateMainPanel_ARewardOfNoItemOrNoPairIsToldAndTheOthersAreDrawn) {
+  static constexpr int32_t kNoItem = 21999999;
+  DB::ActivityTollgateList.Find([](const auto& row) { return row->id == 1; })->rank_awards =
+      ValueList(Array<Value>{Value::ListOf({kNoItem, 5}), Value::ListOf({21010119}), Value::ListOf({21010115, 2})});
+  const ExpectedErrors errors;
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("reward", 1);
+  const Weak<List> rows = panel->FindChild<List>("reward_info/scroll_rect_info/content/jifen_info");
+  ASSERT_EQ(rows->ItemCount(), 6);
+  // The items drawn in a row, by id.
+  const auto items = [&](int row) {
+    Array<int32_t> ids;
+    const Weak<List> group = mygui_ext::FindChild<List>(rows->GetItem(row), "item_group");
+    for (int i = 0; i < group->ItemCount(); ++i) {
+      ids.push_back(mygui_ext::FindData<entity::EquipItem>(group->GetItem(i))->equip_id);
+    }
+    ids.Sort([](int32_t a, int32_t b) { return a < b; });
+    return ids;
+  };
+  EXPECT_EQ(items(3), (Array<int32_t>{21010115, kNoItem}));  // The first band's.
+  EXPECT_EQ(items(5), (Array<int32_t>{21010119}));
+  EXPECT_TRUE(errors.Has(Format("Key not exist, key:{0}", kNoItem)));
+  EXPECT_TRUE(errors.Has("ActivityTollgate 1: the reward"));
 }
 
 }  // namespace
