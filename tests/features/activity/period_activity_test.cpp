@@ -4,7 +4,9 @@
 #include "data/db/db.h"
 #include "features/activity/period/activity_award_control.h"
 #include "features/activity/period/period_activity_control.h"
+#include "features/activity/period/period_activity_model.h"
 #include "features/activity/score_award_messages.h"
+#include "features/campaign/tollgate_messages.h"
 #include "net/records/active.h"
 #include "tests/support/test.h"
 #include "tests/support/timing.h"
@@ -98,6 +100,39 @@ TEST_F(PeriodActivity, TheGiftOffersFollowTheFirstRowAndLeaveOutAnEntryThatIsNot
   EXPECT_EQ((*offers)[0]->gift_id, 301);
   EXPECT_EQ((*offers)[0]->start_time, kStart);
   EXPECT_EQ((*offers)[0]->end_time, kStart + 60 * kMinute);
+}
+
+// The first stage of the list that the player has not played decides the stage dot, by its offset: an entry without
+// its offset, or naming a stage that the tables lack, is logged and passed over; the entry of one value threw out of
+// the entrance window's drawing.
+TEST_F(PeriodActivity, TheFirstUnplayedStageDecidesTheStageDotAndAnEntryOfNoStageIsPassedOver) {
+  DB::ParseAndInitCsvData("TollgateBase", "-\nid\n501010\n501020\n501030\n");
+  DB::ParseAndInitCsvData("ActiveEntraceFunction",
+                          "-\nid,active_suit_id,sort_id,start_time,duration,active_params\n"
+                          "1,7,2,10,0,\"{{501010},{999999,0},{501020,0},{501030,60}}\"\n");
+  DB::PostLoad();
+  struct Case {
+    Array<int32_t> played;
+    int at;
+    bool dot;
+  };
+  for (const Case& c : {Case{{}, kStart + 10 * kMinute - 1, false}, Case{{}, kStart + 10 * kMinute, true},
+                        Case{{501020}, kStart + 10 * kMinute, false}, Case{{501020}, kStart + 70 * kMinute, true},
+                        Case{{501020, 501030}, kEnd, false}}) {
+    SCOPED_TRACE(Format("{0} played, at +{1} s", c.played.size(), c.at - kStart));
+    activities->model->Act_Tollgate_Map[kPeriodActivity] = Make<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>([&](auto& r) {
+      r.active_id = kPeriodActivity;
+      r.active_tollgates = Array<Ref<PackTollgate::ActiveTollgate>>();
+      for (const int32_t id : c.played) {
+        r.active_tollgates->push_back(Make<PackTollgate::ActiveTollgate>([&](auto& stage) { stage.id = id; }));
+      }
+    });
+    At(c.at);
+    const ExpectedErrors errors;
+    EXPECT_EQ(activities->HasTollgteRedDot(kPeriodActivity), c.dot);
+    EXPECT_TRUE(errors.Has("activity 7: the stage entry"));
+    EXPECT_TRUE(errors.Has("Key not exist, key:999999"));
+  }
 }
 
 /// Twenty activities of suits 1 to 20 in a table of `suits` suits of ten functions each, the sorts 1 to 10.

@@ -257,7 +257,12 @@ bool PeriodActivityControl::HasTollgteRedDot(int act_id) const {
   if (!row || record == model->Act_Tollgate_Map.end() || !activity || !row->active_params) return false;
   const auto& played = record->second->active_tollgates;
   for (const Value& entry : *row->active_params) {
-    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(ConvertUtils::ToInt(entry[0].ToString()));
+    // An entry without its stage and offset, or a stage that the tables lack, is logged and passed over.
+    if (!entry.IsList() || entry.AsList()->size() < 2) {
+      Log::LogError("activity {0}: the stage entry {1} is no [stage id, offset]", act_id, entry.ToString());
+      continue;
+    }
+    const Ref<entity::TollgateBase>& stage = DB::TollgateBaseMap[ConvertUtils::ToInt(entry[0].ToString())];
     if (!stage) continue;
     if (played && played->Any([&](const auto& p) { return p->id == stage->id; })) continue;
     const int open_time =
