@@ -9,6 +9,7 @@
 #include "data/db/tables/heroes/summon.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/activity/adventure/adventure_control.h"
 #include "features/activity/period/activity_award_control.h"
@@ -248,8 +249,11 @@ void PeriodActivityEnterPanel::OnClick(const std::string& id) {
   if (!id.starts_with("hero_")) return;
   const Array<std::string> parts = Split(id, '_');
   if (parts.size() != 2) return;
+  // A hero that the tables lack is logged by the look-up and opens nothing.
+  const Ref<entity::HeroBase>& hero = DB::HeroBaseMap[ConvertUtils::ToInt(parts[1])];
+  if (!hero) return;
   HeroControl& heroes = *PluginMM::hero;
-  heroes.ShowInfoPanel(heroes.model->CreateHeroInfoMax(DB::HeroBaseMap[ConvertUtils::ToInt(parts[1])]));
+  heroes.ShowInfoPanel(heroes.model->CreateHeroInfoMax(hero));
 }
 
 void PeriodActivityEnterPanel::OpenSign() {
@@ -297,7 +301,8 @@ PeriodActivityYuRePanel::PeriodActivityYuRePanel(int active_id, int style_id, in
 void PeriodActivityYuRePanel::OnRefresh() { StartTask("text_time", UpdateTime()); }
 
 Routine PeriodActivityYuRePanel::UpdateTime() {
-  co_yield Task::Call(Countdown::Run(_left_time, StartTime, Countdown::InText("period_act_open_time2")));
+  // Empty once no whole second is left, not "0 seconds" for a second more.
+  co_yield Task::Call(Countdown::RunUntilZero(_left_time, StartTime, Countdown::InText("period_act_open_time2")));
   SetText("times", "");
 }
 

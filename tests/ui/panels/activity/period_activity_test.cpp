@@ -20,6 +20,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/task/sign/day_sign_logic.h"
@@ -31,8 +32,10 @@
 #include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
@@ -144,6 +147,44 @@ TEST_F(Panels, PeriodActivityEnterPanel_ShowsTheButtonsOfItsActivitysFunctionsOn
 PANEL_ROW(PeriodActivityYuRePanel) {
   return ShowNew<PeriodActivityYuRePanel>(kPeriodFestival, kStyle,
                                           TimeUtils::GetServerTimeSec() + 2 * 24 * kPeriodHour);
+}
+
+// The card counts down to the start and is empty from its second on: it read "0 seconds" for a second more.
+TEST_F(Panels, PeriodActivityYuRePanel_TheTimeIsEmptyFromTheStart) {
+  const int start = TimeUtils::GetServerTimeSec() + 3;
+  const auto panel = ShowNew<PeriodActivityYuRePanel>(kPeriodFestival, kStyle, start);
+  WaitUntilShown(panel);
+  const auto shown = [&] { return mygui_ext::GetText(panel->FindChild("times")); };
+  WaitUntil("the last second", [&] { return TimeUtils::GetServerTimeSec() >= start - 1; });
+  RunFor(0.1);
+  EXPECT_EQ(shown(), Lang::GetString("period_act_open_time2", LangUtils::GetTimeStr(1)));
+  WaitUntil("the start", [&] { return TimeUtils::GetServerTimeSec() >= start; });
+  RunFor(0.1);
+  EXPECT_EQ(shown(), "");
+}
+
+// The featured hero's button opens the hero's card; one naming a hero that the tables lack is told by the look-up and
+// opens nothing, where it threw out of the tap.
+TEST_F(Panels, PeriodActivityEnterPanel_AFeaturedHeroOpensItsCardAndAnUnknownOneNothing) {
+  for (const bool known : {true, false}) {
+    SCOPED_TRACE(known ? "known" : "unknown");
+    ListTheFestival(-kPeriodHour);
+    const auto panel = ShowNew<PeriodActivityEnterPanel>(kPeriodFestival, kStyle);
+    WaitUntilShown(panel);
+    const Weak<SceneObject> hero = panel->FindChild("hero_10101");
+    ASSERT_TRUE(hero);
+    if (!known) hero->name = "hero_99999";
+    const ExpectedErrors errors;
+    Tap(hero);
+    RunFor(0.5);
+    const Ref<HeroInfoPanel> card = UIManager::FindPanel<HeroInfoPanel>();
+    EXPECT_EQ(card != nullptr, known);
+    EXPECT_EQ(errors.Count(), known ? 0 : 1) << (errors.Count() ? errors.Lines()[0] : "");
+    if (!known) EXPECT_TRUE(errors.Has("Key not exist, key:99999"));
+    if (card) card->Hide();
+    panel->Hide();
+    RunFor(0.5);
+  }
 }
 
 /// The festival's calendar on its third day: the first missed, the second signed, today logged in.
