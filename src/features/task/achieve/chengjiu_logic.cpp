@@ -1,5 +1,6 @@
 #include "features/task/achieve/chengjiu_logic.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -148,11 +149,15 @@ void ChengjiuLogic::OnInitNormal(Weak<SceneObject> item, Ref<AchieveDetail> entr
   const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox");
   if (row->rewards && !row->rewards->empty()) {
     const Value& first = (*row->rewards)[0];
-    const auto info = New<ItemBoxInfo>();
-    info->baseinfo = DB::EquipBaseDic[first[0].To<int32_t>()];
-    info->num = first[1].To<int64_t>();
-    ItemUtils::UpdateItemBoxBase(box, info);
-    mygui_ext::SetData(box, Value(info));
+    if (!ItemUtils::IsItemPair(first)) {
+      Log::LogError("achievement {0}: the reward {1} is no item and count", entry->id, first.ToString());
+    } else {
+      const auto info = New<ItemBoxInfo>();
+      info->baseinfo = DB::EquipBaseDic[first[0].To<int32_t>()];
+      info->num = first[1].To<int64_t>();
+      ItemUtils::UpdateItemBoxBase(box, info);
+      mygui_ext::SetData(box, Value(info));
+    }
   }
   mygui_ext::SetActive(item, "got", entry->status == STATUS_HAS_AWARD);
   const Weak<SceneObject> star = mygui_ext::FindChild(item, "starbox");
@@ -191,10 +196,16 @@ void ChengjiuLogic::OnInitTollgate(Weak<SceneObject> item, Ref<entity::TollgateB
   } else {
     Log::LogError("id {0} chapter not exist", stage->id);
   }
-  mygui_ext::SetText(item, "chengjiu_desc", DB::TollgateAchieveMap[stage->achieve_id]->title);
+  // The table's look-up logs a missing row; the stage is drawn without its achievement's words.
+  const Ref<entity::TollgateAchieve> achieve = DB::TollgateAchieveMap[stage->achieve_id];
+  mygui_ext::SetText(item, "chengjiu_desc", achieve ? achieve->title : "");
   mygui_ext::SetActive(item, "icon_get", IsReached(*stage));
   if (stage->achieve_rewards && !stage->achieve_rewards->empty()) {
     const Value& first = (*stage->achieve_rewards)[0];
+    if (!ItemUtils::IsItemPair(first)) {
+      Log::LogError("tollgate {0}: the achievement reward {1} is no item and count", stage->id, first.ToString());
+      return;
+    }
     const Ref<entity::EquipBase> reward = DB::EquipBaseDic[first[0].To<int32_t>()];
     mygui_ext::SetText(item, "number", first[1].To<int32_t>());
     if (reward) {
