@@ -229,8 +229,9 @@ void ChatModel::RecvMsg(Ref<B2C_CHAT> reply) {
 
 void ChatModel::AddOneMsg(const Ref<ChatMessageItem>& msg) {
   AddMsg(msg);
-  // A world message without a language shows in every language, so it is announced too, as the list would show it.
-  if (msg->chat_type == CHAT_TYPE_WORLD && !msg->lang_chat_id.empty() && msg->lang_chat_id != curlang()) return;
+  // A world message without a language, as a system broadcast, is not announced either: it shows in every language,
+  // from the list's next refresh.
+  if (msg->chat_type == CHAT_TYPE_WORLD && msg->lang_chat_id != curlang()) return;
   OnNewMessage.Invoke(msg);
 }
 

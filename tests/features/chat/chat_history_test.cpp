@@ -231,7 +231,7 @@ TEST_F(ChatHistory, AReceivedMessageTakesItsSendersFields) {
             "");
 }
 
-// A world message is announced in the chosen language and in none, and only stored in another; an answer of last
+// A world message is announced in the chosen language only, and stored in another or in none; an answer of last
 // messages without any tells the windows all the same and changes nothing.
 TEST_F(ChatHistory, AnnouncesTheChosenLanguageAndAnEmptyAnswerChangesNothing) {
   chat().OnAppInit();
@@ -247,7 +247,8 @@ TEST_F(ChatHistory, AnnouncesTheChosenLanguageAndAnEmptyAnswerChangesNothing) {
     item->lang_chat_id = lang;
     chat().AddOneMsg(item);
   }
-  EXPECT_EQ(announced, (Array<std::string>{"mine", "none"}));
+  // One of no language shows in every language, but only from the list's next refresh.
+  EXPECT_EQ(announced, (Array<std::string>{"mine"}));
   EXPECT_EQ(chat().getchatHistory(1)->queue_list->size(), 3);
   EXPECT_EQ(chat().getchatHistory(1)->Show_list("fr").size(), 2);
 

@@ -104,6 +104,22 @@ class Chat : public PlayTest {
   static bool Holds(const Ref<ChatPanel>& chat, std::string_view text) {
     return chat->m_contentLogic->m_msglist->FindIndex([&](const auto& m) { return m->chat_content == text; }) >= 0;
   }
+  /// The world's history holds it: a system message of no language is not announced, and the list shows it only from
+  /// its next refresh.
+  static bool Stored(std::string_view text) {
+    return PluginMM::chat->model->getchatHistory(1)->queue_list->FindIndex(
+               [&](const auto& m) { return m->chat_content == text; }) >= 0;
+  }
+  /// The chat closed and opened again, which refreshes its list.
+  Ref<ChatPanel> Reopen(const Ref<ChatPanel>& chat) {
+    Tap("btn_exit");
+    WaitUntil("the chat closed", [&] { return !chat->IsShow(); });
+    RunFor(0.5);
+    Tap("text_info");
+    const Ref<ChatPanel> again = WaitForPanel<ChatPanel>();
+    WaitUntil("the list", [&] { return again->Visible() && Rows(again)->GetInnerDataList().size() >= 6; });
+    return again;
+  }
   /// From home, by the settings of the head's window, into the account that the desktop SDK names now; home again.
   void SwitchAccount(std::string_view account) {
     const std::string before = PluginMM::character->model->Character->unique_key;
@@ -671,7 +687,7 @@ TEST_F(Chat, TheStripShowsTheLastTwoLinesAndStaysFoldedUntilUnfolded) {
 // Broadcasts by their kind: a box wherever the player is, filters by scene, stage, level and function, the activity
 // award, and system messages in the world chat.
 TEST_F(Chat, BroadcastsShowByTheirKind) {
-  const Ref<ChatPanel> chat = OpenChat();
+  Ref<ChatPanel> chat = OpenChat();
   const size_t before = PluginMM::chat->model->getchatHistory(1)->queue_list->size();
   const auto notice = [](int32_t sort_id, int32_t msg_id, Array<std::string> params, Array<int32_t> scenes,
                          int32_t stage) {
@@ -688,10 +704,16 @@ TEST_F(Chat, BroadcastsShowByTheirKind) {
   Broadcast(notice(100, 5303, {"99"}, {}, 0));                 // A level not reached.
   Broadcast(notice(2, 5301, {"Ilse", "Oren"}, {1}, 0));        // The activity's award.
   Broadcast(notice(100, 5301, {"Ilse", "Oren"}, {1, 4}, 0));   // Shown.
-  WaitUntil("the system message", [&] { return LastShown(chat) && LastShown(chat)->is_gm; });
+  WaitUntil("the system message", [&] { return Stored("Ilse has summoned Oren!"); });
+  EXPECT_FALSE(LastShown(chat)->is_gm) << "not announced: shown from the list's next refresh";
+  chat = Reopen(chat);
+  ASSERT_TRUE(LastShown(chat) && LastShown(chat)->is_gm);
   EXPECT_EQ(LastShown(chat)->chat_content, "Ilse has summoned Oren!");
   EXPECT_EQ(LastShown(chat)->unique_key, "");
-  EXPECT_EQ(LastShown(chat)->nick, "System");
+  Weak<SceneObject> row;
+  WaitUntil("the system message's row",
+            [&] { return (row = Rows(chat)->FindItemByData(Value(LastShown(chat)))) != nullptr; });
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "left/role_name")), "System");
   EXPECT_EQ(PluginMM::chat->model->getchatHistory(1)->queue_list->size(), before + 1);
   WaitUntil("the award request",
             [&] { return sandbox.game.Requests(C2S::C2M_GET_ACTIVE_SEND_ACTIVE_AWARD).size() == 1; });
@@ -778,14 +800,14 @@ TEST_F(Chat, TheHistoryIsTheRolesOwnAndOutlivesARestart) {
     WaitUntil("the list", [&] { return chat->Visible() && Rows(chat)->GetInnerDataList().size() >= 6; });
   };
   Broadcast(Summoned(100, "Ilse", "Oren"));
-  WaitUntil("the first role's system message", [&] { return Holds(chat, "Ilse has summoned Oren!"); });
+  WaitUntil("the first role's system message", [&] { return Stored("Ilse has summoned Oren!"); });
   Tap("btn_exit");
 
   SwitchAccount("other");
   reopen();
   EXPECT_FALSE(Holds(chat, "Ilse has summoned Oren!"));
   Broadcast(Summoned(100, "Bo", "Brann"));
-  WaitUntil("the other role's system message", [&] { return Holds(chat, "Bo has summoned Brann!"); });
+  WaitUntil("the other role's system message", [&] { return Stored("Bo has summoned Brann!"); });
   Tap("btn_exit");
 
   SwitchAccount("player");
@@ -805,7 +827,7 @@ TEST_F(Chat, TheHistoryIsTheRolesOwnAndOutlivesARestart) {
       });
     }));
   });
-  WaitUntil("the line before the restart", [&] { return Holds(chat, "See you after the restart"); });
+  WaitUntil("the line before the restart", [&] { return Stored("See you after the restart"); });
   RunFor(2);
   Tap("btn_exit");
   // The server's last messages come after a broadcast, and hold neither.

@@ -3,6 +3,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
+#include "features/chat/chat_model.h"
 #include "features/chat/chat_panel.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/hero/card/hero_info_logic.h"
@@ -156,7 +157,7 @@ TEST_F(TwoPlayers, TheyChatShareAndLookAtEachOther) {
 
 TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   ReachHome();
-  const Ref<ChatPanel> chat = OpenChat(*this);
+  Ref<ChatPanel> chat = OpenChat(*this);
   Say(*this, chat, "Hello from B");
   WaitInRealTime("B's own line", [&] {
     const auto& shown = *chat->m_contentLogic->m_msglist;
@@ -166,14 +167,23 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   EXPECT_EQ(chat->FindChild<InputField>("chat_text_input")->text(), "");
 
   Ref<ChatMessageItem> answer, renamed, hero, piece, call;
-  WaitInRealTime("A's lines, shares and the system message", [&] {
+  WaitInRealTime("A's lines and shares", [&] {
     answer = FromOther(chat, [](const auto& m) { return m.chat_content == "Hello from A"; });
     renamed = FromOther(chat, [](const auto& m) { return m.chat_content == "Call me Corsair"; });
     hero = FromOther(chat, [](const auto& m) { return m.langid == "chat_hero_prohibitnew"; });
     piece = FromOther(chat, [](const auto& m) { return m.langid == "chat_item_prohibitnew"; });
-    call = Latest(chat, [](const auto& m) { return m.is_gm; });
-    return answer && renamed && hero && piece && call;
+    return answer && renamed && hero && piece;
   });
+  // The system message has no language: it is not announced, and shows once the list is drawn again.
+  WaitInRealTime("the system message", [&] {
+    const auto& world = *PluginMM::chat->model->getchatHistory(1)->queue_list;
+    return world.FindIndex([](const auto& m) { return m->is_gm; }) >= 0;
+  });
+  Tap("btn_exit");
+  TwoPlayers::WaitInRealTime("the chat closed", [&] { return !chat->IsShow(); });
+  chat = OpenChat(*this);
+  call = Latest(chat, [](const auto& m) { return m.is_gm; });
+  ASSERT_TRUE(call);
   const std::string a = answer->unique_key;
   EXPECT_EQ(renamed->unique_key, a);
   const auto name_in = [&](const Ref<ChatMessageItem>& message) {
