@@ -39,8 +39,8 @@ void DrawHead(const Weak<SceneObject>& item, const entity::HeroBase& hero);
 Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros, const std::string& owner,
                                   bool with_instances = false);
 /// `HeroCards` of a line-up that the activity's boards show only with its levels (the activity boss's board, the
-/// activity stages' best players and ranking): none for a line-up without levels, where the world boss's board shows
-/// its heroes at level 0; a shorter list of levels still leaves the heroes past it at 0.
+/// activity stages' best players and ranking, the adventure's board): none for a line-up without levels, where the
+/// world boss's board shows its heroes at level 0; a shorter list of levels still leaves the heroes past it at 0.
 Array<Ref<HeroIdLevel>> LeveledHeroCards(const Ref<PackWorldBoss::Heros>& heros, const std::string& owner);
 /// Draws a board's hero cell and attaches the hero to it: the head, the displayed level and the breakthrough. The cell
 /// of a hero without its table row is hidden.

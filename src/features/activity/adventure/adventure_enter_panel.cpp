@@ -236,8 +236,9 @@ void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActi
     mygui_ext::SetText(item, "player_name", *person->nick);
     PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(item, "player_head"), person->appear);
     mygui_ext::SetText(item, "times", Lang::GetString("adventure_time", LangUtils::GetTimeStr(person->score)));
+    // Heroes only with their levels, as on the activity's other boards.
     mygui_ext::FindChild<List>(item, "hero_list")
-        ->UpdateItems(BossLines::HeroCards(person->heros, *person->unique_key),
+        ->UpdateItems(BossLines::LeveledHeroCards(person->heros, *person->unique_key),
                       Unowned(&AdventureEnterPanel::UpdateHeros));
   } catch (const std::exception& error) {
     Log::LogError(error.what());

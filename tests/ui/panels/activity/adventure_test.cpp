@@ -175,6 +175,15 @@ TEST_F(Panels, AdventureEnterPanel_ARowsHeroesWithoutALevelOrATableRow) {
       });
       p.score = 48;
       p.unique_key = "sample-aldric";
+    }),
+                        // A line-up without its levels shows no heroes at all.
+                        Make<PackActivityTollgate::TollgatePerson>([&](auto& p) {
+      p.rank = 2;
+      p.nick = "brisa";
+      p.appear = Appear("brisa");
+      p.heros = Make<PackWorldBoss::Heros>([](auto& h) { h.hero_ids = Array<int32_t>{10101}; });
+      p.score = 50;
+      p.unique_key = "sample-brisa";
     })};
   }));
   const ExpectedErrors errors;
@@ -182,7 +191,8 @@ TEST_F(Panels, AdventureEnterPanel_ARowsHeroesWithoutALevelOrATableRow) {
   WaitUntilShown(panel);
   EXPECT_TRUE(errors.Has("Key not exist, key:99999"));
   const Weak<List> board = panel->FindChild<List>("board/content");
-  ASSERT_EQ(board->ItemCount(), 1);
+  ASSERT_EQ(board->ItemCount(), 2);
+  EXPECT_EQ(mygui_ext::FindChild<List>(board->GetItem(1), "hero_list")->ItemCount(), 0);
   const Weak<List> heroes = mygui_ext::FindChild<List>(board->GetItem(0), "hero_list");
   ASSERT_EQ(heroes->ItemCount(), 3);
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(heroes->GetItem(0), "level")), "26");
