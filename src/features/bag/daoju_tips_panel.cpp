@@ -146,6 +146,7 @@ void DaojuTipsPanel::UseAndHide() {
 }
 
 void DaojuTipsPanel::Share() {
+  // The tip's own two-entry menu, guild always offered and chat not checked first, and not the chat's share menu.
   CommonMenuPanel::Show(
       {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
       {this, [this](const Ref<SimpleMenuItem>& entry) { callback(entry->data.To<int32_t>()); }},

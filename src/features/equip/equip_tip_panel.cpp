@@ -123,6 +123,7 @@ void EquipTipPanel::PressButton() {
 
 void EquipTipPanel::Share() {
   const Ref<entity::ChEquip> piece = chinfo;
+  // The tip's own two-entry menu, guild always offered and chat not checked first, and not the chat's share menu.
   CommonMenuPanel::Show(
       {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
       [piece](const Ref<SimpleMenuItem>& entry) {
