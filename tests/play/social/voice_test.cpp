@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -11,6 +13,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/loopback_listener.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 
@@ -116,22 +119,36 @@ TEST_F(Voice, AnIdThatIsNoPlainNameTouchesNoFileAndABadPacketEndsTheVoice) {
   EXPECT_EQ(sandbox.voice.Requests<C2V_GET_VOICE_CHAT_DATA>().size(), 2);
 }
 
-TEST_F(Voice, TwoTriggersAskOnceAndALostVoiceConnectionIsAskedForAgainAtOnce) {
-  sandbox.game.On(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO, [](Session&, const sandbox::Request&) {});
+// Each trigger asks for the address; of two answers only the first connects. A lost voice connection asks again at
+// once.
+TEST_F(Voice, TwoTriggersAskTwiceAndConnectOnceAndALostVoiceConnectionIsAskedForAgainAtOnce) {
+  // The first request is answered only with the second, both answers together; later ones at once.
+  const auto asked = std::make_shared<int>(0);
+  sandbox.game.On(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO,
+                  [asked, port = sandbox.voice.Port()](Session& session, const sandbox::Request&) {
+    const int answers = ++*asked == 1 ? 0 : *asked == 2 ? 2 : 1;
+    for (int i = 0; i < answers; ++i) {
+      session.SendJson(
+          S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
+          Value::TableOf({{"host", sandbox::kLoopbackHost}, {"ip", sandbox::kLoopbackHost}, {"port", port}}));
+    }
+  });
   sandbox.game.RecordRequests();
   ReachHome();
   WaitUntil("the address request", [&] { return AddressRequests() == 1; });
-  PluginMM::chatvoice->TryConnectVoiceChatServer();  // As the chat window does when it shows.
-  RunFor(1);
-  EXPECT_EQ(AddressRequests(), 1U);
   EXPECT_EQ(PluginMM::chatvoice->state, ChatVoiceControl::State::None);
-
-  sandbox.ServeUsualAnswers();
-  RunFor(ChatVoiceControl::kAddressPatience);
-  PluginMM::chatvoice->TryConnectVoiceChatServer();
+  Array<ChatVoiceControl::State> states;
+  const auto owner = New<Object>();
+  PluginMM::chatvoice->StateChangeEvent.AddLisenter(owner, [&] { states.push_back(PluginMM::chatvoice->state); });
+  PluginMM::chatvoice->TryConnectVoiceChatServer();  // As the chat window does when it shows.
   WaitUntil("the voice connection", [] { return PluginMM::chatvoice->IsConnected(); });
+  RunFor(0.5);
   EXPECT_EQ(AddressRequests(), 2U);
+  EXPECT_EQ(states, (Array{ChatVoiceControl::State::Connecting, ChatVoiceControl::State::Connected}))
+      << "the second answer starts no second routine";
   PluginMM::chatvoice->TryConnectVoiceChatServer();
+  RunFor(0.3);
+  EXPECT_EQ(AddressRequests(), 2U) << "nothing is asked while connected";
 
   sandbox.voice.ForEachSession([](Session& session) { session.Close(); });
   WaitUntil("the new request", [&] { return AddressRequests() == 3; }, 2);

@@ -13,6 +13,7 @@
 #include "features/role/recovery_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
+#include "net/opcodes/social/chat.h"
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
@@ -64,6 +65,9 @@ void Panels::SetUp() {
   }
   // A login that gets no answer leaves the modules and tables ready, and the screen to the panel alone.
   sandbox.game.On(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
+  // Nor the voice server's address, which the chat asks for at each opening: answers that come before the login ends
+  // are dropped, and the ring of recent packets that keeps them would grow with each opening.
+  sandbox.game.On(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO, [](auto&...) {});
   WaitForPhase("get_chlist");
   BaseMM::loading_screen->Hide();
 }

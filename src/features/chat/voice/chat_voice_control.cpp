@@ -43,19 +43,12 @@ void ChatVoiceControl::OnAppInit() {
 void ChatVoiceControl::OnRestart() {
   DelAllVoice();
   _task->Stop();
-  _address_asked.reset();
 }
 
-void ChatVoiceControl::online() {
-  // A new login: an address asked of the old connection will not be answered.
-  _address_asked.reset();
-  TryConnectVoiceChatServer();
-}
+void ChatVoiceControl::online() { TryConnectVoiceChatServer(); }
 
 void ChatVoiceControl::TryConnectVoiceChatServer() {
   if (state != State::None && state != State::Disconnect) return;
-  if (_address_asked && HostClock::RealTime() - *_address_asked < kAddressPatience) return;
-  _address_asked = HostClock::RealTime();
   model->SendGetVoiceChatServerInfo();
 }
 

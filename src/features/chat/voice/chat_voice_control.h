@@ -34,10 +34,9 @@ class ChatVoiceControl : public Control {
   bool IsEntered() const { return state == State::Entered; }
   bool IsSupportChatVoice() const { return true; }
   bool HaveMicro() const { return true; }
-  /// Asks for the address in `None` and `Disconnect`, unless an answer is still awaited.
+  /// Asks for the address at each call in `None` and `Disconnect`.
   void TryConnectVoiceChatServer();
-  /// Any answer to the address request, before its address is taken.
-  void OnAddressAnswered() { _address_asked.reset(); }
+  /// Starts the connection in `None` and `Disconnect` only, so that of two answers only the first connects.
   void OnGetVoiceChatServerInfo(const Ref<VoiceChatServerInfo>& info);
 
   /// From the voice file when there is one, else downloaded first. A second voice stops the first.
@@ -60,8 +59,6 @@ class ChatVoiceControl : public Control {
   int32_t GetMicroVolume() const;
   int32_t GetRecordTime() const;
 
-  /// An answer to the address request is awaited; the next trigger asks again after this long, in real seconds.
-  static constexpr double kAddressPatience = 10;
   /// The voice server must register the connection within this time, in real seconds.
   static constexpr double kConnectDeadline = 10;
 
@@ -90,8 +87,6 @@ class ChatVoiceControl : public Control {
 
   Ref<Task> _task;
   Ref<Net::GameSocket> _socket;
-  /// When the address was last asked for, in real seconds; none once answered.
-  Optional<double> _address_asked;
 };
 
 }  // namespace dravik

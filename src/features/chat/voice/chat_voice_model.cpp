@@ -30,7 +30,6 @@ void ChatVoiceModel::OnAppInit() {
 void ChatVoiceModel::SendGetVoiceChatServerInfo() { Network::SendPacket(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO); }
 
 void ChatVoiceModel::RecvGetVoiceChatServerInfo(bool ok, ValueTable table) {
-  control->OnAddressAnswered();
   if (!ok) return;
   const auto info = New<VoiceChatServerInfo>();
   info->host = table->Get("host").ToString();
