@@ -96,10 +96,7 @@ const std::pair<DataFunc, std::string_view> kTargetShapes[] = {
 };
 
 /// The pointers that cannot find their control as declared, and why.
-const std::map<int32_t, std::string_view> kUnreachable = {
-    {283,
-     "the guild window's old boss page, an earlier tab, has a \"bottom\" of its own, which the path reaches first"},
-};
+const std::map<int32_t, std::string_view> kUnreachable = {};
 
 /// The nodes that the conditions read besides the targets.
 const std::pair<std::string_view, std::string_view> kConditionNodes[] = {
