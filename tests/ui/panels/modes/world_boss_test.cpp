@@ -1,23 +1,36 @@
 #include <set>
 
 #include "data/db/tables/campaign/battle.h"
+#include "data/db/tables/heroes/hero.h"
+#include "data/defs/character_defs.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/battle.h"
+#include "data/entity/character.h"
+#include "data/entity/hero.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
 #include "features/role/other/view_character_messages.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/counters.h"
 #include "net/records/gift_equip.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/game_server.h"
 #include "tests/support/screen_rects.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
@@ -562,6 +575,57 @@ TEST_F(Panels, WorldBossMainPanel_ABossWithoutItsRowIsLoggedAndLeavesNoNameBehin
   EXPECT_FALSE(panel->FindChild<RawImage>("monster_info/bg")->texture()) << "the picture of the boss before";
   EXPECT_FALSE(mygui_ext::GetData(panel->FindChild("monster_info/btn_tips")).As<entity::MonsterBase>());
   EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("monster_info/boss_hp_progress/bar")->GetValue(), 0.5F);
+}
+
+// The challenge answers the counter by its store against its count: a count past the store still opens the line-up
+// editor, with the tickets shown as none; only a count equal to the store offers a ticket.
+TEST_F(Panels, WorldBossMainPanel_TheChallengeOpensTheEditorWhileTheCounterDiffers) {
+  struct Case {
+    int32_t used;  ///< Of three tickets.
+    const char* money;
+    const char* button;
+    bool editor;
+  };
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  SampleTeam();
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  WaitUntilShown(panel);
+  for (const Case& c :
+       {Case{2, "#6151/3", "arena_main_tickets_ok", true}, Case{4, "#6150/3", "arena_main_tickets_ok", true},
+        Case{3, "#6150/3", "arena_main_tickets_short", false}}) {
+    PluginMM::conter->model->counters[CounterDefs::COUNTER_BASE_ID_WORLD_BOSS]->count = c.used;
+    PluginMM::conter->model->CountersChangeEvent.Invoke();
+    EXPECT_EQ(panel->GetText("bottom/number/money"), c.money) << c.used;
+    EXPECT_EQ(panel->GetText("bottom/btn_tiaozhan/Text"), Lang::GetString(c.button)) << c.used;
+    Tap(panel->FindChild("bottom/btn_tiaozhan"));
+    RunFor(0.5);
+    const Ref<ZhenrongPanel> editor = UIManager::FindPanel<ZhenrongPanel>();
+    EXPECT_EQ(editor && editor->Visible(), c.editor) << c.used;
+    if (c.editor && editor) EXPECT_EQ(editor->ZhenrongView->Wanfaid, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS);
+    if (editor) editor->Hide();
+    RunFor(0.3);
+  }
+}
+
+// A related hero whose row the table lacks is logged and left out; the boss's other heroes are drawn.
+TEST_F(Panels, WorldBossTipPanel_ARelatedHeroWithoutItsRowIsLoggedAndTheOthersDrawn) {
+  DB::MonsterBaseMap[30301]->relate_heros = {10101, 99999, 10104};
+  const ExpectedErrors errors;
+  const Ref<WorldBossTipPanel> tip = WorldBossTipPanel::ShowPanel(30301);
+  WaitUntilShown(tip);
+  EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("99999"));
+  const Weak<List> heroes = tip->FindChild<List>("hero_info/hero_list");
+  ASSERT_EQ(heroes->ItemCount(), 2);
+  for (const int i : {0, 1}) {
+    const Ref<entity::HeroBase> base = mygui_ext::GetData(heroes->GetItem(i)).As<entity::HeroBase>();
+    ASSERT_TRUE(base) << i;
+    EXPECT_EQ(base->id, i == 0 ? 10101 : 10104);
+  }
+  EXPECT_TRUE(tip->FindChild("hero_info")->IsActiveSelf());
 }
 
 TEST_F(Panels, WorldBossMainPanel_ABossWithoutAMaximumLeavesItsBarsEmpty) {

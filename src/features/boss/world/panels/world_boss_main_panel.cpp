@@ -67,6 +67,9 @@ constexpr int32_t kTicketsStepMs = 200;
 constexpr int32_t kOpenStepMs = 500;
 constexpr int32_t kRedrawAfterCloseMs = 1000;
 
+// The store against the count, not the tickets left, which stop at 0: a count past the store still challenges.
+bool NoTicketLeft(const PackCounters::counter& counter) { return *counter.now_storeup_count == *counter.count; }
+
 }  // namespace
 
 WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {
@@ -253,9 +256,8 @@ void WorldBossMainPanel::UpdateCounter() {
   if (!WriteTickets()) return Log::LogError("counter_id COUNTER_BASE_ID_WORLD_BOSS empty");
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
   SetActive("bottom/number/times", false);
-  const bool none_left = UsesLeft(counter) == 0;
   SetText("bottom/btn_tiaozhan/Text",
-          Lang::GetString(none_left ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
+          Lang::GetString(NoTicketLeft(*counter) ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
   const int32_t next = counter->update_sec.value_or(0);
   const int64_t now = TimeUtils::GetServerTimeSec();
   if (now >= next) return;
@@ -304,7 +306,7 @@ void WorldBossMainPanel::HandleTiaozhan() {
         Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
   }
   const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
-  if (counter && UsesLeft(counter) == 0) {
+  if (counter && NoTicketLeft(*counter)) {
     return ShopUtils::UseItemOrBuy(WorldBossControl::kTicketItem);
   }
   if (boss->boss_change.value_or(false) && boss->last_killer_uk.value_or("") != PluginMM::character->model->OwnKey()) {
@@ -392,7 +394,8 @@ void WorldBossTipPanel::OnRefresh() {
   SetRawImage("img_boss", AtlasNameUtils::GetWorldBossPic(monster->pic_id));
   Array<Ref<entity::HeroBase>> heroes;
   for (const int32_t hero_id : monster->relate_heros) {
-    if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_id)) heroes.push_back(base);
+    // A hero the table lacks is logged by the look-up and left out; the others are drawn.
+    if (const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero_id]) heroes.push_back(base);
   }
   _heroes->SetActive(!heroes.empty());
   if (heroes.empty()) {
