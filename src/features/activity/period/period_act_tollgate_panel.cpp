@@ -49,6 +49,8 @@ const Array<Value>& EntriesOf(const ValueList& entries) {
   return entries ? *entries : kNone;
 }
 
+/// A stage entry is a stage id and its opening, in minutes after the activity's own.
+bool IsStageEntry(const Value& entry) { return entry.IsList() && entry.AsList()->size() >= 2; }
 int StageOf(const Value& entry) { return ConvertUtils::ToInt(entry[0].ToString()); }
 int OffsetOf(const Value& entry) { return ConvertUtils::ToInt(entry[1].ToString()); }
 
@@ -96,6 +98,8 @@ void PeriodActTollgatePanel::UpdateUI() {
   _next_tollgate = nullptr;
   Array<Ref<entity::TollgateBase>> shown;
   for (const Value& entry : EntriesOf(row->active_params)) {
+    // An entry without its opening was logged with the summons' progress, and is passed over.
+    if (!IsStageEntry(entry)) continue;
     const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[StageOf(entry)];
     if (!stage) continue;
     const bool played = _tollgate_info && _tollgate_info->active_tollgates &&
@@ -128,6 +132,10 @@ void PeriodActTollgatePanel::UpdateSummonEquipProgress() {
   int achievement_stages = 0;
   int achieved = 0;
   for (const Value& entry : EntriesOf(row->active_params)) {
+    if (!IsStageEntry(entry)) {
+      Log::LogError("activity {0}: the stage entry {1} is no [stage id, offset]", ActivityID, entry.ToString());
+      continue;
+    }
     const int id = StageOf(entry);
     _tollgate_time[id] = activity->start_time + (OffsetOf(entry) + row->start_time) * kTollgateSecondsPerMinute;
     const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[id];

@@ -289,6 +289,28 @@ TEST_F(Panels, PeriodActTollgatePanel_TheLockGoesAtTheOpenSecond) {
   EXPECT_FALSE(lock->IsActiveSelf()) << mygui_ext::GetText(mygui_ext::FindChild(lock, "Text"));
 }
 
+// A stage entry without its opening is logged and passed over; the other stages are drawn.
+TEST_F(Panels, PeriodActTollgatePanel_AStageEntryWithoutItsOpeningIsToldAndTheOthersShow) {
+  ListTheFestival(-kPeriodHour);
+  const auto row = PluginMM::period_activity->GetAcitveDetail(kPeriodFestival, ActiveDefs::ACTiVE_SORT_ID_FOR_TOLLGATE);
+  ASSERT_TRUE(row);
+  const Array<Value> kept = *row->active_params;
+  row->active_params->Insert(0, Value::ListOf({501010}));
+  PluginMM::period_activity->model->Act_Tollgate_Map[kPeriodFestival] =
+      Make<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>([](auto& r) {
+    r.active_id = kPeriodFestival;
+    r.active_tollgates = Array{Played(501010, 150, 0)};
+  });
+  {
+    const ExpectedErrors errors;
+    const auto panel = ShowNew<PeriodActTollgatePanel>(kPeriodFestival, kStyle);
+    WaitUntilShown(panel);
+    EXPECT_TRUE(errors.Has("is no [stage id, offset]")) << Join(errors.Lines(), "\n");
+    EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 2) << "the played stage and the next";
+  }
+  *row->active_params = kept;
+}
+
 /// The first win of the first stage, perfect, taking the score from 450 to 600.
 PANEL_ROW(PeriodActTollgateResultPanel) {
   ListTheFestival(-kPeriodHour);
