@@ -136,7 +136,7 @@ void GangWarModel::RecvB2C_GANG_WAR_VIEW_OCCUPY(const Ref<B2C_GANG_WAR_VIEW_OCCU
 }
 
 void GangWarModel::RecvB2C_GET_OWN_GANG_OCCUPY_LIST(const Ref<B2C_GET_OWN_GANG_OCCUPY_LIST>& data) {
-  _occupy_list = data;
+  occupy_list = data;
   RecvOccupyList.Invoke();
 }
 

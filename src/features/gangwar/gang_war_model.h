@@ -56,12 +56,12 @@ class GangWarModel : public Model {
   void SendC2B_SET_PRE_ATTACK_LOCK(int32_t occupy_id, int32_t oper_type);
 
   Weak<GangWarControl> control;
-  /// Each null until its first reply. The fields carry the names the windows and the hub that read them use, as
-  /// the other models name theirs; the list of the own strongholds alone keeps its leading underscore.
+  /// Each null until its first reply. Public, as the views read them, and so named without a leading underscore, as
+  /// every model names its public fields.
   Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO> enter_info;
   Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> occupy_info;
   Ref<PackGangWar::B2C_GANG_WAR_RANK> rank_info;
-  Ref<PackGangWar::B2C_GET_OWN_GANG_OCCUPY_LIST> _occupy_list;
+  Ref<PackGangWar::B2C_GET_OWN_GANG_OCCUPY_LIST> occupy_list;
   Ref<PackGangWar::M2C_GET_USED_HERO_LIST> used_hero_list;
   Ref<PackGangWar::B2C_GANG_SCORE_INFO_LIST> gang_score_list;
   Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> gang_record_info;
