@@ -303,17 +303,22 @@ std::string LantuRewardLogic::StarTip(const entity::LantuVisionBase& row) const 
   const auto rows = SuitRows();
   const auto reached_rows = rows.Where([&](const auto& r) { return r->star_num <= vision.star; });
   const int32_t reached = reached_rows.empty() ? 0 : reached_rows.back()->level;
+  // An entry that is no pair, or names an item the tables lack, is logged and left out of the text.
   std::string rewards;
-  const auto title = [](const Value& entry) { return DB::EquipBaseDic[entry[0].To<int32_t>()]->title; };
-  if (row.common_rewards) {
-    for (const Value& entry : *row.common_rewards)
-      rewards += Format("{0} x {1}\n", title(entry), entry[1].To<int32_t>());
-  }
-  if (row.vision_rewards) {
-    for (const Value& entry : *row.vision_rewards) {
-      rewards += Format("<color=#96dbff>{0} x {1}*</color>\n", title(entry), entry[1].To<int32_t>());
+  const auto append = [&](const ValueList& list, std::string_view line) {
+    if (!list) return;
+    for (const Value& entry : *list) {
+      if (!ItemUtils::IsItemPair(entry)) {
+        Log::LogError("season reward \"{0}\" is no pair of item and count", entry.ToString());
+        continue;
+      }
+      if (const Ref<entity::EquipBase> item = DB::EquipBaseDic[entry[0].To<int32_t>()]) {
+        rewards += Format(line, item->title, entry[1].To<int32_t>());
+      }
     }
-  }
+  };
+  append(row.common_rewards, "{0} x {1}\n");
+  append(row.vision_rewards, "<color=#96dbff>{0} x {1}*</color>\n");
   if (row.level <= vision.vision_reward_level) return Lang::GetString("lantu_reward_star_tip1");
   const std::string cond = vision.is_vision_buy.value_or(0) == 1 ? "" : Lang::GetString("lantu_reward_star_cond");
   if (row.level > reached) return Lang::GetString("lantu_reward_star_tip3", row.star_num - vision.star, rewards) + cond;

@@ -1,10 +1,12 @@
 // The season track's windows over a season like the sample's: 950 stars, level 9 claimed, one round card done.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/heroes/equip.h"
 #include "data/db/tables/mode.h"
 #include "data/db/tables/shop.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/equip.h"
 #include "data/entity/mode.h"
 #include "data/entity/store/shop.h"
 #include "features/equip/equip_messages.h"
@@ -17,8 +19,10 @@
 #include "resource/managers/effects/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
@@ -233,6 +237,44 @@ TEST_F(Panels, LantuMainPanel_ALevelsRewardThatIsNoPairLeavesItsCellEmpty) {
   EXPECT_TRUE(cell(kLevel + 1, "normal_item")->IsActiveSelf());
   ASSERT_GT(errors.Count(), 0);
   for (const std::string& line : errors.Lines()) EXPECT_THAT(line, testing::HasSubstr("is no pair of item and count"));
+}
+// A tap on a level's star figure whose rewards hold an entry that is no pair, or an item the tables lack, shows the
+// tip with the other rewards and a line for the bad one: the tip was not shown at all.
+TEST_F(Panels, LantuMainPanel_TheStarTipLeavesOutABadReward) {
+  constexpr int kLevel = 10;
+  constexpr int32_t kGood = 21010119;
+  const Ref<entity::EquipBase> good = DB::EquipBaseDic[kGood];
+  ASSERT_TRUE(good);
+  const struct {
+    Value bad;
+    std::string line;
+  } cases[] = {{Value(kGood), "is no pair of item and count"},
+               {Value::ListOf({99999999, 1}), "Key not exist, key:99999999"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Ref<entity::LantuVisionBase> row =
+        DB::LantuVisionBaseList.Find([](const auto& row) { return row->suit_id == 1 && row->level == kLevel; });
+    ASSERT_TRUE(row);
+    row->common_rewards = Value::ListOf({c.bad, Value::ListOf({kGood, 2})}).AsList();
+    // The row's cell logs the bad entry as well.
+    const ExpectedErrors errors;
+    const Ref<LantuMainPanel> window = OnRewardTab(20, 1);
+    RunFor(1);
+    const Weak<SceneObject> item = window->FindChild(Format("target{0}", kLevel), false, false);
+    ASSERT_TRUE(item);
+    const size_t drawn = errors.Lines().size();
+    Tap(mygui_ext::FindChild(item, "wish_star"));
+    RunFor(0.5);
+    const Ref<CommonTipPanel2> tip = UIManager::FindPanel<CommonTipPanel2>();
+    ASSERT_TRUE(tip);
+    EXPECT_THAT(tip->content(), testing::HasSubstr(Format("{0} x 2\n", good->title)));
+    const Array<std::string> lines = errors.Lines();
+    ASSERT_EQ(lines.size(), drawn + 1);
+    EXPECT_THAT(lines.back(), testing::HasSubstr(c.line));
+    CommonTipPanel2::HideTip();
+    window->Hide();
+    RunFor(0.5);
+  }
 }
 PANEL_ROW(LantuTipPanel) { return LantuTipPanel::ShowPanel(); }
 
