@@ -32,6 +32,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/panel_defs.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -72,6 +73,7 @@ ChargeAchievePanel::ChargeAchievePanel() : MyPanel2(Dialog("recharge_aim_panel")
   ClickOn("btn_go", &ChargeAchievePanel::GoToTask);
   ClickOn("btn_get", &ChargeAchievePanel::ClaimTask);
   ClickOn("progress_bar", &ChargeAchievePanel::ClaimHero);
+  ClickOn(CompId::BTN_EXIT, &ChargeAchievePanel::Exit);
 }
 
 void ChargeAchievePanel::OnRefresh() {
@@ -200,9 +202,11 @@ Routine ChargeAchievePanel::_UpdateReward() {
   isplay = false;
 }
 
+// The event's countdown runs to its end with or without its label: asking as the label goes would ask again at every
+// answer's redraw.
 Routine ChargeAchievePanel::_UpdateChargeAchieveTime(Weak<SceneObject> label, int end) {
-  co_yield Task::Call(Countdown::Run(label, end, {}, GiftOffer::kCountdownStepMs));
-  PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_MAIN();
+  co_yield Task::Call(Countdown::Run(label, end, PluginMM::charge->model.get(),
+                                     &ChargeModel::SendC2M_VOUCHER_ACHIEVE_MAIN, GiftOffer::kCountdownStepMs));
 }
 
 void ChargeAchievePanel::HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero) {
@@ -226,6 +230,11 @@ void ChargeAchievePanel::GoToTask() {
 void ChargeAchievePanel::ClaimTask() {
   const auto row = SenderData<entity::VoucherAchieve>();
   if (!isplay && row) PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_REWARD(row->id);
+}
+
+void ChargeAchievePanel::Exit() {
+  if (isplay) return;
+  PlayHide();
 }
 
 void ChargeAchievePanel::ClaimHero() {

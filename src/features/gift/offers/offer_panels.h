@@ -104,6 +104,7 @@ class ChargeAchievePanel : public MyPanel2 {
   void GoToTask();
   void ClaimTask();
   void ClaimHero();
+  void Exit();
   void UpdateHero();
   void UpdateData();
   void UpdateProgress();

@@ -49,7 +49,9 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
@@ -58,6 +60,7 @@
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
@@ -1164,6 +1167,46 @@ TEST_F(AchievementWindow, ItSortsItsTasksAsksOnceAtItsEndAndHoldsChangesWhileARe
   EXPECT_EQ(ListedTasks(window), (std::vector<int>{2, 4, 3, 1})) << "held while the reward plays";
   RunFor(1.5);
   EXPECT_EQ(ListedTasks(window), (std::vector<int>{4, 3, 1, 2}));
+}
+
+// Without its label the event's countdown still waits for the end before it asks, and asks then.
+TEST_F(AchievementWindow, WithoutItsLabelTheEventCountdownStillAsksOnlyAtTheEnd) {
+  using namespace PackVoucherAchieve;
+  sandbox.game.RecordRequests();
+  sandbox.game.On(C2S::C2M_VOUCHER_ACHIEVE_MAIN, [](auto&...) {});
+  ChargeModel& charge = *PluginMM::charge->model;
+  charge.voucher_achieve_info = Achievements(TimeUtils::GetServerTimeSec() + 600);
+  const auto window = ShowNew<ChargeAchievePanel>();
+  WaitUntilShown(window);
+  window->FindChild("hero_info/times/Text")->DestroyNow();
+  const ExpectedErrors missing;
+  OpcodeMap::DispatchProbuf(ToInt(M2C_VOUCHER_ACHIEVE_MAIN::kOpcode),
+                            Achievements(TimeUtils::GetServerTimeSec() + 600));
+  RunFor(1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().empty());
+  OpcodeMap::DispatchProbuf(ToInt(M2C_VOUCHER_ACHIEVE_MAIN::kOpcode), Achievements(TimeUtils::GetServerTimeSec() + 1));
+  WaitUntil("the ask", [&] { return !sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().empty(); }, 5);
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_VOUCHER_ACHIEVE_MAIN>().size(), 1);
+}
+
+// The close button waits, as every button does, while a reward plays, and closes once it has played.
+TEST_F(AchievementWindow, ItsCloseButtonWaitsWhileARewardPlays) {
+  using namespace PackVoucherAchieve;
+  PluginMM::charge->model->voucher_achieve_info = Achievements(TimeUtils::GetServerTimeSec() + 600);
+  const auto window = ShowNew<ChargeAchievePanel>();
+  WaitUntilShown(window);
+  OpcodeMap::DispatchProbuf(ToInt(M2C_VOUCHER_ACHIEVE_REWARD::kOpcode), Make<M2C_VOUCHER_ACHIEVE_REWARD>([](auto& r) {
+    r.id = 1;
+    r.cur_score = 100;
+  }));
+  ASSERT_TRUE(window->isplay);
+  Tap(window->FindChild("btn_exit"));
+  Step(2);
+  EXPECT_TRUE(window->IsShow()) << "closed while the reward played";
+  WaitUntil("the reward played", [&] { return !window->isplay; }, 3);
+  Tap(window->FindChild("btn_exit"));
+  WaitUntil("closed", [&] { return !window->IsShow(); }, 3);
 }
 
 // Gift 60 whose product the table lacks draws the rest of the summon offer with no price.
