@@ -276,7 +276,7 @@ void ChargeHeroSPanel::OnRefresh() {
   Array<Ref<entity::HeroBase>> rows;
   // A row whose hero the hero table lacks has nothing to draw, and gets no entry.
   for (const Ref<entity::GiftDiyHero>& offer : DB::GiftDiyHeroList) {
-    if (const Ref<entity::HeroBase> hero = DB::HeroBaseMap.Find(offer->hero_id)) rows.push_back(hero);
+    if (const Ref<entity::HeroBase> hero = DB::HeroBaseMap[offer->hero_id]) rows.push_back(hero);
   }
   heroes->UpdateItems(rows, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
     mygui_ext::SetData(item, hero);
@@ -318,6 +318,7 @@ void ChargeHeroSPanel::UpdateHero(bool from_change) {
   const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
   stars->RemoveAllItems();
   stars->UpdateItems(Array<int>(hero->ch_info ? hero->ch_info->star_level : 0, 0), [](Weak<SceneObject>, int) {});
+  BaseMM::partical->ClearEffect(_tips->transform());
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, _tips->transform());
   const Weak<SceneObject> recharge = _recharge;
   const bool owned = SelectedOwned();

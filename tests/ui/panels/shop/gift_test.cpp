@@ -253,6 +253,29 @@ TEST_F(Panels, ChargeHeroSPanel_AndTheOtherHeroOffersPlayTheHerosLoopBesideTheFa
   }
 }
 
+// Choosing hero after hero keeps one loop on the caption; a row of the offer whose hero the hero table lacks is told
+// by its id and left out of the list.
+TEST_F(Panels, ChargeHeroSPanel_KeepsOneCaptionLoopAndTellsAHeroThatTheTableLacks) {
+  Bought(50, 0);
+  const auto missing = New<entity::GiftDiyHero>(*DB::GiftDiyHeroList.back());
+  missing->hero_id = 99998;
+  DB::GiftDiyHeroList.push_back(missing);
+  const ExpectedErrors errors;
+  const auto offer = ShowNew<ChargeHeroSPanel>();
+  WaitUntilShown(offer);
+  EXPECT_TRUE(errors.Has("99998"));
+  const Weak<List> heroes = offer->FindChild<List>("hero_list/scroll_rect_info/content");
+  ASSERT_EQ(heroes->ItemCount(), static_cast<int>(DB::GiftDiyHeroList.size()) - 1);
+  ASSERT_GE(heroes->ItemCount(), 2);
+  for (const int position : {1, 0, 1}) {
+    Tap(heroes->GetItem(position));
+    Step(2);
+  }
+  const auto loops = offer->FindChild("tips")->GetComponentsInChildren<ParticalInstance>();
+  ASSERT_EQ(loops.size(), 1U);
+  EXPECT_EQ(loops[0]->res_id, ParticalDef::ID_FIRST_CHARGE_TIP);
+}
+
 // Each opening starts on the offer's first hero, whichever hero the last one ended on; the chosen hero's card shows
 // its own description, and a tap on its skill or on it shows that hero.
 TEST_F(Panels, ChargeHeroSPanel_EachOpeningStartsOnTheFirstHeroAndTheCardOpensTheChosenOne) {
