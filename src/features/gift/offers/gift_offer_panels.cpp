@@ -197,8 +197,9 @@ void CommonGiftChargePanel::OnRefresh() {
   const Weak<SceneObject> button = _buy;
   rect_ext::SetGrayAll(button, gift->buy_outtime(), true, false);
   if (!gift->buy_outtime()) mygui_ext::SetText(button, "Text", gift->GetBuyText());
-  StartTask("countdown", Countdown::RunWithClock(mygui_ext::FindChild(_times.get(), "Text"), expire,
-                                                 mygui_ext::FindChild(_times.get(), "icon_clock")));
+  // The end second itself shows no time: above 0 the time, otherwise an empty text without its clock.
+  StartTask("countdown", Countdown::RunWithClockUntilZero(mygui_ext::FindChild(_times.get(), "Text"), expire,
+                                                          mygui_ext::FindChild(_times.get(), "icon_clock")));
   if (const auto limit = FindChild("buy_limite", false, false)) {
     mygui_ext::SetText(limit, Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
   }

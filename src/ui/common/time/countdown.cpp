@@ -104,6 +104,13 @@ Routine Countdown::RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<S
   mygui_ext::SetActive(clock, false);
 }
 
+Routine Countdown::RunWithClockUntilZero(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock) {
+  mygui_ext::SetActive(clock, true);
+  co_yield Task::Call(RunUntilZero(label, end_sec));
+  mygui_ext::SetText(label, "");
+  mygui_ext::SetActive(clock, false);
+}
+
 Routine Countdown::RunDaily(Weak<SceneObject> label, Action<> at_midnight) {
   if (label) mygui_ext::SetActive(label->Parent(), "icon_clock", true);
   while (label) {

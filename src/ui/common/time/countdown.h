@@ -42,6 +42,9 @@ class Countdown {
   static Routine Follow(Weak<SceneObject> label, Callback<int64_t()> end, Writer write = {}, int32_t step_ms = kStepMs);
   /// `Run` beside the label's clock icon, and then an empty label without its clock.
   static Routine RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock);
+  /// `RunWithClock` for what shows no time once no whole second is left: the label empties and its clock goes as the
+  /// seconds come to 0, not a second later.
+  static Routine RunWithClockUntilZero(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock);
   /// The time to the server's next midnight as `WriteClock` writes it, beside the "icon_clock" next to the label, and
   /// from each midnight to the next; `at_midnight` runs as each day ends.
   static Routine RunDaily(Weak<SceneObject> label, Action<> at_midnight = {});

@@ -577,6 +577,20 @@ TEST_F(Panels, CommonGiftChargePanel_ColoursUpTo100AreSpritesAndAPastEndShowsNoT
   }
 }
 
+// In its end second the countdown shows no time, and no clock beside it.
+TEST_F(Panels, CommonGiftChargePanel_ItsEndSecondShowsNoTime) {
+  const int expire = TimeUtils::GetServerTimeSec() + 2;
+  const auto panel = ShowNew<CommonGiftChargePanel>(331, expire, "gift_tips");
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("times/icon_clock")->IsActiveSelf());
+  EXPECT_NE(mygui_ext::GetText(panel->FindChild("times/Text")), "");
+  WaitUntil("the end second", [&] { return TimeUtils::GetServerTimeSec() >= expire; }, 4);
+  Step(2);
+  if (TimeUtils::GetServerTimeSec() != expire) GTEST_SKIP() << "the end second went by within the steps";
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("times/Text")), "");
+  EXPECT_FALSE(panel->FindChild("times/icon_clock")->IsActiveSelf());
+}
+
 PANEL_ROW(CommonGiftChargePanel_Glowing) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[353]); }
 
 PANEL_ROW(CommonGiftChargePanel_Challenge) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[354]); }
