@@ -101,10 +101,10 @@ Routine VitTipPanel::CountToNextPoint(int64_t next_sec, int64_t full_sec) {
   DelayCall("updateview", {this, &VitTipPanel::updateview});
 }
 
+// Using a potion of the bag buys nothing, so it wants only the stack: without the shop's entry the buy button alone
+// stays inert.
 void VitTipPanel::UseItem() {
-  if (m_big_vit_shopinfo && m_big_vit_item) {
-    PluginMM::shop->model->SendBuyAndUse(m_big_vit_shopinfo, 0, 1, m_big_vit_item, 0);
-  }
+  if (m_big_vit_item) PluginMM::shop->model->SendBuyAndUse(m_big_vit_shopinfo, 0, 1, m_big_vit_item, 0);
 }
 
 void VitTipPanel::BuyAndUse() {

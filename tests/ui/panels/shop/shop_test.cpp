@@ -12,7 +12,9 @@
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
+#include "features/equip/equip_messages.h"
 #include "features/gift/gift_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
@@ -35,6 +37,7 @@
 #include "features/shop/shop_utils.h"
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/heroes/equip.h"
 #include "net/opcodes/shop/charge.h"
 #include "net/opcodes/shop/gift.h"
 #include "net/opcodes/shop/shop.h"
@@ -407,6 +410,36 @@ TEST_F(Panels, VitTipPanel_TheCountOfTheDaysPurchasesHidesAtTwoAndTheLimitGreysT
   WaitUntilShown(second);
   EXPECT_FALSE(panel->IsShow());
   EXPECT_TRUE(second->IsShow());
+}
+
+// A potion of the bag is drunk whether or not the shop stocks the energy entry: buying wants the entry, using does not.
+TEST_F(Panels, VitTipPanel_UsesAPotionOfTheBagWithoutTheShopsEntry) {
+  sandbox.game.RecordRequests();
+  sandbox.game.On(C2S::C2M_CH_EQUIP_USE_EQUIP, [](auto&...) {});
+  PluginMM::character->model->Character = New<entity::Character>();
+  PluginMM::character->model->Recoverylist =
+      Array<Ref<PackRecovery::Recovery>>{Make<PackRecovery::Recovery>([](auto& r) {
+    r.sort_id = 1;
+    r.tm = TimeUtils::GetGameTimeSec() + 300;
+    r.interval = 360;
+  })};
+  PluginMM::package->model->ItemList = Array{Make<PackChItemPackage::ItemPackage>([](auto& entry) {
+    entry.ch_equip_id = 41;
+    entry.equip_id = VitTipPanel::kBigPotion;
+    entry.stack_num = 2;
+    entry.order_by = 3;
+  })};
+  const ExpectedErrors no_entry;
+  const Ref<VitTipPanel> panel = VitTipPanel::ShowPanel();
+  WaitUntilShown(panel);
+  ASSERT_FALSE(Shops().GetShopItemInfoById(1, 1));
+  Tap(panel->FindChild("btn_use_item"));
+  WaitUntil("the use", [&] { return !sandbox.game.Requests<PackChEquip::C2M_CH_EQUIP_USE_EQUIP>().empty(); }, 3);
+  const auto use = sandbox.game.Requests<PackChEquip::C2M_CH_EQUIP_USE_EQUIP>()[0];
+  EXPECT_EQ(*use->ch_equip_id, 41);
+  EXPECT_EQ(*use->equip_id, VitTipPanel::kBigPotion);
+  EXPECT_EQ(*use->order_by, 3);
+  EXPECT_EQ(*use->use_num, 1);
 }
 
 PANEL_ROW(ExchangeShopPanel) {
