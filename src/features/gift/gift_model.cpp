@@ -325,7 +325,8 @@ void GiftModel::GetDiyGiftInfo(const Ref<PackDiyGift::M2C_DIY_GIFT_INFO>& msg) {
     return;
   }
   const PackDiyGift::DiyGift& gift = *msg->gift;
-  if (!DB::DiyGiftDetailMap.HasKey(*gift.gift_id)) return;
+  if (!DB::DiyGiftDetailMap.HasKey(*gift.gift_id))
+    return Log::LogError("DiyGiftDetailMap has no gift {0}", *gift.gift_id);
   cur_gift_info = DB::DiyGiftDetailMap[*gift.gift_id];
   cur_gift_info->end_time = *gift.end_time;
   cur_gift_info->itemlist = ItemUtils::GetItemlist(gift.equips);

@@ -399,6 +399,22 @@ TEST_F(GiftReplies, SetTheCountsTheyListAndKeepWhatTheyLeaveOut) {
   EXPECT_EQ(model->serverdata->build_upgrade_expire, 0);
 }
 
+// A DIY offer whose gift the table lacks is told, and takes the place of none.
+TEST_F(GiftReplies, ADiyOfferThatTheTableLacksIsTold) {
+  const Ref<entity::DiyGiftDetail> held = DB::DiyGiftDetailMap[1];
+  PluginMM::gift->model->cur_gift_info = held;
+  const auto reply = Make<PackDiyGift::M2C_DIY_GIFT_INFO>([](auto& r) {
+    r.gift = Make<PackDiyGift::DiyGift>([](auto& g) {
+      g.gift_id = 99997;
+      g.end_time = TimeUtils::GetServerTimeSec() + kHour;
+    });
+  });
+  const ExpectedErrors errors;
+  OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
+  EXPECT_TRUE(errors.Has("99997"));
+  EXPECT_EQ(PluginMM::gift->model->cur_gift_info, held);
+}
+
 /// The offer checks that the main city and the top-right bar ask, which open nothing themselves.
 class OfferChecks : public Panels {};
 
