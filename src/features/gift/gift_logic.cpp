@@ -8,6 +8,7 @@
 #include "features/gift/gift_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -64,7 +65,8 @@ void GiftLogic::updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift) {
   const Weak<SceneObject> icon = mygui_ext::FindChild(item, "icon");
   mygui_ext::SetRawImage(icon, gift->res_id);
   BaseMM::partical->ClearEffect(icon->transform());
-  BaseMM::partical->PlayLoopEffect(kIconEffect, icon->transform());
+  // Bound to the list, so that it goes with its row out of the list's view.
+  if (const auto effect = BaseMM::partical->PlayLoopEffect(kIconEffect, icon->transform())) effect->BindUI();
   const bool limited = gift->buy_times > 0;
   mygui_ext::SetActive(item, "buy_limit", limited);
   if (limited) {
@@ -86,7 +88,8 @@ void GiftLogic::updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift) {
   const Weak<SceneObject> plus_icon = mygui_ext::FindChild(item, "icon_yueka_plus");
   plus_icon->SetActive(plus);
   BaseMM::partical->ClearEffect(plus_icon->transform());
-  if (plus) BaseMM::partical->PlayLoopEffect(kPlusEffect, plus_icon->transform());
+  if (!plus) return;
+  if (const auto effect = BaseMM::partical->PlayLoopEffect(kPlusEffect, plus_icon->transform())) effect->BindUI();
 }
 
 void GiftLogic::Buy() {

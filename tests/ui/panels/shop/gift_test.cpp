@@ -1141,6 +1141,40 @@ TEST_F(Panels, ShopPanel_GiftsShowTheirPeriodLimitAndSoldOutAndAReplyAtTheNextSh
             Lang::GetString("gift_tip2", DB::GiftBaseMap[302]->buy_times - 1, DB::GiftBaseMap[302]->buy_times));
 }
 
+// The icon's loop goes with its row: scrolled above the list's view, it is moved out of sight, not drawn over the
+// shop's header.
+TEST_F(Panels, ShopPanel_GiftsIconLoopLeavesWithItsRow) {
+  for (const auto opcode : {C2S::C2M_SHOP_MAIN, C2S::C2M_GIFT_GET_INFO, C2S::C2M_MONTHCARD_GET_INFO}) {
+    sandbox.game.On(opcode, [](auto&...) {});
+  }
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  const auto shop = Cast<ShopPanel>(OpenShopPanel_Gifts());
+  WaitUntilShown(shop);
+  RunFor(0.5);
+  const Weak<SceneObject> item = shop->FindChild("content/menu_gift/content/giftitem201", false, false);
+  ASSERT_TRUE(item);
+  Weak<ScrollRect> scroll;
+  for (Weak<SceneObject> up = item->Parent(); up && !scroll; up = up->Parent()) scroll = up->GetComponent<ScrollRect>();
+  ASSERT_TRUE(scroll);
+  const Weak<SceneObject> icon = mygui_ext::FindChild(item, "icon");
+  const auto effects = icon->GetComponentsInChildren<ParticalInstance>();
+  ASSERT_EQ(effects.size(), 1U);
+  const Weak<ParticalInstance> loop = effects[0];
+  // Out of sight is behind the camera, below the screen.
+  const auto hidden = [&] { return loop->transform()->Position().z < UIChain::HidePos.z / 2; };
+  EXPECT_FALSE(hidden()) << "in view";
+  const Rect view = ScreenRectOf(scroll->sceneObject());
+  for (float v = scroll->verticalNormalizedPosition(); v >= 0 && ScreenRectOf(icon).yMin() <= view.yMax(); v -= 0.02F) {
+    scroll->SetVerticalNormalizedPosition(v);
+    RunFor(0.1);
+    ASSERT_TRUE(item && loop) << "recycled";
+  }
+  ASSERT_GT(ScreenRectOf(icon).yMin(), view.yMax());
+  RunFor(0.2);
+  EXPECT_TRUE(hidden()) << "out of the list's view";
+}
+
 class AchievementWindow : public Panels {};
 
 Ref<PackVoucherAchieve::VoucherDetail> Task(int id, int status) {
