@@ -59,7 +59,13 @@ Ref<MyPanel2> DiyGiftPanel::ShowPanel(const Ref<entity::DiyGiftDetail>& detail) 
 
 std::string DiyGiftPanel::OrderTag(int gift_id, const Array<Ref<ItemBoxInfo>>& picks) {
   std::string tag = ToText(gift_id);
-  for (const Ref<ItemBoxInfo>& pick : picks) tag += Format(",{0},{1}", pick->baseinfo->id, pick->num);
+  for (const Ref<ItemBoxInfo>& pick : picks) {
+    if (!pick->baseinfo) {
+      Log::LogError("DiyGiftPanel order of gift {0} leaves out a pick without its item row", gift_id);
+      continue;
+    }
+    tag += Format(",{0},{1}", pick->baseinfo->id, pick->num);
+  }
   return tag;
 }
 
@@ -120,7 +126,15 @@ void DiyGiftPanel::OnPreChange(const std::string& /*id*/) {
   const Weak<SceneObject> sender = _cur_sender->sceneObject();
   if (!sender->IsChildOf(selectitem_listGo->sceneObject())) return;
   const Weak<Toggle> toggle = sender->GetComponent<Toggle>();
-  if (toggle && !toggle->isOn() && selectitems.size() >= kPicks) {
+  if (!toggle || toggle->isOn()) return;
+  // An item that the item table lacks has nothing to show in its slot, nor to order.
+  const Ref<ItemBoxInfo> info = mygui_ext::FindData<ItemBoxInfo>(sender);
+  if (info && !info->baseinfo) {
+    Log::LogError("DiyGiftPanel gift {0} offers an item without its item row", giftinfo->id);
+    _cur_event_data->canceled = true;
+    return;
+  }
+  if (selectitems.size() >= kPicks) {
     BaseMM::notice->ShowTip(Lang::GetString("diy_gifttip2"));
     _cur_event_data->canceled = true;
   }

@@ -127,6 +127,11 @@ TEST(GiftRecords, TheDiyOrderTagNamesTheGiftThenEachPickAndCount) {
     picks.push_back(pick);
   }
   EXPECT_EQ(DiyGiftPanel::OrderTag(12, picks), "12,501,1,502,2,503,5");
+  // A pick without its item row has no id to order: it is told and left out.
+  picks.Insert(1, New<ItemBoxInfo>());
+  const ExpectedErrors rowless;
+  EXPECT_EQ(DiyGiftPanel::OrderTag(12, picks), "12,501,1,502,2,503,5");
+  EXPECT_EQ(rowless.Count(), 1);
 }
 
 // Five heroes at a level lift the breakthrough tier: 4 of 55 and 5 of 45 or more give 50; 5 of 35 give 40; 4 give 30.

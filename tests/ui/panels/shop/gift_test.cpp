@@ -735,6 +735,24 @@ TEST_F(Panels, DiyGiftPanel_TwoPicksKeptWantAThirdAndTheLastTakenBackBringsTheFi
   EXPECT_FALSE(panel->FindChild<List>("selectitem_list")->GetItem(1)->GetComponent<Toggle>()->isOn());
 }
 
+// An offered item that the item table lacks cannot be ticked: it is told, and the picks stay as they were.
+TEST_F(Panels, DiyGiftPanel_AnItemWithoutItsRowIsNoPick) {
+  const Ref<entity::DiyGiftDetail> detail = SampleDiyGift();
+  const ExpectedErrors errors;
+  detail->itemlist =
+      ItemUtils::GetItemList(Value::ListOf({Value::ListOf({99999999, 1}), Value::ListOf({21010114, 5})}).AsList());
+  DiyGiftPanel::selectitems = Array{detail->itemlist[1]};
+  const auto panel = Cast<DiyGiftPanel>(DiyGiftPanel::ShowPanel(detail));
+  WaitUntilShown(panel);
+  const Weak<SceneObject> rowless = panel->FindChild<List>("selectitem_list")->GetItem(0);
+  Tap(rowless);
+  RunFor(0.3);
+  EXPECT_EQ(DiyGiftPanel::selectitems.size(), 1U);
+  EXPECT_FALSE(rowless->GetComponent<Toggle>()->isOn());
+  EXPECT_TRUE(errors.Has("DiyGiftPanel"));
+  EXPECT_TRUE(mygui_ext::FindChild(panel->FindChild("top_info/add_items/additem2"), "add")->IsActiveSelf());
+}
+
 /// Yesterday's free pack, the one of now, and one that starts tomorrow.
 SharedArray<Ref<ActivityGiftInfo>> SampleOffers() {
   const int now = TimeUtils::GetServerTimeSec();
