@@ -111,8 +111,10 @@ void ActivityAwardModel::GetReward(const Ref<M2C_SCORE_AWARD>& reply) {
   BaseMM::notice->ShowTip(Lang::GetString("heros_tip5"));
 }
 
+// An activity that the entrance table lacks names no tree: the table logs it and nothing opens.
 void ActivityAwardControl::ShowPanel(int activityid) {
-  ShowNew<ActivityAwardPanel>(activityid, DB::ActiveEntraceBaseMap[activityid]->canvas_stype_id);
+  const Ref<entity::ActiveEntraceBase> entrance = DB::ActiveEntraceBaseMap[activityid];
+  if (entrance) ShowNew<ActivityAwardPanel>(activityid, entrance->canvas_stype_id);
 }
 
 }  // namespace dravik

@@ -26,6 +26,7 @@
 #include "features/task/sign/day_sign_logic.h"
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign_control.h"
+#include "net/opcodes/activity/score_award.h"
 #include "net/records/active.h"
 #include "platform/host/screen.h"
 #include "platform/scene/scene_object.h"
@@ -226,7 +227,7 @@ TEST_F(Panels, ActivitySignPanel_ADayWithAnUnknownRewardLeavesTheRestOfTheCalend
 }
 
 /// The festival's awards at a score of 450: the first claimed, the second ready, the rest short; no plus card.
-PANEL_ROW(ActivityAwardPanel) {
+void HoldTheFestivalsAwards() {
   ListTheFestival(-kPeriodHour);
   const auto info = New<ActivityAwardInfo>();
   info->activity_id = kPeriodFestival;
@@ -242,7 +243,27 @@ PANEL_ROW(ActivityAwardPanel) {
     }));
   }
   PluginMM::activity_award->model->rewardList = Array{info};
+}
+
+PANEL_ROW(ActivityAwardPanel) {
+  HoldTheFestivalsAwards();
   return ShowNew<ActivityAwardPanel>(kPeriodFestival, kStyle);
+}
+
+// The awards of an activity that the entrance table lacks name no window: the id is told and nothing opens, where an
+// activity of the table opens its own.
+TEST_F(Panels, ActivityAwardPanel_OfAnActivityWithoutItsEntranceRowOpensNone) {
+  sandbox.game.On(C2S::C2M_GET_SCORE_AWARD_INFO, [](auto&...) {});
+  {
+    const ExpectedErrors errors;
+    PluginMM::activity_award->ShowPanel(99996);
+    RunFor(0.5);
+    EXPECT_TRUE(errors.Has("99996"));
+    EXPECT_FALSE(UIManager::FindPanel<ActivityAwardPanel>());
+  }
+  HoldTheFestivalsAwards();
+  PluginMM::activity_award->ShowPanel(kPeriodFestival);
+  WaitUntil("the awards", [] { return UIManager::FindPanel<ActivityAwardPanel>() != nullptr; }, 3);
 }
 
 Ref<PackTollgate::ActiveTollgate> Played(int stage, int point, int achieve) {
