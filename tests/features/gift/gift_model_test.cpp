@@ -103,6 +103,36 @@ TEST(GiftRecords, TheDiyOfferHasItsLiteralBytesAndKeepsShowedAbsent) {
   EXPECT_FALSE(FromPayload<PackDiyGift::M2C_DIY_GIFT_INFO>(ToPayload(*New<PackDiyGift::M2C_DIY_GIFT_INFO>()))->gift);
 }
 
+// The packs' counts in their fields 1 and 3 around the client's data in 2, each count a pack and a number; a purchase
+// names its pack in field 1.
+TEST(GiftRecords, TheCountsAndAPurchaseHaveTheirLiteralBytes) {
+  const auto count = [](int gift_id, int num) {
+    return Make<PackGift::gift_info>([&](auto& r) {
+      r.gift_id = gift_id;
+      r.num = num;
+    });
+  };
+  const auto info = Make<PackGift::M2C_GIFT_GET_INFO>([&](auto& r) {
+    r.arr_gift = Array{count(7, 2)};
+    r.client_data = std::string("ab");
+    r.buy_total = Array{count(9, 1)};
+  });
+  const auto hex = [](const Bytes& bytes) {
+    std::string text;
+    for (const auto byte : bytes) text += Format("{0:x2} ", static_cast<int>(byte));
+    return text;
+  };
+  const Bytes bytes = ToPayload(*info);
+  EXPECT_EQ(bytes, Hex("03 0e  09 00 01 02 06 01 00 07 01 00 02  03 00 02 61 62  09 00 01 02 06 01 00 09 01 00 01"))
+      << hex(bytes);
+  const auto decoded = FromPayload<PackGift::M2C_GIFT_GET_INFO>(bytes);
+  EXPECT_EQ(*decoded->arr_gift[0]->gift_id, 7);
+  EXPECT_EQ(*decoded->buy_total[0]->num, 1);
+  EXPECT_EQ(*decoded->client_data, "ab");
+  const Bytes buy = ToPayload(*Make<PackGift::C2M_GIFT_BUY>([](auto& r) { r.gift_id = 130; }));
+  EXPECT_EQ(buy, Hex("01 02  02 00 82 01")) << hex(buy);
+}
+
 TEST(GiftRecords, TheClientDataReadsBackAndAMissingKeyIsZero) {
   const auto data = New<LastServerData>();
   data->lastEquipQauilty = 5;
