@@ -4,6 +4,7 @@
 // holds; the arena task's reward rows turned by the arrows.
 
 #include <atomic>
+#include <string>
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/activities/task.h"
@@ -14,6 +15,7 @@
 #include "features/task/task_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
+#include "net/records/gift_equip.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
@@ -125,6 +127,44 @@ TEST_F(DailyTasks, AClaimCoolsItsSlotAndASkipForGoldDealsTheNextTask) {
   EXPECT_EQ(Gold(), 96);
   ASSERT_EQ(sandbox.game.Requests<C2M_DAILY_TASK_CD_QUICK>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_DAILY_TASK_CD_QUICK>()[0]->id, kNextTask);
+}
+
+// A reward that the item table lacks sorts last, and the window shows, whose dismissal takes the claim's list.
+TEST_F(DailyTasks, AClaimsRewardWithoutAnItemRowStillShowsAndItsDismissalTakesTheList) {
+  const ExpectedErrors errors;
+  const auto reply = Make<M2C_DAILY_TASK_REWARD>([](auto& r) {
+    r.id = kDoneTask;
+    r.task_info = Make<M2C_DAILY_TASK_GET_INFO>([](auto& list) {
+      for (const Ref<DailyTaskInfo>& held : Model().tasklist) {
+        list.tasks.Ensure().push_back(Make<dailyTaskInfo>([&](auto& task) {
+          task.id = static_cast<uint32_t>(held->id == kDoneTask ? kNextTask : held->id);
+          task.value = 0;
+          task.target = held->target;
+          task.status = DailyTaskModel::STATUS_RUNNING;
+          task.next_rare_son = 0;
+          task.next_rare_mom = 5;
+          task.rare_id = 30900;
+        }));
+      }
+      list.cd_times = 0;
+      list.cd_timestmp = 0;
+    });
+    for (const int32_t item : {99999901, 21010115}) {
+      r.equips.Ensure().push_back(Make<PackChEquip::gift_equip>([&](auto& equip) {
+        equip.equip_id = item;
+        equip.equip_num = 1;
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
+  const auto rewards = WaitForPanel<CommonRewardPanel>();
+  ASSERT_EQ(rewards->setup.equiplist.size(), 2);
+  EXPECT_EQ(rewards->setup.equiplist[0]->equip_id, 21010115) << "the item without a row weighs nothing";
+  PressBack();
+  WaitUntil("the claim's list", [] { return Slot2().id == kNextTask; });
+  EXPECT_EQ(Slot2().status, DailyTaskModel::STATUS_RUNNING);
+  EXPECT_GE(errors.Count(), 1);
+  for (const std::string& line : errors.Lines()) EXPECT_THAT(line, testing::HasSubstr("99999901"));
 }
 
 TEST_F(DailyTasks, ASkipShortOfGoldOffersTheMallAndSendsNothing) {

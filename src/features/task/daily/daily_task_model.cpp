@@ -4,6 +4,7 @@
 #include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/equip.h"
+#include "data/entity/item.h"
 #include "features/task/daily/daily_task_control.h"
 #include "features/task/daily/daily_task_panels.h"
 #include "features/task/task_messages.h"
@@ -93,9 +94,12 @@ void DailyTaskModel::RecRewardOk(const Ref<M2C_DAILY_TASK_REWARD>& data) {
       item.stack_num = equip->equip_num;
     }));
   }
-  rewards.Sort([](const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) {
-    return a->baseinfo()->rank_weight > b->baseinfo()->rank_weight;
-  });
+  // An item without a row weighs nothing, as in the other reward lists; its look-up logs it.
+  const auto weight = [](const Ref<entity::EquipItem>& item) {
+    const auto row = item->baseinfo();
+    return row ? row->rank_weight : 0;
+  };
+  rewards.Sort([&](const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) { return weight(a) > weight(b); });
 
   std::string title = Lang::GetString("task_tip11");
   const int claimed = IndexOf(data->id);
