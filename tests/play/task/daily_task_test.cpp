@@ -16,6 +16,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "net/records/gift_equip.h"
+#include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/accounts/account.h"
 #include "tests/play/play.h"
@@ -120,7 +121,9 @@ TEST_F(DailyTasks, AClaimCoolsItsSlotAndASkipForGoldDealsTheNextTask) {
   const std::string toward_special =
       Format(Lang::GetString("daily_task_tip1"), task.next_rare_mom - task.next_rare_son, task.baseinfo()->title);
   EXPECT_EQ(ShownCount(skip->sceneObject(), toward_special), 1) << "the way to the special task is told once";
+  const Weak<ClipPlayer> box = WaitForNode(std::string(kDoneSlot) + "/box")->GetComponent<ClipPlayer>();
   Tap("btn_ok");
+  WaitUntil("the box's turn to the next task", [&] { return box->IsPlaying("box_change"); });
   WaitUntil("the next task", [] { return Slot2().status == DailyTaskModel::STATUS_RUNNING; });
   WaitUntil("the skip window's close", [&] { return !skip->IsShow(); });
   EXPECT_EQ(Slot2().id, kNextTask);

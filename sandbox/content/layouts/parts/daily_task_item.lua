@@ -3,7 +3,7 @@
 -- box's "icon" shakes while the reward waits.
 local o, placement = options_with_placement(..., "name")
 
-local box_change = clip("daily_box_change", { tracks = {
+local box_change = clip("box_change", { tracks = {
   { path = "", property = "scale.x", keys = { { 0, 1 }, { 0.2, 0 }, { 0.433, 1 } } },
 } })
 local shake = clip("daily_box_shake", { wrap = "Loop", tracks = {
