@@ -181,7 +181,9 @@ void SignModel::updateSignInfo(SignInfo& info) {
   const int32_t last = info.info->last_signed_day_time;
   const int32_t claimed = info.info->signed_days_num;
   // A claim on the server's today shuts the next day until midnight, however late in the day it was made; the
-  // server counts by its own days too.
+  // server counts by its own days too. This departs on purpose from counting 24 hours from the claim: the next
+  // day's countdown runs to midnight, and by 24 hours a claim at ten one evening would keep that day shut until ten
+  // the next evening, long after its countdown had reached zero.
   const bool claimed_today = last > 0 && TimeUtils::CheckTwoTimeStampOneDay(last, now);
   const int64_t today = TimeUtils::GetServerTimeSecByDateTime(TimeUtils::GetStartTime(now));
   for (int i = 0; i < info.signlist.size(); ++i) {
