@@ -1,6 +1,6 @@
-// The console's hidden ways in: five taps on a title task open it, the battle's element chart held asks the server to
-// finish the stage, and the keys A, B and C on the slot machine pass its first, second and third event, and send
-// nothing for a player without the right.
+// The console's hidden ways in: five taps on a title task open it, and so does the gender window's title held; the
+// battle's element chart held asks the server to finish the stage, and the keys A, B and C on the slot machine pass
+// its first, second and third event, and send nothing for a player without the right.
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -9,6 +9,7 @@
 #include "features/activity/event_control.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/role/character_control.h"
+#include "features/role/profile/role_change_name_panel.h"
 #include "features/task/title/task_panels.h"
 #include "platform/input/input.h"
 #include "sandbox/player/tour/roads.h"
@@ -85,6 +86,22 @@ TEST_F(GMGestures, TheBattlesElementChartHeldAsksTheServerToFinishTheStage) {
   Hold(*center, 2.5);
   WaitForTip("unknown command");  // The sandbox does not stand in for it.
   EXPECT_EQ(Sent(), Array<std::string>{"tollgate_finish"});
+}
+
+// The gender window's title, held, opens the console, at most once in ten seconds, the first of them counted from the
+// start.
+TEST_F(GMGestures, TheGenderWindowsTitleHeldOpensTheConsoleOnceInTenSeconds) {
+  const Ref<RoleChangeGenderPanel> window = PluginMM::character->ShowChangeGender(true);
+  WaitUntil("the window", [&] { return window->Visible(); });
+  RunFor(10);
+  const auto console_shown = [] { return PluginMM::gm->panel() && PluginMM::gm->panel()->IsVisable(); };
+  const Vector2 title = CenterOf(window->FindChild("title"));
+  Hold(title, 1.5);
+  WaitUntil("the console", console_shown);
+  PluginMM::gm->panel()->Hide();
+  Hold(title, 1.5);
+  RunFor(0.5);
+  EXPECT_FALSE(console_shown());
 }
 
 TEST_F(GMGestures, WithoutTheRightTheKeysSendNothing) {

@@ -304,11 +304,13 @@ end
 
 ui.screen = define("screen", "", function(_, options) options.fill = options.fill or true end)
 
-ui.dialog = define("dialog", GROUP_OPTIONS .. " title close", function(piece, options)
+-- `title_tap = true` lets the title take presses and holds, unchanged to the eye.
+ui.dialog = define("dialog", GROUP_OPTIONS .. " title close title_tap", function(piece, options)
   add_background(piece, "frame")
   add_column(piece, { align = "top", gap = 36, pad = { 64, options.title and 116 or 76, 64, 64 } })
   if options.title then
     table.insert(piece.children, ui.image("title", "ribbon", { at = "top", pos = { 0, 48 }, w = 680,
+      tap = options.title_tap,
       label(options.title, { fill = { 110, 8, 110, 36 }, font = "title", outline = theme.tones.red[3] }) }))
   end
   if options.close ~= false then
