@@ -36,7 +36,8 @@ class GMControl : public Control {
 
   const Ref<GMModel> model = NewModel<GMModel>(this);
   bool is_stat_open = false;
-  /// The item that a screen last found short, which the console offers to add.
+  /// The id of the item that a screen last found short, as text: the hero's breakthrough writes it when an item is
+  /// missing. Nothing reads it; the console offers no command for it.
   static inline std::string NeedItemId;
   /// Null until its first allowed showing, then kept.
   const Ref<gmt::GMControlPanel>& panel() const { return _panel; }
