@@ -145,10 +145,7 @@ const std::map<std::string, std::function<void(const Words&)>, std::less<>>& Loc
 
 }  // namespace
 
-void GMControl::OnAppInit() {
-  MyLog::CaptureErrorsAndWarnings();
-  EventSystem::isCanInputHandler.Add(this, &GMControl::IsCanInput);
-}
+void GMControl::OnAppInit() { EventSystem::isCanInputHandler.Add(this, &GMControl::IsCanInput); }
 
 bool GMControl::IsAllowed() {
   const Ref<entity::Character>& character = PluginMM::character->model->Character;

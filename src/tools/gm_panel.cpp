@@ -19,6 +19,7 @@
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
+#include "util/diagnostics/my_expception.h"
 
 namespace dravik {
 namespace {
@@ -115,9 +116,13 @@ void GMPanel::UpdateLog() {
 }
 
 Array<std::string> GMPanel::LogLines() const {
+  const auto filtered = [&](Array<std::string> lines) {
+    return lines.Where([&](const std::string& line) { return Contains(line, logfilter); });
+  };
   switch (log_type) {
-    case GMLogType::ERROR: return MyLog::errorlist.Lines(logfilter);
-    case GMLogType::WARNING: return MyLog::warninglist.Lines(logfilter);
+    // The rings that the log's start-up fills, so that the errors of the loader and the login show too.
+    case GMLogType::ERROR: return filtered(MyExpception::ErrorLines());
+    case GMLogType::WARNING: return filtered(MyExpception::WarningLines());
     case GMLogType::NET: return MyLog::NetLogList(logfilter);
     case GMLogType::STAT: return MyLog::StatLogList(logfilter);
     case GMLogType::INFO: break;

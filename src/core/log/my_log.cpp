@@ -1,6 +1,5 @@
 #include "core/log/my_log.h"
 
-#include "base/system/host_log.h"
 #include "core/time/app_time.h"
 
 namespace dravik {
@@ -46,13 +45,6 @@ Array<std::string> MyLog::NetLogList(std::string_view logfilter) {
   Array<std::string> lines = netlist.Lines(logfilter);
   lines.Reverse();
   return lines;
-}
-
-void MyLog::CaptureErrorsAndWarnings() {
-  [[maybe_unused]] static const int hook = HostLog::AddHook([](LogLevel level, std::string_view text) {
-    if (level >= LogLevel::kError) errorlist.Add(text);
-    else if (level == LogLevel::kWarning) warninglist.Add(text);
-  });
 }
 
 Array<std::string> MyLog::StatLogList(std::string_view logfilter) { return statlist.Lines(logfilter); }

@@ -27,19 +27,13 @@ class LogRing {
   size_t _count = 0;
 };
 
-/// The network, statistics, error and warning lines that the developer panel shows.
+/// The network and statistics lines that the developer panel shows.
 namespace MyLog {
 
 inline Log2& gm_net = Log2::Create("gm_net", false);
 inline Log2& gm_stat = Log2::Create("gm_stat", false);
 inline LogRing netlist;
 inline LogRing statlist;
-/// Filled once `CaptureErrorsAndWarnings` has run, from every thread that logs.
-inline LogRing errorlist;
-inline LogRing warninglist;
-
-/// From now on, each error and warning of the host's log also goes into its ring. Once a run; later calls do nothing.
-void CaptureErrorsAndWarnings();
 
 template <class... Args>
 void AddNetLog(std::string_view format, const Args&... args) {

@@ -3,6 +3,7 @@
 // that grants no console answers nothing. On a test platform the login offers its servers to pick from, every player
 // has the console, the head bar shows the role's id and the statistics show from the start.
 
+#include "base/system/host_log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -16,6 +17,8 @@
 #include "features/task/title/task_control.h"
 #include "net/records/sys_info.h"
 #include "platform/scene/scene.h"
+#include "resource/screens/error_msg_panel.h"
+#include "sandbox/server/content_server.h"
 #include "tests/play/shapes.h"
 #include "tests/play/tools/gm_windows.h"
 #include "tools/gm_control.h"
@@ -158,6 +161,33 @@ TEST_F(GMConsole, TheLogWindowListsTheErrorsRunsAConsoleLineAndSwitchesTheStatis
   Tap("stat_setting");
   EXPECT_TRUE(PluginMM::gm->is_stat_open);
   WaitForPanel<StatPanel>();
+}
+
+// The log window's errors are those of the whole run: one logged while the start-up's error box shows, before the
+// modules start, is on its first page.
+class GMConsoleFromTheStart : public PlayTest {};
+
+TEST_F(GMConsoleFromTheStart, AnErrorOfTheStartUpIsInTheLogWindow) {
+  sandbox.grant_gm = true;
+  const ExpectedErrors errors;
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kShortBody, "base_lang");
+  Boot();
+  WaitUntil("the start-up's error box", [] { return ErrorMsgPanel::IsShown(); });
+  HostLog::Error("an error of the start-up");
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kNone);
+  Tap("btns_list/btn2");
+  ReachHome();
+
+  Hold(CenterOf(WaitForNode("risk")), 2.5);
+  const Ref<GMPanel> panel = WaitForPanel<GMPanel>();
+  ASSERT_EQ(panel->log_type, GMPanel::GMLogType::ERROR);
+  const Weak<List> list = panel->FindChild<List>("view_stack/log/scroll/list");
+  Array<std::string> shown;
+  for (int i = 0; i < list->ItemCount(); ++i)
+    shown.push_back(mygui_ext::GetText(mygui_ext::FindChild(list->GetItem(i), "text")));
+  EXPECT_TRUE(shown.Any([](const std::string& line) {
+    return line.starts_with("type:Error, condition:an error of the start-up, stackTrance:");
+  })) << Join(shown, "\n");
 }
 
 TEST_F(GMConsole, APlatformThatIsNoTestPlatformShowsNoRoleIdNorTheStatistics) {
