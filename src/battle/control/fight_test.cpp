@@ -38,7 +38,10 @@ Routine FightControl::_FightTest(Ref<PackFight::M2C_FIGHT_INFO> fight_info, Ref<
   result->total_round += battle->Round;
   result->max_round = std::max(result->max_round, battle->Round);
   if (battle->IsWin) ++result->win_times;
-  if (battle->Round > fight::Battle::kMaxTestRound) ++result->peace_round;
+  // A draw is a battle that the turn loop's cap of test rounds ended, lost, with the heroes still standing: no test
+  // battle plays past the cap, so none lasts more than its rounds.
+  if (battle->Round >= fight::Battle::kMaxTestRound && !battle->IsWin && !battle->IsSelfAllDead())
+    ++result->peace_round;
 }
 
 Routine FightControl::FightTest_ChangeHero(Ref<PackFight::M2C_FIGHT_INFO> fight_info) {

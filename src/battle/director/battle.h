@@ -236,6 +236,7 @@ class Battle : public Component, public BattleTuning {
   static std::string FighterStatueString(const Array<Ref<Fighter>>& fighters);
   void DEBUG_HIDE_APPEAR();
 
+  /// A test battle that has played this many rounds ends lost: the balance test counts it a draw.
   static constexpr int kMaxTestRound = 100;
   static inline bool IsFightTesting = false;  ///< A balance test is running, so nothing is presented.
   bool IsTestingFight = false;                ///< This battle belongs to the hero-swap test.

@@ -8,21 +8,28 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_test.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_objects.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_messages.h"
 #include "platform/host/host.h"
+#include "sandbox/server/campaign/sample_fight.h"
+#include "sandbox/server/game/session.h"
 #include "tests/play/play.h"
 
 namespace dravik {
 namespace {
 
 using PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN;
+using PackTollgate::M2C_TOLLGATE_FIGHT_TEST_GEN;
 
 // The sample's line-ups: two teams of heroes, and one of monsters in two waves.
 constexpr int32_t kFirstHeroes = 1;
 constexpr int32_t kMonsters = 3;
+/// Hit points that no battle of a hundred rounds wears down.
+constexpr int32_t kEndless = 2'000'000'000;
 
 class BalanceTestRun : public PlayTest {
  public:
@@ -85,6 +92,39 @@ TEST_F(BalanceTestRun, PlaysEachPairOnItsOwnSetUpAsOftenAsAskedLogsTheTableAndLe
   }
   EXPECT_TRUE(errors.Has("team 1 VS team 3,\t战斗次数 2")) << "the table";
   WaitUntil("home", [] { return IsHome(); });
+}
+
+// Neither side can hurt the other, so each battle runs to the cap of a test battle's rounds: it counts a draw, and no
+// win.
+TEST_F(BalanceTestRun, ABattleThatRunsToTheRoundCapIsADraw) {
+  sandbox.game.On<C2M_TOLLGATE_FIGHT_TEST_GEN>([](sandbox::Session& session, const auto& request) {
+    const auto reply = New<M2C_TOLLGATE_FIGHT_TEST_GEN>();
+    reply->team_id_1 = request->team_id_1;
+    reply->team_id_2 = request->team_id_2;
+    reply->fight_info = sandbox::SampleFight(1);
+    for (const Ref<PackFight::FightObject>& fighter : *reply->fight_info->objs) {
+      fighter->effect->attack = 0;
+      fighter->effect->max_hp = kEndless;
+      fighter->hp = kEndless;
+    }
+    session.Send(reply);
+  });
+  constexpr int kTimes = 2;
+  Settings().team_id_1 = kFirstHeroes;
+  Settings().team_id_2 = kMonsters;
+  Settings().fight_times = kTimes;
+  const ExpectedErrors errors;  // The table is written as errors.
+  Settings().StartFightTest();
+  Step();
+  WaitUntil("the end of the balance test", [] { return !fight::Battle::IsFightTesting; }, 300);
+
+  const auto& pairs = fight::BalanceTest::fight_result_list;
+  ASSERT_EQ(pairs.size(), 1);
+  EXPECT_EQ(pairs[0]->total_times, kTimes);
+  EXPECT_EQ(pairs[0]->max_round, fight::Battle::kMaxTestRound);
+  EXPECT_EQ(pairs[0]->win_times, 0);
+  EXPECT_EQ(pairs[0]->peace_round, kTimes);
+  EXPECT_TRUE(errors.Has("\t平局 2\t"));
 }
 
 }  // namespace
