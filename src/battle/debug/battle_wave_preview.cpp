@@ -78,9 +78,17 @@ Routine Battle::Test_RefreshMonster(Ref<WaveMonsterData> wave_monster, Array<Ref
   if (!fighter) co_return Log.LogError("不存在的波次怪物唯一id{0}", wave_monster->id);
   if (!IsValid(*wave_monster)) co_return;
 
-  const int32_t res_id = DB::MonsterBaseMap[wave_monster->monster_id]->res_id;
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(wave_monster->monster_id);
+  if (!monster) {
+    co_return Log.LogError("MonsterBase has no row for the monster {0} of wave monster {1}", wave_monster->monster_id,
+                           wave_monster->id);
+  }
+  const int32_t res_id = monster->res_id;
+  const Ref<entity::ArtConfig> art = DB::ArtConfigMap.Find(res_id);
+  if (!art)
+    co_return Log.LogError("ArtConfig has no row for the art {0} of wave monster {1}", res_id, wave_monster->id);
   if (std::exchange(fighter->res_id, res_id) != res_id) co_yield Task::Call(SwapModel(fighter->EnemyAppear(), res_id));
-  ApplyArt(*wave_monster, *DB::ArtConfigMap[res_id], monsters);
+  ApplyArt(*wave_monster, *art, monsters);
 
   fighter->left_round = wave_monster->scene_wait_round;
   fighter->body_size = wave_monster->body_size;

@@ -35,9 +35,18 @@ void TollgateWaveTool::LoadWave() {
   for (const Ref<entity::TollgateWaveMonster>& row : rows) {
     const Ref<WaveMonsterData> monster = New<WaveMonsterData>();
     ConvertUtils::CopyProbufFields(*row, *monster);
-    const Ref<entity::MonsterBase> base = DB::MonsterBaseMap[monster->monster_id];
+    // A row without its monster or its art is left out, and the others load.
+    const Ref<entity::MonsterBase> base = DB::MonsterBaseMap.Find(monster->monster_id);
+    if (!base) {
+      Log::LogError("MonsterBase has no row for the monster {0} of wave monster {1}", monster->monster_id, monster->id);
+      continue;
+    }
+    const Ref<entity::ArtConfig> art = DB::ArtConfigMap.Find(base->res_id);
+    if (!art) {
+      Log::LogError("ArtConfig has no row for the art {0} of wave monster {1}", base->res_id, monster->id);
+      continue;
+    }
     if (monster->body_size == 0) monster->body_size = base->body_size;
-    const Ref<entity::ArtConfig> art = DB::ArtConfigMap[base->res_id];
     monster->scale = art->scale;
     monster->height = art->height;
     monster->scale_two = art->scale_two;
@@ -65,7 +74,8 @@ void TollgateWaveTool::DumpWave() const {
   std::string lines;
   for (const Ref<WaveMonsterData>& monster : Monsters) {
     // The table leaves the monster's own size as 0.
-    const bool own_size = monster->body_size == DB::MonsterBaseMap[monster->monster_id]->body_size;
+    const Ref<entity::MonsterBase> base = DB::MonsterBaseMap.Find(monster->monster_id);
+    const bool own_size = base && monster->body_size == base->body_size;
     lines += Format("{0},{1},{2},{3},{4},{5}\n", monster->id, monster->wave_id, monster->monster_id, monster->column,
                     monster->scene_wait_round, own_size ? 0 : monster->body_size);
   }

@@ -64,6 +64,12 @@ SharedArray<Ref<entity::TollgateWaveMonster>> EnemyWave::Test_LoadWave(int32_t t
     Log::LogError("波次数据错误，这个波次没有怪物:{0}", tollgate_wave_id);
     return nullptr;
   }
+  // A row that names no monster of the tables is left out, and the others stand.
+  rows = rows.Where([](const auto& row) {
+    if (DB::MonsterBaseMap.HasKey(row->monster_id)) return true;
+    Log::LogError("MonsterBase has no row for the monster {0} of wave monster {1}", row->monster_id, row->id);
+    return false;
+  });
   for (const auto& row : rows) Add(row->id, FightUtils::FighterFormat(row));
   return rows;
 }

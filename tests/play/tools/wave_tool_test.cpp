@@ -58,11 +58,17 @@ class WaveTool : public PlayTest {
     return nullptr;
   }
 
-  /// Loads a wave of the table whose rows name monsters alone, as the designer picks it; its first monster.
-  Ref<WaveMonsterData> LoadMonstersWave() {
+  /// Loads a wave of the table with at least that many rows that name monsters alone, as the designer picks it; its
+  /// first monster.
+  Ref<WaveMonsterData> LoadMonstersWave(int monsters = 1) {
     // Ids up to the heroes' last name heroes in the battle; the sample's first waves have such rows.
-    const auto row =
-        DB::TollgateWaveMonsterList.Find([](const auto& row) { return row->id > fight::Battle::kLastHeroId; });
+    const auto is_monster = [](const auto& row) { return row->id > fight::Battle::kLastHeroId; };
+    const auto row = DB::TollgateWaveMonsterList.Find([&](const auto& row) {
+      return is_monster(row) &&
+             DB::TollgateWaveMonsterList.Where([&](const auto& other) { return other->wave_id == row->wave_id; })
+                     .Where(is_monster)
+                     .size() >= monsters;
+    });
     EXPECT_TRUE(row);
     if (!row) return nullptr;
     tool->WaveId = row->wave_id;
@@ -148,6 +154,44 @@ TEST_F(WaveTool, ANewMonsterOfARowSwapsItsModelAndTheOthersKeepTheirs) {
   EXPECT_EQ(FighterOf(*first)->res_id, other_art);
   EXPECT_FALSE(first_model) << "the old model is gone";
   for (const auto& [monster, model] : kept) EXPECT_EQ(ModelOf(*monster).get(), model) << monster->id;
+}
+
+// A row whose monster the tables lack is logged and left out, at the refresh and at the load; the others go on.
+TEST_F(WaveTool, ARowWithoutItsMonsterIsLeftOutAndTheOthersGoOn) {
+  constexpr int32_t kNoMonster = 999'999;
+  ASSERT_FALSE(DB::MonsterBaseMap.HasKey(kNoMonster));
+  const Ref<WaveMonsterData> first = LoadMonstersWave(2);
+  ASSERT_TRUE(first);
+  ASSERT_GE(tool->Monsters.size(), 2);
+  const Ref<WaveMonsterData> last = tool->Monsters.back();
+  for (const Ref<WaveMonsterData>& monster : tool->Monsters) monster->scene_wait_round = 1;
+  Refresh();
+  ASSERT_EQ(FighterOf(*last)->left_round, 1);
+  const std::string missing =
+      Format("MonsterBase has no row for the monster {0} of wave monster {1}", kNoMonster, first->id);
+
+  first->monster_id = kNoMonster;
+  last->scene_wait_round = 2;
+  {
+    const ExpectedErrors errors;
+    Refresh();
+    EXPECT_TRUE(errors.Has(missing));
+  }
+  EXPECT_EQ(FighterOf(*last)->left_round, 2) << "the rows after it are refreshed";
+
+  const Ref<entity::TollgateWaveMonster> row =
+      DB::TollgateWaveMonsterList.Find([&](const auto& row) { return row->id == first->id; });
+  ASSERT_TRUE(row);
+  const int32_t own_monster = std::exchange(row->monster_id, kNoMonster);
+  {
+    const ExpectedErrors errors;
+    tool->LoadWave();
+    EXPECT_TRUE(errors.Has(missing));
+  }
+  row->monster_id = own_monster;
+  EXPECT_FALSE(tool->Monsters.Any([&](const auto& monster) { return monster->id == first->id; }));
+  EXPECT_TRUE(tool->Monsters.Any([&](const auto& monster) { return monster->id == last->id; }));
+  EXPECT_TRUE(FighterOf(*last)) << "the wave's other monsters stand";
 }
 
 TEST_F(WaveTool, TheNextWaveAfterTheLastIsTheFirst) {
