@@ -1,6 +1,7 @@
 #include "battle/replay/fight_replay_control.h"
 #include "core/app/app.h"
 #include "core/config/builder_config.h"
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -252,6 +253,8 @@ void GMControlPanel::OpenAllFunctions() {
 }
 
 void GMControlPanel::Charge(bool second) {
+  // Inside the drawing: an empty table is logged, and the rest of the page is drawn.
+  if (DB::VoucherMallBaseList.empty()) return Log::LogError("VoucherMallBase has no rows: no product to charge");
   const std::string product =
       Format("vmall_{0}_{1}", DB::VoucherMallBaseList[0]->id, PluginMM::character->model->Character->unique_key);
   if (second) return App::sdk->Call("dopay2", {product, kTestVoucherCount});
