@@ -373,10 +373,7 @@ void AdventurePanel::OnClick(const std::string& id) {
 
 void AdventurePanel::ShowPointPanel(Server server) {
   if (PeriodActivityEnterPanel::IsTollgateLimit(ActivityID)) {
-    const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[ActivityID];
-    const Ref<entity::TollgateBase> needed = DB::TollgateBaseMap.Find(activity->pass_tollgate_id);
-    BaseMM::notice->ShowTip(Lang::GetString("tollgate_pactive_limit", needed ? needed->title : "", activity->title),
-                            false, false, 0);
+    BaseMM::notice->ShowTip(PeriodActivityEnterPanel::TollgateLimitTip(ActivityID), false, false, 0);
     return;
   }
   if (!server) return;

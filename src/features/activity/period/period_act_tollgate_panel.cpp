@@ -211,11 +211,8 @@ Routine PeriodActTollgatePanel::CountTime(Weak<SceneObject> lock, int expire) {
 }
 
 void PeriodActTollgatePanel::ClickStage(const Ref<entity::TollgateBase>& stage) {
-  const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[ActivityID];
   if (PeriodActivityEnterPanel::IsTollgateLimit(ActivityID)) {
-    const Ref<entity::TollgateBase> needed = DB::TollgateBaseMap.Find(activity->pass_tollgate_id);
-    BaseMM::notice->ShowTip(
-        Lang::GetString("tollgate_pactive_limit", needed ? needed->title : std::string(), activity->title));
+    BaseMM::notice->ShowTip(PeriodActivityEnterPanel::TollgateLimitTip(ActivityID));
     return;
   }
   const auto time = _tollgate_time.find(stage->id);

@@ -92,6 +92,13 @@ bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
   return progress && progress->pass_tollgate_id < activity->pass_tollgate_id;
 }
 
+std::string PeriodActivityEnterPanel::TollgateLimitTip(int active_id) {
+  const Ref<entity::ActiveEntraceBase>& activity = DB::ActiveEntraceBaseMap[active_id];
+  if (!activity) return {};
+  const Ref<entity::TollgateBase>& needed = DB::TollgateBaseMap[activity->pass_tollgate_id];
+  return Lang::GetString("tollgate_pactive_limit", needed ? needed->title : std::string(), activity->title);
+}
+
 Ref<PackActive::ActiveList> PeriodActivityEnterPanel::Entry() const {
   const SharedArray<Ref<PackActive::ActiveList>>& list = EnterActivities().model->ActiveList;
   return list ? list->Find([&](const auto& e) { return e->active_id == ActiveID; }) : nullptr;

@@ -19,6 +19,9 @@ class PeriodActivityEnterPanel : public MyPanel2 {
   /// The activity asks for a campaign stage that the player has not passed; unknown progress does not block.
   static bool IsTollgateLimit(int active_id);
   bool IsTollgateLimit() const { return IsTollgateLimit(ActiveID); }
+  /// The tip of an activity that asks for a stage not passed yet: the stage's title (a stage that the tables lack is
+  /// logged, and its title left empty) and the activity's; empty for an activity without its row.
+  static std::string TollgateLimitTip(int active_id);
 
   const int ActiveID;
 

@@ -397,9 +397,7 @@ void ActiveTollgateMainPanel::Fold(const Ref<TollgateItem>& stage) {
 
 void ActiveTollgateMainPanel::TapStage(const Ref<TollgateItem>& stage) {
   if (PeriodActivityEnterPanel::IsTollgateLimit(active_id)) {
-    const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[active_id];
-    const Ref<entity::TollgateBase> needed = DB::TollgateBaseMap.Find(activity->pass_tollgate_id);
-    return Tip(Lang::GetString("tollgate_pactive_limit", needed ? needed->title : "", activity->title));
+    return Tip(PeriodActivityEnterPanel::TollgateLimitTip(active_id));
   }
   if (MainActivities().IsActiveFuncEnd(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
     return Tip(Lang::GetString("period_act_hdgq"));

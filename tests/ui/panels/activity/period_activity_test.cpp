@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/activity.h"
@@ -34,6 +35,7 @@
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -330,6 +332,27 @@ TEST_F(Panels, PeriodActTollgatePanel_AStageEntryWithoutItsOpeningIsToldAndTheOt
     EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 2) << "the played stage and the next";
   }
   *row->active_params = kept;
+}
+
+// A stage tapped before the campaign stage that the activity asks for is passed says so; a stage that the tables lack
+// is logged, and the tip names the activity all the same.
+TEST_F(Panels, PeriodActTollgatePanel_TheTipOfAStageNotPassedYetNamesOneThatTheTablesLack) {
+  const Ref<PeriodActTollgatePanel> panel = As<PeriodActTollgatePanel>(OpenPeriodActTollgatePanel());
+  WaitUntilShown(panel);
+  const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[kPeriodFestival];
+  const int32_t kept = row->pass_tollgate_id;
+  row->pass_tollgate_id = 99999999;
+  if (!PluginMM::tollgate->model->tollgote_info) {
+    PluginMM::tollgate->model->tollgote_info =
+        Make<PackTollgate::M2C_TOLLGATE_INFO>([](auto& info) { info.pass_tollgate_id = 101010; });
+  }
+  {
+    const ExpectedErrors errors;
+    Tap(panel->FindChild<List>("content")->GetItem(0));
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("tollgate_pactive_limit", std::string(), row->title));
+    EXPECT_TRUE(errors.Has("99999999")) << Join(errors.Lines(), "\n");
+  }
+  row->pass_tollgate_id = kept;
 }
 
 /// The first win of the first stage, perfect, taking the score from 450 to 600.

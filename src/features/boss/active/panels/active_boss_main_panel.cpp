@@ -363,9 +363,7 @@ void ActiveBossMainPanel::OnChange(const std::string& id) {
 
 void ActiveBossMainPanel::HandleTiaozhan() {
   if (PeriodActivityEnterPanel::IsTollgateLimit(active_id)) {
-    const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[active_id];
-    const Ref<entity::TollgateBase> needed = DB::TollgateBaseMap.Find(activity->pass_tollgate_id);
-    BaseMM::notice->ShowTip(Lang::GetString("tollgate_pactive_limit", needed ? needed->title : "", activity->title));
+    BaseMM::notice->ShowTip(PeriodActivityEnterPanel::TollgateLimitTip(active_id));
     return;
   }
   if (!Activities().IsActiveFuncOpen(active_id, kMainBossFunction)) return;
