@@ -4,15 +4,12 @@
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
 #include "features/activity/event/event_panels.h"
-#include "features/task/title/task_control.h"
 
 namespace dravik {
 
 void EventControl::OnAppInit() {
-  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_EVENT, {this, [this](int32_t) {
-    PluginMM::task->model->ClientFinishTask(OpenFuncDefs::ID_EVENT);
-    ShowEventPanel();
-  }});
+  // The function jump, the one way here, has already reported the visit for the title tasks.
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_EVENT, {this, [this](int32_t) { ShowEventPanel(); }});
 }
 
 void EventControl::ShowEventPanel() { ShowNew<EventPanel>(); }

@@ -4,9 +4,11 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/character.h"
+#include "features/activity/event/event_panels.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
@@ -285,6 +287,26 @@ TEST_F(Titles, OverTheTaskWindowAndInABattleTheRewardCountsInItsOwnFrame) {
     RunFor(1);
     EXPECT_EQ(Silver(), before + kSilverReward);
   }
+}
+
+// A visit of the events through the function jump reports the visit once for each task waiting for it: the events'
+// window reported it a second time.
+TEST_F(Titles, AVisitOfTheEventsIsReportedOnce) {
+  const Ref<ChTask> task = Model().curtask_list[0];
+  const auto row = New<entity::TaskBase>(*task->base_info);
+  row->task_type = 217;
+  row->open_func_id = OpenFuncDefs::ID_EVENT;
+  task->base_info = row;
+  task->status = TaskModel::TASK_NOT_DO_STATUS;
+  ASSERT_TRUE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_EVENT));
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_EVENT);
+  WaitUntil("the visit", [&] { return !sandbox.game.Requests<C2M_TASK_CLIENT_FINISH>().empty(); });
+  WaitForPanel<EventPanel>();
+  RunFor(0.5);
+  const auto visits = sandbox.game.Requests<C2M_TASK_CLIENT_FINISH>();
+  ASSERT_EQ(visits.size(), 1);
+  EXPECT_EQ(visits[0]->task_type, 217);
+  EXPECT_EQ(visits[0]->param1, OpenFuncDefs::ID_EVENT);
 }
 
 /// A title from the server that the table lacks: the raise is logged and refused with a tip, and the window stays.
