@@ -5,9 +5,11 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/task.h"
 #include "data/entity/character.h"
+#include "data/entity/tollgate.h"
 #include "features/activity/event/event_panels.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/main_city/main_city_control.h"
@@ -307,6 +309,25 @@ TEST_F(Titles, AVisitOfTheEventsIsReportedOnce) {
   ASSERT_EQ(visits.size(), 1);
   EXPECT_EQ(visits[0]->task_type, 217);
   EXPECT_EQ(visits[0]->param1, OpenFuncDefs::ID_EVENT);
+}
+
+// A stage's task tip whose task the tables lack draws the stage with a line in the log, without a task line, a hint or
+// a button: the drawing stopped at the task's title.
+TEST_F(Titles, AStageTipWhoseTaskTheTablesLackDrawsTheStage) {
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[101021];
+  ASSERT_TRUE(stage);
+  stage->task_id = 99999999;
+  const ExpectedErrors errors;
+  PluginMM::task->ShowTaskTipPanel(stage->id, 2);
+  const Ref<TaskTipPanel> tip = WaitForPanel<TaskTipPanel>();
+  RunFor(0.3);
+  const auto text = [&](std::string_view name) { return mygui_ext::GetText(tip->FindChild(name)); };
+  EXPECT_EQ(text("title/Text"), stage->title);
+  EXPECT_EQ(text("info/Text"), "");
+  for (const std::string_view name : {"tips", "haveget", "btn_get", "btn_go"}) {
+    EXPECT_FALSE(tip->FindChild(name)->IsActiveSelf()) << name;
+  }
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("Key not exist, key:99999999")));
 }
 
 /// A title from the server that the table lacks: the raise is logged and refused with a tip, and the window stays.

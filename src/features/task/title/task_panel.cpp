@@ -216,17 +216,26 @@ void TaskTipPanel::OnRefresh() {
   SetActive("icon_fuwen", rune != nullptr);
   if (rune) SetRawImage("icon_fuwen", AtlasNameUtils::GetRuneIcon(rune));
   SetText("title/Text", rune ? rune->title : tollgate->title);
-  SetText("info/Text", TaskInfoUtils::GetTaskTitle(task->base_info, task->target, task->value));
-  const std::string& tip = task->base_info->tip;
+  // A task that the tables lack (the table logs it) leaves the stage and its chest drawn, with no task line, no hint
+  // and nothing to press.
+  const Ref<entity::TaskBase>& row = task->base_info;
+  SetText("info/Text", row ? TaskInfoUtils::GetTaskTitle(row, task->target, task->value) : "");
+  const std::string tip = row ? row->tip : "";
   SetActive("tips", !tip.empty());
   if (!tip.empty()) SetText("tips/text", tip);
-  ShowTaskState(sceneObject(), *task, "haveget", "btn_get", "btn_go");
+  if (row) {
+    ShowTaskState(sceneObject(), *task, "haveget", "btn_get", "btn_go");
+  } else {
+    for (const std::string_view name : {"haveget", "btn_get", "btn_go"}) SetActive(name, false);
+  }
   mygui_ext::SetData(FindChild("btn_get"), Value(task));
   mygui_ext::SetData(FindChild("btn_go"), Value(task));
 }
 
 void TaskTipPanel::FetchReward() {
-  // The stage's chest holds the task's reward; the tip stays until the claim is answered.
+  // The stage's chest holds the task's reward. The tip stays only until the claim is answered, and then closes
+  // (`CloseOnClaim`) rather than staying open: a lesson's pointer shows only over the topmost window, and the lessons
+  // point next at the following stage on the map beneath this tip.
   PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(tollgate->id);
 }
 
