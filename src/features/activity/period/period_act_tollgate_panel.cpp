@@ -1,5 +1,8 @@
 #include "features/activity/period/period_act_tollgate_panel.h"
 
+#include <algorithm>
+
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
@@ -12,6 +15,7 @@
 #include "features/activity/period/period_activity_control.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period/period_activity_model.h"
+#include "features/bag/item_utils.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -150,6 +154,10 @@ void PeriodActTollgatePanel::UpdateSummonEquipProgress() {
     }
     if (!stage->first_reward_equips_list) continue;
     for (const Value& reward : *stage->first_reward_equips_list) {
+      if (!ItemUtils::IsItemPair(reward)) {
+        Log::LogError("stage {0}: the first-clear reward {1} is no [item id, count]", id, reward.ToString());
+        continue;
+      }
       const int item = ConvertUtils::ToInt(reward[0].ToString());
       if (std::ranges::find(kSummonItems, item) == std::end(kSummonItems)) continue;
       const int count = ConvertUtils::ToInt(reward[1].ToString());

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/day_number.h"
+#include "data/entity/tollgate.h"
 #include "features/activity/activity_sign_messages.h"
 #include "features/activity/period/activity_award_control.h"
 #include "features/activity/period/activity_award_panel.h"
@@ -332,6 +336,37 @@ TEST_F(Panels, PeriodActTollgatePanel_AStageEntryWithoutItsOpeningIsToldAndTheOt
     EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 2) << "the played stage and the next";
   }
   *row->active_params = kept;
+}
+
+// A first-clear reward that is no [item id, count] is told and passed over: the summons' progress counts the stage's
+// next reward, and the list shows.
+TEST_F(Panels, PeriodActTollgatePanel_AFirstClearRewardWithoutItsCountIsToldAndTheOthersCount) {
+  ListTheFestival(-kPeriodHour);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[501010];
+  ASSERT_TRUE(stage);
+  const ValueList kept = stage->first_reward_equips_list;
+  stage->first_reward_equips_list = ValueList::Make();
+  for (const Value& reward : {Value::ListOf({21010259}), Value(21010259), Value::ListOf({21010323, 4})}) {
+    stage->first_reward_equips_list->push_back(reward);
+  }
+  PluginMM::period_activity->model->Act_Tollgate_Map[kPeriodFestival] =
+      Make<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>([](auto& r) {
+    r.active_id = kPeriodFestival;
+    r.active_tollgates = Array{Played(501010, 150, 0)};
+  });
+  {
+    const ExpectedErrors errors;
+    const auto panel = ShowNew<PeriodActTollgatePanel>(kPeriodFestival, kStyle);
+    WaitUntilShown(panel);
+    const Array<std::string> lines = errors.Lines();
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& l) { return l.find("is no [item id, count]") != std::string::npos; }),
+              2)
+        << Join(lines, "\n");
+    EXPECT_EQ(panel->FindChild<List>("content")->ItemCount(), 2) << "the played stage and the next";
+    EXPECT_EQ(mygui_ext::GetText(panel->FindChild("stage_info/normal_progress/Text")), "4/8");
+  }
+  stage->first_reward_equips_list = kept;
 }
 
 // A stage tapped before the campaign stage that the activity asks for is passed says so; a stage that the tables lack
