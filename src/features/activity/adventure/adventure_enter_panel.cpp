@@ -73,6 +73,27 @@ Ref<ZhenRongDetail> AdventureLineup() {
   return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WANFA_SORT_ID_ADVENTURE);
 }
 
+/// The drop pack of a stage's `drop_packs` entry, a list whose first value is the pack id; none for anything else.
+Optional<int32_t> PackOf(const Value& entry) {
+  if (!entry.IsList() || entry.AsList()->empty()) return std::nullopt;
+  const Value id = entry[0];
+  if (id.IsText()) return TryParse<int32_t>(id.Text());
+  if (id.IsNumber()) return id.To<int32_t>();
+  return std::nullopt;
+}
+
+/// The [id, count] of a condition, both read as numbers; a value of another shape is logged and no condition.
+bool ReadCondition(const entity::Adventure& adata, std::string_view kind, const Value& value, int& id, int& count) {
+  if (!value.IsList() || value.AsList()->size() < 2) {
+    Log::LogError("adventure point {0}/{1}: the {2} condition {3} is no [id, count]", adata.parent_sort_id,
+                  adata.point_id, kind, value.ToString());
+    return false;
+  }
+  id = ConvertUtils::ToInt(value[0].ToString());
+  count = ConvertUtils::ToInt(value[1].ToString());
+  return true;
+}
+
 }  // namespace
 
 // Kept between showings: the map opens it on one point after another.
@@ -121,7 +142,12 @@ void AdventureEnterPanel::UpdateUI() {
 
   Array<Ref<entity::EquipItem>> rewards;
   for (const Value& entry : stage->drop_packs) {
-    const int pack_id = entry[0].To<int32_t>();
+    const Optional<int32_t> pack_of = PackOf(entry);
+    if (!pack_of) {
+      Log::LogError("stage {0}: the drop entry {1} names no drop pack", stage->id, entry.ToString());
+      continue;
+    }
+    const int pack_id = *pack_of;
     const Ref<entity::DropPackBase> pack =
         DB::DropPackBaseList.Find([&](const auto& row) { return row->id == pack_id; });
     if (!pack || !pack->equip_ids) continue;
@@ -260,18 +286,20 @@ void AdventureEnterPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> d
 AdventureEnterPanel::Condition AdventureEnterPanel::CountCondition(const entity::Adventure& adata,
                                                                    const Ref<ZhenRongDetail>& zhenrong) {
   Condition condition;
-  const auto number = [](const Value& value) { return ConvertUtils::ToInt(value.ToString()); };
   int color_need = 0;
   int camp_need = 0;
   if (adata.cond_param) {
     for (const Value& table : *adata.cond_param) {
+      if (!table.IsTable()) {
+        Log::LogError("adventure point {0}/{1}: the condition {2} is no table", adata.parent_sort_id, adata.point_id,
+                      table.ToString());
+        continue;
+      }
       if (const Value color = table["color"]; !color.IsNone()) {
-        condition.color = number(color[0]);
-        color_need = number(color[1]);
+        ReadCondition(adata, "color", color, condition.color, color_need);
       }
       if (const Value camp = table["camp"]; !camp.IsNone()) {
-        condition.camp = number(camp[0]);
-        camp_need = number(camp[1]);
+        ReadCondition(adata, "camp", camp, condition.camp, camp_need);
       }
     }
   }
@@ -296,7 +324,9 @@ AdventureEnterPanel::Condition AdventureEnterPanel::CountCondition(const entity:
 
 std::string AdventureEnterPanel::GetBufferTips(const Ref<entity::Adventure>& adata) {
   if (!adata || adata->buff.empty()) return {};
-  return fight::FightUtils::GetBufferTips(DB::BufferBaseMap[adata->buff[0]], 1);
+  // A buff that the tables lack is logged by the look-up, and has no tip.
+  const Ref<entity::BufferBase> buff = DB::BufferBaseMap[adata->buff[0]];
+  return buff ? fight::FightUtils::GetBufferTips(buff, 1) : std::string();
 }
 
 void AdventureEnterPanel::ShowBuffTips(const Ref<entity::Adventure>& adata) {

@@ -1,10 +1,16 @@
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/campaign/tollgate.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
+#include "data/entity/tollgate.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/adventure/adventure_control.h"
 #include "features/activity/adventure/adventure_enter_panel.h"
@@ -26,11 +32,13 @@
 #include "platform/render/renderers/line_renderer.h"
 #include "platform/render/renderers/sprite_renderer.h"
 #include "platform/scene/rect_transform.h"
+#include "resource/lang/lang.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -199,6 +207,84 @@ TEST_F(Panels, AdventureEnterPanel_ARowsHeroesWithoutALevelOrATableRow) {
   EXPECT_FALSE(heroes->GetItem(1)->IsActiveSelf());
   EXPECT_TRUE(heroes->GetItem(2)->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(heroes->GetItem(2), "level")), "0");
+}
+
+// A buff that the tables lack, and a condition or a drop entry of another shape, are told; the window draws the rest:
+// the rewards, the condition and the board.
+TEST_F(Panels, AdventureEnterPanel_AValueOfTheTablesOfAnotherShapeIsToldAndTheRestDraws) {
+  ListTheFestival();
+  SendTheMap();
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
+    r.parent_sort_id = kMap;
+    r.point_id = 3;
+    r.rank_list = Array{Make<PackActivityTollgate::TollgatePerson>([&](auto& p) {
+      p.rank = 1;
+      p.nick = "aldric";
+      p.appear = Appear("aldric");
+      p.score = 48;
+      p.unique_key = "sample-aldric";
+    })};
+  }));
+  const Ref<entity::Adventure> row =
+      DB::AdventureList.Find([](const auto& a) { return a->parent_sort_id == kMap && a->point_id == 3; });
+  ASSERT_TRUE(row);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[row->tollgate_id];
+  ASSERT_TRUE(stage);
+  const Array<int32_t> kept_buff = row->buff;
+  const ValueList kept_condition = row->cond_param;
+  const ValueList kept_drops = stage->drop_packs;
+  const auto list_of = [](std::initializer_list<Value> values) {
+    auto list = ValueList::Make();
+    for (const Value& value : values) list->push_back(value);
+    return list;
+  };
+  const std::string tips = Lang::GetString("adventure_condition_tips");
+  struct Case {
+    std::string_view name;
+    std::function<void()> change;
+    Array<std::string> logged;
+    std::string icon;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a buff without its row", [&] { row->buff = Array<int32_t>{99999}; }, {"key:99999"}, "jtts_color1", tips + "\n"},
+      // The colour is no condition, so the camp's counts.
+      {"conditions of another shape",
+       [&] {
+    row->cond_param =
+        list_of({Value(5), Value::TableOf({{"color", Value(3)}}), Value::TableOf({{"camp", Value::ListOf({1, 2})}})});
+  },
+       {"the condition 5 is no table", "the color condition 3 is no [id, count]"},
+       "jtts_camp1",
+       tips + "\nAttack is raised by 40.00%."},
+      {"drop entries of another shape",
+       [&] { stage->drop_packs = list_of({Value(701), Value::ListOf({}), Value::ListOf({"pack"}), kept_drops[0]}); },
+       {"the drop entry 701 names no drop pack", "names no drop pack"},
+       "jtts_color1",
+       tips + "\nAttack is raised by 40.00%."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    {
+      const ExpectedErrors errors;
+      const Ref<AdventureEnterPanel> panel = ShowOne<AdventureEnterPanel>(kMap, kFestival, 3);
+      WaitUntilShown(panel);
+      RunFor(0.3);
+      const Array<std::string> lines = errors.Lines();
+      for (const std::string& line : c.logged) EXPECT_TRUE(errors.Has(line)) << line << "\n" << Join(lines, "\n");
+      EXPECT_EQ(panel->FindChild<List>("reward_list")->ItemCount(), 2);
+      EXPECT_EQ(panel->FindChild<List>("board/content")->ItemCount(), 1);
+      EXPECT_EQ(mygui_ext::GetSpriteName(panel->FindChild<Image>("buff_info/info/icon")), c.icon);
+      EXPECT_EQ(mygui_ext::GetText(panel->FindChild("buff_info/info/Text")), c.text);
+      EXPECT_NE(mygui_ext::GetText(panel->FindChild("buff_info/info/number")), "");
+      panel->Hide();
+      RunFor(0.3);
+    }
+    row->buff = kept_buff;
+    row->cond_param = kept_condition;
+    stage->drop_packs = kept_drops;
+  }
 }
 
 PANEL_ROW(AdventureEnterPanel_NoBoard) {
