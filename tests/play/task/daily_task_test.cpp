@@ -211,6 +211,19 @@ TEST_F(DailyTasks, TheGuildTasksCoolDownCountsDownAndItsEndAsksForTheListOnce) {
   EXPECT_EQ(sandbox.game.Requests<C2M_DAILY_TASK_GET_INFO>().size(), asked + 1);
 }
 
+// A task that the table lacks, dealt into a slot that showed another, is logged and leaves the slot without a title,
+// where the slot kept the title of the task before.
+TEST_F(DailyTasks, ATaskWithoutItsRowLeavesItsSlotWithoutTheTitleBefore) {
+  ASSERT_NE(TextOf("dailytask/list/taskitem1/title"), "");
+  {
+    const ExpectedErrors errors;
+    ListWith(99999, DailyTaskModel::STATUS_RUNNING, 0);
+    RunFor(0.3);
+    EXPECT_TRUE(errors.Has("taskid:99999 not find")) << Join(errors.Lines(), "\n");
+  }
+  EXPECT_EQ(TextOf("dailytask/list/taskitem1/title"), "");
+}
+
 // A slot's cool-down that has ended without a new task from the server shows nothing and asks again, once in 2 s.
 TEST_F(DailyTasks, AnEndedCoolDownAsksForTheListEveryTwoSeconds) {
   std::atomic<int> asks = 0;

@@ -100,9 +100,9 @@ void DailyTaskLogic::updateTaskItem(const Weak<SceneObject>& itemgo, const Ref<D
   mygui_ext::SetData(itemgo, Value(info));
   const Weak<SceneObject> box = mygui_ext::FindChild(itemgo, "box");
   updateBox(box, info);
-  if (const Ref<entity::TaskBase> row = info->baseinfo()) {
-    mygui_ext::SetText(itemgo, "title", TaskInfoUtils::GetTaskTitle(row, info->target, info->value));
-  }
+  // A task that the table lacks was logged by the look-up; its slot keeps no title of the task it showed before.
+  const Ref<entity::TaskBase> row = info->baseinfo();
+  mygui_ext::SetText(itemgo, "title", row ? TaskInfoUtils::GetTaskTitle(row, info->target, info->value) : "");
   PrefabUtils::UpdateExp(mygui_ext::FindChild(itemgo, "exp"), info->value, info->target);
   const Weak<SceneObject> timeout = mygui_ext::FindChild(itemgo, "timeout");
   timeout->GetOrAddComponent<SingleTaskBehaviour>()->StartTask(UpdateCdTime(timeout, info));
