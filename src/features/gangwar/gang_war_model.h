@@ -56,8 +56,8 @@ class GangWarModel : public Model {
   void SendC2B_SET_PRE_ATTACK_LOCK(int32_t occupy_id, int32_t oper_type);
 
   Weak<GangWarControl> control;
-  /// Each null until its first reply. Public, as the views read them, and so named without a leading underscore, as
-  /// every model names its public fields.
+  /// Each null until its first reply. Public, as the views read them, and so named without a leading underscore, as the
+  /// models name their public fields.
   Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO> enter_info;
   Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> occupy_info;
   Ref<PackGangWar::B2C_GANG_WAR_RANK> rank_info;

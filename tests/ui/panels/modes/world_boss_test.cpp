@@ -554,8 +554,6 @@ TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
   EXPECT_EQ(rise->FindChild<List>("star_group")->ItemCount(), WorldBossControl::kMostStars);
 }
 
-// A boss whose maximum health comes as nought, as a damaged reply gives it, leaves the bars of the screen, its history
-// and the finish empty, where the share of nought was no number.
 // A boss whose row the table lacks is logged once a redraw, and the header keeps nothing of the boss before it: no name
 // and no tips; its health is drawn as ever.
 TEST_F(Panels, WorldBossMainPanel_ABossWithoutItsRowIsLoggedAndLeavesNoNameBehind) {
@@ -628,6 +626,8 @@ TEST_F(Panels, WorldBossTipPanel_ARelatedHeroWithoutItsRowIsLoggedAndTheOthersDr
   EXPECT_TRUE(tip->FindChild("hero_info")->IsActiveSelf());
 }
 
+// A boss whose maximum health comes as nought, as a damaged reply gives it, leaves the bars of the screen, its history
+// and the finish empty, where the share of nought was no number.
 TEST_F(Panels, WorldBossMainPanel_ABossWithoutAMaximumLeavesItsBarsEmpty) {
   SampleWorldBoss()->max_hp = 0;
   SampleWorldBossBoard();
