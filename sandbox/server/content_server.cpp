@@ -102,7 +102,7 @@ class ContentServer::Listener {
 
   void Stop() {
     if (!_thread.joinable()) return;
-    SetFault(Fault::kServerError, {});
+    SetFault(Fault::kServerError, {}, kEveryTime);
     _server.stop();
     _thread.join();
   }
@@ -112,10 +112,12 @@ class ContentServer::Listener {
     _endpoints.Set(path, std::move(endpoint));
   }
 
-  void SetFault(Fault fault, std::string path_part) {
+  void SetFault(Fault fault, std::string path_part, int times) {
     const std::scoped_lock lock(_mutex);
     _fault = fault;
     _fault_path_part = std::move(path_part);
+    _faults_left = times;
+    ++_fault_setting;
     _fault_changed.notify_all();
   }
 
@@ -155,9 +157,13 @@ class ContentServer::Listener {
       if (_requests.size() == kKeptRequests) _requests.RemoveAt(0);
       _requests.push_back(request);
     }
-    const auto fault = [&] { return Contains(request.path, _fault_path_part) ? _fault : Fault::kNone; };
-    _fault_changed.wait(lock, [&] { return fault() != Fault::kStall; });
-    return fault();
+    while (true) {
+      if (_fault == Fault::kNone || _faults_left == 0 || !Contains(request.path, _fault_path_part)) return Fault::kNone;
+      if (_faults_left > 0) --_faults_left;
+      if (_fault != Fault::kStall) return _fault;
+      const int setting = _fault_setting;
+      _fault_changed.wait(lock, [&] { return _fault_setting != setting; });
+    }
   }
 
   Optional<Body> BodyFor(const Request& request) {
@@ -198,6 +204,10 @@ class ContentServer::Listener {
   std::condition_variable _fault_changed;
   Fault _fault = Fault::kNone;
   std::string _fault_path_part;
+  /// Of the requests that the fault still meets; negative for every one.
+  int _faults_left = kEveryTime;
+  /// Counts the changes of the fault, which end a stall.
+  int _fault_setting = 0;
   bool _keeps_requests = true;
   Array<Request> _requests;
 };
@@ -215,7 +225,9 @@ void ContentServer::AddEndpoint(std::string_view path, Endpoint endpoint) {
   _listener->AddEndpoint(path, std::move(endpoint));
 }
 
-void ContentServer::SetFault(Fault fault, std::string path_part) { _listener->SetFault(fault, std::move(path_part)); }
+void ContentServer::SetFault(Fault fault, std::string path_part, int times) {
+  _listener->SetFault(fault, std::move(path_part), times);
+}
 
 Array<ContentServer::Request> ContentServer::TakeRequests() { return _listener->TakeRequests(); }
 

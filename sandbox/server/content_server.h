@@ -42,8 +42,10 @@ class ContentServer {
   /// Answers GET and POST at the path, which begins with "/", in place of a file or an earlier endpoint.
   void AddEndpoint(std::string_view path, Endpoint endpoint);
 
-  /// From now on, the requests whose path contains `path_part` fail in this way.
-  void SetFault(Fault fault, std::string path_part = {});
+  /// From now on, the requests whose path contains `path_part` fail in this way: every one, or only the next `times`.
+  /// A stalled request waits for the next change of the fault.
+  void SetFault(Fault fault, std::string path_part = {}, int times = kEveryTime);
+  static constexpr int kEveryTime = -1;
   /// The requests since the last call, oldest first. Only the latest ten thousand are kept.
   Array<Request> TakeRequests();
   /// Off, no request is kept, for a long run that never takes them: each bundle's check would be kept otherwise.

@@ -7,6 +7,7 @@
 #include "core/config/builder_config.h"
 #include "core/config/config.h"
 #include "core/config/local_lang.h"
+#include "core/config/path_utils.h"
 #include "core/config/save_config.h"
 #include "core/log/log_manager.h"
 #include "core/module/base_mm.h"
@@ -24,11 +25,14 @@
 #include "resource/lang/lang.h"
 #include "resource/loading/download_item.h"
 #include "resource/screens/error_msg_panel.h"
+#include "resource/update/file_list_loader.h"
 #include "resource/update/local_file_updater.h"
+#include "resource/update/version_files.h"
 #include "sandbox/client_process.h"
 #include "sandbox/packer/content_tree.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
+#include "startup/loader/game_loader_model.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
@@ -172,21 +176,38 @@ struct Trouble {
   void (*mend)(StartupTest& test);
 };
 
-/// The private list as the content server keeps it, and the address at which the client asks for it.
-const Files::Path kPrivateListFile =
-    Files::Path(sandbox::PackedContent::kPrivateDirectory) / "android/filelist--len.txt";
-std::string PrivateList() { return Files::ReadText(sandbox::PackedContent::ServerFolder() / kPrivateListFile); }
-std::string PrivateListPath() {
-  return Format("/{0}.{1}.VERSION", kPrivateListFile.string(),
-                sandbox::PackedContent::ListVersion(sandbox::PackedContent::kPrivateDirectory));
+/// A directory's list as the content server keeps it, and the address at which the client asks for it.
+Files::Path ListFile(std::string_view dir) { return Files::Path(dir) / "android/filelist--len.txt"; }
+std::string ServerList(std::string_view dir) {
+  return Files::ReadText(sandbox::PackedContent::ServerFolder() / ListFile(dir));
 }
+std::string ListPath(std::string_view dir) {
+  return Format("/{0}.{1}.VERSION", ListFile(dir).string(), sandbox::PackedContent::ListVersion(dir));
+}
+const std::string_view kShared = sandbox::PackedContent::kSharedDirectory;
+const std::string_view kPrivate = sandbox::PackedContent::kPrivateDirectory;
+std::string PrivateList() { return ServerList(kPrivate); }
+std::string PrivateListPath() { return ListPath(kPrivate); }
 /// The list with the size of its first file off by one: as long as the list itself, so it passes for the one that its
 /// version names.
-std::string LyingList() {
-  std::string list = PrivateList();
+std::string LyingList(std::string_view dir) {
+  std::string list = ServerList(dir);
   const size_t end = list.find('\n');
   const size_t size_at = list.rfind(',', end) + 1;
   return list.replace(size_at, end - size_at, ToText(std::stoi(list.substr(size_at, end - size_at)) ^ 1));
+}
+/// The list that the client keeps as the directory's current one, under the version that the server announces; empty
+/// while it keeps none.
+std::string CurrentList(std::string_view dir) {
+  const std::string name = FileListLoader::GetLocalName(dir);
+  if (GameLoaderModel::Current()->LocalVersionInfo->GetFlistVer(name) != sandbox::PackedContent::ListVersion(dir)) {
+    return "";
+  }
+  return Files::ReadText(PathUtils::GetAssetPath() + name);
+}
+/// A shared file as the content server keeps it.
+Bytes ServerFile(const Files::Path& path) {
+  return Files::ReadBytes(sandbox::PackedContent::ServerFolder() / kShared / "android" / path);
 }
 
 class TroubleTest : public StartupTest, public testing::WithParamInterface<Trouble> {};
@@ -220,8 +241,11 @@ TEST_P(TroubleTest, IsTriedAgainAfterAGrowingPauseAndThenTold) {
   }
   EXPECT_THAT(failures.back().second, HasSubstr(trouble.is_shared ? "share_res" : "private_res"));
   EXPECT_TRUE(told.Any([&](const auto& line) { return Contains(line.second, trouble.file); }));
-  RunFor(10);
+  EXPECT_EQ(CurrentList(trouble.is_shared ? kShared : kPrivate), "") << "taken in before its files came";
+  TakeRequests("/android/");
+  RunFor(60);
   EXPECT_EQ(runs(), 4) << "tried again behind the panel";
+  EXPECT_THAT(TakeRequests("/android/"), testing::IsEmpty()) << "asked again behind the panel";
 
   trouble.mend(*this);
   Tap(kRetryButton);
@@ -232,25 +256,98 @@ void EndFaults(StartupTest& test) { test.sandbox.web.SetFault(Fault::kNone); }
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, TroubleTest,
-    testing::Values(Trouble{"Cut", "base_lang", true,
-                            [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, "base_lang"); },
-                            EndFaults},
-                    Trouble{"ShortAnswer", "filelist", false,
-                            [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kShortBody, PrivateListPath()); },
-                            EndFaults},
-                    Trouble{"Stall", "base_lang", true,
-                            [](StartupTest& test) {
-                              Host::SetHoldForIo(false);
-                              test.sandbox.web.SetFault(Fault::kStall, "base_lang");
-                            },
-                            [](StartupTest& test) {
-                              EndFaults(test);
-                              Host::SetHoldForIo(true);
-                            }},
-                    Trouble{"LyingList", "SceneBase.csv", false,
-                            [](StartupTest& test) { test.Answer(PrivateListPath(), LyingList()); },
-                            [](StartupTest& test) { test.Answer(PrivateListPath(), PrivateList()); }}),
+    testing::Values(
+        Trouble{"Cut", "base_lang", true,
+                [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, "base_lang"); }, EndFaults},
+        Trouble{"ShortFile", "base_lang", true,
+                [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kShortBody, "base_lang"); }, EndFaults},
+        Trouble{"ShortAnswer", "filelist", false,
+                [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kShortBody, PrivateListPath()); }, EndFaults},
+        Trouble{"Stall", "base_lang", true,
+                [](StartupTest& test) {
+                  Host::SetHoldForIo(false);
+                  test.sandbox.web.SetFault(Fault::kStall, "base_lang");
+                },
+                [](StartupTest& test) {
+                  EndFaults(test);
+                  Host::SetHoldForIo(true);
+                }},
+        Trouble{"LyingList", "SceneBase.csv", false,
+                [](StartupTest& test) { test.Answer(PrivateListPath(), LyingList(kPrivate)); },
+                [](StartupTest& test) { test.Answer(PrivateListPath(), PrivateList()); }},
+        Trouble{"LyingSharedList", "atlas/", true,
+                [](StartupTest& test) { test.Answer(ListPath(kShared), LyingList(kShared)); },
+                [](StartupTest& test) { test.Answer(ListPath(kShared), ServerList(kShared)); }},
+        Trouble{"CutList", "filelist", false,
+                [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, PrivateListPath()); }, EndFaults},
+        Trouble{"CutSharedList", "Load Filelist Error", true,
+                [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, ListPath(kShared)); }, EndFaults},
+        Trouble{"StallList", "filelist", false,
+                [](StartupTest& test) {
+                  Host::SetHoldForIo(false);
+                  test.sandbox.web.SetFault(Fault::kStall, PrivateListPath());
+                },
+                [](StartupTest& test) {
+                  EndFaults(test);
+                  Host::SetHoldForIo(true);
+                }}),
     [](const auto& info) { return info.param.name; });
+
+/// A fault of the content server that only the first request for a shared file or a list meets.
+struct Hiccup {
+  const char* name;
+  std::string_view dir;
+  /// Of the shared file; empty for the list.
+  const char* file;
+  Fault fault;
+  /// Instead of a fault, the list's first answer lies about its first file.
+  bool lies = false;
+};
+
+class HiccupTest : public StartupTest, public testing::WithParamInterface<Hiccup> {};
+
+TEST_P(HiccupTest, CostsAtMostOneMoreRunAndIsHealedByTheNextAnswer) {
+  const Hiccup& hiccup = GetParam();
+  const ExpectedErrors errors;
+  const std::string path = *hiccup.file ? std::string(hiccup.file) : ListPath(hiccup.dir);
+  if (hiccup.lies) {
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    sandbox.web.AddEndpoint(path, [told, lie = LyingList(hiccup.dir), truth = ServerList(hiccup.dir)](const auto&) {
+      return told->exchange(true) ? truth : lie;
+    });
+  }
+  sandbox.web.SetFault(hiccup.fault, path, 1);
+  Boot();
+  size_t asked = 0;
+  const auto asked_again = [&] { return (asked += TakeRequests(path).size()) >= 2; };
+  if (hiccup.fault == Fault::kStall) {
+    // A stalled request holds the time still: it runs on without it until the request is given up.
+    Host::SetHoldForIo(false);
+    WaitUntil("the stalled request asked again", asked_again);
+    Host::SetHoldForIo(true);
+  }
+  WaitForPhase(kHandOver);
+  EXPECT_TRUE(asked_again()) << "the fault was not met";
+  EXPECT_FALSE(ErrorMsgPanel::IsShown());
+  EXPECT_LE(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 2);
+  EXPECT_EQ(CurrentList(hiccup.dir), ServerList(hiccup.dir));
+  const Files::Path file = *hiccup.file ? hiccup.file : "lang/base_lang.txt";
+  EXPECT_EQ(Files::ReadBytes(LocalAssetManager::GetAssetPathname(file.string())), ServerFile(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, HiccupTest,
+                         testing::Values(Hiccup{"CutFile", kShared, "lang/base_lang.txt", Fault::kCutBody},
+                                         Hiccup{"StalledFile", kShared, "lang/base_lang.txt", Fault::kStall},
+                                         Hiccup{"ShortFile", kShared, "lang/base_lang.txt", Fault::kShortBody},
+                                         Hiccup{"GarbledFont", kShared, "font/font_en.ab", Fault::kGarbledBody},
+                                         Hiccup{"CutList", kPrivate, "", Fault::kCutBody},
+                                         Hiccup{"StalledList", kPrivate, "", Fault::kStall},
+                                         Hiccup{"ShortList", kPrivate, "", Fault::kShortBody},
+                                         Hiccup{"CutSharedList", kShared, "", Fault::kCutBody},
+                                         Hiccup{"StalledSharedList", kShared, "", Fault::kStall},
+                                         Hiccup{"LyingList", kPrivate, "", Fault::kNone, true},
+                                         Hiccup{"LyingSharedList", kShared, "", Fault::kNone, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(StartupTest, AStepThatKeepsFailingStartsOverOnlyUntilThePlayerIsAsked) {
   const ExpectedErrors errors;
