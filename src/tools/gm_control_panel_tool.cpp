@@ -16,6 +16,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/system_model.h"
 #include "resource/managers/sound_manager.h"
 #include "startup/sdk/default_sdk.h"
@@ -255,6 +256,7 @@ void GMControlPanel::OpenAllFunctions() {
 void GMControlPanel::Charge(bool second) {
   // Inside the drawing: an empty table is logged, and the rest of the page is drawn.
   if (DB::VoucherMallBaseList.empty()) return Log::LogError("VoucherMallBase has no rows: no product to charge");
+  if (!PluginMM::character->model->Character) return Log::LogError("no character yet: no product to charge");
   const std::string product =
       Format("vmall_{0}_{1}", DB::VoucherMallBaseList[0]->id, PluginMM::character->model->Character->unique_key);
   if (second) return App::sdk->Call("dopay2", {product, kTestVoucherCount});

@@ -11,9 +11,11 @@
 #include "features/guide/guide_base.h"
 #include "features/guide/guide_manager.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "net/records/sys_info.h"
 #include "platform/host/host.h"
 #include "platform/host/screen.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/support/screen_rects.h"
 #include "tools/gm_control.h"
 #include "tools/gm_control_panel.h"
@@ -84,6 +86,33 @@ TEST_F(GMWindows, AHeldFriendOpensTheControlPanelWhoseLinesRunAsTypedAndAreKept)
   EXPECT_EQ(PluginMM::gm->panel()->type, gmt::GMControlPanel::Type::Command);
   EXPECT_EQ(PluginMM::gm->panel()->gm_cmd[2], "./no_such_command 1");
   EXPECT_EQ(PluginMM::gm->panel()->trigger_script, "4,Log,text=\"脚本开始执行\"");
+}
+
+// The tool page's test charges name the player's key: before a character is there, a charge is logged and the page
+// drawn on, where it threw inside the drawing.
+TEST_F(GMWindows, AChargeWithoutACharacterIsLoggedAndThePageDrawnOn) {
+  PluginMM::gm->ShowGMPanel();
+  WaitUntil("the control panel", ControlPanelShown);
+  GuiFinger::Click("Tool");
+  Step();
+  ASSERT_TRUE(GuiFinger::Find("charge2"));
+  // The charges are at the foot of the page, beyond its view until it is scrolled.
+  const Vector2 on_page = GuiFinger::Middle("add_gold");
+  sandbox::FrameDriver::TurnWheel({on_page.x, static_cast<float>(Screen::Height()) - on_page.y}, -20);
+  Step();
+  Step();
+  const Ref<entity::Character> character = PluginMM::character->model->Character;
+  PluginMM::character->model->Character = nullptr;
+  {
+    const ExpectedErrors errors;
+    GuiFinger::Click("charge2");
+    Step();
+    Step();
+    EXPECT_TRUE(errors.Has("no character")) << Join(errors.Lines(), "\n");
+    EXPECT_FALSE(errors.Has("HandleException")) << Join(errors.Lines(), "\n");
+  }
+  PluginMM::character->model->Character = character;
+  EXPECT_TRUE(GuiFinger::Find("charge"));
 }
 
 TEST_F(GMWindows, TouchesOnTheControlPanelReachNothingBeneathAndMinimisingShrinksItsArea) {
