@@ -376,8 +376,11 @@ Routine SceneControl::PrepareFighterRes(LoadingPanel panel) {
 
   const Array<int32_t> res_ids = RoleResIdsOf(*fight_info);
   const auto status = New<VersionLoaderControl::LoadingStatus>();
-  while (!res_ids.empty() && status->ErrorCount > 0) {
+  while (!res_ids.empty()) {
     co_yield Task::Call(BaseMM::versionloader->CheckDependenceResource(res_ids, panel, false, status));
+    if (status->ErrorCount == 0) break;
+    // As for the scene: the player says when to ask the servers again.
+    co_yield Task::Call(WaitForRetry("Download fighter error"));
   }
 
   while (!PluginMM::scenario->ScenarioLoaded()) co_yield 0;

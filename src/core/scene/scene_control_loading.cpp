@@ -88,8 +88,11 @@ Routine SceneControl::BuildSceneBundle(Ref<entity::SceneBase> scene_base, Loadin
     Report("scene_check_res");
     const Array<int32_t> res_ids{res_id};
     const auto status = New<VersionLoaderControl::LoadingStatus>();
-    while (status->ErrorCount > 0) {
+    while (true) {
       co_yield Task::Call(BaseMM::versionloader->CheckDependenceResource(res_ids, panel, true, status));
+      if (status->ErrorCount == 0) break;
+      // Each file has been asked of every server already: asking again at once would go on for as long as they fail.
+      co_yield Task::Call(WaitForRetry(Format("Download scene error, res_id:{0}", res_id)));
     }
   }
   model->ResID = res_id;

@@ -42,9 +42,12 @@
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
 #include "platform/animation/clip_player.h"
+#include "platform/host/clock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
+#include "resource/screens/error_msg_panel.h"
 #include "resource/screens/loading_screen_panel.h"
 #include "sandbox/packer/content_tree.h"
 #include "sandbox/player/unattended/player.h"
@@ -805,6 +808,41 @@ TEST_F(EntryTest, ABattleWhoseEntryLosesTheConnectionStartsOnTheSetUpSentAgain) 
   RunFor(1);
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
 }
+
+/// A battle's scene or fighter that the content server cuts off at every answer holds the entry on the error box,
+/// which asks for it again only at the player's tap, and the next whole answer lets the battle in.
+class UndeliveredBundle : public EntryTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UndeliveredBundle, HoldsTheBattlesEntryUntilARetrySucceeds) {
+  const auto [name, logged] = GetParam();
+  const auto asked = [&] {
+    return sandbox.web.TakeRequests().Where([&](const auto& request) { return Contains(request.path, name); }).size();
+  };
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kCutBody, name);
+  {
+    const ExpectedErrors errors;
+    // The next stage's scene is fetched ahead at home too, where a failure is only logged.
+    ReachHome();
+    sandbox.game.ForEachSession(sandbox::EnterFight);
+    WaitForNode(kRetryButton);
+    EXPECT_EQ(TextOf("desc"), Lang::GetString("scene_load_failed"));
+    EXPECT_TRUE(errors.Has(logged));
+  }
+  asked();
+  RunFor(60);
+  EXPECT_EQ(asked(), 0) << "asked again behind the box";
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kNone);
+  Tap(kRetryButton);
+  WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_TRUE(Scene::FindLoaded(kBattlefield));
+  EXPECT_TRUE(CacheManager::IsCached(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryTest, UndeliveredBundle,
+                         testing::Values(std::pair{"scenes/61001.ab", "Download scene error"},
+                                         std::pair{"role/10101.ab", "Download fighter error"}));
 
 }  // namespace
 }  // namespace dravik
