@@ -84,8 +84,9 @@ void ChargeAchievePanel::OnRefresh() {
 
 void ChargeAchievePanel::UpdateHero() {
   const auto& info = *PluginMM::charge->model->voucher_achieve_info;
-  if (!DB::HeroBaseMap.HasKey(*info.award_hero_id)) return;
+  // A hero the table lacks is logged by the table and leaves the hero part as loaded.
   const Ref<entity::HeroBase> hero = DB::HeroBaseMap[*info.award_hero_id];
+  if (!hero) return;
   SetRawImage("hero_info/npc", AtlasNameUtils::GetHeadCardImage(hero->res_id));
   SetText("hero_info/progress_info/Text", Lang::GetString("charge_achieve_hero_tips", *info.target_score, hero->title));
   SetSprite("hero_info/name_info/namebox/quality", AtlasNameUtils::GetHeroQuality(hero->quality));
@@ -102,7 +103,11 @@ void ChargeAchievePanel::UpdateData() {
   UpdateProgress();
   Array<Ref<VoucherDetail>> entries;
   for (const Ref<VoucherDetail>& entry : info->datas) {
-    if (AchieveRow(*entry->id)) entries.push_back(entry);
+    if (AchieveRow(*entry->id)) {
+      entries.push_back(entry);
+    } else {
+      Log::LogError("data id {0} not exist in csv", *entry->id);
+    }
   }
   entries.Sort([](const Ref<VoucherDetail>& a, const Ref<VoucherDetail>& b) {
     const bool a_done = *a->status == kStatusClaimed;
@@ -218,8 +223,9 @@ void ChargeAchievePanel::HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero)
 
 void ChargeAchievePanel::ShowAwardHero() {
   const auto& info = PluginMM::charge->model->voucher_achieve_info;
-  if (isplay || !info || !DB::HeroBaseMap.HasKey(*info->award_hero_id)) return;
-  PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[*info->award_hero_id]));
+  if (isplay || !info) return;
+  const Ref<entity::HeroBase> hero = DB::HeroBaseMap[*info->award_hero_id];
+  if (hero) PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(hero));
 }
 
 void ChargeAchievePanel::GoToTask() {

@@ -1314,6 +1314,48 @@ TEST_F(AchievementWindow, ItsCloseButtonWaitsWhileARewardPlays) {
   WaitUntil("closed", [&] { return !window->IsShow(); }, 3);
 }
 
+// An award hero or a task that the tables lack is told by its id, and the rest of the window is drawn: the list, the
+// bar and, for the hero, its caption as loaded; a tap on the missing hero tells it again and opens nothing.
+TEST_F(AchievementWindow, AHeroOrATaskThatTheTablesLackIsToldAndTheRestDrawn) {
+  struct Case {
+    const char* name;
+    int hero;
+    int task;
+    const char* line;
+    std::vector<int> listed;
+  };
+  const Case cases[] = {
+      {"hero", 99998, 4, "Key not exist, key:99998", {1, 2, 4, 3}},
+      {"task", 11407, 99997, "data id 99997 not exist in csv", {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto info = Achievements(TimeUtils::GetServerTimeSec() + 600);
+    info->award_hero_id = c.hero;
+    (*info->datas)[1] = Task(c.task, 0);
+    PluginMM::charge->model->voucher_achieve_info = info;
+    const ExpectedErrors errors;
+    const auto window = ShowNew<ChargeAchievePanel>();
+    WaitUntilShown(window);
+    EXPECT_TRUE(errors.Has(c.line)) << Join(errors.Lines(), "\n");
+    EXPECT_EQ(ListedTasks(window), c.listed);
+    EXPECT_EQ(mygui_ext::GetText(window->FindChild("hero_info/progress_bar/number")), "40/100");
+    const std::string caption = mygui_ext::GetText(window->FindChild("hero_info/progress_info/Text"));
+    if (c.hero == 11407) {
+      EXPECT_NE(caption.find(DB::HeroBaseMap[11407]->title), std::string::npos) << caption;
+    } else {
+      EXPECT_EQ(caption.find("100"), std::string::npos) << "drawn for a missing hero: " << caption;
+      const int told = errors.Count();
+      Tap(window->FindChild("hero_info/click_area"));
+      Step(2);
+      EXPECT_GT(errors.Count(), told) << "the tap on the missing hero told nothing";
+      EXPECT_FALSE(UIManager::FindPanel<HeroInfoPanel>()) << "opened for a missing hero";
+    }
+    window->Hide();
+    Step(2);
+  }
+}
+
 // Gift 60 whose product the table lacks draws the rest of the summon offer with no price.
 TEST_F(Panels, SummonSSPanel_WithoutItsProductDrawsTheRest) {
   Bought(60, 0);
