@@ -28,6 +28,13 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separators) 
   return piece;
 }
 
+/// Room for every line of a text whose lines end in "\n" or "\r\n", as lists' lines do.
+int CountLines(std::string_view text) {
+  int lines = 1;
+  for (size_t at = text.find('\n'); at != kNone; at = text.find('\n', at + 1)) ++lines;
+  return lines;
+}
+
 std::string Ascii(std::string_view text) {
   std::string ascii(text);
   std::ranges::replace_if(ascii, [](unsigned char c) { return c > 127; }, '?');
@@ -74,6 +81,9 @@ void SplitPath(FileInfo& info) {
 
 FileList ParseFilelist(std::string_view basepath, ByteView buff, std::string_view skip_prefix, int* line_count) {
   FileList list;
+  // A list of tens of thousands of files would otherwise grow its table and entries a dozen times over, each time
+  // into new memory.
+  list.reserve(CountLines(AsText(buff)));
   int counted = 0;
   for (std::string_view text = AsText(buff); !text.empty();) {
     const std::string_view line = TakeUntil(text, kLineEnds);
