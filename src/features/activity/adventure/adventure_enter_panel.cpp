@@ -73,13 +73,17 @@ Ref<ZhenRongDetail> AdventureLineup() {
   return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WANFA_SORT_ID_ADVENTURE);
 }
 
-/// The drop pack of a stage's `drop_packs` entry, a list whose first value is the pack id; none for anything else.
-Optional<int32_t> PackOf(const Value& entry) {
-  if (!entry.IsList() || entry.AsList()->empty()) return std::nullopt;
-  const Value id = entry[0];
+/// A table's id, written as a number or as its text; none for anything else.
+Optional<int32_t> IdOf(const Value& id) {
   if (id.IsText()) return TryParse<int32_t>(id.Text());
   if (id.IsNumber()) return id.To<int32_t>();
   return std::nullopt;
+}
+
+/// The drop pack of a stage's `drop_packs` entry, a list whose first value is the pack id; none for anything else.
+Optional<int32_t> PackOf(const Value& entry) {
+  if (!entry.IsList() || entry.AsList()->empty()) return std::nullopt;
+  return IdOf(entry[0]);
 }
 
 /// The [id, count] of a condition, both read as numbers; a value of another shape is logged and no condition.
@@ -152,7 +156,12 @@ void AdventureEnterPanel::UpdateUI() {
         DB::DropPackBaseList.Find([&](const auto& row) { return row->id == pack_id; });
     if (!pack || !pack->equip_ids) continue;
     for (const Value& id : *pack->equip_ids) {
-      const int equip_id = id.To<int32_t>();
+      const Optional<int32_t> equip_of = IdOf(id);
+      if (!equip_of) {
+        Log::LogError("drop pack {0}: the equipment {1} is no id", pack_id, id.ToString());
+        continue;
+      }
+      const int equip_id = *equip_of;
       if (rewards.Any([&](const auto& item) { return item->equip_id == equip_id; })) continue;
       const auto& item = rewards.emplace_back(New<entity::EquipItem>());
       item->equip_id = equip_id;

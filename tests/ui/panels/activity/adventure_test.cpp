@@ -41,6 +41,7 @@
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -233,6 +234,10 @@ TEST_F(Panels, AdventureEnterPanel_AValueOfTheTablesOfAnotherShapeIsToldAndTheRe
   const Array<int32_t> kept_buff = row->buff;
   const ValueList kept_condition = row->cond_param;
   const ValueList kept_drops = stage->drop_packs;
+  const Ref<entity::DropPackBase> pack = DB::DropPackBaseList.Find(
+      [&](const auto& p) { return p->id == ConvertUtils::ToInt(kept_drops[0][0].ToString()); });
+  ASSERT_TRUE(pack);
+  const ValueList kept_equips = pack->equip_ids;
   const auto list_of = [](std::initializer_list<Value> values) {
     auto list = ValueList::Make();
     for (const Value& value : values) list->push_back(value);
@@ -262,6 +267,15 @@ TEST_F(Panels, AdventureEnterPanel_AValueOfTheTablesOfAnotherShapeIsToldAndTheRe
        {"the drop entry 701 names no drop pack", "names no drop pack"},
        "jtts_color1",
        tips + "\nAttack is raised by 40.00%."},
+      {"a drop pack's equipment of another shape",
+       [&] {
+    auto changed = list_of({Value("x")});
+    for (const Value& id : *kept_equips) changed->push_back(id);
+    pack->equip_ids = changed;
+  },
+       {"drop pack 701: the equipment x is no id"},
+       "jtts_color1",
+       tips + "\nAttack is raised by 40.00%."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,6 +298,7 @@ TEST_F(Panels, AdventureEnterPanel_AValueOfTheTablesOfAnotherShapeIsToldAndTheRe
     row->buff = kept_buff;
     row->cond_param = kept_condition;
     stage->drop_packs = kept_drops;
+    pack->equip_ids = kept_equips;
   }
 }
 
