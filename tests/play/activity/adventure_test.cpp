@@ -33,6 +33,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -188,6 +189,39 @@ TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {
   Tap("btn_next");
   WaitForTip(Lang::GetString("adventure_invalid"));
   WaitUntil("the window's close", [] { return !UIManager::FindPanel<AdventureEnterPanel>(); });
+}
+
+// The point's state may change while the line-up is edited (a map list arrives meanwhile): the fight button then
+// fights only an open or cleared point, and the entry window closes.
+TEST_F(AdventurePlay, TheFightButtonOnAPointThatChangedMeanwhileSendsNothingAndClosesTheEntry) {
+  const Ref<AdventurePanel> map = OpenTheMap();
+  WaitForTheDetail(map);
+  struct Case {
+    int status;
+    bool told;
+  };
+  // A state that the protocol does not name first, so that the locked point's tip is not the one left from before.
+  const Case cases[] = {{3, false}, {POINT_STATUS_CLOSED, true}};
+  sandbox.game.RecordRequests();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    Tap("point_3");
+    const Ref<AdventureEnterPanel> entry = WaitForPanel<AdventureEnterPanel>();
+    Tap("btn_next");
+    WaitForPanel<ZhenrongPanel>();
+    Model().GetPointData(kMap, 3)->status = static_cast<uint8_t>(c.status);
+    const std::string before = BaseMM::notice->LastTip();
+    Tap("btn1");
+    RunFor(0.5);
+    EXPECT_EQ(BaseMM::notice->LastTip(), c.told ? Lang::GetString("adventure_invalid") : before);
+    EXPECT_FALSE(entry->Visible());
+    EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>()) << "no box asks to fight it";
+    EXPECT_TRUE(sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty());
+    if (const auto box = UIManager::FindPanel<CommonMessagePanel>()) box->Hide();
+    entry->Hide();
+    RunFor(0.3);
+    Model().GetPointData(kMap, 3)->status = static_cast<uint8_t>(POINT_STATUS_OPEN);
+  }
 }
 
 /// The result's second press of "btn_retry" before the battle begins pays for no second entry.

@@ -415,14 +415,19 @@ void AdventureEnterPanel::OpenLineup() {
 }
 
 void AdventureEnterPanel::EnterTollgate(const Ref<ZhenRongDetail>& zhenrong) {
+  // The state may have changed while the line-up was edited. Only an open or cleared point is fought; a locked
+  // one is told, and any state the servers send beyond those closes the window without a fight.
   const int status = StatusOfPoint();
-  if (status == POINT_STATUS_DISABLE) return Tip("adventure_invalid");
-  if (!_csv_data) return;
-  const int type = _csv_data->point_type;
-  if (type == POINT_TYPE_SMALL_BOX || type == POINT_TYPE_BIG_BOX) {
-    Log::LogError("error tollgate");
-  } else if (!DoEnter(zhenrong)) {
-    return;
+  if (status == POINT_STATUS_DISABLE) {
+    Tip("adventure_invalid");
+  } else if (status == POINT_STATUS_ENABLE || status == POINT_STATUS_DONE) {
+    if (!_csv_data) return;
+    const int type = _csv_data->point_type;
+    if (type == POINT_TYPE_SMALL_BOX || type == POINT_TYPE_BIG_BOX) {
+      Log::LogError("error tollgate");
+    } else if (!DoEnter(zhenrong)) {
+      return;
+    }
   }
   PluginMM::adventure->CloseEnterPanel();
 }
