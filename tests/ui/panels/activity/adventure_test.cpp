@@ -123,28 +123,41 @@ PANEL_ROW(AdventurePanel) { return ShowTheMap(true); }
 
 PANEL_ROW(AdventurePanel_Detail) { return ShowTheMap(false); }
 
+/// A quickest clear of the board: its heroes' ids and levels as given, none without ids.
+Ref<PackActivityTollgate::TollgatePerson> QuickestClear(int rank, std::string nick, int seconds,
+                                                        Array<int32_t> ids = {}, Array<int32_t> levels = {}) {
+  return Make<PackActivityTollgate::TollgatePerson>([&](auto& r) {
+    r.rank = rank;
+    r.nick = nick;
+    r.appear = Appear(nick);
+    if (!ids.empty()) {
+      r.heros = Make<PackWorldBoss::Heros>([&](auto& h) {
+        h.hero_ids = ids;
+        if (!levels.empty()) h.hero_lvs = levels;
+      });
+    }
+    r.score = seconds;
+    r.unique_key = "sample-" + nick;
+  });
+}
+
+/// The second stage's board, as the server answers it.
+void SendTheBoard(Array<Ref<PackActivityTollgate::TollgatePerson>> board) {
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
+    r.parent_sort_id = kMap;
+    r.point_id = 3;
+    r.rank_list = board;
+  }));
+}
+
 /// The second stage, whose line-up holds too few fire heroes, with a board of three.
 PANEL_ROW(AdventureEnterPanel) {
   ListTheFestival();
   SendTheMap();
-  const auto person = [](int rank, std::string nick, int seconds) {
-    return Make<PackActivityTollgate::TollgatePerson>([&](auto& r) {
-      r.rank = rank;
-      r.nick = nick;
-      r.appear = Appear(nick);
-      r.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-        h.hero_ids = Array<int32_t>{10101, 10203, 11408, 11401, 10101};
-        h.hero_lvs = Array<int32_t>{26, 19, 30, 12, 8};
-      });
-      r.score = seconds;
-      r.unique_key = "sample-" + nick;
-    });
-  };
-  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
-    r.parent_sort_id = kMap;
-    r.point_id = 3;
-    r.rank_list = Array{person(1, "aldric", 48), person(2, "bram", 61), person(3, "cora", 95)};
-  }));
+  const Array<int32_t> ids{10101, 10203, 11408, 11401, 10101};
+  const Array<int32_t> levels{26, 19, 30, 12, 8};
+  SendTheBoard({QuickestClear(1, "aldric", 48, ids, levels), QuickestClear(2, "bram", 61, ids, levels),
+                QuickestClear(3, "cora", 95, ids, levels)});
   return ShowOne<AdventureEnterPanel>(kMap, kFestival, 3);
 }
 
@@ -171,30 +184,8 @@ TEST_F(Panels, AdventureEnterPanel_TheBoardsLineUpsFitTheirRows) {
 TEST_F(Panels, AdventureEnterPanel_ARowsHeroesWithoutALevelOrATableRow) {
   ListTheFestival();
   SendTheMap();
-  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
-    r.parent_sort_id = kMap;
-    r.point_id = 3;
-    r.rank_list = Array{Make<PackActivityTollgate::TollgatePerson>([&](auto& p) {
-      p.rank = 1;
-      p.nick = "aldric";
-      p.appear = Appear("aldric");
-      p.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-        h.hero_ids = Array<int32_t>{10101, 99999, 10203};
-        h.hero_lvs = Array<int32_t>{26};
-      });
-      p.score = 48;
-      p.unique_key = "sample-aldric";
-    }),
-                        // A line-up without its levels shows no heroes at all.
-                        Make<PackActivityTollgate::TollgatePerson>([&](auto& p) {
-      p.rank = 2;
-      p.nick = "brisa";
-      p.appear = Appear("brisa");
-      p.heros = Make<PackWorldBoss::Heros>([](auto& h) { h.hero_ids = Array<int32_t>{10101}; });
-      p.score = 50;
-      p.unique_key = "sample-brisa";
-    })};
-  }));
+  // The second row's line-up comes without its levels, and shows no heroes at all.
+  SendTheBoard({QuickestClear(1, "aldric", 48, {10101, 99999, 10203}, {26}), QuickestClear(2, "brisa", 50, {10101})});
   const ExpectedErrors errors;
   const Ref<AdventureEnterPanel> panel = ShowOne<AdventureEnterPanel>(kMap, kFestival, 3);
   WaitUntilShown(panel);
@@ -215,17 +206,7 @@ TEST_F(Panels, AdventureEnterPanel_ARowsHeroesWithoutALevelOrATableRow) {
 TEST_F(Panels, AdventureEnterPanel_AValueOfTheTablesOfAnotherShapeIsToldAndTheRestDraws) {
   ListTheFestival();
   SendTheMap();
-  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
-    r.parent_sort_id = kMap;
-    r.point_id = 3;
-    r.rank_list = Array{Make<PackActivityTollgate::TollgatePerson>([&](auto& p) {
-      p.rank = 1;
-      p.nick = "aldric";
-      p.appear = Appear("aldric");
-      p.score = 48;
-      p.unique_key = "sample-aldric";
-    })};
-  }));
+  SendTheBoard({QuickestClear(1, "aldric", 48)});
   const Ref<entity::Adventure> row =
       DB::AdventureList.Find([](const auto& a) { return a->parent_sort_id == kMap && a->point_id == 3; });
   ASSERT_TRUE(row);
