@@ -41,7 +41,12 @@ const Array<std::string> kIncludeSceneCommon = {"common.ab",     "common_2.ab", 
 
 constexpr int kDependenceDownloads = 20;
 constexpr int kBackgroundDownloads = 3;
+/// A file that no server delivers would otherwise be asked for twice a second for as long as the player plays: the
+/// pause after a failed run grows three times over, up to a longest one, until a run ends well or the pass is started
+/// again.
 constexpr int kBackgroundRetryMs = 500;
+constexpr int kBackgroundRetryGrowth = 3;
+constexpr int kLongestBackgroundRetryMs = 20000;
 
 // The scenes that the player reaches early: the main stages up to this chapter, and those of the modes that open
 // with it and after it.
@@ -123,12 +128,13 @@ void DistrustSharedList(const CacheLoader& run) {
 
 /// Tries until every file is here. Stopping the task cancels its requests.
 Routine DownloadInBackground(FileInfos lost) {
-  while (true) {
+  for (int pause_ms = kBackgroundRetryMs;;
+       pause_ms = std::min(pause_ms * kBackgroundRetryGrowth, kLongestBackgroundRetryMs)) {
     const Ref<CacheLoader> loader = NewSharedRun(lost, kBackgroundDownloads);
     co_yield Task::Call(loader->Load2Cache("check_lost_bg"));
     if (loader->ErrorCount == 0) co_return Log::LogInfo("_DownloadLostResourceOnBG DONE!");
     DistrustSharedList(*loader);
-    co_yield kBackgroundRetryMs;
+    co_yield pause_ms;
     co_yield 0;
   }
 }

@@ -844,5 +844,24 @@ INSTANTIATE_TEST_SUITE_P(EntryTest, UndeliveredBundle,
                          testing::Values(std::pair{"scenes/61001.ab", "Download scene error"},
                                          std::pair{"role/10101.ab", "Download fighter error"}));
 
+/// A bundle left to the background that the content server cuts off at every answer is asked for less and less often,
+/// unseen, and comes once the server delivers it.
+TEST_F(EntryTest, ABackgroundBundleThatNoServerDeliversIsAskedForLessOften) {
+  const std::string name = "role/10101.ab";
+  const auto asked = [&] {
+    return sandbox.web.TakeRequests().Where([&](const auto& request) { return Contains(request.path, name); }).size();
+  };
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kCutBody, name);
+  ReachHome();
+  WaitUntil("the background's first try", [&] { return asked() > 0; });
+  RunFor(60);
+  // A run asks each server five times; twice a second, that came to about five hundred.
+  EXPECT_LE(asked(), 40);
+  EXPECT_FALSE(ErrorMsgPanel::IsShown());
+
+  sandbox.web.SetFault(sandbox::ContentServer::Fault::kNone);
+  ASSERT_TRUE(RunUntil([&] { return CacheManager::IsCached(name); }));
+}
+
 }  // namespace
 }  // namespace dravik
