@@ -97,7 +97,7 @@ void GMDebugPanel::Draw() {
     GMGui::BeginRow();
     if (App::save_config) App::save_config->sdk_login = GuiLayout::Toggle(App::save_config->sdk_login, "sdk_login");
     if (GuiLayout::Button("save") && App::save_config) App::save_config->Save();
-    if (GuiLayout::Button("gm")) PluginMM::gm->ShowGMPanel();
+    if (GuiLayout::Button("gm")) OpenConsole();
     GMGui::EndRow();
 
     GMGui::BeginRow();
@@ -146,6 +146,11 @@ void GMDebugPanel::SetArea() {
   if (!MM::login_sdk->model->checkArea(_area_id)) return ShowMessage("area not exit");
   App::SaveAreaConfig(_area_id);
   ShowMessage("ok,Restart game");
+}
+
+void GMDebugPanel::OpenConsole() {
+  if (!PluginMM::gm) return Log::LogError("the console is not there yet: the game's modules are still loading");
+  PluginMM::gm->ShowGMPanel();
 }
 
 void GMDebugPanel::DumpLog() {

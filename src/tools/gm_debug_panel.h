@@ -34,6 +34,8 @@ class GMDebugPanel final : public Component {
   void DrawDeviceRow();
   void SetArea();
   void DumpLog();
+  /// The console, once the game's modules are there: the panel is up from the start of the log, before them.
+  static void OpenConsole();
 
   /// Screen pixels, y down, of the last repaint.
   Rect rc_toolbar;

@@ -224,6 +224,17 @@ TEST_F(GMDebugWindow, StartsMinimisedSwitchesTheAreaUploadsTheLogAndOpensTheCons
   RunFor(1);
   EXPECT_EQ(sandbox.ReportedCrashes().size(), 1);
 
+  // Before the game's modules are there, as while the game loads, the console is not yet there to open.
+  const Ref<GMControl> console = PluginMM::gm;
+  PluginMM::gm = nullptr;
+  {
+    const ExpectedErrors errors;
+    GuiFinger::Click("gm");
+    Step();
+    EXPECT_TRUE(errors.Has("the console is not there yet")) << Join(errors.Lines(), "\n");
+    EXPECT_FALSE(errors.Has("HandleException")) << Join(errors.Lines(), "\n");
+  }
+  PluginMM::gm = console;
   GuiFinger::Click("gm");
   WaitUntil("the control panel", ControlPanelShown);
   GuiFinger::Click("CLOSE");
