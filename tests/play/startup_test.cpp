@@ -282,6 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, PrivateListPath()); }, EndFaults},
         Trouble{"CutSharedList", "Load Filelist Error", true,
                 [](StartupTest& test) { test.sandbox.web.SetFault(Fault::kCutBody, ListPath(kShared)); }, EndFaults},
+        Trouble{"StallSharedList", "Load Filelist Error", true,
+                [](StartupTest& test) {
+                  Host::SetHoldForIo(false);
+                  test.sandbox.web.SetFault(Fault::kStall, ListPath(kShared));
+                },
+                [](StartupTest& test) {
+                  EndFaults(test);
+                  Host::SetHoldForIo(true);
+                }},
         Trouble{"StallList", "filelist", false,
                 [](StartupTest& test) {
                   Host::SetHoldForIo(false);
