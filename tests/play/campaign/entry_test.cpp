@@ -42,7 +42,6 @@
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
 #include "platform/animation/clip_player.h"
-#include "platform/host/clock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "resource/files/cache_manager.h"
