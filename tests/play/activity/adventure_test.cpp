@@ -224,6 +224,32 @@ TEST_F(AdventurePlay, TheFightButtonOnAPointThatChangedMeanwhileSendsNothingAndC
   }
 }
 
+// A line-up short of a condition's camp is asked whether to fight all the same; a camp that the tables lack is logged,
+// and the box asks without its name.
+TEST_F(AdventurePlay, AConditionsCampThatTheTablesLackIsLoggedAndTheBoxStillAsks) {
+  const Ref<AdventurePanel> map = OpenTheMap();
+  WaitForTheDetail(map);
+  const Ref<entity::Adventure> row =
+      DB::AdventureList.Find([](const auto& a) { return a->parent_sort_id == kMap && a->point_id == 3; });
+  ASSERT_TRUE(row);
+  const ValueList kept = row->cond_param;
+  row->cond_param = ValueList(Array<Value>{Value::TableOf({{"camp", Value::ListOf({99, 5})}})});
+  {
+    // The condition's widget has no icon of that camp either.
+    const ExpectedErrors errors;
+    Tap("point_3");
+    WaitForPanel<AdventureEnterPanel>();
+    Tap("btn_next");
+    WaitForPanel<ZhenrongPanel>();
+    Tap("btn1");
+    const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();
+    EXPECT_TRUE(errors.Has("key:99")) << Join(errors.Lines(), "\n");
+    EXPECT_THAT(box->GetText("content"), testing::HasSubstr(Lang::GetString("adventure_camp", std::string())));
+    box->Hide();
+  }
+  row->cond_param = kept;
+}
+
 /// The result's second press of "btn_retry" before the battle begins pays for no second entry.
 TEST_F(AdventurePlay, TheResultEntersTheStageAgainOnce) {
   ReachHome();
@@ -290,7 +316,9 @@ TEST_F(AdventurePlay, TheConditionCountsTheLineUpsHeroesOfItsColourOrElseItsCamp
                           "-\nid,parent_sort_id,point_id,cond_param\n"
                           "1,5,1,\"{{camp={1,2}},{color={1,3}},{color={3,2}}}\"\n"
                           "2,5,2,\"{{camp={1,4}}}\"\n"
-                          "3,5,3,{}\n");
+                          "3,5,3,{}\n"
+                          "4,5,4,\"{{color={3,0}}}\"\n"
+                          "5,5,5,\"{{camp={1,0}}}\"\n");
   const auto lineup = New<ZhenRongDetail>();
   lineup->heroList = SharedArray<Ref<ZhenRongHeroInfo>>::Make();
   for (const int hero_id : {10103, 10202, 0, 10101}) {
@@ -308,6 +336,11 @@ TEST_F(AdventurePlay, TheConditionCountsTheLineUpsHeroesOfItsColourOrElseItsCamp
   EXPECT_EQ(camp.need, 4);
   const AdventureEnterPanel::Condition none = count(2);
   EXPECT_EQ(none.need, 0);
+  EXPECT_EQ(none.count, 0);
+  // A colour or a camp that asks for none still counts its heroes.
+  EXPECT_EQ(count(3).count, colour.count);
+  EXPECT_GT(camp.count, 0);
+  EXPECT_EQ(count(4).count, camp.count);
   EXPECT_EQ(AdventureEnterPanel::CountCondition(*DB::AdventureList[0], nullptr).count, 0);
 }
 

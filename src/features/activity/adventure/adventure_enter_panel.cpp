@@ -318,7 +318,8 @@ AdventureEnterPanel::Condition AdventureEnterPanel::CountCondition(const entity:
   } else if (condition.camp > 0) {
     condition.need = camp_need;
   }
-  if (!zhenrong || !zhenrong->heroList || condition.need == 0) return condition;
+  // A condition of a colour or a camp counts its heroes even where it asks for none.
+  if (!zhenrong || !zhenrong->heroList || (condition.color == 0 && condition.camp == 0)) return condition;
   for (const Ref<ZhenRongHeroInfo>& place : *zhenrong->heroList) {
     const Ref<HeroInfo>& hero = place ? place->ch_hero : nullptr;
     if (!hero || !hero->ch_info || hero->heroid() < 1) continue;
@@ -372,7 +373,8 @@ bool AdventureEnterPanel::HasCondition(const Ref<ZhenRongDetail>& zhenrong, std:
   if (condition.color > 0) {
     name = Lang::GetString(Format("adventure_color_{0}", condition.color));
   } else if (condition.camp > 0) {
-    const Ref<entity::ZhenyingBase> camp = DB::ZhenyingBaseMap.Find(condition.camp);
+    // A camp that the tables lack is logged by the look-up, and the box names none.
+    const Ref<entity::ZhenyingBase> camp = DB::ZhenyingBaseMap[condition.camp];
     name = Lang::GetString("adventure_camp", camp ? camp->title : "");
   }
   tips = Lang::GetString("adventure_no_buff2", condition.need, name, GetBufferTips(_csv_data));
