@@ -12,6 +12,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
@@ -101,7 +102,8 @@ void MonthCardLogic::updateMonthPlusItem(const Weak<SceneObject>& item, const Ca
   const Weak<SceneObject> picture = mygui_ext::FindChild(item, "icon_yueka");
   BaseMM::partical->ClearEffect(picture->transform());
   mygui_ext::SetText(item, "title", Lang::GetString(Format("month_card_plus_{0}", now.Month())));
-  BaseMM::partical->PlayLoopEffect(kPlusIconEffect, picture->transform());
+  // Bound, so that it leaves with its page when another tab of the shop shows.
+  if (const auto effect = BaseMM::partical->PlayLoopEffect(kPlusIconEffect, picture->transform())) effect->BindUI();
   const Weak<SceneObject> icon = mygui_ext::FindChild(item, "icon_months");
   icon->SetActive(true);
   ChargeUtils::updateMonthIcon(icon.get(), card->get_level());
@@ -209,7 +211,7 @@ void MonthCardLogic::updateItem(const Weak<SceneObject>& item, const Card& card)
   const Weak<SceneObject> info4 = mygui_ext::FindChild(item, "text_info4");
   if (card->card_sort_id == kPlusCard) {
     mygui_ext::SetText(item, "title", Lang::GetString(Format("month_card_plus_{0}", now.Month())));
-    BaseMM::partical->PlayLoopEffect(kPlusItemEffect, item->transform());
+    if (const auto effect = BaseMM::partical->PlayLoopEffect(kPlusItemEffect, item->transform())) effect->BindUI();
     icon->SetActive(true);
     ChargeUtils::updateMonthIcon(icon.get(), card->get_level());
     mygui_ext::SetActive(info4, true);

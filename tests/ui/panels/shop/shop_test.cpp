@@ -52,6 +52,7 @@
 #include "ui/common/notice/notice_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
@@ -778,6 +779,35 @@ TEST_F(PlusCardWindows, ThePageAsksForTheCardsAgainAtMidnight) {
   WaitUntil("midnight's ask", [&] { return asked() == 2; }, 10);
   RunFor(2);
   EXPECT_EQ(asked(), 2);
+}
+
+// The plus card's loop stays on its page: another tab of the shop fades the page out but keeps it, and the loop, which
+// no fade dims, must not go on drawing over that tab.
+TEST_F(PlusCardWindows, ThePlusCardsLoopLeavesWithItsPage) {
+  Unanswered(*this);
+  SamplePlusCard(true);
+  const Ref<ShopPanel> shop = Cast<ShopPanel>(Shop("menu_yueka"));
+  WaitUntilShown(shop);
+  RunFor(0.5);
+  const auto loop = [&] {
+    const auto effects = shop->FindChild("yueka_item_plus/icon_yueka")->GetComponentsInChildren<ParticalInstance>();
+    return effects.size() == 1 ? effects[0] : nullptr;
+  };
+  // Out of sight is behind the camera, below the screen.
+  const auto hidden = [&](const Weak<ParticalInstance>& effect) {
+    return effect->transform()->Position().z < UIChain::HidePos.z / 2;
+  };
+  ASSERT_TRUE(loop());
+  EXPECT_FALSE(hidden(loop())) << "on its page";
+  Tap(shop->FindChild("menulist/menu_shop"));
+  RunFor(1);
+  ASSERT_TRUE(shop->FindChild("content/menu_yueka")->IsActiveInHierarchy()) << "the page faded out and kept";
+  ASSERT_TRUE(loop());
+  EXPECT_TRUE(hidden(loop())) << "on the market";
+  Tap(shop->FindChild("menulist/menu_yueka"));
+  RunFor(1);
+  ASSERT_TRUE(loop());
+  EXPECT_FALSE(hidden(loop())) << "on its page again";
 }
 
 class ChargeReplies : public Panels {};
