@@ -67,6 +67,8 @@ void GMPanel::OnShow() {
   MyPanel2::OnShow();
   const std::shared_ptr<std::atomic<bool>> changed = _log_changed;
   _log_hook = HostLog::AddHook([changed](LogLevel, std::string_view) { changed->store(true); });
+  if (!_tab_left.empty()) _togglegroup->SelectItemById(_tab_left);
+  if (!_log_button_left.empty()) _log_top->SelectItemById(_log_button_left);
   UpdateUI();
 }
 
@@ -101,7 +103,8 @@ void GMPanel::SwitchCapture() { PluginMM::camera->EnableCapture = IsOn(*this, "v
 
 void GMPanel::UpdateUI() {
   SetText("view_stack/setting/list/set_sound/label", "关卡是否截屏");
-  _cur_type = GetGMType(SelectedName(_togglegroup.get()));
+  _tab_left = SelectedName(_togglegroup.get());
+  _cur_type = GetGMType(_tab_left);
   const bool setting = _cur_type == GMType::GM_SETTING;
   _setting->SetActive(setting);
   _log->SetActive(!setting);
@@ -110,7 +113,8 @@ void GMPanel::UpdateUI() {
 }
 
 void GMPanel::UpdateLog() {
-  log_type = GetGMLogType(SelectedName(_log_top.get()));
+  _log_button_left = SelectedName(_log_top.get());
+  log_type = GetGMLogType(_log_button_left);
   _list->UpdateItems(LogLines(), {this, &GMPanel::UpdateText});
   ++_list_fills;
 }

@@ -47,6 +47,9 @@ class GMPanel : public MyPanel2 {
   void UpdateText(Weak<SceneObject> item, const std::string& line);
 
   GMType _cur_type = GMType::GM_NONE;
+  /// The tab and the log's button picked last: each show builds the window anew, and selects them again.
+  std::string _tab_left;
+  std::string _log_button_left;
   Node<SceneObject> _log{this, "view_stack/log"};
   Node<SceneObject> _setting{this, "view_stack/setting"};
   Node<ToggleGroup> _togglegroup{this, "tags"};

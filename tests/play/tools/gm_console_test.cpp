@@ -163,6 +163,27 @@ TEST_F(GMConsole, TheLogWindowListsTheErrorsRunsAConsoleLineAndSwitchesTheStatis
   WaitForPanel<StatPanel>();
 }
 
+// Each showing of the log window selects the tab and the log's button left the time before.
+TEST_F(GMConsole, TheLogWindowReopensOnTheTabAndTheLogLeft) {
+  Hold(CenterOf(WaitForNode("risk")), 2.5);  // Past a whole second of the server's clock.
+  Ref<GMPanel> panel = WaitForPanel<GMPanel>();
+  Tap("btn_netlog");
+  Step();
+  ASSERT_EQ(panel->log_type, GMPanel::GMLogType::NET);
+  Tap("setting");
+  WaitUntil("the settings", [] { return FindNode("stat_setting")->IsActiveInHierarchy(); });
+  Tap("btn_exit");
+  WaitUntil("the log window hidden", [] { return UIManager::FindPanel<GMPanel>() == nullptr; });
+
+  PluginMM::gm->ShowPanel(true);
+  panel = WaitForPanel<GMPanel>();
+  Step(3);
+  EXPECT_TRUE(FindNode("stat_setting") && FindNode("stat_setting")->IsActiveInHierarchy()) << "the settings, as left";
+  Tap("log");
+  Step();
+  EXPECT_EQ(panel->log_type, GMPanel::GMLogType::NET) << "the network's lines, as left";
+}
+
 // The log window's errors are those of the whole run: one logged while the start-up's error box shows, before the
 // modules start, is on its first page.
 class GMConsoleFromTheStart : public PlayTest {};
