@@ -26,6 +26,9 @@ void LogIn() { HomeClient(); }
 Ref<ChatMessageItem> Message(int i) {
   const auto item = New<ChatMessageItem>();
   item->chat_type = 1;
+  // A player's world message comes in the language of the channel shown; one of no language is a system broadcast,
+  // which the open list takes at its next refresh.
+  item->lang_chat_id = PluginMM::chat->model->curlang();
   item->unique_key = "sample-ilse";
   item->nick = "Corsair Ilse";
   item->level = 34;
