@@ -257,8 +257,21 @@ void NewBossTabFrames(benchmark::State& state) {
 }
 BENCHMARK(NewBossTabFrames)->Iterations(20);
 
+/// 40 items that the item table holds, from the silver on: a box's item that the tables lack is logged at each count.
+const Array<int32_t>& BoxItems() {
+  static const Array<int32_t> items = [] {
+    Array<int32_t> found;
+    for (int32_t id = 21011505; found.size() < 40 && id < 21100000; ++id) {
+      if (DB::EquipBaseDic.HasKey(id)) found.push_back(id);
+    }
+    return found;
+  }();
+  return items;
+}
+
 /// A box of `packs` packs of 20 items each, numbered from `first`.
 Ref<entity::EquipBase> BoxOfPacks(int first, int packs) {
+  const Array<int32_t>& items = BoxItems();
   std::string drops;
   for (int p = first; p < first + packs; ++p) {
     const auto pack = New<entity::DropPackBase>();
@@ -267,7 +280,7 @@ Ref<entity::EquipBase> BoxOfPacks(int first, int packs) {
     Array<Value> ids;
     Array<Value> probas;
     for (int i = 0; i < 20; ++i) {
-      ids.push_back(Value(21011505 + (p * 20 + i) % 40));
+      ids.push_back(Value(items[(p * 20 + i) % items.size()]));
       probas.push_back(Value(100 + i));
     }
     pack->equip_ids = ValueList(ids);
@@ -286,6 +299,10 @@ Ref<entity::EquipBase> BoxOfPacks(int first, int packs) {
 void BoxContents(benchmark::State& state) {
   constexpr int kFew = 20;
   HomeClient();
+  if (BoxItems().size() < 40) {
+    state.SkipWithError("the item table lacks the box's 40 items");
+    return;
+  }
   const size_t before = DB::DropPackBaseList.size();
   const Ref<entity::EquipBase> few_box = BoxOfPacks(0, kFew);
   const Ref<entity::EquipBase> many_box = BoxOfPacks(kFew, 2 * kFew);
