@@ -19,6 +19,7 @@
 #include "features/shop/vit_tip_panel.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/framework/rect_ext.h"
 #include "util/time/time_utils.h"
@@ -142,9 +143,10 @@ void UpdateShopItem(const Weak<SceneObject>& go, const Ref<entity::ShopEquipBasi
   rect_ext::SetGrayAll(go, !can_buy, true, false);
   const Weak<SceneObject> plus = mygui_ext::FindChild(go, "icon_yueka_plus");
   mygui_ext::SetActive(plus, info->only_monthcard_plus == 1);
-  // One effect under the mark, however often the cell is redrawn.
+  // One effect under the mark, however often the cell is redrawn; bound, so that it leaves with its page when another
+  // tab of the shop shows.
   BaseMM::partical->ClearEffect(plus->transform());
-  BaseMM::partical->PlayLoopEffect(kMonthCardEffect, plus->transform());
+  if (const auto effect = BaseMM::partical->PlayLoopEffect(kMonthCardEffect, plus->transform())) effect->BindUI();
 }
 
 void BuyConfirm(const Ref<entity::ShopEquipBasic>& info, const BuyClick& buyclick) {

@@ -17,6 +17,7 @@
 #include "features/task/season/lantu_control.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/effects/partical_instance.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -114,7 +115,10 @@ void ChargeLogic::UpdateTotalSite(const Ref<entity::GiftBase>& gift) {
   mygui_ext::SetCommButtonGray(pay, !gift->is_CanBuy());
   const Weak<SceneObject> icon = mygui_ext::FindChild(claim, "icon");
   BaseMM::partical->ClearEffect(icon->transform());
-  if (gift->have_buy_total > kTotalTimes - 1) BaseMM::partical->PlayLoopEffect(kTotalRewardEffect, icon->transform());
+  if (gift->have_buy_total > kTotalTimes - 1) {
+    // Bound, as the products' loops are, so that it leaves with its page when another tab of the shop shows.
+    if (const auto effect = BaseMM::partical->PlayLoopEffect(kTotalRewardEffect, icon->transform())) effect->BindUI();
+  }
 }
 
 void ChargeLogic::UpdateItem(Weak<SceneObject> item, Ref<entity::VoucherMallBase> row) {
@@ -144,7 +148,9 @@ void ChargeLogic::UpdateItem(Weak<SceneObject> item, Ref<entity::VoucherMallBase
 
   BaseMM::partical->ClearEffect(icon->transform());
   const int32_t effect = HashtableUtils::GetInt(row->show_effect, "effect_id");
-  if (effect > 0) BaseMM::partical->PlayLoopEffect(effect, icon->transform(), {0, 0, 0});
+  if (effect > 0) {
+    if (const auto loop = BaseMM::partical->PlayLoopEffect(effect, icon->transform(), {0, 0, 0})) loop->BindUI();
+  }
 
   const int first = BonusPercent(row->reward_gold, row->get_gold);
   const int later = BonusPercent(row->reward_gold_two, row->get_gold);

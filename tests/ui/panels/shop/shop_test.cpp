@@ -810,6 +810,39 @@ TEST_F(PlusCardWindows, ThePlusCardsLoopLeavesWithItsPage) {
   EXPECT_FALSE(hidden(loop())) << "on its page again";
 }
 
+// The loops of the charge page's products and ten-purchase claim, and of the market's plus-card marks, stay on their
+// page too: another tab fades it out but keeps it, and leaving the shop takes them away with it.
+TEST_F(PlusCardWindows, EachPagesLoopsLeaveWithItsPage) {
+  Unanswered(*this);
+  SampleCharge(true);  // the ten-purchase pack bought twelve times, its claim looping
+  for (const auto& [page, other] : {std::pair{"menu_charge", "menu_shop"}, std::pair{"menu_shop", "menu_charge"}}) {
+    const Ref<ShopPanel> shop = Cast<ShopPanel>(Shop(page));
+    WaitUntilShown(shop);
+    RunFor(0.5);
+    const Array<Weak<ParticalInstance>> loops =
+        shop->FindChild(Format("content/{0}", page))->GetComponentsInChildren<ParticalInstance>();
+    // Out of sight is gone, under a node that is not drawn, or behind the camera, below the screen.
+    const auto shown = [&] {
+      return loops
+          .Where([](const Weak<ParticalInstance>& effect) {
+        return effect && !effect->IsExpire() && effect->sceneObject()->IsActiveInHierarchy() &&
+               effect->transform()->Position().z >= UIChain::HidePos.z / 2;
+      }).size();
+    };
+    ASSERT_GT(shown(), 0U) << page << " on its page";
+    Tap(shop->FindChild(Format("menulist/{0}", other)));
+    RunFor(1);
+    ASSERT_TRUE(shop->FindChild(Format("content/{0}", page))->IsActiveInHierarchy()) << page << " faded out and kept";
+    EXPECT_EQ(shown(), 0U) << page << " on " << other;
+    Tap(shop->FindChild(Format("menulist/{0}", page)));
+    RunFor(1);
+    EXPECT_GT(shown(), 0U) << page << " on its page again";
+    shop->Hide();
+    RunFor(1);
+    EXPECT_EQ(shown(), 0U) << page << " with the shop left";
+  }
+}
+
 class ChargeReplies : public Panels {};
 
 template <class Reply>
