@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/active_boss_messages.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_killer_panel.h"
@@ -21,8 +23,10 @@
 #include "features/boss/world/world_boss_model.h"
 #include "features/hero/hero_id_level.h"
 #include "features/mail/mail_box_control.h"
+#include "features/role/counter_model.h"
 #include "features/role/other/view_character_messages.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -530,6 +534,30 @@ TEST_F(Panels, ActiveBossFinishPanel_WithoutItsResultStaysAsLoadedAndItsFightAga
   EXPECT_FALSE(UIManager::FindPanel<ActiveBossFinishTipPanel>());
   ASSERT_EQ(errors.Count(), 2);
   for (const std::string& line : errors.Lines()) EXPECT_NE(line.find("has no result"), std::string::npos) << line;
+}
+
+/// The fight again goes on to the battle, or to the new star's tip before it, whenever the tickets' store differs from
+/// their count, a count past the store too; only a count equal to it offers the ticket.
+TEST_F(Panels, ActiveBossFinishPanel_TheFightAgainGoesOnWhileTheCounterDiffers) {
+  std::atomic<int> entries = 0;
+  sandbox.game.On<C2M_WORLD_BOSS_ACTIVE_ENTRY>(
+      [&](sandbox::Session& /*session*/, const Ref<C2M_WORLD_BOSS_ACTIVE_ENTRY>& /*request*/) { ++entries; });
+  for (const int32_t used : {1, 4, 3}) {
+    SampleAll();
+    SampleActiveBossFinish(400'000);
+    PluginMM::conter->model->subcounters["3-7"]->count = used;
+    const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
+    WaitUntilShown(finish);
+    const int before = entries.load();
+    Tap(finish->FindChild("btn_group/btn_play"));
+    RunFor(0.5);
+    const Ref<ActiveBossFinishTipPanel> tip = UIManager::FindPanel<ActiveBossFinishTipPanel>();
+    const bool goes_on = entries.load() > before || (tip && tip->Visible());
+    EXPECT_EQ(goes_on, used != 3) << used;
+    if (tip) tip->Hide();
+    finish->Hide();
+    RunFor(0.1);
+  }
 }
 
 /// A points reward written flat, {item, count} in place of {{item, count}}, names no item: the progress shows no icon

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <set>
 
 #include "data/db/tables/campaign/battle.h"
@@ -717,6 +718,30 @@ TEST_F(Panels, WorldBossFinishPanel_AMillionStarsDrawTen) {
   const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
   WaitUntilShown(finish);
   EXPECT_EQ(finish->FindChild<List>("boss_info/star_group")->ItemCount(), WorldBossControl::kMostStars);
+}
+
+// The finish's fight again attacks whenever the counter's store differs from its count, a count past the store too;
+// only a count equal to it offers the ticket.
+TEST_F(Panels, WorldBossFinishPanel_TheFightAgainAttacksWhileTheCounterDiffers) {
+  std::atomic<int> entries = 0;
+  sandbox.game.On<C2B_WORLD_BOSS_ENTRY>(
+      [&](sandbox::Session& /*session*/, const Ref<C2B_WORLD_BOSS_ENTRY>& /*request*/) { ++entries; });
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  SampleTeam();
+  for (const int32_t used : {2, 4, 3}) {
+    SampleWorldBoss();
+    SampleWorldBossFinish(1'200'000);
+    PluginMM::conter->model->counters[CounterDefs::COUNTER_BASE_ID_WORLD_BOSS]->count = used;
+    const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
+    WaitUntilShown(finish);
+    const int before = entries.load();
+    Tap(finish->FindChild("item4/btn_group/btn_play"));
+    RunFor(0.5);
+    EXPECT_EQ(entries.load(), before + (used != 3 ? 1 : 0)) << used;
+    finish->Hide();
+    RunFor(0.1);
+  }
 }
 
 }  // namespace

@@ -456,8 +456,8 @@ void ActiveBossFinishPanel::PlayAgain() {
   if (!finish || !_model->boss_info.Contains(active_id) || PluginMM::conter->model->counters.empty()) return;
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
-  // No ticket is none left, a count past the store included: such an entry would only be refused.
-  if (tickets && UsesLeft(tickets) == 0) {
+  // The store against the count, not the tickets left, which stop at 0: a count past the store still asks the server.
+  if (tickets && *tickets->now_storeup_count == *tickets->count) {
     const Ref<entity::ActiveEntraceFunction> row = PluginMM::period_activity->GetAcitveDetail(active_id, kBossFunction);
     if (row && row->tickets && !row->tickets->empty())
       ShopUtils::UseItemOrBuy(ConvertUtils::ToInt((*row->tickets)[0].ToString()));

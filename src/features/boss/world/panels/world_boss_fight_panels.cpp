@@ -48,6 +48,12 @@ constexpr int32_t kRateSort = 6;
 
 int32_t TicketsLeft() { return UsesLeft(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS)); }
 
+// The store against the count, not the tickets left, which stop at 0: a count past the store still challenges.
+bool NoTicketLeft() {
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS);
+  return !counter || *counter->now_storeup_count == *counter->count;
+}
+
 }  // namespace
 
 WorldBossFightHpPanel::WorldBossFightHpPanel()
@@ -158,7 +164,7 @@ void WorldBossFinishPanel::PlayAgain() {
     return BaseMM::notice->ShowTip(
         Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
   }
-  if (TicketsLeft() <= 0) return ShopUtils::UseItemOrBuy(WorldBossControl::kTicketItem);
+  if (NoTicketLeft()) return ShopUtils::UseItemOrBuy(WorldBossControl::kTicketItem);
   const Ref<ZhenRongDetail> lineup =
       PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS);
   if (!lineup) return;
