@@ -16,6 +16,8 @@
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
 #include "data/defs/open_func_defs.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/host/clock.h"
@@ -41,6 +43,26 @@ class BattleOverlays : public PlayTest {
   const Ref<PackFight::M2C_FIGHT_INFO> set_up = sandbox::SampleFight(7);
   Ref<FightPanel> panel;
 };
+
+class StageAchievement : public PlayTest {};
+
+// A stage whose achievement the tables lack: the look-up logs it, and the achievement's button shows without its words,
+// the rest of the screen set up after it, where the set-up threw there and left the switches and the war machine
+// undone.
+TEST_F(StageAchievement, AnAchievementWithoutItsRowIsLoggedAndTheScreenSetUpWhole) {
+  constexpr int32_t kStageScene = 310001;  // a campaign stage's, whose mode names the stage's achievement
+  EnterGame();
+  PluginMM::tollgate->model->CurrentAchieveID = 99999;
+  const ExpectedErrors errors;
+  EnterBattle(sandbox::SampleFight(7), kStageScene);
+  const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
+  WaitUntil("the player's turn", [&] { return panel->CanDrag(); });
+  EXPECT_EQ(errors.Count(), 1) << Join(errors.Lines(), "\n");
+  EXPECT_TRUE(errors.Has("99999"));
+  EXPECT_TRUE(panel->FindChild("btn_chengjiu")->IsActiveSelf());
+  EXPECT_EQ(panel->GetText("chengjiu_info/chengjiu_desc"), "");
+  EXPECT_TRUE(panel->FindChild("toggle_auto")->IsActiveSelf());
+}
 
 TEST_F(BattleOverlays, ANewBannerReplacesTheOneStillShowingAndFadesInFromNothing) {
   const Weak<SceneObject> banner = panel->FindChild("skill_tips_info");

@@ -130,7 +130,10 @@ void FightPanel::UpdateAchieveInfo() {
   const int32_t id = mode ? mode->GetAchieveID() : 0;
   SetActive("chengjiu_info", false);
   SetActive("btn_chengjiu", id >= 1);
-  if (id >= 1) SetText("chengjiu_info/chengjiu_desc", DB::TollgateAchieveMap[id]->title);
+  if (id < 1) return;
+  // The table's look-up logs a missing row; the button stays, without its achievement's words.
+  const Ref<entity::TollgateAchieve> achieve = DB::TollgateAchieveMap[id];
+  SetText("chengjiu_info/chengjiu_desc", achieve ? achieve->title : "");
 }
 
 void FightPanel::ToggleAchieveInfo() { SetActive("chengjiu_info", !FindChild("chengjiu_info")->IsActiveSelf()); }
