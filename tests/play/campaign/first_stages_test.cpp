@@ -2,6 +2,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/fighter/fighter.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
@@ -157,6 +158,24 @@ TEST_F(FirstStages, TheBubbleLessonPausesAutoSayingWhyAndRingsTheBubble) {
   EXPECT_FALSE(PlaysUnder(kTapRing, bubble));
   EXPECT_TRUE(panel->IsAuto());
   EXPECT_TRUE(AutoLooksOn(*panel));
+}
+
+// The second stage's lessons without words line up the third hero's colour, whose skill its third round's lesson asks
+// for: the lesson then waits for the cast, where the hero had no energy and the lesson's page flashed and went.
+TEST_F(FirstStages, TheSecondStagesThirdRoundFindsItsHeroReadyAndWaitsForItsSkill) {
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  player.ReachBattle();
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) {
+    if (battle->Round == 3 && battle->IsFightStudy) break;
+    player.Act();
+  }
+  ASSERT_TRUE(battle && battle->Round == 3 && battle->IsFightStudy);
+  EXPECT_TRUE(battle->GetFighter(3)->IsFullMP());
+  RunFor(1.5);
+  EXPECT_TRUE(battle->IsFightStudy) << "the lesson waits for the third hero's skill";
+  for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) player.Act();
+  ASSERT_TRUE(battle && battle->IsWin);
 }
 
 // The first battles, their lessons and their stories show nothing on the field that they do not explain: a healing

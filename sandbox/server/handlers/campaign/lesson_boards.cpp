@@ -31,6 +31,8 @@ constexpr int kRows = PluzzlesArray::Rows;
 constexpr int kColumns = PluzzlesArray::Columns;
 /// Start boards and seeds tried before a stage keeps its sample board.
 constexpr int kTries = 200000;
+/// The colour of the second stage's third hero, whose skill its third round teaches.
+constexpr int kThirdHerosColour = 2;
 /// Both bonus pieces are open from the game's start.
 constexpr Pluzzles::OpenBonuses kBothBonuses{.bonus4 = true, .bonus5 = true};
 
@@ -41,6 +43,8 @@ struct LessonMove {
   int32_t to;
   int bonus = 0;  ///< 4 or 5.
   int32_t bonus_cell = 0;
+  /// The colour that the move itself lines up, where a later lesson relies on the energy it gives; 0 for any.
+  int colour = 0;
 };
 
 /// A battle's lessons: the scene and the furthest stage passed that they are given at, the pieces they need on the
@@ -60,12 +64,13 @@ const Array<LessonPlan> kPlans{
      .passed_to = 0,
      .board = {"..1.....", ".152....", "...5....", "...5....", "...1...."},
      .moves = {{12, 13}, {2, 12}}},
-    // The second stage's built-in lessons without words: five in a row (24 onto 14), then three (34 onto 24).
+    // The second stage's built-in lessons without words: five in a row (24 onto 14), then three (34 onto 24), both of
+    // the third hero's colour, whose energy they fill for the third round's lesson to ask for its skill.
     {.scene = 301002,
      .passed_from = 101010,
      .passed_to = 101010,
-     .board = {"........", "..11.11.", "....1...", "........", "........"},
-     .moves = {{24, 14, 5, 14}, {34, 24}}},
+     .board = {"........", "..22.22.", "....2...", "........", "........"},
+     .moves = {{24, 14, 5, 14, kThirdHerosColour}, {34, 24, 0, 0, kThirdHerosColour}}},
     // The story's colours' lesson, then its bonus pieces while the chest after the second stage is the furthest
     // passed: four in a column, its bonus tapped, five in a row, that bonus tapped.
     {.scene = 301003,
@@ -135,6 +140,11 @@ class Trial {
       }
     }
     if (matches.empty()) return false;
+    if (move.colour != 0 && std::ranges::none_of(matches.span(), [&](const Ref<PluzzlesMatchInfo>& match) {
+      return ToInt(match->Type) == move.colour;
+    })) {
+      return false;
+    }
     while (!matches.empty()) {
       Pluzzles::ResolveMatches(matches, *_board, kBothBonuses);
       matches = Settle(matches);
