@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "platform/render/device/draw_list.h"
@@ -22,20 +24,24 @@ Texture* SoftDot() {
   return dot.get();
 }
 
-/// The corners of a quad's two triangles, as `GeometryBuffer::CloseQuad` joins them.
-constexpr std::array<int32_t, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
-
 /// The whole part of a place from 0 up, which is what `TruncToInt` gives it without the checks for a larger range;
 /// 0 for a place that is not a number.
 int StepOf(float place) { return place > 0 ? static_cast<int>(place) : 0; }
 
-/// As `Color32`'s own conversion rounds and clamps each channel, for the channels of every particle.
+/// As `Color32`'s own conversion rounds and clamps each channel, for the channels of every particle: four lanes at
+/// once, without a branch. A channel that is not a number fails the test for above 0, and becomes 0.
 Color32 ToBytes(const Color& color) {
-  const auto byte = [](float channel) -> uint8_t {
-    const float scaled = channel * 255 + 0.5F;
-    return scaled > 0 ? scaled < 255 ? static_cast<uint8_t>(scaled) : 255 : 0;
-  };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  using Lanes = float __attribute__((vector_size(16)));
+  using Whole = int32_t __attribute__((vector_size(16)));
+  const Lanes scaled = Lanes{color.r, color.g, color.b, color.a} * 255 + 0.5F;
+  const Lanes most = Lanes{255, 255, 255, 255};
+  const Lanes above = std::bit_cast<Lanes>(std::bit_cast<Whole>(scaled) & (scaled > 0));
+  const Whole below = above < most;
+  const Lanes clamped =
+      std::bit_cast<Lanes>((std::bit_cast<Whole>(above) & below) | (std::bit_cast<Whole>(most) & ~below));
+  const Whole bytes = __builtin_convertvector(clamped, Whole);
+  return {static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+          static_cast<uint8_t>(bytes[3])};
 }
 
 /// A factor over a particle's life, from 0 to 1, read from steps evenly spaced from birth to death; `neutral` without
@@ -93,25 +99,12 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   const Ref<Sprite>* const frames = sprites.span().data();
   const int frame_count = sprites.size();
 
-  // Room for every particle's quad at once, written in place; a run of quads of one texture is drawn as a piece. It
-  // grows to the most particles that one emitter has drawn, as the scratch geometry of renderers keeps its room.
-  static GeometryBuffer quads;
-  if (quads.vertices.size() < 4 * _particles.size()) {
-    quads.vertices.resize(4 * _particles.size());
-    quads.indices.resize(6 * _particles.size());
-  }
-  const std::span<const Vertex> vertices = quads.vertices;
-  const std::span<const int32_t> indices = quads.indices;
-  Vertex* vertex = quads.vertices.data();
-  int32_t* index = quads.indices.data();
-  size_t run = 0;
+  // A run of quads of one texture is a piece, written into the list as it is made.
+  DrawList::Quads quads;
+  bool in_run = false;
   size_t drawn = 0;
   const auto flush = [&] {
-    const size_t count = drawn - run;
-    if (count > 0)
-      list.Add({{vertices.subspan(4 * run, 4 * count), indices.subspan(6 * run, 6 * count)}, drawn_with.get(), texture},
-               Matrix4());
-    run = drawn;
+    if (std::exchange(in_run, false)) list.EndQuads(quads);
   };
 
   // The world vectors of a particle's width and height at size 1.
@@ -144,14 +137,12 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
     const float half = particle.size * sizes.At(life) / 2;
     const auto [across, up] = axes_of(particle);
     const Vector3 centre = TransformPoint(to_world, particle.position);
+    if (!std::exchange(in_run, true))
+      quads = list.BeginQuads({.material = drawn_with.get(), .texture = texture}, _particles.size() - drawn);
     // The corners run lower left, upper left, upper right, lower right, as `GeometryBuffer::AddQuad` lays them.
-    vertex[0] = {centre - (across + up) * half, color, uv.min()};
-    vertex[1] = {centre - (across - up) * half, color, {uv.xMin(), uv.yMax()}};
-    vertex[2] = {centre + (across + up) * half, color, uv.max()};
-    vertex[3] = {centre + (across - up) * half, color, {uv.xMax(), uv.yMin()}};
-    vertex += 4;
-    const auto first = static_cast<int32_t>(4 * (drawn - run));
-    for (const int32_t corner : kQuadCorners) *index++ = first + corner;
+    quads.Add({centre - (across + up) * half, centre - (across - up) * half, centre + (across + up) * half,
+               centre + (across - up) * half},
+              color, uv);
     ++drawn;
   }
   flush();

@@ -188,6 +188,70 @@ TEST_F(DrawListTest, AViewThatKeepsWhatDidNotChangeDrawsAsOnePlacedFromNothing) 
   EXPECT_LT(placed_kept, placed_afresh / 2) << "most frames kept most pieces";
 }
 
+// Quads written into the list in place draw what the same quads given as geometry draw, among kept pieces and with
+// the view's first piece among them, through runs off the view, clipped away, or drawn with the material's texture.
+TEST_F(DrawListTest, QuadsWrittenInPlaceDrawAsTheSameQuadsGivenAsGeometry) {
+  Pieces pieces(17);
+  std::vector<std::unique_ptr<Quad>> kept;
+  for (int i = 0; i < 60; ++i) kept.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+  struct Run {
+    int material;
+    Optional<Rect> clip;
+    std::vector<Rect> areas;
+  };
+  const auto draw = [&](DrawList& list, const std::vector<Run>& runs, bool in_place) {
+    std::vector<DrawList::Drawn> drawn;
+    DrawList::Record(&drawn);
+    list.Begin(PixelProjection(), kView);
+    for (size_t i = 0; i <= kept.size(); ++i) {
+      if (i % 20 == 0) {
+        for (const Run& run : runs) {
+          const DrawList::Piece piece{.material = Materials()[run.material].get(), .clip = run.clip};
+          GeometryBuffer quads;
+          for (const Rect& area : run.areas)
+            quads.AddQuad({Vector3(area.min(), 0), Vector3(area.xMin(), area.yMax(), 0), Vector3(area.max(), 0),
+                           Vector3(area.xMax(), area.yMin(), 0)},
+                          kUnitRect, Color32(255, 128, 0, 200));
+          if (in_place) {
+            DrawList::Quads room = list.BeginQuads(piece, run.areas.size() + 1);
+            for (size_t quad = 0; quad < run.areas.size(); ++quad)
+              room.Add({quads.vertices[4 * quad].position, quads.vertices[4 * quad + 1].position,
+                        quads.vertices[4 * quad + 2].position, quads.vertices[4 * quad + 3].position},
+                       Color32(255, 128, 0, 200), kUnitRect);
+            list.EndQuads(room);
+          } else {
+            DrawList::Piece given = piece;
+            given.geometry = quads.View();
+            list.Add(given, Matrix4());
+          }
+        }
+      }
+      if (i < kept.size())
+        list.Add({.geometry = kept[i]->geometry.View(),
+                  .material = Materials()[kept[i]->material].get(),
+                  .stamp = kept[i]->stamp},
+                 Matrix4(1));
+    }
+    list.Flush();
+    DrawList::Record(nullptr);
+    return drawn.at(0);
+  };
+  DrawList in_place, as_geometry;
+  for (int frame = 0; frame < 3; ++frame) {
+    std::vector<Run> runs;
+    for (int run = 0; run < 3; ++run) {
+      Run& added = runs.emplace_back(Run{.material = pieces.AnyMaterial()});
+      for (int quad = pieces.Below(5) + 1; quad > 0; --quad) added.areas.push_back(pieces.AnyArea());
+    }
+    runs.push_back({.material = 0, .areas = {{-300, -300, 100, 100}}});
+    runs.push_back({.material = 1, .clip = Rect{600, 0, 10, 10}, .areas = {{0, 0, 100, 100}}});
+    runs.push_back({.material = 2, .clip = Rect{0, 0, 50, 50}, .areas = {{0, 0, 100, 100}, {30, 30, 100, 100}}});
+    const DrawList::Drawn drawn = draw(in_place, runs, true);
+    EXPECT_EQ(drawn, draw(as_geometry, runs, false)) << "frame " << frame;
+    EXPECT_FALSE(drawn.vertices.empty());
+  }
+}
+
 // A list keeps its room from view to view, and through a short burst of far more, but not that of a far larger view
 // once it has drawn less for a while, such as a long list closed: it gives it back, once, and then keeps its own.
 TEST_F(DrawListTest, AListGivesBackTheRoomOfAFarLargerViewOnceItDrawsLessForAWhile) {

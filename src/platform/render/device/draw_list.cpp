@@ -152,6 +152,7 @@ void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewpo
   const Weak<Camera> camera = Camera::Current();
   _replacement = camera ? camera->replacement_material : nullptr;
   _view_projection = view_projection;
+  _quads_to_clip.reset();
   _viewport = viewport;
   const bool worn = _vertices.size() > 2 * _live_vertices + kSpareVertices ||
                     _piece_indices.size() > 2 * _live_indices + kSpareIndices;
@@ -196,7 +197,41 @@ void DrawList::BeginInPixels() {
   Begin(projection, target);
 }
 
+DrawList::Placed* DrawList::Take(const Piece& piece, const Matrix4& local_to_world, Gpu::PixelBox& scissor) {
+  const auto [vertices, indices] = piece.geometry;
+  scissor = piece.clip ? Gpu::PixelBox::Around(*piece.clip).Intersect(_viewport) : _viewport;
+  if (scissor.IsEmpty()) return nullptr;
+
+  Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
+  if (texture && texture->IsRetired()) texture = nullptr;
+  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
+  const Given given{.stamp = piece.stamp,
+                    .vertices = vertices.data(),
+                    .vertex_count = vertices.size(),
+                    .indices = indices.data(),
+                    .index_count = indices.size(),
+                    .material = piece.material,
+                    .texture = texture,
+                    .light_map = light_map,
+                    .light_transform = light_map ? piece.light_transform : Vector4(1, 1, 0, 0),
+                    .tint = piece.tint,
+                    .clip = piece.clip,
+                    .local_to_world = local_to_world};
+  const int32_t ordinal = _given++;
+  if (_keeping && IsKept(ordinal, given, piece)) return nullptr;
+  // Until one piece is kept, nothing of the last time need stay.
+  if (ordinal == 0) Restart();
+  _changed = true;
+  if (ordinal == std::ssize(_placed)) _placed.emplace_back();
+  Placed& placed = _placed[ordinal];
+  // Unstamped until placed, so that a piece that throws is given its error again the next time.
+  placed = {.given = given};
+  placed.given.stamp = 0;
+  return &placed;
+}
+
 void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
+  // As `Take` begins, written out here: a still frame gives every piece, and this is most of its time.
   const auto [vertices, indices] = piece.geometry;
   if (indices.empty() || !piece.material) return;
   const Gpu::PixelBox scissor = piece.clip ? Gpu::PixelBox::Around(*piece.clip).Intersect(_viewport) : _viewport;
@@ -229,6 +264,56 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   placed.given.stamp = 0;
   Place(placed, piece, scissor);
   placed.given.stamp = given.stamp;
+}
+
+DrawList::Quads DrawList::BeginQuads(const Piece& piece, size_t count) {
+  Quads quads;
+  // Taken before the room is made, since a list that begins afresh drops what it holds.
+  if (piece.material) {
+    if (Placed* const placed = Take({.material = piece.material,
+                                     .texture = piece.texture,
+                                     .tint = Color::White(),
+                                     .clip = piece.clip,
+                                     .light_map = piece.light_map,
+                                     .light_transform = piece.light_transform},
+                                    Matrix4(), quads._scissor))
+      quads._ordinal = static_cast<int32_t>(placed - _placed.data());
+  }
+  // As `Place` makes it for such a piece, to the bit, once for the time.
+  if (!_quads_to_clip) _quads_to_clip = _view_projection * Matrix4();
+  const Matrix4& to_clip = *_quads_to_clip;
+  const auto lanes = [](const Vector4& v) { return Quads::Lanes{v.x, v.y, v.z, v.w}; };
+  quads._x = lanes(to_clip[0]);
+  quads._y = lanes(to_clip[1]);
+  quads._z = lanes(to_clip[2]);
+  quads._w = lanes(to_clip[3]);
+  quads._count = count;
+  quads._first = _vertices.size();
+  quads._vertices = _vertices.Grow(4 * count);
+  return quads;
+}
+
+void DrawList::EndQuads(const Quads& quads) {
+  const size_t used = 4 * quads._written;
+  _vertices.Shrink(quads._first + used);
+  if (quads._ordinal < 0) return _vertices.Shrink(quads._first);
+  Placed& placed = _placed[quads._ordinal];
+  ++g_placed;
+  const auto within = [&](std::span<const Gpu::ClipVertex>) { return quads._within; };
+  if (!Settle(placed, quads._extent, quads._first, std::span(quads._vertices, used), placed.given.material,
+              quads._scissor, nullptr, 6 * quads._written, within))
+    return;
+  uint32_t* out = _piece_indices.data() + placed.first_index;
+  const auto end = static_cast<uint32_t>(quads._first + used);
+  for (auto corner = static_cast<uint32_t>(quads._first); corner < end; corner += 4) {
+    out[0] = corner;
+    out[1] = corner + 1;
+    out[2] = corner + 2;
+    out[3] = corner;
+    out[4] = corner + 2;
+    out[5] = corner + 3;
+    out += 6;
+  }
 }
 
 bool DrawList::Given::operator==(const Given& other) const {
@@ -290,14 +375,31 @@ void DrawList::Place(Placed& placed, const Piece& piece, const Gpu::PixelBox& sc
     }
   }
 
+  const auto within = [](std::span<const Gpu::ClipVertex> added) { return CoordinatesWithin(added); };
+  if (!Settle(placed, extent, first, std::span(out, used.size()), piece.material, scissor, light_direction,
+              indices.size(), within))
+    return;
+  const auto offset = static_cast<int64_t>(first) - lowest;
+  std::ranges::transform(indices, _piece_indices.begin() + placed.first_index,
+                         [offset](int32_t index) { return static_cast<uint32_t>(index + offset); });
+}
+
+template <class Within>
+[[gnu::always_inline]] inline bool DrawList::Settle(Placed& placed, const Extent& extent, size_t first,
+                                                    std::span<Gpu::ClipVertex> added, Material* given_material,
+                                                    const Gpu::PixelBox& scissor, Texture* light_direction,
+                                                    size_t index_count, Within within) {
   placed.area = AreaOf(extent);
-  if (!placed.area.Overlaps(scissor.ToRect())) return _vertices.Shrink(first);
+  if (!placed.area.Overlaps(scissor.ToRect())) {
+    _vertices.Shrink(first);
+    return false;
+  }
 
   Texture* texture = placed.given.texture;
-  Material* material = _replacement ? _replacement.get() : piece.material;
-  const std::span added(out, used.size());
+  Texture* const light_map = placed.given.light_map;
+  Material* material = _replacement ? _replacement.get() : given_material;
   // The light map reads the texture's own coordinates, which a copy on the shared page would move.
-  placed.may_share_page = !light_map && texture && SharedPage::Takes(*texture) && CoordinatesWithin(added);
+  placed.may_share_page = !light_map && texture && SharedPage::Takes(*texture) && within(added);
   if (placed.may_share_page && MaterialDrawsFromCopy(*material)) {
     if (const auto place = SharedPage::Shared().PlaceOf(static_cast<ImageTexture&>(*texture))) {
       const Vector2 scale(place->transform.x, place->transform.y);
@@ -308,13 +410,11 @@ void DrawList::Place(Placed& placed, const Piece& piece, const Gpu::PixelBox& sc
     }
   }
   placed.state = {material, texture, scissor, light_map, placed.given.light_transform, light_direction};
-  placed.vertex_count = static_cast<int32_t>(used.size());
+  placed.vertex_count = static_cast<int32_t>(added.size());
   placed.first_index = static_cast<int32_t>(_piece_indices.size());
-  placed.index_count = static_cast<int32_t>(indices.size());
-  _piece_indices.resize(placed.first_index + indices.size());
-  const auto offset = static_cast<int64_t>(first) - lowest;
-  std::ranges::transform(indices, _piece_indices.begin() + placed.first_index,
-                         [offset](int32_t index) { return static_cast<uint32_t>(index + offset); });
+  placed.index_count = static_cast<int32_t>(index_count);
+  _piece_indices.resize(placed.first_index + index_count);
+  return true;
 }
 
 void DrawList::Flush() {

@@ -55,6 +55,17 @@ class DrawList {
   /// Positions are pixels of the whole target, in front of everything whatever their z.
   void BeginInPixels();
   void Add(const Piece& piece, const Matrix4& local_to_world);
+
+  /// Quads of one piece written straight into the list, each as its corners in the world, lower left, upper left,
+  /// upper right and lower right, drawn as the triangles (0, 1, 2) and (0, 2, 3): what `Add` draws of such geometry
+  /// under the identity matrix, bit for bit, without the geometry in between. `BeginQuads` reads the piece's material,
+  /// texture, clip and light map, and places it every time, as geometry that changes; nothing else is added to the
+  /// list until `EndQuads`.
+  class Quads;
+  /// Room for `count` quads at most.
+  Quads BeginQuads(const Piece& piece, size_t count);
+  void EndQuads(const Quads& quads);
+
   void Flush();
   int64_t DrawCallCount() const { return _draw_calls; }
   /// The draw calls of every list.
@@ -199,6 +210,16 @@ class DrawList {
   /// Projects the piece and writes its vertices and indices after all that the list holds; a piece off the scissor
   /// takes none.
   void Place(Placed& placed, const Piece& piece, const Gpu::PixelBox& scissor);
+  /// What a piece draws with, and where its vertices lie, once they are written from `first` on as `added`, and the
+  /// room for its `index_count` indices, which the caller writes; false for a piece off the scissor, whose vertices it
+  /// drops. `within(added)` tells whether their texture coordinates stay within 0 to 1.
+  template <class Within>
+  bool Settle(Placed& placed, const Extent& extent, size_t first, std::span<Gpu::ClipVertex> added,
+              Material* given_material, const Gpu::PixelBox& scissor, Texture* light_direction, size_t index_count,
+              Within within);
+  /// The scissor of a piece, and its state in `_placed`, as `Add` begins with it: null where the list keeps it as it
+  /// was placed, or where it is off the viewport.
+  Placed* Take(const Piece& piece, const Matrix4& local_to_world, Gpu::PixelBox& scissor);
   /// Whether its lists keep far more room than the last time used, which a time afresh gives back when it has done so
   /// for a while.
   bool Oversized() const;
@@ -212,6 +233,8 @@ class DrawList {
   void Record(std::span<const Batch> batches) const;
 
   Matrix4 _view_projection;
+  /// What projects the corners of quads written in place, made for the first of them.
+  Optional<Matrix4> _quads_to_clip;
   Weak<Material> _replacement;
   Gpu::PixelBox _viewport;
   ClipVertices _vertices;
@@ -239,5 +262,50 @@ class DrawList {
   size_t _live_vertices = 0;
   size_t _live_indices = 0;
 };
+
+class DrawList::Quads {
+ public:
+  /// One of the quads that `BeginQuads` made room for.
+  void Add(const std::array<Vector3, 4>& corners, Color32 color, const Rect& uv);
+
+ private:
+  friend class DrawList;
+  using Lanes = float __attribute__((vector_size(16)));
+
+  Lanes _x, _y, _z, _w;
+  Gpu::ClipVertex* _vertices = nullptr;
+  size_t _count = 0;
+  size_t _written = 0;
+  Extent _extent;
+  /// Whether every texture coordinate so far lies within 0 to 1.
+  bool _within = true;
+  /// Where its vertices begin in the list's.
+  size_t _first = 0;
+  /// Its place among the pieces given, or -1 for a piece off the scissor.
+  int32_t _ordinal = -1;
+  Gpu::PixelBox _scissor;
+};
+
+inline void DrawList::Quads::Add(const std::array<Vector3, 4>& corners, Color32 color, const Rect& uv) {
+  if (_written == _count) ThrowBadIndex(static_cast<int64_t>(_written), static_cast<int64_t>(_count));
+  const std::array<Vector2, 4> uvs{uv.min(), Vector2(uv.xMin(), uv.yMax()), uv.max(), Vector2(uv.xMax(), uv.yMin())};
+  // The corners' coordinates are those of the rectangle's two corners.
+  _within &= uv.xMin() >= 0 && uv.xMin() <= 1 && uv.yMin() >= 0 && uv.yMin() <= 1 && uv.xMax() >= 0 && uv.xMax() <= 1 &&
+             uv.yMax() >= 0 && uv.yMax() <= 1;
+  // Read once for the four corners, since what they write might otherwise be any of it.
+  const Lanes x = _x, y = _y, z = _z, w = _w;
+  Extent extent = _extent;
+  Gpu::ClipVertex* const out = _vertices + 4 * _written++;
+  for (size_t corner = 0; corner < 4; ++corner) {
+    // Summed as `ToClip` sums each, to the bit.
+    const Vector3& p = corners[corner];
+    const Lanes sum = x * Lanes{p.x, p.x, p.x, p.x} + y * Lanes{p.y, p.y, p.y, p.y} + z * Lanes{p.z, p.z, p.z, p.z} + w;
+    const Vector4 position(sum[0], sum[1], sum[2], sum[3]);
+    out[corner] = {position, color, uvs[corner]};
+    // Every w divided: one of 1, as an affine projection leaves it, divides to the same numbers.
+    extent.Add<false>(position);
+  }
+  _extent = extent;
+}
 
 }  // namespace dravik
