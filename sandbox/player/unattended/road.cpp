@@ -16,6 +16,7 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
+#include "features/boss/world/panels/world_boss_finish_panel.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -25,6 +26,7 @@
 #include "features/campaign/riskway/riskway_control.h"
 #include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/gang/boss/gang_finish_panel.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
@@ -260,8 +262,11 @@ bool Road::Act() {
   if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
   if (Is<FailTipsPanel>(top)) return TapInTop("hint");
   if (Is<FightFailPanel>(top)) return TapInTop("btn_sure");
-  // The festival boss's result offers a fight again beside the way back.
-  if (Is<ActiveBossFinishPanel>(top)) return TapInTop("btn_return");
+  // The bosses' results offer a fight again beside the way back: the festival boss's, and the world boss's and the old
+  // guild boss's, which a stray tap may have led into and which take no back key.
+  if (Is<ActiveBossFinishPanel>(top) || Is<WorldBossFinishPanel>(top) || Is<GangFinishPanel>(top)) {
+    return TapInTop("btn_return");
+  }
   if (const auto lineup = As<ZhenrongPanel>(top)) return InLineUp(*lineup);
   if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
     _fruitless = 0;

@@ -128,6 +128,19 @@ TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
   EXPECT_EQ(window->tag, "gang_boss");
 }
 
+// The unattended player, as after a stray tap that led into the old boss's battle, leaves its result by its way back,
+// which the back key does not do, and not by the fight again beside it.
+TEST_F(GangBoss, TheUnattendedPlayerLeavesTheOldBossesResultByItsWayBack) {
+  sandbox.game.RecordRequests();
+  OpenTab("gang_boss");
+  Challenge("gang_boss");
+  const Ref<GangFinishPanel> finish = WaitForPanel<GangFinishPanel>();
+  const size_t entries = sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_ENTRY>().size();
+  sandbox::Player().ReachHomeOrBoard();
+  EXPECT_FALSE(finish->IsShow());
+  EXPECT_EQ(sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_ENTRY>().size(), entries) << "no fight again";
+}
+
 // Without a challenge left, the old boss's challenge offers the ticket when the bag holds one, and the entry then
 // spends it; without a ticket it only tells when the boss leaves.
 TEST_F(GangBoss, NoChallengeLeftSpendsATicketOrWaits) {

@@ -153,6 +153,22 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
   WaitUntil("the boss hurt", [&] { return *model().boss_info->hp < hp_before; });
 }
 
+// The unattended player, as after a stray tap that led into the boss's fight, leaves the finish by its way back, not
+// the fight again beside it: the back key leaves the finish open.
+TEST_F(WorldBossPlay, TheUnattendedPlayerLeavesTheFinishByItsWayBack) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  Attack();
+  sandbox::Player player;
+  player.PlayBattle();
+  const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
+  const size_t entries = sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size();
+  player.ReachHomeOrBoard();
+  EXPECT_FALSE(finish->IsShow());
+  EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size(), entries) << "no fight again";
+}
+
 /// A battle left after a few moves: the result and the boss's page count what the battle showed it dealing, not a
 /// share of the boss's health.
 TEST_F(WorldBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
