@@ -56,7 +56,9 @@ class OverLife {
     if (_last < 0) return _neutral;
     const float place = life * _last;
     const int step = StepOf(place);
-    return Lerp(_steps[step], _steps[std::min(step + 1, _last)], place - step);
+    // Unclamped, as the fraction of a life from 0 to 1 lies within 0 to 1 already, and one that is not a number stays
+    // so either way.
+    return LerpUnclamped(_steps[step], _steps[std::min(step + 1, _last)], place - step);
   }
 
  private:
