@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/app/launch.h"
+#include "platform/host/device.h"
 #include "platform/host/folders.h"
 #include "platform/host/host.h"
 
@@ -60,6 +61,7 @@ int Run(const Options& options, char** argv) {
 }  // namespace dravik
 
 int main(int argc, char** argv) {
+  dravik::Device::SetUpHeap();
   CLI::App command("Dravik, a match-three role-playing game.");
   dravik::Options options;
   Declare(command, options);

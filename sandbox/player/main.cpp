@@ -9,6 +9,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_control.h"
 #include "platform/host/clock.h"
+#include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/render/textures/picture.h"
@@ -309,6 +310,8 @@ bool Play(const Options& options, const Files::Path& data) {
 
 int main(int argc, char** argv) {
   using namespace dravik;
+  // As the game's own start does, so that the figures are the game's.
+  Device::SetUpHeap();
   CLI::App command("Plays Dravik unattended. Exits with 0 only if every battle ended and no error was logged.");
   sandbox::Options options;
   Declare(command, options);

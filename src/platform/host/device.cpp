@@ -17,6 +17,10 @@ namespace dravik::Device {
 namespace {
 
 constexpr int kIdDigits = 32;
+/// A block of this size or more is mapped on its own.
+constexpr int kLargeBlockBytes = 128 << 10;
+/// The allocator's pools for all threads together.
+constexpr int kHeapPools = 2;
 
 utsname System() {
   utsname system{};
@@ -95,6 +99,16 @@ int64_t HeapUsedBytes() {
 }
 
 void TrimHeap() { malloc_trim(0); }
+
+// A bundle's bytes, the packed pixels copied out of it and the buffers that decode it are freed within seconds of
+// their reading. By default the allocator raises the size from which it maps a block on its own to the largest such
+// block freed, so that later ones come from the main pool, where the pages that they leave free stay in the process
+// until the next trim; a fixed size gives each one back as it is freed. And each thread that allocates would have a
+// pool of its own, up to eight a core, each of which keeps its freed pages too.
+void SetUpHeap() {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_ARENA_MAX, kHeapPools);
+}
 
 float BatteryLevel() {
   int percent = -1;

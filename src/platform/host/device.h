@@ -27,6 +27,9 @@ int64_t HeapReservedBytes();
 int64_t HeapUsedBytes();
 /// Gives the part that is not in use back to the system.
 void TrimHeap();
+/// Sets the allocator to give large blocks back as soon as they are freed. Called first thing in `main`, before any
+/// thread allocates.
+void SetUpHeap();
 
 /// From 0 to 1, or -1 without a battery.
 float BatteryLevel();
