@@ -164,6 +164,23 @@ TEST_F(Panels, ActiveBossMainPanel_ARankedHeroWithoutItsRowLeavesTheRestDrawn) {
   EXPECT_TRUE(panel->IsTaskRuning("_UpdateTime"));
 }
 
+// The challenge reads "short" only while the tickets used equal the store: a count past it, whose tickets left stop
+// at 0, still reads "ok".
+TEST_F(Panels, ActiveBossMainPanel_TheChallengeReadsShortOnlyWhileTheCountEqualsTheStore) {
+  for (const int32_t used : {1, 3, 4}) {
+    SCOPED_TRACE(used);
+    SampleAll();
+    TipShownToday();
+    PluginMM::conter->model->subcounters["3-7"]->count = used;
+    const Ref<ActiveBossMainPanel> panel = ActiveBossMainPanel::ShowPanel(kSampleActivity, 1);
+    WaitUntilShown(panel);
+    EXPECT_EQ(panel->GetText("bottom/btn_tiaozhan/Text"),
+              Lang::GetString(used == 3 ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
+    panel->Hide();
+    WaitUntil("the page to close", [&] { return !panel->IsShow(); }, 5);
+  }
+}
+
 // A boss that the tables lack, or a hero that suits it and that they lack, is logged by its id, and the rest of the
 // window is drawn: the boss's hit points, and the suited heroes that the tables hold.
 TEST_F(Panels, ActiveBossMainPanel_ARowThatTheTablesLackIsLoggedAndTheRestDrawn) {

@@ -300,10 +300,11 @@ bool ActiveBossMainPanel::WriteTickets() {
   const Ref<PackCounters::SubCounter> tickets =
       PluginMM::conter->GetSubCounter(CounterDefs::COUNTER_BASE_ID_WORLD_BOSS_ACTIVE, active_id);
   if (!row || !tickets) return false;
-  const int32_t left = UsesLeft(tickets);
   SetText("bottom/number/money", UsesText(tickets, Format("#{0}", row->icon_id)));
+  // The store against the count, not the tickets left, which stop at 0: a count past the store still reads "ok".
+  const bool some_left = *tickets->now_storeup_count != *tickets->count;
   SetText("bottom/btn_tiaozhan/Text",
-          Lang::GetString(left != 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
+          Lang::GetString(some_left ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
   return true;
 }
 
