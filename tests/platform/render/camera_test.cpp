@@ -209,6 +209,35 @@ TEST_F(CameraDrawing, AfterTheWarmUpALitSceneCompilesNothing) {
   Renderer::lightmaps.clear();
 }
 
+TEST_F(CameraDrawing, TheWarmUpGivesBackTheCompilersStateAndALaterProgramStillCompiles) {
+  if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back";
+  const auto draw = [](std::string_view shader, std::string_view keyword) {
+    const auto material = New<Material>(Shader::Find(shader));
+    material->main_texture = CornerTexture();
+    if (!keyword.empty()) material->EnableKeyword(keyword);
+    const Graphics::TargetScope target(New<RenderTexture>(32, 32));
+    Graphics::Clear(true, true, Color::White());
+    Graphics::DrawQuad(*material);
+    return Graphics::ReadPixels();
+  };
+  EXPECT_THAT(draw("UI/Default", "").At(4, 4), IsColor(Color::Red()));
+  malloc_trim(0);
+  const double before = OwnMegabytes();
+  Shader::WarmUpAll();
+  // As the entry's end does.
+  malloc_trim(0);
+  // On the software rasteriser the compiler's state, made with the first program, is some 6 MB, more than the programs
+  // that the warm-up adds hold: given back, the process holds a little less after the warm-up than before it.
+  EXPECT_LT(OwnMegabytes() - before, 2);
+
+  // Scrolling in grey is none of the programs in common use: the compiler comes back for it.
+  const int compiled = Programs::CompiledCount();
+  Material::SetGlobalFloat("_UI_UVAnim_SpeedX", 0);
+  Material::SetGlobalFloat("_UI_UVAnim_TilingX", 2);
+  EXPECT_THAT(draw("UI/UV Anim", "GRAY").At(20, 4), IsColor({76, 76, 76}));
+  EXPECT_EQ(Programs::CompiledCount(), compiled + 1);
+}
+
 TEST(Cube, EveryFaceLooksOutAsTheQuadLooksAtItsViewer) {
   const auto facing = [](const Ref<Mesh>& mesh, int triangle) {
     const auto& p = mesh->positions;

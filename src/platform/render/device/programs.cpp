@@ -245,6 +245,9 @@ void CompileAll() {
     }
   }
   for (const Kind kind : {kScrolling, kSpotlight}) ProgramFor(kind, 0);
+  // The compiler's own state, its built-in functions among it, is some 6 MB of this process on a software rasteriser
+  // and serves no program made: it goes once the programs in common use are, and a later compile builds it again.
+  glReleaseShaderCompiler();
 }
 
 int CompiledCount() { return g_compiled; }
