@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <numeric>
+#include <thread>
+
 #include "core/module/base_mm.h"
 #include "core/task/task_runners.h"
 #include "data/db/db.h"
@@ -5,6 +11,7 @@
 #include "platform/bundle/bundle_writer.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/host.h"
+#include "platform/host/resident_memory.h"
 #include "platform/json/json.h"
 #include "platform/render/camera.h"
 #include "platform/skeleton/skeleton_renderer.h"
@@ -220,6 +227,38 @@ TEST(Performance, TheQualityFollowsTheMemory) {
   for (const auto& [system, graphics, level] : devices) {
     EXPECT_EQ(PerformanceManager::QualityLevelFor(system, graphics), level) << system << " " << graphics;
   }
+}
+
+TEST_F(Managers, WhatTheFramesAfterAnEntryReadOnceGoesBackWhenTheyHaveSettled) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<uint8_t> bytes(16 * page);
+  std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+  const Files::Path path = TestFolder() / "read_once.bin";
+  Files::Write(path, bytes);
+  const MappedFile file(path.c_str());
+  const auto present_pages = [&] {
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
+    std::array<uint64_t, 16> entries{};
+    const auto first = reinterpret_cast<uintptr_t>(file.Bytes().data()) / page;
+    EXPECT_EQ(pread(pagemap, entries.data(), sizeof(entries), static_cast<off_t>(first * sizeof(uint64_t))),
+              static_cast<ssize_t>(sizeof(entries)));
+    close(pagemap);
+    return std::ranges::count_if(entries, [](uint64_t entry) { return entry >> 63 != 0; });
+  };
+
+  BaseMM::performance->UnloadAndGC();
+  // As a scene's first frames read code of the program that later frames need no more.
+  EXPECT_TRUE(std::ranges::equal(file.Bytes(), bytes));
+  RunFor(4);
+  EXPECT_EQ(present_pages(), 16);
+  RunFor(1.5);
+  // Given back by a thread of its own, in some milliseconds.
+  for (int i = 0; i < 200 && present_pages() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(present_pages(), 0);
+  EXPECT_TRUE(std::ranges::equal(file.Bytes(), bytes));
+  // Once: what the settled frames read again stays.
+  RunFor(6);
+  EXPECT_EQ(present_pages(), 16);
 }
 
 TEST_F(Managers, LowMemoryFreesWhatNobodyHolds) {

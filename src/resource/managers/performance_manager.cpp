@@ -26,6 +26,9 @@ constexpr int kGuiFrameRate = 60;
 constexpr int kWorldFrameRate = 40;
 /// Seconds that a full-screen panel gets to finish its entrance.
 constexpr float kGuiModeDelay = 1;
+/// Seconds after an entry by which the scene's first frames have shown the windows it opens on and drawn all it
+/// shows: what they read of the program and its libraries once, the software rasteriser's compiler among them, goes.
+constexpr float kSettleSeconds = 5;
 
 Array<Callback<bool()>> g_full_screen_panels;
 
@@ -73,6 +76,11 @@ void PerformanceManager::AddFullScreenPanel(Callback<bool()> is_visible) {
 }
 
 void PerformanceManager::OnLateUpdate() {
+  if (_settles_at && HostClock::UnscaledTime() >= *_settles_at) {
+    _settles_at.reset();
+    // Off the main thread: the page table and the system's bookkeeping take some 20 ms, a frame's time and more.
+    _settling = std::jthread([] { ResidentMemory::ReleaseFilePages(); });
+  }
   if (!PluginMM::is_init_app) return;
   if (IsLoadingScene) return HostClock::SetTargetFrameRate(kLoadingFrameRate);
   if (PluginMM::scene->InFightScene) return HostClock::SetTargetFrameRate(kWorldFrameRate);
@@ -103,6 +111,7 @@ void PerformanceManager::UnloadAndGC() {
   Device::TrimHeap();
   // What the start and the last scene read of the program and the fonts; the next scene reads what it needs again.
   ResidentMemory::ReleaseFilePages();
+  _settles_at = HostClock::UnscaledTime() + kSettleSeconds;
 }
 
 void PerformanceManager::OnLowMemory() {

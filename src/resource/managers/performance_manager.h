@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "core/module/control_base.h"
 
 namespace dravik {
@@ -28,7 +30,8 @@ class PerformanceManager : public ControlBase {
   static void AddFullScreenPanel(Callback<bool()> is_visible);
   void SetInGuiMode(bool gui_mode);
 
-  /// Gives the memory that nothing uses back to the system.
+  /// Gives the memory that nothing uses back to the system, and what the next frames read once of the program and its
+  /// libraries when they have settled.
   void UnloadAndGC();
   void OnLowMemory();
   static std::string GetSystemInfo();
@@ -43,6 +46,10 @@ class PerformanceManager : public ControlBase {
 
   /// Since when a full-screen panel has been visible.
   Optional<float> _last_gui_mode_start_time;
+  /// When the frames after the last `UnloadAndGC` have settled.
+  Optional<float> _settles_at;
+  /// Gives back what those frames read once.
+  std::jthread _settling;
   int _quality_level = kMediumQuality;
 };
 
