@@ -175,6 +175,8 @@ class Road {
   void Championship();
   void Events();
   void Guild();
+  void GuildWar();
+  void FestivalStages();
   void Title();
   void Activity();
   void Tasks();

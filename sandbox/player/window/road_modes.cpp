@@ -84,7 +84,7 @@ void Road::HubScrolled() {
 }
 
 // An arena fight: the opponents from the hub's arena card, the chosen one's versus page and the attack, the battle by
-// AUTO and the finish, whose confirmation leaves for the town.
+// AUTO and the finish, whose confirmation leaves for the town; a lost fight's rewards collected first.
 void Road::ArenaFight() {
   ArenaHome();
   Tap("t", 694, 1604);  // challenge: the opponents
@@ -94,7 +94,21 @@ void Road::ArenaFight() {
   Await("versus", 10, [this] { return ButtonAt("b", 796, 1700, 1880, kOrange).has_value(); });  // its attack
   Tap("b", 796, ButtonAt("b", 796, 1700, 1880, kOrange).value_or(1826));
   AutoBattle("arena-battle", 150);
-  Await("arena-finish", 10, [this] { return ButtonAt("t", 714, 1440, 1560, kOrange).has_value(); });
+  // A lost fight shows the rewards of the standing's fights over the finish first: their collect.
+  // Orange at both sides of its label, which a reward's box is not.
+  const auto collect = [this]() -> std::optional<int> {
+    for (int y = 1150; y <= 1300; y += 12) {
+      if (Looks("c", 640, y, kOrange) && Across("c", 390, 450, y, kOrange)) return y;
+    }
+    return std::nullopt;
+  };
+  const auto finish = [this] { return ButtonAt("t", 714, 1440, 1560, kOrange); };
+  Await("arena-end", 10, [&] { return finish().has_value() || collect().has_value(); });
+  if (const auto y = collect()) {
+    Tap("c", 540, *y + 16);
+    Wait(1.5);
+  }
+  Await("arena-finish", 10, [&] { return finish().has_value(); });
   Tap("t", 714, 1494);  // its OK, for the town, which opens the arena and its opponents again over home
   Wait(5);
   Shot("arena-town");
@@ -174,7 +188,8 @@ void Road::WorldBoss() {
 
 // The guild from home's bottom bar: a player without one is offered one over the list, and founds one instead; its
 // boss fought from the line-up by AUTO; an expedition's result collected and the expedition sent again with the first
-// three heroes of the picker; then the guild left, which ends it, and one of the list joined.
+// three heroes of the picker; its war opened and applied to; then the guild left, which ends it, and one of the list
+// joined.
 void Road::Guild() {
   Tap("b", 320, 1810);
   // The offer of a guild looking for players, when it comes, over the list, whose shade dims the list's buttons.
@@ -230,6 +245,7 @@ void Road::Guild() {
   TapOrange(702, 1000, 1200);
   Wait(2);
   Shot("expedition-sent");
+  GuildWar();
   Tap("t", 154, 242);  // the guild's own page
   Wait(1);
   Tap("t", 808, 958);  // leave, which asks first
@@ -243,9 +259,29 @@ void Road::Guild() {
   GoHome();
 }
 
+// The guild's war from its tab, the last of the guild window's, which its master, the founder, opens and then applies
+// to through the defence's editor, whose OK opens the war window, whose close leaves the guild window on the war's tab.
+void Road::GuildWar() {
+  Tap("t", 925, 242);  // the war
+  // Its opening, under why the war is not open yet, about the page's middle.
+  Await("guild-war-closed", 10, [this] { return ButtonAt(540, 900, 1400).has_value(); });
+  TapOrange(540, 900, 1400);
+  // Apply, in the row at the page's foot, over the guild's chat strip.
+  const auto apply = [this] { return ButtonAt("b", 540, 1560, 1820, kOrange); };
+  Await("guild-war-tab", 10, [&] { return apply().has_value(); });
+  Tap("b", 540, apply().value_or(1704) + 16);
+  const auto ok = [this] { return ButtonAt("b", 540, 1660, 1880, kOrange); };
+  Await("guild-war-defence", 10, [&] { return ok().has_value(); });
+  Tap("b", 540, ok().value_or(1764) + 16);
+  // Its close, at the top right, over the map of the strongholds.
+  Await("guild-war", 10, "tr", 1000, 56, kRed);
+  Tap("tr", 1024, 56);
+  Await("guild-war-left", 10, "tl", 44, 68, kBack);
+}
+
 // The festival from home's column of activities: its sign-in's first day claimed, its boss's page and the standing
 // that it opens with, and the adventure map; then the festival closed by its own button, since home shows through its
-// shade.
+// shade; then its stages.
 void Road::Activity() {
   Tap("tr", 674, 280);
   // Its functions' buttons hang under its countdown, from the screen's top: its sign-in, among the blue buttons of its
@@ -272,6 +308,36 @@ void Road::Activity() {
   Wait(1.5);
   Tap("tr", 1004, 76);  // the festival's close
   Wait(1.5);
+  GoHome();
+  FestivalStages();
+}
+
+// The festival's stages from its window, the first of its functions: the first stage's entry, the line-up, the battle
+// by AUTO and the won stage's points, whose next goes on to the rewards, which leave for the town.
+void Road::FestivalStages() {
+  Tap("tr", 674, 280);
+  Await("festival-again", 10, "t", 772, 858, kBlue);
+  Tap("t", 306, 830);  // the stages
+  // Under the list, the awards' button at the left and the ranking's.
+  Await("festival-stages", 10, [this] { return ButtonAt("t", 335, 1300, 1700, kBlue).has_value(); });
+  Tap("t", 540, 435);  // the first stage
+  EnterStage();
+  Await("festival-line-up", 10, "b", 600, 1780, kOrange);
+  Tap("b", 670, 1752);
+  // Orange across the most of its face, wider than any piece of the board, whose light pieces are of its colour.
+  const auto next = [this]() -> std::optional<int> {
+    for (int y = 1000; y <= 1500; y += 12) {
+      if (Across("c", 580, 850, y, kOrange)) return y;
+    }
+    return std::nullopt;
+  };
+  AutoBattle("festival-battle", 150, [&] { return next().has_value(); });
+  Await("festival-won", 10, [&] { return next().has_value(); });
+  Tap("c", 715, next().value_or(1200) + 16);
+  Wait(4);
+  Shot("festival-rewards");
+  Back();  // leave, for the town: a tap at its top left before its bars show would open the role window
+  for (int waited = 0; waited < 20 && !AtHome(); ++waited) Wait(1);
   GoHome();
 }
 
