@@ -228,6 +228,10 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
 
   Tap("btn_next");
   const Ref<TollgatePassRewardPanel> rewards = WaitForPanel<TollgatePassRewardPanel>();
+  // The scores leave with their frame, title and buttons; only their window's shade stays behind the rewards.
+  for (const char* node : {"title", "btn_next", "btn_reward"}) {
+    EXPECT_FALSE(result->FindChild(node)->IsActiveInHierarchy()) << node;
+  }
   // The stage's reward and its first win's, listed and counted as a campaign stage's are.
   std::map<int32_t, int32_t> listed;
   for (const auto& item : rewards->equipItems) listed[item->equip_id] += item->stack_num;
