@@ -197,7 +197,9 @@ void DrawList::BeginInPixels() {
   Begin(projection, target);
 }
 
-DrawList::Placed* DrawList::Take(const Piece& piece, const Matrix4& local_to_world, Gpu::PixelBox& scissor) {
+// Inlined into `Add`: a still frame gives every piece, and this is most of its time.
+[[gnu::always_inline]] inline DrawList::Placed* DrawList::Take(const Piece& piece, const Matrix4& local_to_world,
+                                                               Gpu::PixelBox& scissor) {
   const auto [vertices, indices] = piece.geometry;
   scissor = piece.clip ? Gpu::PixelBox::Around(*piece.clip).Intersect(_viewport) : _viewport;
   if (scissor.IsEmpty()) return nullptr;
@@ -231,39 +233,12 @@ DrawList::Placed* DrawList::Take(const Piece& piece, const Matrix4& local_to_wor
 }
 
 void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
-  // As `Take` begins, written out here: a still frame gives every piece, and this is most of its time.
-  const auto [vertices, indices] = piece.geometry;
-  if (indices.empty() || !piece.material) return;
-  const Gpu::PixelBox scissor = piece.clip ? Gpu::PixelBox::Around(*piece.clip).Intersect(_viewport) : _viewport;
-  if (scissor.IsEmpty()) return;
-
-  Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
-  if (texture && texture->IsRetired()) texture = nullptr;
-  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
-  const Given given{.stamp = piece.stamp,
-                    .vertices = vertices.data(),
-                    .vertex_count = vertices.size(),
-                    .indices = indices.data(),
-                    .index_count = indices.size(),
-                    .material = piece.material,
-                    .texture = texture,
-                    .light_map = light_map,
-                    .light_transform = light_map ? piece.light_transform : Vector4(1, 1, 0, 0),
-                    .tint = piece.tint,
-                    .clip = piece.clip,
-                    .local_to_world = local_to_world};
-  const int32_t ordinal = _given++;
-  if (_keeping && IsKept(ordinal, given, piece)) return;
-  // Until one piece is kept, nothing of the last time need stay.
-  if (ordinal == 0) Restart();
-  _changed = true;
-  if (ordinal == std::ssize(_placed)) _placed.emplace_back();
-  Placed& placed = _placed[ordinal];
-  // Unstamped until placed, so that a piece that throws is given its error again the next time.
-  placed = {.given = given};
-  placed.given.stamp = 0;
-  Place(placed, piece, scissor);
-  placed.given.stamp = given.stamp;
+  if (piece.geometry.indices.empty() || !piece.material) return;
+  Gpu::PixelBox scissor;
+  Placed* const placed = Take(piece, local_to_world, scissor);
+  if (!placed) return;
+  Place(*placed, piece, scissor);
+  placed->given.stamp = piece.stamp;
 }
 
 DrawList::Quads DrawList::BeginQuads(const Piece& piece, size_t count) {
