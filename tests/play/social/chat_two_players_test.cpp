@@ -167,12 +167,18 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   EXPECT_EQ(chat->FindChild<InputField>("chat_text_input")->text(), "");
 
   Ref<ChatMessageItem> answer, renamed, hero, piece, call;
+  // The world's history holds the sample players' shares of a hero and a piece besides: A's are those of A's key,
+  // which A shares only after its renamed line has come back to it.
   WaitInRealTime("A's lines and shares", [&] {
     answer = FromOther(chat, [](const auto& m) { return m.chat_content == "Hello from A"; });
+    if (!answer) return false;
+    const auto a_shares = [&](std::string_view langid) {
+      return Latest(chat, [&](const auto& m) { return m.unique_key == answer->unique_key && m.langid == langid; });
+    };
     renamed = FromOther(chat, [](const auto& m) { return m.chat_content == "Call me Corsair"; });
-    hero = FromOther(chat, [](const auto& m) { return m.langid == "chat_hero_prohibitnew"; });
-    piece = FromOther(chat, [](const auto& m) { return m.langid == "chat_item_prohibitnew"; });
-    return answer && renamed && hero && piece;
+    hero = a_shares("chat_hero_prohibitnew");
+    piece = a_shares("chat_item_prohibitnew");
+    return renamed && hero && piece;
   });
   // The system message has no language: it is not announced, and shows once the list is drawn again.
   WaitInRealTime("the system message", [&] {
