@@ -444,6 +444,25 @@ TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangwar_main_nofree_enemy"));
 }
 
+/// The latest fights open the whole record on its fights, before the war's first fight too, when the strip is empty.
+TEST_F(GangWarWindow, TheLatestFightsOpenTheRecordWithOrWithoutFights) {
+  for (const bool fought : {true, false}) {
+    SCOPED_TRACE(fought ? "four fights" : "none yet");
+    KeepWar();
+    if (!fought) PluginMM::gangwar->model->occupy_info->fight_info = {};
+    const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
+    WaitUntil("the war window", [&] { return window->Visible(); });
+    RunFor(0.1);
+    EXPECT_EQ(window->FindChild<List>("record_info")->ItemCount(), fought ? 4 : 0);
+    Tap(window->FindChild("record_info"));
+    const Ref<GangWarRecordPanel> record = WaitForPanel<GangWarRecordPanel>();
+    EXPECT_EQ(record->sel_tag, 1);
+    record->Hide();
+    window->Hide();
+    WaitUntil("both closed", [&] { return !record->IsShow() && !window->IsShow(); });
+  }
+}
+
 /// A guild's wipe-out follows its fight only for a guild named by a present non-zero id; the log opens on its last row.
 /// The wiped-out guild's name is drawn as it stands, as the fighters' names are, not read as markup.
 TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {

@@ -99,10 +99,11 @@ return screen { atlases = { "gang_pvp", "common" },
   image("gang_pvp", "white", { fill = true, color = "#101626", solid = true, tap = true,
     map,
     header,
-    -- The latest fights, as many as the box holds; a tap opens the whole record.
+    -- The latest fights, as many as the box holds; a tap opens the whole record. The list fills the box, so that it
+    -- takes the tap before the war's first fight too.
     node("record_box", { at = "top", pos = { 0, -340 }, size = { 1000, 190 }, with = { component "RectMask2D" },
       image("bg", "white", { fill = true, color = "#140f24b0" }),
-      list("record_info", { scroll = false, at = "top", pos = { 0, -8 }, w = 980, gap = 4, tap = true,
+      list("record_info", { scroll = false, at = "top", pos = { 0, -8 }, w = 980, h = 174, gap = 4, tap = true,
         node("fight", { size = { 980, 40 },
           text("text1", "", { at = "left", size = { 420, 40 }, font = 24, align = "right", shrink = true }),
           image("point", "gang_pvp/record_player", { at = "center", size = { 96, 40 },
