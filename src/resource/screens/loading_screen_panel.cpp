@@ -69,6 +69,9 @@ void LoadingScreenPanel::OnShow() {
 void LoadingScreenPanel::OnHide() {
   MyExpception::OnExceptionEvent.Remove(&OnException);
   _bar_task->Stop();
+  // Once the start is over it may not show again for the rest of the run: the package's bundle goes, with its bytes
+  // and the pictures read from it, and the next showing opens it again.
+  UnloadAssetBundle();
 }
 
 void LoadingScreenPanel::SetActive(std::string_view path, bool active) const {

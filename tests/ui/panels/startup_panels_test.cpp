@@ -1,4 +1,6 @@
 #include "core/config/builder_config.h"
+#include "platform/bundle/bundle.h"
+#include "platform/render/textures/texture.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/screens/loading_screen_panel.h"
 #include "resource/web/cache_loader.h"
@@ -6,6 +8,7 @@
 #include "startup/sdk/login_sdk_panel.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/raw_image.h"
 
 namespace dravik {
 namespace {
@@ -73,6 +76,20 @@ TEST_F(StartupScreens, ADownloadIsFollowedOnlyUntilTheScreenHides) {
   Step(3);
   EXPECT_EQ(TextOf("status"), Format("({0})", area));
   EXPECT_FALSE(FindNode("progress"));
+}
+
+TEST_F(StartupScreens, TheScreenClosesThePackagesBundleWhenItHidesAndItsNextShowingOpensItAgain) {
+  const Ref<LoadingScreenPanel> screen = LoadingScreenPanel::Instance();
+  screen->Show();
+  EXPECT_TRUE(Bundle::LoadFromAny<Texture>("bg_loading.png"));
+  screen->StartHide();
+  Step();
+  EXPECT_FALSE(Bundle::LoadFromAny<Texture>("bg_loading.png")) << "the bundle stayed open";
+
+  screen->Show();
+  EXPECT_TRUE(FindNode("bg")->GetComponent<RawImage>()->texture());
+  ErrorMsgPanel::ShowError(nullptr, "shown from the bundle too");
+  EXPECT_EQ(TextOf("desc"), "shown from the bundle too");
 }
 
 TEST_F(StartupScreens, ARetryThatFailsAtOnceShowsItsError) {
