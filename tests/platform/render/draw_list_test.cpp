@@ -1,9 +1,12 @@
 #include "platform/render/device/draw_list.h"
 
+#include <fstream>
 #include <random>
 
+#include "platform/host/device.h"
 #include "platform/render/materials/material.h"
 #include "platform/render/materials/shader.h"
+#include "tests/support/allocations.h"
 #include "tests/support/frames.h"
 
 namespace dravik {
@@ -275,6 +278,47 @@ TEST_F(DrawListTest, AListGivesBackTheRoomOfAFarLargerViewOnceItDrawsLessForAWhi
   EXPECT_EQ(list.RoomBytes(), small);
 
   EXPECT_EQ(Draw(list, many), Draw(afresh, many, false));
+}
+
+/// What the system counts of the process, in megabytes: "VmRSS:" what it holds, "VmHWM:" the most since
+/// `ForgetHighest`.
+double StatusMegabytes(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == key) status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+void ForgetHighest() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The room for a view's vertices doubles when a piece does not fit. A list that grows takes its room over into the
+// larger block rather than copy it, so that the old room and its copy never lie side by side, as they would on top of
+// every window open when one more opens.
+TEST_F(DrawListTest, AListThatGrowsNeverHoldsItsOldRoomBesideACopyOfIt) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator copies what grows";
+  Device::SetUpHeap();
+  // A piece that fills the room it makes, and one more, for which the room doubles.
+  constexpr int kQuads = 1 << 16;
+  GeometryBuffer large, small;
+  for (int i = 0; i < kQuads; ++i) {
+    large.AddQuad({static_cast<float>(i % 500), static_cast<float>(i / 500 % 1000), 4, 4}, kUnitRect, Color::White());
+  }
+  small.AddQuad({10, 10, 4, 4}, kUnitRect, Color::White());
+  const double room_mb = 4.0 * kQuads * sizeof(Gpu::ClipVertex) / (1 << 20);
+  DrawList list;
+  const double before = StatusMegabytes("VmRSS:");
+  ForgetHighest();
+  list.Begin(PixelProjection(), kView);
+  for (const GeometryBuffer* geometry : {&large, &small}) {
+    list.Add({.geometry = geometry->View(), .material = Materials()[0].get()}, Matrix4(1));
+  }
+  list.Flush();
+  const double rise = StatusMegabytes("VmHWM:") - before;
+  // The vertices once, and the indices, a sixth as many bytes, with their own doubling.
+  EXPECT_GT(rise, room_mb);
+  EXPECT_LT(rise, 1.6 * room_mb) << "the vertices' room is " << room_mb << " MB";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/render/device/draw_list.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/render/camera.h"
 #include "platform/render/device/shared_page.h"
@@ -97,17 +99,19 @@ bool CoordinatesWithin(std::span<const Gpu::ClipVertex> vertices) {
 
 }  // namespace
 
-DrawList::ClipVertices::~ClipVertices() { std::allocator<Gpu::ClipVertex>().deallocate(_data, _capacity); }
+DrawList::ClipVertices::~ClipVertices() { std::free(_data); }
 
 Gpu::ClipVertex* DrawList::ClipVertices::Grow(size_t count) {
-  static_assert(std::is_trivially_destructible_v<Gpu::ClipVertex>);
+  // Plain numbers, which move as bytes: the vectors' copies are written out only because their default is zero.
+  static_assert(std::is_trivially_destructible_v<Gpu::ClipVertex> && std::is_standard_layout_v<Gpu::ClipVertex> &&
+                alignof(Gpu::ClipVertex) <= alignof(std::max_align_t));
   if (_size + count > _capacity) {
-    std::allocator<Gpu::ClipVertex> allocator;
     const size_t capacity = std::max(_size + count, 2 * _capacity);
-    Gpu::ClipVertex* const data = allocator.allocate(capacity);
-    std::uninitialized_copy_n(_data, _size, data);
-    allocator.deallocate(_data, _capacity);
-    _data = data;
+    // A large view's room is a block mapped on its own, whose pages the system moves into the larger block rather than
+    // copy them: a list that grows for a window opened on top of others never holds its old room and the copy at once.
+    void* const data = std::realloc(_data, capacity * sizeof(Gpu::ClipVertex));
+    if (!data) throw std::bad_alloc();
+    _data = static_cast<Gpu::ClipVertex*>(data);
     _capacity = capacity;
   }
   return _data + std::exchange(_size, _size + count);
@@ -116,9 +120,11 @@ Gpu::ClipVertex* DrawList::ClipVertices::Grow(size_t count) {
 void DrawList::ClipVertices::Fit(size_t room) {
   _size = 0;
   if (_capacity <= 4 * room) return;
-  std::allocator<Gpu::ClipVertex> allocator;
-  allocator.deallocate(_data, _capacity);
-  _data = allocator.allocate(room);
+  std::free(std::exchange(_data, nullptr));
+  _capacity = 0;
+  if (room == 0) return;
+  _data = static_cast<Gpu::ClipVertex*>(std::malloc(room * sizeof(Gpu::ClipVertex)));
+  if (!_data) throw std::bad_alloc();
   _capacity = room;
 }
 
