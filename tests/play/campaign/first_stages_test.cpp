@@ -160,6 +160,34 @@ TEST_F(FirstStages, TheBubbleLessonPausesAutoSayingWhyAndRingsTheBubble) {
   EXPECT_TRUE(AutoLooksOn(*panel));
 }
 
+// A newcomer who finds AUTO off during the bubble lesson taps it, under the lesson's shade: that is the tap the lesson
+// waits for, whatever it lands on, and AUTO comes back on by itself and plays the battle out.
+TEST_F(FirstStages, ATapOnAutoDuringTheBubbleLessonEndsItAndAutoPlaysTheBattleOut) {
+  for (int stage = 1; stage <= 3; ++stage) ASSERT_TRUE(player.PlayBattle().is_win) << stage;
+  player.ReachBattle();
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
+  const auto play_until = [&](const std::function<bool()>& goal) {
+    for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd && !goal(); ++frame) player.Act();
+  };
+  play_until([&] { return UIManager::IsCanInput(FindNode("toggle_auto")) && panel->IsWaitAction(); });
+  Tap("toggle_auto");
+  ASSERT_TRUE(panel->IsAuto());
+  for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd && !panel->WaitingGuideClick; ++frame) Step();
+  ASSERT_TRUE(battle && battle->IsFightStudy && panel->WaitingGuideClick) << "no lesson waited for a tap";
+  ASSERT_THAT(panel->GetPaoPaoItemList(), testing::Not(testing::IsEmpty()));
+  ASSERT_FALSE(panel->IsAuto());
+
+  Click(CenterOf(FindNode("toggle_auto")));
+  RunFor(0.5);
+  EXPECT_FALSE(battle->IsFightStudy);
+  EXPECT_TRUE(panel->IsAuto());
+  EXPECT_TRUE(AutoLooksOn(*panel));
+  for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) Step();
+  ASSERT_TRUE(battle && battle->IsEnd) << "the battle held" << (battle->IsFightStudy ? " by a lesson" : "");
+  EXPECT_TRUE(battle->IsWin);
+}
+
 // The second stage's lessons without words line up the third hero's colour, whose skill its third round's lesson asks
 // for: the lesson then waits for the cast, where the hero had no energy and the lesson's page flashed and went.
 TEST_F(FirstStages, TheSecondStagesThirdRoundFindsItsHeroReadyAndWaitsForItsSkill) {
