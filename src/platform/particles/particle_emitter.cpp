@@ -1,5 +1,7 @@
 #include "platform/particles/particle_emitter.h"
 
+#include <bit>
+
 #include "platform/host/clock.h"
 
 namespace dravik {
@@ -20,6 +22,7 @@ void ParticleEmitter::Restart() {
   _time = -start_delay;
   _owed = 0;
   _needs_prewarm = prewarm;
+  _turned = false;
 }
 
 void ParticleEmitter::OnEnable() {
@@ -89,7 +92,10 @@ void ParticleEmitter::Emit(int count) {
       particle.position = TransformPoint(LocalToWorld(), particle.position);
       particle.velocity = glm::mat3(LocalToWorld()) * particle.velocity;
     }
-    if (particle.lifetime > 0) _particles.push_back(particle);
+    if (!(particle.lifetime > 0)) continue;
+    // One that spins turns as it moves.
+    _turned |= std::bit_cast<uint32_t>(particle.rotation * kDegToRad) != 0 || particle.spin != 0;
+    _particles.push_back(particle);
   }
 }
 

@@ -115,6 +115,8 @@ class ParticleEmitter final : public Renderer {
   /// The fraction of a particle that `rate` still owes.
   float _owed = 0;
   bool _needs_prewarm = false;
+  /// Whether a particle emitted since the last restart may be turned: by any angle but the zero whose bits are all 0.
+  bool _turned = false;
 };
 
 }  // namespace dravik

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <span>
+#include <type_traits>
 
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
@@ -39,9 +43,10 @@ Color32 ToBytes(const Color& color) {
   const Whole below = above < most;
   const Lanes clamped =
       std::bit_cast<Lanes>((std::bit_cast<Whole>(above) & below) | (std::bit_cast<Whole>(most) & ~below));
-  const Whole bytes = __builtin_convertvector(clamped, Whole);
-  return {static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
-          static_cast<uint8_t>(bytes[3])};
+  // Each channel's whole part lies within 0 to 255 now, and keeps its place as a byte.
+  using Bytes = uint8_t __attribute__((vector_size(4)));
+  static_assert(sizeof(Color32) == sizeof(Bytes) && offsetof(Color32, a) == 3, "a colour's bytes in order");
+  return std::bit_cast<Color32>(__builtin_convertvector(__builtin_convertvector(clamped, Whole), Bytes));
 }
 
 /// A factor over a particle's life, from 0 to 1, read from steps evenly spaced from birth to death; `neutral` without
@@ -100,16 +105,12 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   const float height = stretch;
   const Ref<Sprite>* const frames = sprites.span().data();
   const int frame_count = sprites.size();
+  const std::span<const Particle> particles = _particles;
 
-  // A run of quads of one texture is a piece, written into the list as it is made.
-  DrawList::Quads quads;
-  bool in_run = false;
-  size_t drawn = 0;
-  const auto flush = [&] {
-    if (std::exchange(in_run, false)) list.EndQuads(quads);
+  // The world vectors of a particle's width and height at size 1, turned by its cosine and sine.
+  const auto axes_at = [&](float cos, float sin) {
+    return std::pair(plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * height);
   };
-
-  // The world vectors of a particle's width and height at size 1.
   const auto axes_of = [&](const Particle& particle) {
     float angle = particle.rotation * kDegToRad;
     if (in_flight) {
@@ -117,37 +118,65 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
       angle += std::atan2(-glm::dot(flight, plane[0]), glm::dot(flight, plane[1]));
     }
     // An unturned particle needs neither: the cosine of a zero is 1 and its sine the zero itself.
-    const float cos = angle == 0 ? 1.0F : std::cos(angle);
-    const float sin = angle == 0 ? angle : std::sin(angle);
-    return std::pair(plane[0] * cos + plane[1] * sin, (plane[1] * cos - plane[0] * sin) * height);
+    return angle == 0 ? axes_at(1.0F, angle) : axes_at(std::cos(angle), std::sin(angle));
+  };
+  // Where every particle's angle is the zero whose bits are all 0, they all take the same axes, made once; the loop
+  // then calls nothing, and keeps what it reads and writes in registers.
+  const bool turned = in_flight || _turned;
+  const auto unturned = axes_at(1.0F, 0.0F);
+  const auto life_of = [](const Particle& particle) { return Clamp01(particle.age / particle.lifetime); };
+  const auto sprite_of = [&](const Particle& particle) -> const Sprite& {
+    return *frames[std::min(StepOf(life_of(particle) * frame_count), frame_count - 1)];
   };
 
-  // Particles of an age share a sprite, whose coordinates are worked out once for a run of them.
-  const Sprite* last_sprite = nullptr;
-  Rect uv = kUnitRect;
-  for (const Particle& particle : _particles) {
-    const float life = Clamp01(particle.age / particle.lifetime);
-    if (frame_count > 0) {
-      const Sprite& sprite = *frames[std::min(StepOf(life * frame_count), frame_count - 1)];
-      if (sprite.texture.get() != texture) flush();
-      texture = sprite.texture.get();
-      if (std::exchange(last_sprite, &sprite) != &sprite) uv = sprite.UvRect();
+  // Writes the quads of particles of one sprite, into a copy of the run that nothing else sees until they are written.
+  // The corners are worked out four lanes at a time, each lane as its coordinate would be alone.
+  using Lanes = DrawList::Quads::Lanes;
+  const auto lanes = [](const Vector3& v) { return Lanes{v.x, v.y, v.z, 0}; };
+  const auto spread = [](float value) { return Lanes{value, value, value, value}; };
+  const Lanes column_x = lanes(to_world[0]), column_y = lanes(to_world[1]), column_z = lanes(to_world[2]),
+              column_w = lanes(to_world[3]);
+  const auto write = [&](DrawList::Quads& run, std::span<const Particle> some, const Rect& uv, auto is_turned) {
+    DrawList::Quads quads = run;
+    for (const Particle& particle : some) {
+      const float life = life_of(particle);
+      Color tint = particle.color * colors.At(life);
+      tint.a *= alphas.At(life);
+      const Color32 color = ToBytes(tint);
+      const Lanes half = spread(particle.size * sizes.At(life) / 2);
+      const auto [across, up] = is_turned ? axes_of(particle) : unturned;
+      const Lanes sum = lanes(across + up) * half, difference = lanes(across - up) * half;
+      // As `TransformPoint` sums the columns, its w being 1.
+      const Vector3& p = particle.position;
+      const Lanes centre = (column_x * spread(p.x) + column_y * spread(p.y)) + (column_z * spread(p.z) + column_w);
+      // The corners run lower left, upper left, upper right, lower right, as `GeometryBuffer::AddQuad` lays them.
+      quads.Add({centre - sum, centre - difference, centre + sum, centre + difference}, color, uv);
     }
-    Color tint = particle.color * colors.At(life);
-    tint.a *= alphas.At(life);
-    const Color32 color = ToBytes(tint);
-    const float half = particle.size * sizes.At(life) / 2;
-    const auto [across, up] = axes_of(particle);
-    const Vector3 centre = TransformPoint(to_world, particle.position);
+    run = quads;
+  };
+
+  // A run of quads of one texture is a piece, written into the list as it is made; particles of an age share a
+  // sprite, whose coordinates are worked out once for a run of them.
+  DrawList::Quads quads;
+  bool in_run = false;
+  for (size_t next = 0, end = 0; next < particles.size(); next = end) {
+    Rect uv = kUnitRect;
+    end = particles.size();
+    if (frame_count > 0) {
+      const Sprite& sprite = sprite_of(particles[next]);
+      if (frame_count > 1) {
+        for (end = next + 1; end < particles.size() && &sprite_of(particles[end]) == &sprite;) ++end;
+      }
+      if (sprite.texture.get() != texture && std::exchange(in_run, false)) list.EndQuads(quads);
+      texture = sprite.texture.get();
+      uv = sprite.UvRect();
+    }
     if (!std::exchange(in_run, true))
-      quads = list.BeginQuads({.material = drawn_with.get(), .texture = texture}, _particles.size() - drawn);
-    // The corners run lower left, upper left, upper right, lower right, as `GeometryBuffer::AddQuad` lays them.
-    quads.Add({centre - (across + up) * half, centre - (across - up) * half, centre + (across + up) * half,
-               centre + (across - up) * half},
-              color, uv);
-    ++drawn;
+      quads = list.BeginQuads({.material = drawn_with.get(), .texture = texture}, particles.size() - next);
+    const std::span<const Particle> some = particles.subspan(next, end - next);
+    turned ? write(quads, some, uv, std::true_type()) : write(quads, some, uv, std::false_type());
   }
-  flush();
+  if (in_run) list.EndQuads(quads);
 }
 
 }  // namespace dravik

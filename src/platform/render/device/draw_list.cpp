@@ -281,8 +281,12 @@ void DrawList::EndQuads(const Quads& quads) {
   Placed& placed = _placed[quads._ordinal];
   ++g_placed;
   const auto within = [&](std::span<const Gpu::ClipVertex>) { return quads._within; };
-  if (!Settle(placed, quads._extent, quads._first, std::span(quads._vertices, used), placed.given.material,
-              quads._scissor, nullptr, 6 * quads._written, within))
+  Extent extent;
+  extent.min = glm::min(Vector2(quads._low[0], quads._low[1]), Vector2(quads._low[2], quads._low[3]));
+  extent.max = glm::max(Vector2(quads._high[0], quads._high[1]), Vector2(quads._high[2], quads._high[3]));
+  extent.behind = quads._behind;
+  if (!Settle(placed, extent, quads._first, std::span(quads._vertices, used), placed.given.material, quads._scissor,
+              nullptr, 6 * quads._written, within))
     return;
   uint32_t* out = _piece_indices.data() + placed.first_index;
   const auto end = static_cast<uint32_t>(quads._first + used);

@@ -265,18 +265,27 @@ class DrawList {
 
 class DrawList::Quads {
  public:
-  /// One of the quads that `BeginQuads` made room for.
-  void Add(const std::array<Vector3, 4>& corners, Color32 color, const Rect& uv);
+  /// Four floats at a time: a point of the world as x, y and z in the first three.
+  using Lanes = float __attribute__((vector_size(16)));
+
+  /// One of the quads that `BeginQuads` made room for. Inlined into the caller's loop, whose state it then keeps in
+  /// registers when the caller works on a copy of it that nothing else sees until the loop is done.
+  [[gnu::always_inline]] void Add(const std::array<Vector3, 4>& corners, Color32 color, const Rect& uv);
+  [[gnu::always_inline]] void Add(const std::array<Lanes, 4>& corners, Color32 color, const Rect& uv);
 
  private:
   friend class DrawList;
-  using Lanes = float __attribute__((vector_size(16)));
+  static constexpr float kMost = std::numeric_limits<float>::max();
 
   Lanes _x, _y, _z, _w;
   Gpu::ClipVertex* _vertices = nullptr;
   size_t _count = 0;
   size_t _written = 0;
-  Extent _extent;
+  /// Where the corners fall, divided by their w, two corners at a time: the least and the greatest x and y of the even
+  /// corners in the first two lanes, of the odd ones in the last two, which `EndQuads` takes together.
+  Lanes _low{kMost, kMost, kMost, kMost};
+  Lanes _high{-kMost, -kMost, -kMost, -kMost};
+  bool _behind = false;
   /// Whether every texture coordinate so far lies within 0 to 1.
   bool _within = true;
   /// Where its vertices begin in the list's.
@@ -287,6 +296,11 @@ class DrawList::Quads {
 };
 
 inline void DrawList::Quads::Add(const std::array<Vector3, 4>& corners, Color32 color, const Rect& uv) {
+  const auto lanes = [](const Vector3& p) { return Lanes{p.x, p.y, p.z, 0}; };
+  Add({lanes(corners[0]), lanes(corners[1]), lanes(corners[2]), lanes(corners[3])}, color, uv);
+}
+
+inline void DrawList::Quads::Add(const std::array<Lanes, 4>& corners, Color32 color, const Rect& uv) {
   if (_written == _count) ThrowBadIndex(static_cast<int64_t>(_written), static_cast<int64_t>(_count));
   const std::array<Vector2, 4> uvs{uv.min(), Vector2(uv.xMin(), uv.yMax()), uv.max(), Vector2(uv.xMax(), uv.yMin())};
   // The corners' coordinates are those of the rectangle's two corners.
@@ -294,18 +308,28 @@ inline void DrawList::Quads::Add(const std::array<Vector3, 4>& corners, Color32 
              uv.yMax() >= 0 && uv.yMax() <= 1;
   // Read once for the four corners, since what they write might otherwise be any of it.
   const Lanes x = _x, y = _y, z = _z, w = _w;
-  Extent extent = _extent;
+  Lanes low = _low, high = _high;
   Gpu::ClipVertex* const out = _vertices + 4 * _written++;
+  Lanes clip[4];
   for (size_t corner = 0; corner < 4; ++corner) {
     // Summed as `ToClip` sums each, to the bit.
-    const Vector3& p = corners[corner];
-    const Lanes sum = x * Lanes{p.x, p.x, p.x, p.x} + y * Lanes{p.y, p.y, p.y, p.y} + z * Lanes{p.z, p.z, p.z, p.z} + w;
-    const Vector4 position(sum[0], sum[1], sum[2], sum[3]);
-    out[corner] = {position, color, uvs[corner]};
-    // Every w divided: one of 1, as an affine projection leaves it, divides to the same numbers.
-    extent.Add<false>(position);
+    const Lanes& p = corners[corner];
+    clip[corner] =
+        x * Lanes{p[0], p[0], p[0], p[0]} + y * Lanes{p[1], p[1], p[1], p[1]} + z * Lanes{p[2], p[2], p[2], p[2]} + w;
+    out[corner] = {Vector4(clip[corner][0], clip[corner][1], clip[corner][2], clip[corner][3]), color, uvs[corner]};
   }
-  _extent = extent;
+  // As `Extent::Add` takes each corner: a triangle that reaches behind the camera can cover anything, and every w is
+  // divided, as one of 1 divides to the same numbers.
+  _behind |= !(clip[0][3] > 0) | !(clip[1][3] > 0) | !(clip[2][3] > 0) | !(clip[3][3] > 0);
+  const auto take = [&](const Lanes& even, const Lanes& odd) {
+    const Lanes at = Lanes{even[0], even[1], odd[0], odd[1]} / Lanes{even[3], even[3], odd[3], odd[3]};
+    low = at < low ? at : low;
+    high = at > high ? at : high;
+  };
+  take(clip[0], clip[1]);
+  take(clip[2], clip[3]);
+  _low = low;
+  _high = high;
 }
 
 }  // namespace dravik
