@@ -179,6 +179,39 @@ bool Road::Across(std::string_view anchor, int from_x, int to_x, int y, Colour c
   return true;
 }
 
+std::vector<int> Road::ButtonsDown(std::string_view anchor, int x, int from, int to, Colour colour) {
+  const Point top = At(anchor, x, from);
+  const Point bottom = At(anchor, x, to);
+  const Picture column = _display.Grab(top.x, top.y, 1, bottom.y - top.y + 1);
+  std::vector<int> tops;
+  // A button is at least 40 units tall; what is shorter, a line or a piece of a picture, is none.
+  const int least = 40 * Scale() / 1000;
+  for (int y = 0, run = 0; y <= column.height; ++y) {
+    if (y < column.height && Near(column.At(0, y), colour, 32)) {
+      ++run;
+      continue;
+    }
+    if (run >= least) tops.push_back(from + (y - run) * 1000 / Scale());
+    run = 0;
+  }
+  return tops;
+}
+
+// From one picture of the piece of the screen, since a look at the display takes a while.
+std::optional<int> Road::FaceAt(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour) {
+  const Point top_left = At(anchor, from_x, from);
+  const Point bottom_right = At(anchor, to_x, to);
+  const Picture piece =
+      _display.Grab(top_left.x, top_left.y, bottom_right.x - top_left.x + 1, bottom_right.y - top_left.y + 1);
+  for (int y = from; y <= to; y += 12) {
+    const int row = At(anchor, from_x, y).y - top_left.y;
+    bool across = piece.width > 0;
+    for (int x = 0; x < piece.width && across; ++x) across = Near(piece.At(x, row), colour, 32);
+    if (across) return y;
+  }
+  return std::nullopt;
+}
+
 /// Taps the first button of that colour at X between the heights FROM and TO.
 void Road::TapOrange(int x, int from, int to, Colour colour) {
   if (const auto y = ButtonAt("c", x, from, to, colour)) Tap("c", x, *y);
@@ -410,10 +443,11 @@ bool Road::StartGame(const std::vector<std::string>& arguments) {
 
 const std::vector<std::string_view>& Road::Parts() {
   static const std::vector<std::string_view> kParts = {
-      "home",       "chat",          "town_work",   "college", "skill",       "gear",     "voice",
-      "campaign",   "more_campaign", "island",      "arena",   "arena_fight", "boards",   "tower",
-      "world_boss", "championship",  "events",      "guild",   "title",       "activity", "tasks",
-      "season",     "feats",         "tower_reset", "console"};
+      "home",       "chat",          "town_work",   "college",       "skill",       "gear",       "voice",
+      "campaign",   "more_campaign", "island",      "arena",         "arena_fight", "boards",     "tower",
+      "world_boss", "championship",  "events",      "guild",         "title",       "activity",   "tasks",
+      "season",     "feats",         "ladder",      "festival_boss", "alchemy",     "university", "gear_summon",
+      "hero_book",  "hard_stages",   "tower_reset", "console"};
   return kParts;
 }
 
@@ -440,9 +474,16 @@ bool Road::RunPart(std::string_view part) {
       {"guild", &Road::Guild},
       {"title", &Road::Title},
       {"activity", &Road::Activity},
+      {"ladder", &Road::Ladder},
+      {"festival_boss", &Road::FestivalBoss},
       {"tasks", &Road::Tasks},
       {"season", &Road::Season},
       {"feats", &Road::Feats},
+      {"alchemy", &Road::Alchemy},
+      {"university", &Road::University},
+      {"gear_summon", &Road::GearSummon},
+      {"hero_book", &Road::HeroBook},
+      {"hard_stages", &Road::HardStages},
       {"tower_reset", &Road::TowerReset},
       {"console", &Road::Console},
   };

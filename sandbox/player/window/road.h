@@ -97,12 +97,17 @@ class Road {
   static constexpr Colour kNavy{32, 36, 82};
   static constexpr Colour kRed{229, 92, 85};
   static constexpr Colour kCrimson{172, 33, 55};
+  static constexpr Colour kPurple{148, 87, 224};
   /// A page's back button at the top left.
   static constexpr Colour kBack{78, 136, 231};
 
  private:
   static constexpr int kSecondsToHome = 60;
   static constexpr int kSecondsToWin = 420;
+  // Points of the town and the map, in the town's and the layout's units.
+  static constexpr int kGearPoolY = 1262;
+  static constexpr int kFirstIslandX = 300;
+  static constexpr int kFirstIslandY = 700;
   static constexpr Colour kHub{43, 86, 74};
   static constexpr Colour kMap{79, 138, 232};
   static constexpr Colour kRoster{79, 137, 231};
@@ -152,8 +157,19 @@ class Road {
   void ArenaHome();
   void CardSettled();
   void TownHall();
+  void FirstView();
   void TapLastBubble();
   void PickHeroes(int ok_y, const std::vector<int>& heights);
+  /// The first height, in steps of 12 from FROM to TO, at which the row from FROM_X to TO_X shows that colour across.
+  std::optional<int> FaceAt(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour);
+  /// The tops of the buttons of that colour down the column at X, from one picture of it.
+  std::vector<int> ButtonsDown(std::string_view anchor, int x, int from, int to, Colour colour);
+  std::optional<int> RowButton(int x, Colour colour);
+  bool EnterBuilding(const std::string& name, int row);
+  void SpeedUpRow(const std::string& name);
+  void DialogButton(const std::string& name);
+  bool OpenFestival(const std::string& name);
+  void EditorFight(const std::string& name);
 
   // The parts.
   void Arrive();
@@ -179,9 +195,16 @@ class Road {
   void FestivalStages();
   void Title();
   void Activity();
+  void Ladder();
+  void FestivalBoss();
   void Tasks();
   void Season();
   void Feats();
+  void Alchemy();
+  void University();
+  void GearSummon();
+  void HeroBook();
+  void HardStages();
   void TowerReset();
   void Console();
 

@@ -347,4 +347,89 @@ void Road::Gear() {
   LeavePages();
 }
 
+// The hero book from the roster, beside the team: its pictures, its stars' rewards and the total of what the pictures
+// add, a tip over the book.
+void Road::HeroBook() {
+  GoHome();
+  Tap("b", 190, 1810);  // heroes
+  Await("roster", 10, "b", 300, 1836, kRoster);
+  Tap("b", 702, 1836);  // the book, beside the team
+  // Its total, purple, at the foot under the book.
+  const auto total = [this] { return FaceAt("b", 460, 620, 1560, 1900, kPurple); };
+  if (!Await("hero-book", 10, [&] { return total().has_value(); })) return;
+  Tap("t", 770, 210);  // the stars' tab
+  Wait(1.5);
+  Shot("hero-book-stars");
+  Tap("t", 310, 210);  // the pictures again
+  Wait(1);
+  Tap("b", 540, total().value_or(1800) + 16);
+  Wait(1.5);
+  Shot("hero-book-total");
+  Back();  // the tip
+  Tap("tl", 76, 68);
+  Wait(1);
+  LeavePages();
+}
+
+// The gear summon from the summoning halls: a pool of pieces, one draw, its cards sped up, its results collected, and
+// the screen closed by its button at the top left.
+void Road::GearSummon() {
+  GoHome();
+  Tap("tr", 830, 270);  // the summoning halls
+  if (!Await("halls-for-gear", 10, "tl", 44, 68, kBack)) return;
+  Tap("t", 526, kGearPoolY);  // the gear pool, after the heroes' pools
+  // One draw, orange, and ten, purple, above the foot.
+  const auto one = [this] { return FaceAt("b", 240, 400, 1500, 1760, kOrange); };
+  if (!Await("gear-summon", 10, [&] { return one().has_value(); })) return;
+  Tap("b", 320, one().value_or(1640) + 16);
+  Wait(3);
+  Shot("gear-cards");
+  SpeedUp();
+  // Collect, right of share, at the foot of the results.
+  const auto collect = [this] { return FaceAt("b", 660, 780, 1560, 1840, kOrange); };
+  Await("gear-summoned", 30, [&] { return collect().has_value(); });
+  Tap("b", 720, collect().value_or(1700) + 16);
+  Wait(2);
+  Shot("gear-collected");
+  Tap("tl", 78, 236);  // the screen's close
+  Wait(1.5);
+  LeavePages();
+}
+
+// The campaign's hard stages: the map, left for the islands, the first island, which the campaign has passed, and its
+// switch to the hard stages, which fades the screen; the first hard stage's entry, the line-up and the battle by AUTO,
+// won to its rewards or lost to its defeat's windows, and home.
+void Road::HardStages() {
+  OpenHub();
+  Await("hub", 10, "t", 200, 500, kHub);
+  Tap("t", 540, 546);  // the campaign's card
+  Await("map", 15, "bl", 120, 1802, kMap);
+  Tap("bl", 170, 1800);  // the islands
+  Wait(3);
+  Shot("islands");
+  Tap("c", kFirstIslandX, kFirstIslandY);
+  Await("first-island", 15, "bl", 120, 1802, kMap);
+  Tap("t", 906, 225);  // the switch to the hard stages
+  Wait(4);
+  Shot("hard-stages");
+  Tap("c", 144, 1428);  // the first
+  EnterStage();
+  Await("hard-line-up", 10, "b", 600, 1780, kOrange);
+  Tap("b", 670, 1752);
+  AutoBattle("hard-battle", 300);
+  if (WonShows()) {
+    Rewards();
+  } else {
+    Shot("hard-lost");
+    for (int tries = 0; tries < 3; ++tries) {
+      Tap("c", 540, 1700);
+      Wait(1.5);
+    }
+  }
+  Tap("t", 906, 225);  // the normal stages again
+  Wait(4);
+  Shot("normal-stages");
+  GoHome();
+}
+
 }  // namespace dravik::window

@@ -1,4 +1,4 @@
-// The modes from the hub, the guild, the activities and the tasks.
+// The modes from the hub, the guild and the tasks.
 
 #include <ctime>
 
@@ -277,68 +277,6 @@ void Road::GuildWar() {
   Await("guild-war", 10, "tr", 1000, 56, kRed);
   Tap("tr", 1024, 56);
   Await("guild-war-left", 10, "tl", 44, 68, kBack);
-}
-
-// The festival from home's column of activities: its sign-in's first day claimed, its boss's page and the standing
-// that it opens with, and the adventure map; then the festival closed by its own button, since home shows through its
-// shade; then its stages.
-void Road::Activity() {
-  Tap("tr", 674, 280);
-  // Its functions' buttons hang under its countdown, from the screen's top: its sign-in, among the blue buttons of its
-  // functions, under the label.
-  Await("festival", 10, "t", 772, 858, kBlue);
-  Tap("t", 772, 830);
-  Await("festival-sign-in", 10, "c", 946, 586, kRed);
-  Tap("c", 252, 880);  // the first day
-  Wait(2);
-  Shot("festival-signed-in");
-  Tap("c", 968, 586);
-  Wait(1);
-  Tap("t", 304, 1462);  // the season boss, whose page opens with the standing
-  Await("festival-boss-standing", 10, "c", 936, 372, kRed);
-  Tap("c", 958, 372);
-  Wait(1.5);
-  Shot("festival-boss");
-  Tap("tl", 76, 68);
-  Wait(1.5);
-  Tap("t", 304, 1304);  // the adventure map
-  Wait(3);
-  Shot("adventure-map");
-  Tap("tr", 1004, 76);
-  Wait(1.5);
-  Tap("tr", 1004, 76);  // the festival's close
-  Wait(1.5);
-  GoHome();
-  FestivalStages();
-}
-
-// The festival's stages from its window, the first of its functions: the first stage's entry, the line-up, the battle
-// by AUTO and the won stage's points, whose next goes on to the rewards, which leave for the town.
-void Road::FestivalStages() {
-  Tap("tr", 674, 280);
-  Await("festival-again", 10, "t", 772, 858, kBlue);
-  Tap("t", 306, 830);  // the stages
-  // Under the list, the awards' button at the left and the ranking's.
-  Await("festival-stages", 10, [this] { return ButtonAt("t", 335, 1300, 1700, kBlue).has_value(); });
-  Tap("t", 540, 435);  // the first stage
-  EnterStage();
-  Await("festival-line-up", 10, "b", 600, 1780, kOrange);
-  Tap("b", 670, 1752);
-  // Orange across the most of its face, wider than any piece of the board, whose light pieces are of its colour.
-  const auto next = [this]() -> std::optional<int> {
-    for (int y = 1000; y <= 1500; y += 12) {
-      if (Across("c", 580, 850, y, kOrange)) return y;
-    }
-    return std::nullopt;
-  };
-  AutoBattle("festival-battle", 150, [&] { return next().has_value(); });
-  Await("festival-won", 10, [&] { return next().has_value(); });
-  Tap("c", 715, next().value_or(1200) + 16);
-  Wait(4);
-  Shot("festival-rewards");
-  Back();  // leave, for the town: a tap at its top left before its bars show would open the role window
-  for (int waited = 0; waited < 20 && !AtHome(); ++waited) Wait(1);
-  GoHome();
 }
 
 // The daily tasks from home's strip of chests: the first's task, its detail while it runs and its rewards collected

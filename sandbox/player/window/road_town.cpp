@@ -93,17 +93,22 @@ void Road::TownHall() {
   }
 }
 
+// From the watch tower, chosen in the middle of the view, back to the town's first view, which lies right of the tower
+// and nearer. The ground follows a drag at a fixed share of its length, so three drags, each held still before it lets
+// go so that nothing coasts, bring the view back within a few steps of it.
+void Road::FirstView() {
+  for (int pans = 0; pans < 3; ++pans) Drag("w", 700, 1500, 229, 1221, 0.8, 0.4);
+  Wait(2);  // the camera, which follows the view's point
+}
+
 void Road::Home() {
   Arrive();
   Shot("town");
   // A town whose harbour was attacked since the player last looked opens on the watch tower, chosen, its green
-  // upgrade under it, with the mailbox and the town hall out of view: the player drags the town back to its first
-  // view, which lies right of the tower and nearer. The ground follows a drag at a fixed share of its length, so three
-  // drags, each held still before it lets go so that nothing coasts, bring the view back within a few steps of it.
+  // upgrade under it, with the mailbox and the town hall out of view: the player drags the town back to its first view.
   if (ButtonAt("c", 630, 1000, 1500, kGreen)) {
     Shot("watch-tower");
-    for (int pans = 0; pans < 3; ++pans) Drag("w", 700, 1500, 229, 1221, 0.8, 0.4);
-    Wait(2);  // the camera, which follows the view's point
+    FirstView();
     Shot("town-again");
   }
   TownHall();

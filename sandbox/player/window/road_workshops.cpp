@@ -1,0 +1,133 @@
+// The town's two workshops, the alchemy house and the university: a recipe researched, sped up and claimed, and an
+// order placed.
+
+#include "sandbox/player/window/road.h"
+
+namespace dravik::window {
+
+// A workshop's row buttons stand at the right of its cards, one a card: the first of that colour down the column.
+std::optional<int> Road::RowButton(int x, Colour colour) { return FaceAt("t", x - 60, x + 60, 300, 1880, colour); }
+
+// A workshop by the town hall's overview, as a player finds it: the overview's last tab lists the hero statue, the
+// alchemy house, the college and the university, each with its go, which closes the overview and brings the building
+// into the middle of the town, chosen; then its enter, left of its green upgrade under it. Known by its back button.
+// The town looks from the watch tower since the arena's replay left for it, as it does at a start after the harbour
+// was attacked: the tower, chosen in the middle, shows its buttons, and the town is dragged back to its first view,
+// where the town hall stands.
+bool Road::EnterBuilding(const std::string& name, int row) {
+  GoHome();
+  Tap("w", 440, 420);  // the sea, which closes the buttons of a building chosen before
+  Wait(1);
+  Tap("w", 540, 900);  // the watch tower
+  Wait(1.5);
+  if (ButtonAt("c", 630, 1000, 1500, kGreen)) {
+    Shot(name + "-watch-tower");
+    FirstView();
+  }
+  Tap("w", 524, 607);  // the town hall's left wing
+  Wait(1.5);
+  if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
+  if (!Await(name + "-overview", 10, "tl", 44, 68, kBack)) return false;
+  Tap("tr", 966, 346);  // its last tab
+  Wait(1.5);
+  const std::vector<int> go = ButtonsDown("tr", 950, 400, 1800, kBlue);
+  Shot(name + "-overview-tab");
+  if (static_cast<int>(go.size()) <= row) {
+    Missed("no go for the " + name + " in the town hall's overview");
+    Tap("tl", 76, 68);
+    return false;
+  }
+  Tap("tr", 950, go[row] + 30);
+  Wait(3);  // the camera, which brings the building to the middle
+  Shot(name + "-building");
+  if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
+  return Await(name, 10, "tl", 44, 68, kBack);
+}
+
+// The speed-up window over a workshop's row, its button tapped until the window has gone: what the first choice
+// takes off a research of a minute ends it.
+void Road::SpeedUpRow(const std::string& name) {
+  const auto button = [this] { return FaceAt("c", 420, 660, 1000, 1700, kOrange); };
+  if (!Await(name, 10, [&] { return button().has_value(); })) return;
+  for (int tries = 0; tries < 4; ++tries) {
+    const auto y = button();
+    if (!y) break;
+    Tap("c", 540, *y + 16);
+    Wait(1.5);
+  }
+}
+
+// A dialog's wide orange button at its foot, the work's start or the message's OK, awaited and tapped.
+void Road::DialogButton(const std::string& name) {
+  const auto button = [this] { return FaceAt("c", 440, 640, 900, 1700, kOrange); };
+  Await(name, 10, [&] { return button().has_value(); });
+  if (const auto y = button()) Tap("c", 540, *y + 16);
+  Wait(1.5);
+}
+
+// The alchemy house: its first recipe's tip, its second researched, the research sped up and claimed, and the first
+// recipe's crafting ordered.
+void Road::Alchemy() {
+  constexpr int kButtons = 886;
+  if (!EnterBuilding("alchemy", 1)) return;
+  const std::optional<int> research = RowButton(kButtons, kBlue);
+  const std::optional<int> create = RowButton(kButtons, kGreen);
+  if (create) {
+    Tap("t", 180, *create);  // the first recipe's product: its tip
+    Wait(1.5);
+    Shot("alchemy-tip");
+    Back();
+  }
+  if (research) {
+    Tap("t", kButtons, *research + 16);
+    DialogButton("alchemy-research");
+    // The row's speed-up, purple while the research runs.
+    const auto skip = [&] { return RowButton(kButtons, kPurple); };
+    Await("alchemy-researching", 10, [&] { return skip().has_value(); });
+    if (const auto y = skip()) Tap("t", kButtons, *y + 16);
+    SpeedUpRow("alchemy-speed-up");
+    const auto done = [&] { return RowButton(kButtons, kOrange); };
+    Await("alchemy-researched", 10, [&] { return done().has_value(); });
+    if (const auto y = done()) Tap("t", kButtons, *y + 16);
+    DialogButton("alchemy-claimed");
+  }
+  if (const auto y = RowButton(kButtons, kGreen)) {
+    Tap("t", kButtons, *y + 16);
+    DialogButton("alchemy-craft");
+    Wait(1);
+    Shot("alchemy-crafting");
+  }
+  Tap("tl", 76, 68);
+  Wait(1);
+  GoHome();
+}
+
+// The university: its first hero recipe researched, bought out and claimed, and the hero's training ordered.
+void Road::University() {
+  constexpr int kButtons = 895;
+  if (!EnterBuilding("university", 3)) return;
+  if (const auto y = RowButton(kButtons, kBlue)) {
+    Tap("t", kButtons, *y + 16);
+    DialogButton("university-research");
+    // The row's speed-up, green while the research runs.
+    const auto skip = [&] { return RowButton(kButtons, kGreen); };
+    Await("university-researching", 10, [&] { return skip().has_value(); });
+    if (const auto at = skip()) Tap("t", kButtons, *at + 16);
+    SpeedUpRow("university-speed-up");
+    const auto done = [&] { return RowButton(kButtons, kOrange); };
+    Await("university-researched", 10, [&] { return done().has_value(); });
+    if (const auto at = done()) Tap("t", kButtons, *at + 16);
+    DialogButton("university-claimed");
+  }
+  if (const auto y = RowButton(kButtons, kOrange)) {
+    Tap("t", kButtons, *y + 16);  // train
+    DialogButton("university-order");
+    Wait(1);
+    Shot("university-training");
+  }
+  Tap("tl", 76, 68);
+  Wait(1);
+  GoHome();
+}
+
+}  // namespace dravik::window
