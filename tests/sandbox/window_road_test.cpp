@@ -213,6 +213,38 @@ TEST(WindowRoad, TheChampionshipsBattleEndsWhenItsFinishShowsNeverOnALightPiece)
   }
 }
 
+// The workshops' rows and the dialogs' buttons are read from one picture of the screen: a button is a run at least 40
+// units tall down its column, where a line or a thin piece of a picture is none, and a face is of its colour across its
+// width, where a piece narrower than it is not.
+TEST(WindowRoad, AButtonIsFoundByItsHeightDownAColumnAndItsFaceByItsWidth) {
+  Played played(540, 1170);
+  PaintedDisplay& display = played.display;
+  const auto band = [&](Point p, std::string_view anchor, int from_x, int to_x, int top, int bottom) {
+    const Point from = played.road.At(anchor, from_x, top);
+    const Point to = played.road.At(anchor, to_x, bottom);
+    return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y < to.y;
+  };
+  display.paint = [&](Point p) {
+    // Two buttons of 100 units and a line of 20 between them, at the right; a face from 400 to 700 at 1300, and a
+    // piece of 60 units of the same colour above it.
+    if (band(p, "tr", 900, 1000, 500, 600) || band(p, "tr", 900, 1000, 700, 720) ||
+        band(p, "tr", 900, 1000, 900, 1000)) {
+      return Road::kBlue;
+    }
+    if (band(p, "c", 400, 700, 1300, 1400) || band(p, "c", 520, 580, 1100, 1200)) return Road::kOrange;
+    return Colour{};
+  };
+  const std::vector<int> tops = played.road.ButtonsDown("tr", 950, 400, 1200, Road::kBlue);
+  ASSERT_EQ(tops.size(), 2);
+  EXPECT_NEAR(tops[0], 500, 4);
+  EXPECT_NEAR(tops[1], 900, 4);
+  const std::optional<int> face = played.road.FaceAt("c", 440, 640, 1000, 1600, Road::kOrange);
+  ASSERT_TRUE(face);
+  EXPECT_GE(*face, 1300);
+  EXPECT_LT(*face, 1312);
+  EXPECT_FALSE(played.road.FaceAt("c", 440, 640, 1000, 1290, Road::kOrange));
+}
+
 /// A board of 8 x 5 cells of 10 pixels, ice but for the pieces given.
 Picture Board(const std::vector<std::tuple<int, int, Colour>>& pieces) {
   Picture board{80, 50, std::vector<Colour>(80 * 50, kIce)};

@@ -197,6 +197,28 @@ std::vector<int> Road::ButtonsDown(std::string_view anchor, int x, int from, int
   return tops;
 }
 
+std::optional<Point> Road::Middle(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour) {
+  const Point top_left = At(anchor, from_x, from);
+  const Point bottom_right = At(anchor, to_x, to);
+  const Picture piece =
+      _display.Grab(top_left.x, top_left.y, bottom_right.x - top_left.x + 1, bottom_right.y - top_left.y + 1);
+  int64_t sum_x = 0;
+  int64_t sum_y = 0;
+  int64_t count = 0;
+  for (int y = 0; y < piece.height; ++y) {
+    for (int x = 0; x < piece.width; ++x) {
+      if (!Near(piece.At(x, y), colour, 12)) continue;
+      sum_x += x;
+      sum_y += y;
+      ++count;
+    }
+  }
+  // Some hundreds of pixels, more than a stray one of a picture.
+  if (count < 200) return std::nullopt;
+  return Point{from_x + static_cast<int>(sum_x / count) * 1000 / Scale(),
+               from + static_cast<int>(sum_y / count) * 1000 / Scale()};
+}
+
 // From one picture of the piece of the screen, since a look at the display takes a while.
 std::optional<int> Road::FaceAt(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour) {
   const Point top_left = At(anchor, from_x, from);

@@ -52,6 +52,13 @@ class Road {
   /// The first height, in steps of 12 from FROM to TO, at which X shows a button of that colour.
   std::optional<int> ButtonAt(std::string_view anchor, int x, int from, int to, Colour colour);
   std::optional<int> ButtonAt(int x, int from, int to) { return ButtonAt("c", x, from, to, kOrange); }
+  /// The first height, in steps of 12 from FROM to TO, at which the row from FROM_X to TO_X shows that colour across,
+  /// as a button's face does, read from one picture of the piece.
+  std::optional<int> FaceAt(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour);
+  /// The middle, in the layout's units, of what shows about that colour within the piece, from one picture of it.
+  std::optional<Point> Middle(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour);
+  /// The tops of the buttons of that colour down the column at X, from one picture of it: runs of at least 40 units.
+  std::vector<int> ButtonsDown(std::string_view anchor, int x, int from, int to, Colour colour);
   /// Whether the window shows about that colour at every pixel of the row at Y from FROM_X to TO_X.
   bool Across(std::string_view anchor, int from_x, int to_x, int y, Colour colour);
   /// Waits up to SECONDS for the screen NAME, known by CHECK, and keeps its picture; a screen that does not come gets
@@ -106,14 +113,16 @@ class Road {
   static constexpr int kSecondsToWin = 420;
   // Points of the town and the map, in the town's and the layout's units.
   static constexpr int kGearPoolY = 1262;
-  static constexpr int kFirstIslandX = 300;
-  static constexpr int kFirstIslandY = 700;
+  /// The brown ground of the first island on the islands' view.
+  static constexpr Colour kFirstIsland{154, 106, 74};
   static constexpr Colour kHub{43, 86, 74};
   static constexpr Colour kMap{79, 138, 232};
   static constexpr Colour kRoster{79, 137, 231};
   static constexpr Colour kChat{78, 136, 231};
   static constexpr Colour kTrophy{255, 168, 40};
   static constexpr Colour kBubble{55, 63, 127};
+  /// The door of the house on the islands' bar, its way home.
+  static constexpr Colour kIslandsHome{210, 120, 87};
   /// The close buttons of the windows that come by themselves over home.
   static const std::vector<Point>& OfferSpots();
   // The pieces of the board lie in 8 columns and 5 rows about the window's middle: on a taller screen the heroes'
@@ -160,16 +169,14 @@ class Road {
   void FirstView();
   void TapLastBubble();
   void PickHeroes(int ok_y, const std::vector<int>& heights);
-  /// The first height, in steps of 12 from FROM to TO, at which the row from FROM_X to TO_X shows that colour across.
-  std::optional<int> FaceAt(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour);
-  /// The tops of the buttons of that colour down the column at X, from one picture of it.
-  std::vector<int> ButtonsDown(std::string_view anchor, int x, int from, int to, Colour colour);
   std::optional<int> RowButton(int x, Colour colour);
   bool EnterBuilding(const std::string& name, int row);
   void SpeedUpRow(const std::string& name);
   void DialogButton(const std::string& name);
   bool OpenFestival(const std::string& name);
   void EditorFight(const std::string& name);
+  bool BuyEnergy();
+  std::optional<int> ReviveAsked();
 
   // The parts.
   void Arrive();

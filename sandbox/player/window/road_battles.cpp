@@ -25,13 +25,33 @@ bool Road::WonShows() {
          (Looks("c", 926, 640, kRed) && Looks("c", 300, 910, kOrange));
 }
 
-// The battle by AUTO, the won window and the rewards, and back on the map; with STAY, the rewards stay open.
+// The question to revive the heroes that a lost battle asks, over its defeat, which dims AUTO: its no and yes, blue
+// and orange, side by side, where a board's pieces of those colours never lie at once in a dimmed battle.
+std::optional<int> Road::ReviveAsked() {
+  if (Looks("tr", 906, 48, kAutoOn) || Looks("tr", 906, 48, kAutoOff)) return std::nullopt;
+  const auto yes = FaceAt("c", 640, 760, 1000, 1200, kOrange);
+  if (!yes || !FaceAt("c", 320, 440, *yes, *yes, kBlue)) return std::nullopt;
+  return yes;
+}
+
+// The battle by AUTO, the won window and the rewards, and back on the map; with STAY, the rewards stay open. AUTO
+// loses now and then on a board that falls badly: the heroes are revived once, for diamonds, as the boss's are.
 void Road::Win(bool stay) {
   Tap("tr", 906, 62);  // AUTO, at the top right of the battle, which keeps to the window's edge
+  bool revived = false;
   for (int waited = 0; waited < kSecondsToWin; waited += 3) {
     // AUTO again when it shows off, since a battle's lesson may have held it back.
     if (waited % 15 == 12 && Looks("tr", 906, 48, kAutoOff)) Tap("tr", 906, 62);
     if (WonShows()) break;
+    if (const auto yes = ReviveAsked(); yes && !revived) {
+      Shot("revive");
+      Tap("c", 702, *yes + 16);
+      revived = true;
+      Wait(3);
+      Shot("revived");
+      if (Looks("tr", 906, 48, kAutoOff)) Tap("tr", 906, 62);
+      continue;
+    }
     Tap("c", 540, 1300);  // a lesson's page waits for a tap, and auto-play leaves the board alone
     Wait(2.4);
   }
@@ -347,6 +367,21 @@ void Road::Gear() {
   LeavePages();
 }
 
+// The energy window, which a fight's button opens in place of the fight while the energy is short: a potion bought and
+// drunk, and the window closed, back on the line-up; false where the fight began.
+bool Road::BuyEnergy() {
+  Wait(3);
+  if (!Looks("c", 729, 1140, kGreen)) return false;
+  Shot("energy-short");
+  Tap("c", 729, 1140);  // buy and drink
+  Wait(1);
+  TapOrange(702, 1000, 1200);
+  Wait(2);
+  Shot("energy-bought");
+  CloseOffers({{966, 708}});
+  return true;
+}
+
 // The hero book from the roster, beside the team: its pictures, its stars' rewards and the total of what the pictures
 // add, a tip over the book.
 void Road::HeroBook() {
@@ -355,7 +390,7 @@ void Road::HeroBook() {
   Await("roster", 10, "b", 300, 1836, kRoster);
   Tap("b", 702, 1836);  // the book, beside the team
   // Its total, purple, at the foot under the book.
-  const auto total = [this] { return FaceAt("b", 460, 620, 1560, 1900, kPurple); };
+  const auto total = [this] { return FaceAt("b", 460, 620, 1200, 1900, kPurple); };
   if (!Await("hero-book", 10, [&] { return total().has_value(); })) return;
   Tap("t", 770, 210);  // the stars' tab
   Wait(1.5);
@@ -407,7 +442,15 @@ void Road::HardStages() {
   Tap("bl", 170, 1800);  // the islands
   Wait(3);
   Shot("islands");
-  Tap("c", kFirstIslandX, kFirstIslandY);
+  // The view rests on the island opened last, the second: the first lies left of it, brought in by slow drags to the
+  // right, each held still before it lets go, and known by its brown ground.
+  std::optional<Point> island;
+  for (int drags = 0; drags < 3; ++drags) {
+    if ((island = Middle("c", 40, 1040, 500, 1500, kFirstIsland))) break;
+    Drag("c", 240, 1500, 780, 1500, 1.6, 0.4);
+    Wait(1.5);
+  }
+  if (island) Tap("c", island->x, island->y);
   Await("first-island", 15, "bl", 120, 1802, kMap);
   Tap("t", 906, 225);  // the switch to the hard stages
   Wait(4);
@@ -416,7 +459,13 @@ void Road::HardStages() {
   EnterStage();
   Await("hard-line-up", 10, "b", 600, 1780, kOrange);
   Tap("b", 670, 1752);
+  if (BuyEnergy()) Tap("b", 670, 1752);
   AutoBattle("hard-battle", 300);
+  if (const auto yes = ReviveAsked()) {
+    Shot("hard-revive");
+    Tap("c", 702, *yes + 16);
+    AutoBattle("hard-battle-revived", 300);
+  }
   if (WonShows()) {
     Rewards();
   } else {

@@ -106,6 +106,7 @@ void Road::Ladder() {
   Wait(1.5);           // the lists of the difficulties, which come one after another
   Tap("t", 540, 720);  // the first stage
   EditorFight("ladder-line-up");
+  if (BuyEnergy()) EditorFight("ladder-line-up-again");
   Wait(2);
   // The question over the line-up when a hero is above the quality: fight on, its orange at the right.
   if (const auto y = FaceAt("c", 620, 800, 900, 1400, kOrange)) {
@@ -113,8 +114,10 @@ void Road::Ladder() {
     Tap("c", 710, *y + 16);
   }
   AutoBattle("ladder-battle", 240);
-  Shot("ladder-finish");
-  DialogButton("ladder-finished");
+  // The finish's leave, orange right of again.
+  const auto leave = [this] { return FaceAt("c", 600, 800, 900, 1700, kOrange); };
+  Await("ladder-finish", 10, [&] { return leave().has_value(); });
+  Tap("c", 705, leave().value_or(1300) + 16);
   Wait(2);
   Shot("ladder-after");
   Tap("b", 540, 1860);  // the board's tab, the middle of the foot
@@ -144,7 +147,10 @@ void Road::FestivalBoss() {
   Tap("b", 874, fight().value_or(1800) + 16);
   EditorFight("festival-boss-line-up");
   AutoBattle("festival-boss-battle", 300);
-  DialogButton("festival-boss-finish");
+  // The result's return, blue left of the next fight.
+  const auto back = [this] { return FaceAt("c", 260, 460, 900, 1800, kBlue); };
+  Await("festival-boss-finish", 10, [&] { return back().has_value(); });
+  Tap("c", 360, back().value_or(1400) + 16);
   Wait(2);
   Shot("festival-boss-after");
   Tap("tl", 76, 68);

@@ -18,10 +18,22 @@ void Road::LeavePages() {
   }
 }
 
-// Back to home from whatever a part left open: the back key, then the page's back button, until home's bar shows.
+// Back to home from whatever a part left open: the back key, then the page's back button, until home's bar shows. The
+// campaign's map leads back to the islands' view by its button at the bottom left, and that view's own bar has a way
+// home, its house, at its left, where neither the back key nor the top left leads on.
 void Road::GoHome() {
   for (int tries = 0; tries < 6; ++tries) {
     if (AtHome()) return;
+    if (Looks("b", 274, 1810, kIslandsHome)) {
+      Tap("b", 276, 1830);
+      Wait(3);
+      continue;
+    }
+    if (Looks("bl", 120, 1802, kMap)) {
+      Tap("bl", 170, 1800);
+      Wait(3);
+      continue;
+    }
     Back();
     if (AtHome()) return;
     Tap("tl", 76, 68);
