@@ -1,6 +1,6 @@
 -- The head's three parts: the portrait, the frame and the pin, one tab each. A chosen item shows its tick.
 local function choice(name, children)
-  return node(name, { size = { 200, 200 }, tap = true, children })
+  return node(name, { size = { 190, 190 }, tap = true, children })
 end
 
 local head = choice("headitem", { picture("icon", "head_11101", { fill = 16 }) })
@@ -13,7 +13,8 @@ local face = {
 
 local function tab_view(name, item, active)
   return node(name, { fill = true, active = active,
-    list("content", { fill = true, columns = 4, cell = { 200, 200 }, gap = 24, select = true, item }) })
+    -- Four a row within the dialog's list, some 820 wide.
+    list("content", { fill = true, columns = 4, cell = { 190, 190 }, gap = 16, select = true, item }) })
 end
 
 return dialog { title = "$head_title", close = "btn_exit", w = 980,

@@ -248,6 +248,25 @@ Ref<IPanel> OpenRoleChangeHeadPanel() {
   role.HeadFramesList->push_back(Make<PackCharacter::HeadFrameList>([](auto& f) { f.head_frame_id = 2; }));
   return ShowNew<RoleChangeHeadPanel>();
 }
+// A row of four choices fits the window's list on every screen, as wide as the window stays: the first's tick and the
+// last's edge were cut by the list's mask.
+TEST_F(Panels, RoleChangeHeadPanel_ARowOfFourFitsItsList) {
+  sandbox.game.On(C2S::C2M_CHARACTER_GET_HEAD_ID, [](auto&...) {});
+  SampleRole();
+  auto& role = *PluginMM::character->model;
+  role.role_own_heads = SharedArray<int32_t>::Make();
+  for (const int32_t head : {1, 2, 3, 4, 5}) role.role_own_heads->push_back(head);
+  const Ref<RoleChangeHeadPanel> panel = ShowNew<RoleChangeHeadPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("content/menu_head/content");
+  ASSERT_GE(list->ItemCount(), 4);
+  const Rect view = ScreenRectOf(list->sceneObject());
+  for (int i = 0; i < 4; ++i) {
+    const Rect cell = ScreenRectOf(list->GetItem(i));
+    EXPECT_GE(cell.xMin(), view.xMin()) << i;
+    EXPECT_LE(cell.xMax(), view.xMax()) << i;
+  }
+}
 // The head window marks what the role wears as the server's times have it, lists the owned heads alone by their order,
 // every frame and pin with the owned ones first unless still within their time, and asks the server only for what the
 // player owns: another's tip instead, and the worn one again.
