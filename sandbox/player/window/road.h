@@ -121,6 +121,8 @@ class Road {
   static constexpr Colour kChat{78, 136, 231};
   static constexpr Colour kTrophy{255, 168, 40};
   static constexpr Colour kBubble{55, 63, 127};
+  /// The plus of an empty place of a line-up.
+  static constexpr Colour kEmptyPlace{255, 242, 192};
   /// The door of the house on the islands' bar, its way home.
   static constexpr Colour kIslandsHome{210, 120, 87};
   /// The close buttons of the windows that come by themselves over home.

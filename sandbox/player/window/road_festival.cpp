@@ -74,13 +74,18 @@ bool Road::OpenFestival(const std::string& name) {
   return Await(name, 10, "t", 772, 858, kBlue);
 }
 
-// A line-up editor's fight at its foot, after its team: an empty team is filled from its picker first, as the
-// championship's editor is, whose OK stands at the picker's foot.
+// A line-up editor's fight at its foot, after its team: an empty team, its places showing their pluses, is filled from
+// its picker first, which its edit opens, as the championship's editor is, whose OK stands at the picker's foot.
 void Road::EditorFight(const std::string& name) {
   const auto fight = [this] { return FaceAt("b", 470, 610, 1640, 1900, kOrange); };
   const auto picker = [this] { return ButtonAt("b", 640, 1460, 1680, kOrange); };
   Await(name, 10, [&] { return fight().has_value() || picker().has_value(); });
-  if (picker() && !fight()) {
+  if (Looks("t", 160, 596, kEmptyPlace) && Looks("t", 160, 560, kEmptyPlace)) {
+    Shot(name + "-empty");
+    Tap("t", 760, 242);  // edit, right of the team's name
+    Wait(1.5);
+  }
+  if (picker()) {
     const int ok_y = picker().value_or(1520) + 16;
     PickHeroes(ok_y, {1090});
     Tap("b", 540, ok_y);

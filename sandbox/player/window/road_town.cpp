@@ -35,6 +35,9 @@ void Road::GoHome() {
       continue;
     }
     Back();
+    // Home's bars come back a moment after a page has closed, on a busy machine later: a tap at the top left before
+    // they show would open the role window from home's head.
+    for (int waited = 0; waited < 4 && !AtHome(); ++waited) Wait(0.5);
     if (AtHome()) return;
     Tap("tl", 76, 68);
     Wait(1);

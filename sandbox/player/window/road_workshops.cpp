@@ -27,7 +27,11 @@ bool Road::EnterBuilding(const std::string& name, int row) {
   Tap("w", 524, 607);  // the town hall's left wing
   Wait(1.5);
   if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
-  if (!Await(name + "-overview", 10, "tl", 44, 68, kBack)) return false;
+  // Known by its collect all at the bottom right.
+  if (!Await(name + "-overview", 10, "br", 884, 1816, kOrange)) {
+    GoHome();
+    return false;
+  }
   Tap("tr", 966, 346);  // its last tab
   Wait(1.5);
   const std::vector<int> go = ButtonsDown("tr", 950, 400, 1800, kBlue);
