@@ -98,6 +98,7 @@ class Road {
   static constexpr Colour kAutoOff{57, 65, 132};
   static constexpr Colour kAutoOn{110, 190, 73};
   static constexpr Colour kAutoDimmed{55, 95, 36};
+  static constexpr Colour kAutoOffDimmed{28, 32, 66};
   static constexpr Colour kOrange{236, 156, 46};
   static constexpr Colour kBlue{70, 125, 225};
   static constexpr Colour kGreen{89, 184, 74};

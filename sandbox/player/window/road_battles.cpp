@@ -139,7 +139,8 @@ void Road::AutoBattle(const std::string& name, int seconds, const std::function<
   for (int waited = 0; waited < seconds && (ended || covered < 3); waited += 3) {
     Wait(2.4);
     if (ended && ended()) break;  // before a tap, which could fall on its button
-    if (Looks("tr", 906, 48, kAutoOff)) {
+    // Off, or off under the shade of the bubble's lesson, which a tap on AUTO ends too.
+    if (Looks("tr", 906, 48, kAutoOff) || Looks("tr", 906, 48, kAutoOffDimmed)) {
       Tap("tr", 906, 62);
       covered = 0;
     } else if (Looks("tr", 906, 48, kAutoOn) || Looks("tr", 906, 48, kAutoDimmed)) {  // on, or dimmed by a lesson
