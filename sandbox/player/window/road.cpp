@@ -464,11 +464,13 @@ bool Road::StartGame(const std::vector<std::string>& arguments) {
 }
 
 const std::vector<std::string_view>& Road::Parts() {
+  // The workshops are reached from the watch tower, where the town looks once a battle has left for it, so a battle
+  // comes between them.
   static const std::vector<std::string_view> kParts = {
-      "home",       "chat",          "town_work",   "college",       "skill",       "gear",       "voice",
-      "campaign",   "more_campaign", "island",      "arena",         "arena_fight", "boards",     "tower",
-      "world_boss", "championship",  "events",      "guild",         "title",       "activity",   "tasks",
-      "season",     "feats",         "ladder",      "festival_boss", "alchemy",     "university", "gear_summon",
+      "home",       "chat",          "town_work",   "college", "skill",         "gear",       "voice",
+      "campaign",   "more_campaign", "island",      "arena",   "arena_fight",   "boards",     "tower",
+      "world_boss", "championship",  "events",      "guild",   "title",         "activity",   "tasks",
+      "season",     "feats",         "alchemy",     "ladder",  "festival_boss", "university", "gear_summon",
       "hero_book",  "hard_stages",   "tower_reset", "console"};
   return kParts;
 }

@@ -11,19 +11,21 @@ std::optional<int> Road::RowButton(int x, Colour colour) { return FaceAt("t", x 
 // A workshop by the town hall's overview, as a player finds it: the overview's last tab lists the hero statue, the
 // alchemy house, the college and the university, each with its go, which closes the overview and brings the building
 // into the middle of the town, chosen; then its enter, left of its green upgrade under it. Known by its back button.
-// The town looks from the watch tower since the arena's replay left for it, as it does at a start after the harbour
-// was attacked: the tower, chosen in the middle, shows its buttons, and the town is dragged back to its first view,
-// where the town hall stands.
+// The town looks from the watch tower since the arena's replay or a battle left for it, as it does at a start after
+// the harbour was attacked: the tower stands right of the middle, or in it after a start. A tap on it chooses it and
+// brings it to the middle, its buttons under it, and the town is dragged back from there to its first view, where the
+// town hall stands.
 bool Road::EnterBuilding(const std::string& name, int row) {
   GoHome();
   Tap("w", 440, 420);  // the sea, which closes the buttons of a building chosen before
   Wait(1);
-  Tap("w", 540, 900);  // the watch tower
-  Wait(1.5);
-  if (ButtonAt("c", 630, 1000, 1500, kGreen)) {
-    Shot(name + "-watch-tower");
-    FirstView();
+  for (const Point tower : {Point{680, 900}, Point{540, 860}}) {
+    Tap("w", tower.x, tower.y);
+    Wait(2);  // the camera, which brings the chosen building to the middle
+    if (ButtonAt("c", 630, 1000, 1500, kGreen)) break;
   }
+  Shot(name + "-watch-tower");
+  if (ButtonAt("c", 630, 1000, 1500, kGreen)) FirstView();
   Tap("w", 524, 607);  // the town hall's left wing
   Wait(1.5);
   if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
@@ -44,7 +46,12 @@ bool Road::EnterBuilding(const std::string& name, int row) {
   Tap("tr", 950, go[row] + 30);
   Wait(3);  // the camera, which brings the building to the middle
   Shot(name + "-building");
-  if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
+  // The town takes no tap while its camera still flies, which a busy machine draws out: enter again until the page
+  // shows.
+  for (int tries = 0; tries < 3 && !Looks("tl", 44, 68, kBack); ++tries) {
+    if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y + 12, -90, 0);
+    for (int waited = 0; waited < 8 && !Looks("tl", 44, 68, kBack); ++waited) Wait(0.5);
+  }
   return Await(name, 10, "tl", 44, 68, kBack);
 }
 
