@@ -122,6 +122,8 @@ class Road {
   static constexpr Colour kChat{78, 136, 231};
   static constexpr Colour kTrophy{255, 168, 40};
   static constexpr Colour kBubble{55, 63, 127};
+  /// The check beside a passed stage on the map.
+  static constexpr Colour kPassed{58, 154, 72};
   /// The plus of an empty place of a line-up.
   static constexpr Colour kEmptyPlace{255, 242, 192};
   /// The door of the house on the islands' bar, its way home.

@@ -453,8 +453,13 @@ void Road::HardStages() {
   }
   if (island) Tap("c", island->x, island->y);
   Await("first-island", 15, "bl", 120, 1802, kMap);
-  Tap("t", 906, 225);  // the switch to the hard stages
-  Wait(4);
+  // The switch to the hard stages, at the island's banner, again while the first stage still shows the check of a
+  // passed one: a tap while the island still opens goes unheard.
+  for (int tries = 0; tries < 3; ++tries) {
+    Tap("t", 906, 225);
+    Wait(4);
+    if (!Looks("c", 200, 1490, kPassed)) break;
+  }
   Shot("hard-stages");
   Tap("c", 144, 1428);  // the first
   EnterStage();
