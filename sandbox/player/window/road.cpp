@@ -219,6 +219,19 @@ std::optional<Point> Road::Middle(std::string_view anchor, int from_x, int to_x,
                from + static_cast<int>(sum_y / count) * 1000 / Scale()};
 }
 
+// The middle of the first row of a chosen building's buttons, in the town's units, by the dark lip under its green
+// upgrade: the upgrade's face is lighter than a button's green but at its foot, and its label crosses it.
+std::optional<int> Road::BuildingButtons() {
+  const Point top = At("w", 620, 1000);
+  const Point bottom = At("w", 620, 1500);
+  const Picture column = _display.Grab(top.x, top.y, 1, bottom.y - top.y + 1);
+  const int scale = _geometry.height * 1000 / 1920;
+  for (int y = 0; y < column.height; ++y) {
+    if (Near(column.At(0, y), kUpgradeLip, 16)) return 1000 + y * 1000 / scale - 26;
+  }
+  return std::nullopt;
+}
+
 // From one picture of the piece of the screen, since a look at the display takes a while.
 std::optional<int> Road::FaceAt(std::string_view anchor, int from_x, int to_x, int from, int to, Colour colour) {
   const Point top_left = At(anchor, from_x, from);

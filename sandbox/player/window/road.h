@@ -122,6 +122,8 @@ class Road {
   static constexpr Colour kChat{78, 136, 231};
   static constexpr Colour kTrophy{255, 168, 40};
   static constexpr Colour kBubble{55, 63, 127};
+  /// The lip under a chosen building's green upgrade.
+  static constexpr Colour kUpgradeLip{19, 74, 29};
   /// The check beside a passed stage on the map.
   static constexpr Colour kPassed{58, 154, 72};
   /// The plus of an empty place of a line-up.
@@ -176,6 +178,7 @@ class Road {
   void PickHeroes(int ok_y, const std::vector<int>& heights);
   std::optional<int> RowButton(int x, Colour colour);
   bool EnterBuilding(const std::string& name, int row);
+  std::optional<int> BuildingButtons();
   void SpeedUpRow(const std::string& name);
   void DialogButton(const std::string& name);
   bool OpenFestival(const std::string& name);

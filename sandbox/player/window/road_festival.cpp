@@ -57,7 +57,7 @@ void Road::FestivalStages() {
     }
     return std::nullopt;
   };
-  AutoBattle("festival-battle", 150, [&] { return next().has_value(); });
+  AutoBattle("festival-battle", 300, [&] { return next().has_value(); });
   Await("festival-won", 10, [&] { return next().has_value(); });
   Tap("c", 715, next().value_or(1200) + 16);
   Wait(4);
@@ -118,7 +118,7 @@ void Road::Ladder() {
     Shot("ladder-question");
     Tap("c", 710, *y + 16);
   }
-  AutoBattle("ladder-battle", 240);
+  AutoBattle("ladder-battle", 300);
   // The finish's leave, orange right of again.
   const auto leave = [this] { return FaceAt("c", 600, 800, 900, 1700, kOrange); };
   Await("ladder-finish", 10, [&] { return leave().has_value(); });

@@ -93,7 +93,7 @@ void Road::ArenaFight() {
   Tap("b", 912, ButtonAt("b", 960, 1700, 1880, kOrange).value_or(1804));  // attack: the chosen one's versus page
   Await("versus", 10, [this] { return ButtonAt("b", 796, 1700, 1880, kOrange).has_value(); });  // its attack
   Tap("b", 796, ButtonAt("b", 796, 1700, 1880, kOrange).value_or(1826));
-  AutoBattle("arena-battle", 150);
+  AutoBattle("arena-battle", 300);
   // A lost fight shows the rewards of the standing's fights over the finish first: their collect.
   // Orange at both sides of its label, which a reward's box is not.
   const auto collect = [this]() -> std::optional<int> {
@@ -137,7 +137,7 @@ void Road::Tower() {
   if (const auto y = ButtonAt("b", 540, 1560, 1910, kOrange)) Tap("b", 540, *y);
   Await("tower-line-up", 10, "b", 600, 1780, kOrange);
   Tap("b", 670, 1752);
-  AutoBattle("tower-battle", 150);
+  AutoBattle("tower-battle", 300);
   Tap("c", 728, 1364);  // back to the tower, beside the next floor
   Wait(3);
   Shot("tower-after");
@@ -180,7 +180,8 @@ void Road::WorldBoss() {
   if (const auto y = ButtonAt("b", 814, 1700, 1880, kOrange)) Tap("b", 814, *y);
   Await("boss-line-up", 10, "b", 600, 1780, kOrange);
   Tap("b", 670, 1752);
-  AutoBattle("boss-battle", 150);
+  // Ten rounds, which a loaded machine on two cores draws out past 150 s.
+  AutoBattle("boss-battle", 300);
   Tap("c", 340, 1366);  // back, beside again
   Wait(4);
   GoHome();

@@ -49,7 +49,7 @@ bool Road::EnterBuilding(const std::string& name, int row) {
   // The town takes no tap while its camera still flies, which a busy machine draws out: enter again until the page
   // shows.
   for (int tries = 0; tries < 3 && !Looks("tl", 44, 68, kBack); ++tries) {
-    if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y + 12, -90, 0);
+    if (const auto y = BuildingButtons()) Tap("w", 540, *y, -90, 0);
     for (int waited = 0; waited < 8 && !Looks("tl", 44, 68, kBack); ++waited) Wait(0.5);
   }
   return Await(name, 10, "tl", 44, 68, kBack);
@@ -84,10 +84,11 @@ void Road::Alchemy() {
   const std::optional<int> research = RowButton(kButtons, kBlue);
   const std::optional<int> create = RowButton(kButtons, kGreen);
   if (create) {
-    Tap("t", 180, *create);  // the first recipe's product: its tip
+    Tap("t", 180, *create);  // the first recipe's product: its tip, closed by its button at its top right
     Wait(1.5);
     Shot("alchemy-tip");
-    Back();
+    if (const auto y = ButtonAt("c", 946, 300, 1000, kRed)) Tap("c", 970, *y + 12);
+    Wait(1);
   }
   if (research) {
     Tap("t", kButtons, *research + 16);
