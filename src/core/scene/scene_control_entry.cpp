@@ -34,6 +34,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/resident_memory.h"
 #include "resource/lang/lang.h"
+#include "resource/loading/game_res_pool.h"
 #include "resource/managers/effects/partical_manager.h"
 #include "resource/managers/performance_manager.h"
 #include "resource/managers/sound_manager.h"
@@ -316,6 +317,10 @@ Routine SceneControl::OnEnterFightScene(Ref<entity::SceneBase> scene_base, Loadi
   // loaded scenes are settled, not after. The report still gives the stages in their usual order, each with its own
   // time, which is what its readers compare.
   LeaveLastScene();
+  // The windows just hidden wait in the caches' dead lists, which the periodic pass empties within the battle's first
+  // seconds: emptied now, they are gone before the battle's fighters are read on top of them.
+  GameResPool::ClearUnused();
+  UIResPool::instance->ClearUnused();
   const int64_t leave_ms = timer->Lap();
   if (!is_refight) {
     _last_scene_evt = nullptr;

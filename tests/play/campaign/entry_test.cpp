@@ -44,8 +44,10 @@
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "resource/cache/cache.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
+#include "resource/loading/game_res_pool.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/screens/loading_screen_panel.h"
 #include "sandbox/packer/content_tree.h"
@@ -347,6 +349,27 @@ TEST_F(EntryTest, TheNextStagesSceneWaitsHiddenAtHomeAndABattleThereTakesItUp) {
   EXPECT_TRUE(preloaded->Roots()[0]->IsActiveSelf());
   EXPECT_THAT(LastEntrysActions(), testing::Contains("scene_active_preload"));
   EXPECT_THAT(LastEntrysActions(), testing::Not(testing::Contains("scene_build")));
+}
+
+// The windows that a battle's entry hides are let go before the battle's fighters are read, not by the caches' pass in
+// the battle's first seconds: at the entry the caches hold only what is in use, so that a clear drops nothing more.
+TEST_F(EntryTest, ABattlesEntryLetsGoOfTheWindowsItHidBeforeTheFightersAreRead) {
+  ReachHome();
+  CommonMessagePanel::ShowOneButton("", "hidden by the entry", "", [] {});
+  WaitForPanel<CommonMessagePanel>();
+  sandbox.game.ForEachSession(sandbox::EnterFight);
+  WaitUntil("the battle's entry", [] { return PluginMM::scene->InFightScene && !PluginMM::scene->IsSceneLoaded(); });
+  const auto held = [] {
+    int count = 0;
+    for (const Ref<ICache>& cache : CacheManager2::GetAllCaches()) {
+      if (cache->Name() == "item_cache" || cache->Name() == "ui_cache") count += cache->CurCount();
+    }
+    return count;
+  };
+  const int at_entry = held();
+  GameResPool::ClearUnused();
+  EXPECT_EQ(held(), at_entry) << "the hidden windows waited in the dead lists";
+  WaitForBattle();
 }
 
 // A battle in another scene than the next stage's gives the waiting scene back before it builds its own.
