@@ -122,6 +122,8 @@ class Road {
   static constexpr Colour kChat{78, 136, 231};
   static constexpr Colour kTrophy{255, 168, 40};
   static constexpr Colour kBubble{55, 63, 127};
+  /// A chosen tab of a page's row of tabs.
+  static constexpr Colour kTabChosen{182, 47, 63};
   /// The lip under a chosen building's green upgrade.
   static constexpr Colour kUpgradeLip{19, 74, 29};
   /// The check beside a passed stage on the map.

@@ -9,6 +9,7 @@ namespace dravik::window {
 // that it opens with, and the adventure map; then the festival closed by its own button, since home shows through its
 // shade; then its stages.
 void Road::Activity() {
+  GoHome();
   Tap("tr", 674, 280);
   // Its functions' buttons hang under its countdown, from the screen's top: its sign-in, among the blue buttons of its
   // functions, under the label.

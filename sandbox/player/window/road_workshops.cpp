@@ -29,8 +29,12 @@ bool Road::EnterBuilding(const std::string& name, int row) {
   Tap("w", 524, 607);  // the town hall's left wing
   Wait(1.5);
   if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
-  // Known by its collect all at the bottom right.
-  if (!Await(name + "-overview", 10, "br", 884, 1816, kOrange)) {
+  // Known by its back button with its collect all at the bottom right, or with its last tab chosen, where it opens
+  // once that tab was shown, and which collects nothing.
+  const auto overview = [this] {
+    return Looks("tl", 44, 68, kBack) && (Looks("br", 884, 1816, kOrange) || Looks("tr", 880, 356, kTabChosen));
+  };
+  if (!Await(name + "-overview", 10, overview)) {
     GoHome();
     return false;
   }
