@@ -43,7 +43,9 @@ SharedPage& SharedPage::Shared() {
 const bool g_hooked = Host::AddCloseHook([] { SharedPage::Shared() = {}; });
 
 bool SharedPage::Takes(const Texture& texture) {
-  return typeid(texture) == typeid(ImageTexture) && texture.filter == TextureFilter::Linear &&
+  // `ImageTexture` is final, so the cast is an exact test of the type, one comparison where the type's names were
+  // compared as strings.
+  return dynamic_cast<const ImageTexture*>(&texture) != nullptr && texture.filter == TextureFilter::Linear &&
          texture.wrap == TextureWrap::Clamp && texture.width() >= 1 && texture.height() >= 1 &&
          std::max(texture.width(), texture.height()) <= kCellSide - 2;
 }
