@@ -229,36 +229,63 @@ TEST(Performance, TheQualityFollowsTheMemory) {
   }
 }
 
-TEST_F(Managers, WhatTheFramesAfterAnEntryReadOnceGoesBackWhenTheyHaveSettled) {
-  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  std::vector<uint8_t> bytes(16 * page);
-  std::iota(bytes.begin(), bytes.end(), uint8_t{0});
-  const Files::Path path = TestFolder() / "read_once.bin";
-  Files::Write(path, bytes);
-  const MappedFile file(path.c_str());
-  const auto present_pages = [&] {
+/// A file of 16 pages, mapped and read once, and how many of its pages the process holds.
+class ReadOnceFile {
+ public:
+  explicit ReadOnceFile(const Files::Path& path) : bytes(16 * kPage), _file(Written(path, bytes).c_str()) {}
+
+  bool ReadsWhole() const { return std::ranges::equal(_file.Bytes(), bytes); }
+
+  int64_t PresentPages() const {
     const int pagemap = open("/proc/self/pagemap", O_RDONLY);
     std::array<uint64_t, 16> entries{};
-    const auto first = reinterpret_cast<uintptr_t>(file.Bytes().data()) / page;
+    const auto first = reinterpret_cast<uintptr_t>(_file.Bytes().data()) / kPage;
     EXPECT_EQ(pread(pagemap, entries.data(), sizeof(entries), static_cast<off_t>(first * sizeof(uint64_t))),
               static_cast<ssize_t>(sizeof(entries)));
     close(pagemap);
     return std::ranges::count_if(entries, [](uint64_t entry) { return entry >> 63 != 0; });
-  };
+  }
 
+  std::vector<uint8_t> bytes;
+
+ private:
+  static inline const size_t kPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+
+  static const Files::Path& Written(const Files::Path& path, std::vector<uint8_t>& bytes) {
+    std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+    Files::Write(path, bytes);
+    return path;
+  }
+
+  MappedFile _file;
+};
+
+TEST_F(Managers, WhatTheFramesAfterAnEntryReadOnceGoesBackWhenTheyHaveSettled) {
+  const ReadOnceFile file(TestFolder() / "read_once.bin");
   BaseMM::performance->UnloadAndGC();
   // As a scene's first frames read code of the program that later frames need no more.
-  EXPECT_TRUE(std::ranges::equal(file.Bytes(), bytes));
+  EXPECT_TRUE(file.ReadsWhole());
   RunFor(4);
-  EXPECT_EQ(present_pages(), 16);
+  EXPECT_EQ(file.PresentPages(), 16);
   RunFor(1.5);
   // Given back by a thread of its own, in some milliseconds.
-  for (int i = 0; i < 200 && present_pages() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(present_pages(), 0);
-  EXPECT_TRUE(std::ranges::equal(file.Bytes(), bytes));
+  for (int i = 0; i < 200 && file.PresentPages() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(file.PresentPages(), 0);
+  EXPECT_TRUE(file.ReadsWhole());
   // Once: what the settled frames read again stays.
   RunFor(6);
-  EXPECT_EQ(present_pages(), 16);
+  EXPECT_EQ(file.PresentPages(), 16);
+}
+
+// A thread that has ended stays the process's until it is joined.
+TEST_F(Managers, TheThreadThatGivesThePagesBackIsJoinedWhenTheGameQuits) {
+  const ReadOnceFile file(TestFolder() / "read_once.bin");
+  BaseMM::performance->UnloadAndGC();
+  EXPECT_TRUE(file.ReadsWhole());
+  // To the frame that starts the thread, and no further.
+  RunFor(5.01);
+  Host::Close();
+  EXPECT_EQ(file.PresentPages(), 0);
 }
 
 TEST_F(Managers, LowMemoryFreesWhatNobodyHolds) {

@@ -87,6 +87,10 @@ void PerformanceManager::OnLateUpdate() {
   SetInGuiMode(WantsGuiMode());
 }
 
+void PerformanceManager::JoinSettling() {
+  if (_settling.joinable()) _settling.join();
+}
+
 bool PerformanceManager::WantsGuiMode() {
   if (!g_full_screen_panels.Any([](const Callback<bool()>& is_visible) { return is_visible(); })) {
     _last_gui_mode_start_time.reset();

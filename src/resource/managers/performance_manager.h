@@ -42,6 +42,10 @@ class PerformanceManager : public ControlBase {
 
  private:
   void OnLateUpdate() override;
+  void OnDestroy() override { JoinSettling(); }
+  void OnQuit() override { JoinSettling(); }
+  /// A thread that ended is the process's until it is joined: the last one is, when the manager goes or the game quits.
+  void JoinSettling();
   bool WantsGuiMode();
 
   /// Since when a full-screen panel has been visible.
