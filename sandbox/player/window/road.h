@@ -142,6 +142,7 @@ class Road {
   int Scale() const;
   void Wait(double seconds) { _display.Sleep(seconds); }
   void Back();
+  void BackButton();
   void Drag(std::string_view anchor, int x, int y, int to_x, int to_y, double seconds, double hold = 0);
   void Wheel(int button, int notches);
   void Hold(std::string_view anchor, int x, int y, double seconds);

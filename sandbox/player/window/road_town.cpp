@@ -9,12 +9,22 @@ namespace dravik::window {
 bool Road::AtHome() { return Looks("b", 60, 1860, kNavy) && Looks("b", 756, 1800, kTrophy); }
 
 // Taps the back button of the pages over home until home shows, at most six times: a tap while a page still closes
-// goes unheard, and on a busy machine a page takes longer to close.
+// goes unheard, and on a busy machine a page takes longer to close. Only a page's own button is tapped.
 void Road::LeavePages() {
   for (int tries = 0; tries < 6; ++tries) {
-    Tap("tl", 76, 68);
+    BackButton();
     Wait(1.5);
     if (AtHome()) return;
+  }
+}
+
+// A page's back button at the top left, where it shows; else the back key. At home that point is the head's, whose
+// tap opens the role window.
+void Road::BackButton() {
+  if (Looks("tl", 44, 68, kBack)) {
+    Tap("tl", 76, 68);
+  } else {
+    Back();
   }
 }
 
@@ -39,7 +49,7 @@ void Road::GoHome() {
     // they show would open the role window from home's head.
     for (int waited = 0; waited < 4 && !AtHome(); ++waited) Wait(0.5);
     if (AtHome()) return;
-    Tap("tl", 76, 68);
+    if (Looks("tl", 44, 68, kBack)) Tap("tl", 76, 68);
     Wait(1);
   }
 }
