@@ -184,6 +184,7 @@ class Road {
   std::optional<int> BuildingButtons();
   void SpeedUpRow(const std::string& name);
   void DialogButton(const std::string& name);
+  void Research(const std::string& workshop, int x, int y, Colour running);
   bool OpenFestival(const std::string& name);
   void EditorFight(const std::string& name);
   bool BuyEnergy();

@@ -80,6 +80,21 @@ void Road::DialogButton(const std::string& name) {
   Wait(1.5);
 }
 
+// A workshop's research from its row's button at (x, y): started in its dialog, sped up by the row's button of the
+// colour it wears while the research runs, and claimed by the row's orange button once it is done.
+void Road::Research(const std::string& workshop, int x, int y, Colour running) {
+  Tap("t", x, y + 16);
+  DialogButton(workshop + "-research");
+  const auto skip = [&] { return RowButton(x, running); };
+  Await(workshop + "-researching", 10, [&] { return skip().has_value(); });
+  if (const auto at = skip()) Tap("t", x, *at + 16);
+  SpeedUpRow(workshop + "-speed-up");
+  const auto done = [&] { return RowButton(x, kOrange); };
+  Await(workshop + "-researched", 10, [&] { return done().has_value(); });
+  if (const auto at = done()) Tap("t", x, *at + 16);
+  DialogButton(workshop + "-claimed");
+}
+
 // The alchemy house: its first recipe's tip, its second researched, the research sped up and claimed, and the first
 // recipe's crafting ordered.
 void Road::Alchemy() {
@@ -94,19 +109,8 @@ void Road::Alchemy() {
     if (const auto y = ButtonAt("c", 946, 300, 1000, kRed)) Tap("c", 970, *y + 12);
     Wait(1);
   }
-  if (research) {
-    Tap("t", kButtons, *research + 16);
-    DialogButton("alchemy-research");
-    // The row's speed-up, purple while the research runs.
-    const auto skip = [&] { return RowButton(kButtons, kPurple); };
-    Await("alchemy-researching", 10, [&] { return skip().has_value(); });
-    if (const auto y = skip()) Tap("t", kButtons, *y + 16);
-    SpeedUpRow("alchemy-speed-up");
-    const auto done = [&] { return RowButton(kButtons, kOrange); };
-    Await("alchemy-researched", 10, [&] { return done().has_value(); });
-    if (const auto y = done()) Tap("t", kButtons, *y + 16);
-    DialogButton("alchemy-claimed");
-  }
+  // The row's speed-up is purple while the research runs.
+  if (research) Research("alchemy", kButtons, *research, kPurple);
   if (const auto y = RowButton(kButtons, kGreen)) {
     Tap("t", kButtons, *y + 16);
     DialogButton("alchemy-craft");
@@ -122,19 +126,8 @@ void Road::Alchemy() {
 void Road::University() {
   constexpr int kButtons = 895;
   if (!EnterBuilding("university", 3)) return;
-  if (const auto y = RowButton(kButtons, kBlue)) {
-    Tap("t", kButtons, *y + 16);
-    DialogButton("university-research");
-    // The row's speed-up, green while the research runs.
-    const auto skip = [&] { return RowButton(kButtons, kGreen); };
-    Await("university-researching", 10, [&] { return skip().has_value(); });
-    if (const auto at = skip()) Tap("t", kButtons, *at + 16);
-    SpeedUpRow("university-speed-up");
-    const auto done = [&] { return RowButton(kButtons, kOrange); };
-    Await("university-researched", 10, [&] { return done().has_value(); });
-    if (const auto at = done()) Tap("t", kButtons, *at + 16);
-    DialogButton("university-claimed");
-  }
+  // The row's speed-up is green while the research runs.
+  if (const auto y = RowButton(kButtons, kBlue)) Research("university", kButtons, *y, kGreen);
   if (const auto y = RowButton(kButtons, kOrange)) {
     Tap("t", kButtons, *y + 16);  // train
     DialogButton("university-order");
