@@ -172,6 +172,18 @@ int64_t HarmDealt(Session& session) {
   return dealt;
 }
 
+int32_t RoundsPlayed(Session& session) {
+  const FightRecording& recording = SubjectOf<FightRecording>(session);
+  if (!recording.set_up) return 0;
+  int32_t moves = 0;
+  for (const Ref<RecordedMessage>& message : recording.messages) {
+    if (static_cast<OpCodes_S2C>(*message->opcode) != S2C::M2C_FIGHT_CHECK) continue;
+    const auto check = CPBDecode::FromPayload<PackFight::M2C_FIGHT_CHECK>(*message->payload);
+    if (check->op_unit && check->op_unit->op == FightDefs::OP_MY_MOVE) ++moves;
+  }
+  return moves;
+}
+
 void OfferReplays(std::string_view kind) {
   ReplayStore& store = Replays();
   const std::scoped_lock lock(store.mutex);

@@ -105,6 +105,9 @@ void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answ
 /// that the client's engine reported tell it: each enemy's every fall from one answer to the next, which is the damage
 /// that the battle showed. 0 without a recording.
 int64_t HarmDealt(Session& session);
+/// The rounds that the player's battle under way, or the last one, has played: its moves, one a round, as the answers
+/// that the client's engine reported count them. 0 without a recording.
+int32_t RoundsPlayed(Session& session);
 /// The text of an ended battle's recording, as the client plays it: "scene|opcode*hex|...", the set-up first and the
 /// finish last; empty for an id of none. Any server's thread may ask.
 std::string ReplayText(std::string_view replay_id);

@@ -4,12 +4,15 @@
 
 #include "sandbox/server/modes/active_boss.h"
 
+#include <set>
+
 #include "battle/control/fight_control.h"
 #include "battle/engine/lua_manager.h"
 #include "battle/protocol/fight_messages.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/defs/battle_defs.h"
 #include "data/defs/character_defs.h"
 #include "features/activity/period/period_activity_control.h"
 #include "features/activity/period/period_activity_enter_panel.h"
@@ -175,8 +178,8 @@ TEST_F(ActiveBossPlay, AKillingFightScoresItsLinesAndBonusAndTheFightAgainPasses
 }
 
 /// A battle left after a few moves: the finish counts the damage that the battle showed, not a share of the boss's
-/// health, and its points for damage follow from it.
-TEST_F(ActiveBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
+/// health, and its points for damage follow from it; its rounds are those that the battle played.
+TEST_F(ActiveBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageAndRoundsThatItShowed) {
   ReachTheFestival();
   sandbox::SeedFights(1);
   OpenBoss();
@@ -189,7 +192,17 @@ TEST_F(ActiveBossPlay, ABattleLeftAfterSomeMovesCountsTheDamageThatItShowed) {
   ASSERT_TRUE(result);
   EXPECT_EQ(*result->harm, shown);
   EXPECT_EQ(*result->active_result->harm_point, shown / 100);
+  // The rounds played are the moves that the battle sent, one a round, each once however often it was sent.
+  std::set<int32_t> moves;
+  for (const auto& check : sandbox.game.Requests<PackFight::C2M_FIGHT_CHECK>()) {
+    if (check->op_unit->op == FightDefs::OP_MY_MOVE) moves.insert(check->packet_seq_id);
+  }
+  ASSERT_GE(moves.size(), 1);
+  EXPECT_EQ(*result->active_result->round, moves.size());
+  EXPECT_EQ(*result->active_result->max_round, 10);
   const Weak<List> lines = finish->FindChild<List>("item1/info_list");
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(lines->GetItem(0), "Text1")),
+            Lang::GetString("period_act_boss_finish_1", moves.size(), 10));
   bool drawn = false;
   for (int i = 0; i < lines->ItemCount(); ++i) {
     if (mygui_ext::GetText(mygui_ext::FindChild(lines->GetItem(i), "Text1")) !=

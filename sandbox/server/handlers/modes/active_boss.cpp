@@ -1,9 +1,12 @@
 // The season boss of the period activities: one boss for each activity and difficulty, shared by every player of the
 // sandbox, whose players are ranked by points. A rival's line comes every nine seconds; a fight takes a ticket of the
-// activity's sub-counter and is scored by stand-ins for the engine's figures; at the activity's end every player with
-// points gets the grade's reward of each difficulty in the mailbox.
+// activity's sub-counter and is scored by its rounds and damage as the battle counted them and by stand-ins for the
+// engine's other figures; at the activity's end every player with points gets the grade's reward of each difficulty in
+// the mailbox.
 
 #include "sandbox/server/modes/active_boss.h"
+
+#include <algorithm>
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
@@ -48,7 +51,6 @@ constexpr int32_t kMaxStar = 10;
 constexpr int32_t kBosses[] = {30311, 30312, 30313};
 
 // The fight's stand-ins for what the engine would count.
-constexpr int32_t kRoundsSurvived = 8;
 constexpr int32_t kRoundPoints = 200;
 constexpr int32_t kPerfectPoints = 100;
 constexpr int32_t kCombo = 5;
@@ -444,7 +446,7 @@ FIGHT_FINISH(ActiveBoss) {
     r.active_result = Make<WorldBossActiveFinish>([&](auto& f) {
       f.round_point = kRoundPoints;
       f.max_round = kRounds;
-      f.round = kRoundsSurvived;
+      f.round = std::min(RoundsPlayed(session), kRounds);
       f.perfect_point = win ? kPerfectPoints : 0;
       f.harm_point = harm_point;
       f.killer_point = killed ? kKillPoints : 0;
