@@ -197,6 +197,29 @@ TEST(SandboxContent, TheStageThatUnlocksTheCollegeGivesItsCharter) {
   EXPECT_TRUE(gives) << stage->id;
 }
 
+// The academy lists its recipes side by side, those of the next levels among them: each trains a hero of the table, no
+// two the same hero or under one name. The last one, of level 20, was a second charter of Nyx's, listed under the
+// first.
+TEST(SandboxContent, EachOfTheAcademysRecipesTrainsAHeroOfItsOwn) {
+  const auto& items = SampleRows<entity::EquipDJBase>("EquipDJBase");
+  const auto& heroes = SampleRows<entity::HeroBase>("HeroBase");
+  std::map<int32_t, int32_t> trained;
+  std::map<std::string, int32_t> titles;
+  for (const auto& recipe : SampleRows<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse")) {
+    if (recipe->buildings_base_id != 27) continue;
+    const auto item = items.Find([&](const auto& row) { return row->id == recipe->equip_id; });
+    ASSERT_TRUE(item) << "recipe " << recipe->id;
+    EXPECT_EQ(item->function_type, EquipDefs::FUNCTION_EQUIP_TYPE_HERO) << item->id;
+    EXPECT_TRUE(heroes.Any([&](const auto& hero) { return hero->id == item->function_value1; })) << item->id;
+    const auto [hero, fresh_hero] = trained.emplace(item->function_value1, item->id);
+    EXPECT_TRUE(fresh_hero) << item->id << " trains hero " << item->function_value1 << " as " << hero->second
+                            << " does";
+    const auto [title, fresh_title] = titles.emplace(item->title, item->id);
+    EXPECT_TRUE(fresh_title) << item->id << " is titled " << item->title << " as " << title->second << " is";
+  }
+  EXPECT_GE(trained.size(), 8);
+}
+
 // A tome is cast in battle as the skill that it names, so that skill must exist: the fight screen reads it as soon as
 // the tome is used.
 TEST(SandboxContent, EveryTomeNamesASkillThatExists) {
