@@ -461,7 +461,7 @@ void Road::HardStages() {
     if (!Looks("c", 200, 1490, kPassed)) break;
   }
   Shot("hard-stages");
-  Tap("c", 144, 1428);  // the first
+  Tap("c", 320, 1176);  // the first, which stands higher and further in than the normal map's
   EnterStage();
   Await("hard-line-up", 10, "b", 600, 1780, kOrange);
   Tap("b", 670, 1752);
