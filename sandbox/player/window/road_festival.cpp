@@ -66,6 +66,22 @@ void Road::FestivalStages() {
   Back();  // leave, for the town: a tap at its top left before its bars show would open the role window
   for (int waited = 0; waited < 20 && !AtHome(); ++waited) Wait(1);
   GoHome();
+  // Back from a festival's stage, the town opens the festival again where the stage was chosen, its window and its
+  // stages over it, some seconds after home has shown, on a busy machine later: each is closed by its button at the
+  // top right, the stages first, before a tap meant for home falls in them.
+  for (int looks = 0, closes = 0; looks < (closes == 0 ? 30 : 8) && closes < 4; ++looks) {
+    if (!Looks("tr", 980, 76, kRed)) {
+      Wait(0.5);
+      continue;
+    }
+    Wait(0.8);  // its opening
+    Shot("festival-reopened");
+    Tap("tr", 1004, 76);
+    Wait(1.5);
+    ++closes;
+    looks = 0;
+  }
+  GoHome();
 }
 
 // The festival's window from home's column of activities, known by its functions' blue buttons under its countdown.
