@@ -213,6 +213,32 @@ TEST(WindowRoad, TheChampionshipsBattleEndsWhenItsFinishShowsNeverOnALightPiece)
   }
 }
 
+// A battle won after a revive shows its won window without the heroes' damage: its ribbon just above leave and next,
+// which stand where the revive's question has its no and yes, in a battle as dimmed. That window is a win, whose next
+// is tapped, and never the question, whose yes there would be next.
+TEST(WindowRoad, TheShortWonWindowIsAWinAndNoQuestionToRevive) {
+  for (const bool ribbon : {true, false}) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1170), std::pair(720, 960)}) {
+      Played played(width, height);
+      const auto within = [&](Point p, int from_x, int to_x, int from_y, int to_y) {
+        const Point from = played.road.At("c", from_x, from_y);
+        const Point to = played.road.At("c", to_x, to_y);
+        return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
+      };
+      played.display.paint = [&](Point p) {
+        if (ribbon && within(p, 180, 900, 810, 940)) return Road::kCrimson;
+        if (within(p, 636, 924, 1016, 1104)) return Road::kOrange;
+        if (within(p, 296, 584, 1016, 1104)) return Road::kBlue;
+        return Colour{};
+      };
+      const std::string size = std::to_string(width) + "x" + std::to_string(height);
+      EXPECT_EQ(played.road.WonShows(), ribbon) << size;
+      EXPECT_EQ(played.road.ShortWonNext().has_value(), ribbon) << size;
+      EXPECT_EQ(played.road.ReviveAsked().has_value(), !ribbon) << size;
+    }
+  }
+}
+
 // The workshops' rows and the dialogs' buttons are read from one picture of the screen: a button is a run at least 40
 // units tall down its column, where a line or a thin piece of a picture is none, and a face is of its colour across its
 // width, where a piece narrower than it is not.

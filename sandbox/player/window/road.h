@@ -75,6 +75,13 @@ class Road {
   void ChampionshipTeam(const std::string& name);
   /// The championship's battle by AUTO from its line-up until its finish shows, and the finish's OK.
   void ChampionshipFight();
+  /// Whether a battle's won window shows, or the rating over it.
+  bool WonShows();
+  /// The height of the next button of the won window that a battle won after a revive shows, without its heroes'
+  /// damage.
+  std::optional<int> ShortWonNext();
+  /// The height of the yes of the question to revive the heroes that a lost battle asks.
+  std::optional<int> ReviveAsked();
 
   /// Where the enemies stand over the board's 8 columns: how surely one stands above each (1 for surely, a fraction
   /// for maybe, 0 for none) and the element of its health bar, from a picture of the field from the layout's height
@@ -164,7 +171,6 @@ class Road {
   void CloseSummonTips();
   void SpeedUp();
   void SummonTen();
-  bool WonShows();
   void Fight(std::string_view anchor, int x, int y, int look_x, int look_y);
   void Win(bool stay = false);
   void Rewards(bool stay = false);
@@ -188,7 +194,6 @@ class Road {
   bool OpenFestival(const std::string& name);
   void EditorFight(const std::string& name);
   bool BuyEnergy();
-  std::optional<int> ReviveAsked();
 
   // The parts.
   void Arrive();

@@ -22,7 +22,15 @@ void Road::Fight(std::string_view anchor, int x, int y, int look_x, int look_y) 
 // it, by its close button and its first grade, since the board has red pieces too.
 bool Road::WonShows() {
   return (Looks("c", 700, 1500, kOrange) && Looks("c", 240, 456, kCrimson)) ||
-         (Looks("c", 926, 640, kRed) && Looks("c", 300, 910, kOrange));
+         (Looks("c", 926, 640, kRed) && Looks("c", 300, 910, kOrange)) || ShortWonNext().has_value();
+}
+
+// The won window without its heroes' damage, as a battle won after a revive shows it: its ribbon just above its row of
+// buttons, which then stands where the revive's question has its no and yes, next orange at the right of leave.
+std::optional<int> Road::ShortWonNext() {
+  const auto next = FaceAt("c", 640, 760, 1000, 1200, kOrange);
+  if (!next || !ButtonAt("c", 240, *next - 200, *next - 60, kCrimson)) return std::nullopt;
+  return next;
 }
 
 // The question to revive the heroes that a lost battle asks, over its defeat, which dims AUTO: its no and yes, blue
@@ -31,6 +39,8 @@ std::optional<int> Road::ReviveAsked() {
   if (Looks("tr", 906, 48, kAutoOn) || Looks("tr", 906, 48, kAutoOff)) return std::nullopt;
   const auto yes = FaceAt("c", 640, 760, 1000, 1200, kOrange);
   if (!yes || !FaceAt("c", 320, 440, *yes, *yes, kBlue)) return std::nullopt;
+  // The short won window's leave and next, under its ribbon.
+  if (ShortWonNext()) return std::nullopt;
   return yes;
 }
 
@@ -61,8 +71,9 @@ void Road::Win(bool stay) {
 // From the won window: the rating closed, next, the rewards, and back on the map; with STAY, the rewards stay open.
 void Road::Rewards(bool stay) {
   CloseOffers({{950, 640}});  // the rating
-  Await("won", 5, "c", 700, 1500, kOrange);
-  Tap("c", 780, 1484);  // next
+  Await("won", 5, [this] { return Looks("c", 700, 1500, kOrange) || ShortWonNext().has_value(); });
+  const auto short_next = ShortWonNext();
+  Tap("c", 780, short_next ? *short_next + 16 : 1484);  // next
   Wait(4);  // the rewards, revealed one by one, whose buttons lie as the stage's kind and achievement leave room
   Shot("rewards");
   if (stay) return;
