@@ -184,6 +184,9 @@ void Road::WorldBoss() {
   AutoBattle("boss-battle", 300);
   Tap("c", 340, 1366);  // back, beside again
   Wait(4);
+  // The boss's page by its own back button: on a taller screen its grades' button, blue at its foot's left, stands
+  // where the campaign map's way to the islands does, which the way home would take it for.
+  LeavePages();
   GoHome();
 }
 
