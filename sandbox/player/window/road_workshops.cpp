@@ -30,9 +30,10 @@ bool Road::EnterBuilding(const std::string& name, int row) {
   Wait(1.5);
   if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
   // Known by its back button with its collect all at the bottom right, or with its last tab chosen, where it opens
-  // once that tab was shown, and which collects nothing.
+  // once that tab was shown, and which collects nothing: the tab is looked at right of its label, which crosses its
+  // middle.
   const auto overview = [this] {
-    return Looks("tl", 44, 68, kBack) && (Looks("br", 884, 1816, kOrange) || Looks("tr", 880, 356, kTabChosen));
+    return Looks("tl", 44, 68, kBack) && (Looks("br", 884, 1816, kOrange) || Looks("tr", 1016, 356, kTabChosen));
   };
   if (!Await(name + "-overview", 10, overview)) {
     GoHome();
