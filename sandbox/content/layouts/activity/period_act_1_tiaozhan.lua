@@ -19,8 +19,8 @@ local number_pop = { tracks = {
 
 local player_item = item("player", { h = 170, gap = 16, bg = "well", pad = { 16, 10 },
   column { w = 300, grow = true, align = "left",
-    text("Text1", "", { font = "heading", color = "gold", align = "left", shrink = true, w = 300 }),
-    text("Text2", "", { font = "small", align = "left", w = 300 }),
+    text("Text1", "", { font = "heading", color = "gold", align = "left", shrink = true }),
+    text("Text2", "", { font = "small", align = "left" }),
   },
   list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 552, h = 130, hero_cell("player_hero", 104) }),
 })
@@ -49,10 +49,12 @@ local stage_item = column("stage_item", { w = "wide", gap = 6,
 local rank_item = item("rank", { h = 170, gap = 12, pad = { 16, 10 },
   image("bg", "common/bg_common11", { fill = true }),
   node("ranking_info", { size = { 90, 90 }, text("Text", "", { fill = true, font = "heading", color = "gold" }) }),
+  -- The texts span the column, which takes the room that the row leaves, so that only a name too long for the row
+  -- shrinks.
   column { w = 200, grow = true, align = "left",
-    text("Text1", "", { align = "left", shrink = true, w = 200 }),
-    text("Text2", "", { font = "small", color = "dim", align = "left", w = 200, shrink = true }),
-    text("gang_name", "", { font = "small", align = "left", w = 200, shrink = true, active = false }),
+    text("Text1", "", { align = "left", shrink = true }),
+    text("Text2", "", { font = "small", color = "dim", align = "left", shrink = true }),
+    text("gang_name", "", { font = "small", align = "left", shrink = true, active = false }),
   },
   list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 480, h = 130, hero_cell("rank_hero", 90) }),
   column { w = 80,

@@ -22,6 +22,8 @@
 #include "tests/support/test.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -296,6 +298,32 @@ TEST_F(Panels, ActiveTollgateMainPanel_TheRowsSpanTheLadder) {
     expect_spans(mygui_ext::FindChild<List>(stages->GetItem(2), "zhenrong_list")->GetItem(0), ladder, shape + " best",
                  0.08F);
     if (WantsPictures()) Screenshot("ActiveTollgateMainPanel_Rows_" + shape);
+    panel->Hide();
+    RunFor(0.3);
+  }
+}
+
+// The board's names shrank to a box narrower than the room that their rows give them, so that each name longer than
+// the box came a size or two smaller than the shorter ones beside it: a name that fits its row keeps the one size.
+TEST_F(Panels, ActiveTollgateMainPanel_TheBoardsNamesShareOneSize) {
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 2);
+    ActiveTollgateModel& ladder = *PluginMM::active_tollgate->model;
+    const Ref<ScoreRank> board =
+        ladder.GetRankInfo(kLadderFestival)->ranks->Find([](const auto& rank) { return rank->difficult == 2; });
+    const Array<std::string> nicks{"Fenwick Oaks", "Hargan Stone", "Corvin Gale"};
+    for (int i = 0; i < nicks.size(); ++i) (*board->persons)[i]->nick = nicks[i];
+    ladder.RecvRankInfo.Invoke(kLadderFestival);
+    RunFor(0.3);
+    const Weak<List> rows = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
+    ASSERT_EQ(rows->GetInnerDataList().size(), nicks.size()) << shape;
+    for (const Value& place : rows->GetInnerDataList()) {
+      const Weak<Text> name = mygui_ext::FindChild<Text>(rows->FindItemByData(place), "Text1");
+      EXPECT_EQ(name->LineLayout().FontSizeUsed(), name->fontSize()) << shape << " " << name->text();
+    }
+    if (WantsPictures()) Screenshot("ActiveTollgateMainPanel_Names_" + shape);
     panel->Hide();
     RunFor(0.3);
   }
