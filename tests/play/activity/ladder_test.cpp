@@ -210,6 +210,12 @@ TEST_P(LadderFinish, AHeroAboveTheQualityIsToldBeforeTheFightWhoseFinishAddsUpIt
   EXPECT_EQ(finish->GetText("item_result/score/score"),
             ToText(score.hurt_score + score.time_score + score.combo_score + score.left_hp_score));
   EXPECT_TRUE(finish->FindChild("item_result/score/icon_new_record")->IsActiveSelf());
+  // The won stage's rewards fill the box that a win shows: it stood empty.
+  EXPECT_TRUE(finish->FindChild("content")->IsActiveSelf());
+  const auto& rewards = PluginMM::tollgate->model->finish_info->reward_equips_ex;
+  ASSERT_TRUE(rewards);
+  EXPECT_FALSE(rewards->empty());
+  EXPECT_EQ(finish->FindChild<List>("content/rewards/list")->ItemCount(), rewards->size());
 
   if (GetParam() == "back") PressBack();
   else Tap(finish->FindChild(GetParam()));
