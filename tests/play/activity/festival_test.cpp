@@ -25,8 +25,10 @@
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/main_ui/main_ui_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/role/profile/role_info_panel.h"
 #include "features/shop/shop_panel.h"
 #include "net/opcodes/character.h"
 #include "net/records/active.h"
@@ -180,6 +182,27 @@ TEST_F(FestivalPlay, TheEntranceAndTheStagesRestTheTownWhileTheyCoverIt) {
   WaitUntil("both closed", [] { return !PluginMM::period_activity->IsActPanelVisbale(); });
   Step();
   EXPECT_EQ(HostClock::TargetFrameRate(), kTownFrameRate);
+}
+
+/// The entrance and its stages lie over home, whose head shows through their shades: a tap there stays with the
+/// windows, and opens neither the role window nor anything else of home.
+TEST_F(FestivalPlay, ATapOnTheEntrancesOrTheStagesShadeDoesNotReachHomeBeneath) {
+  ReachTheFestival();
+  const Ref<MainUIPanel> home = WaitForPanel<MainUIPanel>();
+  const Vector2 head = CenterOf(home->FindChild("top/head/head"));
+  OpenTheEntrance();
+  RunFor(0.5);
+  Click(head);
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<RoleInfoPanel>()) << "through the entrance";
+  Tap("activity_tollgate");
+  WaitForPanel<PeriodActTollgatePanel>();
+  RunFor(0.5);
+  Click(head);
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<RoleInfoPanel>()) << "through the stages";
+  EXPECT_TRUE(UIManager::FindPanel<PeriodActTollgatePanel>());
+  EXPECT_TRUE(UIManager::FindPanel<PeriodActivityEnterPanel>());
 }
 
 /// The festival's first stage: its entry for the festival, a win on seed 1 scoring 100 and 50, the bar that runs from

@@ -25,8 +25,10 @@
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "ui/framework/anim/ui_anim.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -44,6 +46,31 @@ void ExpectNoRawKeys(const SceneObject& root) {
 void ExpectBound(UILogic& logic) {
   const Weak<UILogic> parent = logic.GetParentLogic();
   EXPECT_TRUE(logic.IsBound() || !parent || !parent->sceneObject()) << logic.TypeName() << " has no node";
+}
+
+/// A window that shades the whole screen takes every press on it: one that went through the shade would reach the
+/// windows under it, which the player sees only dimly, as a tap on the festival's list opened the role window of the
+/// home beneath. A shade is a picture as large as the screen and at least half opaque, its own or its background's; a
+/// window that takes no input at all, such as a fade, has none.
+void ExpectItsShadeTakesPresses(const IPanel& panel) {
+  if (!panel.mouseEnabled()) return;
+  const Weak<SceneObject> canvas = panel.info()->go;
+  const auto shades = [](const Graphic& graphic) {
+    return graphic.IsActiveAndEnabled() && !dynamic_cast<const Text*>(&graphic) && graphic.color().a >= 0.5F &&
+           LiesWithin(WholeScreen(), ScreenRect(graphic.OwningObject()));
+  };
+  const auto graphics = canvas->GetComponentsInChildren<Graphic>();
+  const auto shade = std::ranges::find_if(graphics, [&](const Weak<Graphic>& each) { return shades(*each); });
+  if (shade == graphics.end()) return;
+  const Rect screen = WholeScreen();
+  for (const Vector2& share : {Vector2(0.02F, 0.98F), Vector2(0.98F, 0.98F), Vector2(0.02F, 0.02F),
+                               Vector2(0.98F, 0.02F), Vector2(0.5F, 0.5F)}) {
+    const Vector2 point = screen.min() + screen.size() * share;
+    const Weak<SceneObject> hit = UIManager::HitTest(point);
+    EXPECT_TRUE(hit && hit->IsChildOf(canvas))
+        << "a press at " << point.x << ", " << point.y << " goes through the shade " << (*shade)->OwningObject().Path()
+        << " to " << (hit ? hit->Path() : std::string("nothing"));
+  }
 }
 
 void Close(const Ref<IPanel>& panel) {
@@ -134,6 +161,7 @@ void Panels::Check(Opener open, std::string_view name) {
       const Ref<IPanel> panel = open();
       WaitUntilShown(panel);
       if (panel->info()) ExpectNoRawKeys(*panel->info()->go);
+      if (panel->info() && &counts == &alive.front()) ExpectItsShadeTakesPresses(*panel);
       if (const Ref<UILogic> logic = As<UILogic>(panel)) logic->ForeachLogic(ExpectBound);
       if (WantsPictures() && &counts == &alive.front()) Screenshot(name);
       Close(panel);

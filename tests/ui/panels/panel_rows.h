@@ -17,7 +17,8 @@ class Panels : public PlayTest {
   explicit Panels(HostOptions::Display display);
 
   /// Opens and closes the panel a few times. Fails for a logged error, such as a missing node, sprite or sub-view, for
-  /// a raw language key on the screen, and for objects that pile up.
+  /// a raw language key on the screen, for a shade over the whole screen that lets a press through to what lies
+  /// beneath, and for objects that pile up.
   void Check(Opener open, std::string_view name);
   /// Waits until it stands still.
   static void WaitUntilShown(const Ref<IPanel>& panel);

@@ -12,7 +12,8 @@ local function func_button(name, label)
 end
 
 return screen {
-  image("bg", "white", { fill = true, color = "shade" }),
+  -- The window takes no presses of its own beside its buttons: its shade takes them, so none reaches home beneath.
+  image("bg", "white", { fill = true, color = "shade", solid = true }),
   column { at = "top", pos = { 0, -120 }, gap = 20,
     text("title", o.title, { font = 72, color = "gold", outline = true }),
     node("hero_" .. o.hero, { size = { 260, 260 }, tap = true,

@@ -19,7 +19,8 @@ local stage_item = node("item_stage", { size = { 900, 170 }, tap = true,
 
 -- It opens over the activity's entrance, whose buttons and title would show through a shade.
 return screen {
-  image("bg", "white", { fill = true, color = "#05030ff4" }),
+  -- Solid, so that no press reaches the entrance or home beneath it.
+  image("bg", "white", { fill = true, color = "#05030ff4", solid = true }),
   column { at = "top", pos = { 0, -120 }, gap = 24,
     text("title", o.title, { font = 64, color = "gold", outline = true }),
     column("stage_info", { gap = 12,

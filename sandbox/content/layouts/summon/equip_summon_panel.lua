@@ -13,7 +13,8 @@ local function draw_button(name, label, ten)
 end
 
 return screen {
-  image("bg", "white", { fill = true, color = "#101a30" }),
+  -- Solid, so that no press reaches home beneath the screen.
+  image("bg", "white", { fill = true, color = "#101a30", solid = true }),
   image("glow", "glow", { at = "center", pos = { 0, 260 }, size = 1300, color = "#4f7dff40" }),
   -- The bar's two lines of currencies end about 160 below the top: the title and its buttons lie under them.
   part("money_bar", { at = "top", pos = { 0, -30 } }),
