@@ -140,6 +140,22 @@ TEST_F(DrawListTest, APieceJoinsTheEarliestBatchOfItsStateThatNothingItOverlapsL
     DrawList list;
     EXPECT_EQ(ShapeOf(Draw(list, quads)), ByTheRule(quads)) << "seed " << seed;
   }
+  // Runs of one material crowded into a small part of the view, as an effect's particles are, each run often
+  // joining the last batch or one a few batches back.
+  for (const uint32_t seed : {5, 6, 7}) {
+    Pieces pieces(seed);
+    std::vector<std::unique_ptr<Quad>> quads;
+    for (int run = 0; run < 60; ++run) {
+      const int material = pieces.AnyMaterial();
+      for (int quad = pieces.Below(6); quad >= 0; --quad) {
+        const Rect area = pieces.AnyArea();
+        quads.push_back(std::make_unique<Quad>(
+            Rect{100 + area.x / 8, 200 + area.y / 8, area.width / 4, area.height / 2}, material));
+      }
+    }
+    DrawList list;
+    EXPECT_EQ(ShapeOf(Draw(list, quads)), ByTheRule(quads)) << "seed " << seed;
+  }
 }
 
 TEST_F(DrawListTest, AStillViewPlacesNothingAndDrawsTheSameCalls) {

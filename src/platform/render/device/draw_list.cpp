@@ -14,6 +14,10 @@ namespace {
 
 /// How many batches a piece may move back over. Bounds the cost of a list in which nothing can be merged.
 constexpr int kMaxLookBack = 24;
+/// How many pieces of the later batches that a piece may overlap are looked at one by one, before the grid, and how
+/// many batches within reach are few enough to look for the piece's state among them first.
+constexpr int32_t kFewNearPieces = 48;
+constexpr int32_t kFewBatches = 8;
 /// What the list may hold beyond twice its kept pieces, in vertices and indices of pieces placed again, before a time
 /// starts afresh: a few texts changed from frame to frame then seldom place the whole view.
 constexpr size_t kSpareVertices = 2048;
@@ -434,6 +438,7 @@ void DrawList::Flush() {
 void DrawList::BatchAll() {
   _batch_count = 0;
   _grid.Clear(_viewport.ToRect());
+  _gridded = 0;
   _live_vertices = 0;
   _live_indices = 0;
   for (int32_t i = 0; i < std::ssize(_placed); ++i) {
@@ -441,7 +446,7 @@ void DrawList::BatchAll() {
     _live_vertices += placed.vertex_count;
     _live_indices += placed.index_count;
     if (placed.index_count == 0) continue;
-    placed.batch = BatchFor(placed);
+    placed.batch = BatchFor(i);
     placed.next = -1;
     Batch& batch = _batches[placed.batch];
     if (batch.last < 0) {
@@ -453,30 +458,77 @@ void DrawList::BatchAll() {
     }
     batch.last = i;
     batch.index_count += placed.index_count;
-    _grid.Add(i, placed.area);
+    ++batch.piece_count;
   }
 }
 
-int32_t DrawList::BatchFor(const Placed& placed) {
+int32_t DrawList::BatchFor(int32_t piece) {
   // The piece moves back as far as nothing that it overlaps lets it: it may join a batch that it overlaps, since it
   // comes last in it, but none before that. The earliest batch of its state on the way takes it, which leaves the
   // later ones free for pieces that lie under it, as the parts of a row of cards alternate between two textures.
   // Nothing lies before the earliest batch that it may move back to, so what that holds cannot keep it from going
   // further, and the pieces that it overlaps are found among those near it.
-  const int earliest = std::max(_batch_count - kMaxLookBack, 0);
-  int after = earliest;
+  const Placed& placed = _placed[piece];
   const Rect& area = placed.area;
+  const int32_t earliest = std::max(_batch_count - kMaxLookBack, 0);
+  // Of its state within reach, the earliest batch takes it unless it overlaps a piece of a later batch, which only a
+  // later batch whose hull it overlaps can hold. That batch is known at once where the last batch has its state, as
+  // the runs of one effect's particles follow one another, or where few batches lie within reach; then, where the
+  // later batches whose hulls it overlaps hold few pieces, those alone are looked at, the latest batch first.
+  int32_t same = -1;
+  if (_batch_count > 0 && _batches[_batch_count - 1].state == placed.state) {
+    same = _batch_count - 1;
+    while (_batches[same].same_before >= earliest) same = _batches[same].same_before;
+  } else if (_batch_count - earliest <= kFewBatches) {
+    for (int32_t i = earliest; i < _batch_count && same < 0; ++i) {
+      if (_batches[i].state == placed.state) same = i;
+    }
+    if (same < 0) return JoinFrom(_batch_count, placed.state);
+  }
+  if (same >= 0) {
+    int32_t near_pieces = 0;
+    for (int32_t i = _batch_count - 1; i > same && near_pieces <= kFewNearPieces; --i) {
+      if (_batches[i].hull.Overlaps(area)) near_pieces += _batches[i].piece_count;
+    }
+    if (near_pieces == 0) return same;
+    if (near_pieces <= kFewNearPieces) {
+      for (int32_t i = _batch_count - 1; i > same; --i) {
+        if (!_batches[i].hull.Overlaps(area)) continue;
+        for (int32_t other = _batches[i].first; other >= 0; other = _placed[other].next) {
+          if (_placed[other].area.Overlaps(area)) return JoinFrom(i, placed.state);
+        }
+      }
+      return same;
+    }
+  }
+
+  // The grid holds the pieces before this one, added as they come, so that a look into it finds what it did before.
+  for (; _gridded < piece; ++_gridded) {
+    if (_placed[_gridded].index_count > 0) _grid.Add(_gridded, _placed[_gridded].area);
+  }
+  int32_t after = earliest;
   _grid.Visit(area, [&](int32_t other) {
     const Placed& near = _placed[other];
     if (near.batch > after && near.area.Overlaps(area) && _batches[near.batch].hull.Overlaps(area)) after = near.batch;
     return after < _batch_count - 1;
   });
-  for (int i = after; i < _batch_count; ++i) {
-    if (_batches[i].state == placed.state) return i;
-  }
+  return JoinFrom(after, placed.state);
+}
 
+int32_t DrawList::JoinFrom(int32_t first, const Gpu::DrawState& state) {
+  for (int32_t i = first; i < _batch_count; ++i) {
+    if (_batches[i].state == state) return i;
+  }
+  // A new batch, which knows the latest before it of its state that later pieces may still move back to.
+  int32_t same_before = -1;
+  for (int32_t i = first - 1; i >= std::max(_batch_count - kMaxLookBack, 0); --i) {
+    if (_batches[i].state == state) {
+      same_before = i;
+      break;
+    }
+  }
   if (_batch_count == std::ssize(_batches)) _batches.emplace_back();
-  _batches[_batch_count] = {.state = placed.state};
+  _batches[_batch_count] = {.state = state, .same_before = same_before};
   return _batch_count++;
 }
 

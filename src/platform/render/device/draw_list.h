@@ -124,6 +124,9 @@ class DrawList {
     int32_t last = -1;
     int32_t index_count = 0;
     Rect hull;
+    int32_t piece_count = 0;
+    /// The latest batch before it of the same state that a piece could still move back to when it began, or -1.
+    int32_t same_before = -1;
   };
 
   /// Where the placed pieces lie, in cells of a grid over the viewport, each chaining the pieces that reach into it
@@ -227,7 +230,9 @@ class DrawList {
   void Restart();
   /// Puts every piece into its batch, in order.
   void BatchAll();
-  int32_t BatchFor(const Placed& placed);
+  int32_t BatchFor(int32_t piece);
+  /// The first batch from `first` on of the state, or a new one.
+  int32_t JoinFrom(int32_t first, const Gpu::DrawState& state);
   /// Makes the indices that the batches draw, in their order.
   void Gather();
   void Record(std::span<const Batch> batches) const;
@@ -243,6 +248,8 @@ class DrawList {
   std::vector<uint32_t> _piece_indices;
   std::vector<Batch> _batches;
   Grid _grid;
+  /// How many of the placed pieces the grid holds: it is brought up to a piece only when that piece looks into it.
+  int32_t _gridded = 0;
   int _batch_count = 0;
   int64_t _draw_calls = 0;
 
