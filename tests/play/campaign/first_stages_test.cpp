@@ -1,6 +1,9 @@
 // A newcomer's first stages, played as a person who does more than follow the lessons.
 
+#include <optional>
+
 #include "battle/control/fight_control.h"
+#include "battle/dialogs/fight_guide_panel.h"
 #include "battle/director/battle.h"
 #include "battle/fighter/fighter.h"
 #include "battle/screen/board/board_view.h"
@@ -16,8 +19,10 @@
 #include "sandbox/player/unattended/player.h"
 #include "sandbox/server/campaign/fights.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "tests/support/test.h"
 #include "ui/common/notice/notice_panel.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/list/list.h"
@@ -39,14 +44,33 @@ class FirstStages : public PlayTest {
   sandbox::Player player;
 };
 
-/// The tips that the window shows.
-Array<std::string> TipsShown() {
-  Array<std::string> texts;
-  const Ref<NoticePanel> notices = UIManager::FindPanel<NoticePanel>();
-  if (!notices || !notices->Visible()) return texts;
-  const Weak<List> list = notices->FindChild<List>("text_list");
-  for (int i = 0; i < list->ItemCount(); ++i) texts.push_back(mygui_ext::GetText(list->GetItem(i)));
-  return texts;
+/// Where the window says the text now, in a floating tip or in the bubble beside a button.
+Array<Rect> WhereSaid(const std::string& text) {
+  Array<Rect> places;
+  if (const Ref<NoticePanel> notices = UIManager::FindPanel<NoticePanel>(); notices && notices->Visible()) {
+    const Weak<List> list = notices->FindChild<List>("text_list");
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      if (mygui_ext::GetText(list->GetItem(i)) == text) places.push_back(ScreenRect(*list->GetItem(i)));
+    }
+  }
+  if (const Ref<CommonTipPanel2> bubble = UIManager::FindPanel<CommonTipPanel2>(); bubble && bubble->Visible()) {
+    const Weak<SceneObject> content = bubble->FindChild("content");
+    if (mygui_ext::GetText(content) == text) places.push_back(ScreenRect(*content->Parent()));
+  }
+  return places;
+}
+
+/// The words of the lesson's page that stands now, where they stand.
+std::optional<Rect> LessonWords() {
+  const Ref<FightGuidePanel> pages = UIManager::FindPanel<FightGuidePanel>();
+  if (!pages || !pages->Visible()) return std::nullopt;
+  for (int number = 1; number <= pages->sceneObject()->ChildCount(); ++number) {
+    const Weak<SceneObject> page = pages->FindChild(Format("guide{0}", number), false, false);
+    if (!page || !page->IsActiveInHierarchy()) continue;
+    const Weak<SceneObject> words = mygui_ext::FindChild(page, "item/Text", false, false);
+    if (words && !mygui_ext::GetText(words).empty()) return ScreenRect(*words);
+  }
+  return std::nullopt;
 }
 
 /// AUTO as it is drawn: its green mark shows only while it is on.
@@ -69,7 +93,8 @@ bool PlaysUnder(int32_t effect_id, const Weak<SceneObject>& node = nullptr) {
 // The third stage teaches the colours and then the bonus pieces, lessons that rely on the board that the ones before
 // them left. Automatic play switched on after a lesson plays on until the next lesson stops it, and a tap on it while a
 // lesson waits for its move is refused, which the window says; each lesson still points at moves that the board can
-// make, and the battle is won.
+// make, and the battle is won. What the window says of AUTO leaves the words of the lesson's page clear: the floating
+// tip rested over them.
 TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPlayable) {
   ASSERT_TRUE(player.PlayBattle().is_win);
   ASSERT_TRUE(player.PlayBattle().is_win);
@@ -86,10 +111,19 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
   bool in_lesson = false;
   // The lessons of the bonus pieces ask for a tap on one.
   int rung_frames = 0;
+  const std::string why = Lang::GetString("fight_auto_in_lesson");
+  int said_over_a_page = 0;
+  int said_over_its_words = 0;
   panel->EventSupplyItems.AddLisenter(Unowned([&] { lesson_moves += in_lesson ? 1 : 0; }));
   for (int frame = 0; frame < kBattleFrames && battle && !battle->IsEnd; ++frame) {
     if (std::exchange(in_lesson, battle->IsFightStudy) != in_lesson && in_lesson) ++lessons;
     rung_frames += in_lesson && PlaysUnder(kTapRing) ? 1 : 0;
+    if (const std::optional<Rect> words = LessonWords()) {
+      for (const Rect& said : WhereSaid(why)) {
+        ++said_over_a_page;
+        said_over_its_words += said.Overlaps(*words) ? 1 : 0;
+      }
+    }
     const Weak<SceneObject> toggle = ClientDriver::FindNode("toggle_auto");
     const bool reachable = toggle && UIManager::IsCanInput(toggle) && panel->IsWaitAction() && !panel->IsAuto();
     const bool between = !in_lesson && lessons > taps_between;
@@ -102,7 +136,9 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
       if (during && battle->IsFightStudy) {
         EXPECT_FALSE(panel->IsAuto()) << "lesson " << lessons;
         EXPECT_FALSE(AutoLooksOn(*panel)) << "lesson " << lessons;
-        EXPECT_THAT(TipsShown(), testing::Contains(Lang::GetString("fight_auto_in_lesson"))) << "lesson " << lessons;
+        // The bubble stands from the next frame on.
+        RunFor(0.3);
+        EXPECT_THAT(WhereSaid(why), testing::Not(testing::IsEmpty())) << "lesson " << lessons;
       }
       refused += panel->IsAuto() ? 0 : 1;
     } else {
@@ -119,10 +155,13 @@ TEST_F(FirstStages, AutomaticPlayTappedBetweenTheThirdStagesLessonsLeavesThemPla
   EXPECT_EQ(refusals.Count(), refused);
   EXPECT_GE(lesson_moves, 4);
   EXPECT_GT(rung_frames, 0);
+  EXPECT_GT(said_over_a_page, 0);
+  EXPECT_EQ(said_over_its_words, 0) << "of " << said_over_a_page << " frames";
 }
 
 // The fourth stage's bubble lesson holds the battle for a tap on a bubble: AUTO, switched on before it, goes off until
-// the tap and the window says why, and the bubble wears the ring that marks what to tap.
+// the tap and the window says why, beside AUTO and not over the lesson's words, and the bubble wears the ring that
+// marks what to tap.
 TEST_F(FirstStages, TheBubbleLessonPausesAutoSayingWhyAndRingsTheBubble) {
   for (int stage = 1; stage <= 3; ++stage) ASSERT_TRUE(player.PlayBattle().is_win) << stage;
   player.ReachBattle();
@@ -146,7 +185,14 @@ TEST_F(FirstStages, TheBubbleLessonPausesAutoSayingWhyAndRingsTheBubble) {
   EXPECT_FALSE(panel->IsAuto());
   EXPECT_FALSE(panel->FindChild<Toggle>("toggle_auto")->isOn());
   EXPECT_FALSE(AutoLooksOn(*panel));
-  EXPECT_THAT(TipsShown(), testing::Contains(why));
+  // Said beside AUTO, clear of the page's words, and still said once the page stands.
+  RunFor(1);
+  const std::optional<Rect> words = LessonWords();
+  ASSERT_TRUE(words);
+  const Array<Rect> said = WhereSaid(why);
+  ASSERT_THAT(said, testing::SizeIs(1));
+  EXPECT_FALSE(said[0].Overlaps(*words)) << testing::PrintToString(said[0]) << " over "
+                                         << testing::PrintToString(*words);
   const Weak<SceneObject> bubble =
       BoardView::RectOf(panel->Board()->model->Item(bubbles[0].row(), bubbles[0].column()))->sceneObject();
   EXPECT_TRUE(PlaysUnder(kTapRing, bubble));

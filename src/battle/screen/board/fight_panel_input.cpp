@@ -16,6 +16,7 @@
 #include "startup/loader/game_loader_model.h"
 #include "tools/gm_control.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/events/ui_event.h"
 
@@ -38,8 +39,11 @@ void ShowUnlockTip(int feature) {
 }
 
 /// Said whenever a lesson refuses or stops the automatic play, which the player would otherwise see only as a switch
-/// that does not answer.
-void TellAutoStaysOffInLesson() { BaseMM::notice->ShowTip(Lang::GetString("fight_auto_in_lesson")); }
+/// that does not answer. It is said beside the switch: a floating tip rests where a lesson's page stands over the
+/// field, and lay over the page's words. The next press anywhere closes it, and a lesson waits for one.
+void TellAutoStaysOffInLesson(const Weak<SceneObject>& toggle) {
+  CommonTipPanel2::ShowTip(Lang::GetString("fight_auto_in_lesson"), toggle);
+}
 
 bool IsTestPlatform() {
   const auto platform = GameLoaderModel::Current()->Platform;
@@ -172,12 +176,12 @@ bool FightPanel::AcceptAutoChange() const {
   }
   if (!_battle || !_battle->IsFightStudy) return true;
   Log.LogError("战斗教学中，不可设置自动挂机");
-  TellAutoStaysOffInLesson();
+  TellAutoStaysOffInLesson(_toggle_auto->sceneObject());
   return false;
 }
 
 void FightPanel::StopAutoPlayForLesson() {
-  if (_is_auto_playing) TellAutoStaysOffInLesson();
+  if (_is_auto_playing) TellAutoStaysOffInLesson(_toggle_auto->sceneObject());
   StopAutoPlay();
 }
 
