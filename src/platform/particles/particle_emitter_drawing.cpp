@@ -90,12 +90,12 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   if (_particles.empty()) return;
   glm::mat3 plane(LocalToWorld());
   if (facing != ParticleFacing::Emitter) {
-    const glm::mat3 view = glm::mat3_cast(camera.OwningObject().OwnTransform().Rotation());
+    const glm::mat3& view = camera.TurnToWorld();
     plane = {view[0] * glm::length(plane[0]), view[1] * glm::length(plane[1]), view[2]};
   }
   const Matrix4 to_world = ParticlesToWorld();
   const glm::mat3 turn_to_world(to_world);
-  const Ref<Material> drawn_with = shared_material();
+  const Ref<Material>& drawn_with = shared_material();
   Texture* texture = drawn_with->main_texture ? nullptr : SoftDot();
   const OverLife<Color> colors(color_over_life, Color::White());
   const OverLife<float> alphas(alpha_over_life, 1.0F);

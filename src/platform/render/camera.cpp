@@ -45,6 +45,17 @@ float Camera::ViewHeightAt(float distance) const {
   return 2 * (orthographic ? orthographic_size : distance * std::tan(field_of_view * kDegToRad / 2));
 }
 
+const glm::mat3& Camera::TurnToWorld() const {
+  const Transform& transform = OwningObject().OwnTransform();
+  const uint32_t version = transform.Version();
+  if (_turned_by != &transform || _turned_at != version) {
+    _turn = glm::mat3_cast(transform.Rotation());
+    _turned_by = &transform;
+    _turned_at = version;
+  }
+  return _turn;
+}
+
 Matrix4 Camera::ViewMatrix() const {
   const Transform& eye = OwningObject().OwnTransform();
   return glm::translate(glm::mat4_cast(glm::conjugate(eye.Rotation())), -eye.Position());

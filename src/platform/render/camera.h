@@ -54,6 +54,9 @@ class Camera final : public Component {
   /// The list that its view is drawn into, kept from frame to frame, so that a view in which nothing changed draws
   /// the batches of the last.
   DrawList& ViewList();
+  /// The order in which its view drew what it saw the last time, each by its place among what it gathered, kept for a
+  /// view that gathers the same again, as a still scene does, so that the order is tried before it is sorted.
+  std::vector<uint32_t>& DrawnOrder() { return _drawn_order; }
 
   bool Sees(int layer) const { return MaskHasLayer(culling_mask, layer); }
   Rect PixelRect() const;
@@ -62,6 +65,8 @@ class Camera final : public Component {
   float ViewHeightAt(float distance) const;
   Matrix4 ViewMatrix() const;
   Matrix4 ProjectionMatrix() const;
+  /// Its rotation in the world as a matrix, made again only once its transform has changed.
+  const glm::mat3& TurnToWorld() const;
 
   Vector3 WorldToViewportPoint(Vector3 point) const;
   Vector3 ViewportToWorldPoint(Vector3 point) const;
@@ -81,6 +86,11 @@ class Camera final : public Component {
   void OnDisable() override;
 
   std::unique_ptr<DrawList> _view_list;
+  std::vector<uint32_t> _drawn_order;
+  /// The transform and its version that `_turn` was made of.
+  mutable const Transform* _turned_by = nullptr;
+  mutable uint32_t _turned_at = 0;
+  mutable glm::mat3 _turn{1};
 };
 
 /// The ray of a screen point through a canvas's event camera, or through none for an overlay.

@@ -26,7 +26,7 @@ struct Drawn {
   auto Key() const { return std::tuple(is_transparent, sorting_order, queue, depth, arrival); }
 };
 
-void Collect(const Camera& camera, std::vector<Drawn>& all) {
+void Collect(Camera& camera, std::vector<Drawn>& all) {
   const Transform& eye = camera.OwningObject().OwnTransform();
   const Vector3 origin = eye.Position();
   const Vector3 forward = eye.Forward();
@@ -47,8 +47,19 @@ void Collect(const Camera& camera, std::vector<Drawn>& all) {
     if (!camera.Sees(renderer->OwningObject().layer)) continue;
     add(renderer, nullptr, renderer->sorting_order, renderer->RenderQueue(), renderer->SortingPoint());
   }
-  // The keys compared in place: a projection that made them took about as long again, for every pair.
-  std::ranges::sort(all, [](const Drawn& a, const Drawn& b) { return a.Key() < b.Key(); });
+  // The keys compared in place: a projection that made them took about as long again, for every pair. Each key is
+  // unique by its arrival, so the order of the last time, where it is sorted still, is the one that a sort makes.
+  const auto before = [](const Drawn& a, const Drawn& b) { return a.Key() < b.Key(); };
+  std::vector<uint32_t>& order = camera.DrawnOrder();
+  if (order.size() == all.size()) {
+    static std::vector<Drawn> tried;
+    tried.clear();
+    for (const uint32_t place : order) tried.push_back(all[place]);
+    if (std::ranges::is_sorted(tried, before)) return all.swap(tried);
+  }
+  std::ranges::sort(all, before);
+  order.clear();
+  for (const Drawn& drawn : all) order.push_back(static_cast<uint32_t>(drawn.arrival));
 }
 
 void DrawView(Camera& camera) {

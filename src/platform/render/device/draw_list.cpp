@@ -230,7 +230,8 @@ void DrawList::BeginInPixels() {
                     .clip = piece.clip,
                     .local_to_world = local_to_world};
   const int32_t ordinal = _given++;
-  if (_keeping && IsKept(ordinal, given, piece)) return nullptr;
+  // Geometry that may change in place is placed every time, without asking.
+  if (_keeping && given.stamp != 0 && IsKept(ordinal, given, piece)) return nullptr;
   // Until one piece is kept, nothing of the last time need stay.
   if (ordinal == 0) Restart();
   _changed = true;

@@ -18,7 +18,7 @@ void Renderer::OnEnable() { g_renderers.push_back(this); }
 
 void Renderer::OnDisable() { std::erase(g_renderers, this); }
 
-Ref<Material> Renderer::shared_material() const {
+const Ref<Material>& Renderer::shared_material() const {
   return !materials.empty() && materials[0] ? materials[0] : DefaultMaterial();
 }
 

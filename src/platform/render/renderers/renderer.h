@@ -44,7 +44,7 @@ class Renderer : public Component {
   static std::span<Renderer* const> All();
 
   /// The first material; without one, the default that all such renderers share.
-  Ref<Material> shared_material() const;
+  const Ref<Material>& shared_material() const;
   void set_material(Ref<Material> material);
   /// The first material as this renderer's own copy, which is made on the first call.
   Ref<Material> material();
