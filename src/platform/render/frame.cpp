@@ -12,6 +12,9 @@ namespace {
 
 Weak<Camera> g_current_camera;
 
+/// So few things before a camera are sorted at once, for less than the order of the last time takes to try.
+constexpr size_t kFewDrawn = 8;
+
 /// A renderer or a canvas before one camera, with what orders it among the others.
 struct Drawn {
   Renderer* renderer;
@@ -51,7 +54,7 @@ void Collect(Camera& camera, std::vector<Drawn>& all) {
   // unique by its arrival, so the order of the last time, where it is sorted still, is the one that a sort makes.
   const auto before = [](const Drawn& a, const Drawn& b) { return a.Key() < b.Key(); };
   std::vector<uint32_t>& order = camera.DrawnOrder();
-  if (order.size() == all.size()) {
+  if (order.size() == all.size() && all.size() > kFewDrawn) {
     static std::vector<Drawn> tried;
     tried.clear();
     for (const uint32_t place : order) tried.push_back(all[place]);

@@ -18,6 +18,8 @@ constexpr int kMaxLookBack = 24;
 /// many batches within reach are few enough to look for the piece's state among them first.
 constexpr int32_t kFewNearPieces = 48;
 constexpr int32_t kFewBatches = 8;
+/// A view of at most this many pieces finds what a piece overlaps without the grid.
+constexpr int32_t kFewPieces = 64;
 /// What the list may hold beyond twice its kept pieces, in vertices and indices of pieces placed again, before a time
 /// starts afresh: a few texts changed from frame to frame then seldom place the whole view.
 constexpr size_t kSpareVertices = 2048;
@@ -316,8 +318,9 @@ bool DrawList::Given::operator==(const Given& other) const {
 }
 
 bool DrawList::IsKept(int32_t ordinal, const Given& given, const Piece& piece) const {
-  // Normals are not part of what is compared, so a piece lit by direction is placed every time.
-  if (ordinal >= std::ssize(_placed) || given.stamp == 0 || piece.light_direction) return false;
+  // Normals are not part of what is compared, so a piece lit by direction is placed every time; the caller asks only
+  // for stamped pieces.
+  if (ordinal >= std::ssize(_placed) || piece.light_direction) return false;
   const Placed& was = _placed[ordinal];
   if (!(was.given == given)) return false;
   if (!was.may_share_page) return true;
@@ -503,16 +506,24 @@ int32_t DrawList::BatchFor(int32_t piece) {
     }
   }
 
+  int32_t after = earliest;
+  const auto look = [&](int32_t other) {
+    const Placed& near = _placed[other];
+    if (near.batch > after && near.area.Overlaps(area) && _batches[near.batch].hull.Overlaps(area)) after = near.batch;
+    return after < _batch_count - 1;
+  };
+  if (std::ssize(_placed) <= kFewPieces) {
+    // A view of few pieces looks at each batched before this one, for less than the grid takes to fill.
+    for (int32_t other = 0; other < piece; ++other) {
+      if (_placed[other].index_count > 0 && !look(other)) break;
+    }
+    return JoinFrom(after, placed.state);
+  }
   // The grid holds the pieces before this one, added as they come, so that a look into it finds what it did before.
   for (; _gridded < piece; ++_gridded) {
     if (_placed[_gridded].index_count > 0) _grid.Add(_gridded, _placed[_gridded].area);
   }
-  int32_t after = earliest;
-  _grid.Visit(area, [&](int32_t other) {
-    const Placed& near = _placed[other];
-    if (near.batch > after && near.area.Overlaps(area) && _batches[near.batch].hull.Overlaps(area)) after = near.batch;
-    return after < _batch_count - 1;
-  });
+  _grid.Visit(area, look);
   return JoinFrom(after, placed.state);
 }
 

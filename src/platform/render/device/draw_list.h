@@ -208,7 +208,7 @@ class DrawList {
   template <bool kTinted, bool kAffine>
   static Extent ToClip(std::span<const Vertex> vertices, const Matrix4& to_clip, Color32 tint, Gpu::ClipVertex* out);
   Rect AreaOf(const Extent& extent) const;
-  /// Whether the piece at `ordinal` in the last time is given again, as it was placed.
+  /// Whether the stamped piece at `ordinal` in the last time is given again, as it was placed.
   bool IsKept(int32_t ordinal, const Given& given, const Piece& piece) const;
   /// Projects the piece and writes its vertices and indices after all that the list holds; a piece off the scissor
   /// takes none.
