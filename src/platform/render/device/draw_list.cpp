@@ -18,6 +18,9 @@ constexpr int kMaxLookBack = 24;
 /// many batches within reach are few enough to look for the piece's state among them first.
 constexpr int32_t kFewNearPieces = 48;
 constexpr int32_t kFewBatches = 8;
+/// A piece of at least this many pixels looks among the pieces of the later batches for one that it overlaps, before
+/// the grid, since it covers many of the grid's cells.
+constexpr float kLargeArea = 128 * 128;
 /// A view of at most this many pieces finds what a piece overlaps without the grid.
 constexpr int32_t kFewPieces = 64;
 /// What the list may hold beyond twice its kept pieces, in vertices and indices of pieces placed again, before a time
@@ -483,7 +486,7 @@ int32_t DrawList::BatchFor(int32_t piece) {
   if (_batch_count > 0 && _batches[_batch_count - 1].state == placed.state) {
     same = _batch_count - 1;
     while (_batches[same].same_before >= earliest) same = _batches[same].same_before;
-  } else if (_batch_count - earliest <= kFewBatches) {
+  } else if (_batch_count - earliest <= kFewBatches || area.width * area.height >= kLargeArea) {
     for (int32_t i = earliest; i < _batch_count && same < 0; ++i) {
       if (_batches[i].state == placed.state) same = i;
     }
@@ -495,15 +498,18 @@ int32_t DrawList::BatchFor(int32_t piece) {
       if (_batches[i].hull.Overlaps(area)) near_pieces += _batches[i].piece_count;
     }
     if (near_pieces == 0) return same;
-    if (near_pieces <= kFewNearPieces) {
-      for (int32_t i = _batch_count - 1; i > same; --i) {
-        if (!_batches[i].hull.Overlaps(area)) continue;
-        for (int32_t other = _batches[i].first; other >= 0; other = _placed[other].next) {
-          if (_placed[other].area.Overlaps(area)) return JoinFrom(i, placed.state);
-        }
+    // A large piece mostly overlaps a piece of the first of them at once, where the grid would walk its many cells:
+    // it looks at a few pieces whatever they hold, and at the grid only if those tell nothing.
+    int32_t budget = near_pieces <= kFewNearPieces            ? near_pieces
+                     : area.width * area.height >= kLargeArea ? kFewNearPieces
+                                                              : 0;
+    for (int32_t i = _batch_count - 1; i > same && budget > 0; --i) {
+      if (!_batches[i].hull.Overlaps(area)) continue;
+      for (int32_t other = _batches[i].first; other >= 0 && budget > 0; other = _placed[other].next, --budget) {
+        if (_placed[other].area.Overlaps(area)) return JoinFrom(i, placed.state);
       }
-      return same;
     }
+    if (near_pieces <= kFewNearPieces) return same;
   }
 
   int32_t after = earliest;
