@@ -888,5 +888,24 @@ TEST_F(Campaign, WithTheLineUpFeatureClosedTheEntrySendsTheCampaignTeamByItsOwnI
   EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
 }
 
+// A tap beside the entry window may close it while the line-up that its fight button opened is still on its way: the
+// line-up's fight button then still enters the stage, where it did nothing.
+TEST_F(Campaign, TheLineUpsFightEntersTheStageOnceTheEntryWindowHasClosed) {
+  EnterGame();
+  WaitUntil("the line-ups", [] { return PluginMM::zhenrong->model->zhenrongData->zhenrongList.size() == 2; });
+  sandbox.game.RecordRequests();
+  sandbox.game.On<C2M_TOLLGATE_ENTRY_NEW>([](sandbox::Session&, Ref<C2M_TOLLGATE_ENTRY_NEW>) {});
+  TollgateEnterPanel::ShowPanel(111010);
+  Tap(WaitForPanel<TollgateEnterPanel>()->FindChild("btn_enter"));
+  UIManager::FindPanel<TollgateEnterPanel>()->PlayHide();
+  const Ref<ZhenrongPanel> lineup = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the entry window closed", [] { return !UIManager::FindPanel<TollgateEnterPanel>(); });
+  RunFor(0.5);
+  Tap(lineup->FindChild("btn2"));
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  EXPECT_EQ(*sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->tollgate_id, 111010);
+  EXPECT_EQ(*sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->zhenrong_id, 1);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -346,8 +346,11 @@ void TollgateEnterPanel::Enter() {
   const Ref<entity::TollgateBase> stage = CampaignStage(tollgate_id);
   const auto colours = New<TollgateElements>();
   colours->elements = elements;
+  // The line-up keeps this window's answer alive: a tap may close the window while the line-up opens over it, and the
+  // line-up's fight button must still enter the stage.
   ZhenrongHooks fight = TollgateUtils::StageFight(
-      lineup->id, tollgate_id, stage->vit, {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }});
+      lineup->id, tollgate_id, stage->vit,
+      [self = Ref<TollgateEnterPanel>(this)](const Ref<ZhenRongDetail>& data) { self->HandleReturn(data); });
   fight.param = colours;
   PluginMM::zhenrong->ShowMain(std::move(fight));
 }
