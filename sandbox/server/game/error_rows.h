@@ -35,6 +35,7 @@ NAMED_ENUM(ErrorRow,
            HeadNotOwned = 4181,              // "You do not own that head."
            NoSuchCharacter = 4182,           // "That character is not on this account."
            TooLittleEnergy = 4431,           // "You do not have the energy for that stage."
+           TeamNotWhole = 4432,              // "Every place of the team needs a hero."
            NoFreeSummon = 4601,              // "No free summon is ready yet."
            TooFewScrolls = 4602,             // "You do not hold enough scrolls for that summon."
            TooFewDiamondsToSummon = 4603,    // "You do not hold enough diamonds for that summon."

@@ -907,5 +907,23 @@ TEST_F(Campaign, TheLineUpsFightEntersTheStageOnceTheEntryWindowHasClosed) {
   EXPECT_EQ(*sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->zhenrong_id, 1);
 }
 
+// A duel's entry sends the team chosen on its strip as it stands: one with places still empty, as the sample's second
+// team has them, is refused with its error before the stage's energy is taken, where its battle fielded one hero.
+TEST_F(Campaign, AnEntryWithATeamThatHasEmptyPlacesIsRefused) {
+  EnterGame();
+  WaitUntil("the line-ups", [] { return PluginMM::zhenrong->model->zhenrongData->zhenrongList.size() == 2; });
+  const Ref<ZhenRongDetail> second = PluginMM::zhenrong->model->zhenrongData->zhenrongList.Find(
+      [](const Ref<ZhenRongDetail>& team) { return team->id == 2; });
+  ASSERT_TRUE(second && !ZhenrongModel::IsValid(second));
+  const int32_t energy = PluginMM::character->model->Character->vit;
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111020, 2, 0, false);
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == "Every place of the team needs a hero."; });
+  EXPECT_EQ(SandboxState().tollgate_id, 0);
+  EXPECT_EQ(PluginMM::character->model->Character->vit, energy);
+
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111020, 1, 0, false);
+  WaitUntil("the whole team's set-up", [] { return Model().CurrentTollgateID == 111020; });
+}
+
 }  // namespace
 }  // namespace dravik

@@ -26,6 +26,7 @@
 #include "features/shop/charge/charge_messages.h"
 #include "features/shop/month/month_tip_panels.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/accounts/account.h"
 #include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -341,7 +342,12 @@ TEST_F(CampaignDuelTest, ASwipeChoosesTheTeamThatEntersWithoutTheEditorAndTheThi
   RunFor(0.5);
   EXPECT_EQ(panel->_cur_zhenrong, teams[1]);
 
-  // The entry goes straight to the server with the chosen team, and the versus screen names the third monster.
+  // The entry goes straight to the server with the chosen team, and the versus screen names the third monster. The
+  // sample's second team has empty places, whose entry the server refuses: it fields the first team's heroes here.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::FindLineup(account, 2)->hero_info = sandbox::FindLineup(account, 1)->hero_info.Copy();
+  });
   EXPECT_EQ(VersusName(), "Cinder Imp");
   const auto entries = sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>();
   ASSERT_EQ(entries.size(), 1);

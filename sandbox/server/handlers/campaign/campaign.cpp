@@ -178,6 +178,19 @@ StageWaves WavesOf(const entity::TollgateBase& stage) {
   return waves;
 }
 
+/// Every place of the line-up holds one of the account's heroes, and it has the five places of a team or the three of
+/// the first lessons' team.
+bool IsWhole(const Account& account, const PackZhenRong::ZhenRongDetail& lineup) {
+  constexpr int kPlaces = 5;
+  constexpr int kFirstLessonsPlaces = 3;
+  const int places = lineup.hero_info.size();
+  if (places != kPlaces && places != kFirstLessonsPlaces) return false;
+  for (const auto& place : lineup.hero_info) {
+    if (!FindHero(account, place->ch_hero_id)) return false;
+  }
+  return true;
+}
+
 /// The line-up's heroes, as the account holds them, against the sample's enemies; the campaign keeps the set-up, and
 /// sends it again with its progress.
 void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32_t zhenrong_id) {
@@ -319,14 +332,21 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
 HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   const Stage stage = StageOf(request->tollgate_id);
   if (!stage) return Refuse(session, Format("the entry of stage {0}, which has no row", request->tollgate_id));
+  const Account& account = AccountOf(session);
+  // The adventure's line-up is its mode's own once the player has saved one, else the first team.
+  const bool unsaved =
+      request->zhenrong_id == ZhenRongDefs::ZHENRONG_ID_ADVENTURE && !FindLineup(account, request->zhenrong_id);
+  const int32_t zhenrong_id = unsaved ? 1 : int32_t{request->zhenrong_id};
+  // A battle fields five heroes, or the first lessons' three: a duel's entry sends the team on its strip as it stands,
+  // such as one with places still empty, whose battle the client could not show.
+  if (const auto lineup = FindLineup(account, zhenrong_id); lineup && !IsWhole(account, *lineup)) {
+    return Refuse(session, ErrorRow::TeamNotWhole,
+                  Format("stage {0} with line-up {1}, which has an empty place", stage->id, zhenrong_id));
+  }
   AccountChange change(session, AccountOf(session));
   if (!Pay(change, {.energy = stage->vit}))
     return Refuse(session, ErrorRow::TooLittleEnergy, Format("stage {0} without its energy", stage->id));
   change.Send();
-  // The adventure's line-up is its mode's own once the player has saved one, else the first team.
-  const bool unsaved = request->zhenrong_id == ZhenRongDefs::ZHENRONG_ID_ADVENTURE &&
-                       !FindLineup(AccountOf(session), request->zhenrong_id);
-  const int32_t zhenrong_id = unsaved ? 1 : int32_t{request->zhenrong_id};
   Campaign& campaign = SubjectOf<Campaign>(session);
   campaign.tollgate_id = stage->id;
   campaign.zhenrong_id = zhenrong_id;
