@@ -92,11 +92,11 @@ bool MaterialDrawsFromCopy(const Material& material) {
 }
 
 /// Empties it, and gives back its room beyond `room` elements when it holds more than four times as much.
-template <class T>
-void Fit(std::vector<T>& list, size_t room) {
+template <class T, class Allocator>
+void Fit(std::vector<T, Allocator>& list, size_t room) {
   list.clear();
   if (list.capacity() <= 4 * room) return;
-  std::vector<T>().swap(list);
+  std::vector<T, Allocator>().swap(list);
   list.reserve(room);
 }
 

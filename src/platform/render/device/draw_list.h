@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <new>
+#include <utility>
+
 #include "platform/render/device/gpu.h"
 
 namespace dravik {
@@ -8,6 +12,27 @@ namespace dravik {
 /// that it can move back to: one after which nothing that it overlaps on the screen was added. It keeps its memory
 /// from use to use, and what it placed: a view whose pieces are all given again as they were draws the batches of the
 /// last time, and one in which a few changed places those alone again and batches the rest as they lie.
+/// Makes the elements that a vector grows by without a value, for room that is written whole once it has grown.
+template <class T>
+struct Unset : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = Unset<U>;
+  };
+  Unset() = default;
+  template <class U>
+  explicit Unset(const Unset<U>&) {}
+
+  template <class U>
+  void construct(U* at) {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Arguments>
+  void construct(U* at, Arguments&&... arguments) {
+    ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+  }
+};
+
 class DrawList {
  public:
   /// Materials and textures must live until `Flush`.
@@ -245,7 +270,8 @@ class DrawList {
   ClipVertices _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Placed> _placed;
-  std::vector<uint32_t> _piece_indices;
+  /// Grown without zeros, as the indices of each piece are written whole once it has room.
+  std::vector<uint32_t, Unset<uint32_t>> _piece_indices;
   std::vector<Batch> _batches;
   Grid _grid;
   /// How many of the placed pieces the grid holds: it is brought up to a piece only when that piece looks into it.

@@ -44,10 +44,10 @@ const bool g_hooked = Host::AddCloseHook([] { SharedPage::Shared() = {}; });
 
 bool SharedPage::Takes(const Texture& texture) {
   // `ImageTexture` is final, so the cast is an exact test of the type, one comparison where the type's names were
-  // compared as strings.
-  return dynamic_cast<const ImageTexture*>(&texture) != nullptr && texture.filter == TextureFilter::Linear &&
-         texture.wrap == TextureWrap::Clamp && texture.width() >= 1 && texture.height() >= 1 &&
-         std::max(texture.width(), texture.height()) <= kCellSide - 2;
+  // compared as strings; its size is read through the cast, without a call.
+  const auto* const image = dynamic_cast<const ImageTexture*>(&texture);
+  return image && image->filter == TextureFilter::Linear && image->wrap == TextureWrap::Clamp && image->width() >= 1 &&
+         image->height() >= 1 && std::max(image->width(), image->height()) <= kCellSide - 2;
 }
 
 Optional<SharedPage::Place> SharedPage::PlaceOf(ImageTexture& texture) {
