@@ -27,6 +27,7 @@
 #include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/gang/boss/gang_finish_panel.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
@@ -49,6 +50,7 @@
 #include "ui/common/consume/consume_panels.h"
 #include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/text/text.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -271,7 +273,10 @@ bool Road::Act() {
   if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
     _fruitless = 0;
     if (const auto entry = As<TollgateEnterPanel>(top)) _entered = entry->tollgate_id;
-    if (const auto duel = As<TollgatePVPEnterPanel>(top)) _entered = duel->tollgate_id;
+    if (const auto duel = As<TollgatePVPEnterPanel>(top)) {
+      _entered = duel->tollgate_id;
+      if (ChoseAWholeDuelTeam(*duel)) return true;
+    }
     return TapInTop("btn_enter");
   }
   // The chest of the current stage, and the choice between the current stage and the one to replay.
@@ -350,6 +355,22 @@ bool Road::InLineUp(const ZhenrongPanel& lineup) {
   // The fight button shows the stage's price; a line-up that a duel's entry opened to change the team has a plain
   // confirm in its place, which fights as well.
   return TapInTop(FindIn(lineup.sceneObject(), "btn2", true) ? "btn2" : "btn1");
+}
+
+bool Road::ChoseAWholeDuelTeam(const TollgatePVPEnterPanel& duel) {
+  // A stray swipe of the duel's strip may have chosen a team with an empty place, such as a new one, whose entry the
+  // server refuses: the first whole team is chosen by its tab.
+  if (!duel._cur_zhenrong || ZhenrongModel::IsValid(duel._cur_zhenrong) || StillLooking()) return false;
+  const Weak<SceneObject> tabs = FindIn(duel.sceneObject(), "zhenrong_selecttab", true);
+  if (!tabs) return false;
+  for (const Ref<SceneObject>& tab : tabs->Children()) {
+    const Ref<ZhenRongDetail> team = mygui_ext::FindData<ZhenRongDetail>(tab);
+    if (tab->IsActiveSelf() && team && ZhenrongModel::IsValid(team)) {
+      ClientDriver::Click(ClientDriver::CenterOf(tab));
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Road::AtHome() {

@@ -4,6 +4,7 @@
 
 namespace dravik {
 class MyPanel2;
+class TollgatePVPEnterPanel;
 class ZhenrongPanel;
 }  // namespace dravik
 
@@ -37,6 +38,8 @@ class Road {
   bool StillLooking() const;
   /// The line-up is on top: its fight button, with a whole team.
   bool InLineUp(const ZhenrongPanel& lineup);
+  /// Chooses a whole team on a duel's entry whose chosen team has an empty place; false when there is nothing to do.
+  bool ChoseAWholeDuelTeam(const TollgatePVPEnterPanel& duel);
   /// Nothing covers the main screen at home.
   bool AtHome();
   /// A mode's result over the battle that no window covers: its way on, once it takes a press; false when none shows.

@@ -38,6 +38,7 @@
 #include "features/hero/roster/hero_control.h"
 #include "features/hero/roster/hero_info.h"
 #include "features/hero/roster/hero_panel.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -547,6 +548,23 @@ TEST_F(CampaignMap, TheUnattendedPlayerLeavesATeamWithEmptyPlaces) {
 
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
   EXPECT_EQ(view->CurZhenRong->id, whole);
+}
+
+/// A stray swipe of a duel's strip chooses the next team, whose places a new player has not filled, and whose entry the
+/// server refuses: the unattended player goes back to a whole team by its tab, and on to the battle.
+TEST_F(CampaignMap, TheUnattendedPlayerLeavesADuelsTeamWithEmptyPlaces) {
+  sandbox::SeedFights(2);
+  OpenMap();
+  PlayTheFirstStage();
+  Tap("pass111020");
+  const Ref<TollgatePVPEnterPanel> duel = WaitForPanel<TollgatePVPEnterPanel>();
+  RunFor(1);
+  const Vector2 center = CenterOf(FindNode("content/self/teamcontent"));
+  Drag(center, center - Vector2{400, 0});
+  WaitUntil("the next team", [&] { return !ZhenrongModel::IsValid(duel->_cur_zhenrong); });
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_TRUE(ZhenrongModel::IsValid(duel->_cur_zhenrong));
 }
 
 /// Short of the stage's energy, the line-up's fight button opens the energy window, where the unattended player buys a
