@@ -19,10 +19,11 @@ class PaintedDisplay : public Display {
   std::function<Colour(Point)> paint = [](Point) { return Colour{}; };
   std::function<void(Point)> on_tap = [](Point) {};
   std::vector<std::string> shots;
+  std::vector<Point> presses;
   double now = 0;
 
   void MouseMove(Point at) override { _at = at; }
-  void MouseDown() override {}
+  void MouseDown() override { presses.push_back(_at); }
   void MouseUp() override {}
   void Click(int button) override {
     if (button == 1) on_tap(_at);
@@ -303,6 +304,31 @@ TEST(WindowRoad, TheHandMakesALineWhereItHurtsTheEnemiesLeast) {
   EXPECT_EQ(Road::HandMove(board, enemies)->column, 0);
   // Ice, and pieces that no swap lines up, give no move.
   EXPECT_FALSE(Road::HandMove(Board({{0, 0, kFire}, {0, 1, kFire}, {3, 3, kFire}}), enemies));
+}
+
+// A move that the board does not take, as one of a piece under ice that reads as its element, leaves the board as it
+// was: the hand does not make it again and again until the battle's end, which then never comes.
+TEST(WindowRoad, TheHandDoesNotMakeAgainAMoveThatTheBoardDidNotTake) {
+  Played played(540, 960);
+  PaintedDisplay& display = played.display;
+  const Point from = played.road.At("c", 0, 955);
+  const Point to = played.road.At("c", 1080, 1625);
+  // Fire down the first column but for a leaf, and fire right of the leaf; AUTO off for a minute, then covered.
+  display.paint = [&](Point p) {
+    if (played.Near(p, "tr", 906, 48)) return display.now < 60 ? Road::kAutoOff : Colour{};
+    if (p.x < from.x || p.x >= to.x || p.y < from.y || p.y >= to.y) return Colour{};
+    const int column = (p.x - from.x) * 8 / (to.x - from.x);
+    const int row = (p.y - from.y) * 5 / (to.y - from.y);
+    if ((column == 0 && row < 2) || (column == 1 && row == 2)) return kFire;
+    return column == 0 && row == 2 ? kLeaf : kIce;
+  };
+  played.road.ByHand();
+  ASSERT_GT(display.presses.size(), 10);
+  int leaf = 0;
+  for (const Point press : display.presses) leaf += played.Near(press, "c", 68, 1290);
+  EXPECT_GT(leaf, 0);
+  // About every other move, a random one between.
+  EXPECT_LT(leaf, static_cast<int>(display.presses.size()) * 3 / 4);
 }
 
 TEST(WindowRoad, AnEnemyStandsWhereItsHealthBarFloatsAndIsOfItsFillsElement) {

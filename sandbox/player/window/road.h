@@ -75,6 +75,8 @@ class Road {
   void ChampionshipTeam(const std::string& name);
   /// The championship's battle by AUTO from its line-up until its finish shows, and the finish's OK.
   void ChampionshipFight();
+  /// A battle played by hand and carelessly until something covers its top bar.
+  void ByHand();
   /// Whether a battle's won window shows, or the rating over it.
   bool WonShows();
   /// The height of the next button of the won window that a battle won after a revive shows, without its heroes'
@@ -176,7 +178,6 @@ class Road {
   void Rewards(bool stay = false);
   void EnterStage();
   void Stage(int x, int y);
-  void ByHand();
   void AutoBattle(const std::string& name, int seconds, const std::function<bool()>& ended = {});
   std::optional<int> FinishAt();
   void ArenaHome();

@@ -106,6 +106,7 @@ void Road::ByHand() {
   if (!Looks("tr", 906, 48, kAutoOff)) Tap("tr", 906, 62);  // AUTO off, which the earlier battles left on
   Wait(1);
   int covered = 0;
+  std::optional<Move> last;
   for (int moves = 0; moves < 600 && covered < 6; ++moves) {
     if (!Looks("tr", 906, 48, kAutoOff)) {
       ++covered;
@@ -121,6 +122,12 @@ void Road::ByHand() {
     const Point from = At("c", 0, 955);
     const Point to = At("c", 1080, 1625);
     std::optional<Move> move = HandMove(_display.Grab(from.x, from.y, to.x - from.x, to.y - from.y), enemies);
+    // The same move again is one that the board did not take, as a piece under ice that reads as its element: the
+    // board stays as it was, and the hand would make it for ever. A random piece is dragged instead.
+    const auto same = [](const Move& a, const Move& b) {
+      return a.column == b.column && a.row == b.row && a.to_column == b.to_column && a.to_row == b.to_row;
+    };
+    if (move && last && same(*move, *last)) move.reset();
     if (!move) {
       _random = _random * 1103515245 + 12345;
       Move random{static_cast<int>(_random >> 8) % 8, static_cast<int>(_random >> 12) % 5, 0, 0};
@@ -133,6 +140,7 @@ void Road::ByHand() {
       }
       move = random;
     }
+    last = move;
     Drag("c", PieceX(move->column), PieceY(move->row), PieceX(move->to_column), PieceY(move->to_row), 0.16);
     Wait(1.2);  // the lines that it made falling and the enemies' turn
     if (moves % 40 == 39) Shot("by-hand");
