@@ -16,25 +16,32 @@ std::optional<int> Road::RowButton(int x, Colour colour) { return FaceAt("t", x 
 // brings it to the middle, its buttons under it, and the town is dragged back from there to its first view, where the
 // town hall stands.
 bool Road::EnterBuilding(const std::string& name, int row) {
-  GoHome();
-  Tap("w", 440, 420);  // the sea, which closes the buttons of a building chosen before
-  Wait(1);
-  for (const Point tower : {Point{680, 900}, Point{540, 860}}) {
-    Tap("w", tower.x, tower.y);
-    Wait(2);  // the camera, which brings the chosen building to the middle
-    if (ButtonAt("c", 630, 1000, 1500, kGreen)) break;
-  }
-  Shot(name + "-watch-tower");
-  if (ButtonAt("c", 630, 1000, 1500, kGreen)) FirstView();
-  Tap("w", 524, 607);  // the town hall's left wing
-  Wait(1.5);
-  if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
   // Known by its back button with its collect all at the bottom right, or with its last tab chosen, where it opens
   // once that tab was shown, and which collects nothing: the tab is looked at right of its label, which crosses its
   // middle.
   const auto overview = [this] {
     return Looks("tl", 44, 68, kBack) && (Looks("br", 884, 1816, kOrange) || Looks("tr", 1016, 356, kTabChosen));
   };
+  // Twice: on a busy machine the camera still flies to the watch tower when the town is dragged, which it then does
+  // not follow, and the town hall stays out of view.
+  for (int tries = 0; tries < 2; ++tries) {
+    GoHome();
+    Tap("w", 440, 420);  // the sea, which closes the buttons of a building chosen before
+    Wait(1);
+    for (const Point tower : {Point{680, 900}, Point{540, 860}}) {
+      Tap("w", tower.x, tower.y);
+      Wait(2);  // the camera, which brings the chosen building to the middle
+      if (ButtonAt("c", 630, 1000, 1500, kGreen)) break;
+    }
+    Shot(name + "-watch-tower");
+    if (ButtonAt("c", 630, 1000, 1500, kGreen)) FirstView();
+    Tap("w", 524, 607);  // the town hall's left wing
+    Wait(1.5);
+    if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
+    if (tries > 0) break;
+    for (int waited = 0; waited < 16 && !overview(); ++waited) Wait(0.5);
+    if (overview()) break;
+  }
   if (!Await(name + "-overview", 10, overview)) {
     GoHome();
     return false;
