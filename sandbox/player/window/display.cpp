@@ -162,8 +162,18 @@ bool RealDisplay::GameRuns() { return _game > 0 && waitpid(_game, nullptr, WNOHA
 // The client is the child of ./run, which stops the sandbox server once the client has ended.
 void RealDisplay::StopGame() {
   if (_game <= 0) return;
-  const std::string client = Output({"pgrep", "-P", Text(_game), "-x", "dravik"});
-  if (const int id = std::atoi(client.c_str()); id > 0) kill(id, SIGTERM);
+  // A start without its client yet still builds the game, after which it would play on: its client is awaited.
+  for (;;) {
+    if (const int id = std::atoi(Output({"pgrep", "-P", Text(_game), "-x", "dravik"}).c_str()); id > 0) {
+      kill(id, SIGTERM);
+      break;
+    }
+    if (waitpid(_game, nullptr, WNOHANG) != 0) {
+      _game = 0;
+      return;
+    }
+    Sleep(0.5);
+  }
   waitpid(_game, nullptr, 0);
   _game = 0;
 }
