@@ -1,3 +1,4 @@
+#include <cmath>
 #include <sstream>
 
 #include "sandbox/player/window/road.h"
@@ -237,6 +238,33 @@ TEST(WindowRoad, TheShortWonWindowIsAWinAndNoQuestionToRevive) {
       EXPECT_EQ(played.road.ShortWonNext().has_value(), ribbon) << size;
       EXPECT_EQ(played.road.ReviveAsked().has_value(), !ribbon) << size;
     }
+  }
+}
+
+// A summon's cards fly in from below through where its results' Collect and Share will stand, under the skip button
+// that lies over them until the results come; a card that passes there, gold and blue, is no result, nor is a moment's
+// look of both before the skip shows. The results are awaited however many cards pass first, at every size.
+TEST(WindowRoad, ASummonsResultsAreNoCardThatFliesThroughWhereTheyWillStand) {
+  for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1170), std::pair(720, 960)}) {
+    Played played(width, height);
+    PaintedDisplay& display = played.display;
+    constexpr double kResults = 30;
+    display.paint = [&](Point p) {
+      const double now = display.now;
+      const bool results = now >= kResults;
+      // Before the skip shows, at 0.2 s; then a card every 2.5 s, for 0.4 s on its way up.
+      const bool card = !results && (now < 0.3 || (now >= 2 && std::fmod(now, 2.5) < 0.4));
+      if (!results && now >= 0.5 && played.Near(p, "tr", 850, 200)) return Road::kBlue;
+      if ((results || card) && played.Near(p, "b", 620, 1692)) return Road::kOrange;
+      if ((results || card) && played.Near(p, "b", 230, 1692)) return Road::kBlue;
+      return Colour{};
+    };
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    display.now = 0.2;
+    EXPECT_TRUE(played.road.Await("ten-summoned", 90, [&] { return played.road.SummonResults(); })) << size;
+    EXPECT_GE(display.now, kResults) << size;
+    EXPECT_LT(display.now, kResults + 3) << size;
+    EXPECT_FALSE(played.road.failed()) << size << ": " << played.errors.str();
   }
 }
 

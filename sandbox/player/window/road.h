@@ -84,6 +84,8 @@ class Road {
   std::optional<int> ShortWonNext();
   /// The height of the yes of the question to revive the heroes that a lost battle asks.
   std::optional<int> ReviveAsked();
+  /// Whether a summon's results show, and not a card that is still being revealed.
+  bool SummonResults();
 
   /// Where the enemies stand over the board's 8 columns: how surely one stands above each (1 for surely, a fraction
   /// for maybe, 0 for none) and the element of its health bar, from a picture of the field from the layout's height

@@ -191,7 +191,7 @@ void Road::Home() {
   Shot("summoning");
   SpeedUp();
   // Collect, under the results once they are revealed: it rises into its place, a new hero's at once.
-  Await("summoned", 20, "b", 620, 1692, kOrange);
+  Await("summoned", 20, [this] { return SummonResults(); });
   Tap("b", 620, 1692);
   CloseSummonTips();
   Shot("collected");
@@ -264,6 +264,18 @@ void Road::SpeedUp() {
   if (Looks("tr", 850, 200, kBlue)) Tap("c", 540, 960);
 }
 
+// The results of a summon: each card flies in from below through where Collect will stand, and a gold border or an
+// orange head of hair passing there reads as Collect for a moment, so the results are Collect with Share beside it,
+// under no skip button, which lies over the cards until the last has been revealed, and so at two looks in a row.
+bool Road::SummonResults() {
+  const auto shows = [this] {
+    return !Looks("tr", 850, 200, kBlue) && Looks("b", 620, 1692, kOrange) && Looks("b", 230, 1692, kBlue);
+  };
+  if (!shows()) return false;
+  Wait(0.5);
+  return shows();
+}
+
 // Ten draws on the summoning screen, paid with ten of its pool's tickets at once, which a pool without coupons takes
 // without a question: the cards fly in and turn, a tap speeds them up, and the results list; collect leads back to the
 // screen, through the rating and the seeds' tip.
@@ -274,7 +286,7 @@ void Road::SummonTen() {
   Wait(2);
   Shot("ten-turning");
   SpeedUp();
-  Await("ten-summoned", 90, "b", 620, 1692, kOrange);
+  Await("ten-summoned", 90, [this] { return SummonResults(); });
   Wait(2);
   Shot("ten-revealed");  // the growth items that came from heroes held already, turned into their seeds
   Tap("b", 620, 1692);
