@@ -53,7 +53,9 @@ void ParticleEmitter::Simulate(float seconds) {
 void ParticleEmitter::Move(float seconds) {
   if (_particles.empty()) return;
   const Vector3 pull = (world_space ? glm::mat3(LocalToWorld()) * gravity : gravity) * seconds;
-  const float kept_speed = std::exp(-drag * seconds);
+  // The exponential of a zero is 1, to the bit: an emitter without drag takes it without the call.
+  const float decay = -drag * seconds;
+  const float kept_speed = decay == 0 ? 1.0F : std::exp(decay);
   // In one pass, the living moved up over the dead in their order.
   auto living = _particles.begin();
   for (Particle& particle : _particles) {
