@@ -268,6 +268,51 @@ TEST(WindowRoad, ASummonsResultsAreNoCardThatFliesThroughWhereTheyWillStand) {
   }
 }
 
+// A battle by AUTO ends where a page covers it, as its finish does: that page's navy bar, where AUTO stood, is as dark
+// as AUTO off under a lesson's shade, which the battle taps on again, but the page has its back button at the top
+// left, where the battle has its pause. Under a lesson's shade AUTO is still tapped, and the line-up that still shows
+// for a while after its fight was tapped is no end.
+TEST(WindowRoad, ABattleByAutoEndsOnAPageThatCoversItThoughItsBarReadsAsAutoDimmed) {
+  for (const auto& [width, height] : {std::pair(540, 960), std::pair(540, 1170), std::pair(720, 960)}) {
+    Played played(width, height);
+    PaintedDisplay& display = played.display;
+    constexpr double kLineUp = 18;
+    constexpr double kShade = 24;
+    constexpr double kFinish = 40;
+    constexpr Colour kPause{47, 51, 109};
+    constexpr Colour kPageBar{30, 31, 74};
+    display.paint = [&](Point p) {
+      const bool finish = display.now >= kFinish;
+      const bool line_up = display.now < kLineUp;
+      if (played.Near(p, "tl", 44, 68)) return finish || line_up ? Road::kBack : kPause;
+      if (line_up && played.Near(p, "tr", 906, 48)) return kPageBar;
+      if (played.Near(p, "tr", 906, 48)) {
+        if (finish) return kPageBar;
+        return display.now >= kShade ? Road::kAutoOffDimmed : Road::kAutoOn;
+      }
+      return Colour{};
+    };
+    int shaded_taps = 0;
+    int finish_taps = 0;
+    display.on_tap = [&](Point p) {
+      if (!played.Near(p, "tr", 906, 62)) return;
+      if (display.now >= kFinish) {
+        ++finish_taps;
+      } else if (display.now >= kShade) {
+        ++shaded_taps;
+      }
+    };
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    played.road.AutoBattle("arena-battle", 300);
+    EXPECT_GT(display.now, kFinish) << size;
+    EXPECT_LT(display.now, kFinish + 15) << size;
+    EXPECT_GT(shaded_taps, 0) << size;
+    EXPECT_EQ(finish_taps, 0) << size;
+    ASSERT_FALSE(display.shots.empty()) << size;
+    EXPECT_TRUE(display.shots.back().ends_with("-arena-battle-end.png")) << size;
+  }
+}
+
 // The workshops' rows and the dialogs' buttons are read from one picture of the screen: a button is a run at least 40
 // units tall down its column, where a line or a thin piece of a picture is none, and a face is of its colour across its
 // width, where a piece narrower than it is not.

@@ -86,6 +86,9 @@ class Road {
   std::optional<int> ReviveAsked();
   /// Whether a summon's results show, and not a card that is still being revealed.
   bool SummonResults();
+  /// A battle by AUTO, with the lessons' pages tapped on, up to SECONDS, until ENDED shows the window of its end, or
+  /// else until something covers the battle's AUTO button for three looks in a row; pictured as NAME on the way.
+  void AutoBattle(const std::string& name, int seconds, const std::function<bool()>& ended = {});
 
   /// Where the enemies stand over the board's 8 columns: how surely one stands above each (1 for surely, a fraction
   /// for maybe, 0 for none) and the element of its health bar, from a picture of the field from the layout's height
@@ -180,7 +183,6 @@ class Road {
   void Rewards(bool stay = false);
   void EnterStage();
   void Stage(int x, int y);
-  void AutoBattle(const std::string& name, int seconds, const std::function<bool()>& ended = {});
   std::optional<int> FinishAt();
   void ArenaHome();
   void CardSettled();

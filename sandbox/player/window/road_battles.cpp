@@ -155,13 +155,19 @@ void Road::AutoBattle(const std::string& name, int seconds, const std::function<
   Shot(name);
   Tap("tr", 906, 62);  // AUTO
   int covered = 0;
+  bool shown = false;
   for (int waited = 0; waited < seconds && (ended || covered < 3); waited += 3) {
     Wait(2.4);
     if (ended && ended()) break;  // before a tap, which could fall on its button
-    // Off, or off under the shade of the bubble's lesson, which a tap on AUTO ends too.
-    if (Looks("tr", 906, 48, kAutoOff) || Looks("tr", 906, 48, kAutoOffDimmed)) {
+    // AUTO again where it shows off, or off under the shade of the bubble's lesson, which a tap on AUTO ends too; but
+    // a page, as a finish is, known by its back button where the battle has its navy pause, covers the battle: that
+    // page's bar reads as AUTO off under the shade. Before the battle has shown, the page is the line-up still.
+    if (Looks("tl", 44, 68, kBack)) {
+      if (shown) ++covered;
+    } else if (Looks("tr", 906, 48, kAutoOff) || Looks("tr", 906, 48, kAutoOffDimmed)) {
       Tap("tr", 906, 62);
       covered = 0;
+      shown = true;
     } else if (Looks("tr", 906, 48, kAutoOn) || Looks("tr", 906, 48, kAutoDimmed)) {  // on, or dimmed by a lesson
       // A lesson's page waits for a tap, and auto-play leaves the board alone; the bubble's lesson waits for its
       // bubble, which the board's first bubbles bring at its top right.
@@ -171,6 +177,7 @@ void Road::AutoBattle(const std::string& name, int seconds, const std::function<
         Tap("c", PieceX(7), PieceY(0));
       }
       covered = 0;
+      shown = true;
     } else {
       ++covered;
     }
