@@ -35,8 +35,10 @@ bool Road::EnterBuilding(const std::string& name, int row) {
     }
     Shot(name + "-watch-tower");
     if (ButtonAt("c", 630, 1000, 1500, kGreen)) FirstView();
+    Shot(name + "-first-view");
     Tap("w", 524, 607);  // the town hall's left wing
     Wait(1.5);
+    Shot(name + "-town-hall");
     if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
     if (tries > 0) break;
     for (int waited = 0; waited < 16 && !overview(); ++waited) Wait(0.5);
