@@ -88,12 +88,15 @@ Bounds ParticleEmitter::WorldBounds() {
 
 void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
   if (_particles.empty()) return;
-  glm::mat3 plane(LocalToWorld());
+  const Matrix4& local_to_world = LocalToWorld();
+  glm::mat3 plane(local_to_world);
   if (facing != ParticleFacing::Emitter) {
     const glm::mat3& view = camera.TurnToWorld();
     plane = {view[0] * glm::length(plane[0]), view[1] * glm::length(plane[1]), view[2]};
   }
-  const Matrix4 to_world = ParticlesToWorld();
+  // As `ParticlesToWorld`, without a copy of the matrix.
+  static const Matrix4 kIdentity(1);
+  const Matrix4& to_world = world_space ? kIdentity : local_to_world;
   const glm::mat3 turn_to_world(to_world);
   const Ref<Material>& drawn_with = shared_material();
   Texture* texture = drawn_with->main_texture ? nullptr : SoftDot();

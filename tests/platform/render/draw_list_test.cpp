@@ -208,7 +208,8 @@ TEST_F(DrawListTest, AViewThatKeepsWhatDidNotChangeDrawsAsOnePlacedFromNothing) 
 }
 
 // Quads written into the list in place draw what the same quads given as geometry draw, among kept pieces and with
-// the view's first piece among them, through runs off the view, clipped away, or drawn with the material's texture.
+// the view's first piece among them, through runs off the view, clipped away, or drawn with the material's texture,
+// and in a view with perspective, through a run that reaches behind the camera.
 TEST_F(DrawListTest, QuadsWrittenInPlaceDrawAsTheSameQuadsGivenAsGeometry) {
   Pieces pieces(17);
   std::vector<std::unique_ptr<Quad>> kept;
@@ -218,10 +219,10 @@ TEST_F(DrawListTest, QuadsWrittenInPlaceDrawAsTheSameQuadsGivenAsGeometry) {
     Optional<Rect> clip;
     std::vector<Rect> areas;
   };
-  const auto draw = [&](DrawList& list, const std::vector<Run>& runs, bool in_place) {
+  const auto draw = [&](DrawList& list, const std::vector<Run>& runs, bool in_place, const Matrix4& projection) {
     std::vector<DrawList::Drawn> drawn;
     DrawList::Record(&drawn);
-    list.Begin(PixelProjection(), kView);
+    list.Begin(projection, kView);
     for (size_t i = 0; i <= kept.size(); ++i) {
       if (i % 20 == 0) {
         for (const Run& run : runs) {
@@ -255,8 +256,12 @@ TEST_F(DrawListTest, QuadsWrittenInPlaceDrawAsTheSameQuadsGivenAsGeometry) {
     DrawList::Record(nullptr);
     return drawn.at(0);
   };
+  // Its w falls to 0 at 1,000 pixels left of the view, and below 0 beyond.
+  Matrix4 leaning = PixelProjection();
+  leaning[0].w = 0.001F;
   DrawList in_place, as_geometry;
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame < 4; ++frame) {
+    const bool leans = frame == 3;
     std::vector<Run> runs;
     for (int run = 0; run < 3; ++run) {
       Run& added = runs.emplace_back(Run{.material = pieces.AnyMaterial()});
@@ -265,8 +270,14 @@ TEST_F(DrawListTest, QuadsWrittenInPlaceDrawAsTheSameQuadsGivenAsGeometry) {
     runs.push_back({.material = 0, .areas = {{-300, -300, 100, 100}}});
     runs.push_back({.material = 1, .clip = Rect{600, 0, 10, 10}, .areas = {{0, 0, 100, 100}}});
     runs.push_back({.material = 2, .clip = Rect{0, 0, 50, 50}, .areas = {{0, 0, 100, 100}, {30, 30, 100, 100}}});
-    const DrawList::Drawn drawn = draw(in_place, runs, true);
-    EXPECT_EQ(drawn, draw(as_geometry, runs, false)) << "frame " << frame;
+    if (leans) {
+      // One run reaches behind the camera, and one lies wholly behind it, which divided by its w would fall off the view.
+      runs.push_back({.material = 1, .areas = {{20, 20, 30, 30}, {-1500, 40, 1600, 30}, {60, 60, 30, 30}}});
+      runs.push_back({.material = 2, .areas = {{-3000, 40, 500, 30}}});
+    }
+    const Matrix4 projection = leans ? leaning : PixelProjection();
+    const DrawList::Drawn drawn = draw(in_place, runs, true, projection);
+    EXPECT_EQ(drawn, draw(as_geometry, runs, false, projection)) << "frame " << frame;
     EXPECT_FALSE(drawn.vertices.empty());
   }
 }

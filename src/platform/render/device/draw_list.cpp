@@ -294,7 +294,8 @@ void DrawList::EndQuads(const Quads& quads) {
   Extent extent;
   extent.min = glm::min(Vector2(quads._low[0], quads._low[1]), Vector2(quads._low[2], quads._low[3]));
   extent.max = glm::max(Vector2(quads._high[0], quads._high[1]), Vector2(quads._high[2], quads._high[3]));
-  extent.behind = quads._behind;
+  const Quads::Mask ahead = quads._ahead;
+  extent.behind = !(ahead[0] & ahead[1] & ahead[2] & ahead[3]);
   if (!Settle(placed, extent, quads._first, std::span(quads._vertices, used), placed.given.material, quads._scissor,
               nullptr, 6 * quads._written, within))
     return;

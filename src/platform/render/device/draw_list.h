@@ -300,6 +300,8 @@ class DrawList::Quads {
  public:
   /// Four floats at a time: a point of the world as x, y and z in the first three.
   using Lanes = float __attribute__((vector_size(16)));
+  /// What comparing two `Lanes` gives: each lane all ones where it held, else 0.
+  using Mask = int32_t __attribute__((vector_size(16)));
 
   /// One of the quads that `BeginQuads` made room for. Inlined into the caller's loop, whose state it then keeps in
   /// registers when the caller works on a copy of it that nothing else sees until the loop is done.
@@ -318,7 +320,9 @@ class DrawList::Quads {
   /// corners in the first two lanes, of the odd ones in the last two, which `EndQuads` takes together.
   Lanes _low{kMost, kMost, kMost, kMost};
   Lanes _high{-kMost, -kMost, -kMost, -kMost};
-  bool _behind = false;
+  /// Whether every corner so far lies before the camera, its w above 0, each corner's w tested in two lanes: a lane that
+  /// is 0 tells of a corner behind it, or of one whose w is not a number.
+  Mask _ahead{-1, -1, -1, -1};
   /// Whether every texture coordinate so far lies within 0 to 1.
   bool _within = true;
   /// Where its vertices begin in the list's.
@@ -342,6 +346,7 @@ inline void DrawList::Quads::Add(const std::array<Lanes, 4>& corners, Color32 co
   // Read once for the four corners, since what they write might otherwise be any of it.
   const Lanes x = _x, y = _y, z = _z, w = _w;
   Lanes low = _low, high = _high;
+  Mask ahead = _ahead;
   Gpu::ClipVertex* const out = _vertices + 4 * _written++;
   Lanes clip[4];
   for (size_t corner = 0; corner < 4; ++corner) {
@@ -352,10 +357,11 @@ inline void DrawList::Quads::Add(const std::array<Lanes, 4>& corners, Color32 co
     out[corner] = {Vector4(clip[corner][0], clip[corner][1], clip[corner][2], clip[corner][3]), color, uvs[corner]};
   }
   // As `Extent::Add` takes each corner: a triangle that reaches behind the camera can cover anything, and every w is
-  // divided, as one of 1 divides to the same numbers.
-  _behind |= !(clip[0][3] > 0) | !(clip[1][3] > 0) | !(clip[2][3] > 0) | !(clip[3][3] > 0);
+  // divided, as one of 1 divides to the same numbers. The w that divides a corner's lanes is the one tested for it.
   const auto take = [&](const Lanes& even, const Lanes& odd) {
-    const Lanes at = Lanes{even[0], even[1], odd[0], odd[1]} / Lanes{even[3], even[3], odd[3], odd[3]};
+    const Lanes divisor{even[3], even[3], odd[3], odd[3]};
+    ahead &= divisor > Lanes{0, 0, 0, 0};
+    const Lanes at = Lanes{even[0], even[1], odd[0], odd[1]} / divisor;
     low = at < low ? at : low;
     high = at > high ? at : high;
   };
@@ -363,6 +369,7 @@ inline void DrawList::Quads::Add(const std::array<Lanes, 4>& corners, Color32 co
   take(clip[2], clip[3]);
   _low = low;
   _high = high;
+  _ahead = ahead;
 }
 
 }  // namespace dravik
