@@ -271,7 +271,8 @@ TEST_F(DrawListTest, QuadsWrittenInPlaceDrawAsTheSameQuadsGivenAsGeometry) {
     runs.push_back({.material = 1, .clip = Rect{600, 0, 10, 10}, .areas = {{0, 0, 100, 100}}});
     runs.push_back({.material = 2, .clip = Rect{0, 0, 50, 50}, .areas = {{0, 0, 100, 100}, {30, 30, 100, 100}}});
     if (leans) {
-      // One run reaches behind the camera, and one lies wholly behind it, which divided by its w would fall off the view.
+      // One run reaches behind the camera, and one lies wholly behind it, which divided by its w would fall off the
+      // view.
       runs.push_back({.material = 1, .areas = {{20, 20, 30, 30}, {-1500, 40, 1600, 30}, {60, 60, 30, 30}}});
       runs.push_back({.material = 2, .areas = {{-3000, 40, 500, 30}}});
     }

@@ -320,8 +320,8 @@ class DrawList::Quads {
   /// corners in the first two lanes, of the odd ones in the last two, which `EndQuads` takes together.
   Lanes _low{kMost, kMost, kMost, kMost};
   Lanes _high{-kMost, -kMost, -kMost, -kMost};
-  /// Whether every corner so far lies before the camera, its w above 0, each corner's w tested in two lanes: a lane that
-  /// is 0 tells of a corner behind it, or of one whose w is not a number.
+  /// Whether every corner so far lies before the camera, its w above 0, each corner's w tested in two lanes: a lane
+  /// that is 0 tells of a corner behind it, or of one whose w is not a number.
   Mask _ahead{-1, -1, -1, -1};
   /// Whether every texture coordinate so far lies within 0 to 1.
   bool _within = true;
