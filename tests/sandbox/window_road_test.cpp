@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "sandbox/player/window/road.h"
@@ -149,6 +150,33 @@ TEST(WindowRoad, TheArrivalClosesWhatCameOverHomeAndPaysTheNewPlayersGift) {
                                                      "f/540x1170-04-offer.png", "f/540x1170-05-gift-paid.png",
                                                      "f/540x1170-06-offer.png"}));
   EXPECT_FALSE(played.road.RunPart("nowhere"));
+}
+
+// On the smallest window the watch tower's green upgrade shows but two pixels under its label, which the steps down a
+// column pass over: the road knows the tower chosen by the lip under the upgrade all the same, and drags the town back
+// to its first view before it taps the town hall for the workshops.
+TEST(WindowRoad, AWorkshopIsSoughtFromTheTownsFirstViewThoughTheChosenTowersGreenIsThin) {
+  Played played(540, 960);
+  PaintedDisplay& display = played.display;
+  const int column = played.road.At("w", 620, 1000).x;
+  const int green = played.road.At("w", 620, 1176).y;
+  bool tower = false;
+  std::optional<size_t> drags_at_hall;
+  display.paint = [&](Point point) {
+    if (played.Near(point, "b", 60, 1860)) return Road::kNavy;
+    if (played.Near(point, "b", 756, 1800)) return Road::kTrophy;
+    if (tower && point.x == column && point.y - green < 2 && point.y >= green) return Road::kGreen;
+    if (tower && point.x == column && point.y - green >= 4 && point.y - green < 7) return Road::kUpgradeLip;
+    return Colour{};
+  };
+  display.on_tap = [&](Point point) {
+    if (played.Near(point, "w", 680, 900)) tower = true;
+    if (played.Near(point, "w", 440, 420)) tower = false;
+    if (played.Near(point, "w", 524, 607) && !drags_at_hall) drags_at_hall = display.presses.size();
+  };
+  played.road.RunPart("alchemy");
+  ASSERT_TRUE(drags_at_hall);
+  EXPECT_EQ(*drags_at_hall, 3);
 }
 
 // The championship's line-up editor: its picker takes the room that a taller screen adds, so its OK stands as far above

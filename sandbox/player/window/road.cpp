@@ -220,7 +220,8 @@ std::optional<Point> Road::Middle(std::string_view anchor, int from_x, int to_x,
 }
 
 // The middle of the first row of a chosen building's buttons, in the town's units, by the dark lip under its green
-// upgrade: the upgrade's face is lighter than a button's green but at its foot, and its label crosses it.
+// upgrade, every pixel of the column looked at: the upgrade's face is lighter than a button's green but at its foot,
+// and its label crosses it, so that on the smallest window its green shows but two pixels tall.
 std::optional<int> Road::BuildingButtons() {
   const Point top = At("w", 620, 1000);
   const Point bottom = At("w", 620, 1500);

@@ -122,6 +122,10 @@ class Road {
   static constexpr Colour kPurple{148, 87, 224};
   /// A page's back button at the top left.
   static constexpr Colour kBack{78, 136, 231};
+  /// The ranks' trophy on home's bottom bar.
+  static constexpr Colour kTrophy{255, 168, 40};
+  /// The lip under a chosen building's green upgrade.
+  static constexpr Colour kUpgradeLip{19, 74, 29};
 
  private:
   static constexpr int kSecondsToHome = 60;
@@ -134,12 +138,9 @@ class Road {
   static constexpr Colour kMap{79, 138, 232};
   static constexpr Colour kRoster{79, 137, 231};
   static constexpr Colour kChat{78, 136, 231};
-  static constexpr Colour kTrophy{255, 168, 40};
   static constexpr Colour kBubble{55, 63, 127};
   /// A chosen tab of a page's row of tabs.
   static constexpr Colour kTabChosen{182, 47, 63};
-  /// The lip under a chosen building's green upgrade.
-  static constexpr Colour kUpgradeLip{19, 74, 29};
   /// The check beside a passed stage on the map.
   static constexpr Colour kPassed{58, 154, 72};
   /// The plus of an empty place of a line-up.

@@ -109,7 +109,7 @@ void Road::TownHall() {
   Wait(1.5);
   Shot("building");
   // Enter, left of the green upgrade under the building, at the layout's scale: the town's overview.
-  if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
+  if (const auto y = BuildingButtons()) Tap("w", 540, *y, -90, 0);
   if (Await("overview", 10, "tl", 44, 68, kBack)) {
     Tap("br", 884, 1816);  // collect all: the silver and iron that the market and the mine made since the start
     Wait(2);
@@ -131,7 +131,7 @@ void Road::Home() {
   Shot("town");
   // A town whose harbour was attacked since the player last looked opens on the watch tower, chosen, its green
   // upgrade under it, with the mailbox and the town hall out of view: the player drags the town back to its first view.
-  if (ButtonAt("c", 630, 1000, 1500, kGreen)) {
+  if (BuildingButtons()) {
     Shot("watch-tower");
     FirstView();
     Shot("town-again");

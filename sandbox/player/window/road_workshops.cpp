@@ -31,15 +31,15 @@ bool Road::EnterBuilding(const std::string& name, int row) {
     for (const Point tower : {Point{680, 900}, Point{540, 860}}) {
       Tap("w", tower.x, tower.y);
       Wait(2);  // the camera, which brings the chosen building to the middle
-      if (ButtonAt("c", 630, 1000, 1500, kGreen)) break;
+      if (BuildingButtons()) break;
     }
     Shot(name + "-watch-tower");
-    if (ButtonAt("c", 630, 1000, 1500, kGreen)) FirstView();
+    if (BuildingButtons()) FirstView();
     Shot(name + "-first-view");
     Tap("w", 524, 607);  // the town hall's left wing
     Wait(1.5);
     Shot(name + "-town-hall");
-    if (const auto y = ButtonAt("w", 620, 1000, 1500, kGreen)) Tap("w", 540, *y, -90, 0);
+    if (const auto y = BuildingButtons()) Tap("w", 540, *y, -90, 0);
     if (tries > 0) break;
     for (int waited = 0; waited < 16 && !overview(); ++waited) Wait(0.5);
     if (overview()) break;
