@@ -19,10 +19,12 @@ namespace {
 class KeptFrames : public DrawnPlayTest {
  protected:
   /// Draws so many frames, each followed by the same scene drawn again with every piece placed afresh, and compares
-  /// the calls and the pictures. Most pieces should have been kept.
-  void ExpectEachFrameAsPlacedAfresh(int frames) {
+  /// the calls and the pictures. Most pieces should have been kept. With `every` above 1, each compared frame follows
+  /// so many less one drawn as kept alone, so that what the lists leave behind builds up between them as in play.
+  void ExpectEachFrameAsPlacedAfresh(int frames, int every = 1) {
     int64_t placed_kept = 0, placed_afresh = 0;
     for (int frame = 0; frame < frames; ++frame) {
+      for (int between = 1; between < every; ++between) CaptureFrame();
       std::vector<DrawList::Drawn> kept, afresh;
       int64_t before = DrawList::PlacedCount();
       DrawList::Record(&kept);
@@ -88,6 +90,8 @@ TEST_F(KeptFrames, DrawABattleAsPlacedAfresh) {
   EnterGame();
   EnterBattle(sandbox::SampleFight(1), sandbox::kPracticeScene);
   ExpectEachFrameAsPlacedAfresh(40);
+  // Its effects' particles, placed again in every frame, leave room behind them that the kept pieces move over.
+  ExpectEachFrameAsPlacedAfresh(4, 40);
 }
 
 }  // namespace

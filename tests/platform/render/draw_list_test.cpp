@@ -207,6 +207,35 @@ TEST_F(DrawListTest, AViewThatKeepsWhatDidNotChangeDrawsAsOnePlacedFromNothing) 
   EXPECT_LT(placed_kept, placed_afresh / 2) << "most frames kept most pieces";
 }
 
+// Pieces placed every frame, as particles are, leave their old room behind them each time. The list gives it back by
+// moving what it keeps together, and goes on keeping every other piece, drawing what a list placed from nothing draws,
+// as kept pieces change among them and leave their own room behind too.
+TEST_F(DrawListTest, PiecesPlacedEveryFrameNeverMakeTheListPlaceTheKeptOnesAgain) {
+  Pieces pieces(19);
+  std::vector<std::unique_ptr<Quad>> quads;
+  for (int i = 0; i < 120; ++i) quads.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+  // The view's first piece stays: one placed again begins the list afresh.
+  const auto moving = [](size_t i) { return i % 5 == 1; };
+  DrawList kept, afresh;
+  for (int frame = 0; frame < 300; ++frame) {
+    for (size_t i = 1; i < quads.size(); i += 5) {
+      quads[i]->Reshape(pieces.AnyArea());
+      quads[i]->stamp = 0;
+    }
+    int changed = 0;
+    if (frame % 3 == 0) {
+      size_t i = 0;
+      while (i == 0 || moving(i)) i = pieces.Below(static_cast<int>(quads.size()));
+      quads[i]->Reshape(pieces.AnyArea());
+      changed = 1;
+    }
+    const int64_t placed = DrawList::PlacedCount();
+    const DrawList::Drawn drawn = Draw(kept, quads);
+    if (frame > 0) ASSERT_EQ(DrawList::PlacedCount() - placed, 24 + changed) << "frame " << frame;
+    ASSERT_EQ(drawn, Draw(afresh, quads, false)) << "frame " << frame;
+  }
+}
+
 // Quads written into the list in place draw what the same quads given as geometry draw, among kept pieces and with
 // the view's first piece among them, through runs off the view, clipped away, or drawn with the material's texture,
 // and in a view with perspective, through a run that reaches behind the camera.

@@ -1,5 +1,6 @@
 #include "platform/render/device/draw_list.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +24,8 @@ constexpr int32_t kFewBatches = 8;
 constexpr float kLargeArea = 128 * 128;
 /// A view of at most this many pieces finds what a piece overlaps without the grid.
 constexpr int32_t kFewPieces = 64;
-/// What the list may hold beyond twice its kept pieces, in vertices and indices of pieces placed again, before a time
-/// starts afresh: a few texts changed from frame to frame then seldom place the whole view.
+/// What the list may hold beyond twice its kept pieces, in vertices and indices of pieces placed again, before the kept
+/// pieces move together over the room left behind: a few texts changed from frame to frame then seldom move them.
 constexpr size_t kSpareVertices = 2048;
 constexpr size_t kSpareIndices = 3072;
 constexpr size_t kSparePieces = 256;
@@ -172,13 +173,16 @@ void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewpo
   const bool worn = _vertices.size() > 2 * _live_vertices + kSpareVertices ||
                     _piece_indices.size() > 2 * _live_indices + kSpareIndices;
   _oversized_times = Oversized() ? _oversized_times + 1 : 0;
-  _keeping = g_keeping && _flushed && !worn && _oversized_times <= kOversizedTimes &&
+  _keeping = g_keeping && _flushed && _oversized_times <= kOversizedTimes &&
              view_projection == _flushed_view_projection && viewport == _flushed_viewport &&
              _replacement.get() == _flushed_replacement;
   _flushed = false;
   if (!_keeping) Restart();
   _given = 0;
   _changed = !_keeping;
+  // Pieces placed every time, as particles are, leave their old room behind them each time: what is kept moves
+  // together over it, rather than every piece of the view being placed again.
+  if (_keeping && worn) Compact();
 }
 
 bool DrawList::Oversized() const {
@@ -201,6 +205,45 @@ void DrawList::Restart() {
   _vertices.Shrink(0);
   _placed.clear();
   _piece_indices.clear();
+}
+
+void DrawList::Compact() {
+  // Each run moves down to the end of the one that lies before it, so that what it moves over has moved already.
+  const auto sort_by = [&](int32_t Placed::* start) {
+    std::ranges::sort(_by_place, {}, [&](int32_t piece) { return _placed[piece].*start; });
+  };
+  _by_place.clear();
+  for (int32_t piece = 0; piece < std::ssize(_placed); ++piece) {
+    if (_placed[piece].index_count > 0) _by_place.push_back(piece);
+  }
+  sort_by(&Placed::first_vertex);
+  Gpu::ClipVertex* const vertices = _vertices.span().data();
+  int32_t vertex_end = 0;
+  for (const int32_t piece : _by_place) {
+    Placed& placed = _placed[piece];
+    if (const auto shift = static_cast<uint32_t>(placed.first_vertex - vertex_end); shift != 0) {
+      std::memmove(vertices + vertex_end, vertices + placed.first_vertex,
+                   static_cast<size_t>(placed.vertex_count) * sizeof(Gpu::ClipVertex));
+      for (uint32_t& index : std::span(_piece_indices).subspan(placed.first_index, placed.index_count)) index -= shift;
+      placed.first_vertex = vertex_end;
+    }
+    vertex_end += placed.vertex_count;
+  }
+  _vertices.Shrink(vertex_end);
+  sort_by(&Placed::first_index);
+  int32_t index_end = 0;
+  for (const int32_t piece : _by_place) {
+    Placed& placed = _placed[piece];
+    if (placed.first_index != index_end) {
+      std::memmove(_piece_indices.data() + index_end, _piece_indices.data() + placed.first_index,
+                   static_cast<size_t>(placed.index_count) * sizeof(uint32_t));
+      placed.first_index = index_end;
+    }
+    index_end += placed.index_count;
+  }
+  _piece_indices.resize(index_end);
+  // The indices gathered the last time point where the vertices lay.
+  _changed = true;
 }
 
 void DrawList::BeginInPixels() {
@@ -407,6 +450,7 @@ template <class Within>
     }
   }
   placed.state = {material, texture, scissor, light_map, placed.given.light_transform, light_direction};
+  placed.first_vertex = static_cast<int32_t>(first);
   placed.vertex_count = static_cast<int32_t>(added.size());
   placed.first_index = static_cast<int32_t>(_piece_indices.size());
   placed.index_count = static_cast<int32_t>(index_count);

@@ -135,6 +135,7 @@ class DrawList {
     Rect area;
     int32_t first_index = 0;
     int32_t index_count = 0;
+    int32_t first_vertex = 0;
     int32_t vertex_count = 0;
     int32_t batch = -1;
     int32_t next = -1;
@@ -253,6 +254,8 @@ class DrawList {
   bool Oversized() const;
   /// Drops what the list holds, for a time that places every piece.
   void Restart();
+  /// Moves the kept pieces' vertices and indices together, over the room that pieces placed again have left behind.
+  void Compact();
   /// Puts every piece into its batch, in order.
   void BatchAll();
   int32_t BatchFor(int32_t piece);
@@ -272,6 +275,8 @@ class DrawList {
   std::vector<Placed> _placed;
   /// Grown without zeros, as the indices of each piece are written whole once it has room.
   std::vector<uint32_t, Unset<uint32_t>> _piece_indices;
+  /// The pieces in the order in which their runs lie, for `Compact`.
+  std::vector<int32_t> _by_place;
   std::vector<Batch> _batches;
   Grid _grid;
   /// How many of the placed pieces the grid holds: it is brought up to a piece only when that piece looks into it.
